@@ -1,0 +1,31 @@
+// The debug log. Lines go to the running engine's sink, or to standard error on a thread that has no engine.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+
+namespace tumbo {
+
+enum class LogLevel { Info, Warning, Error };
+using LogSink = std::function<void(LogLevel, std::string_view line)>;
+
+void WriteLog(LogLevel level, std::string_view line);
+
+template <class... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+  WriteLog(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+}  // namespace tumbo
