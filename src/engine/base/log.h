@@ -11,6 +11,9 @@ namespace tumbo {
 enum class LogLevel { Info, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
+// Prints each line with its time and level.
+LogSink StandardErrorLog();
+
 void WriteLog(LogLevel level, std::string_view line);
 
 template <class... Args>

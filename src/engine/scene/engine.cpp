@@ -1,0 +1,121 @@
+#include "engine/scene/engine.h"
+
+#include "engine/scene/clock.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+
+namespace tumbo {
+namespace {
+
+// The one mutable static: every Instance() and Get<T>() resolves through it.
+thread_local Engine* current = nullptr;
+
+// Enough to see what went wrong, without growing for ever when an update throws in every frame.
+constexpr size_t kFaultsKept = 100;
+
+}  // namespace
+
+Engine::Engine(EngineConfig config) : settings(std::move(config)) {
+  if (!settings.log) settings.log = StandardErrorLog();
+  MakeCurrent();
+  Get<Clock>();
+  Get<Scheduler>();
+  Get<SceneTree>();
+}
+
+Engine::~Engine() {
+  Engine* const other = current == this ? nullptr : current;
+  MakeCurrent();
+  Get<SceneTree>().DestroyEverything();
+  Get<Scheduler>().StopEverything();
+  for (size_t i = services.size(); i-- > 0;) Guarded([&] { services[i]->Close(); });
+  Get<SceneTree>().DestroyEverything();
+  Get<Scheduler>().StopEverything();
+  while (!owned.empty()) {
+    auto [key, instance] = std::move(owned.back());
+    owned.pop_back();
+    instance.reset();
+    byType.erase(key);
+  }
+  current = other;
+}
+
+Engine& Engine::Current() {
+  if (!current) throw std::logic_error("no engine runs on this thread");
+  return *current;
+}
+
+Engine* Engine::CurrentOrNull() { return current; }
+
+void Engine::MakeCurrent() { current = this; }
+
+void Engine::Step() {
+  MakeCurrent();
+  auto& clock = Get<Clock>();
+  auto& tree = Get<SceneTree>();
+  auto& scheduler = Get<Scheduler>();
+
+  clock.BeginFrame();
+  for (const auto& deliver : std::exchange(fromHost, {})) deliver();
+  Tick(Phase::Io);
+  tree.RunStarts();
+  Tick(Phase::Pointer);
+  while (clock.TakeFixedStep()) {
+    tree.RunFixedUpdates();
+    Tick(Phase::FixedStep);
+  }
+  tree.RunUpdates();
+  tree.RunStarts();
+  scheduler.Resume(WakeAt::Routines);
+  for (const Phase phase : {Phase::Tweens, Phase::Skeletons, Phase::Media, Phase::Layout, Phase::Draw}) Tick(phase);
+  scheduler.Resume(WakeAt::EndOfFrame);
+  tree.RunDestroys();
+  Get<Scenes>().SwitchIfAsked();
+}
+
+void Engine::Post(std::string object, std::string method, std::string text) {
+  fromHost.push_back([=, this] { Get<SceneTree>().Deliver(object, method, text); });
+}
+
+void Engine::SetFocus(bool focused) {
+  fromHost.push_back([=, this] { Get<SceneTree>().RunFocus(focused); });
+}
+
+void* Engine::Lookup(const void* key) const {
+  const auto found = byType.find(key);
+  return found == byType.end() ? nullptr : found->second;
+}
+
+void Engine::Install(const void* key, std::shared_ptr<void> instance, Service* service) {
+  if (!byType.emplace(key, instance.get()).second) throw std::logic_error("a service was provided after its first use");
+  owned.emplace_back(key, std::move(instance));
+  if (service) services.push_back(service);
+}
+
+void Engine::Tick(Phase phase) {
+  // By index, since a tick may be the first use of another service.
+  for (size_t i = 0; i < services.size(); ++i) Guarded([&] { services[i]->Tick(phase); });
+}
+
+void WriteLog(LogLevel level, std::string_view line) {
+  (current ? current->config().log : StandardErrorLog())(level, line);
+}
+
+void ReportFault(std::string_view what) {
+  LogError("fault: {}", what);
+  if (current && current->faultTexts.size() < kFaultsKept) current->faultTexts.emplace_back(what);
+}
+
+void ReportCaughtException() {
+  try {
+    throw;
+  } catch (const std::exception& exception) {
+    ReportFault(exception.what());
+  } catch (...) {
+    ReportFault("unknown exception");
+  }
+}
+
+}  // namespace tumbo
