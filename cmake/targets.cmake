@@ -20,6 +20,7 @@ set(common_headers
     <glm/trigonometric.hpp>)
 tumbo_precompile(common_pch ${common_headers})
 tumbo_precompile(test_pch ${common_headers} <fstream> <thread> <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(test_pch PRIVATE PkgConfig::gtest)
 
 # A static library of every source file under `folder`. The remaining arguments go to target_link_libraries.
 function(tumbo_library name folder)

@@ -54,7 +54,8 @@ void Component::StopAllRoutines() {
 
 RoutineHandle Component::After(float seconds, std::function<void()> call, std::string name) {
   hasFibers = true;
-  return Get<Scheduler>().Start(*this, CallLater(seconds, {}, std::move(call)), std::move(name), FiberKind::DelayedCall);
+  return Get<Scheduler>().Start(*this, CallLater(seconds, {}, std::move(call)), std::move(name),
+                                FiberKind::DelayedCall);
 }
 
 RoutineHandle Component::Every(float first, float interval, std::function<void()> call, std::string name) {

@@ -20,6 +20,8 @@ int RandomInt(int low, int high) {
   return static_cast<int>(low + static_cast<int64_t>(Get<Dice>().next() * span >> 32));
 }
 
-float RandomFloat(float low, float high) { return glm::mix(low, high, static_cast<float>(Get<Dice>().next() * 0x1p-32)); }
+float RandomFloat(float low, float high) {
+  return glm::mix(low, high, static_cast<float>(Get<Dice>().next() * 0x1p-32));
+}
 
 }  // namespace tumbo

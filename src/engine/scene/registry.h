@@ -13,7 +13,9 @@ namespace tumbo {
 class Registry {
  public:
   // A template fills the fresh node that it is given. A function that takes a Builder fits too.
-  void AddTemplate(std::string path, std::function<void(Node&)> build) { templates[std::move(path)] = std::move(build); }
+  void AddTemplate(std::string path, std::function<void(Node&)> build) {
+    templates[std::move(path)] = std::move(build);
+  }
   bool HasTemplate(std::string_view path) const { return templates.contains(path); }
   // A new child of `parent`, named by the last step of the path. Null when nobody registered the path.
   Node* Instantiate(std::string_view path, Node& parent) const;

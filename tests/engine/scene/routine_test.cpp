@@ -59,8 +59,8 @@ TEST_F(Routines, RunToTheFirstWaitAtOnceAndEveryWaitCostsAFrame) {
 
 TEST_F(Routines, OneThatEndsItselfFinishesItsStep) {
   const std::function<void()> ways[] = {
-      [&] { actor->StopRoutine("me"); },  [&] { actor->StopAllRoutines(); }, [&] { actor->node().SetActive(false); },
-      [&] { actor->node().Destroy(); }, [&] { actor->Destroy(); },
+      [&] { actor->StopRoutine("me"); }, [&] { actor->StopAllRoutines(); }, [&] { actor->node().SetActive(false); },
+      [&] { actor->node().Destroy(); },  [&] { actor->Destroy(); },
   };
   for (const auto& way : ways) {
     actor = SceneRoot().AddChild("actor").Add<Component>();
