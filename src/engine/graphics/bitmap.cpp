@@ -1,0 +1,116 @@
+#include "engine/graphics/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace tumbo {
+namespace {
+
+constexpr float kLongestSide = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+size_t BigEndian(std::string_view bytes, size_t at, size_t count) {
+  size_t value = 0;
+  for (const char byte : bytes.substr(at, count)) value = value << 8 | static_cast<uint8_t>(byte);
+  return value;
+}
+
+Result<Vec2> MeasurePng(std::string_view png) {
+  constexpr size_t kSignature = 8, kChunkFrame = 12, kWidthAt = 16, kHeightAt = 20;
+  for (size_t at = kSignature; at + kChunkFrame <= png.size(); at += kChunkFrame + BigEndian(png, at, 4)) {
+    if (at > kHeightAt && png.substr(at + 4, 4) == "IEND") {
+      return Vec2(BigEndian(png, kWidthAt, 4), BigEndian(png, kHeightAt, 4));
+    }
+  }
+  return Failure{"the PNG is cut short"};
+}
+
+Result<Vec2> MeasureJpeg(std::string_view jpeg) {
+  constexpr size_t kBaseline = 0xFFC0, kProgressive = 0xFFC2;
+  for (size_t at = 2; at + 9 <= jpeg.size(); at += 2 + BigEndian(jpeg, at + 2, 2)) {
+    const size_t marker = BigEndian(jpeg, at, 2);
+    if (marker >= kBaseline && marker <= kProgressive && jpeg.find("\xFF\xD9", at) != jpeg.npos) {
+      return Vec2(BigEndian(jpeg, at + 7, 2), BigEndian(jpeg, at + 5, 2));
+    }
+  }
+  return Failure{"the JPEG is cut short"};
+}
+
+template <class Save>
+std::string Encode(const Bitmap& bitmap, Save save) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width,
+                                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  std::string bytes;
+  SDL_RWops sink{};
+  sink.hidden.unknown.data1 = &bytes;
+  sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  sink.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
+  return surface && !bitmap.rgba.empty() && save(surface.get(), &sink) == 0 ? bytes : std::string();
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : width(width), height(height), rgba(static_cast<size_t>(width) * height * 4) {
+  if (fill == Color{0, 0, 0, 0}) return;
+  const float channels[] = {fill.r, fill.g, fill.b, fill.a};
+  for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(channels[i % 4] * 255 + 0.5f);
+}
+
+Color Bitmap::Sample(Vec2 point) const {
+  if (!(point.x >= 0 && point.y >= 0 && point.x < width && point.y < height)) return {0, 0, 0, 0};
+  const uint8_t* pixel = At(static_cast<int>(point.x), height - 1 - static_cast<int>(point.y));
+  return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+Bitmap Bitmap::Crop(Rect area) const {
+  const Vec2 whole(width, height);
+  const glm::ivec2 low = glm::clamp(glm::round(area.min), Vec2{}, whole);
+  const glm::ivec2 high = glm::clamp(glm::round(area.min) + glm::round(area.size), Vec2(low), whole);
+  Bitmap part(high.x - low.x, high.y - low.y);
+  for (int y = 0; y < part.height && part.width > 0; ++y) {
+    std::memcpy(part.At(0, y), At(low.x, height - high.y + y), static_cast<size_t>(part.width) * 4);
+  }
+  return part;
+}
+
+Result<Vec2> MeasurePicture(std::string_view bytes) {
+  auto size = bytes.starts_with("\x89PNG\r\n\x1a\n") ? MeasurePng(bytes)
+              : bytes.starts_with("\xFF\xD8")        ? MeasureJpeg(bytes)
+                                                     : Failure{"neither a PNG nor a JPEG"};
+  if (size && (glm::min(size->x, size->y) < 1 || glm::max(size->x, size->y) > kLongestSide)) {
+    return Failure{"the picture's size is out of range"};
+  }
+  return size;
+}
+
+Result<Bitmap> DecodePicture(std::string_view bytes) {
+  if (const auto size = MeasurePicture(bytes); !size) return size.failure();
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  if (!surface) return Failure{SDL_GetError()};
+  Bitmap bitmap(surface->w, surface->h);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::memcpy(bitmap.At(0, y), static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, bitmap.width * size_t{4});
+  }
+  return bitmap;
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+  return Encode(bitmap, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
+  return Encode(bitmap, [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+}
+
+}  // namespace tumbo

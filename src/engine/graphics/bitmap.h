@@ -1,0 +1,36 @@
+// Pixels in memory, and the picture formats they travel in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/result.h"
+
+namespace tumbo {
+
+// Four bytes a pixel, red first, alpha not premultiplied, top row first.
+struct Bitmap {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+
+  Bitmap() = default;
+  Bitmap(int width, int height, Color fill = {0, 0, 0, 0});
+
+  uint8_t* At(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+  // x from the left and y from the bottom, like everything on screen. Clear outside the picture.
+  Color Sample(Vec2 point) const;
+  // `area` is from the bottom left too, and is cut to the picture.
+  Bitmap Crop(Rect area) const;
+};
+
+// The size of a PNG or JPEG, after a quick check that the file is whole and not absurdly large.
+Result<Vec2> MeasurePicture(std::string_view bytes);
+Result<Bitmap> DecodePicture(std::string_view bytes);
+std::string EncodePng(const Bitmap& bitmap);
+std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
+
+}  // namespace tumbo

@@ -1,0 +1,78 @@
+// One frame as triangles, batched and ready for the GPU. Two equal lists give the same picture.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/texture.h"
+
+namespace tumbo {
+
+enum class Blend { Normal, Additive };
+
+// A corner of a triangle in its graphic's own space. uv runs from the texture's bottom left.
+struct Corner {
+  Vec2 position;
+  Vec2 uv;
+  Color color;
+};
+
+class DrawList {
+ public:
+  static constexpr int kTexturesPerBatch = 4;
+
+  struct Vertex {
+    float x, y, u, v, slot;
+    std::array<uint8_t, 4> color;  // Premultiplied; an alpha of 0 makes it additive.
+  };
+
+  // A mask's shape is drawn into the stencil once to enter it and once more to leave it.
+  enum class Pass { Paint, EnterMask, LeaveMask };
+
+  struct Binding {
+    TextureRef texture;
+    int version;
+    bool operator==(const Binding&) const = default;
+  };
+
+  struct Batch {
+    Pass pass;
+    int maskDepth;
+    std::vector<Binding> textures;
+    int first, count;
+    bool operator==(const Batch&) const = default;
+  };
+
+  // The renderer sets these before a graphic draws itself.
+  Affine transform;
+  Color tint;
+  Pass pass = Pass::Paint;
+  int maskDepth = 0;
+
+  // Three corners a triangle. No texture draws plain colour.
+  void Triangles(const TextureRef& texture, std::span<const Corner> corners, Blend blend = Blend::Normal);
+  // Four corners, going round.
+  void Quad(const TextureRef& texture, const std::array<Corner, 4>& corners, Blend blend = Blend::Normal);
+  // `area` is in the texture's pixels.
+  void Box(const TextureRef& texture, Rect box, Rect area, Color color = kWhite);
+
+  void Clear(Vec2 size, Color background);
+  bool SamePicture(const DrawList& other) const;
+
+  Vec2 size() const { return extent; }
+  Color background() const { return clearColor; }
+  const std::vector<Vertex>& vertices() const { return points; }
+  const std::vector<Batch>& batches() const { return runs; }
+
+ private:
+  // Makes the last batch one that can draw `texture`, and gives its slot there; -1 for no texture.
+  int Bind(const TextureRef& texture);
+
+  Vec2 extent;
+  Color clearColor;
+  std::vector<Vertex> points;
+  std::vector<Batch> runs;
+};
+
+}  // namespace tumbo

@@ -1,0 +1,101 @@
+#include "engine/graphics/font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/scene/engine.h"
+#include "engine/scene/fault.h"
+
+namespace tumbo {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kGap = 2;
+constexpr int kMeasuringSize = 256;
+// A growing label steps through a few sizes, instead of filling pages with every size on the way.
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 96, 128, 192, 256};
+
+}  // namespace
+
+struct Font::Face {
+  TTF_Font* font = nullptr;
+
+  Face() {
+    const auto path = Engine::Current().config().packagedFolder / "Resources/font.ttf";
+    TTF_Init();
+    font = TTF_OpenFont(path.c_str(), kMeasuringSize);
+    if (!font) ReportFault(fmt::format("cannot open the font: {}", TTF_GetError()));
+  }
+
+  ~Face() {
+    if (font) TTF_CloseFont(font);
+    TTF_Quit();
+  }
+
+  bool Use(int pixels, int outline) {
+    if (!font) return false;
+    TTF_SetFontSize(font, pixels);
+    TTF_SetFontOutline(font, outline);
+    return true;
+  }
+};
+
+Font::Font() : face(std::make_unique<Face>()) {}
+Font::~Font() = default;
+
+float Font::Advance(char32_t letter) {
+  const auto [entry, isNew] = advances.try_emplace(letter);
+  int advance = 0;
+  if (isNew && face->Use(kMeasuringSize, 0)) {
+    TTF_GlyphMetrics32(face->font, letter, nullptr, nullptr, nullptr, nullptr, &advance);
+    entry->second = static_cast<float>(advance) / kMeasuringSize;
+  }
+  return entry->second;
+}
+
+const Font::Glyph& Font::Find(char32_t letter, float pixels, float outline) {
+  const int size = *std::find_if(std::begin(kSizes), std::end(kSizes) - 1, [&](int each) { return each >= pixels; });
+  const int fat = outline > 0 ? std::clamp(static_cast<int>(outline * size + 0.5f), 1, size / 4) : 0;
+  const auto [entry, isNew] = glyphs.try_emplace({letter, size, fat});
+  if (isNew && face->Use(size, fat)) entry->second = Render(letter, size, fat);
+  return entry->second;
+}
+
+Font::Glyph Font::Render(char32_t letter, int pixels, int outline) {
+  SDL_Surface* surface = TTF_RenderGlyph32_Blended(face->font, letter, {255, 255, 255, 255});
+  if (!surface) return {};
+  Bitmap bitmap(std::min(surface->w, kPageSide - 2 * kGap), std::min(surface->h, kPageSide - 2 * kGap));
+  for (int y = 0; y < bitmap.height; ++y) {
+    // White on clear reads the same in either byte order.
+    std::memcpy(bitmap.At(0, y), static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, bitmap.width * size_t{4});
+  }
+  SDL_FreeSurface(surface);
+
+  Glyph glyph = Pack(bitmap);
+  const float top = TTF_FontHeight(face->font) / 2.f + outline;
+  glyph.box = {Vec2(-outline, top - bitmap.height) / static_cast<float>(pixels),
+               glyph.area.size / static_cast<float>(pixels)};
+  return glyph;
+}
+
+Font::Glyph Font::Pack(const Bitmap& bitmap) {
+  if (pen.x + bitmap.width + kGap > kPageSide) pen = {kGap, pen.y + std::exchange(shelfHeight, 0) + kGap};
+  if (!page || pen.y + bitmap.height + kGap > kPageSide) {
+    page = std::make_shared<Texture>();
+    pagePixels = std::make_shared<Bitmap>(kPageSide, kPageSide);
+    pen = {kGap, kGap};
+    shelfHeight = 0;
+  }
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::memcpy(pagePixels->At(pen.x, pen.y + y), bitmap.At(0, y), bitmap.width * size_t{4});
+  }
+  page->SetSource({kPageSide, kPageSide}, [pixels = pagePixels] { return *pixels; });
+  const Rect area{{pen.x, kPageSide - pen.y - bitmap.height}, {bitmap.width, bitmap.height}};
+  pen.x += bitmap.width + kGap;
+  shelfHeight = std::max(shelfHeight, bitmap.height);
+  return {page, area};
+}
+
+}  // namespace tumbo

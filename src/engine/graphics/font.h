@@ -1,0 +1,45 @@
+// The one typeface: its measurements, and its glyphs packed into textures as they are needed.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "engine/graphics/texture.h"
+
+namespace tumbo {
+
+class Font {
+ public:
+  // All lengths are in ems, so they are multiplied by the font size.
+  static constexpr float kLineHeight = 1.2f;
+
+  struct Glyph {
+    TextureRef page;
+    Rect area;  // In the page's pixels.
+    Rect box;   // From the pen, on the middle of the line.
+  };
+
+  Font();
+  ~Font();
+
+  float Advance(char32_t letter);
+  // The letter, sharp enough to be shown `pixels` high, and fattened all round by `outline`.
+  const Glyph& Find(char32_t letter, float pixels, float outline);
+
+ private:
+  struct Face;
+  Glyph Render(char32_t letter, int pixels, int outline);
+  // Copies the bitmap into the current page, or into a new one when that is full.
+  Glyph Pack(const Bitmap& bitmap);
+
+  std::unique_ptr<Face> face;
+  std::map<char32_t, float> advances;
+  std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
+  TextureRef page;
+  std::shared_ptr<Bitmap> pagePixels;
+  glm::ivec2 pen;
+  int shelfHeight = 0;
+};
+
+}  // namespace tumbo

@@ -1,0 +1,200 @@
+#include "engine/graphics/gpu.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+
+namespace tumbo {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+  uniform vec2 screen;
+  attribute vec2 position;
+  attribute vec3 uvSlot;
+  attribute vec4 color;
+  varying vec3 place;
+  varying vec4 tint;
+  void main() {
+    place = uvSlot;
+    tint = color;
+    gl_Position = vec4(position / screen * 2.0 - 1.0, 0.0, 1.0);
+  })";
+
+constexpr const char* kFragmentShader = R"(
+  precision highp float;
+  uniform sampler2D textures[4];
+  varying vec3 place;
+  varying vec4 tint;
+  void main() {
+    vec4 texel = vec4(1.0);
+    if (place.z > 2.5) texel = texture2D(textures[3], place.xy);
+    else if (place.z > 1.5) texel = texture2D(textures[2], place.xy);
+    else if (place.z > 0.5) texel = texture2D(textures[1], place.xy);
+    else if (place.z > -0.5) texel = texture2D(textures[0], place.xy);
+    #ifdef MASK
+    if (texel.a < 0.5) discard;
+    #endif
+    gl_FragColor = texel * tint;
+  })";
+
+enum Attribute { kPosition, kUvSlot, kColor };
+
+GLuint Link(const char* defines) {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, text] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+    const GLuint shader = glCreateShader(kind);
+    const char* sources[] = {defines, text};
+    glShaderSource(shader, 2, sources, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glBindAttribLocation(program, kPosition, "position");
+  glBindAttribLocation(program, kUvSlot, "uvSlot");
+  glBindAttribLocation(program, kColor, "color");
+  glLinkProgram(program);
+  GLint linked = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("the graphics driver refused the shaders");
+  constexpr GLint kUnits[DrawList::kTexturesPerBatch] = {0, 1, 2, 3};
+  glUseProgram(program);
+  glUniform1iv(glGetUniformLocation(program, "textures"), DrawList::kTexturesPerBatch, kUnits);
+  return program;
+}
+
+// Filtering premultiplied pixels leaves no dark fringe around a shape.
+void Premultiply(Bitmap& bitmap) {
+  for (uint8_t *pixel = bitmap.rgba.data(), *end = pixel + bitmap.rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+  }
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+  for (uint8_t *pixel = bitmap.rgba.data(), *end = pixel + bitmap.rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255 || pixel[3] == 0) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>(std::min(255, pixel[i] * 255 / pixel[3]));
+  }
+}
+
+void FlipRows(Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.height / 2; ++y) {
+    std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y) + bitmap.width * 4, bitmap.At(0, bitmap.height - 1 - y));
+  }
+}
+
+void Describe(Attribute attribute, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
+                        reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+Gpu::Gpu() : paintProgram(Link("")), maskProgram(Link("#define MASK\n")) {
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  Describe(kPosition, 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
+  Describe(kUvSlot, 3, GL_FLOAT, offsetof(DrawList::Vertex, u));
+  Describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_STENCIL_TEST);
+}
+
+Gpu::~Gpu() {
+  for (const auto& [texture, entry] : uploaded) glDeleteTextures(1, &entry.name);
+  glDeleteBuffers(1, &buffer);
+  glDeleteProgram(paintProgram);
+  glDeleteProgram(maskProgram);
+}
+
+void Gpu::ForgetDeadTextures() {
+  std::erase_if(uploaded, [](const auto& entry) {
+    if (entry.second.texture.expired()) glDeleteTextures(1, &entry.second.name);
+    return entry.second.texture.expired();
+  });
+}
+
+void Gpu::Bind(const TextureRef& texture) {
+  Uploaded& entry = uploaded[texture.get()];
+  if (!entry.name) glGenTextures(1, &entry.name);
+  glBindTexture(GL_TEXTURE_2D, entry.name);
+  if (std::exchange(entry.version, texture->version()) == texture->version()) return;
+
+  entry.texture = texture;
+  Bitmap pixels = texture->ReadPixels();
+  if (!texture->premultiplied) Premultiply(pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, texture->pointFilter ? GL_NEAREST : GL_LINEAR);
+  }
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, wrap, texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void Gpu::Draw(const DrawList& list, Rect viewport) {
+  ForgetDeadTextures();
+  const glm::ivec2 corner = viewport.min, size = viewport.size;
+  const Color background = list.background();
+  glViewport(corner.x, corner.y, size.x, size.y);
+  glColorMask(true, true, true, true);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * sizeof(DrawList::Vertex), list.vertices().data(),
+               GL_STREAM_DRAW);
+  for (const GLuint program : {maskProgram, paintProgram}) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "screen"), list.size().x, list.size().y);
+  }
+
+  for (const DrawList::Batch& batch : list.batches()) {
+    const bool paints = batch.pass == DrawList::Pass::Paint;
+    glUseProgram(paints ? paintProgram : maskProgram);
+    glColorMask(paints, paints, paints, paints);
+    glStencilFunc(GL_EQUAL, batch.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.pass == DrawList::Pass::EnterMask ? GL_INCR : GL_DECR);
+    for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
+      glActiveTexture(GL_TEXTURE0 + slot);
+      Bind(batch.textures[slot].texture);
+    }
+    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+  }
+}
+
+Bitmap Gpu::Render(const DrawList& list) {
+  Bitmap picture(static_cast<int>(list.size().x), static_cast<int>(list.size().y));
+  GLuint frame = 0, color = 0, stencil = 0;
+  glGenTextures(1, &color);
+  glBindTexture(GL_TEXTURE_2D, color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glGenRenderbuffers(1, &stencil);
+  glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, picture.width, picture.height);
+  glGenFramebuffers(1, &frame);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    Draw(list, {{}, list.size()});
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    FlipRows(picture);
+    Unpremultiply(picture);
+  } else {
+    LogError("cannot draw off screen at {} x {}", picture.width, picture.height);
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &frame);
+  glDeleteRenderbuffers(1, &stencil);
+  glDeleteTextures(1, &color);
+  return picture;
+}
+
+}  // namespace tumbo

@@ -1,0 +1,37 @@
+// Draws draw lists with OpenGL ES 2, in whichever context is current. Its owner keeps that context alive.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/graphics/draw_list.h"
+
+namespace tumbo {
+
+class Gpu {
+ public:
+  Gpu();
+  ~Gpu();
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+
+  // Into `viewport` of the bound frame buffer, in its pixels; the rest takes the background.
+  void Draw(const DrawList& list, Rect viewport);
+  // Into a new picture of the list's size.
+  Bitmap Render(const DrawList& list);
+
+ private:
+  struct Uploaded {
+    std::weak_ptr<Texture> texture;
+    unsigned name = 0;
+    int version = -1;
+  };
+
+  void Bind(const TextureRef& texture);
+  void ForgetDeadTextures();
+
+  unsigned paintProgram, maskProgram, buffer = 0;
+  std::unordered_map<const Texture*, Uploaded> uploaded;
+};
+
+}  // namespace tumbo

@@ -1,0 +1,40 @@
+// Draws the scene once a frame, unless it looks just as it did, and takes pictures of it.
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
+#include "engine/scene/engine.h"
+
+namespace tumbo {
+
+class Renderer : public Service {
+ public:
+  explicit Renderer(std::shared_ptr<Display> display = OpenHeadlessDisplay()) : display(std::move(display)) {}
+
+  // Prepares every frame for the GPU even where nothing is shown, so that its cost can be measured.
+  bool measuring = false;
+
+  Bitmap CaptureScreen();
+  // What the camera sees, on a clear background.
+  Bitmap Capture(const Camera& camera, Vec2 pixels);
+
+  // Of the last frame that was prepared.
+  int drawCalls() const { return static_cast<int>(shown.batches().size()); }
+  // How many frames differed from the one before.
+  int framesDrawn() const { return drawn; }
+  // The seconds spent in the display's own drawing so far, on this thread.
+  double secondsRasterising() const { return rasterising; }
+
+  void Tick(Phase phase) override;
+
+ private:
+  std::shared_ptr<Display> display;
+  DrawList shown, next;
+  bool stale = true;
+  int drawn = 0;
+  double rasterising = 0;
+};
+
+}  // namespace tumbo

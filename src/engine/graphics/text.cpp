@@ -1,0 +1,128 @@
+#include "engine/graphics/text.h"
+
+#include <charconv>
+#include <limits>
+
+#include "engine/base/strings.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/font.h"
+#include "engine/scene/engine.h"
+
+namespace tumbo {
+namespace {
+
+constexpr float kNoLimit = std::numeric_limits<float>::max();
+
+// Takes "<name...>" off the front of the text and gives what follows the name.
+std::optional<std::string_view> TakeTag(std::string_view& text, std::string_view opening) {
+  const size_t close = text.starts_with(opening) ? text.find('>') : text.npos;
+  if (close == text.npos) return std::nullopt;
+  const auto value = text.substr(opening.size(), close - opening.size());
+  text.remove_prefix(close + 1);
+  return value;
+}
+
+Color ParseColor(std::string_view hex) {
+  uint32_t value = 0;
+  std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
+  return hex.size() == 8 ? Color::Hex(value >> 8).WithAlpha((value & 255) / 255.f) : Color::Hex(value);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  constexpr char32_t kFirstWide = 0x2E80;
+  constexpr std::u32string_view kNeverFirst = U"，。！？、；：）》”’,.!?;:) ";
+  return kNeverFirst.find(after) == kNeverFirst.npos && (before == ' ' || before >= kFirstWide || after >= kFirstWide);
+}
+
+}  // namespace
+
+std::vector<Text::Letter> Text::Parse() const {
+  Font& font = Get<Font>();
+  std::vector<Letter> letters;
+  std::vector<std::optional<Color>> colors(1);
+  std::vector<float> sizes{static_cast<float>(fontSize)};
+  for (std::string_view rest = text; !rest.empty();) {
+    if (const auto hex = TakeTag(rest, "<color=#")) {
+      colors.push_back(ParseColor(*hex));
+    } else if (const auto size = TakeTag(rest, "<size=")) {
+      sizes.push_back(ParseFloat(*size).value_or(sizes.back()));
+    } else if (colors.size() > 1 && TakeTag(rest, "</color")) {
+      colors.pop_back();
+    } else if (sizes.size() > 1 && TakeTag(rest, "</size")) {
+      sizes.pop_back();
+    } else {
+      const char32_t code = TakeLetter(rest);
+      letters.push_back({code, sizes.back(), code < ' ' ? 0 : font.Advance(code) * sizes.back(), colors.back()});
+    }
+  }
+  return letters;
+}
+
+std::vector<Text::Line> Text::Break(const std::vector<Letter>& letters, float width) {
+  std::vector<Line> lines;
+  for (size_t begin = 0; begin < letters.size(); begin = lines.back().end) {
+    Line line{begin, begin}, atLastBreak = line;
+    while (line.end < letters.size()) {
+      const Letter& letter = letters[line.end];
+      if (line.end > begin && MayBreakBetween(letters[line.end - 1].code, letter.code)) atLastBreak = line;
+      if (line.end > begin && letter.code > ' ' && line.size.x + letter.advance > width + 0.01f) {
+        if (atLastBreak.end > begin) line = atLastBreak;
+        break;
+      }
+      line.size = {line.size.x + letter.advance, std::max(line.size.y, letter.size * Font::kLineHeight)};
+      ++line.end;
+      if (letter.code == '\n') break;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+Vec2 Text::Extent(const std::vector<Line>& lines) {
+  Vec2 extent;
+  for (const Line& line : lines) extent = {std::max(extent.x, line.size.x), extent.y + line.size.y};
+  return extent;
+}
+
+Vec2 Text::PreferredSize() const {
+  const auto letters = Parse();
+  return {Extent(Break(letters, kNoLimit)).x, Extent(Break(letters, wraps ? node().rect().size.x : kNoLimit)).y};
+}
+
+void Text::Draw(DrawList& list, const Rect& rect) const {
+  constexpr float kShrinkStep = 0.92f, kSmallest = 0.25f;
+  const auto letters = Parse();
+  float scale = 1;
+  std::vector<Line> lines;
+  for (;; scale *= kShrinkStep) {
+    lines = Break(letters, wraps && rect.size.x > 0 ? rect.size.x / scale : kNoLimit);
+    const Vec2 spare = rect.size - Extent(lines) * scale;
+    if (!shrinksToFit || glm::min(spare.x, spare.y) > -0.1f || scale < kSmallest) break;
+  }
+
+  Font& font = Get<Font>();
+  const float pixelsPerUnit = glm::length(list.transform.y);
+  // A tag's colour replaces the label's own, which the tint holds.
+  const Color own = list.tint;
+  const auto drawAll = [&](float fat) {
+    float top = rect.max().y - (rect.size.y - Extent(lines).y * scale) * (1 - align.y);
+    for (const Line& line : lines) {
+      Vec2 pen{rect.min.x + (rect.size.x - line.size.x * scale) * align.x, top - line.size.y * scale / 2};
+      for (const Letter& letter : std::span(letters).subspan(line.begin, line.end - line.begin)) {
+        const float size = letter.size * scale;
+        if (letter.code > ' ' && size > 0) {
+          const auto& glyph = font.Find(letter.code, size * pixelsPerUnit, fat / size);
+          const std::optional<Color> other = fat > 0 ? outlineColor : letter.color;
+          list.tint = other ? other->WithAlpha(other->a * own.a) : own;
+          if (glyph.page) list.Box(glyph.page, {pen + glyph.box.min * size, glyph.box.size * size}, glyph.area);
+        }
+        pen.x += letter.advance * scale;
+      }
+      top -= line.size.y * scale;
+    }
+  };
+  if (outline > 0) drawAll(outline);
+  drawAll(0);
+}
+
+}  // namespace tumbo

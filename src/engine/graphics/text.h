@@ -1,0 +1,42 @@
+// A label. It wraps between Chinese characters and at blanks, and understands <color=#rrggbb> and <size=40>.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/graphic.h"
+
+namespace tumbo {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 48;
+  Vec2 align{0.5f, 0.5f};  // {0, 1} is the top left.
+  bool wraps = true;
+  bool shrinksToFit = false;
+  float outline = 0;  // Units.
+  Color outlineColor = kBlack;
+
+  void Draw(DrawList& list, const Rect& rect) const override;
+  // The width on one line, and the height when wrapped to the node's width.
+  Vec2 PreferredSize() const override;
+
+ private:
+  struct Letter {
+    char32_t code;
+    float size, advance;
+    std::optional<Color> color;
+  };
+
+  struct Line {
+    size_t begin, end;
+    Vec2 size;
+  };
+
+  std::vector<Letter> Parse() const;
+  static std::vector<Line> Break(const std::vector<Letter>& letters, float width);
+  static Vec2 Extent(const std::vector<Line>& lines);
+};
+
+}  // namespace tumbo

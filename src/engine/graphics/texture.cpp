@@ -1,0 +1,79 @@
+#include "engine/graphics/texture.h"
+
+#include <map>
+
+#include "engine/io/files.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/fault.h"
+
+namespace tumbo {
+namespace {
+
+constexpr uint8_t kSolidAlpha = 26;
+
+struct ArtCache {
+  std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures;
+};
+
+}  // namespace
+
+Result<TextureRef> Texture::FromFileBytes(std::string bytes) {
+  const auto size = MeasurePicture(bytes);
+  if (!size) {
+    LogError("cannot read a picture: {}", size.failure().reason);
+    return size.failure();
+  }
+  auto texture = std::make_shared<Texture>();
+  texture->SetSource(*size, [bytes = std::move(bytes)] {
+    auto bitmap = DecodePicture(bytes);
+    if (!bitmap) LogError("cannot decode a picture: {}", bitmap.failure().reason);
+    return bitmap ? *std::move(bitmap) : Bitmap(1, 1);
+  });
+  return texture;
+}
+
+TextureRef Texture::FromBitmap(Bitmap bitmap) {
+  auto texture = std::make_shared<Texture>();
+  texture->SetPixels(std::move(bitmap));
+  return texture;
+}
+
+void Texture::SetPixels(Bitmap bitmap) {
+  const Vec2 size(bitmap.width, bitmap.height);
+  SetSource(size, [bitmap = std::move(bitmap)] { return bitmap; });
+}
+
+void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
+  extent = size;
+  source = std::move(pixels);
+  solid.clear();
+  ++changes;
+}
+
+bool Texture::IsSolid(Vec2 point) const {
+  if (!(point.x >= 0 && point.y >= 0 && point.x < extent.x && point.y < extent.y)) return false;
+  if (solid.empty()) {
+    const Bitmap pixels = ReadPixels();
+    solid.resize(pixels.rgba.size() / 4);
+    for (size_t i = 0; i < solid.size(); ++i) solid[i] = pixels.rgba[i * 4 + 3] >= kSolidAlpha;
+  }
+  const glm::ivec2 at = point, size = extent;
+  const auto index = static_cast<size_t>(size.y - 1 - at.y) * size.x + at.x;
+  return index < solid.size() && solid[index];
+}
+
+Sprite Art(std::string_view name, Insets border) {
+  auto& cached = Get<ArtCache>().textures[std::string(name)];
+  if (auto texture = cached.lock()) return {texture, border};
+  auto bytes = ReadFile(Engine::Current().config().packagedFolder / "Resources" / (std::string(name) + ".png"));
+  auto texture = bytes ? Texture::FromFileBytes(*std::move(bytes)) : bytes.failure();
+  if (!texture) {
+    ReportFault(fmt::format("built-in picture {}: {}", name, texture.failure().reason));
+    return {};
+  }
+  (*texture)->name = name;
+  cached = *texture;
+  return {*texture, border};
+}
+
+}  // namespace tumbo

@@ -1,0 +1,65 @@
+// Pictures that can be drawn. One that came from a file stays compressed in memory until it is first drawn, so
+// preloading hundreds of them costs next to nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/graphics/bitmap.h"
+
+namespace tumbo {
+
+class Texture;
+using TextureRef = std::shared_ptr<Texture>;
+
+class Texture {
+ public:
+  static Result<TextureRef> FromFileBytes(std::string bytes);
+  static TextureRef FromBitmap(Bitmap bitmap);
+
+  std::string name;
+  bool pointFilter = false;
+  bool repeats = false;
+  bool premultiplied = false;  // The colours were multiplied by alpha already.
+
+  Vec2 size() const { return extent; }
+  // Changes whenever the pixels do.
+  int version() const { return changes; }
+
+  void SetPixels(Bitmap bitmap);
+  // Pixels that are only made when somebody wants them, such as the frames of a video.
+  void SetSource(Vec2 size, std::function<Bitmap()> source);
+  Bitmap ReadPixels() const { return source(); }
+  // Whether the pixel at `point`, from the bottom left, is more than faintly there.
+  bool IsSolid(Vec2 point) const;
+
+ private:
+  Vec2 extent;
+  int changes = 0;
+  std::function<Bitmap()> source = [] { return Bitmap(1, 1); };
+  mutable std::vector<bool> solid;
+};
+
+// A part of a texture, as an image shows it. Cheap to copy; false when it is empty.
+struct Sprite {
+  TextureRef texture;
+  Rect area;      // Pixels, from the bottom left.
+  Insets border;  // The pixels that slicing keeps unstretched.
+
+  Sprite() = default;
+  Sprite(std::nullptr_t) {}
+  Sprite(TextureRef whole, Insets border = {}) : texture(std::move(whole)), border(border) {
+    if (texture) area.size = texture->size();
+  }
+
+  explicit operator bool() const { return texture != nullptr; }
+  bool operator==(const Sprite&) const = default;
+  Vec2 size() const { return area.size; }
+  // `fraction` runs from {0, 0} at the bottom left to {1, 1}.
+  bool IsSolid(Vec2 fraction) const { return texture->IsSolid(area.At(fraction)); }
+};
+
+// A picture that is built into the scenes: "ui/return" is the packaged file Resources/ui/return.png.
+Sprite Art(std::string_view name, Insets border = {});
+
+}  // namespace tumbo

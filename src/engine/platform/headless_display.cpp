@@ -1,0 +1,52 @@
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <optional>
+#include <stdexcept>
+
+#include "engine/graphics/display.h"
+#include "engine/graphics/gpu.h"
+
+namespace tumbo {
+namespace {
+
+class HeadlessDisplay : public Display {
+ public:
+  ~HeadlessDisplay() override {
+    if (context == EGL_NO_CONTEXT) return;
+    MakeCurrent();
+    gpu.reset();
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, context);
+  }
+
+  Bitmap Render(const DrawList& list) override {
+    if (context == EGL_NO_CONTEXT) Open();
+    MakeCurrent();
+    if (!gpu) gpu.emplace();
+    return gpu->Render(list);
+  }
+
+ private:
+  void Open() {
+    constexpr EGLint kAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (eglInitialize(display, nullptr, nullptr)) {
+      context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kAttributes);
+    }
+    if (context == EGL_NO_CONTEXT) throw std::runtime_error("OpenGL ES 2 cannot draw without a window here");
+  }
+
+  void MakeCurrent() { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context); }
+
+  EGLDisplay display = EGL_NO_DISPLAY;
+  EGLContext context = EGL_NO_CONTEXT;
+  std::optional<Gpu> gpu;
+};
+
+}  // namespace
+
+std::shared_ptr<Display> OpenHeadlessDisplay() { return std::make_shared<HeadlessDisplay>(); }
+
+}  // namespace tumbo
