@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Scenes name only the fields they care about, hence no warning for the rest.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -fdebug-compilation-dir=. -pthread "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 calls a function that it has deprecated from inside its own stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 add_link_options(-pthread -Wl,--as-needed)
 

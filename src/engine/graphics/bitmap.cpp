@@ -110,7 +110,8 @@ std::string EncodePng(const Bitmap& bitmap) {
 }
 
 std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
-  return Encode(bitmap, [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+  return Encode(bitmap,
+                [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
 }
 
 }  // namespace tumbo

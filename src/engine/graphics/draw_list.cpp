@@ -28,7 +28,11 @@ void DrawList::Triangles(const TextureRef& texture, std::span<const Corner> corn
     const Vec2 at = transform * corner.position;
     const Color c = corner.color * tint;
     const float coverage = blend == Blend::Additive ? 0 : c.a;
-    points.push_back({at.x, at.y, corner.uv.x, 1 - corner.uv.y, slot,
+    points.push_back({at.x,
+                      at.y,
+                      corner.uv.x,
+                      1 - corner.uv.y,
+                      slot,
                       {Byte(c.r * c.a), Byte(c.g * c.a), Byte(c.b * c.a), Byte(coverage)}});
   }
   runs.back().count += static_cast<int>(corners.size());

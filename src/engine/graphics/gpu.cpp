@@ -128,7 +128,8 @@ void Gpu::Bind(const TextureRef& texture) {
   entry.texture = texture;
   Bitmap pixels = texture->ReadPixels();
   if (!texture->premultiplied) Premultiply(pixels);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               pixels.rgba.data());
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, texture->pointFilter ? GL_NEAREST : GL_LINEAR);
   }

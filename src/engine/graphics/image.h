@@ -22,9 +22,9 @@ enum class ImageMode {
 class Image : public Graphic {
  public:
   ImageMode mode = ImageMode::Simple;
-  float fillAmount = 1;   // For the fill modes, 0 to 1.
-  float pixelScale = 1;   // The size in units of one pixel of a border or a tile.
-  bool hitsByShape = false;  // Pointers pass through the sprite's clear pixels.
+  float fillAmount = 1;           // For the fill modes, 0 to 1.
+  float pixelScale = 1;           // The size in units of one pixel of a border or a tile.
+  bool hitsByShape = false;       // Pointers pass through the sprite's clear pixels.
   bool hiddenWhileEmpty = false;  // For a picture that is still loading, rather than a plain box.
 
   const Sprite& sprite() const { return picture; }

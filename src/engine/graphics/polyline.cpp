@@ -9,9 +9,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kRadiansPerSlice = kPi / 8;
 
-Vec2 Rotated(Vec2 v, float radians) {
-  return v * std::cos(radians) + Vec2{-v.y, v.x} * std::sin(radians);
-}
+Vec2 Rotated(Vec2 v, float radians) { return v * std::cos(radians) + Vec2{-v.y, v.x} * std::sin(radians); }
 
 // Fills the wedge that `spoke` sweeps around the centre: a round cap, or the outside of a bend.
 void AddFan(std::vector<Corner>& mesh, Corner centre, Vec2 spoke, float radians) {
@@ -84,7 +82,8 @@ void Polyline::BuildMesh() const {
     lastNormal = normal;
   }
   // A line that never left its first point is a dot.
-  if (look.roundCaps) AddFan(mesh, from.centre, -lastNormal.value_or(Vec2{0, 1}) * from.radius, lastNormal ? kPi : 2 * kPi);
+  if (look.roundCaps)
+    AddFan(mesh, from.centre, -lastNormal.value_or(Vec2{0, 1}) * from.radius, lastNormal ? kPi : 2 * kPi);
 }
 
 }  // namespace tumbo

@@ -87,7 +87,8 @@ Built<Toggle> Builder::Toggle(std::string name, const Place& place, const ImageL
   return face.Add<tumbo::Toggle>();
 }
 
-Built<Slider> Builder::Slider(std::string name, const Place& place, const ImageLook& track, const ImageLook& fill) const {
+Built<Slider> Builder::Slider(std::string name, const Place& place, const ImageLook& track,
+                              const ImageLook& fill) const {
   const auto bar = Image(std::move(name), place, track);
   bar->hitTarget = true;
   auto& slider = bar.Add<tumbo::Slider>();

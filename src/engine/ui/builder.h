@@ -25,8 +25,20 @@ namespace tumbo {
 // The part of its parent that a node holds on to. The pivot goes to the same side, so a node anchored Left starts at
 // its parent's left edge. Fill and the edges stretch with the parent, and `size` then adds to that span.
 enum class Anchor {
-  Center, Left, Right, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight,
-  Fill, LeftEdge, RightEdge, TopEdge, BottomEdge,
+  Center,
+  Left,
+  Right,
+  Top,
+  Bottom,
+  TopLeft,
+  TopRight,
+  BottomLeft,
+  BottomRight,
+  Fill,
+  LeftEdge,
+  RightEdge,
+  TopEdge,
+  BottomEdge,
 };
 
 struct Place {
@@ -107,7 +119,8 @@ class Builder {
   Built<tumbo::Button> Button(std::string name, const Place& place, const ImageLook& look = {}) const;
   Built<tumbo::Toggle> Toggle(std::string name, const Place& place, const ImageLook& look = {}) const;
   // A track with the child "Fill". It only shows a value until it is made interactable.
-  Built<tumbo::Slider> Slider(std::string name, const Place& place, const ImageLook& track, const ImageLook& fill) const;
+  Built<tumbo::Slider> Slider(std::string name, const Place& place, const ImageLook& track,
+                              const ImageLook& fill) const;
   // Keeps pointers from all that is behind it.
   Built<tumbo::Image> Blocker(std::string name, const Place& place = kFill, Color color = kClear) const;
 

@@ -73,7 +73,8 @@ Layout::Seats Layout::Plan() const {
   const Vec2 spare = node().rect().size - Total(padding) - extent;
   const Vec2 topLeft = node().rect().min + Vec2{padding.left, padding.bottom + extent.y} + spare * align;
   Seats seats;
-  for (size_t i = 0; i < boxes.size(); ++i) seats.emplace_back(children[i], Rect{topLeft + boxes[i].min, boxes[i].size});
+  for (size_t i = 0; i < boxes.size(); ++i)
+    seats.emplace_back(children[i], Rect{topLeft + boxes[i].min, boxes[i].size});
   return seats;
 }
 
