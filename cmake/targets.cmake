@@ -2,6 +2,9 @@
 
 set(TUMBO_CONTENT_DIR ${PROJECT_SOURCE_DIR}/build/content)
 
+# Without CMake's extra -include of an absolute path, which would keep checkouts from sharing the cache.
+set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+
 # Precompiles library headers once, as the target `name`, for other targets to reuse.
 function(tumbo_precompile name)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")

@@ -1,0 +1,74 @@
+#include "engine/io/store.h"
+
+#include <sqlite3.h>
+
+#include "engine/scene/engine.h"
+
+namespace tumbo {
+namespace {
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+}  // namespace
+
+Store::Store() {
+  const auto& folder = Engine::Current().config().dataFolder;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  // With a write-ahead log a commit is in the system's hands at once, without a frame waiting for the disk.
+  const bool opened = !folder.empty() && sqlite3_open((folder / "store.db").c_str(), &database) == SQLITE_OK &&
+                      Execute("PRAGMA synchronous = OFF") && Execute("PRAGMA journal_mode = WAL") &&
+                      Execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value)") &&
+                      Execute("PRAGMA synchronous = NORMAL") && Execute("SELECT key, value FROM store");
+  if (opened) return;
+  LogError("cannot open the key-value store; progress will not be kept");
+  sqlite3_close(std::exchange(database, nullptr));
+}
+
+Store::~Store() { sqlite3_close(database); }
+
+void Store::Write(const std::string& key, Value value) {
+  Execute("REPLACE INTO store VALUES (?, ?)", &key, &(values[key] = std::move(value)));
+}
+
+void Store::Delete(const std::string& key) {
+  if (values.erase(key)) Execute("DELETE FROM store WHERE key = ?", &key);
+}
+
+void Store::DeleteAll() {
+  values.clear();
+  Execute("DELETE FROM store");
+}
+
+bool Store::Execute(const char* sql, const std::string* key, const Value* value) {
+  if (!database) return false;
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  const auto bindText = [&](int slot, const std::string& text) {
+    sqlite3_bind_text(statement, slot, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  };
+  if (key) bindText(1, *key);
+  if (const auto* number = std::get_if<int>(value)) sqlite3_bind_int(statement, 2, *number);
+  if (const auto* number = std::get_if<float>(value)) sqlite3_bind_double(statement, 2, *number);
+  if (const auto* text = std::get_if<std::string>(value)) bindText(2, *text);
+
+  int status;
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (sqlite3_column_count(statement) != 2) continue;
+    const int type = sqlite3_column_type(statement, 1);
+    values[TextAt(statement, 0)] = type == SQLITE_INTEGER ? Value(sqlite3_column_int(statement, 1))
+                                   : type == SQLITE_FLOAT
+                                       ? Value(static_cast<float>(sqlite3_column_double(statement, 1)))
+                                       : Value(TextAt(statement, 1));
+  }
+  if (status != SQLITE_DONE) LogError("the key-value store failed: {}", sqlite3_errmsg(database));
+  sqlite3_finalize(statement);
+  return status == SQLITE_DONE;
+}
+
+Store& Prefs() { return Get<Store>(); }
+
+}  // namespace tumbo

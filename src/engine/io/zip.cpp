@@ -1,0 +1,108 @@
+#include "engine/io/zip.h"
+
+#include <zip.h>
+
+#include <fstream>
+
+#include "engine/base/strings.h"
+
+namespace tumbo {
+namespace {
+
+// Far beyond any picture or clip, and short of what would take the device down.
+constexpr uint64_t kLargestInMemory = 256 << 20;
+
+}  // namespace
+
+Result<ZipReader> ZipReader::Open(const fs::path& file, const std::string& password) {
+  return Adopt(zip_open(file.c_str(), ZIP_RDONLY, nullptr), nullptr, password);
+}
+
+Result<ZipReader> ZipReader::FromBytes(std::string bytes, const std::string& password) {
+  if (bytes.empty()) return Failure{"not a zip archive"};
+  auto memory = std::make_shared<std::string>(std::move(bytes));
+  zip_source_t* source = zip_source_buffer_create(memory->data(), memory->size(), 0, nullptr);
+  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+  if (!archive) zip_source_free(source);
+  return Adopt(archive, std::move(memory), password);
+}
+
+Result<ZipReader> ZipReader::Adopt(zip* archive, std::shared_ptr<std::string> bytes, const std::string& password) {
+  if (!archive) return Failure{"not a zip archive"};
+  ZipReader reader;
+  reader.memory = std::move(bytes);
+  reader.archive.reset(archive, zip_discard);
+  if (!password.empty()) zip_set_default_password(archive, password.c_str());
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, i, 0, &stat) != 0 || !stat.name) return Failure{zip_strerror(archive)};
+    reader.listing.push_back({ReplaceAll(stat.name, "\\", "/"), stat.size});
+  }
+  return reader;
+}
+
+Result<> ZipReader::Stream(size_t index, const std::function<bool(std::string_view)>& take) const {
+  const ZipEntry& entry = listing.at(index);
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), index, 0), zip_fclose);
+  if (!file) return Failure{entry.name + ": " + zip_strerror(archive.get())};
+  std::vector<char> chunk(64 << 10);
+  uint64_t total = 0;
+  while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+    if (count < 0 || (total += count) > entry.size) return Failure{entry.name + " is damaged"};
+    if (!take({chunk.data(), static_cast<size_t>(count)})) return Failure{"cannot write " + entry.name};
+  }
+  return {};
+}
+
+Result<std::string> ZipReader::Read(size_t index) const {
+  if (listing.at(index).size > kLargestInMemory) return Failure{listing[index].name + " is too large"};
+  std::string bytes;
+  const auto read = Stream(index, [&](std::string_view chunk) { return bytes += chunk, true; });
+  if (!read) return read.failure();
+  return bytes;
+}
+
+Result<> ZipReader::Extract(size_t index, const fs::path& folder) const {
+  const ZipEntry& entry = listing.at(index);
+  if (entry.name == "./") return {};
+  const auto path = JoinInside(folder, entry.name);
+  if (!path) return Failure{entry.name + " leads outside its folder"};
+  std::error_code error;
+  if (entry.isFolder()) {
+    fs::create_directories(*path, error);
+    return error ? Result<>(Failure{"cannot make " + entry.name}) : Result<>();
+  }
+
+  // Renamed into place, since a running game may be reading the file that this one replaces.
+  const fs::path draft = path->string() + ".tmp";
+  std::ofstream file(draft, std::ios::binary);
+  auto written =
+      Stream(index, [&](std::string_view chunk) { return file.write(chunk.data(), std::ssize(chunk)).good(); });
+  file.close();
+  if (written && file) fs::rename(draft, *path, error);
+  if (written && (!file || error)) written = Failure{"cannot write " + entry.name};
+  if (!written) fs::remove(draft, error);
+  return written;
+}
+
+Result<> WriteZip(const fs::path& file, const std::vector<ZipItem>& items, const std::string& password, int level) {
+  // The library writes no file for an archive without entries.
+  if (items.empty()) return WriteFile(file, std::string("PK\5\6") + std::string(18, '\0'));
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
+                                                         zip_discard);
+  if (!archive) return Failure{"cannot write " + file.string()};
+  const auto add = [&](const ZipItem& item) {
+    if (item.name.ends_with('/')) return zip_dir_add(archive.get(), item.name.c_str(), ZIP_FL_ENC_UTF_8) >= 0;
+    zip_source_t* source = zip_source_buffer(archive.get(), item.bytes.data(), item.bytes.size(), 0);
+    const zip_int64_t index = zip_file_add(archive.get(), item.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) return zip_source_free(source), false;
+    return zip_set_file_compression(archive.get(), index, level ? ZIP_CM_DEFLATE : ZIP_CM_STORE, level) == 0 &&
+           (password.empty() ||
+            zip_file_set_encryption(archive.get(), index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0);
+  };
+  if (!std::ranges::all_of(items, add) || zip_close(archive.get()) != 0) return Failure{zip_strerror(archive.get())};
+  static_cast<void>(archive.release());
+  return {};
+}
+
+}  // namespace tumbo

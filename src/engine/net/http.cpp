@@ -1,0 +1,78 @@
+#include "engine/net/http.h"
+
+#include <set>
+
+#include "engine/base/strings.h"
+#include "engine/net/transport.h"
+#include "engine/scene/clock.h"
+
+namespace tumbo {
+
+bool Transfer::IsDone() const { return exchange->delivered; }
+HttpReply Transfer::Outcome() const { return IsDone() ? exchange->reply : HttpReply{.error = "still on its way"}; }
+uint64_t Transfer::bytesReceived() const { return exchange->received; }
+
+float Transfer::progress() const {
+  if (IsDone()) return 1;
+  return exchange->expected > 0 ? static_cast<float>(exchange->received) / static_cast<float>(exchange->expected) : 0;
+}
+
+void Transfer::Cancel() const {
+  exchange->abort = Exchange::Abort::Cancelled;
+  if (const auto wake = exchange->wake.lock()) (*wake)();
+}
+
+Http::Http() : transport(std::make_unique<Transport>(kIdleSeconds)) {}
+Http::~Http() = default;
+
+Transfer Http::Send(HttpCall call, ReplyCallback onDone) {
+  const auto exchange = std::make_shared<Exchange>();
+  exchange->localPath = LocalPathOf(call.url);
+  exchange->reply.url = call.url;
+  exchange->call = std::move(call);
+  pending.push_back({exchange, std::move(onDone)});
+  transport->Submit(exchange);
+  return Transfer(exchange);
+}
+
+void Http::Tick(Phase phase) {
+  if (phase != Phase::Io || pending.empty()) return;
+  if (Get<Clock>().isVirtual()) WaitOnVirtualClock();
+  std::vector<Pending> finished;
+  std::erase_if(pending,
+                [&](const Pending& each) { return each.exchange->finished && (finished.push_back(each), true); });
+  for (const auto& [exchange, onDone, stalledSeconds] : finished) {
+    exchange->delivered = true;
+    onDone(exchange->reply);
+  }
+}
+
+void Http::WaitOnVirtualClock() {
+  std::set<std::string> blockedLanes;
+  for (Pending& each : pending) {
+    const HttpCall& call = each.exchange->call;
+    if (each.exchange->finished || (!call.lane.empty() && blockedLanes.contains(call.lane))) continue;
+    const bool stalled = each.exchange->abort == Exchange::Abort::No &&
+                         std::ranges::any_of(stalls, [&](const auto& piece) { return Contains(call.url, piece); });
+    if (stalled) {
+      const float limit = call.timeout > 0 ? std::min(call.timeout, kIdleSeconds) : kIdleSeconds;
+      if ((each.stalledSeconds += Clock::kVirtualFrame) < limit) {
+        blockedLanes.insert(call.lane);
+        continue;
+      }
+      each.exchange->abort = Exchange::Abort::TimedOut;
+    }
+    transport->WaitFor(*each.exchange);
+  }
+}
+
+void Http::Close() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::lround(kDrainSeconds * 1000));
+  for (const Pending& each : pending) {
+    const HttpCall& call = each.exchange->call;
+    if (call.finishOnClose.value_or(call.method != "GET")) transport->WaitFor(*each.exchange, deadline);
+  }
+  pending.clear();
+}
+
+}  // namespace tumbo

@@ -1,0 +1,237 @@
+#include "engine/net/transport.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <set>
+
+#include "engine/base/strings.h"
+#include "engine/io/files.h"
+
+namespace tumbo {
+namespace {
+
+constexpr long kConnectionsPerHost = 6;
+constexpr size_t kLargestBody = 256 << 20;
+constexpr int kLongestNapMillis = 1000;
+
+// Servers hand out addresses with blanks and Chinese in them.
+std::string Escaped(std::string_view url) {
+  std::string escaped;
+  for (const char c : url) escaped += c <= ' ' || c > '~' ? PercentEncode({&c, 1}) : std::string(1, c);
+  return escaped;
+}
+
+}  // namespace
+
+class Transport::Job {
+ public:
+  Job(std::shared_ptr<Exchange> exchange, CURLM* multi) : exchange(std::move(exchange)), multi(multi) {}
+  Job(const Job&) = delete;
+
+  ~Job() {
+    if (easy) curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    curl_mime_free(mime);
+    curl_slist_free_all(headers);
+  }
+
+  const std::shared_ptr<Exchange> exchange;
+  bool started = false, ended = false;
+
+  void Start(float idleSeconds) {
+    started = true;
+    if (exchange->localPath) return ReadLocal();
+    easy = curl_easy_init();
+    Set(CURLOPT_PRIVATE, this);
+    Set(CURLOPT_URL, Escaped(call.url).c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, 10L);
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_BUFFERSIZE, 256L << 10);
+    Set(CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeout * 1000));
+    Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(idleSeconds));
+    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(idleSeconds));
+    Set(CURLOPT_WRITEDATA, this);
+    Set(
+        CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t count, void* job) {
+          return static_cast<Job*>(job)->Receive({data, count}) ? count : 0;
+        });
+    SetBody();
+    SetHeaders();
+    curl_multi_add_handle(multi, easy);
+  }
+
+  void End(CURLcode code) {
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+    reply.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+    if (code != CURLE_OK) return Fail(curl_easy_strerror(code));
+    if (reply.isHttpError()) return Fail("HTTP " + std::to_string(reply.status));
+    Succeed();
+  }
+
+  void Fail(std::string error) {
+    reply.error = std::move(error);
+    file.close();
+    ended = true;
+  }
+
+ private:
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    curl_easy_setopt(easy, option, value);
+  }
+
+  void SetBody() {
+    if (!call.parts.empty()) {
+      mime = curl_mime_init(easy);
+      for (const FormPart& part : call.parts) {
+        curl_mimepart* field = curl_mime_addpart(mime);
+        curl_mime_name(field, part.name.c_str());
+        curl_mime_data(field, part.data.data(), part.data.size());
+        if (!part.fileName.empty()) curl_mime_filename(field, part.fileName.c_str());
+        if (!part.contentType.empty()) curl_mime_type(field, part.contentType.c_str());
+      }
+      Set(CURLOPT_MIMEPOST, mime);
+    } else if (call.method != "GET") {
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(call.body.size()));
+      Set(CURLOPT_POSTFIELDS, call.body.data());
+    }
+    if (!IsOneOf(call.method, "GET", "POST")) Set(CURLOPT_CUSTOMREQUEST, call.method.c_str());
+  }
+
+  void SetHeaders() {
+    headers = curl_slist_append(headers, "Expect:");
+    for (const auto& [name, value] : call.headers) {
+      std::string line = value.empty() ? name + ";" : name + ": " + value;
+      // A line break in a value would start a header of the sender's choosing.
+      std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+      headers = curl_slist_append(headers, line.c_str());
+    }
+    Set(CURLOPT_HTTPHEADER, headers);
+  }
+
+  bool Receive(std::string_view chunk) {
+    curl_off_t length = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    exchange->expected = std::max<curl_off_t>(length, 0);
+    return Keep(chunk);
+  }
+
+  bool Keep(std::string_view chunk) {
+    exchange->received += chunk.size();
+    if (call.saveTo.empty() || reply.isHttpError()) return (reply.body += chunk).size() <= kLargestBody;
+    if (!file.is_open()) {
+      std::error_code ignored;
+      fs::create_directories(call.saveTo.parent_path(), ignored);
+      file.open(call.saveTo, std::ios::binary);
+    }
+    return file.write(chunk.data(), std::ssize(chunk)).good();
+  }
+
+  void Succeed() {
+    // An empty reply makes its file too.
+    bool kept = Keep("");
+    if (file.is_open()) kept &= (file.close(), file.good());
+    if (!kept) return Fail("cannot write " + call.saveTo.string());
+    ended = true;
+  }
+
+  void ReadLocal() {
+    const auto bytes = ReadFile(*exchange->localPath);
+    reply.status = bytes ? 200 : 404;
+    if (!bytes) return Fail(bytes.failure().reason);
+    Keep(*bytes);
+    Succeed();
+  }
+
+  const HttpCall& call = exchange->call;
+  HttpReply& reply = exchange->reply;
+  CURLM* multi;
+  CURL* easy = nullptr;
+  curl_mime* mime = nullptr;
+  curl_slist* headers = nullptr;
+  std::ofstream file;
+};
+
+Transport::Transport(float idleSeconds) : idleSeconds(idleSeconds) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  multi = curl_multi_init();
+  curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+  wake = std::make_shared<std::function<void()>>([this] { curl_multi_wakeup(multi); });
+  thread = std::thread(&Transport::Run, this);
+}
+
+Transport::~Transport() {
+  closing = true;
+  (*wake)();
+  thread.join();
+  curl_multi_cleanup(multi);
+  curl_global_cleanup();
+}
+
+void Transport::Submit(std::shared_ptr<Exchange> exchange) {
+  exchange->wake = wake;
+  const std::lock_guard lock(mutex);
+  inbox.push_back(std::move(exchange));
+  (*wake)();
+}
+
+void Transport::WaitFor(const Exchange& exchange, std::optional<Deadline> deadline) {
+  (*wake)();
+  std::unique_lock lock(mutex);
+  const auto finished = [&] { return exchange.finished.load(); };
+  deadline ? void(someFinished.wait_until(lock, *deadline, finished)) : someFinished.wait(lock, finished);
+}
+
+void Transport::Run() {
+  std::list<Job> jobs;
+  while (!closing) {
+    {
+      const std::lock_guard lock(mutex);
+      for (auto& exchange : std::exchange(inbox, {})) jobs.emplace_back(std::move(exchange), multi);
+    }
+    int count = 0;
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+      Job* job = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+      job->End(message->data.result);
+    }
+    if (!Advance(jobs)) curl_multi_poll(multi, nullptr, 0, kLongestNapMillis, nullptr);
+  }
+}
+
+bool Transport::Advance(std::list<Job>& jobs) {
+  bool changed = false;
+  std::set<std::string_view> busyLanes;
+  for (auto job = jobs.begin(); job != jobs.end();) {
+    const auto exchange = job->exchange;
+    const std::string& lane = exchange->call.lane;
+    if (const auto abort = exchange->abort.load(); abort != Exchange::Abort::No && !job->ended) {
+      exchange->reply.timedOut = abort == Exchange::Abort::TimedOut;
+      job->Fail(exchange->reply.timedOut ? curl_easy_strerror(CURLE_OPERATION_TIMEDOUT) : "cancelled");
+    }
+    if (!job->started && !job->ended && !busyLanes.contains(lane)) {
+      job->Start(idleSeconds);
+      changed = true;
+    }
+    if (!job->ended) {
+      if (!lane.empty()) busyLanes.insert(lane);
+      ++job;
+      continue;
+    }
+    job = jobs.erase(job);
+    const std::lock_guard lock(mutex);
+    exchange->finished = true;
+    someFinished.notify_all();
+  }
+  return changed;
+}
+
+}  // namespace tumbo

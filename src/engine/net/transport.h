@@ -1,0 +1,58 @@
+// The thread that runs calls on libcurl, so that they keep moving between frames. Only Http uses it.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "engine/net/http_call.h"
+
+namespace tumbo {
+
+// One call and its reply. The reply belongs to the transport's thread until `finished` is set.
+struct Exchange {
+  enum class Abort { No, Cancelled, TimedOut };
+
+  HttpCall call;
+  std::optional<std::filesystem::path> localPath;
+  HttpReply reply;
+  std::atomic<uint64_t> received = 0, expected = 0;
+  std::atomic<Abort> abort = Abort::No;
+  std::atomic<bool> finished = false;
+  std::weak_ptr<std::function<void()>> wake;
+  bool delivered = false;
+};
+
+class Transport {
+ public:
+  using Deadline = std::chrono::steady_clock::time_point;
+
+  explicit Transport(float idleSeconds);
+  ~Transport();
+
+  void Submit(std::shared_ptr<Exchange> exchange);
+  void WaitFor(const Exchange& exchange, std::optional<Deadline> deadline = {});
+
+ private:
+  class Job;
+
+  void Run();
+  // Starts and ends what is due, and says whether that may have made something else due.
+  bool Advance(std::list<Job>& jobs);
+
+  const float idleSeconds;
+  void* multi;
+  std::shared_ptr<std::function<void()>> wake;
+  std::mutex mutex;
+  std::condition_variable someFinished;
+  std::vector<std::shared_ptr<Exchange>> inbox;
+  std::atomic<bool> closing = false;
+  std::thread thread;
+};
+
+}  // namespace tumbo
