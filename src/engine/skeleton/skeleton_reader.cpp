@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/io/bundle.h"
 
 namespace tumbo {
 namespace {
@@ -290,6 +291,11 @@ Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& file
     LogError("cannot load skeleton {}: {}", name, error.what());
     return Failure{error.what()};
   }
+}
+
+SkeletonRef LoadSkeleton(const Bundle& bundle, const std::string& name) {
+  const auto skeleton = ReadSkeleton(name, [&](const std::string& file) { return bundle.ReadEntry(file); });
+  return skeleton ? *skeleton : nullptr;
 }
 
 }  // namespace tumbo
