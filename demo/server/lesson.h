@@ -1,0 +1,44 @@
+// The demo lessons. Each is a file `lessons/<name>.json` in the content folder, with these members, all optional:
+//
+//   description  one line for the launcher
+//   tile         its picture, relative to the content folder
+//   message      the start message's keys that differ from the defaults, among them a `courseId` of its own
+//   config       members of the configuration reply that differ, such as "everyLevelDownloadFixed": "0";
+//                "fails": true answers that query with 500
+//   modules      by game type, the question records as the API sends them
+//   data         further members of the question list's reply, such as "posterCover" or "isUpdate"
+//   routes       by path pattern, a whole reply that replaces the built-in one
+//
+// In whatever is sent, "{host}" becomes the server's address. The API nests JSON in strings: `quesContent`, and any
+// member written as "<name>.json", is given as plain JSON here and sent as text.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "demo/server/exchange.h"
+
+namespace tumbo::demo {
+
+// Where the build puts the content.
+std::filesystem::path GeneratedContent();
+
+struct Lesson {
+  std::string name;
+  std::string description;
+  std::filesystem::path tile;
+  // The start message's keys that differ from the defaults.
+  Fields message;
+
+  // By name. A file that is not a lesson throws.
+  static std::vector<Lesson> All(const std::filesystem::path& contentFolder = GeneratedContent());
+  static std::optional<Lesson> Find(std::string_view name,
+                                    const std::filesystem::path& contentFolder = GeneratedContent());
+
+  // The whole message as JSON text, with tokens that any freshly started stand-in server accepts.
+  std::string StartMessage(const Fields& changes = {}) const;
+  // The value that the start message has under `key`.
+  std::string MessageValue(std::string_view key) const;
+};
+
+}  // namespace tumbo::demo

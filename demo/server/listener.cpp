@@ -1,0 +1,185 @@
+#include "demo/server/listener.h"
+
+#include <httplib.h>
+
+namespace tumbo::demo {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+// A blocking socket. Reads are buffered because the library asks for the head of a request byte by byte.
+class Connection final : public httplib::Stream {
+ public:
+  explicit Connection(int descriptor) : descriptor(descriptor) {
+    const int on = 1;
+    setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  }
+  ~Connection() override {
+    HangUp();
+    if (thread.joinable()) thread.join();
+    close(descriptor);
+  }
+
+  void HangUp() const { shutdown(descriptor, SHUT_RDWR); }
+
+  ssize_t read(char* bytes, size_t size) override {
+    if (unread.empty()) {
+      const ssize_t received = httplib::detail::read_socket(descriptor, buffer.data(), buffer.size(), 0);
+      if (received <= 0) return received;
+      unread = {buffer.data(), static_cast<size_t>(received)};
+    }
+    const size_t taken = unread.copy(bytes, size);
+    unread.remove_prefix(taken);
+    return static_cast<ssize_t>(taken);
+  }
+  ssize_t write(const char* bytes, size_t size) override {
+    return httplib::detail::send_socket(descriptor, bytes, size, MSG_NOSIGNAL);
+  }
+  bool is_readable() const override { return true; }
+  bool is_writable() const override { return true; }
+  // Handlers are given no stream, so the socket travels to them in place of the peer's port.
+  void get_remote_ip_and_port(std::string&, int& port) const override { port = descriptor; }
+  void get_local_ip_and_port(std::string&, int&) const override {}
+  socket_t socket() const override { return descriptor; }
+
+  std::thread thread;
+  std::atomic<bool> finished = false;
+
+ private:
+  int descriptor;
+  std::array<char, 16384> buffer;
+  std::string_view unread;
+};
+
+// The library's own parser sorts the fields, and their order is part of several forms.
+Fields ParseForm(const std::string& text) {
+  Fields fields;
+  std::istringstream pieces(text);
+  for (std::string piece; std::getline(pieces, piece, '&');) {
+    httplib::Params field;
+    httplib::detail::parse_query_text(piece, field);
+    fields.insert(fields.end(), field.begin(), field.end());
+  }
+  return fields;
+}
+
+Request HeadOf(const httplib::Request& raw) {
+  Request request{.method = raw.method, .path = raw.path, .headers = {raw.headers.begin(), raw.headers.end()}};
+  const size_t mark = raw.target.find('?');
+  if (mark != std::string::npos) request.query = ParseForm(raw.target.substr(mark + 1));
+  return request;
+}
+
+bool ReadMultipart(const httplib::ContentReader& read, Request& request) {
+  std::string* part = nullptr;
+  return read(
+      [&](const httplib::MultipartFormData& head) {
+        part = head.filename.empty() ? &request.form.emplace_back(head.name, "").second
+                                     : &request.uploads.emplace_back(head.name, head.filename, head.content_type).bytes;
+        return true;
+      },
+      [&](const char* bytes, size_t size) { return part->append(bytes, size), true; });
+}
+
+bool ReadBody(const httplib::ContentReader& read, Request& request) {
+  if (!read([&](const char* bytes, size_t size) { return request.body.append(bytes, size), true; })) return false;
+  if (request.Header("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+    request.form = ParseForm(request.body);
+  }
+  return true;
+}
+
+// A client quietly repeats a request whose reused connection closes without a byte, so this says something first.
+void Refuse(int descriptor) {
+  constexpr std::string_view kNotHttp = "refused\r\n";
+  send(descriptor, kNotHttp.data(), kNotHttp.size(), MSG_NOSIGNAL);
+  shutdown(descriptor, SHUT_RDWR);
+}
+
+void Deliver(Delivery delivery, const httplib::Request& raw, httplib::Response& response) {
+  if (delivery.refuse) return Refuse(raw.remote_port);
+  Reply& reply = delivery.reply;
+  // Left unset, the status becomes 200, or 206 for a range.
+  if (reply.status != 200) response.status = reply.status;
+  response.headers.insert(reply.headers.begin(), reply.headers.end());
+  if (!delivery.midway || reply.body.empty()) return response.set_content(reply.body, reply.contentType);
+
+  response.set_content_provider(reply.body.size(), reply.contentType,
+                                [delivery](size_t offset, size_t length, httplib::DataSink& sink) {
+                                  const std::string wanted = delivery.reply.body.substr(offset, length);
+                                  const size_t half = wanted.size() / 2;
+                                  return sink.write(wanted.data(), half) && delivery.midway() &&
+                                         sink.write(wanted.data() + half, wanted.size() - half);
+                                });
+}
+
+}  // namespace
+
+class Listener::Impl : httplib::Server {
+ public:
+  Impl(int wantedPort, std::function<Delivery(Request)> answer) {
+    Get(".*", [answer](const auto& raw, auto& response) { Deliver(answer(HeadOf(raw)), raw, response); });
+    const HandlerWithContentReader withBody = [answer](const auto& raw, auto& response, const auto& read) {
+      Request request = HeadOf(raw);
+      const bool whole = raw.is_multipart_form_data() ? ReadMultipart(read, request) : ReadBody(read, request);
+      Deliver(whole ? answer(std::move(request)) : Delivery{Reply::Error(400, "unreadable body")}, raw, response);
+    };
+    Post(".*", withBody);
+    Put(".*", withBody);
+    Bind(wantedPort);
+    acceptor = std::thread([this] { Accept(); });
+  }
+
+  ~Impl() override {
+    shutdown(svr_sock_, SHUT_RDWR);
+    acceptor.join();
+    connections.clear();
+    close(svr_sock_);
+  }
+
+  int port = 0;
+
+ private:
+  void Bind(int wantedPort) {
+    // The library's default would let two servers share one port.
+    set_socket_options([](socket_t descriptor) {
+      const int on = 1;
+      setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
+    if (port < 0) throw std::runtime_error("Cannot listen on port " + std::to_string(wantedPort));
+    // Its backlog of five would make a burst of downloads wait a second.
+    ::listen(svr_sock_, SOMAXCONN);
+  }
+
+  void Accept() {
+    while (true) {
+      const int descriptor = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (descriptor < 0 && errno == EINVAL) return;
+      connections.remove_if([](const Connection& connection) { return connection.finished.load(); });
+      if (descriptor < 0) continue;
+      Connection& connection = connections.emplace_back(descriptor);
+      connection.thread = std::thread([this, &connection] { Serve(connection); });
+    }
+  }
+
+  void Serve(Connection& connection) {
+    const auto neverCompress = [](httplib::Request& raw) { raw.headers.erase("Accept-Encoding"); };
+    bool closed = false;
+    while (!closed && process_request(connection, false, closed, neverCompress)) continue;
+    connection.HangUp();
+    connection.finished = true;
+  }
+
+  std::thread acceptor;
+  std::list<Connection> connections;
+};
+
+Listener::Listener(int port, std::function<Delivery(Request)> answer)
+    : impl(std::make_unique<Impl>(port, std::move(answer))) {}
+
+Listener::~Listener() = default;
+
+int Listener::port() const { return impl->port; }
+
+}  // namespace tumbo::demo

@@ -1,0 +1,232 @@
+#include "demo/server/server.h"
+
+#include <condition_variable>
+#include <mutex>
+
+#include "demo/server/listener.h"
+#include "demo/server/services.h"
+#include "demo/server/tokens.h"
+
+namespace tumbo::demo {
+namespace {
+
+using Lock = std::unique_lock<std::mutex>;
+
+std::string Nonsense(size_t size) {
+  constexpr std::string_view kPattern = "<}\xff?";
+  std::string bytes;
+  while (bytes.size() < size) bytes += kPattern;
+  return bytes.substr(0, size);
+}
+
+}  // namespace
+
+struct Server::Impl {
+  explicit Impl(ServerOptions options) : services(std::move(options)) {}
+
+  Delivery Receive(Request request) {
+    if (request.form.empty()) request.form = MembersOf(Json::parse(request.body, nullptr, false));
+    if (services.options.onRequest) services.options.onRequest(request);
+
+    // The lock is held from the record to the answer, so whoever sees a request also sees what it did.
+    Lock lock(mutex);
+    requests.push_back(request);
+    changed.notify_all();
+    const std::optional<Fault> fault = TakeFault(request);
+    return fault ? Misbehave(*fault, request, lock) : Delivery{Answer(request, lock)};
+  }
+
+  std::optional<Fault> TakeFault(const Request& request) {
+    std::optional<Fault> due;
+    for (Fault& fault : faults) {
+      if (fault.times == 0 || !request.Matches(fault.path)) continue;
+      if (fault.after > 0) {
+        --fault.after;
+      } else if (!due) {
+        --fault.times;
+        due = fault;
+      }
+    }
+    return due;
+  }
+
+  Reply Answer(const Request& request, Lock& lock) {
+    if (!services.Admits(request)) return Reply::Error(401, "invalid_token");
+    for (auto [path, handler] : overrides) {
+      if (!request.Matches(path)) continue;
+      // A test's handler may call the server.
+      lock.unlock();
+      return handler(request);
+    }
+    return services.Answer(request);
+  }
+
+  Delivery Misbehave(const Fault& fault, const Request& request, Lock& lock) {
+    const int seen = releases;
+    if (fault.kind == Fault::Status) return {Reply::Error(fault.status, "injected fault")};
+    if (fault.kind == Fault::Refuse) return {.refuse = true};
+    if (fault.kind == Fault::Stall && !AwaitRelease(seen, lock)) return {.refuse = true};
+
+    Delivery delivery{Answer(request, lock)};
+    std::string& body = delivery.reply.body;
+    if (fault.kind == Fault::Empty) body.clear();
+    if (fault.kind == Fault::Garbage) body = Nonsense(body.size());
+    if (fault.kind == Fault::WrongSize) body.resize(body.size() / 2);
+    if (fault.kind == Fault::Cut) delivery.midway = [] { return false; };
+    if (fault.kind == Fault::StallMidway) {
+      delivery.midway = [this, seen] {
+        Lock later(mutex);
+        return AwaitRelease(seen, later);
+      };
+    }
+    return delivery;
+  }
+
+  // False when the server stops first.
+  bool AwaitRelease(int seen, Lock& lock) {
+    changed.wait(lock, [&] { return stopping || releases != seen; });
+    return !stopping;
+  }
+
+  size_t Count(std::string_view path) const {
+    return std::ranges::count_if(requests, [&](const Request& request) { return request.Matches(path); });
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  Services services;
+  std::vector<Request> requests;
+  // The latest comes first.
+  std::deque<std::pair<std::string, Handler>> overrides;
+  std::vector<Fault> faults;
+  int releases = 0;
+  bool stopping = false;
+  std::optional<Listener> listener;
+};
+
+Server::Server(ServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {
+  const Lock lock(impl->mutex);
+  impl->listener.emplace(impl->services.options.port,
+                         [state = impl.get()](Request request) { return state->Receive(std::move(request)); });
+  impl->services.url = fmt::format("http://127.0.0.1:{}", impl->listener->port());
+}
+
+Server::~Server() {
+  {
+    const Lock lock(impl->mutex);
+    impl->stopping = true;
+  }
+  impl->changed.notify_all();
+  impl->listener.reset();
+}
+
+const std::string& Server::Url() const { return impl->services.url; }
+
+const ServerOptions& Server::options() const { return impl->services.options; }
+
+std::string Server::StartMessage(std::string_view lesson, const Fields& changes) const {
+  const Lock lock(impl->mutex);
+  return impl->services.StartMessage(std::string(lesson), changes);
+}
+
+std::string Server::Token(std::string_view lesson) const {
+  const Lock lock(impl->mutex);
+  return BearerToken(lesson, impl->services.tokenGeneration);
+}
+
+std::string Server::RefreshToken(std::string_view lesson) const { return RenewalToken(lesson); }
+
+void Server::ExpireTokens() {
+  const Lock lock(impl->mutex);
+  ++impl->services.tokenGeneration;
+}
+
+void Server::AddLesson(const std::string& name, std::string_view json) {
+  const Lock lock(impl->mutex);
+  impl->services.catalogue.Add(name, json);
+}
+
+std::string Server::AddFile(const std::string& name, std::string bytes) {
+  const Lock lock(impl->mutex);
+  impl->services.files[name] = std::move(bytes);
+  return Url() + "/files/" + name;
+}
+
+void Server::Override(std::string path, Handler handler) {
+  const Lock lock(impl->mutex);
+  impl->overrides.emplace_front(std::move(path), std::move(handler));
+}
+
+void Server::Override(std::string path, Reply reply) {
+  Override(std::move(path), [fixed = impl->services.WithHost(std::move(reply))](const Request&) { return fixed; });
+}
+
+void Server::Inject(Fault fault) {
+  const Lock lock(impl->mutex);
+  impl->faults.push_back(std::move(fault));
+}
+
+void Server::Release() {
+  const Lock lock(impl->mutex);
+  std::erase_if(impl->faults, [](const Fault& it) { return it.kind == Fault::Stall || it.kind == Fault::StallMidway; });
+  ++impl->releases;
+  impl->changed.notify_all();
+}
+
+void Server::ClearFaults() {
+  Release();
+  const Lock lock(impl->mutex);
+  impl->faults.clear();
+}
+
+std::vector<Request> Server::Requests(std::string_view path) const {
+  const Lock lock(impl->mutex);
+  std::vector<Request> found;
+  std::ranges::copy_if(impl->requests, std::back_inserter(found), [&](const Request& it) { return it.Matches(path); });
+  return found;
+}
+
+size_t Server::Count(std::string_view path) const {
+  const Lock lock(impl->mutex);
+  return impl->Count(path);
+}
+
+Request Server::Last(std::string_view path) const {
+  std::vector<Request> found = Requests(path);
+  if (found.empty()) throw std::runtime_error(fmt::format("The server has seen no request for {}", path));
+  return std::move(found.back());
+}
+
+bool Server::WaitFor(std::string_view path, size_t count, std::chrono::seconds limit) const {
+  Lock lock(impl->mutex);
+  return impl->changed.wait_for(lock, limit, [&] { return impl->Count(path) >= count; });
+}
+
+std::vector<LogItem> Server::LogItems() const {
+  const Lock lock(impl->mutex);
+  return impl->services.logItems;
+}
+
+std::vector<LogItem> Server::Events(std::string_view name) const {
+  std::vector<LogItem> items = LogItems();
+  std::erase_if(items, [&](const LogItem& item) { return item["opName"] != name; });
+  return items;
+}
+
+void Server::ClearRecord() {
+  const Lock lock(impl->mutex);
+  impl->requests.clear();
+  impl->services.logItems.clear();
+}
+
+std::string Server::Progress() const {
+  const Lock lock(impl->mutex);
+  return impl->services.progress.dump();
+}
+
+void Server::MergeProgress(std::string_view json) {
+  const Lock lock(impl->mutex);
+  impl->services.progress.merge_patch(Json::parse(json));
+}
+
+}  // namespace tumbo::demo

@@ -1,0 +1,182 @@
+#include "demo/server/server.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
+
+namespace tumbo::demo {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr const char* kLesson = R"({
+  "description": "Fruit", "tile": "files/tile.png", "message": {"courseId": "7", "period": "1"},
+  "config": {"everyLevelDownloadFixed": "0"},
+  "modules": {"1": [{"id": 11, "quesContent": {"image": {"url": "{host}/files/apple.png"}}}, {"id": 12}]},
+  "routes": {"/own/*": {"data": {"context.json": {"size": 3}}}}})";
+
+fs::path MakeContent() {
+  std::string folder = fs::temp_directory_path() / "tumbo-content-XXXXXX";
+  const fs::path root = mkdtemp(folder.data());
+  fs::create_directory(root / "files");
+  fs::create_directory(root / "lessons");
+  std::ofstream(root / "lessons/fruit.json") << kLesson;
+  std::ofstream(root / "files/apple.png") << "0123456789";
+  std::ofstream(root / "files-secret") << "secret";
+  fs::create_symlink(root / "files-secret", root / "files/link");
+  return root;
+}
+
+class StandIn : public testing::Test {
+ protected:
+  StandIn() { client.set_default_headers({{"Authorization", server.Token("fruit")}}); }
+  ~StandIn() override { fs::remove_all(content); }
+
+  static json DataOf(const httplib::Result& result) { return json::parse(result->body)["data"]; }
+  json Get(const std::string& path) { return DataOf(client.Get("/api/v2.0" + path)); }
+  json Post(const std::string& path, const std::string& body) {
+    return DataOf(client.Post("/api/v2.0" + path, body, "application/json"));
+  }
+
+  const fs::path content = MakeContent();
+  Server server{{.contentFolder = content,
+                 .progressFile = content / "progress.json",
+                 .logKeyId = "testKeyId",
+                 .logKeySecret = "testKeySecret"}};
+  httplib::Client client{server.Url()};
+};
+
+TEST_F(StandIn, ALessonIsListedAndServedAsTheApiSendsIt) {
+  const auto lessons = Lesson::All(content);
+  ASSERT_EQ(lessons.size(), 1u);
+  EXPECT_EQ(lessons[0].tile, content / "files/tile.png");
+  const json message = json::parse(lessons[0].StartMessage({{"week", "3"}}));
+  EXPECT_EQ(message["TestToken"], server.Token("fruit"));
+  EXPECT_EQ(message["period"], "1");
+  EXPECT_EQ(message["week"], "3");
+
+  const json switches = Get("/gameUplode/queryConfigure");
+  EXPECT_EQ(switches["everyLevelDownloadFixed"], "0");
+  EXPECT_EQ(switches["isThemeGameDownloadFixed"], "1");
+  const json list = Get("/games/queryTestGame?courseId=7&gameType=1");
+  EXPECT_EQ(list["gameDetailsVOList"][0]["quesContent"],
+            R"({"image":{"url":")" + server.Url() + R"(/files/apple.png"}})");
+  EXPECT_EQ(Post("/gameV3/queryGameInfo", R"({"gameType":"1"})"), list);
+  EXPECT_EQ(Get("/own/route")["context"], R"({"size":3})");
+  EXPECT_EQ(client.Get("/api/v2.0/games/queryTestGame?gameType=2")->status, 404);
+  EXPECT_EQ(client.Get("/api/v2.0/unknown")->status, 404);
+}
+
+TEST_F(StandIn, AnExpiredTokenIsRefusedUntilItIsRenewed) {
+  const auto renew = [&](const std::string& token) {
+    return client.Post(
+        "/oauth/token",
+        httplib::Params{{"grant_type", "refresh_token"}, {"client_id", "nd-btsac-dls"}, {"refresh_token", token}});
+  };
+  server.ExpireTokens();
+  EXPECT_EQ(client.Get("/api/v2.0/gameUplode/queryConfigure")->status, 401);
+  EXPECT_EQ(renew("stolen")->status, 401);
+
+  const std::string token = json::parse(renew(server.RefreshToken("fruit"))->body)["access_token"];
+  client.set_default_headers({{"Authorization", "Bearer " + token}});
+  EXPECT_EQ(Get("/gameUplode/queryConfigure")["everyLevelDownloadFixed"], "0");
+}
+
+TEST_F(StandIn, ServesNothingOutsideItsFolderOrUnderAForgedSignature) {
+  EXPECT_EQ(client.Get("/files/apple.png")->body, "0123456789");
+  EXPECT_EQ(client.Get("/files/apple.png", {{"Range", "bytes=6-"}})->body, "6789");
+  EXPECT_EQ(client.Get("/files/apple.png?auth_key=1-0-0-abc")->status, 403);
+  for (const std::string name : {"../files-secret", "%2e%2e/files-secret", "link", "/etc/passwd", "", "missing"}) {
+    EXPECT_EQ(client.Get("/files/" + name)->status, 404) << name;
+  }
+}
+
+TEST_F(StandIn, RecordsFormsInTheOrderSent) {
+  client.Post("/api/v2.0/games/record?z=1", "b=x+y%26&a=&b=2", "application/x-www-form-urlencoded");
+  EXPECT_THAT(server.Last("/games/record").form, ElementsAre(Pair("b", "x y&"), Pair("a", ""), Pair("b", "2")));
+  EXPECT_EQ(server.Last("/games/record").Field("z"), "1");
+
+  client.Post("/api/v2.0/games/upload",
+              httplib::MultipartFormDataItems{{"file", "RIFF", "music.mp3"}, {"version", "6"}, {"gameId", "11"}});
+  const Request upload = server.Last("/games/upload");
+  EXPECT_THAT(upload.form, ElementsAre(Pair("version", "6"), Pair("gameId", "11")));
+  EXPECT_THAT(upload.uploads, ElementsAre(testing::FieldsAre("file", "music.mp3", "", "RIFF")));
+}
+
+TEST_F(StandIn, TheBestStarsAndTheLearnedQuestionsOutliveTheServer) {
+  Post("/studyV3/savePracticeRecord", R"({"courseId":7,"obtainStar":3})");
+  Post("/studyV3/savePracticeRecord", R"({"courseId":7,"obtainStar":1})");
+  Post("/gameV2/savePracticeDetailRecord", R"({"courseId":7,"detailsIdList":["12"]})");
+  EXPECT_EQ(Post("/gameV2/queryPracticeDetailStatus", R"({"courseId":7})").dump(),
+            R"([{"id":"11","isFinished":"0"},{"id":"12","isFinished":"1"}])");
+
+  const Server next(server.options());
+  EXPECT_EQ(json::parse(next.StartMessage("fruit"))["obtainStar"], "3");
+}
+
+TEST_F(StandIn, AFaultStrikesOnlyTheRequestsItNames) {
+  const auto fetch = [&] {
+    const auto result = client.Get("/files/apple.png");
+    return !result ? "no answer" : result->status == 200 ? result->body : std::to_string(result->status);
+  };
+  const std::pair<Fault::Kind, std::string> kCases[] = {
+      {Fault::Status, "500"}, {Fault::Refuse, "no answer"}, {Fault::Cut, "no answer"},
+      {Fault::Empty, ""},     {Fault::WrongSize, "01234"},  {Fault::Garbage, "<}\xff?<}\xff?<}"},
+  };
+  for (const auto& [kind, outcome] : kCases) {
+    server.Inject({.kind = kind, .path = "*.png", .after = 1, .times = 1});
+    EXPECT_THAT((std::vector{fetch(), fetch(), fetch()}), ElementsAre("0123456789", outcome, "0123456789")) << kind;
+  }
+}
+
+TEST_F(StandIn, AStalledReplyWaitsForItsRelease) {
+  for (const Fault::Kind kind : {Fault::Stall, Fault::StallMidway}) {
+    server.ClearRecord();
+    server.Inject({kind});
+    auto body = std::async(std::launch::async, [&] { return client.Get("/files/apple.png")->body; });
+    EXPECT_TRUE(server.WaitFor("*.png"));
+    EXPECT_EQ(body.wait_for(std::chrono::milliseconds(20)), std::future_status::timeout);
+    server.Release();
+    EXPECT_EQ(body.get(), "0123456789");
+  }
+}
+
+TEST(StandInStop, EndsAStalledRequest) {
+  auto server = std::make_unique<Server>();
+  server->Inject({Fault::Stall});
+  auto answered = std::async(std::launch::async, [url = server->Url()] { return !!httplib::Client(url).Get("/"); });
+  EXPECT_TRUE(server->WaitFor("/"));
+  server.reset();
+  EXPECT_FALSE(answered.get());
+}
+
+TEST_F(StandIn, DecodesALogPutOnlyUnderItsSignature) {
+  const std::string body =
+      "\x0a\x28\x08\x80\xdd\xce\xb6\x06\x12\x0f\x0a\x06opName\x12\x05start\x12\x0f\x0a\x05month\x12\x06九月\x1a\x0a"
+      "demo_topic";
+  const auto put = [&](const std::string& store) {
+    const httplib::Headers headers = {{"Host", "demo.127.0.0.1"},
+                                      {"Content-MD5", "34DC1BC2269533891AC0CE0A8B124CE2"},
+                                      {"Date", "Sun, 01 Sep 2024 00:00:00 GMT"},
+                                      {"x-log-apiversion", "0.6.0"},
+                                      {"x-log-bodyrawsize", "54"},
+                                      {"x-log-signaturemethod", "hmac-sha1"},
+                                      {"Authorization", "LOG testKeyId:J6IjqQNvMz7jeZwqKzf29/GqI+0="}};
+    const std::string path = "/logstores/" + store + "/shards/lb";
+    return httplib::Client(server.Url()).Post(path, headers, body, "application/x-protobuf")->status;
+  };
+  EXPECT_EQ(put("other_store"), 401);
+  EXPECT_EQ(put("demo_store"), 200);
+  EXPECT_THAT(server.LogItems(),
+              ElementsAre(testing::FieldsAre("demo", "demo_store", "demo_topic", 1725148800u,
+                                             ElementsAre(Pair("opName", "start"), Pair("month", "九月")))));
+}
+
+}  // namespace
+}  // namespace tumbo::demo
