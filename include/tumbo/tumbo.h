@@ -107,6 +107,11 @@ struct Callbacks {
   std::function<void()> vibrate;
 };
 
+// A desktop window for Settings::window. Throws std::runtime_error where there is no display.
+std::shared_ptr<Display> OpenWindow(const std::string& title, ScreenPixels screen);
+// The user has asked to close it.
+bool IsClosed(const Display& window);
+
 // One run of the games. Destroying it closes the run and cleans up what it unpacked.
 class Module {
  public:

@@ -19,19 +19,23 @@ ScratchFolder::~ScratchFolder() {
 
 EngineTest::~EngineTest() { EXPECT_THAT(engine.faults(), testing::IsEmpty()); }
 
-void EngineTest::RunFrames(int frames) {
-  for (int i = 0; i < frames; ++i) engine.Step();
+void FrameTest::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Engine::Current().Step();
 }
 
-void EngineTest::RunFor(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / Clock::kVirtualFrame))); }
+void FrameTest::RunFor(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / Clock::kVirtualFrame))); }
 
-bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
-  for (double passed = 0; passed < seconds && !condition(); passed += Clock::kVirtualFrame) engine.Step();
+bool FrameTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+  for (double passed = 0; passed < seconds && !condition(); passed += Clock::kVirtualFrame) Engine::Current().Step();
   return condition();
 }
 
-bool EngineTest::Logged(std::string_view text) const {
+bool FrameTest::Logged(std::string_view text) const {
   return std::ranges::any_of(log, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+LogSink FrameTest::KeepLog() {
+  return [this](LogLevel, std::string_view line) { log.emplace_back(line); };
 }
 
 }  // namespace tumbo

@@ -24,26 +24,32 @@ class ScratchFolder {
   std::filesystem::path folder;
 };
 
-class EngineTest : public testing::Test {
+// Steps the current engine, and keeps its log.
+class FrameTest : public testing::Test {
  protected:
-  // Fails the test when an exception escaped; a test that expects one takes it with engine.TakeFaults().
-  ~EngineTest() override;
-
   void RunFrames(int frames = 1);
   void RunFor(double seconds);
   // False when `seconds` pass first.
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 60);
   bool Logged(std::string_view text) const;
+  LogSink KeepLog();
+
+  std::vector<std::string> log;
+  // Owns the test's callbacks.
+  Object owner;
+};
+
+class EngineTest : public FrameTest {
+ protected:
+  // Fails the test when an exception escaped; a test that expects one takes it with engine.TakeFaults().
+  ~EngineTest() override;
 
   ScratchFolder data, packaged;
-  std::vector<std::string> log;
   Engine engine{{.virtualClock = true,
                  .seed = 1,
                  .dataFolder = data.path(),
                  .packagedFolder = packaged.path(),
-                 .log = [this](LogLevel, std::string_view line) { log.emplace_back(line); }}};
-  // Owns the test's callbacks.
-  Object owner;
+                 .log = KeepLog()}};
 };
 
 MATCHER_P2(IsAt, x, y, "") { return glm::distance(arg, Vec2(x, y)) < 0.01f; }

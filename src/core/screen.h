@@ -1,0 +1,98 @@
+// The base of every screen, dialog, loader and game piece: its links to the run's state, its place on the event bus,
+// and the steps that lead from one question of a lesson to the next.
+//
+//   class Quiz : public SingletonBaseUI<Quiz> {
+//     void OnStart() override {
+//       GetMainInfo();
+//       StartRoutine(NextLevelResLoad());
+//       BindUIEvent({UIEventCode::NextQues});
+//     }
+//     void ExecuteUIEvent(UIEventCode, const EventData&) override { GameEndOrNextScene(); }
+//   };
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/event_bus.h"
+#include "core/level_progress.h"
+#include "core/main.h"
+#include "core/themes.h"
+#include "engine/scene/registry.h"
+
+namespace tumbo {
+
+// Ends the run in the error dialog, because the lesson needs a scene or a loader that this build lacks.
+void QuitAsTooOld();
+
+// Adds the component that is registered under that name, or else calls QuitAsTooOld and gives null.
+Component* AddLoader(std::string_view name, Node& node);
+
+class ScreenBase : public MonoBase {
+ public:
+  Main& main = Main::Instance();
+  LevelProgress& levelProgress = LevelProgress::Instance();
+
+  // Set by GetMainInfo.
+  bool isSmallAge = false;
+  TestDetails testDetail;
+
+  float audioDurationTime = 0;  // Seconds between reminders; see ChangeRemindTime.
+  bool firstPlay = false;       // The child has never played this template.
+
+  // Takes the age band and the current question. Every screen calls it first.
+  void GetMainInfo();
+
+  // Does nothing while any code is bound.
+  void BindUIEvent(std::vector<UIEventCode> codes);
+  void RemoveUIEvent(const std::vector<UIEventCode>& codes);
+
+  // Fits the canvas and the common controls under "SafeArea" to the screen.
+  virtual void Adapt();
+
+  // Copies the current question into the usage fields.
+  void UpdateBIData();
+  // Reports the answer, and marks the template as played.
+  void UploadBI();
+  void ChangeRemindTime();
+
+  // The question is done: waits for the next one's files where they come one by one, then CheckLoadNextScene.
+  void GameEndOrNextScene();
+  // Opens the next question's scene, or ends the lesson.
+  void CheckLoadNextScene();
+  // `sceneIndex` is a question type.
+  Routine LoadNextScene(int sceneIndex);
+
+  // Starts fetching the next question's files. A course game starts it as it opens.
+  Routine NextLevelResLoad();
+  // Runs `action` once those files are there, behind the loading view if need be. Does nothing in a lesson that was
+  // downloaded whole.
+  Routine GameEndHandle(std::function<void()> action);
+  void DownLoadEveryLevelInit();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void EndLesson();
+  void OpenNextQuestion();
+
+  std::vector<UIEventCode> list;
+};
+
+template <class T>
+class SingletonBaseUI : public ScreenBase {
+ public:
+  SingletonBaseUI() { BecomeInstance(); }
+
+  // The newest T, unless another has claimed the place since. Empty when that one is gone.
+  static Handle<T> Instance() { return static_cast<T*>(InstanceSlot<SingletonBaseUI>().get()); }
+  void BecomeInstance() { InstanceSlot<SingletonBaseUI>() = *this; }
+
+  void Adapt() override {
+    if (!Instance()) BecomeInstance();
+    ScreenBase::Adapt();
+  }
+};
+
+}  // namespace tumbo
