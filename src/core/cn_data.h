@@ -11,7 +11,7 @@ namespace tumbo {
 // How far the child is in a word level of three questions.
 struct WordLevelProgress {
   int topicindex = 0;
-  int correcttopicindex = 0;  // Right answers so far.
+  int correcttopicindex = 0;                                                    // Right answers so far.
   std::vector<std::string> topicfeedbacklist{"correct", "correct", "correct"};  // Or "wrong".
 
   void Resetgamedata() { *this = {}; }

@@ -15,12 +15,34 @@ namespace tumbo {
 namespace {
 
 constexpr std::pair<int, const char*> kQuestionScenes[] = {
-    {1, "DragGame"}, {2, "SingleChoice"}, {3, "MultipleChoiceNew"}, {4, "SoundGame"}, {5, "GreatageTapGame"},
-    {6, "FlopGame"}, {7, "ClickGame"}, {8, "LongPressGame"}, {9, "PaintGame"}, {10, "SoundRecGame"}, {11, "LineGame"},
-    {12, "RecordOldAge"}, {13, "PuzzleGame"}, {14, "VideoDemo"}, {15, "GameLevelListNew"}, {16, "LogicFourList"},
-    {17, "SecondaryClassification"}, {18, "CNWordList"}, {19, "BookShelf"}, {20, "ThinkingGame"}, {21, "TumboPhone"},
-    {22, "NewRecordGameVLK"}, {23, "LetterBridgeCourse"}, {24, "ChinesecharacterChoice"}, {25, "BigChallengeFive"},
-    {26, "BigChallengeFiveList"}, {27, "ChineseCharacterTestGame"}, {28, "LogicalThinkingList"},
+    {1, "DragGame"},
+    {2, "SingleChoice"},
+    {3, "MultipleChoiceNew"},
+    {4, "SoundGame"},
+    {5, "GreatageTapGame"},
+    {6, "FlopGame"},
+    {7, "ClickGame"},
+    {8, "LongPressGame"},
+    {9, "PaintGame"},
+    {10, "SoundRecGame"},
+    {11, "LineGame"},
+    {12, "RecordOldAge"},
+    {13, "PuzzleGame"},
+    {14, "VideoDemo"},
+    {15, "GameLevelListNew"},
+    {16, "LogicFourList"},
+    {17, "SecondaryClassification"},
+    {18, "CNWordList"},
+    {19, "BookShelf"},
+    {20, "ThinkingGame"},
+    {21, "TumboPhone"},
+    {22, "NewRecordGameVLK"},
+    {23, "LetterBridgeCourse"},
+    {24, "ChinesecharacterChoice"},
+    {25, "BigChallengeFive"},
+    {26, "BigChallengeFiveList"},
+    {27, "ChineseCharacterTestGame"},
+    {28, "LogicalThinkingList"},
     {29, "PhoneticLevelList"},
 };
 
@@ -127,9 +149,7 @@ void Main::NextGameType(const std::string& type) {
   LoadScene();
 }
 
-void Main::AndroidToVortaMethod(const std::string& text) {
-  Log("Main:    接收到的Android信息{}", WithoutTokens(text));
-}
+void Main::AndroidToVortaMethod(const std::string& text) { Log("Main:    接收到的Android信息{}", WithoutTokens(text)); }
 
 void Main::LoadScene() { StartRoutine(loadSceneIE()); }
 

@@ -23,9 +23,9 @@ struct FirstPlayKey {
 };
 
 constexpr FirstPlayKey kFirstPlayKeys[] = {
-    {"1", Defines::DragGame}, {"2", Defines::SingleGame}, {"3", Defines::MultipleGame}, {"4", Defines::AudioGame},
-    {"5", Defines::ArithmeticGame, "1"}, {"6", Defines::FlopGame}, {"11", Defines::LineGame},
-    {"12", Defines::RecordGame, "2"}, {"13", Defines::PuzzleGame},
+    {"1", Defines::DragGame},  {"2", Defines::SingleGame},          {"3", Defines::MultipleGame},
+    {"4", Defines::AudioGame}, {"5", Defines::ArithmeticGame, "1"}, {"6", Defines::FlopGame},
+    {"11", Defines::LineGame}, {"12", Defines::RecordGame, "2"},    {"13", Defines::PuzzleGame},
 };
 
 // Marks a node whose screen has started the download of the next question.

@@ -44,7 +44,8 @@ constexpr ThemeRow kUnderTest[] = {
     {ThemeFamily::wordGame, kProduction | kAcceptance, "5/8"},
     {ThemeFamily::phoneticGame, kProduction | kAcceptance, "7/153"},
     {ThemeFamily::logicFourGame, kProduction | kAcceptance, "6/19 6/39 7/88 8/89 9/90"},
-    {ThemeFamily::ThinkingGame, kProduction | kAcceptance, "3/104 3/107 3/110 3/113 3/116 3/119 4/66 4/70 4/73 4/76 4/79 4/82"},
+    {ThemeFamily::ThinkingGame, kProduction | kAcceptance,
+     "3/104 3/107 3/110 3/113 3/116 3/119 4/66 4/70 4/73 4/76 4/79 4/82"},
     {ThemeFamily::ThinkingGame, kTest, "3/49 3/52 3/55"},
     {ThemeFamily::ChineseCharacterTest, kProduction | kAcceptance, "5/132"},
 };
