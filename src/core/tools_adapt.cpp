@@ -1,6 +1,7 @@
 #include "core/tools.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/layout.h"
 
@@ -62,6 +63,10 @@ void RectAndPositionAdapt(Node& rect, bool squareImg) {
 
 void RectYAdaptLogicFour(Node& targetTrans) {
   targetTrans.position.y = ByHeight(targetTrans.position.y, PhoneScreenHeight_Reference);
+}
+
+void ColliderAdapt(Node& targetTrans) {
+  if (auto* box = targetTrans.Get<BoxCollider>()) box->size = Vec2(ByWidth(box->Box().size.x));
 }
 
 void TextAdapt(Node& textTrans) {
