@@ -1,0 +1,70 @@
+#include <random>
+
+#include "app/catalogue.h"
+#include "app/start_scene.h"
+#include "core/host.h"
+#include "engine/graphics/renderer.h"
+#include "engine/platform/window.h"
+#include "engine/scene/scenes.h"
+#include "tumbo/tumbo.h"
+
+namespace tumbo {
+namespace {
+
+EngineConfig EngineConfigOf(const Settings& settings) {
+  return {.screenSize = {settings.screen.width, settings.screen.height},
+          .virtualClock = settings.virtualClock,
+          .seed = settings.seed ? *settings.seed : std::random_device()(),
+          .startUnixMillis = settings.startUnixMillis,
+          .dataFolder = settings.dataFolder,
+          .packagedFolder = settings.packagedFolder,
+          .log = settings.log};
+}
+
+void ConnectDevices(Engine& engine, const Settings& settings) {
+  engine.Provide(std::make_shared<Renderer>(settings.window ? settings.window : OpenHeadlessDisplay()));
+}
+
+}  // namespace
+
+std::shared_ptr<Display> OpenWindow(const std::string& title, ScreenPixels screen) {
+  auto window = Window::Open(title, {screen.width, screen.height});
+  if (!window) throw std::runtime_error(window.failure().reason);
+  return *window;
+}
+
+bool IsClosed(const Display& window) {
+  const auto* real = dynamic_cast<const Window*>(&window);
+  return real && real->closed();
+}
+
+Module::Module(Settings settings, Callbacks callbacks) : run(std::make_unique<Engine>(EngineConfigOf(settings))) {
+  run->Provide(std::make_shared<Callbacks>(std::move(callbacks)));
+  ConnectDevices(*run, run->Provide(std::make_shared<Settings>(std::move(settings))));
+  RegisterEverything();
+  // Scenes open at the end of a frame, and the host may address Main in the very next one.
+  LoadScene(kStartScene);
+  Step();
+}
+
+Module::~Module() = default;
+
+void Module::Send(std::string object, std::string method, std::string text) {
+  run->Post(std::move(object), std::move(method), std::move(text));
+}
+
+void Module::SetFocus(bool focused) { run->SetFocus(focused); }
+
+void Module::Step() { run->Step(); }
+
+bool Module::finished() const {
+  run->MakeCurrent();
+  return host::HasFinished();
+}
+
+Engine& Module::engine() {
+  run->MakeCurrent();
+  return *run;
+}
+
+}  // namespace tumbo

@@ -1,0 +1,20 @@
+#include "app/start_scene.h"
+
+#include "core/main.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/builder.h"
+
+namespace tumbo {
+namespace {
+
+void BuildStartScene(Builder scene) {
+  const Main& main = Main::Instance();
+  scene.Canvas("Canvas").Image("BG", kFill, {.color = main.androidRGB});
+}
+
+}  // namespace
+
+void RegisterStartScene() { Get<Scenes>().Register("GameDelegate", BuildStartScene, kStartScene); }
+
+}  // namespace tumbo

@@ -1,0 +1,103 @@
+#include "tests/support/module/module_test.h"
+
+#include <iostream>
+
+#include "demo/server/module_settings.h"
+
+namespace tumbo {
+namespace {
+
+// Noon on 15 September 2024, UTC.
+constexpr int64_t kTestDate = 1'726'401'600'000;
+constexpr size_t kLogLinesShown = 40;
+
+}  // namespace
+
+ModuleTest::ModuleTest() : settings(demo::ModuleSettings(server.Url(), server.options())) {
+  settings.dataFolder = data.path();
+  settings.virtualClock = true;
+  settings.seed = 1;
+  settings.startUnixMillis = kTestDate;
+  settings.log = KeepLog();
+  callbacks.finishVortaGame = [this](const std::string& results) { handBacks.push_back(results); };
+  callbacks.HideSplash = [this] { ++splashesHidden; };
+  Reopen();
+}
+
+ModuleTest::~ModuleTest() {
+  server.Release();
+  Close();
+  if (!HasFailure()) return;
+  for (size_t i = log.size() - std::min(log.size(), kLogLinesShown); i < log.size(); ++i) {
+    std::cerr << "  log: " << log[i] << '\n';
+  }
+}
+
+void ModuleTest::Close() {
+  if (!module) return;
+  EXPECT_THAT(engine().faults(), testing::IsEmpty());
+  // Faults of the closing itself outlive the engine only in the log.
+  const size_t linesBefore = log.size();
+  module.reset();
+  for (const std::string& line : std::span(log).subspan(linesBefore)) EXPECT_FALSE(line.starts_with("fault:")) << line;
+}
+
+void ModuleTest::Reopen() {
+  Close();
+  log.clear();
+  events.clear();
+  handBacks.clear();
+  splashesHidden = 0;
+  module.emplace(settings, callbacks);
+  EventMgr::Instance().onDispatch.Connect(
+      owner, [this](UIEventCode code, const EventData& payload) { events.emplace_back(code, payload); });
+}
+
+void ModuleTest::StartLesson(std::string_view lesson, const demo::Fields& changes) {
+  module->Send("Main", "messageFromApp", server.StartMessage(lesson, changes));
+}
+
+void ModuleTest::StartIdle(const demo::Fields& changes, std::string_view lesson) {
+  Scenes& scenes = Get<Scenes>();
+  scenes.Register("LoadScene", [](Node&) {}, kLoadingScene);
+  StartLesson(lesson, changes);
+  const int before = scenes.visits();
+  EXPECT_TRUE(RunUntil([&] { return scenes.visits() > before; }));
+}
+
+void ModuleTest::AddScene(std::string name, Scenes::Build build) {
+  Get<Scenes>().Register(std::move(name), std::move(build));
+}
+
+void ModuleTest::OpenScene(std::string name) {
+  LoadScene(std::move(name));
+  RunFrames(2);
+}
+
+bool ModuleTest::RunUntilScene(std::string_view name, double seconds) {
+  return RunUntil([&] { return scene() == name; }, seconds);
+}
+
+bool ModuleTest::RunUntilEvent(UIEventCode code, double seconds) {
+  return RunUntil([&] { return !Sent(code).empty(); }, seconds);
+}
+
+bool ModuleTest::RunUntilHandBack(double seconds) {
+  return RunUntil([&] { return !handBacks.empty(); }, seconds);
+}
+
+std::vector<EventData> ModuleTest::Sent(UIEventCode code) const {
+  std::vector<EventData> payloads;
+  for (const auto& [sent, payload] : events) {
+    if (sent == code) payloads.push_back(payload);
+  }
+  return payloads;
+}
+
+std::vector<std::string> ModuleTest::Texts(UIEventCode code) const {
+  std::vector<std::string> texts;
+  for (const EventData& payload : Sent(code)) texts.push_back(payload.text());
+  return texts;
+}
+
+}  // namespace tumbo
