@@ -32,6 +32,8 @@ class Main : public Component, public HostParams {
 
   // Counts `questimes` from "0".
   void StartTime();
+  // Whether `testDetails` has that position, counted from 0.
+  bool HasQuestion(int position) const { return position >= 0 && position < std::ssize(testDetails); }
   bool isAndroidDevice() const { return true; }
 
   // Tokens and the download configuration.

@@ -31,6 +31,10 @@ constexpr FirstPlayKey kFirstPlayKeys[] = {
 // Marks a node whose screen has started the download of the next question.
 struct FetchesNextQuestion : Component {};
 
+struct NoQuestion {
+  TestDetails blank;
+};
+
 }  // namespace
 
 void QuitAsTooOld() { DispatchUIEvent(NetErrorQuit, "网络异常或APP版本过低"); }
@@ -44,8 +48,12 @@ Component* AddLoader(std::string_view name, Node& node) {
 void ScreenBase::GetMainInfo() {
   isSmallAge = main.period == "1";
   const int position = levelProgress.CurrQuesIndex - (main.currentgamedown.quesType == kWordGameType ? 0 : 1);
-  if (position >= 0 && position < std::ssize(main.testDetails)) testDetail = main.testDetails[position];
+  if (main.HasQuestion(position)) questionPosition = position;
   UpdateBIData();
+}
+
+TestDetails& ScreenBase::testDetail() const {
+  return main.HasQuestion(questionPosition) ? main.testDetails[questionPosition] : Get<NoQuestion>().blank;
 }
 
 void ScreenBase::BindUIEvent(std::vector<UIEventCode> codes) {

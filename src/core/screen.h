@@ -33,15 +33,14 @@ class ScreenBase : public MonoBase {
   Main& main = Main::Instance();
   LevelProgress& levelProgress = LevelProgress::Instance();
 
-  // Set by GetMainInfo.
   bool isSmallAge = false;
-  TestDetails testDetail;
-
   float audioDurationTime = 0;  // Seconds between reminders; see ChangeRemindTime.
   bool firstPlay = false;       // The child has never played this template.
 
   // Takes the age band and the current question. Every screen calls it first.
   void GetMainInfo();
+  // That question, in Main::testDetails. A blank one when there was none.
+  TestDetails& testDetail() const;
 
   // Does nothing while any code is bound.
   void BindUIEvent(std::vector<UIEventCode> codes);
@@ -78,6 +77,7 @@ class ScreenBase : public MonoBase {
   void OpenNextQuestion();
 
   std::vector<UIEventCode> list;
+  int questionPosition = -1;
 };
 
 template <class T>

@@ -21,8 +21,15 @@ TEST_F(MainTest, AMessageThatCannotBeUsedChangesNothing) {
 }
 
 TEST_F(MainTest, AMessageFillsTheStateAndTheReportFields) {
-  StartIdle({{"isSpecialTheme", " 4"}, {"obtainStar", "3+2"}, {"courseVersion", "12"}, {"isExp", "0"},
-             {"systemVersion", "5"}, {"naturalweek", "9"}, {"week", "3"}, {"period", "1"}, {"versionName", "4"}});
+  StartIdle({{"isSpecialTheme", " 4"},
+             {"obtainStar", "3+2"},
+             {"courseVersion", "12"},
+             {"isExp", "0"},
+             {"systemVersion", "5"},
+             {"naturalweek", "9"},
+             {"week", "3"},
+             {"period", "1"},
+             {"versionName", "4"}});
   EXPECT_THAT(main().TwoStars, ElementsAre("3", "2"));
   EXPECT_EQ(main().obtainStar, "3");
   EXPECT_TRUE(main().isFree && main().isHongmengsys && main().getBIValueFromApp);

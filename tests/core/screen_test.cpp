@@ -43,7 +43,7 @@ TEST_F(ScreenTest, QuestionsFollowEachOtherUpToTheEndPanelOrTheEndScene) {
   Begin({"1", "2"});
   FinishQuestion();
   EXPECT_EQ(scene(), "SingleChoice");
-  EXPECT_EQ(Game::Instance()->testDetail.quesType, "2");
+  EXPECT_EQ(Game::Instance()->testDetail().quesType, "2");
   EXPECT_EQ(main().upLoadBI.gameNo, "2");
 
   FinishQuestion();
@@ -119,9 +119,9 @@ TEST_F(ScreenTest, ThemesAreLookedUpByServerAndTable) {
     const char *family, *server, *table, *edition, *theme;
     bool listed;
   } cases[] = {
-      {"bookGame", "2", "1", "7", "143", true},  {"bookGame", "0", "1", "7", "143", false},
-      {"bookGame", "2", "2", "7", "143", false}, {"bookGame", "2", "1", "07", "143", false},
-      {"wordGame", "5", "0", "5", "15", true},   {"logicFourGame", "5", "0", "6", "13", false},
+      {"bookGame", "2", "1", "7", "143", true},    {"bookGame", "0", "1", "7", "143", false},
+      {"bookGame", "2", "2", "7", "143", false},   {"bookGame", "2", "1", "07", "143", false},
+      {"wordGame", "5", "0", "5", "15", true},     {"logicFourGame", "5", "0", "6", "13", false},
       {"ThinkingGame", "1", "0", "3", "49", true}, {"ThinkingGame", "1", "3", "3", "49", false},
   };
   for (const auto& c : cases) {

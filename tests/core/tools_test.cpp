@@ -17,7 +17,9 @@ TEST_F(ToolsTest, LengthsScaleByWidthOnlyOnWidePhones) {
     Vec2 screen;
     bool phone;
     float hundred;
-  } cases[] = {{{2400, 1080}, true, 80.11f}, {{1792, 828}, true, 64.49f}, {{1870, 1100}, true, 85.67f},
+  } cases[] = {{{2400, 1080}, true, 80.11f},
+               {{1792, 828}, true, 64.49f},
+               {{1870, 1100}, true, 85.67f},
                {{2048, 1536}, false, 100}};
   for (const auto& c : cases) {
     engine.SetScreenSize(c.screen);
