@@ -53,7 +53,7 @@ class Transport::Job {
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_BUFFERSIZE, 256L << 10);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeout * 1000));
-    Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(idleSeconds));
+    Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(call.connectTimeout > 0 ? call.connectTimeout : idleSeconds));
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(idleSeconds));
     Set(CURLOPT_WRITEDATA, this);
