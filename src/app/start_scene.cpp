@@ -4,12 +4,14 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/builder.h"
+#include "reporting/reporting.h"
 
 namespace tumbo {
 namespace {
 
 void BuildStartScene(Builder scene) {
   const Main& main = Main::Instance();
+  StartReporting();
   scene.Canvas("Canvas").Image("BG", kFill, {.color = main.androidRGB});
 }
 

@@ -3,10 +3,10 @@
 #include "core/host.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
+#include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/net/http.h"
 #include "reporting/up_load_bi_log.h"
-#include "engine/io/json.h"
 
 namespace tumbo {
 namespace {

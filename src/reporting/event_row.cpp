@@ -13,8 +13,8 @@ constexpr char kLogstore[] = "lms_behavior";
 void WriteNote(Text note) {
   const Main& main = Main::Instance();
   Log("【BI统计】{}", fmt::format(fmt::runtime(note), fmt::arg("monthage", main.upLoadBI.monthage),
-                                 fmt::arg("webID", main.upLoadBI.webID), fmt::arg("month", main.courseMonth),
-                                 fmt::arg("bookMonth", main.bookMonth), fmt::arg("entry", main.InSpecialThemeType)));
+                                  fmt::arg("webID", main.upLoadBI.webID), fmt::arg("month", main.courseMonth),
+                                  fmt::arg("bookMonth", main.bookMonth), fmt::arg("entry", main.InSpecialThemeType)));
 }
 
 MaybeText LabelOrCode(MaybeText code, std::initializer_list<Text> labels) {
@@ -28,8 +28,8 @@ void Key::AppendTo(Pairs& item) const {
     void operator()(MaybeText value) const {
       if (value) item.emplace_back(name, *value);
     }
-    void operator()(std::string Main::*field) const { (*this)(Main::Instance().*field); }
-    void operator()(std::string BIData::*field) const { (*this)(Main::Instance().upLoadBI.*field); }
+    void operator()(std::string Main::* field) const { (*this)(Main::Instance().*field); }
+    void operator()(std::string BIData::* field) const { (*this)(Main::Instance().upLoadBI.*field); }
     void operator()(Computed compute) const { (*this)(compute()); }
     void operator()(Run run) const {
       for (const Key& key : std::span(run.first, run.last)) key.AppendTo(item);
@@ -43,7 +43,8 @@ void Key::AppendTo(Pairs& item) const {
 
 void Raise(const EventRow& row) {
   if (!row.note.empty()) WriteNote(row.note);
-  LogPut put{.project = kProject, .logstore = kLogstore, .contents = BehaviourLog::Instance().Begin(row.name, row.head)};
+  LogPut put{
+      .project = kProject, .logstore = kLogstore, .contents = BehaviourLog::Instance().Begin(row.name, row.head)};
   for (const Key& key : row.keys) key.AppendTo(put.contents);
   PutLog(put);
 }
@@ -54,7 +55,9 @@ MaybeText LabelOf(Text code, std::initializer_list<Text> labels) {
   return index < labels.size() ? labels.begin()[index] : MaybeText();
 }
 
-MaybeText FinishedLabel(MaybeText isfinished) { return LabelOrCode(isfinished, {"未学完", "全部学完", "未学过任何课程"}); }
+MaybeText FinishedLabel(MaybeText isfinished) {
+  return LabelOrCode(isfinished, {"未学完", "全部学完", "未学过任何课程"});
+}
 MaybeText LearnedLabel(MaybeText islearned) { return LabelOrCode(islearned, {"首次学习", "非首次学习"}); }
 MaybeText CorrectLabel(MaybeText iscorrect) { return LabelOrCode(iscorrect, {"回答正确", "回答错误"}); }
 

@@ -23,8 +23,8 @@ class Key {
 
   // The text must outlive the key, as a temporary in the row does.
   constexpr Key(Text name, MaybeText given) : name(name), source(given) {}
-  constexpr Key(Text name, std::string Main::*field) : name(name), source(field) {}
-  constexpr Key(Text name, std::string BIData::*field) : name(name), source(field) {}
+  constexpr Key(Text name, std::string Main::* field) : name(name), source(field) {}
+  constexpr Key(Text name, std::string BIData::* field) : name(name), source(field) {}
   constexpr Key(Text name, Computed compute) : name(name), source(compute) {}
   template <size_t N>
   constexpr Key(const Key (&keys)[N]) : source(Run{keys, keys + N}) {}

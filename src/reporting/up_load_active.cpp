@@ -3,8 +3,8 @@
 #include "core/host.h"
 #include "core/screen.h"
 #include "engine/base/strings.h"
-#include "reporting/up_load_bi_log.h"
 #include "engine/io/json.h"
+#include "reporting/up_load_bi_log.h"
 #include "util/kiv_http.h"
 
 namespace tumbo {
@@ -28,9 +28,9 @@ std::string UpgradeBody(const Main& main) {
 
 std::string PointsBody(const Main& main, int integerType) {
   Json body = Json::Object{{"id", main.festivalTypeID},
-                     {"resId", main.festivalTaskID},
-                     {"integerType", integerType},
-                     {"activityType", main.festivalType}};
+                           {"resId", main.festivalTaskID},
+                           {"integerType", integerType},
+                           {"activityType", main.festivalType}};
   if (const auto version = ParseInt(main.courseVersion)) body.Set("version", *version);
   return body.Dump();
 }
@@ -72,7 +72,8 @@ void UpLoadActive::ActiveRequest(const PromotionTask& task) {
   Log("{} {}", task.ActiveBehavior, body);
 
   // Another game may end before the answer comes, so the answer keeps to the values of its own request.
-  const auto onAnswer = [&main, isUpgrade, body, key = ReportKey(task.integerType), BI = task.BI](const HttpReply& reply) {
+  const auto onAnswer = [&main, isUpgrade, body, key = ReportKey(task.integerType),
+                         BI = task.BI](const HttpReply& reply) {
     if (reply.ok()) return TakeAnswer(reply.body, key, BI);
     if (isUpgrade) {
       LogError("升级预告上报服务器失败====={}", reply.body);

@@ -47,7 +47,9 @@ std::string HttpDate(int64_t unixSeconds) {
                      utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
-bool IsIpAddress(std::string_view host) { return host.starts_with('[') || host.find_first_not_of("0123456789.:") == host.npos; }
+bool IsIpAddress(std::string_view host) {
+  return host.starts_with('[') || host.find_first_not_of("0123456789.:") == host.npos;
+}
 
 // The project is a subdomain of the endpoint. An IP address has none, so there it travels in the Host header alone.
 void Address(HttpCall& call, std::string_view endpoint, const std::string& project, const std::string& path) {
@@ -75,10 +77,11 @@ HttpCall SignedLogPut(const CloudLogAccount& account, const LogPut& put, int64_t
   for (const auto& [name, value] : call.headers) text += fmt::format("{}:{}\n", name, value);
   const std::string signature = Base64(HmacSha1(account.accessKey, text + path));
 
-  call.headers.insert(call.headers.end(), {{"Content-Type", kContentType},
-                                           {"Content-MD5", digest},
-                                           {"Date", date},
-                                           {"Authorization", fmt::format("LOG {}:{}", account.accessKeyId, signature)}});
+  call.headers.insert(call.headers.end(),
+                      {{"Content-Type", kContentType},
+                       {"Content-MD5", digest},
+                       {"Date", date},
+                       {"Authorization", fmt::format("LOG {}:{}", account.accessKeyId, signature)}});
   Address(call, account.endpoint, put.project, path);
   return call;
 }
@@ -91,7 +94,8 @@ void PutLog(const LogPut& put) {
   }
   const int64_t nearestSecond = (Get<Clock>().unixMillis() + 500) / 1000;
   Send(SignedLogPut(account, put, nearestSecond), {Get<Http>(), [logstore = put.logstore](const HttpReply& reply) {
-                                                     if (!reply.ok()) LogError("云日志上报失败({}): {}", logstore, reply.error);
+                                                     if (!reply.ok())
+                                                       LogError("云日志上报失败({}): {}", logstore, reply.error);
                                                    }});
 }
 

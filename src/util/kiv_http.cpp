@@ -28,7 +28,8 @@ Transfer SendLogged(HttpCall call, const HeaderAction& actionHeader, ReplyCallba
 }  // namespace
 
 Transfer Post(std::string serverURL, std::string param, ReplyCallback actionCallback) {
-  return PostHandle({.method = "POST", .url = std::move(serverURL), .body = std::move(param)}, std::move(actionCallback));
+  return PostHandle({.method = "POST", .url = std::move(serverURL), .body = std::move(param)},
+                    std::move(actionCallback));
 }
 
 Transfer Post(std::string serverURL, const Pairs& form, ReplyCallback actionCallback) {

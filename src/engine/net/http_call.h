@@ -28,7 +28,7 @@ struct HttpCall {
   std::vector<FormPart> parts;  // Makes the body multipart.
   // A successful reply goes into this file, not into the reply's body. A failure may leave part of it behind.
   std::filesystem::path saveTo;
-  float timeout = 0;  // Seconds for the whole call; 0 for none. A call that makes no progress ends regardless.
+  float timeout = 0;         // Seconds for the whole call; 0 for none. A call that makes no progress ends regardless.
   float connectTimeout = 0;  // Seconds to reach the server; 0 allows as long as any other lack of progress.
   // Calls that share a lane go one at a time, in order, each starting the moment the one before it ends.
   std::string lane;

@@ -9,7 +9,9 @@ constexpr Key kVisit[] = {kCourseMonth, kEntryPath, kIsTestData};
 }  // namespace
 
 void BlindBox() {
-  Raise({"blindbox", {kVisit}, "进入盲盒游戏：monthage:{monthage}；month:{month}；inspecialthemetype:{entry}；webid:{webID}"});
+  Raise({"blindbox",
+         {kVisit},
+         "进入盲盒游戏：monthage:{monthage}；month:{month}；inspecialthemetype:{entry}；webid:{webID}"});
 }
 
 void BlindBoxDrawCard() {
@@ -32,7 +34,8 @@ void BlindBoxDrawCardNotFinish() {
 
 void BlindBoxMyCard(Text cardpage) {
   const Main& main = Main::Instance();
-  Log("【BI统计】盲盒游戏打开我的卡牌界面，盲盒抽卡界面：cardpage:{}；monthage:{}；month:{}；inspecialthemetype:{}；webid:{}",
+  Log("【BI统计】盲盒游戏打开我的卡牌界面，盲盒抽卡界面：cardpage:{}；monthage:{}；month:{}；inspecialthemetype:{}"
+      "；webid:{}",
       cardpage, main.upLoadBI.monthage, main.courseMonth, main.InSpecialThemeType, main.upLoadBI.webID);
   Raise({"blindbox_mycard", {{"cardpage", cardpage}, kVisit}});
 }

@@ -64,11 +64,13 @@ void EnterFirstPagePictureMoudle(Text bookID) {
 }
 
 void PictureExit_Page_Moudle(Text bookID, Text page, Text playStatus) {
-  RaiseOlder({"nums_page_exit", {{"bookID", bookID}, {"page", page}, {"playStatus", playStatus}, kOlderBook}, kExitNote});
+  RaiseOlder(
+      {"nums_page_exit", {{"bookID", bookID}, {"page", page}, {"playStatus", playStatus}, kOlderBook}, kExitNote});
 }
 
 void PictureDownloadTimesMoudle(Text bookID, Text downLoadStatus, bool) {
-  RaiseOlder({"nums_book_download", {{"bookID", bookID}, {"downLoadStatus", downLoadStatus}, kOlderBook}, kDownloadNote});
+  RaiseOlder(
+      {"nums_book_download", {{"bookID", bookID}, {"downLoadStatus", downLoadStatus}, kOlderBook}, kDownloadNote});
   Log("下载完成={}", downLoadStatus);
 }
 

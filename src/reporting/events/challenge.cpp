@@ -77,15 +77,21 @@ void BigChallengeFive_quesprogress_BI(MaybeText quesnum) {
 }
 
 void BigChallengeFive_answertime_BI(MaybeText questime) {
-  Raise({"bigchallengegame_answertime",
-         {kChallenge, kWeekPair, {"questime", questime}},
-         "统计大挑战答题时长(从用户成功载入大挑战游戏时开始计算时间，到用户退出大挑战时停止，统计各时间段用户数、次数"});
+  Raise(
+      {"bigchallengegame_answertime",
+       {kChallenge, kWeekPair, {"questime", questime}},
+       "统计大挑战答题时长(从用户成功载入大挑战游戏时开始计算时间，到用户退出大挑战时停止，统计各时间段用户数、次数"});
   LogIfPresent("main.upLoadBI.questimes=======", questime);
 }
 
 void BigChallengeFive_quescorrect_BI(MaybeText quesnum, MaybeText topicId, bool is_correct) {
   Raise({"bigchallengegame_quescorrect",
-         {kChild, kPlanId, {"is_correct", is_correct ? "1" : "0"}, kMonth, kWeekPair, {"quesnum", quesnum},
+         {kChild,
+          kPlanId,
+          {"is_correct", is_correct ? "1" : "0"},
+          kMonth,
+          kWeekPair,
+          {"quesnum", quesnum},
           {"topicId", topicId}},
          "统计大挑战每道题目答对数量"});
   LogIfPresent("每道题目答对quesnum============", quesnum);
@@ -129,7 +135,11 @@ void BigChallengeFive_firstpositiverate_BI(MaybeText topicId, MaybeText isfinish
   const MaybeText learned = LearnedLabel(islearned);
   const MaybeText correct = CorrectLabel(iscorrect);
   Raise({"cls_large_upgrade_challenge_firstpositiverate",
-         {kChallenge, {"topicid", topicId}, {"isfinished", finished}, {"islearned", learned}, {"iscorrect", correct},
+         {kChallenge,
+          {"topicid", topicId},
+          {"isfinished", finished},
+          {"islearned", learned},
+          {"iscorrect", correct},
           kWeekPair},
          "大挑战首正率"});
   Log("topicId==={}", topicId.value_or(""));

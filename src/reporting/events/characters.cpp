@@ -76,7 +76,8 @@ void CnwordListTrophy(Text trophy) {
 }
 
 void CnwordListFirstPlay(Text currmonth) {
-  Raise({"cnword_list_first_play", {kOlderTheme, kIsTestData, Month(currmonth)}, "点击汉字游戏关卡按钮统计(每天发一次)"});
+  Raise(
+      {"cnword_list_first_play", {kOlderTheme, kIsTestData, Month(currmonth)}, "点击汉字游戏关卡按钮统计(每天发一次)"});
 }
 
 void CnwordListAccomplishment(Text currmonth) {
@@ -115,7 +116,8 @@ void ChineseCharacterNew_finishnodes(Text currmonth, Text nodes) {
 }
 
 void ChineseCharacterNew_GetBadgeNums(int nums) {
-  Raise({"chinesecharacternew_getbadgenums", {kEditionName, kLowerThemeId, kIsTestData, {"nums", std::to_string(nums)}}});
+  Raise(
+      {"chinesecharacternew_getbadgenums", {kEditionName, kLowerThemeId, kIsTestData, {"nums", std::to_string(nums)}}});
 }
 
 void ChineseCharacter_intoandfinish_BI(MaybeText stagegame, MaybeText wordinterval, MaybeText gametemplates) {

@@ -19,15 +19,19 @@ Text IsFirstTime(Text storedKey) { return Prefs().Has(storedKey) ? "0" : "1"; }
 
 void RaiseLeave(Text name, Text storedKey, bool withUnit) {
   Raise({name,
-         {kModule, kUnit.If(withUnit), {"exitGameID", QuestionId}, {"gameNo", QuestionNumber},
-          {"isFirst", IsFirstTime(storedKey)}, {"exitQuesType", &Main::curr_quesType},
+         {kModule,
+          kUnit.If(withUnit),
+          {"exitGameID", QuestionId},
+          {"gameNo", QuestionNumber},
+          {"isFirst", IsFirstTime(storedKey)},
+          {"exitQuesType", &Main::curr_quesType},
           {"exitsubType", &Main::curr_subType}}});
 }
 
 MaybeText EntryLabel() {
   return LabelOf(Main::Instance().InSpecialThemeType,
-                 {"首页banner广告", "内部扫码", "外部扫码", "首页弹窗广告", "每日推荐", "旧版全部内容的绘本", "签到底部广告",
-                  "2309横版课程首页的广告", "首页金刚区点击", "视频合集广告"});
+                 {"首页banner广告", "内部扫码", "外部扫码", "首页弹窗广告", "每日推荐", "旧版全部内容的绘本",
+                  "签到底部广告", "2309横版课程首页的广告", "首页金刚区点击", "视频合集广告"});
 }
 
 // "2" for a flow that is read, "3" for one that is played.
@@ -52,10 +56,18 @@ std::string CompletionRate(Text flow, bool dropOut) {
 void EachQuesDoneReport() {
   const BIData& fields = Main::Instance().upLoadBI;
   Raise({"cls_play_game",
-         {{"version", fields.versionName.empty() ? fields.version : fields.versionName}, kIsTestData,
-          {"month", fields.month}, {"unit", fields.unit}, {"courseID", fields.courseID}, {"gameId", fields.gameId},
-          {"gameNo", fields.gameNo}, {"gameType", fields.gameType}, {"subType", fields.subType},
-          {"subId", fields.subId}, {"result", fields.result}, {"theFirstTime", fields.theFirstTime}}});
+         {{"version", fields.versionName.empty() ? fields.version : fields.versionName},
+          kIsTestData,
+          {"month", fields.month},
+          {"unit", fields.unit},
+          {"courseID", fields.courseID},
+          {"gameId", fields.gameId},
+          {"gameNo", fields.gameNo},
+          {"gameType", fields.gameType},
+          {"subType", fields.subType},
+          {"subId", fields.subId},
+          {"result", fields.result},
+          {"theFirstTime", fields.theFirstTime}}});
 }
 
 void OldSingleChoiceSub3To1Enter() { Raise({"old_singlechoice_sub3to1_enter", {kIsTestData}}); }
@@ -64,22 +76,34 @@ void OldSingleChoiceSub3To1Exit() { Raise({"old_singlechoice_sub3to1_exit", {kIs
 
 void AutoJumpModule() {
   Raise({"cls_automatic_jump",
-         {kIsTestData, {"type", &BIData::type}, {"currentUnit", &BIData::currentUnit},
-          {"currentModule", &BIData::currentModule}, {"targetUnit", &BIData::targetUnit},
+         {kIsTestData,
+          {"type", &BIData::type},
+          {"currentUnit", &BIData::currentUnit},
+          {"currentModule", &BIData::currentModule},
+          {"targetUnit", &BIData::targetUnit},
           {"targetModule", &BIData::targetModule}}});
 }
 
 void AutonaticJumpBI() {
   Raise({"cls_large_test_automatic_jump",
-         {kIsTestData, {"version", &BIData::version}, kCourseMonth, kUnit.As("currentUnit"), {"targetModule", "2"},
-          kEditionNumber, kThemeId}});
+         {kIsTestData,
+          {"version", &BIData::version},
+          kCourseMonth,
+          kUnit.As("currentUnit"),
+          {"targetModule", "2"},
+          kEditionNumber,
+          kThemeId}});
 }
 
 void CommonGameEntry_category_BI(Text gametype) {
   const bool followsCourse = gametype == "Tumbo挑战赛" || gametype == "我的挑战卡";
   const Key month = followsCourse ? kCourseMonth : Key("month", &Main::monthMax);
   Raise({"cls_commongameentry_category",
-         {kIsTestData, kPeriod, kAgeAsVersion, {"intocategory", EntryLabel()}, {"gametype", NotEmpty(gametype)},
+         {kIsTestData,
+          kPeriod,
+          kAgeAsVersion,
+          {"intocategory", EntryLabel()},
+          {"gametype", NotEmpty(gametype)},
           month.If(!gametype.empty())}});
 }
 
@@ -117,17 +141,28 @@ void FlowClick(Text flow) {
 
 void FlowFinish(Text flow, bool dropOut) {
   Raise({"cls_large_flow_finish",
-         {kFlow, {"flow", flow}, {"flowtype", FlowType(flow)}, {"isfirst", IsFirstTime(flow)},
-          {"completionrate", CompletionRate(flow, dropOut)}, {"exitgameid", QuestionId},
-          {"exitgamenumber", QuestionNumber}, {"exitgametype", &Main::curr_quesType},
-          {"exitgametemplatetype", &Main::curr_subType}, kWeekPair}});
+         {kFlow,
+          {"flow", flow},
+          {"flowtype", FlowType(flow)},
+          {"isfirst", IsFirstTime(flow)},
+          {"completionrate", CompletionRate(flow, dropOut)},
+          {"exitgameid", QuestionId},
+          {"exitgamenumber", QuestionNumber},
+          {"exitgametype", &Main::curr_quesType},
+          {"exitgametemplatetype", &Main::curr_subType},
+          kWeekPair}});
 }
 
 void FlowEachGameFinish(bool iscorrect, Text flow) {
   Raise({"cls_large_flow2_game_finish",
-         {kFlow, {"flow", flow}, {"gameid", QuestionId}, {"gamenumber", QuestionNumber},
-          {"gametype", &Main::curr_quesType}, {"gametemplatetype", &Main::curr_subType},
-          {"isfirst", IsFirstTime(flow)}, {"iscorrect", iscorrect ? "1" : "0"}}});
+         {kFlow,
+          {"flow", flow},
+          {"gameid", QuestionId},
+          {"gamenumber", QuestionNumber},
+          {"gametype", &Main::curr_quesType},
+          {"gametemplatetype", &Main::curr_subType},
+          {"isfirst", IsFirstTime(flow)},
+          {"iscorrect", iscorrect ? "1" : "0"}}});
 }
 
 void Flow1Over(Text button) {
@@ -143,9 +178,17 @@ void Zari3Over(Text button) {
 void Flow2_firstpositiverate_BI(MaybeText quesnum, MaybeText topicId, MaybeText isfinished, MaybeText islearned,
                                 MaybeText iscorrect) {
   Raise({"cls_large_upgrade_flow2_firstpositiverate",
-         {kIsTestData, kPeriod, kAgeAsVersion, kCourseMonth, kPlanId, {"quesnum", quesnum}, {"topicid", topicId},
-          {"isfinished", FinishedLabel(isfinished)}, {"islearned", LearnedLabel(islearned)},
-          {"iscorrect", CorrectLabel(iscorrect)}, kWeekPair}});
+         {kIsTestData,
+          kPeriod,
+          kAgeAsVersion,
+          kCourseMonth,
+          kPlanId,
+          {"quesnum", quesnum},
+          {"topicid", topicId},
+          {"isfinished", FinishedLabel(isfinished)},
+          {"islearned", LearnedLabel(islearned)},
+          {"iscorrect", CorrectLabel(iscorrect)},
+          kWeekPair}});
 }
 
 }  // namespace tumbo::UpLoadBILog

@@ -15,8 +15,12 @@ Key ActivityWeek() { return Key("week", &Main::festivalWeek).If(Main::Instance()
 
 void Activating_task_finish_BI(Text myTasktype) {
   Raise({"activating_task_finish",
-         {kActivityType, {"integral", &Main::integralSingle}, ActivityWeek(), {"task", &Main::festivalTask},
-          {"tasktype", myTasktype}, kActivity}});
+         {kActivityType,
+          {"integral", &Main::integralSingle},
+          ActivityWeek(),
+          {"task", &Main::festivalTask},
+          {"tasktype", myTasktype},
+          kActivity}});
 }
 
 void Activating_alltask_finish_BI() {
@@ -39,11 +43,15 @@ void AdvertisingStripBI_Thinkinggame(Text game, Text gamename) {
 }
 
 void AdvertisingStripBI_Logicfour(Text game) {
-  Raise({"advertisingstrip_logicfour", {{"game", game}, kEditionNumber, kThemeId, kIsTestData}, "逻辑Four广告条点击统计"});
+  Raise({"advertisingstrip_logicfour",
+         {{"game", game}, kEditionNumber, kThemeId, kIsTestData},
+         "逻辑Four广告条点击统计"});
 }
 
 void AdvertisingStripBI_Lettergame(Text game) {
-  Raise({"advertisingstrip_lettergame", {{"game", game}, kEditionNumber, kThemeId, kIsTestData}, "字母游戏广告条点击统计"});
+  Raise({"advertisingstrip_lettergame",
+         {{"game", game}, kEditionNumber, kThemeId, kIsTestData},
+         "字母游戏广告条点击统计"});
 }
 
 }  // namespace tumbo::UpLoadBILog
