@@ -25,6 +25,8 @@ void Image::Draw(DrawList& list, const Rect& rect) const {
   const float amount = glm::clamp(fillAmount, 0.f, 1.f);
   switch (mode) {
     case ImageMode::Simple:
+      return DrawPart(list, rect, {{0, 0}, {1, 1}});
+    case ImageMode::Sliced:
       return picture.border == Insets{} ? DrawPart(list, rect, {{0, 0}, {1, 1}}) : DrawSliced(list, rect);
     case ImageMode::Fit:
       return DrawPart(list, frame, {{0, 0}, {1, 1}});

@@ -7,7 +7,8 @@
 namespace tumbo {
 
 enum class ImageMode {
-  Simple,  // Stretched; sliced when the sprite has a border.
+  Simple,  // Stretched.
+  Sliced,  // Stretched, but for the sprite's border.
   Fit,     // As large as fits, in the sprite's own proportions.
   Cover,   // As small as covers, in the sprite's own proportions; the rest is cut off.
   Tiled,

@@ -56,7 +56,7 @@ Built<Image> Builder::Image(std::string name, const Place& place, const ImageLoo
   image->color = look.color.value_or(kWhite);
   image->hiddenWhileEmpty = !look.color;
   image->pixelScale = look.pixelScale;
-  image->mode = look.mode;
+  image->mode = look.border > 0 && look.mode == ImageMode::Simple ? ImageMode::Sliced : look.mode;
   image->hitTarget = look.hitTarget;
   if (place.size == Vec2{} && place.anchor < Anchor::Fill) image->SetNativeSize();
   return image;
