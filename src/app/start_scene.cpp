@@ -1,5 +1,6 @@
 #include "app/start_scene.h"
 
+#include "core/audio_manager.h"
 #include "core/main.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
@@ -11,6 +12,7 @@ namespace {
 
 void BuildStartScene(Builder scene) {
   const Main& main = Main::Instance();
+  AudioManager::Instance();
   StartReporting();
   scene.Canvas("Canvas").Image("BG", kFill, {.color = main.androidRGB});
 }

@@ -14,6 +14,18 @@ std::vector<Handle<SoundSource>> Audio::sources() const {
   return active;
 }
 
+void Audio::PauseAll() {
+  for (const auto& source : sources()) source->Pause();
+}
+
+void Audio::ResumeAll() {
+  for (const auto& source : sources()) source->Resume();
+}
+
+void Audio::SetAllVolumes(float volume) {
+  for (const auto& source : sources()) source->volume = volume;
+}
+
 void Audio::Tick(Phase phase) {
   if (phase != Phase::Media) return;
   std::erase_if(all, [](const auto& source) { return !source; });

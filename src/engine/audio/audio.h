@@ -31,6 +31,10 @@ class Audio : public Service {
   // Those on active nodes, oldest first.
   std::vector<Handle<SoundSource>> sources() const;
 
+  void PauseAll();
+  void ResumeAll();
+  void SetAllVolumes(float volume);
+
   void Tick(Phase phase) override;
 
  private:

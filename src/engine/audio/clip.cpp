@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "engine/audio/demuxer.h"
-#include "engine/base/log.h"
+#include "engine/io/files.h"
+#include "engine/scene/engine.h"
 
 extern "C" {
 #include <libswresample/swresample.h>
@@ -126,6 +127,18 @@ void AudioClip::Write(std::span<const float> from, int firstFrame) {
   if (samples().empty()) return;
   const size_t first = static_cast<size_t>(firstFrame) * channelCount;
   for (size_t i = 0; i < from.size(); ++i) (*unpacked)[(first + i) % unpacked->size()] = from[i];
+}
+
+ClipRef PackagedClip(std::string_view name) {
+  const fs::path folder = Engine::Current().config().packagedFolder / "Resources";
+  for (const std::string_view extension : {".mp3", ".ogg", ".wav"}) {
+    const auto path = JoinInside(folder, std::string(name).append(extension));
+    if (!path || !FileSize(*path)) continue;
+    auto bytes = ReadFile(*path);
+    const auto clip = bytes ? AudioClip::FromFileBytes(*std::move(bytes), path->stem()) : bytes.failure();
+    if (clip) return *clip;
+  }
+  return nullptr;
 }
 
 std::unique_ptr<SampleStream> AudioClip::OpenStream() const {

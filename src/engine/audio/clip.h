@@ -45,6 +45,10 @@ class AudioClip {
   std::shared_ptr<std::vector<float>> unpacked;
 };
 
+// A sound that is built into the scenes: "sounds/ClickAudio" is the packaged file Resources/sounds/ClickAudio.mp3,
+// .ogg or .wav. Null when there is none.
+ClipRef PackagedClip(std::string_view name);
+
 // Interleaved samples, piece by piece.
 class SampleStream {
  public:

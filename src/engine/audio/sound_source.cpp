@@ -32,6 +32,11 @@ void SoundSource::Stop() {
   Seek(0);
 }
 
+void SoundSource::StopAndDestroy() {
+  SetEnabled(false);
+  Destroy();
+}
+
 void SoundSource::Seek(float seconds) {
   position = std::max(seconds, 0.f);
   voice.reset();

@@ -27,6 +27,8 @@ class SoundSource : public Component {
   // Goes on after Pause, and otherwise does nothing.
   void Resume();
   void Stop();
+  // Falls silent now, and leaves its node at the end of the frame.
+  void StopAndDestroy();
 
   bool isPlaying() const { return state == State::Playing; }
   bool isPaused() const { return state == State::Paused; }

@@ -1,0 +1,123 @@
+#include "core/audio_manager.h"
+
+#include "core/event_bus.h"
+#include "core/main.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/registry.h"
+
+namespace tumbo {
+namespace {
+
+// Leaves room for the voice that speaks over it.
+constexpr float kMusicVolume = 0.7f;
+constexpr float kLingerSeconds = 2;
+
+Routine RemoveAfter(Handle<SoundSource> source, float seconds) {
+  co_await Seconds(seconds);
+  if (source) source->StopAndDestroy();
+}
+
+}  // namespace
+
+AudioManager& AudioManager::Instance() { return RunLong<AudioManager>("AudioManager"); }
+
+void AudioManager::OnCreate() { Music().volume = kMusicVolume; }
+
+ClipRef AudioManager::BuiltInClip(SoundEnum soundEnum) {
+  ClipRef& clip = _DicAudio[soundEnum];
+  if (!clip) clip = PackagedClip(fmt::format("sounds/{}", NameOf(soundEnum)));
+  return clip;
+}
+
+float AudioManager::GetAudioPlayTime(SoundEnum soundEnum) {
+  const ClipRef clip = BuiltInClip(soundEnum);
+  return clip ? clip->length() : 0;
+}
+
+void AudioManager::PlayAudio(SoundEnum soundEnum, bool loop, float volume) {
+  if (ClipRef clip = BuiltInClip(soundEnum)) return CheckAudioSources(std::move(clip), loop, volume);
+  LogError("不包含此音频-->{}", NameOf(soundEnum));
+}
+
+void AudioManager::CheckAudioSources(ClipRef ac, bool loop, float volume) {
+  if (!ac) return;
+  SoundSource& source = AddSource(loop);
+  source.volume = volume;
+  source.Play(ac);
+  AudioControl = StartRoutine(RemoveAfter(source, ac->length() + kLingerSeconds));
+}
+
+void AudioManager::BGMPlay(SoundEnum soundEnum) {
+  if (ClipRef clip = BuiltInClip(soundEnum)) PlayMusic(std::move(clip), kMusicVolume);
+}
+
+void AudioManager::BGMPlay(ClipRef bgm) { PlayMusic(std::move(bgm), 1); }
+
+void AudioManager::StopBGM() {
+  if (audioBGM) std::exchange(audioBGM, nullptr)->StopAndDestroy();
+}
+
+void AudioManager::StopAllClips() {
+  AnnounceStop();
+  RemoveSources(true);
+}
+
+void AudioManager::StopClipsWithoutBGM() {
+  AnnounceStop();
+  RemoveSources(false);
+}
+
+void AudioManager::StopRemind() { RemoveSources(false); }
+
+void AudioManager::PauseAllAudio() { Get<Audio>().PauseAll(); }
+
+void AudioManager::UnPauseAllAudio() { Get<Audio>().ResumeAll(); }
+
+void AudioManager::AllAudioMute() { Get<Audio>().SetAllVolumes(0); }
+
+void AudioManager::AllAudioUnMute() {
+  Get<Audio>().SetAllVolumes(1);
+  if (audioBGM) audioBGM->volume = kMusicVolume;
+}
+
+void AudioManager::OnFocus(bool focused) {
+  if (!focused) PauseAllAudio();
+  // The picture book decides for itself when to read on.
+  if (Main::Instance().currentScene == SceneIndex::PictureBook) return;
+  if (focused) UnPauseAllAudio();
+  // The clock always starts again, even when the last source went while the app was away.
+  if (isStopGame && (focused || !Get<Audio>().sources().empty())) SetTimeScale(focused ? 1 : 0);
+}
+
+SoundSource& AudioManager::AddSource(bool loop) {
+  auto& source = node().Add<SoundSource>();
+  source.loop = loop;
+  return source;
+}
+
+SoundSource& AudioManager::Music() {
+  // One that was stopped in this frame is still there, but on its way out.
+  if (!audioBGM || !audioBGM->enabled()) audioBGM = AddSource(false);
+  return *audioBGM;
+}
+
+void AudioManager::PlayMusic(ClipRef clip, float volume) {
+  SoundSource& music = Music();
+  music.volume = volume;
+  music.loop = true;
+  music.Play(std::move(clip));
+}
+
+void AudioManager::AnnounceStop() {
+  DispatchUIEvent(UIEventCode::AudioStop_AniStop);
+  AudioControl.Stop();
+}
+
+void AudioManager::RemoveSources(bool loopingToo) {
+  for (SoundSource* source : node().AllBelow<SoundSource>()) {
+    if (loopingToo || !source->loop) source->StopAndDestroy();
+  }
+}
+
+}  // namespace tumbo
