@@ -63,7 +63,7 @@ bool IsSixDigits(std::string_view text) {
 std::string CurrentProfile() {
   const auto& questions = Main::Instance().testDetails;
   const int index = LevelProgress::Instance().CurrQuesIndex - 1;
-  return index >= 0 && index < std::ssize(questions) ? questions[index].quesContents.profile : std::string();
+  return index >= 0 && index < std::ssize(questions) ? std::string(questions[index].quesContents.profile) : "";
 }
 
 // The address stays empty for an upload that has nowhere to go.
