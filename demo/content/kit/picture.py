@@ -1,0 +1,193 @@
+"""A picture to draw on. Pixels count from the top left, angles clockwise in degrees, and every call chains."""
+
+import functools
+import io
+import json
+import math
+from contextlib import contextmanager
+from pathlib import Path
+
+import cairo
+import gi
+
+gi.require_version("GdkPixbuf", "2.0")
+gi.require_version("Pango", "1.0")
+gi.require_version("PangoCairo", "1.0")
+gi.require_version("Rsvg", "2.0")
+from gi.repository import GdkPixbuf, Pango, PangoCairo, Rsvg  # noqa: E402
+
+from kit.palette import INK, channels  # noqa: E402
+
+FONT = "LXGW WenKai Bold"
+
+
+@functools.cache
+def _emoji_files():
+    gem = next(Path("/usr/share/rubygems-integration/all/gems").glob("gemojione-*"))
+    index = json.loads((gem / "config/index.json").read_text(encoding="utf-8"))
+    return {
+        key.strip(":"): gem / "assets/svg" / f"{entry['unicode']}.svg"
+        for name, entry in index.items()
+        for key in (*entry["aliases"], name, entry["moji"])
+    }
+
+
+@functools.cache
+def _emoji(name):
+    return Rsvg.Handle.new_from_file(str(_emoji_files()[name]))
+
+
+class Picture:
+    """A `fill` is a colour, or a tuple of colours that blend from top to bottom."""
+
+    def __init__(self, width, height=None, fill=None):
+        self.width, self.height = round(width), round(height or width)
+        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.width, self.height)
+        self.pen = cairo.Context(self.surface)
+        self.pen.set_line_cap(cairo.LINE_CAP_ROUND)
+        self.pen.set_line_join(cairo.LINE_JOIN_ROUND)
+        if fill:
+            self.box(0, 0, self.width, self.height, 0, fill)
+
+    @property
+    def center(self):
+        return self.width / 2, self.height / 2
+
+    @contextmanager
+    def at(self, x, y, scale=1, angle=0):
+        """Moves the origin for a while. `scale` is a number or a pair."""
+        self.pen.save()
+        self.pen.translate(x, y)
+        self.pen.rotate(math.radians(angle))
+        self.pen.scale(*(scale if isinstance(scale, tuple) else (scale, scale)))
+        yield self
+        self.pen.restore()
+
+    @contextmanager
+    def erasing(self):
+        """What is drawn meanwhile cuts holes."""
+        self.pen.set_operator(cairo.OPERATOR_DEST_OUT)
+        yield self
+        self.pen.set_operator(cairo.OPERATOR_OVER)
+
+    def paint(self, fill=None, stroke=None, width=6):
+        """Fills and outlines the path that was traced with `pen`."""
+        if isinstance(fill, tuple):
+            _, top, _, bottom = self.pen.path_extents()
+            gradient = cairo.LinearGradient(0, top, 0, bottom)
+            for index, color in enumerate(fill):
+                gradient.add_color_stop_rgba(index / (len(fill) - 1), *channels(color))
+            self.pen.set_source(gradient)
+        elif fill:
+            self.pen.set_source_rgba(*channels(fill))
+        if fill:
+            self.pen.fill_preserve()
+        if stroke:
+            self.pen.set_source_rgba(*channels(stroke))
+            self.pen.set_line_width(width)
+            self.pen.stroke_preserve()
+        self.pen.new_path()
+        return self
+
+    def box(self, left, top, across, down, radius=0, fill=None, stroke=None, width=6):
+        radius = min(radius, across / 2, down / 2)
+        x0, y0, x1, y1 = left + radius, top + radius, left + across - radius, top + down - radius
+        for quarter, (x, y) in enumerate([(x1, y1), (x0, y1), (x0, y0), (x1, y0)]):
+            self.pen.arc(x, y, radius, quarter * math.pi / 2, (quarter + 1) * math.pi / 2)
+        self.pen.close_path()
+        return self.paint(fill, stroke, width)
+
+    def inset(self, margin, radius=0, fill=None, stroke=None, width=6):
+        """A box `margin` in from every side."""
+        return self.box(margin, margin, self.width - 2 * margin, self.height - 2 * margin, radius, fill, stroke, width)
+
+    def ellipse(self, x, y, radius_x, radius_y, fill=None, stroke=None, width=6, angle=0):
+        with self.at(x, y, (radius_x, radius_y), angle):
+            self.pen.arc(0, 0, 1, 0, math.tau)
+        return self.paint(fill, stroke, width)
+
+    def circle(self, x, y, radius, fill=None, stroke=None, width=6):
+        return self.ellipse(x, y, radius, radius, fill, stroke, width)
+
+    def arc(self, x, y, radius, start, end, stroke=INK, width=6):
+        """0 degrees is three o'clock."""
+        self.pen.arc(x, y, radius, math.radians(start), math.radians(end))
+        return self.paint(None, stroke, width)
+
+    def line(self, points, stroke=INK, width=6):
+        for point in points:
+            self.pen.line_to(*point)
+        return self.paint(None, stroke, width)
+
+    def polygon(self, points, fill=None, stroke=None, width=6):
+        """An outline in the colour of the fill rounds the corners."""
+        for point in points:
+            self.pen.line_to(*point)
+        self.pen.close_path()
+        return self.paint(fill, stroke, width)
+
+    def star(self, x, y, radius, fill=None, stroke=None, width=6, tips=5, waist=0.52):
+        corners = [(math.pi * i / tips, radius * (waist if i % 2 else 1)) for i in range(tips * 2)]
+        return self.polygon([(x + r * math.sin(a), y - r * math.cos(a)) for a, r in corners], fill, stroke, width)
+
+    def text(self, text, x, y, size, fill=INK, outline=None, fit=None):
+        """Centred on the point. It shrinks to the width `fit`, or else to the picture's."""
+        layout = PangoCairo.create_layout(cairo.Context(self.surface))
+        font = Pango.FontDescription(FONT)
+        font.set_absolute_size(size * Pango.SCALE)
+        layout.set_font_description(font)
+        layout.set_alignment(Pango.Alignment.CENTER)
+        layout.set_text(str(text), -1)
+        ink, _ = layout.get_pixel_extents()
+        with self.at(x, y, min(1, (fit or self.width * 0.92) / max(ink.width, 1))):
+            self.pen.translate(-ink.x - ink.width / 2, -ink.y - ink.height / 2)
+            PangoCairo.layout_path(self.pen, layout)
+            letters = self.pen.copy_path()
+            self.paint(None, outline, size / 5)
+            self.pen.append_path(letters)
+            return self.paint(fill)
+
+    def emoji(self, name, x, y, size, angle=0):
+        """A picture of a thing, by its short name ("apple") or as the character itself."""
+        viewport = Rsvg.Rectangle()
+        viewport.x, viewport.y, viewport.width, viewport.height = -size / 2, -size / 2, size, size
+        with self.at(x, y, angle=angle):
+            _emoji(name).render_document(self.pen, viewport)
+        return self
+
+    def paste(self, picture, x, y, scale=1, angle=0, alpha=1):
+        """Centred on the point."""
+        with self.at(x, y, scale, angle):
+            self.pen.set_source_surface(picture.surface, -picture.width / 2, -picture.height / 2)
+            self.pen.paint_with_alpha(alpha)
+        return self
+
+    def resized(self, width, height=None):
+        result = Picture(width, height or width * self.height / self.width)
+        return result.paste(self, *result.center, (result.width / self.width, result.height / self.height))
+
+    def cropped(self, left, top, across, down):
+        return Picture(across, down).paste(self, self.width / 2 - left, self.height / 2 - top)
+
+    def tinted(self, color):
+        """A copy washed over with `color`; an opaque one gives a silhouette."""
+        result = self.cropped(0, 0, self.width, self.height)
+        result.pen.set_operator(cairo.OPERATOR_ATOP)
+        result.inset(0, 0, color).pen.set_operator(cairo.OPERATOR_OVER)
+        return result
+
+    def png(self):
+        stream = io.BytesIO()
+        self.surface.write_to_png(stream)
+        return stream.getvalue()
+
+    def jpeg(self):
+        loader = GdkPixbuf.PixbufLoader()
+        loader.write(Picture(self.width, self.height, "#ffffff").paste(self, *self.center).png())
+        loader.close()
+        return loader.get_pixbuf().save_to_bufferv("jpeg", ["quality"], ["88"])[1]
+
+
+def thing(name, size=256):
+    """One emoji on a clear ground."""
+    return Picture(size).emoji(name, size / 2, size / 2, size * 0.94)

@@ -1,0 +1,58 @@
+"""The preloaded pictures of the book shelf, the collection and the readers."""
+
+from kit import rigs
+from kit.icons import icon
+from kit.mascot import portrait
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, faded
+from kit.picture import thing
+from kit.scenery import room
+from kit.widgets import button, card, frame, panel, round_button, rounded, slab, stars, tag
+from recipes.course_set import avatar
+
+BOOKS = "Image/PictureBook"
+
+
+def build(out):
+    out.art("books/beiban", room())
+    arrows = {"left": ["Left", "left_new"], "right": ["Right", "right_new", "next"]}
+    grey_arrows = {"left": ["Left_Gray", "leftGray_new"], "right": ["Right_Gray", "rightGray_new"]}
+    for color, signs in {ORANGE: arrows, GRAY: grey_arrows}.items():
+        for sign, names in signs.items():
+            out.pictures(BOOKS, dict.fromkeys(names, round_button(sign, color)))
+    out.pictures(BOOKS, {
+        **{f"star{lit}": stars(lit) for lit in (1, 2, 3)},
+        **dict.fromkeys(["home", "newhome"], round_button("home")),
+        **dict.fromkeys(["new", "new_new"], tag("新", CORAL, 100)),
+        "BookLock": rounded(300, 400, faded(INK, 0.5), 16),
+        "lock": round_button("lock", GRAY, 120),
+        "ReadBadge": tag("已读", GREEN),
+        "书架托": slab(1200, 60, WOOD, 20),
+        "主体绘本": button("主体绘本", ORANGE),
+        "周边绘本": button("周边绘本", TEAL),
+        "PeripheryShop": round_button("shopping_bags", PURPLE),
+        "jw2": portrait(),
+        "ren2": thing("girl"),
+        "xiaobaby": thing("baby"),
+        "DexFrame": frame(300, 400, SAND),
+        "DexDefaultBG": rounded(300, 400, CREAM).emoji("grey_question", 150, 200, 160),
+        "loading": icon("replay", 120, ORANGE),
+        "ka": card("star"),
+        "kuang1": panel(600, 400),
+        "kuang3": panel(600, 400, WHITE, BLUE),
+        "Vector": rounded(),
+        "collectbook": round_button("books", BLUE),
+        "copyright_new": tag("版权", GRAY),
+        "下拉": icon("down", 80, INK),
+        "下拉框": panel(320, 110),
+        "shouji": round_button("star", PURPLE),
+        "touxiang": avatar(),
+        "Read": slab(80, 80, GREEN),
+        "UnRead": slab(80, 80, GRAY),
+        "资源 14": panel(600, 400),
+        "shu": thing("book"),
+        "duqu": thing("hourglass_flowing_sand", 160),
+        "hotClose": round_button("close", CORAL, 120),
+        "Rectangle": panel(1000, 640, radius=64),
+    })
+    out.skeleton("PictureBook_Move/picturebook_.move", rigs.swipe_hint(), "c_action_animation1_SkeletonData")
+    out.skeleton("PictureBook/picturebook.point", rigs.tap_hint(), "tx_SkeletonData")

@@ -1,0 +1,84 @@
+"""Preload phase 1: what course lessons show in either age band."""
+
+from kit import rigs
+from kit.icons import icon
+from kit.mascot import portrait
+from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PINK, SAND, SKY, WHITE, YELLOW, faded, lighter
+from kit.picture import Picture
+from kit.scenery import meadow
+from kit.widgets import button, disc, frame, glow, panel, round_button, rounded, slab
+from recipes.common_set import COMMON, OTHER, title_card
+
+PHONE, PAD = (2996, 1284), (2048, 1536)
+
+
+def window(width, height):
+    """Covers the edges of an animation, and lets taps through its opening."""
+    p = Picture(width, height, WHITE)
+    with p.erasing():
+        return p.inset(height * 0.008, height * 0.05, WHITE)
+
+
+def photo_frame(width, height):
+    p = Picture(width, height).inset(0, 28, WHITE)
+    with p.erasing():
+        p.inset(34, 14, WHITE)
+    return p.emoji("star", 64, 64, 110, -15).emoji("blossom", width - 64, height - 64, 110)
+
+
+def notice(text):
+    return rounded(1100, 130, faded(INK, 0.8), 65).emoji("frame_photo", 90, 65, 80).text(text, 600, 65, 58, WHITE, fit=880)
+
+
+def avatar(size=200):
+    return disc(size, SKY).emoji("baby", size / 2, size / 2, size * 0.72)
+
+
+def build(out):
+    try_it, challenge = title_card("试一试", GREEN), title_card("挑战一下", CORAL, "cheer")
+    festival = title_card("节日快乐", CORAL, "cheer").emoji("izakaya_lantern", 150, 280, 220).emoji("tada", 850, 280, 220)
+    out.pictures("Image/festival", {"small": festival, "big": festival})
+    out.pictures(COMMON, {
+        "try": try_it,
+        "trySmall": try_it,
+        "challengeBig": challenge,
+        "challengeSmall": challenge,
+        "GameMainBG": meadow(),
+        "bg_phone": window(*PHONE),
+        "bg_ipad": window(*PAD),
+        "soundRec_phone_white": window(*PHONE),
+        "soundRec_ipad": window(*PAD),
+        "PhotoFramePhone": photo_frame(1400, 700),
+        "PhotoFramePad": photo_frame(1024, 768),
+        "Confirm-blue": button("", BLUE, "check", 280),
+        "Confirm-gray": button("", GRAY, "check", 280),
+        "btnl": button("", BLUE, "check", 280),
+        "btnh": button("", GRAY, "check", 280),
+        "Pause": round_button("pause"),
+        "Continue": round_button("play"),
+        "player_on": round_button("pause"),
+        "player_off": round_button("play"),
+        "Big": slab(160, 160, ORANGE),
+        "Small": slab(160, 160, YELLOW),
+        "SelectItemRect_Frame": frame(radius=8, thickness=8),
+    })
+    out.pictures(OTHER, {
+        "posterRemind": notice("作品已经保存好啦"),
+        "posterRemind_2309": notice("作品已保存，可以在课程里查看"),
+        "iconJwbg": rounded(300, 300, lighter(PINK)).paste(portrait(240), 150, 150),
+        "iconcx": button("", CORAL, "backspace", 200),
+        "numbg": slab(160, 160, lighter(SAND, 0.5), 36),
+        "Board": panel(640, 640),
+        "shortOKBG": slab(160, 160, GREEN, 36).paste(icon("check", 90), 80, 75),
+        "Arrow": icon("backspace", 120, CORAL),
+        "Halo": glow(256, YELLOW),
+    })
+    out.pictures("Texture/Videoimages", {"player_back": round_button("back")})
+    out.pictures("Texture/LogicFourGame", {"my_icon": avatar()})
+
+    record, playback = rigs.sounding_button("microphone", CORAL, 220), rigs.sounding_button("play", GREEN, 200)
+    out.skeleton("LuYin/luyin_small.luyin", rigs.record_button(), "LUYIN_SkeletonData")
+    out.skeleton("OldRecord/luyin_old.luyin", record, "LUYIN_SkeletonData")
+    out.skeleton("RecordOld/Luyin/recordold_luyin.luyin", record, "LUYIN_SkeletonData")
+    out.skeleton("BoFang/bofang.oldage", playback, "bofang_SkeletonData")
+    out.skeleton("RecordOld/BoFang/recordold_bofang.bofang", playback, "bofang_SkeletonData")

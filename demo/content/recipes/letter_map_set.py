@@ -1,0 +1,101 @@
+"""Preload phase 2: the letter and pinyin maps, and the pictures of their games."""
+
+from kit import rigs
+from kit.icons import icon
+from kit.mascot import mascot, portrait
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, RAINBOW, SAND, SKY, TEAL, WHITE, WOOD, YELLOW
+from kit.palette import darker, faded, lighter
+from kit.picture import Picture, thing
+from kit.scenery import meadow, tree
+from kit.widgets import button, disc, panel, round_button, rounded
+from recipes.common_set import chest
+
+GAMES = "Image/twolettergame"
+
+
+def castle(letter, color):
+    p, rim = Picture(360), darker(color)
+    p.box(80, 130, 200, 220, 14, CREAM, rim)
+    for left in (24, 256):
+        p.box(left, 150, 80, 200, 12, lighter(color, 0.6), rim)
+        p.polygon([(left - 10, 150), (left + 40, 70), (left + 90, 150)], color, rim)
+    p.polygon([(100, 130), (180, 16), (260, 130)], color, rim).text(letter, 180, 240, 190, rim, fit=130)
+    return rigs.prop(p, idle="sway", click="bounce")
+
+
+def bubble():
+    p = Picture(400).circle(200, 200, 194, faded(SKY, 0.45), WHITE, 8).arc(200, 200, 160, 200, 250, WHITE, 14)
+    return rigs.prop(p.paste(round_button("lock", BLUE, 120), 200, 200), idle="float", broken="pop", click="shake")
+
+
+def trail(width=1500, height=640, color=SAND):
+    """A dotted way that winds from left to right."""
+    p = Picture(width, height)
+    for step in range(48):
+        rise = abs(step % 16 - 8) / 8
+        p.circle(width * (step + 0.5) / 48, height * (0.3 + 0.4 * rise), 10, color)
+    return p
+
+
+def companion(name):
+    return disc(160).emoji(name, 80, 80, 116)
+
+
+def build_maps(out):
+    for folder, letters in {"letterlist": "ceoswj", "phoneticlist": "aoeiuv"}.items():
+        for level, (letter, color) in enumerate(zip(letters, RAINBOW)):
+            rig = castle(letter.replace("v", "ü"), color)
+            out.skeleton(f"{folder}/level{level}/spine.action_level{level}", rig, f"castle {letter}_SkeletonData")
+    for name, (asset, rig) in {
+        "treabox": ("box", rigs.prop(chest(False), idle="sway", click="shake", open="bounce")),
+        "tumbo": ("tumbo", mascot()),
+        "paopao": ("paopao1", bubble()),
+        "xuanwo": ("xuanwo", rigs.prop(thing("cyclone", 200), animation="spin")),
+        "shu": ("tree", rigs.prop(tree(), animation="sway")),
+        "shanbao": ("shanbao", rigs.prop(thing("mountain", 360), animation="still")),
+        "xiaoren": ("soldiera", rigs.prop(thing("guardsman", 160), animation="float")),
+        "caidai": ("caidai", rigs.confetti("animation")),
+    }.items():
+        out.skeleton(f"letterlist/{name}/spine.action_{name}", rig, f"{asset}_SkeletonData")
+    out.pictures("Texture/GameLeverList", {"perarrow": icon("down", 120, ORANGE), "returnbtn": round_button("back")})
+    out.pictures(f"{GAMES}/gamelist", {"dimian": meadow(), "luxian": trail()})
+
+
+def build_games(out):
+    out.pictures(f"{GAMES}/biscuitsgame", {
+        "zhuomian": Picture(1500, 300, (lighter(WOOD), WOOD)),
+        "truetip": panel(300, 300),
+    })
+    out.pictures(f"{GAMES}/airshipgame", {"kuang": panel(260, 260, WHITE, BLUE), "qqqiu": thing("earth_asia")})
+    out.pictures(f"{GAMES}/airshipgame/jindutiao", {
+        "star01": disc(160).paste(portrait(140), 80, 76),
+        "star02": companion("rabbit"),
+        "star03": companion("panda_face"),
+        **{f"jindu{number}": rounded(84, 200, color) for number, color in {1: YELLOW, 4: ORANGE, 5: CORAL}.items()},
+    })
+    track = rounded(100, 220, faded(INK, 0.35))
+    out.pictures("Texture/LetterAirshrecord/jindutiao", {f"jindudi{number}": track for number in (1, 2, 3)})
+    out.pictures(f"{GAMES}/penaltykickgame", {
+        f"jiantou{number}": Picture(200).paste(icon("forward", 180, YELLOW), 100, 100, angle=angle)
+        for number, angle in {1: -125, 2: -90, 3: -55}.items()
+    })
+    out.pictures("Texture/AlphabetRecord", {
+        "sharegame": round_button("share", TEAL),
+        "shareFriends": round_button("speech_balloon", GREEN),
+        "sharecircle": round_button("busts_in_silhouette", PURPLE),
+        "playvideo": round_button("play"),
+        "playagain": button("再唱一次", BLUE, "replay", 460),
+        "closegame": round_button("close", CORAL),
+        "playback": button("回放", GREEN, "play"),
+    })
+    out.pictures("Image/songrecord", {
+        "1_gongzhu2": thing("princess"),
+        "2_xiaomao2": thing("cat"),
+        "3_jiqiren2": thing("robot"),
+    })
+    out.skeleton("LuYinYellow/luyin.yellow", rigs.sounding_button("microphone", YELLOW, 220), "skeleton_SkeletonData")
+
+
+def build(out):
+    build_maps(out)
+    build_games(out)

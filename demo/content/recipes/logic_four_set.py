@@ -1,0 +1,45 @@
+"""Preload phase 2: the logic-four list and board."""
+
+from kit import rigs
+from kit.icons import icon
+from kit.mascot import portrait
+from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PURPLE, WHITE, WOOD, YELLOW, faded
+from kit.picture import thing
+from kit.scenery import seaside
+from kit.widgets import disc, frame, glow, panel, round_button, rounded, slab
+from recipes.common_set import COMMON, OTHER
+
+
+def build(out):
+    out.pictures(COMMON, {"w-1_00": portrait(300, "run")})
+    out.pictures(OTHER, {"Selected": round_button("check", GREEN, 100), "Play": round_button("play")})
+    out.pictures("Texture/LogicFour", {
+        "arrow": icon("down", 120, ORANGE),
+        "SkipBg": rounded(240, 90, faded(INK, 0.5), 40),
+        "日志": round_button("book", BLUE),
+        "装扮": round_button("shirt", PURPLE),
+        "关卡选中效果": glow(300, YELLOW),
+        "tubiao1": round_button("star", GREEN, 200),
+        "tubiao2": round_button("bulb", BLUE, 200),
+    })
+    out.pictures("Image/logicfour", {"skin": thing("shirt", 120)})
+    out.pictures("Texture/LogicFourGame", {
+        "frame_mask": disc(200),
+        "back": round_button("back"),
+        "frame": frame(200, 200, WHITE, 100),
+        "red_frame": frame(200, 200, CORAL, 100),
+        "score_bg": panel(260, 110),
+        "item_surplus_bg": panel(260, 160),
+        "item_yellow": slab(120, 120, YELLOW),
+    })
+    out.pictures("Image/LogicFourGame", {
+        "bg": seaside(),
+        "frame1000": rounded(64, 64, WOOD, 8),
+        "white": rounded(120, 120, WHITE, 16),
+        "guide": frame(120, 120, GREEN, 16),
+        "confirm": round_button("check", GREEN),
+        "confirm_gray": round_button("check", GRAY),
+        "take_back": round_button("undo", BLUE),
+        "take_back_gray": round_button("undo", GRAY),
+    })
+    out.skeleton("LogicFour/logicfour.yanhua", rigs.confetti("animation"), "yanhua_SkeletonData")
