@@ -89,6 +89,12 @@ bool ReadBody(const httplib::ContentReader& read, Request& request) {
   return true;
 }
 
+// Left alone, the library would compress replies, and wait for a body that was never announced.
+void Prepare(httplib::Request& raw) {
+  raw.headers.erase("Accept-Encoding");
+  if (!raw.has_header("Content-Length") && !raw.has_header("Transfer-Encoding")) raw.set_header("Content-Length", "0");
+}
+
 // A client quietly repeats a request whose reused connection closes without a byte, so this says something first.
 void Refuse(int descriptor) {
   constexpr std::string_view kNotHttp = "refused\r\n";
@@ -164,9 +170,8 @@ class Listener::Impl : httplib::Server {
   }
 
   void Serve(Connection& connection) {
-    const auto neverCompress = [](httplib::Request& raw) { raw.headers.erase("Accept-Encoding"); };
     bool closed = false;
-    while (!closed && process_request(connection, false, closed, neverCompress)) continue;
+    while (!closed && process_request(connection, false, closed, Prepare)) continue;
     connection.HangUp();
     connection.finished = true;
   }

@@ -56,10 +56,6 @@ Task<bool> RenewToken(std::string announcement) {
   co_return true;
 }
 
-bool IsSixDigits(std::string_view text) {
-  return text.size() == 6 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::string CurrentProfile() {
   const auto& questions = Main::Instance().testDetails;
   const int index = LevelProgress::Instance().CurrQuesIndex - 1;

@@ -1,6 +1,6 @@
 #include "reporting/calculate_game_duration.h"
 
-#include "core/host.h"
+#include "core/requests.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
 #include "engine/io/json.h"
@@ -54,9 +54,9 @@ bool NamesACourseMonth(const Main& main) {
   const std::string& month = main.courseMonth;
   if (main.basicId.empty()) Log("basicId为空");
   if (main.basicId.empty() || month.empty()) return false;
-  const bool sixDigits = month.size() == 6 && month.find_first_not_of("0123456789") == month.npos;
-  if (!sixDigits) Log("courseMonth值为{},非六位纯数字,不上报", month);
-  return sixDigits;
+  if (IsSixDigits(month)) return true;
+  Log("courseMonth值为{},非六位纯数字,不上报", month);
+  return false;
 }
 
 std::string SecondsBody(const Main& main, const std::optional<std::string>& version, int64_t seconds) {
@@ -141,9 +141,7 @@ void CalculateGameDuration::PostSeconds(int64_t time, const std::optional<std::s
 
   HttpCall call{.method = "POST",
                 .url = Defines::BaseUrl() + Defines::SetUsageDuration,
-                .headers = {{"Authorization", main.TestToken},
-                            {"Content-Type", "application/json"},
-                            {"referer", host::settings().referer}},
+                .headers = {{"Content-Type", "application/json"}},
                 .body = SecondsBody(main, version, seconds),
                 .timeout = timeout};
   Log("{},上报参数==>{}{}", logPrefix, call.url, call.body);
@@ -151,7 +149,7 @@ void CalculateGameDuration::PostSeconds(int64_t time, const std::optional<std::s
     if (!reply.ok()) return Log("{}上报失败:{}", logPrefix, reply.error);
     Log("{}上报提交 :{}", logPrefix, reply.body);
   };
-  Send(std::move(call), {*this, logAnswer});
+  Send(WithHeaders(Headers::Authorised, std::move(call)), {*this, logAnswer});
 }
 
 }  // namespace tumbo

@@ -1,7 +1,9 @@
 #include "reporting/up_load_active.h"
 
 #include "core/host.h"
+#include "core/requests.h"
 #include "core/screen.h"
+#include "core/texture_cache.h"
 #include "engine/base/strings.h"
 #include "engine/io/json.h"
 #include "reporting/up_load_bi_log.h"
@@ -75,6 +77,7 @@ void UpLoadActive::ActiveRequest(const PromotionTask& task) {
   const auto onAnswer = [&main, isUpgrade, body, key = ReportKey(task.integerType),
                          BI = task.BI](const HttpReply& reply) {
     if (reply.ok()) return TakeAnswer(reply.body, key, BI);
+    NetErrorToken(reply);
     if (isUpgrade) {
       LogError("升级预告上报服务器失败====={}", reply.body);
     } else {
@@ -100,6 +103,7 @@ void UpLoadActive::JudgeReturnApp(int) {
 }
 
 void UpLoadActive::ToApp(const std::string& messageToApp) {
+  Textures().ClearMemory();
   try {
     host::finishVortaGame(messageToApp);
     Log("上报给APP完成");

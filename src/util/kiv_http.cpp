@@ -1,28 +1,19 @@
 #include "util/kiv_http.h"
 
-#include <strings.h>
-
-#include "core/host.h"
-#include "core/main.h"
+#include "core/requests.h"
 
 namespace tumbo::KivTool {
 namespace {
-
-void SetHeader(HttpCall& call, const char* name, std::string value) {
-  std::erase_if(call.headers, [&](const auto& header) { return strcasecmp(header.first.c_str(), name) == 0; });
-  call.headers.emplace_back(name, std::move(value));
-}
 
 // `log` runs even when the callback's owner is gone.
 Transfer SendLogged(HttpCall call, const HeaderAction& actionHeader, ReplyCallback actionCallback,
                     std::function<void(const HttpReply&)> log) {
   if (actionHeader) actionHeader(call);
-  SetHeader(call, "referer", host::settings().referer);
   const auto finish = [log = std::move(log), actionCallback = std::move(actionCallback)](const HttpReply& reply) {
     log(reply);
     actionCallback(reply);
   };
-  return Send(std::move(call), {tumbo::Get<Http>(), finish});
+  return Send(WithHeaders(Headers::Referer, std::move(call)), {tumbo::Get<Http>(), finish});
 }
 
 }  // namespace
@@ -37,13 +28,10 @@ Transfer Post(std::string serverURL, const Pairs& form, ReplyCallback actionCall
 }
 
 Transfer PostHandle(HttpCall uwr, ReplyCallback actionCallback) {
-  SetHeader(uwr, "Content-Type", "application/json;charset=utf-8");
-  SetHeader(uwr, "User-Agent", "Darwin");
-  SetHeader(uwr, "code", "xxx");
-  SetHeader(uwr, "Authorization", Main::Instance().TestToken);
-  return SendLogged(std::move(uwr), {}, std::move(actionCallback), [](const HttpReply& reply) {
-    if (!reply.ok()) LogError("Post error = {}", reply.error);
-  });
+  return SendLogged(WithHeaders(Headers::JsonPost, std::move(uwr)), {}, std::move(actionCallback),
+                    [](const HttpReply& reply) {
+                      if (!reply.ok()) LogError("Post error = {}", reply.error);
+                    });
 }
 
 Transfer Get(std::string serverURL, ReplyCallback actionCallback, const HeaderAction& actionHeader) {

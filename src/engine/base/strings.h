@@ -25,6 +25,10 @@ inline bool Contains(std::string_view text, std::string_view piece) { return tex
 std::optional<int> ParseInt(std::string_view text);
 std::optional<long long> ParseLong(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+// The form of a month, yyyymm.
+inline bool IsSixDigits(std::string_view text) {
+  return text.size() == 6 && text.find_first_not_of("0123456789") == text.npos;
+}
 
 template <class... Options>
 bool IsOneOf(std::string_view text, Options... options) {
