@@ -1,49 +1,40 @@
-// The mixer, and the speaker that it feeds.
+// The sound service: it moves every source's clock, and feeds the speaker when there is one.
 #pragma once
 
-#include <span>
+#include <memory>
+#include <vector>
 
 #include "engine/audio/sound_source.h"
+#include "engine/audio/speaker.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
 
-// As it stands it is the silent speaker, which never wants anything.
-class Speaker {
- public:
-  static constexpr int kRate = 44100;
-
-  virtual ~Speaker() = default;
-  // How many more stereo frames it needs to last until the next frame or two.
-  virtual int FramesWanted() { return 0; }
-  virtual void Take(std::span<const float> /*stereo*/) {}
-};
-
-// The system's default output; the silent speaker, with a log line, where there is none.
-std::unique_ptr<Speaker> OpenDeviceSpeaker();
-
 class Audio : public Service {
  public:
-  explicit Audio(std::unique_ptr<Speaker> speaker = std::make_unique<Speaker>()) : speaker(std::move(speaker)) {}
+  explicit Audio(std::unique_ptr<Speaker> speaker = OpenSilentSpeaker());
+  ~Audio() override;
 
+  // A source began its clip. Going on after a pause does not count.
   Signal<const SoundSource&> onPlay;
 
-  // Those on active nodes, oldest first.
+  // The sources on active nodes, playing or not, oldest first.
   std::vector<Handle<SoundSource>> sources() const;
-
   void PauseAll();
   void ResumeAll();
   void SetAllVolumes(float volume);
+
+  // Null when nobody listens.
+  Mixer* mixer() const { return mix.get(); }
 
   void Tick(Phase phase) override;
 
  private:
   friend class SoundSource;
 
-  void Mix(int frames);
-
-  std::unique_ptr<Speaker> speaker;
   std::vector<Handle<SoundSource>> all;
+  std::unique_ptr<Mixer> mix;
+  std::unique_ptr<Speaker> speaker;  // After the mixer, so that it falls silent first.
 };
 
 }  // namespace tumbo

@@ -1,137 +1,111 @@
 #include "engine/audio/clip.h"
 
-#include <algorithm>
-#include <cmath>
+extern "C" {
+#include <libavutil/intreadwrite.h>
+}
 
-#include "engine/audio/demuxer.h"
+#include "engine/audio/decoder.h"
+#include "engine/audio/sound_reader.h"
+#include "engine/io/bundle.h"
 #include "engine/io/files.h"
 #include "engine/scene/engine.h"
-
-extern "C" {
-#include <libswresample/swresample.h>
-}
 
 namespace tumbo {
 namespace {
 
-constexpr double kLongestClip = 3600;
-constexpr int kHighestRate = 192000, kMostChannels = 8;
+const Bundle::Extensions kExtensions = {".mp3", ".ogg", ".wav"};
+constexpr int kMostChannels = 8;
+constexpr int kHighestRate = 192'000;
+constexpr double kLongestSeconds = 2 * 60 * 60;
+// What a header may promise beyond the sound that is there. Encoders pad by a few frames.
+constexpr double kMostPaddingSeconds = 0.3;
 
-class FileStream : public SampleStream {
- public:
-  FileStream(std::shared_ptr<const std::string> file, int channels, int rate) : rate(rate) {
-    av_channel_layout_default(&layout, channels);
-    if (auto opened = Demuxer::Open(std::move(file), AVMEDIA_TYPE_AUDIO)) demuxer = *std::move(opened);
+// The samples that an MP3 encoder added to fill its last frames.
+int EndPadding(const AVPacket& packet) {
+  size_t size = 0;
+  const uint8_t* skips = av_packet_get_side_data(&packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+  return size >= 8 ? static_cast<int>(AV_RL32(skips + 4) & 0xffff) : 0;
+}
+
+// Walks the packets without decoding them, since headers lie or say nothing. A movie's index can be believed.
+Result<double> MeasureSeconds(Decoder& decoder, const AVFrame& first) {
+  const double promised = decoder.ToSeconds(std::max<int64_t>(decoder.track().duration, 0));
+  if (decoder.formatName().starts_with("mov") && promised > 0) return promised;
+
+  double skipped = decoder.ToSeconds(std::max<int64_t>(first.pts, 0));
+  while (const AVPacket* packet = decoder.NextPacket()) {
+    if (decoder.formatName() == "mp3") skipped += static_cast<double>(EndPadding(*packet)) / first.sample_rate;
   }
-  ~FileStream() override { swr_free(&converter); }
-
-  bool Pull(std::vector<float>& samples) override {
-    const AVFrame* frame = demuxer ? demuxer->NextFrame() : nullptr;
-    if (!frame || !Prepare(*frame)) return false;
-    const size_t before = samples.size();
-    const int room = swr_get_out_samples(converter, frame->nb_samples);
-    samples.resize(before + static_cast<size_t>(std::max(room, 0)) * layout.nb_channels);
-    auto* into = reinterpret_cast<uint8_t*>(samples.data() + before);
-    const int count =
-        swr_convert(converter, &into, room, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-    samples.resize(before + static_cast<size_t>(std::max(count, 0)) * layout.nb_channels);
-    return count >= 0;
-  }
-
- private:
-  // A file may change its format on the way.
-  bool Prepare(const AVFrame& frame) {
-    const std::array format{frame.format, frame.sample_rate, frame.ch_layout.nb_channels};
-    if (std::exchange(lastFormat, format) == format) return swr_is_initialized(converter);
-    AVChannelLayout from;
-    av_channel_layout_default(&from, frame.ch_layout.nb_channels);
-    return swr_alloc_set_opts2(&converter, &layout, AV_SAMPLE_FMT_FLT, rate, &from,
-                               static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr) == 0 &&
-           swr_init(converter) == 0;
-  }
-
-  std::unique_ptr<Demuxer> demuxer;
-  SwrContext* converter = nullptr;
-  AVChannelLayout layout;
-  int rate;
-  std::array<int, 3> lastFormat{};
-};
-
-class MemoryStream : public SampleStream {
- public:
-  explicit MemoryStream(std::shared_ptr<const std::vector<float>> all) : all(std::move(all)) {}
-
-  bool Pull(std::vector<float>& samples) override {
-    if (all) samples.insert(samples.end(), all->begin(), all->end());
-    return std::exchange(all, nullptr) != nullptr;
-  }
-
- private:
-  std::shared_ptr<const std::vector<float>> all;
-};
+  if (promised > decoder.readUpTo() + kMostPaddingSeconds) return Failure{"the file is cut short"};
+  return decoder.readUpTo() - skipped;
+}
 
 }  // namespace
 
 Result<ClipRef> AudioClip::FromFileBytes(std::string bytes, std::string name) {
-  return FromFileBytes(std::make_shared<const std::string>(std::move(bytes)), std::move(name));
+  auto clip = FromMedia(MediaFile::FromBytes(std::move(bytes)), name);
+  if (!clip) LogError("cannot read the sound {}: {}", name, clip.failure().reason);
+  return clip;
 }
 
-Result<ClipRef> AudioClip::FromFileBytes(std::shared_ptr<const std::string> bytes, std::string name) {
+Result<ClipRef> AudioClip::FromMedia(MediaFileRef file, std::string name) {
+  const auto decoder = Decoder::Open(file, AVMEDIA_TYPE_AUDIO);
+  if (!decoder) return decoder.failure();
+  const AVFrame* first = (*decoder)->NextFrame();
+  if (!first) return Failure{"it holds no sound"};
+  const SoundFormat format{first->ch_layout.nb_channels, first->sample_rate};
+  if (format.channels < 1 || format.channels > kMostChannels || format.rate < 1 || format.rate > kHighestRate) {
+    return Failure{"its format makes no sense"};
+  }
+  const auto seconds = MeasureSeconds(**decoder, *first);
+  if (!seconds) return seconds.failure();
+  if (!(*seconds > 0 && *seconds < kLongestSeconds)) return Failure{"its length makes no sense"};
+
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
-  clip->file = std::move(bytes);
-  auto opened = Demuxer::Open(clip->file, AVMEDIA_TYPE_AUDIO);
-  if (opened) {
-    const AVCodecParameters& sound = *(*opened)->stream().codecpar;
-    const double seconds = (*opened)->seconds();
-    clip->channelCount = std::min(sound.ch_layout.nb_channels, kMostChannels);
-    clip->sampleRate = std::min(sound.sample_rate, kHighestRate);
-    if (clip->channelCount > 0 && clip->sampleRate > 0 && seconds < kLongestClip) {
-      clip->frameCount = static_cast<int>(std::lround(seconds * clip->sampleRate));
-      return clip;
-    }
-    opened = Failure{"the sound's format is out of range"};
-  }
-  LogError("cannot read the sound {}: {}", clip->name, opened.failure().reason);
-  return opened.failure();
+  clip->format = format;
+  clip->frameCount = static_cast<int>(std::lround(*seconds * format.rate));
+  clip->file = std::move(file);
+  return clip;
 }
 
 ClipRef AudioClip::FromSamples(std::vector<float> samples, int channels, int rate, std::string name) {
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
-  clip->channelCount = std::max(channels, 1);
-  clip->sampleRate = std::max(rate, 1);
-  clip->frameCount = static_cast<int>(samples.size()) / clip->channelCount;
-  clip->unpacked = std::make_shared<std::vector<float>>(std::move(samples));
+  clip->format = {std::max(channels, 1), std::max(rate, 1)};
+  clip->frameCount = static_cast<int>(samples.size()) / clip->channels();
+  samples.resize(static_cast<size_t>(clip->frameCount) * clip->channels());
+  clip->decoded = std::make_shared<std::vector<float>>(std::move(samples));
   return clip;
 }
 
 const std::vector<float>& AudioClip::samples() {
-  if (!unpacked) {
-    const size_t count = static_cast<size_t>(frameCount) * channelCount;
-    std::vector<float> all;
-    for (const auto stream = OpenStream(); all.size() < count && stream->Pull(all);) continue;
-    all.resize(count);
-    unpacked = std::make_shared<std::vector<float>>(std::move(all));
+  if (!decoded) {
+    std::vector<float> values(static_cast<size_t>(frameCount) * format.channels);
+    SoundReader(data(), format).Read(values);
+    decoded = std::make_shared<std::vector<float>>(std::move(values));
+    file.reset();
   }
-  return *unpacked;
+  return *decoded;
 }
 
 void AudioClip::Read(std::span<float> into, int firstFrame) {
   const auto& all = samples();
-  const size_t first = static_cast<size_t>(firstFrame) * channelCount;
+  const size_t first = static_cast<size_t>(firstFrame) * format.channels;
   for (size_t i = 0; i < into.size(); ++i) into[i] = all.empty() ? 0 : all[(first + i) % all.size()];
 }
 
 void AudioClip::Write(std::span<const float> from, int firstFrame) {
   if (samples().empty()) return;
-  const size_t first = static_cast<size_t>(firstFrame) * channelCount;
-  for (size_t i = 0; i < from.size(); ++i) (*unpacked)[(first + i) % unpacked->size()] = from[i];
+  // The mixer may be reading these on its own thread.
+  if (decoded.use_count() > 1) decoded = std::make_shared<std::vector<float>>(*decoded);
+  const size_t first = static_cast<size_t>(firstFrame) * format.channels;
+  for (size_t i = 0; i < from.size(); ++i) (*decoded)[(first + i) % decoded->size()] = from[i];
 }
 
 ClipRef PackagedClip(std::string_view name) {
   const fs::path folder = Engine::Current().config().packagedFolder / "Resources";
-  for (const std::string_view extension : {".mp3", ".ogg", ".wav"}) {
+  for (const std::string_view extension : kExtensions) {
     const auto path = JoinInside(folder, std::string(name).append(extension));
     if (!path || !FileSize(*path)) continue;
     auto bytes = ReadFile(*path);
@@ -141,9 +115,12 @@ ClipRef PackagedClip(std::string_view name) {
   return nullptr;
 }
 
-std::unique_ptr<SampleStream> AudioClip::OpenStream() const {
-  if (unpacked) return std::make_unique<MemoryStream>(unpacked);
-  return std::make_unique<FileStream>(file, channelCount, sampleRate);
+Result<ClipRef> LoadClip(const Bundle& bundle, std::string_view name) {
+  auto bytes = bundle.ReadAsset(name, kExtensions);
+  if (!bytes) return bytes.failure();
+  return AudioClip::FromFileBytes(*std::move(bytes), std::string(name));
 }
+
+std::vector<std::string> ClipNames(const Bundle& bundle) { return bundle.AssetNames(kExtensions); }
 
 }  // namespace tumbo

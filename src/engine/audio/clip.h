@@ -1,60 +1,74 @@
-// A sound: a file that stays compressed until it is heard or read, or samples that the game writes.
+// A sound that can be played. One that came from a file is only measured when it is loaded: it stays compressed, and
+// is decoded piece by piece while a speaker plays it, or whole when its samples are asked for.
 #pragma once
 
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/result.h"
 
 namespace tumbo {
 
+class Bundle;
+class MediaFile;
 class AudioClip;
-class SampleStream;
 using ClipRef = std::shared_ptr<AudioClip>;
+
+struct SoundFormat {
+  int channels = 1;
+  int rate = 16000;  // Hz.
+};
+
+// A sound as it is at one moment, for another thread to read: one of the two pointers is set.
+struct SoundData {
+  SoundFormat format;
+  std::shared_ptr<const MediaFile> file;
+  std::shared_ptr<const std::vector<float>> samples;
+};
 
 class AudioClip {
  public:
-  // MP3, WAV, Ogg or the sound of an MP4, told apart by content.
-  static Result<ClipRef> FromFileBytes(std::string bytes, std::string name);
-  static Result<ClipRef> FromFileBytes(std::shared_ptr<const std::string> bytes, std::string name);
-  // `samples` are interleaved, from -1 to 1.
+  // MP3, WAV or Ogg, told by the content. A failure is logged.
+  static Result<ClipRef> FromFileBytes(std::string bytes, std::string name = {});
+  // The sound track of any media file. Logs nothing, and may be called on a worker.
+  static Result<ClipRef> FromMedia(std::shared_ptr<const MediaFile> file, std::string name = {});
+  // Values from -1 to 1, the channels taking turns.
   static ClipRef FromSamples(std::vector<float> samples, int channels, int rate, std::string name = {});
 
   std::string name;
 
-  int channels() const { return channelCount; }
-  int rate() const { return sampleRate; }
+  // Seconds.
+  float length() const { return static_cast<float>(static_cast<double>(frameCount) / format.rate); }
   // Samples per channel.
   int frames() const { return frameCount; }
-  float length() const { return static_cast<float>(frameCount) / static_cast<float>(sampleRate); }
+  int channels() const { return format.channels; }
+  int rate() const { return format.rate; }
 
-  // All of it, interleaved.
+  // All of it, the channels taking turns. Valid until the next Write.
   const std::vector<float>& samples();
-  // Both wrap round the end of the clip, as a microphone's ring does.
+  // Both wrap round the end of the clip, as a microphone's ring does. A source that is playing the clip hears a
+  // change from its next Play.
   void Read(std::span<float> into, int firstFrame);
   void Write(std::span<const float> from, int firstFrame);
 
-  // For the mixer: plays without unpacking the whole file.
-  std::unique_ptr<SampleStream> OpenStream() const;
+  SoundData data() const { return {format, file, decoded}; }
 
  private:
-  int channelCount = 1, sampleRate = 1, frameCount = 0;
-  std::shared_ptr<const std::string> file;
-  std::shared_ptr<std::vector<float>> unpacked;
+  SoundFormat format;
+  int frameCount = 0;
+  std::shared_ptr<const MediaFile> file;
+  std::shared_ptr<std::vector<float>> decoded;
 };
 
-// A sound that is built into the scenes: "sounds/ClickAudio" is the packaged file Resources/sounds/ClickAudio.mp3,
-// .ogg or .wav. Null when there is none.
+// A sound that is built into the scenes: "sounds/ClickAudio" is the packaged file Resources/sounds/ClickAudio.mp3, .ogg
+// or .wav. Null when there is none.
 ClipRef PackagedClip(std::string_view name);
 
-// Interleaved samples, piece by piece.
-class SampleStream {
- public:
-  virtual ~SampleStream() = default;
-  // Appends some more; false at the end.
-  virtual bool Pull(std::vector<float>& samples) = 0;
-};
+// The bundle's sound asset of that name, and the names of all of them in entry order.
+Result<ClipRef> LoadClip(const Bundle& bundle, std::string_view name);
+std::vector<std::string> ClipNames(const Bundle& bundle);
 
 }  // namespace tumbo

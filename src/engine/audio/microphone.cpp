@@ -1,65 +1,60 @@
 #include "engine/audio/microphone.h"
 
-#include <cmath>
-
-#include "engine/audio/voice.h"
 #include "engine/scene/clock.h"
 
 namespace tumbo {
 namespace {
 
-class ClipInput : public SoundInput {
- public:
-  explicit ClipInput(ClipRef clip) : clip(std::move(clip)) {}
-
-  bool Exists() const override { return true; }
-
-  bool Open(int wantedRate) override {
-    voice.emplace(clip, 0);
-    rate = wantedRate;
-    owed = 0;
-    return true;
-  }
-
-  std::vector<float> Hear(double seconds) override {
-    owed += seconds * rate;
-    std::vector<float> mono(static_cast<size_t>(owed)), stereo(mono.size() * 2);
-    owed -= static_cast<double>(mono.size());
-    voice->MixInto(stereo, rate, 1, true);
-    for (size_t i = 0; i < mono.size(); ++i) mono[i] = (stereo[2 * i] + stereo[2 * i + 1]) / 2;
-    return mono;
-  }
-
- private:
-  ClipRef clip;
-  std::optional<Voice> voice;
-  int rate = 0;
-  double owed = 0;
-};
+// No device records more slowly, and a capture below this is only made to raise the system's permission request.
+constexpr int kLowestRate = 4000;
+// A device that has given nothing for this long has been unplugged.
+constexpr double kDeadAfterSeconds = 1;
 
 }  // namespace
 
-std::unique_ptr<SoundInput> OpenClipInput(ClipRef clip) { return std::make_unique<ClipInput>(std::move(clip)); }
+bool Microphone::Exists() {
+  if (isOpen) return true;
+  const bool opens = input->Open(SoundFormat{}.rate);
+  input->Close();
+  return opens;
+}
 
 ClipRef Microphone::Start(int seconds, int rate) {
   Stop();
-  if (seconds <= 0 || rate <= 0 || !input->Open(rate)) {
-    LogWarning("the microphone cannot be opened");
-    return nullptr;
-  }
-  heard = 0;
-  return ring = AudioClip::FromSamples(std::vector<float>(static_cast<size_t>(seconds) * rate), 1, rate, "microphone");
+  ringFrames = std::max(seconds, 1) * std::max(rate, 1);
+  ClipRef clip = AudioClip::FromSamples(std::vector<float>(ringFrames), 1, rate, "microphone");
+  isOpen = input->Open(std::max(rate, kLowestRate));
+  buffer = clip;
+  written = 0;
+  owed = 0;
+  return clip;
 }
 
 void Microphone::Stop() {
-  if (std::exchange(ring, nullptr)) input->Close();
+  input->Close();
+  isOpen = false;
+  buffer.reset();
 }
 
 void Microphone::Tick(Phase phase) {
-  if (phase != Phase::Io || !ring) return;
-  const auto samples = input->Hear(Get<Clock>().realDelta());
-  ring->Write(samples, position());
-  heard += std::ssize(samples);
+  if (phase != Phase::Io) return;
+  const ClipRef clip = buffer.lock();
+  if (!clip) return Stop();
+
+  const auto samples = Listen(*clip);
+  clip->Write(samples, position());
+  written += std::ssize(samples);
+}
+
+// After a long frame the rest waits its turn, so that the ring never laps its reader.
+std::span<const float> Microphone::Listen(const AudioClip& clip) {
+  heard.assign(static_cast<size_t>(std::max(clip.frames() / 4, 1)), 0);
+  owed += static_cast<double>(Get<Clock>().realDelta()) * clip.rate();
+  const size_t due = std::min(static_cast<size_t>(owed), heard.size());
+  size_t count = isOpen ? input->Read(heard, due) : due;
+  if (count == 0 && owed > kDeadAfterSeconds * clip.rate()) count = due;
+  owed = count > due ? 0 : owed - static_cast<double>(count);
+  return std::span(heard).first(count);
 }
 
 }  // namespace tumbo

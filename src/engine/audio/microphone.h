@@ -1,49 +1,44 @@
-// The microphone. It fills a looping clip, from which the game copies what it wants to keep.
+// Captures one channel into a ring, frame by frame. An input that is missing or goes dead is heard as silence, so
+// whoever waits for the write position never waits for ever.
 #pragma once
 
-#include <memory>
-
-#include "engine/audio/clip.h"
+#include "engine/audio/sound_input.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
 
-// Where the sound comes from. As it stands it is a machine without a microphone.
-class SoundInput {
- public:
-  virtual ~SoundInput() = default;
-  virtual bool Exists() const { return false; }
-  virtual bool Open(int /*rate*/) { return false; }
-  // The mono samples heard in the last `seconds`.
-  virtual std::vector<float> Hear(double /*seconds*/) { return {}; }
-  virtual void Close() {}
-};
-
-std::unique_ptr<SoundInput> OpenDeviceInput();
-// Plays the clip round and round, from its start each time it is opened.
-std::unique_ptr<SoundInput> OpenClipInput(ClipRef clip);
-
 class Microphone : public Service {
  public:
-  explicit Microphone(std::unique_ptr<SoundInput> input = std::make_unique<SoundInput>()) : input(std::move(input)) {}
+  explicit Microphone(std::unique_ptr<SoundInput> input = OpenSilentInput()) : input(std::move(input)) {}
 
-  bool Exists() const { return input->Exists(); }
-  // A mono ring of that length, or null when there is no microphone.
-  ClipRef Start(int seconds, int rate);
+  // Whether the input opens.
+  bool Exists();
+
+  // Ends any other capture, and starts filling a new clip, round and round. The capture also ends when the caller lets
+  // go of the clip, so a scene that dies never leaves the microphone on.
+  [[nodiscard]] ClipRef Start(int seconds, int rate);
   void Stop();
-  bool isRecording() const { return ring != nullptr; }
-  // The frame of the ring that is written next.
-  int position() const { return ring ? static_cast<int>(heard % ring->frames()) : 0; }
-  // The frames written since Start.
-  int64_t framesHeard() const { return heard; }
+  bool IsFilling(const ClipRef& clip) const { return clip && buffer.lock() == clip; }
+  bool isRecording() const { return !buffer.expired(); }
+
+  // Where in the clip the next sample goes. It moves by less than half of the clip in a frame.
+  int position() const { return static_cast<int>(written % ringFrames); }
+  // The samples written since Start.
+  int64_t framesHeard() const { return written; }
 
   void Tick(Phase phase) override;
   void Close() override { Stop(); }
 
  private:
+  std::span<const float> Listen(const AudioClip& clip);
+
   std::unique_ptr<SoundInput> input;
-  ClipRef ring;
-  int64_t heard = 0;
+  bool isOpen = false;
+  std::weak_ptr<AudioClip> buffer;
+  int ringFrames = 1;
+  int64_t written = 0;
+  double owed = 0;  // Samples that the clock calls for and the input has not given yet.
+  std::vector<float> heard;
 };
 
 }  // namespace tumbo

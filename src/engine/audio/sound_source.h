@@ -1,55 +1,53 @@
-// Plays one clip. Its clock runs on the engine's unscaled time, with or without a speaker.
+// Plays one clip at a time. It ignores the time scale, and stops when it is disabled or its node is deactivated.
+//
+//   voice.Play(question);
+//   co_await voice.Finished();
 #pragma once
 
-#include "engine/audio/clip.h"
+#include "engine/audio/playhead.h"
 #include "engine/scene/component.h"
 
 namespace tumbo {
 
-class Voice;
-
 class SoundSource : public Component {
  public:
   SoundSource();
-  ~SoundSource() override;
 
-  ClipRef clip;
+  ClipRef clip;      // A change counts from the next Play.
+  float volume = 1;  // 0 to 1.
+  bool muted = false;
   bool loop = false;
-  float volume = 1;
 
-  // From the start.
+  // From the start. Without a clip nothing plays.
   void Play();
-  void Play(ClipRef next) {
-    clip = std::move(next);
-    Play();
-  }
-  void Pause();
-  // Goes on after Pause, and otherwise does nothing.
+  void Play(ClipRef next);
+  void Pause() { playhead.Pause(); }
+  // Does nothing unless it is paused.
   void Resume();
-  void Stop();
+  void Stop() { playhead.Stop(); }
   // Falls silent now, and leaves its node at the end of the frame.
   void StopAndDestroy();
 
-  bool isPlaying() const { return state == State::Playing; }
-  bool isPaused() const { return state == State::Paused; }
+  bool isPlaying() const { return playhead.state() == Playhead::State::Playing; }
+  bool isPaused() const { return playhead.state() == Playhead::State::Paused; }
   // Seconds into the clip.
-  float time() const { return static_cast<float>(position); }
-  void Seek(float seconds);
+  float time() const { return static_cast<float>(playhead.position()); }
+  void Seek(float seconds) { playhead.Seek(seconds); }
+
+  // Waits, through any pause, until it has ended, was stopped or is gone.
+  auto Finished() {
+    return Until([self = Handle(*this)] { return !self || (!self->isPlaying() && !self->isPaused()); });
+  }
 
  protected:
-  void OnCreate() override;
   void OnDisable() override { Stop(); }
 
  private:
   friend class Audio;
 
-  enum class State { Stopped, Playing, Paused };
+  void Advance() { playhead.Advance(muted ? 0 : volume, loop); }
 
-  void Advance(double seconds);
-
-  State state = State::Stopped;
-  double position = 0;
-  std::unique_ptr<Voice> voice;
+  Playhead playhead;
 };
 
 }  // namespace tumbo

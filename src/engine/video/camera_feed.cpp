@@ -15,8 +15,10 @@ class FileCamera : public CameraInput {
   std::vector<CameraDevice> Devices() const override { return {{.name = video.filename(), .frontFacing = true}}; }
 
   bool Open(const std::string&) override {
-    if (auto opened = Demuxer::Open(video, AVMEDIA_TYPE_VIDEO)) reader.emplace(*std::move(opened));
-    return reader.has_value();
+    const auto file = MediaFile::Open(video);
+    const auto opened = file ? FrameReader::Open(*file) : file.failure();
+    if (opened) reader = *opened;
+    return reader != nullptr;
   }
 
   std::optional<Bitmap> Look(double seconds) override {
@@ -29,7 +31,7 @@ class FileCamera : public CameraInput {
 
  private:
   std::filesystem::path video;
-  std::optional<FrameReader> reader;
+  std::shared_ptr<FrameReader> reader;
 };
 
 }  // namespace

@@ -13,31 +13,44 @@ constexpr double kLongestStep = 2;
 // The converter writes whole vectors, which may reach past the last pixel.
 constexpr size_t kOverrun = 256;
 
-}  // namespace
-
-FrameReader::~FrameReader() {
-  av_frame_free(&current);
-  sws_freeContext(converter);
+// Left alone, the converter takes every video for standard definition, which turns a high-definition red orange.
+void UseColoursOf(const AVFrame& frame, SwsContext& converter) {
+  constexpr int kUnchanged = 1 << 16;
+  const int* matrix = sws_getCoefficients(frame.colorspace);
+  sws_setColorspaceDetails(&converter, matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, kUnchanged,
+                           kUnchanged);
 }
 
+}  // namespace
+
+Result<std::shared_ptr<FrameReader>> FrameReader::Open(MediaFileRef file) {
+  auto decoder = Decoder::Open(std::move(file), AVMEDIA_TYPE_VIDEO);
+  if (!decoder) return decoder.failure();
+  auto reader = std::make_shared<FrameReader>(*std::move(decoder));
+  if (reader->size().x < 1 || reader->size().y < 1) return Failure{"it has no pictures"};
+  return reader;
+}
+
+FrameReader::~FrameReader() { sws_freeContext(converter); }
+
 float FrameReader::frameRate() const {
-  const AVRational rate = demuxer->stream().avg_frame_rate;
+  const AVRational rate = decoder->track().avg_frame_rate;
   return rate.num > 0 && rate.den > 0 ? static_cast<float>(av_q2d(rate)) : kUsualFrameRate;
 }
 
 bool FrameReader::Advance() {
-  const AVFrame* next = demuxer->NextFrame();
+  const AVFrame* next = decoder->NextFrame();
   if (!next) return false;
-  av_frame_unref(current);
-  av_frame_ref(current, next);
-  currentTime = demuxer->TimeOf(*next);
+  av_frame_unref(current.get());
+  av_frame_ref(current.get(), next);
+  currentTime = decoder->ToSeconds(std::max<int64_t>(next->best_effort_timestamp, 0));
   return true;
 }
 
 void FrameReader::AdvanceTo(double time) {
   const double halfFrame = 0.5 / frameRate();
   if (time < currentTime - halfFrame || time > currentTime + kLongestStep) {
-    demuxer->Seek(time);
+    decoder->Seek(time);
     Advance();
   }
   while (currentTime < time - halfFrame && Advance()) continue;
@@ -50,6 +63,7 @@ Bitmap FrameReader::Picture() {
       sws_getCachedContext(converter, picture.width, picture.height, static_cast<AVPixelFormat>(current->format),
                            picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!converter) return picture;
+  UseColoursOf(*current, *converter);
   picture.rgba.resize(picture.rgba.size() + kOverrun);
   uint8_t* const planes[4] = {picture.rgba.data()};
   const int strides[4] = {picture.width * 4};

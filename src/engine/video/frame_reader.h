@@ -1,33 +1,38 @@
-// The pictures of a video stream, as bitmaps. Only the video service and a host's camera include this.
+// The pictures of a video track, as bitmaps. Only the video service and a host's camera include this.
 #pragma once
 
-#include "engine/audio/demuxer.h"
+#include "engine/audio/decoder.h"
 #include "engine/graphics/bitmap.h"
 
 struct SwsContext;
 
 namespace tumbo {
 
+// Touches nothing of the engine, so it may be used on any one thread at a time.
 class FrameReader {
  public:
-  explicit FrameReader(std::unique_ptr<Demuxer> source) : demuxer(std::move(source)) {}
+  // Decodes nothing yet.
+  static Result<std::shared_ptr<FrameReader>> Open(MediaFileRef file);
+  explicit FrameReader(std::unique_ptr<Decoder> source) : decoder(std::move(source)) {}
   ~FrameReader();
 
-  Vec2 size() const { return {demuxer->stream().codecpar->width, demuxer->stream().codecpar->height}; }
-  double seconds() const { return demuxer->seconds(); }
+  // As the file's header has them; a GIF's says nothing of its length.
+  Vec2 size() const { return {decoder->track().codecpar->width, decoder->track().codecpar->height}; }
+  double seconds() const { return decoder->ToSeconds(std::max<int64_t>(decoder->track().duration, 0)); }
   float frameRate() const;
 
   // Steps to the next picture; false at the end, where the last one stays.
   bool Advance();
   // Steps or seeks to the picture that is on show at that time.
   void AdvanceTo(double seconds);
-  // When the current picture is due.
+  // Seconds: when the current picture is due, and how long it stays.
   double time() const { return currentTime; }
+  double duration() const { return decoder->ToSeconds(current->pkt_duration); }
   Bitmap Picture();
 
  private:
-  std::unique_ptr<Demuxer> demuxer;
-  AVFrame* current = av_frame_alloc();
+  std::unique_ptr<Decoder> decoder;
+  Owned<AVFrame, av_frame_free> current{av_frame_alloc()};
   double currentTime = -1;
   SwsContext* converter = nullptr;
 };

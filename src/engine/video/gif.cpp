@@ -12,21 +12,16 @@ constexpr size_t kMostBytes = 128 << 20;
 
 Result<std::vector<GifFrame>> DecodeGif(std::string bytes) {
   std::vector<GifFrame> frames;
-  if (auto opened = Demuxer::Open(std::make_shared<const std::string>(std::move(bytes)), AVMEDIA_TYPE_VIDEO)) {
-    FrameReader reader(*std::move(opened));
-    double shownAt = 0;
-    for (size_t total = 0; total < kMostBytes && reader.Advance();) {
-      if (!frames.empty()) frames.back().seconds = static_cast<float>(reader.time() - shownAt);
-      shownAt = reader.time();
-      Bitmap picture = reader.Picture();
-      total += picture.rgba.size();
-      const auto rest = static_cast<float>(reader.seconds() - shownAt);
-      frames.push_back({Texture::FromBitmap(std::move(picture)), rest > 0 ? rest : 1 / reader.frameRate()});
-    }
+  const auto reader = FrameReader::Open(MediaFile::FromBytes(std::move(bytes)));
+  for (size_t total = 0; reader && total < kMostBytes && (*reader)->Advance();) {
+    Bitmap picture = (*reader)->Picture();
+    total += picture.rgba.size();
+    frames.push_back({Texture::FromBitmap(std::move(picture)), static_cast<float>((*reader)->duration())});
   }
   if (!frames.empty()) return frames;
-  LogError("cannot read a GIF");
-  return Failure{"not a GIF"};
+  const Failure failure = reader ? Failure{"it has no pictures"} : reader.failure();
+  LogError("cannot read a GIF: {}", failure.reason);
+  return failure;
 }
 
 }  // namespace tumbo

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/graphics/image.h"
-#include "engine/io/files.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
 #include "engine/video/frame_reader.h"
 
 namespace tumbo {
@@ -22,39 +22,36 @@ class VideoClocks : public Service {
   void Tick(Phase phase) override {
     if (phase != Phase::Media) return;
     std::erase_if(players, [](const auto& player) { return !player; });
-    for (const auto& player : std::vector(players)) player->Advance(Get<Clock>().realDelta());
+    for (const auto& player : std::vector(players)) player->Advance();
   }
 };
 
-Result<> VideoPlayer::Prepare(const std::filesystem::path& file) {
-  auto bytes = ReadFile(file);
-  if (!bytes) LogError("{}", bytes.failure().reason);
-  return PrepareBytes(bytes ? *std::move(bytes) : "");
-}
+VideoPlayer::VideoPlayer() { Get<VideoClocks>().players.emplace_back(*this); }
 
-Result<> VideoPlayer::PrepareBytes(std::string bytes) {
-  if (!sound) {
-    sound = node().Add<SoundSource>();
-    Get<VideoClocks>().players.push_back(*this);
-  }
+Result<> VideoPlayer::Prepare(const std::filesystem::path& file) { return Open(MediaFile::Open(file)); }
+
+Result<> VideoPlayer::PrepareBytes(std::string bytes) { return Open(MediaFile::FromBytes(std::move(bytes))); }
+
+Result<> VideoPlayer::Open(const Result<MediaFileRef>& file) {
   reader.reset();
-  Stop();
-  sound->clip.reset();
+  decoding.reset();
+  heldInBackground = false;
   seconds = 0;
+  playhead.Load(nullptr, 0);
 
-  const auto file = std::make_shared<const std::string>(std::move(bytes));
-  auto pictures = Demuxer::Open(file, AVMEDIA_TYPE_VIDEO);
-  if (pictures && (*pictures)->stream().codecpar->width <= 0) pictures = Failure{"it has no pictures"};
+  auto pictures = file ? FrameReader::Open(*file) : file.failure();
+  if (pictures && (*pictures)->seconds() <= 0) pictures = Failure{"it has no length"};
   if (!pictures) {
     LogError("cannot play a video: {}", pictures.failure().reason);
     return pictures.failure();
   }
-  reader = std::make_shared<FrameReader>(*std::move(pictures));
+  reader = *pictures;
   seconds = std::min(reader->seconds(), kLongestVideo);
   rate = std::min(reader->frameRate(), kHighestFrameRate);
-  if (Demuxer::Open(file, AVMEDIA_TYPE_AUDIO)) {
-    if (const auto clip = AudioClip::FromFileBytes(file, "video")) sound->clip = *clip;
-  }
+  const auto sound = AudioClip::FromMedia(*file);
+  playhead.Load(sound ? *sound : nullptr, seconds);
+
+  screen->SetSource(reader->size(), [] { return Bitmap(1, 1, kBlack); });
   shownFrame = -1;
   ShowFrame();
   if (auto* image = node().Get<Image>()) image->SetSprite(screen);
@@ -62,54 +59,51 @@ Result<> VideoPlayer::PrepareBytes(std::string bytes) {
 }
 
 void VideoPlayer::Play() {
-  if (!reader || playing || !isLive()) return;
-  if (position >= seconds) position = 0;
-  playing = true;
-  sound->Play();
-  sound->Seek(static_cast<float>(position));
+  if (reader && enabled() && node().activeInTree()) playhead.Play();
 }
 
 void VideoPlayer::Pause() {
-  playing = false;
-  if (sound) sound->Stop();
+  heldInBackground = false;
+  playhead.Pause();
 }
 
 void VideoPlayer::Stop() {
-  Pause();
-  Seek(0);
+  heldInBackground = false;
+  playhead.Stop();
+  ShowFrame();
 }
 
 void VideoPlayer::Seek(double time) {
-  position = std::clamp(time, 0.0, seconds);
-  if (playing) {
-    if (!sound->isPlaying() && !sound->isPaused()) sound->Play();
-    sound->Seek(static_cast<float>(position));
-  }
+  playhead.Seek(time);
   ShowFrame();
 }
 
-void VideoPlayer::SetVolume(float volume) {
-  if (sound) sound->volume = volume;
+void VideoPlayer::OnFocus(bool focused) {
+  if (focused && std::exchange(heldInBackground, false)) playhead.Play();
+  if (focused || !isPlaying()) return;
+  playhead.Pause();
+  heldInBackground = true;
 }
 
-void VideoPlayer::Advance(double elapsed) {
-  // Whoever pauses every sound source pauses the picture along with its sound.
-  if (!playing || sound->isPaused()) return;
-  position = std::min(position + elapsed, seconds);
+void VideoPlayer::Advance() {
+  const bool ended = playhead.Advance(volume, loop);
   ShowFrame();
-  if (position < seconds) return;
-  Pause();
-  if (loop) Play();
-  onEnd.Emit();
+  if (ended) onEnd.Emit();
 }
 
 void VideoPlayer::ShowFrame() {
-  const int due = std::min(frame(), frameCount() - 1);
-  if (!reader || std::exchange(shownFrame, due) == due) return;
-  screen->SetSource(reader->size(), [reader = reader, time = due / static_cast<double>(rate)] {
+  if (decoding && decoding->IsDone()) screen->SetPixels(std::exchange(decoding, std::nullopt)->Outcome());
+  // While the worker is busy the pictures that fall due are skipped, so a slow device stays with the sound.
+  if (!reader || decoding || std::exchange(shownFrame, frame()) == frame()) return;
+  const auto decode = [reader = reader, time = shownFrame / static_cast<double>(rate)] {
     reader->AdvanceTo(time);
     return reader->Picture();
-  });
+  };
+  if (Get<Clock>().isVirtual()) {
+    screen->SetSource(screen->size(), decode);
+  } else {
+    decoding = OnWorker(decode);
+  }
 }
 
 }  // namespace tumbo

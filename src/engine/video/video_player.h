@@ -3,17 +3,22 @@
 
 #include <filesystem>
 
-#include "engine/audio/sound_source.h"
+#include "engine/audio/media_file.h"
+#include "engine/audio/playhead.h"
 #include "engine/graphics/texture.h"
-#include "engine/scene/engine.h"
+#include "engine/io/worker.h"
+#include "engine/scene/component.h"
 
 namespace tumbo {
 
 class FrameReader;
 
-// Its clock is unscaled. Pictures are only decoded when they are drawn.
+// Its clock is unscaled, and stands still while the app is in the background. Its sound belongs to no SoundSource, so
+// what is done to all of those passes it by. Pictures are decoded on a worker; under the virtual clock, when drawn.
 class VideoPlayer : public Component {
  public:
+  VideoPlayer();
+
   bool loop = false;
   // At the end of every pass.
   Signal<> onEnd;
@@ -27,35 +32,40 @@ class VideoPlayer : public Component {
   // From where it stands, or from the start once it has ended.
   void Play();
   void Pause();
-  // Pauses and rewinds.
+  // Goes back to the first picture.
   void Stop();
-  void Seek(double seconds);
-  void SetVolume(float volume);
+  void Seek(double time);
+  // 0 to 1. It holds for later videos too.
+  void SetVolume(float level) { volume = level; }
 
-  bool isPlaying() const { return playing; }
-  double time() const { return position; }
+  bool isPlaying() const { return playhead.state() == Playhead::State::Playing || heldInBackground; }
+  bool isPaused() const { return !isPlaying() && playhead.state() == Playhead::State::Paused; }
+  double time() const { return playhead.position(); }
   double length() const { return seconds; }
   float frameRate() const { return rate; }
-  int frame() const { return static_cast<int>(position * rate + 1e-3); }
+  int frame() const { return std::clamp(static_cast<int>(time() * rate + 1e-3), 0, std::max(frameCount() - 1, 0)); }
   int frameCount() const { return static_cast<int>(seconds * rate + 0.5); }
   const TextureRef& texture() const { return screen; }
 
  protected:
   void OnDisable() override { Pause(); }
+  void OnFocus(bool focused) override;
 
  private:
   friend class VideoClocks;
 
-  void Advance(double elapsed);
+  Result<> Open(const Result<MediaFileRef>& file);
+  void Advance();
   void ShowFrame();
 
   std::shared_ptr<FrameReader> reader;
   TextureRef screen = std::make_shared<Texture>();
-  Handle<SoundSource> sound;
-  double position = 0, seconds = 0;
-  float rate = 0;
+  std::optional<Work<Bitmap>> decoding;
+  Playhead playhead;
+  double seconds = 0;
+  float rate = 0, volume = 1;
   int shownFrame = -1;
-  bool playing = false;
+  bool heldInBackground = false;
 };
 
 }  // namespace tumbo

@@ -1,0 +1,61 @@
+// One track of a media file, decoded frame by frame with FFmpeg. Only sound, video and a host's camera include this.
+#pragma once
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include "engine/audio/media_file.h"
+
+namespace tumbo {
+
+// Owns what FFmpeg frees through a pointer to the pointer: `Owned<AVFrame, av_frame_free>`.
+template <class T, void (*Free)(T**)>
+struct FreeWith {
+  void operator()(T* object) const { Free(&object); }
+};
+template <class T, void (*Free)(T**)>
+using Owned = std::unique_ptr<T, FreeWith<T, Free>>;
+
+class Decoder {
+ public:
+  // The format is told by the content. Nothing but `file` is ever opened, whatever it refers to.
+  static Result<std::unique_ptr<Decoder>> Open(MediaFileRef file, AVMediaType type);
+
+  // Takes over an input that is open already, such as a camera.
+  static Result<std::unique_ptr<Decoder>> Adopt(AVFormatContext* context, AVMediaType type);
+
+  const AVStream& track() const { return *format->streams[trackIndex]; }
+  std::string_view formatName() const { return format->iformat->name; }
+  double ToSeconds(int64_t ticks) const { return static_cast<double>(ticks) * av_q2d(track().time_base); }
+
+  // Null at the end. What they give is valid until the next call. Damaged packets are skipped.
+  const AVFrame* NextFrame();
+  const AVPacket* NextPacket();
+  // Goes to the last key frame at or before that time.
+  void Seek(double seconds);
+
+  // The last packet that was read, by either call: where it ends, in seconds.
+  double readUpTo() const { return ToSeconds(packetEnd); }
+
+ private:
+  static void FreeInput(AVIOContext** input);
+  static int ReadBytes(void* self, uint8_t* into, int count);
+  static int64_t SeekBytes(void* self, int64_t offset, int from);
+
+  Result<> OpenContainer();
+  Result<> OpenTrack(AVMediaType type);
+
+  MediaFileRef file;
+  int64_t cursor = 0;
+  int64_t packetEnd = 0;
+  int trackIndex = -1;
+  Owned<AVIOContext, FreeInput> input;
+  Owned<AVFormatContext, avformat_close_input> format;
+  Owned<AVCodecContext, avcodec_free_context> codec;
+  Owned<AVPacket, av_packet_free> packet{av_packet_alloc()};
+  Owned<AVFrame, av_frame_free> frame{av_frame_alloc()};
+};
+
+}  // namespace tumbo
