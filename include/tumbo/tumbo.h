@@ -19,6 +19,7 @@
 
 namespace tumbo {
 
+class CameraInput;
 class Display;
 class Engine;
 enum class LogLevel;
@@ -83,6 +84,7 @@ struct Settings {
   bool speaker = false;                  // Play sound on the device.
   bool microphone = false;               // Record from the device...
   std::filesystem::path microphoneFile;  // ...or hear this sound file instead. With neither, silence.
+  std::shared_ptr<CameraInput> camera;   // Without one, the device has no camera.
 
   bool virtualClock = false;                                 // Frames of exactly 1/60 s, as fast as Step is called.
   std::optional<uint32_t> seed;                              // A fresh one for each run when absent.

@@ -3,9 +3,12 @@
 #include "app/catalogue.h"
 #include "app/start_scene.h"
 #include "core/host.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/microphone.h"
 #include "engine/graphics/renderer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
+#include "engine/video/camera_feed.h"
 #include "tumbo/tumbo.h"
 
 namespace tumbo {
@@ -23,6 +26,13 @@ EngineConfig EngineConfigOf(const Settings& settings) {
 
 void ConnectDevices(Engine& engine, const Settings& settings) {
   engine.Provide(std::make_shared<Renderer>(settings.window ? settings.window : OpenHeadlessDisplay()));
+  if (settings.speaker) engine.Provide(std::make_shared<Audio>(OpenDeviceSpeaker()));
+  if (!settings.microphoneFile.empty()) {
+    engine.Provide(std::make_shared<Microphone>(OpenFileInput(settings.microphoneFile)));
+  } else if (settings.microphone) {
+    engine.Provide(std::make_shared<Microphone>(OpenDeviceInput()));
+  }
+  if (settings.camera) engine.Provide(std::make_shared<CameraFeed>(settings.camera));
 }
 
 }  // namespace

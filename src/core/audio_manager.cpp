@@ -1,6 +1,7 @@
 #include "core/audio_manager.h"
 
 #include "core/event_bus.h"
+#include "core/http_request.h"
 #include "core/main.h"
 #include "engine/audio/audio.h"
 #include "engine/scene/clock.h"
@@ -48,11 +49,30 @@ void AudioManager::CheckAudioSources(ClipRef ac, bool loop, float volume) {
   AudioControl = StartRoutine(RemoveAfter(source, ac->length() + kLingerSeconds));
 }
 
+void AudioManager::PlayAudio(std::string path, ClipCallback actionResult, bool loop) {
+  HttpRequest::Instance().PlayLocalAudio(std::move(path), AddSource(loop), std::move(actionResult));
+}
+
+void AudioManager::PlaySpeakerAudio(std::string path, bool, ClipCallback actionResult) {
+  PlayAudio(std::move(path), std::move(actionResult), false);
+}
+
+void AudioManager::GetAudioClip(std::string path, ClipCallback actionResult) {
+  HttpRequest::Instance().GetAudio(std::move(path), std::move(actionResult));
+}
+
 void AudioManager::BGMPlay(SoundEnum soundEnum) {
   if (ClipRef clip = BuiltInClip(soundEnum)) PlayMusic(std::move(clip), kMusicVolume);
 }
 
 void AudioManager::BGMPlay(ClipRef bgm) { PlayMusic(std::move(bgm), 1); }
+
+void AudioManager::PlaySmallAgeBGM(std::string path) {
+  SoundSource& music = Music();
+  music.Stop();
+  music.loop = true;
+  HttpRequest::Instance().PlayLocalAudio(std::move(path), music);
+}
 
 void AudioManager::StopBGM() {
   if (audioBGM) std::exchange(audioBGM, nullptr)->StopAndDestroy();

@@ -52,6 +52,8 @@ std::unique_ptr<SoundInput> OpenFileInput(const std::filesystem::path& file) {
   return OpenClipInput(clip ? *clip : nullptr);
 }
 
-std::unique_ptr<SoundInput> OpenSilentInput() { return OpenClipInput(AudioClip::FromSamples({}, 1, SoundFormat{}.rate)); }
+std::unique_ptr<SoundInput> OpenSilentInput() {
+  return OpenClipInput(AudioClip::FromSamples({}, 1, SoundFormat{}.rate));
+}
 
 }  // namespace tumbo
