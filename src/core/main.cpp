@@ -4,6 +4,7 @@
 #include "core/event_bus.h"
 #include "core/host.h"
 #include "core/level_progress.h"
+#include "core/paths.h"
 #include "core/screen.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
@@ -78,6 +79,35 @@ constexpr std::pair<const char*, const char*> kFixedTestValues[] = {
 constexpr float kLoadingSceneDelay = 0.1f;
 constexpr int kMinutesCounted = 5;
 
+void DeleteFolder(const std::string& folder, std::string_view note) {
+  std::error_code ignored;
+  if (!fs::is_directory(folder, ignored)) return;
+  Tools::DeleteDictory(folder);
+  Log("{}", note);
+}
+
+// In an editor, every run starts as a fresh install would.
+void DeleteDevelopmentCaches() {
+  Log("清理本地缓存");
+  DeleteFolder(Tools::BookPath(""), "清理绘本下载文件");
+  DeleteFolder(Tools::path(""), "清理Download");
+  DeleteFolder(Tools::ABPackOutPutPath("BookShelf"), "清理bookShelf");
+  DeleteFolder(Tools::ABPackOutPutPath("AssetBundle"), "清理assetBundle");
+}
+
+// The packages stay, so the next run only has to unpack them again.
+void DeleteUnpackedFiles() {
+  const auto announced = [](std::string folder) {
+    Log("压缩包路径==={}", folder);
+    return folder;
+  };
+  DeleteFolder(Tools::ABPackOutPutPath("AssetBundle"), "清理AB包");
+  DeleteFolder(Tools::ABPackOutPutPath("BookShelf"), "清理书架AB包");
+  DeleteFolder(Tools::ABPackOutPutPath("LogicFourRes"), "清理LogicFourRes");
+  DeleteFolder(announced(Tools::path("themelist/logicalthinkinglist")), "清理逻辑思维游戏解压包");
+  DeleteFolder(announced(Tools::ABPackOutPutPath("ChineseCharacter")), "清理汉字游戏改版解压包");
+}
+
 }  // namespace
 
 Main& Main::Instance() { return RunLong<Main>("Main"); }
@@ -90,6 +120,7 @@ void Main::OnCreate() {
   isAwardAnimation = settings.isAwardAnimation;
 
   if (Node* canvas = FindNode("Canvas")) Tools::CanvasAdapt(*canvas);
+  CommonResPath = Tools::StreamingAssetsPath(std::string(Defines::CommonDownload) + Defines::CommonUnzip) + '/';
   LevelProgress::Instance().currMonth = -1;
   sceneName.insert(std::begin(kQuestionScenes), std::end(kQuestionScenes));
   Get<Scenes>().onMissing.Connect(*this, QuitAsTooOld);
@@ -99,11 +130,16 @@ void Main::OnStart() {
   Log("lmsgame-{}", host::settings().buildVersionNum);
   Get<Input>().multiTouch = false;
   host::KeepScreenAwake(true);
-  if (isGameTest) StartInTestMode();
+  if (isGameTest) {
+    StartInTestMode();
+  } else if (host::IsEditor()) {
+    DeleteDevelopmentCaches();
+  }
 }
 
 void Main::OnDestroy() {
   resultCache.clear();
+  DeleteUnpackedFiles();
   CNData::Instance().CNDataReset();
   host::KeepScreenAwake(false);
 }

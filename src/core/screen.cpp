@@ -99,6 +99,11 @@ void ScreenBase::UploadBI() {
   }
 }
 
+void ScreenBase::ChangeRemindTime() {
+  const SoundEnum reminder = testDetail().quesType == "1" ? SoundEnum::ChoiceRemind : SoundEnum::ClickRemind;
+  audioDurationTime = audioManager.GetAudioPlayTime(reminder) + static_cast<float>(Defines::RemindTime());
+}
+
 void ScreenBase::GameEndOrNextScene() {
   if (!main.isEveryLevelDownload) return CheckLoadNextScene();
   StartRoutine(GameEndHandle([this] { CheckLoadNextScene(); }));
@@ -128,6 +133,8 @@ void ScreenBase::EndLesson() {
 void ScreenBase::OpenNextQuestion() {
   const TestDetails& next = main.testDetails.at(levelProgress.CurrQuesIndex++);
   LogError("切换场景,释放一下资源");
+  audioManager.StopClipsWithoutBGM();
+  audioManager.StopRoutines();
   const auto type = ParseInt(next.quesType);
   if (!type) {
     LogError("the next question's type is not a number");
@@ -176,6 +183,7 @@ Routine ScreenBase::GameEndHandle(std::function<void()> action) {
     for (const UIEventCode code : {HideLineInLineGame, NextLevelLoadShow, GameShowEndPanel, CloseRemind}) {
       DispatchUIEvent(code);
     }
+    audioManager.StopAllClips();
   }
 
   co_await Until([this] { return main.downloadNextSucceedAndRight || main.isNextDownloadError; });

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/audio_manager.h"
 #include "core/event_bus.h"
 #include "core/level_progress.h"
 #include "core/main.h"
@@ -32,6 +33,7 @@ class ScreenBase : public MonoBase {
  public:
   Main& main = Main::Instance();
   LevelProgress& levelProgress = LevelProgress::Instance();
+  AudioManager& audioManager = AudioManager::Instance();
 
   bool isSmallAge = false;
   float audioDurationTime = 0;  // Seconds between reminders; see ChangeRemindTime.

@@ -1,4 +1,5 @@
 #include "core/host.h"
+#include "engine/io/files.h"
 #include "tests/support/module/module_test.h"
 
 namespace tumbo {
@@ -105,6 +106,16 @@ TEST_F(MainTest, TestModeStartsItself) {
   EXPECT_EQ(main().RefreshToken, "given");
   EXPECT_EQ(main().PurchaseDate, "29990101");
   EXPECT_EQ(main().naturalWeek, "");
+}
+
+TEST_F(MainTest, ClosingRemovesWhatWasUnpackedAndKeepsTheDownloads) {
+  for (const char* file : {"AssetBundle/1/a", "Download/themelist/logicalthinkinglist/a", "Download/a.zip"}) {
+    ASSERT_TRUE(WriteFile(data / file, "x"));
+  }
+  Close();
+  EXPECT_FALSE(fs::exists(data / "AssetBundle/1/a"));
+  EXPECT_FALSE(fs::exists(data / "Download/themelist/logicalthinkinglist/a"));
+  EXPECT_TRUE(fs::exists(data / "Download/a.zip"));
 }
 
 TEST_F(MainTest, TheHostGetsOneHandBack) {
