@@ -37,18 +37,22 @@ void LoadFirstPositive::learnCourseRequest() {
     main.upLoadBI.isfinished = DataOf(reply)["isFinished"].text();
     Log("首正率大年龄Flow1完成状态={}", main.upLoadBI.isfinished);
   };
-  Post({Defines::FlowFinishquery, Defines::FlowFinishqueryV3, {}, "首正率是否学过课程接口网络异常"}, {*this, keepStatus});
+  Post({Defines::FlowFinishquery, Defines::FlowFinishqueryV3, {}, "首正率是否学过课程接口网络异常"},
+       {*this, keepStatus});
 }
 
 void LoadFirstPositive::BigchallengeQuesCorrectOnce() {
-  Post({Defines::BigchallengeLearnquery, Defines::BigchallengeLearnqueryV3, {kSynthId},
+  Post({Defines::BigchallengeLearnquery,
+        Defines::BigchallengeLearnqueryV3,
+        {kSynthId},
         "首正率大挑战的题目是否首次学习接口网络异常"},
        KeepLearnedList());
 }
 
 void LoadFirstPositive::FlowQuesCorrectOnce() {
-  Post({Defines::FlowLearnquery, Defines::FlowLearnqueryV3, {kCourseId}, "首正率互动游戏的题目是否首次学习接口网络异常"},
-       KeepLearnedList());
+  Post(
+      {Defines::FlowLearnquery, Defines::FlowLearnqueryV3, {kCourseId}, "首正率互动游戏的题目是否首次学习接口网络异常"},
+      KeepLearnedList());
 }
 
 void LoadFirstPositive::topicIdLearned(std::string_view id) {
@@ -66,7 +70,10 @@ void LoadFirstPositive::BigchallengeCalculateResults() {
     if (reply.ok()) return Log("大挑战题目完成上报= {}", reply.body);
     NetErrorToken(reply);
   };
-  Post({Defines::BigchallengeLearnRecord, Defines::BigchallengeLearnRecordV3, {kSynthId}, "大挑战题目完成上报接口网络异常"},
+  Post({Defines::BigchallengeLearnRecord,
+        Defines::BigchallengeLearnRecordV3,
+        {kSynthId},
+        "大挑战题目完成上报接口网络异常"},
        {*this, report},
        main.IsV3Course() ? Json::Object{{"resultList", challengeresultList}}
                          : Json::Object{{"detailsIdList", ListOf(Bigchallengetopicidlist)}});
@@ -76,7 +83,10 @@ void LoadFirstPositive::FlowCalculateResults() {
   const auto report = [](const HttpReply& reply) {
     if (reply.ok()) Log("互动游戏题目完成上报= {}", reply.body);
   };
-  Post({Defines::FlowLearnRecord, Defines::FlowLearnRecordV3, {kCourseId, kPracticeId}, "互动游戏题目完成上报接口网络异常"},
+  Post({Defines::FlowLearnRecord,
+        Defines::FlowLearnRecordV3,
+        {kCourseId, kPracticeId},
+        "互动游戏题目完成上报接口网络异常"},
        {*this, report}, {{"detailsIdList", ListOf(Flowtopicidlist)}});
 }
 
