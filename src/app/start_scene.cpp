@@ -1,5 +1,6 @@
 #include "app/start_scene.h"
 
+#include "assets/load_resources.h"
 #include "core/audio_manager.h"
 #include "core/main.h"
 #include "engine/scene/engine.h"
@@ -13,6 +14,7 @@ namespace {
 void BuildStartScene(Builder scene) {
   const Main& main = Main::Instance();
   AudioManager::Instance();
+  LoadResources::ins();
   StartReporting();
   scene.Canvas("Canvas").Image("BG", kFill, {.color = main.androidRGB});
 }

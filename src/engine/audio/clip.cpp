@@ -123,4 +123,12 @@ Result<ClipRef> LoadClip(const Bundle& bundle, std::string_view name) {
 
 std::vector<std::string> ClipNames(const Bundle& bundle) { return bundle.AssetNames(kExtensions); }
 
+std::vector<ClipRef> LoadClips(const Bundle& bundle) {
+  std::vector<ClipRef> clips;
+  for (const std::string& name : ClipNames(bundle)) {
+    if (const auto clip = LoadClip(bundle, name)) clips.push_back(*clip);
+  }
+  return clips;
+}
+
 }  // namespace tumbo

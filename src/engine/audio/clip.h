@@ -70,5 +70,7 @@ ClipRef PackagedClip(std::string_view name);
 // The bundle's sound asset of that name, and the names of all of them in entry order.
 Result<ClipRef> LoadClip(const Bundle& bundle, std::string_view name);
 std::vector<std::string> ClipNames(const Bundle& bundle);
+// All of them that can be read.
+std::vector<ClipRef> LoadClips(const Bundle& bundle);
 
 }  // namespace tumbo
