@@ -36,27 +36,31 @@ const std::string kCommon = "CommonDownload/common_res/";
 const std::string kOther = "Texture/Other/";
 const std::string kBook = "Image/PictureBook/";
 
+const std::vector<PictureRow> kDialogPictures = {
+    {&A::Slider_BG_line, kCommon + "Slider_BG_line.png", kSliderBorder},
+    {&A::Slider_Fill_line, kCommon + "Slider_Fill_line.png", kSliderBorder},
+    {&A::ExitPanel, kOther + "ExitPanel.png"},
+    {&A::ConfirmExit, kOther + "ConfirmExit.png"},
+    {&A::cencel, kOther + "cencel.png"},
+    {&A::DownLoad, kOther + "DownLoad.png"},
+    {&A::alertUpdate, kBook + "Update.png"},
+    {&A::challengetaskPracticeBG, kCommon + "challengetaskPracticeBG.png"},
+    {&A::interesting, kCommon + "interesting.png"},
+    {&A::expand, kCommon + "expand.png"},
+    {&A::challengetask, kCommon + "challengetask.png"},
+    {&A::Close, kOther + "Close.png"},
+};
+
 // clang-format off
 const std::vector<PreloadGroup> kTable = {
+  {.set = Common, .pictures = kDialogPictures},
   {.set = Common,
    .pictures = {
      {&A::returnBtn, kOther + "return.png"},
-     {&A::Slider_BG_line, kCommon + "Slider_BG_line.png", kSliderBorder},
-     {&A::Slider_Fill_line, kCommon + "Slider_Fill_line.png", kSliderBorder},
-     {&A::ExitPanel, kOther + "ExitPanel.png"},
-     {&A::ConfirmExit, kOther + "ConfirmExit.png"},
-     {&A::cencel, kOther + "cencel.png"},
-     {&A::DownLoad, kOther + "DownLoad.png"},
-     {&A::alertUpdate, kBook + "Update.png"},
-     {&A::challengetaskPracticeBG, kCommon + "challengetaskPracticeBG.png"},
-     {&A::interesting, kCommon + "interesting.png"},
-     {&A::expand, kCommon + "expand.png"},
-     {&A::challengetask, kCommon + "challengetask.png"},
      {&A::StarFrame, kCommon + "StarFrame.png"},
      {&A::SolidStar, kCommon + "SolidStar.png"},
      {&A::BigAgeEnd, kOther + "BigAgeEnd.png"},
      {&A::restart, kOther + "restart.png"},
-     {&A::Close, kOther + "Close.png"},
      {&A::CloseBack, kOther + "player_back.png"},
    },
    .numbered = {
@@ -370,20 +374,9 @@ const std::vector<PreloadGroup> kTable = {
      {&A::optiontrue, "Image/threeword/optiontrue.png"},
      {&A::YellowBack, "Image/CNWordCup_List/Bt-Pass-YellowBack@3x.png"},
    }},
+  {.set = BookShelf, .when = IsBookShelf, .pictures = kDialogPictures},
   {.set = BookShelf, .when = IsBookShelf,
    .pictures = {
-     {&A::Slider_BG_line, kCommon + "Slider_BG_line.png", kSliderBorder},
-     {&A::Slider_Fill_line, kCommon + "Slider_Fill_line.png", kSliderBorder},
-     {&A::ExitPanel, kOther + "ExitPanel.png"},
-     {&A::ConfirmExit, kOther + "ConfirmExit.png"},
-     {&A::cencel, kOther + "cencel.png"},
-     {&A::DownLoad, kOther + "DownLoad.png"},
-     {&A::alertUpdate, kBook + "Update.png"},
-     {&A::challengetaskPracticeBG, kCommon + "challengetaskPracticeBG.png"},
-     {&A::interesting, kCommon + "interesting.png"},
-     {&A::expand, kCommon + "expand.png"},
-     {&A::challengetask, kCommon + "challengetask.png"},
-     {&A::Close, kOther + "Close.png"},
      {&A::BookLock, kBook + "BookLock.png"},
      {&A::Lock, kBook + "lock.png"},
      {&A::newSp_new, kBook + "new_new.png"},
