@@ -1,10 +1,16 @@
 #include "engine/graphics/renderer.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/graphics/view.h"
 
 namespace tumbo {
+
+double ThreadSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
 
 void Renderer::Tick(Phase phase) {
   if (phase == Phase::Io) stale |= display->PumpEvents();
@@ -14,9 +20,9 @@ void Renderer::Tick(Phase phase) {
   if (!std::exchange(stale, false) && next.SamePicture(shown)) return;
   std::swap(shown, next);
   ++drawn;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   display->Show(shown);
-  rasterising += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  rasterising += ThreadSeconds() - start;
 }
 
 Bitmap Renderer::CaptureScreen() {

@@ -9,6 +9,9 @@
 
 namespace tumbo {
 
+// The processor time that this thread has used.
+double ThreadSeconds();
+
 class Renderer : public Service {
  public:
   explicit Renderer(std::shared_ptr<Display> display = OpenHeadlessDisplay()) : display(std::move(display)) {}

@@ -86,6 +86,24 @@ bool ModuleTest::RunUntilHandBack(double seconds) {
   return RunUntil([&] { return !handBacks.empty(); }, seconds);
 }
 
+demo::Driver& ModuleTest::driver() {
+  if (auto* found = engine().Find<demo::Driver>()) return *found;
+  return engine().Provide(std::make_shared<demo::Driver>(*module, [this] { return module->Step(), true; }));
+}
+
+testing::AssertionResult ModuleTest::Do(Routine routine) {
+  const auto outcome = driver().Do(std::move(routine));
+  return outcome ? testing::AssertionSuccess() : testing::AssertionFailure() << outcome.failure().reason;
+}
+
+void ModuleTest::StartChildren(std::string answers) { driver().StartChildren(std::move(answers)); }
+
+testing::AssertionResult ModuleTest::Autoplay(std::string answers) {
+  StartChildren(std::move(answers));
+  const auto outcome = driver().RunToHandBack();
+  return outcome ? testing::AssertionSuccess() : testing::AssertionFailure() << outcome.failure().reason;
+}
+
 std::vector<EventData> ModuleTest::Sent(UIEventCode code) const {
   std::vector<EventData> payloads;
   for (const auto& [sent, payload] : events) {

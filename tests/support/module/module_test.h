@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "demo/players/driver.h"
 #include "demo/server/server.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/engine/engine_test.h"
@@ -52,6 +53,14 @@ class ModuleTest : public FrameTest {
   [[nodiscard]] bool RunUntilScene(std::string_view name, double seconds = 60);
   [[nodiscard]] bool RunUntilEvent(UIEventCode code, double seconds = 60);
   [[nodiscard]] bool RunUntilHandBack(double seconds = 60);
+
+  // Runs a routine of demo/players/hands.h to its end: `ASSERT_TRUE(Do(demo::Tap("ReturnBtn")))`.
+  [[nodiscard]] testing::AssertionResult Do(Routine routine);
+  // The scripted children play from now on, in whatever frames the test runs; "rwr" answers right, wrong, right.
+  void StartChildren(std::string answers = {});
+  // Lets them play up to the hand-back.
+  [[nodiscard]] testing::AssertionResult Autoplay(std::string answers = {});
+  demo::Driver& driver();
 
   // What was sent on the bus under that code.
   std::vector<EventData> Sent(UIEventCode code) const;

@@ -1,0 +1,63 @@
+// What a scripted child can do. Every touch goes in as a pointer event and through the ordinary hit test, so a button
+// that is covered or off screen is never pressed, and the run fails saying so. Time here ignores the time scale.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace tumbo::demo {
+
+// A point of the screen at which a touch would reach the node or something in it, and be listened to.
+std::optional<Vec2> TouchPoint(const Node& node);
+inline bool CanTouch(const Handle<Node>& node) { return node && TouchPoint(*node); }
+// The middle of the node, on screen.
+Vec2 CenterOf(const Node& node);
+
+// `what` completes "waited for ..." in the message of a run that is stuck.
+Routine WaitFor(std::string what, std::function<bool()> condition);
+// Until FindNode finds it.
+Task<Handle<Node>> See(std::string path);
+
+// The live T's of the scene, in drawing order.
+template <class T>
+std::vector<Handle<T>> Visible() {
+  std::vector<Handle<T>> live;
+  for (T* each : SceneRoot().AllBelow<T>()) {
+    if (each->isLive()) live.push_back(each);
+  }
+  return live;
+}
+
+// Until there is a live T.
+template <class T>
+Task<Handle<T>> See(std::string what) {
+  co_await WaitFor(std::move(what), [] { return !Visible<T>().empty(); });
+  co_return Visible<T>().front();
+}
+
+// These wait until the node can be touched and has stopped moving. They end without a touch if it is destroyed first.
+Routine Tap(Handle<Node> node);
+Routine Tap(std::string path);
+Routine Hold(Handle<Node> node, float seconds);
+// Lets go with the node's middle over that of `target`.
+Routine Drag(Handle<Node> node, Handle<Node> target);
+Routine DragBy(Handle<Node> node, Vec2 pixels);
+
+// These take screen points as they are.
+Routine TapAt(Vec2 point);
+// Down at the first point, along the others at a child's pace, and up after `rest` seconds at the last.
+Routine Stroke(std::vector<Vec2> points, float rest = 0.1f);
+
+// Asks for a picture of this moment, in a run that takes pictures.
+void Snapshot(std::string_view label);
+
+// What the hands tell their driver.
+struct Script {
+  std::string waitingFor;
+  Signal<> onTouch;  // Just before each.
+  Signal<std::string_view> onSnapshot;
+};
+
+}  // namespace tumbo::demo

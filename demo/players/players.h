@@ -1,0 +1,33 @@
+// The scripted children. A family adds `<family>_players.cpp` with one function, and names it at the end here.
+//
+//   Routine PlayQuiz(Turn turn) {
+//     const auto quiz = co_await See<Quiz>("the quiz");
+//     co_await Tap(quiz->options.at(turn.right ? quiz->answer : 0));
+//   }
+//   void AddQuizPlayers(Players& players) { players.push_back({"QuizScene", PlayQuiz}); }
+#pragma once
+
+#include "demo/players/hands.h"
+
+namespace tumbo::demo {
+
+struct Turn {
+  // Whether to answer this question right. After a wrong answer a child still sees the question to its end.
+  bool right = true;
+};
+
+// Starts each time its scene opens, and stops when that scene closes.
+struct Player {
+  // Empty for one that plays in every scene, such as the parent who answers the error dialog.
+  std::string_view scene;
+  Routine (*play)(Turn);
+};
+
+using Players = std::vector<Player>;
+
+inline Players AllPlayers() {
+  Players players;
+  return players;
+}
+
+}  // namespace tumbo::demo

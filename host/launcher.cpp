@@ -1,0 +1,77 @@
+#include "host/launcher.h"
+
+#include "engine/graphics/renderer.h"
+#include "engine/io/files.h"
+#include "engine/ui/builder.h"
+#include "host/pacer.h"
+
+namespace tumbo::desktop {
+namespace {
+
+constexpr Color kPaper = Color::Hex(0xfff3d6), kInk = Color::Hex(0x6b4226), kOrange = Color::Hex(0xff9a3c);
+constexpr Vec2 kDesign{2340, 1080}, kTile{340, 360};
+
+Sprite RoundedCard() {
+  constexpr int kRadius = 40, kSide = 2 * kRadius + 2;
+  Bitmap card(kSide, kSide, kWhite);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float inside = kSide / 2.f - glm::distance(Vec2(x, y) + 0.5f, Vec2(kSide / 2.f));
+      card.At(x, y)[3] = static_cast<uint8_t>(255 * glm::clamp(inside + 0.5f, 0.f, 1.f));
+    }
+  }
+  return {Texture::FromBitmap(std::move(card)), Insets::All(kRadius)};
+}
+
+Sprite PictureOf(const demo::Lesson& lesson) {
+  const auto bytes = ReadFile(lesson.tile);
+  const auto texture = bytes ? Texture::FromFileBytes(*bytes) : bytes.failure();
+  return texture ? Sprite(*texture) : Sprite();
+}
+
+Handle<Button> BuildTile(Builder shelf, const demo::Lesson& lesson, const Sprite& card) {
+  auto tile = shelf.Button(lesson.name, {.size = kTile}, {.sprite = card});
+  tile.Image("Picture", {.anchor = Anchor::Top, .at = {0, -18}, .size = {300, 200}},
+             {.sprite = PictureOf(lesson), .mode = ImageMode::Fit});
+  tile.Text("Name", {.anchor = Anchor::Bottom, .at = {0, 92}, .size = {316, 44}},
+            {.text = lesson.name, .size = 34, .color = kInk, .wraps = false, .shrinksToFit = true});
+  tile.Text("Description", {.anchor = Anchor::Bottom, .at = {0, 12}, .size = {304, 80}},
+            {.text = lesson.description, .size = 24, .color = kInk.WithAlpha(0.75f), .shrinksToFit = true});
+  return tile;
+}
+
+}  // namespace
+
+std::optional<std::string> Launcher::Pick(const std::string& news) {
+  Engine engine(
+      {.screenSize = {settings.screen.width, settings.screen.height}, .packagedFolder = settings.packagedFolder});
+  engine.Provide(std::make_shared<Renderer>(settings.window));
+  std::optional<std::string> picked;
+
+  auto canvas = Builder(SceneRoot()).Canvas("Launcher");
+  canvas->referenceResolution = kDesign;
+  canvas.Image("Paper", kFill, {.color = kPaper});
+  auto list = canvas.ScrollView("Lessons", {.anchor = Anchor::Fill, .at = {0, -30}, .size = {0, -220}});
+  auto& shelf = list->content->Add<Grid>();
+  shelf.cell = kTile;
+  shelf.spacing = {36, 36};
+  shelf.padding = Insets::All(36);
+  list->content->size.x = kDesign.x;
+  list->content->position.y = scrolled;
+  list->content->Add<SizeFitter>(false, true);
+  const Sprite card = RoundedCard();
+  for (const demo::Lesson& lesson : lessons) {
+    BuildTile(*list->content, lesson, card)->onClick.Connect(*list, [&] { picked = lesson.name; });
+  }
+  canvas.Image("Title", {.anchor = Anchor::TopEdge, .size = {0, 140}}, {.color = kOrange})
+      .Text("Text", kFill, {.text = "Tumbo Games  选一课，一起玩吧！", .size = 72, .color = kWhite});
+  canvas.Image("News", {.anchor = Anchor::BottomEdge, .size = {0, 80}}, {.color = kInk})
+      .Text("Text", {.anchor = Anchor::Fill, .size = {-60, -8}},
+            {.text = news, .size = 34, .color = kPaper, .shrinksToFit = true});
+
+  for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame()) engine.Step();
+  scrolled = list->content->position.y;
+  return picked;
+}
+
+}  // namespace tumbo::desktop

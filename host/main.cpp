@@ -1,0 +1,122 @@
+// The desktop stand-in for the host app.
+
+#include <cstdlib>
+
+#include "demo/server/settings.h"
+#include "engine/io/files.h"
+#include "host/launcher.h"
+#include "host/session.h"
+
+namespace tumbo::desktop {
+namespace {
+
+constexpr char kShowcase[] = "choice-first";
+
+fs::path UserDataFolder() {
+  if (const char* base = std::getenv("XDG_DATA_HOME"); base && *base) return fs::path(base) / "tumbo";
+  const char* home = std::getenv("HOME");
+  return (home ? fs::path(home) / ".local/share" : fs::temp_directory_path()) / "tumbo";
+}
+
+class Host {
+ public:
+  explicit Host(Options chosen) : options(std::move(chosen)) {}
+
+  ExitStatus Run() {
+    if (options.list) {
+      for (const auto& lesson : demo::Lesson::All()) fmt::print("{}\t{}\n", lesson.name, lesson.description);
+      return kDone;
+    }
+    if (!options.lesson.empty() && !demo::Lesson::Find(options.lesson)) {
+      return Complain(kBadUsage, fmt::format("there is no lesson {}; --list names them all", options.lesson));
+    }
+    if (!options.messageFile.empty()) {
+      const auto text = ReadFile(options.messageFile);
+      if (!text) return Complain(kBadUsage, text.failure().reason);
+      message = *text;
+    }
+
+    const bool chosen = message || !options.lesson.empty();
+    OpenWindowIfWanted();
+    if (!window && !options.headless && chosen)
+      return Complain(kFailed, "there is no display; try --headless --autoplay");
+    if (!window && !chosen) Showcase();
+    StartServices();
+    return window && !chosen ? RunLauncher() : RunOnce();
+  }
+
+ private:
+  void OpenWindowIfWanted() {
+    try {
+      if (!options.headless) window = OpenWindow("Tumbo Games", options.device);
+    } catch (const std::runtime_error& error) {
+      fmt::print(stderr, "tumbo: no window: {}\n", error.what());
+    }
+  }
+
+  // With nobody to pick a lesson, one plays by itself.
+  void Showcase() {
+    options.lesson = kShowcase;
+    options.virtualClock |= !std::exchange(options.headless, true);
+    options.autoplay = true;
+    if (options.shots.empty()) options.shots = demo::GeneratedContent().parent_path() / "shots";
+  }
+
+  void StartServices() {
+    const fs::path data = fs::absolute(options.data.empty() ? UserDataFolder() : options.data).lexically_normal();
+    if (options.server.empty()) server.emplace(demo::ServerOptions{.progressFile = data / "server-progress.json"});
+    settings = demo::ModuleSettings(server ? server->Url() : options.server);
+    settings.dataFolder = data.has_filename() ? data : data.parent_path();
+    settings.screen = options.device;
+    settings.window = window;
+    settings.speaker = settings.microphone = window != nullptr;
+    settings.microphoneFile = options.mic;
+    // Scripted children have a voice of their own.
+    if (options.mic.empty() && options.autoplay) settings.microphoneFile = demo::GeneratedContent() / "child-voice.wav";
+    settings.virtualClock = options.virtualClock;
+    settings.seed = options.seed;
+    settings.startUnixMillis = options.startUnixMillis;
+  }
+
+  std::string StartMessage(const std::string& lesson) const {
+    return server ? server->StartMessage(lesson) : demo::Lesson::Find(lesson)->StartMessage();
+  }
+
+  ExitStatus RunOnce() {
+    const auto played = Play(message ? *message : StartMessage(options.lesson), settings, options);
+    if (!options.shots.empty()) fmt::print(stderr, "tumbo: the screenshots are in {}\n", options.shots.string());
+    return played ? kDone : Complain(kFailed, played.failure().reason);
+  }
+
+  ExitStatus RunLauncher() {
+    ExitStatus status = kDone;
+    Launcher launcher(demo::Lesson::All(), settings);
+    std::string news = "Pick a lesson. Drag or use the wheel to see more.";
+    while (const auto lesson = launcher.Pick(news)) {
+      const auto played = Play(StartMessage(*lesson), settings, options);
+      if (!played) status = Complain(kFailed, played.failure().reason);
+      news = *lesson + ": " + (played ? *played : played.failure().reason);
+    }
+    return status;
+  }
+
+  Options options;
+  std::optional<std::string> message;
+  std::shared_ptr<Display> window;
+  std::optional<demo::Server> server;
+  Settings settings;
+};
+
+}  // namespace
+}  // namespace tumbo::desktop
+
+int main(int argc, char** argv) {
+  using namespace tumbo::desktop;
+  const auto parsed = ParseOptions(argc, argv);
+  if (const auto* status = std::get_if<ExitStatus>(&parsed)) return *status;
+  try {
+    return Host(std::get<Options>(parsed)).Run();
+  } catch (const std::exception& error) {
+    return Complain(kFailed, error.what());
+  }
+}

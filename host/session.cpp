@@ -1,0 +1,62 @@
+#include "host/session.h"
+
+#include "engine/audio/microphone.h"
+#include "host/console.h"
+#include "host/pacer.h"
+#include "host/stats.h"
+
+namespace tumbo::desktop {
+namespace {
+
+Result<> Drive(Module& module, const std::function<bool()>& step, const Options& options) {
+  demo::Driver driver(module, step, options.shots);
+  if (options.autoplay) driver.StartChildren(options.answers);
+  if (options.console) {
+    const auto quit = RunConsole(module, driver, !options.virtualClock);
+    if (!quit) return quit.failure();
+    if (*quit || (options.headless && !options.autoplay)) return {};
+  }
+  if (options.autoplay || options.headless) return driver.RunToHandBack();
+
+  // A person may take all the time in the world, and plays on past a fault.
+  while (!module.finished() && step()) continue;
+  const auto& faults = module.engine().faults();
+  return faults.empty() ? Result<>() : Failure{"an exception escaped: " + faults.front()};
+}
+
+}  // namespace
+
+Result<std::string> Play(const std::string& startMessage, Settings settings, const Options& options) {
+  std::string handBack;
+  std::optional<Module> module;
+  const auto window = settings.window;
+  module.emplace(
+      std::move(settings),
+      Callbacks{
+          .finishVortaGame =
+              [&](const std::string& results) {
+                fmt::print("{}\n", handBack = results);
+                std::fflush(stdout);
+              },
+          // This host has no pop-up to show, so it is over as soon as the module is on screen.
+          .HideSplash = [&] { module->Send("LoadView", "messageFromApp"); },
+          .hasPermission =
+              [](std::string_view name) { return !name.ends_with("RECORD_AUDIO") || Get<Microphone>().Exists(); },
+      });
+  module->Send("Main", "messageFromApp", startMessage);
+
+  Pacer pacer;
+  Stats stats;
+  const auto step = [&] {
+    if (!options.virtualClock) pacer.WaitForNextFrame();
+    options.stats ? stats.Step(*module) : module->Step();
+    return !window || !IsClosed(*window);
+  };
+  const auto outcome = Drive(*module, step, options);
+  module.reset();
+  if (options.stats) fmt::print(stderr, "{}\n", stats.Summary());
+  if (!outcome) return outcome.failure();
+  return handBack;
+}
+
+}  // namespace tumbo::desktop
