@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "demo/server/settings.h"
+#include "demo/server/module_settings.h"
 #include "engine/io/files.h"
 #include "host/launcher.h"
 #include "host/session.h"

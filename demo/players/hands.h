@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 
 namespace tumbo::demo {
