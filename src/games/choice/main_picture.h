@@ -1,0 +1,32 @@
+// The framed picture that a choice question is about, or the animated scene that stands in for it.
+#pragma once
+
+#include "core/screen.h"
+#include "games/choice/picture_card.h"
+
+namespace tumbo {
+
+class MainPicture : public ScreenBase {
+ public:
+  explicit MainPicture(std::string_view bundleError) : bundleError(bundleError) {}
+
+  PictureCard card;
+  // Just before the main animation starts.
+  Signal<> onAnimationReady;
+
+  bool isAnimated() const { return testDetail().quesContents.type != "0"; }
+  void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  Routine Animate();
+
+  std::string bundleError;
+};
+
+Built<MainPicture> BuildMainPicture(Builder parent, const Place& place, std::string_view bundleError);
+
+}  // namespace tumbo

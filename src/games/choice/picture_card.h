@@ -1,0 +1,31 @@
+// The framed white card on which the choice games show a picture, and the verdict that such a card can wear.
+#pragma once
+
+#include "engine/skeleton/skeleton_view.h"
+#include "engine/ui/builder.h"
+
+namespace tumbo {
+
+struct PictureCard {
+  Handle<Node> maskRect;
+  Handle<Image> mainImg;
+  Handle<Image> checkmarkImg;  // The rim over the picture.
+};
+
+// Makes the node a card. `rim` is the preloaded frame that lies over the picture.
+PictureCard BuildPictureCard(Builder card, const Sprite& rim);
+
+// A card that can be picked: it takes taps, and shows whether it was right.
+struct OptionCard : PictureCard {
+  Handle<Image> resultImg;
+  Handle<SkeletonView> rightStar;
+
+  void ShowVerdict(bool right) const;
+  void ClearVerdict() const;
+  void BurstStars() const;
+};
+
+// The star animation has to be preloaded by now.
+OptionCard BuildOptionCard(Builder card);
+
+}  // namespace tumbo

@@ -1,0 +1,30 @@
+// One answer of a single choice or a sound quiz. It judges the tap on it, shows the verdict and tells its layout.
+#pragma once
+
+#include "core/screen.h"
+#include "games/choice/picture_card.h"
+
+namespace tumbo {
+
+class SingleOption : public SingletonBaseUI<SingleOption> {
+ public:
+  OptionCard card;
+  Handle<Node> raycast;
+  int index = 0;  // In the question's choiceList.
+  int key = 0;
+
+  void Init(int choiceIndex);
+  void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ClickEvent();
+  Routine Celebrate();
+  Routine Refuse();
+  // Swells while its own sound is played.
+  Routine FollowAudioShow();
+};
+
+}  // namespace tumbo
