@@ -1,0 +1,8 @@
+"""The backdrop of the older children's course games."""
+
+from kit.palette import CREAM, GREEN, SAND, lighter
+from kit.scenery import meadow
+
+
+def build(out):
+    out.art("course/backdrop", meadow(colors=(SAND, CREAM), grass=lighter(GREEN, 0.25)))

@@ -1,0 +1,74 @@
+#include "ui/course_scene.h"
+
+#include "ui/common_ui_control.h"
+#include "ui/exit_panel.h"
+#include "ui/next_level_load.h"
+#include "ui/novice_tutorial_video.h"
+#include "ui/palette.h"
+#include "ui/pause_window.h"
+
+namespace tumbo {
+
+Builder BuildCourseScene(Builder scene, std::string boardName) {
+  const auto canvas = scene.Canvas("GameCanvas");
+  canvas.node().tag = "Canvas";
+  auto& shell = canvas.Add<CourseShell>();
+  InstanceSlot<CourseShell>() = shell;
+
+  const auto background = canvas.Image("Background", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
+  const auto board = canvas.Child(std::move(boardName), kFill);
+  const auto controls = CommonUIControl::Build(canvas);
+  shell.returnBtn = controls->returnBtn->node();
+  shell.volumeBtn = controls->volumeBtn->node();
+  shell.raycast = canvas.Blocker("RayCastMask", kFillHidden);
+  shell.novicePanel = NoviceTutorialVideo::Build(canvas, shell.raycast);
+  Instantiate("EndPanel", canvas);
+  Instantiate("NextLevelLoad", canvas);
+  shell.alertPanel = Instantiate("AlertPanel", canvas)->Get<AlertPanel>();
+  controls->GameMainPanel = background;
+  controls->alertPanel = shell.alertPanel;
+  return board;
+}
+
+void CourseShell::OnCreate() {
+  GetMainInfo();
+  alertPanel->stars->onDone.Connect(*this, [this] { Advance(); });
+}
+
+Routine CourseShell::Open(SceneIndex scene) {
+  main.currentScene = scene;
+  StartRoutine(NextLevelResLoad());
+  DispatchUIEvent(UIEventCode::Game_startAni);
+  if (levelProgress.CurrQuesIndex == 1) {
+    DispatchUIEvent(UIEventCode::StartPlayAudio, scene);
+    co_await Until([this] { return alertPanel->introIsOver(); });
+  }
+  co_await alertPanel->BoardMoveUp();
+}
+
+Routine CourseShell::PlayTutorial(std::string templateName) {
+  novicePanel->SetActive(true);
+  DispatchUIEvent(UIEventCode::PlayNoviceTutorial, templateName);
+  co_await Until([this] { return !novicePanel->active(); });
+}
+
+void CourseShell::RecordAnswer(bool right) {
+  if (std::exchange(answered, true)) return;
+  const UIEventCode code = main.isSpecialTheme == "4" ? UIEventCode::AnswerOver_2309 : UIEventCode::AnswerOver;
+  DispatchUIEvent(code, AnswerRecord{testDetail().fieldValue, testDetail().fieldName, right});
+}
+
+void CourseShell::Advance() {
+  if (!std::exchange(advanced, true)) GameEndOrNextScene();
+}
+
+void RegisterDialogs() {
+  Registry& registry = Get<Registry>();
+  registry.AddTemplate("AlertPanel", AlertPanel::Build);
+  registry.AddTemplate("NextLevelLoad", NextLevelLoad::Build);
+  registry.AddTemplate("ExitPanel", ExitPanel::Build);
+  registry.AddTemplate("PauseWindow", PauseWindow::Build);
+  registry.AddTemplate("WordPauseWindow", WordPauseWindow::Build);
+}
+
+}  // namespace tumbo

@@ -1,0 +1,74 @@
+// What every dialog is made of: a board with a message and two buttons, which drops in over a dimmed game.
+//
+//   QuitPanel             the dimmed sheet, hidden while the dialog is closed
+//     BG                  the board
+//       TextBG/Text
+//       BtnGroup/ConfirmBtn, CancelBtn
+//       DownTips/Text, Buttons/DownCancel, DownComfirm
+//   ShowError             the toast
+//   EndMask
+#pragma once
+
+#include "core/screen.h"
+#include "ui/hand_back.h"
+#include "ui/toast.h"
+
+namespace tumbo {
+
+class DialogBoard : public ScreenBase {
+ public:
+  Handle<Text> quitTtext;
+  Handle<Button> confirmBtn, cancelBtn;
+
+  // From the start of its slide in to the end of its slide out.
+  bool isShown() const { return quitPanel->active(); }
+
+ protected:
+  using Action = std::function<void()>;
+  static constexpr float kSlideSeconds = 1;
+  static constexpr char kQuitQuestion[] = "确定退出";
+
+  // Makes `root`, which is this component's node, a layer over the whole screen, and adds the tree above.
+  void BuildBoard(Builder root, int order = overlay::kDialog);
+  void OnCreate() override;
+
+  // A new dialog calls this first: a board that is still leaving finishes its tidying up at once.
+  void FinishClosing();
+  // These two cut each other short, along with what was to follow.
+  void SlideIn(Action whenIn = {}, float seconds = kSlideSeconds);
+  // Lets the game go on at once.
+  void SlideOut(Action whenOut = {});
+  // Stops time and sound.
+  static void FreezeGame();
+
+  // An empty text keeps the message.
+  void SetMessage(const std::string& text);
+  // Only the confirm button stays.
+  void ShowNotice(const std::string& text);
+  void ShowBothButtons();
+  // Replaces what the button does.
+  void Bind(Handle<Button> button, Action action);
+  // `picture` is a field of the preload cache.
+  static void Dress(Handle<Button> button, const Sprite& picture);
+
+  // Asks whether a book may be downloaded without Wi-Fi. `data` is its title, size and index, joined by "+".
+  void ShowDownloadTip(const std::string& data, Action confirmed, Action cancelled);
+
+  // The scale of the board on the usual screens.
+  static float LandscapeScale();
+
+  Handle<Node> quitPanel, board;
+  Handle<Toast> ShowError;
+  Handle<Image> EndMask;
+
+ private:
+  void ShowDownloadPage(bool shown);
+  float ParkedHeight() const;
+
+  Handle<Node> messagePage, buttonRow, downloadPage;
+  Handle<Text> downTipText;
+  Handle<Button> downCancel, downComfirm;
+  Tween opening, closing;
+};
+
+}  // namespace tumbo

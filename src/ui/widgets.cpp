@@ -1,0 +1,40 @@
+#include "ui/widgets.h"
+
+#include "core/tools.h"
+#include "engine/input/pointable.h"
+#include "engine/tween/tween.h"
+
+namespace tumbo {
+
+float LoadingScale() {
+  constexpr float kPadScale = 0.8f;
+  return Tools::ScaleRatioWidthH() * (Tools::IsPhone() ? 1 : kPadScale);
+}
+
+void AdaptBigAgeLoading::OnCreate() {
+  Node* picture = node().Find("Image");
+  if (!picture) return;
+  picture->scale = Vec2(LoadingScale());
+  Tools::RectXAdapt(*picture);
+  Tools::RectYAdapt(*picture);
+}
+
+void ButtonScale::AddListener(const Object& owner, std::function<void(ButtonScale&)> listener, UIButtonEvent kind) {
+  if (kind == UIButtonEvent::CLICK) onClick.Connect(owner, std::move(listener));
+}
+
+void ButtonScale::OnCreate() {
+  constexpr float kSwell = 1.2f;
+  auto& pointer = node().GetOrAdd<Pointable>();
+  pointer.onDown.Connect(*this, [this] { ScaleTo(node().scale * kSwell); });
+  pointer.onUp.Connect(*this, [this] { ScaleTo({1, 1}); });
+  pointer.onExit.Connect(*this, [this] { ScaleTo({1, 1}); });
+  pointer.onClick.Connect(*this, [this] { onClick.Emit(*this); });
+}
+
+void ButtonScale::ScaleTo(Vec2 goal) {
+  tween::Kill(*this);
+  tween::Sequence(*this).Append(tween::Scale(node(), goal, scaleDuration).Ease(Ease::Linear));
+}
+
+}  // namespace tumbo

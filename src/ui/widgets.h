@@ -1,0 +1,46 @@
+// Small components that many screens put on their nodes.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace tumbo {
+
+class LittleStarAutoRotate : public Component {
+ protected:
+  void OnUpdate() override { node().rotation.z -= kDegreesPerFrame; }
+
+ private:
+  static constexpr float kDegreesPerFrame = 0.5f;
+};
+
+// How large a loading picture is shown on this screen.
+float LoadingScale();
+
+// Fits the child "Image" of an older children's loading screen to the screen.
+class AdaptBigAgeLoading : public Component {
+ protected:
+  void OnCreate() override;
+};
+
+enum class UIButtonEvent { CLICK, DOWN, UP, EXIT, PRESS };
+
+// Swells while it is pressed. Its node needs a graphic that is a hit target.
+class ButtonScale : public Component {
+ public:
+  float scaleDuration = 0.1f;
+
+  // Of all the kinds, only clicks are ever reported.
+  void AddListener(const Object& owner, std::function<void(ButtonScale&)> listener,
+                   UIButtonEvent kind = UIButtonEvent::CLICK);
+  void RemoveAllListeners() { onClick.Clear(); }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ScaleTo(Vec2 goal);
+
+  Signal<ButtonScale&> onClick;
+};
+
+}  // namespace tumbo
