@@ -27,7 +27,7 @@ Handle<Image> BuildEndMask(Builder parent, std::string name) {
   return mask;
 }
 
-void ShowEndMask(Handle<Image> mask) {
+void CoverWithEndMask(Handle<Image> mask) {
   if (!mask) return;
   mask->color = Main::Instance().androidRGB;
   mask->node().SetActive(true);
@@ -42,10 +42,10 @@ void HandBack(const std::string& message, Handle<Image> endMask, std::string_vie
   Textures().ClearMemory();
   if (host::IsEditor()) {
     Log("退出APP {}", message);
-    return ShowEndMask(endMask);
+    return CoverWithEndMask(endMask);
   }
   if (host::platform() != Platform::Android) return;
-  if (HostWantsEndMask()) ShowEndMask(endMask);
+  if (HostWantsEndMask()) CoverWithEndMask(endMask);
   if (!logPrefix.empty()) Log("{}{}", logPrefix, message);
   host::finishVortaGame(message);
 }

@@ -16,7 +16,7 @@ inline constexpr int kReturnButton = 10, kHand = 20, kTutorial = 30, kEndPanel =
 // The hidden sheet that HandBack puts over everything, so that the host's own screen does not flash.
 Handle<Image> BuildEndMask(Builder parent, std::string name = "EndMask");
 // Shows it in the host's colour.
-void ShowEndMask(Handle<Image> mask);
+void CoverWithEndMask(Handle<Image> mask);
 bool HostWantsEndMask();
 
 // Lets go of the cached pictures and gives the host `message`, behind the end mask where the host wants one. Only

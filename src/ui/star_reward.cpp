@@ -100,7 +100,7 @@ void StarReward::Light(const Star& star) {
 Tween StarReward::Fly(const Star& star, bool isKept) {
   constexpr tween::PathStyle kFacingAhead{.world = true, .lookAhead = 0.8f};
   std::vector<Vec2> path;
-  for (const Vec2 fraction : kWaypoints) path.push_back(node().ToWorld(node().rect().At(fraction)));
+  for (const Vec2& fraction : kWaypoints) path.push_back(node().ToWorld(node().rect().At(fraction)));
   path.push_back(box->node().worldPosition());
 
   const auto sequence = tween::Sequence(*this);
