@@ -25,8 +25,11 @@ struct Player {
 
 using Players = std::vector<Player>;
 
+void AddDialogPlayers(Players& players);
+
 inline Players AllPlayers() {
   Players players;
+  AddDialogPlayers(players);
   return players;
 }
 

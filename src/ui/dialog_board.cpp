@@ -15,7 +15,7 @@ constexpr Place kMessagePlace{.at = {0, 105}, .size = {1040, 380}};
 constexpr Place kButtonRowPlace{.at = {0, -215}, .size = {1100, 180}};
 constexpr Place kButtonPlace{.size = {440, 180}};
 constexpr LayoutLook kButtonRow{.spacing = {80, 0}};
-constexpr ImageLook kButtonLook{.mode = ImageMode::Fit};
+const ImageLook kButtonLook{.mode = ImageMode::Fit};
 constexpr float kParkedHeight = 1500;
 constexpr float kPadScale = 0.8f;
 constexpr char kNoBreakSpace[] = "\u00A0";

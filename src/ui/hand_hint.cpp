@@ -1,6 +1,7 @@
 #include "ui/hand_hint.h"
 
 #include "core/tools.h"
+#include "engine/base/log.h"
 #include "ui/hand_back.h"
 
 namespace tumbo {
