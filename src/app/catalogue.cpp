@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "app/loading_view.h"
 #include "app/start_scene.h"
 #include "ui/course_scene.h"
 
@@ -9,6 +10,7 @@ void RegisterEverything() {
   // One line for each family.
   RegisterStartScene();
   RegisterDialogs();
+  RegisterLoadingScene();
 }
 
 }  // namespace tumbo
