@@ -37,10 +37,13 @@ LoadingAnimation ChooseAnimation(const Main& main) {
 std::string DetermineDeviceType() {
   switch (host::platform()) {
     case Platform::Android:
-    case Platform::WindowsEditor: return "/Android";
+    case Platform::WindowsEditor:
+      return "/Android";
     case Platform::IOS:
-    case Platform::MacEditor: return "/IOS";
-    case Platform::Other: break;
+    case Platform::MacEditor:
+      return "/IOS";
+    case Platform::Other:
+      break;
   }
   return "";
 }
@@ -71,10 +74,12 @@ void BuildLoadingScene(Builder scene) {
   view.fill = fill;
   view.slider = bar;
   router->slider = bar;
-  router->Text = bar.Text("Text", {.at = {0, -84}, .size = {1200, 80}}, {.size = 56, .color = palette::kInk, .outline = 4});
+  router->Text =
+      bar.Text("Text", {.at = {0, -84}, .size = {1200, 80}}, {.size = 56, .color = palette::kInk, .outline = 4});
 
   view.btn = router.Button("Button", {.anchor = Anchor::TopLeft, .at = {120, -60}, .size = {190, 190}});
-  view.muteHintText = router.Text("MuteHint", {.size = {1600, 100}, .hidden = true}, {.size = 56, .color = palette::kInk, .outline = 4});
+  view.muteHintText = router.Text("MuteHint", {.size = {1600, 100}, .hidden = true},
+                                  {.size = 56, .color = palette::kInk, .outline = 4});
   Instantiate("AlertPanel", canvas);
 }
 

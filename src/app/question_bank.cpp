@@ -35,7 +35,9 @@ std::vector<int> DrawFromBank(const std::string& prefix, const std::string& subT
 
 }  // namespace
 
-Routine QuestionBank::WordRequest() { co_await EnterGameInfo(co_await GetWithFreshToken(Defines::ToyGame + ThemeQuery())); }
+Routine QuestionBank::WordRequest() {
+  co_await EnterGameInfo(co_await GetWithFreshToken(Defines::ToyGame + ThemeQuery()));
+}
 
 Routine QuestionBank::ChineseCharacterRequest() {
   co_await Until([this] { return main.tokenRefreshed; });

@@ -51,8 +51,7 @@ Routine SelectLoad::Prepare() {
 }
 
 Routine SelectLoad::LoadGameConfig() {
-  const HttpReply reply =
-      co_await HttpRequest::Get(Defines::BaseUrl() + Defines::QueryConfigure, main.TestToken);
+  const HttpReply reply = co_await HttpRequest::Get(Defines::BaseUrl() + Defines::QueryConfigure, main.TestToken);
   const auto envelope = Json::Parse(reply.body);
   const Json switches = envelope && reply.ok() ? (*envelope)["data"] : Json();
 

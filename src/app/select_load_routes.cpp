@@ -109,7 +109,7 @@ void SelectLoad::RouteWordGames() {
 void SelectLoad::RouteLogicThinking() {
   CommonGameEntry_category_BI("逻辑思维游戏");
   const bool isLaterLevel = main.isThemeGameDownloadFixed && levelProgress.CurrQuesIndex >= 2;
-  isLaterLevel && TakeDownloadRequest() ? Load("NetWorkLoadSceneResFixed") : LoadLevelOrMap();
+  isLaterLevel&& TakeDownloadRequest() ? Load("NetWorkLoadSceneResFixed") : LoadLevelOrMap();
 }
 
 void SelectLoad::RouteCharacterPark() {

@@ -33,9 +33,7 @@ class RouterTest : public ModuleTest {
 
   Names& loaders() { return Get<Added>().names; }
 
-  void Answer(std::string path, const Json& data) {
-    server.Override(std::move(path), demo::Reply::Data(data.Dump()));
-  }
+  void Answer(std::string path, const Json& data) { server.Override(std::move(path), demo::Reply::Data(data.Dump())); }
 
   // The data of a reply with that many questions, whose ids count from 0.
   static Json Questions(int count, const char* subType = "1", const char* quesType = "18") {
@@ -52,9 +50,20 @@ class RouterTest : public ModuleTest {
 
  private:
   static constexpr const char* kLoaders[] = {
-      "NetWorkLoad", "NetWorkLoadEveryLevel", "NetWorkLoadBigchallenge", "NetWorkLoadToy", "NetWorkLoadToyFixed",
-      "NetWorkLoadSceneRes", "NetWorkLoadSceneResFixed", "NetWorkLoadChineseCharacter", "NetWorkLoadThinkGameV2Fixed",
-      "NetWorkLoadDWK", "NetWorkResumeTest", "LogicFourLoad", "ThemeGameListLoad", "TumboPhoneGameLoad",
+      "NetWorkLoad",
+      "NetWorkLoadEveryLevel",
+      "NetWorkLoadBigchallenge",
+      "NetWorkLoadToy",
+      "NetWorkLoadToyFixed",
+      "NetWorkLoadSceneRes",
+      "NetWorkLoadSceneResFixed",
+      "NetWorkLoadChineseCharacter",
+      "NetWorkLoadThinkGameV2Fixed",
+      "NetWorkLoadDWK",
+      "NetWorkResumeTest",
+      "LogicFourLoad",
+      "ThemeGameListLoad",
+      "TumboPhoneGameLoad",
       "WordListDownload",
   };
 

@@ -10,7 +10,10 @@ using namespace testing;
 using SelectLoadTest = RouterTest;
 
 demo::Fields Flow(const char* period, const char* gameType, const char* edition = "6", const char* month = "202409") {
-  return {{"isSpecialTheme", "4"}, {"period", period}, {"gameType", gameType}, {"courseVersion", edition},
+  return {{"isSpecialTheme", "4"},
+          {"period", period},
+          {"gameType", gameType},
+          {"courseVersion", edition},
           {"courseMonth", month}};
 }
 

@@ -41,7 +41,12 @@ class ThemeRouterTest : public RouterTest {
     return Outcome();
   }
 
-  const std::string bank = "10001" "6" "143" "202409" "144";
+  const std::string bank =
+      "10001"
+      "6"
+      "143"
+      "202409"
+      "144";
 };
 
 TEST_F(ThemeRouterTest, AThinkingMapFetchesItsSixLevelsInTurnAndAfreshOnEachVisit) {
@@ -115,10 +120,8 @@ TEST_F(ThemeRouterTest, TheSecondThinkingMapOpensItsListAndThenItsLevels) {
 
 TEST_F(ThemeRouterTest, AListThatCannotBeUsedEndsInTheQuitDialog) {
   const std::pair<Json, const char*> cases[] = {
-      {nullptr, "网络数据异常(Title)"},
-      {Json::Object{}, "网络数据异常(Content1)"},
-      {Questions(0), "网络数据异常(Content2)"},
-      {Questions(1, "1", "x"), "网络数据异常"},
+      {nullptr, "网络数据异常(Title)"},         {Json::Object{}, "网络数据异常(Content1)"},
+      {Questions(0), "网络数据异常(Content2)"}, {Questions(1, "1", "x"), "网络数据异常"},
       {Questions(1), "网络数据异常"},
   };
   for (const auto& [data, text] : cases) {
