@@ -8,7 +8,6 @@ namespace {
 using enum Arrangement;
 
 constexpr int kFewestOptions = 2, kMostOptions = 4;
-constexpr int kGridSide = 2;
 
 constexpr float kOlderY = 0.3675f, kYoungerPhoneY = 0.4069375f, kYoungerPadY = 0.45f;
 constexpr LayoutPlacement kOlder{{0.5f, kOlderY}, {0.5f, kOlderY}, 0.8f};

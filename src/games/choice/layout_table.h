@@ -11,6 +11,7 @@
 namespace tumbo {
 
 enum class Arrangement { Row, Column, Grid };
+inline constexpr int kGridSide = 2;
 
 // Where a layout stands on the screen. On a pad it is scaled by height, and then by `padScale`.
 struct LayoutPlacement {

@@ -6,6 +6,8 @@
 
 namespace tumbo {
 
+inline constexpr char kOptionTemplate[] = "SingleChoice/Prefab/Option";
+
 class SingleOption : public SingletonBaseUI<SingleOption> {
  public:
   OptionCard card;

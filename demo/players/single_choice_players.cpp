@@ -1,0 +1,32 @@
+// The child who plays the single choice and the sound quiz.
+#include "demo/players/players.h"
+#include "games/choice/choice_layout.h"
+#include "games/choice/single_option.h"
+
+namespace tumbo::demo {
+namespace {
+
+Handle<Node> FindOption(const ChoiceLayout& layout, bool right) {
+  for (const auto& option : Visible<SingleOption>()) {
+    const bool isAnswer = std::to_string(option->key) == layout.testDetail().quesContents.answer;
+    if (isAnswer == right) return option->node();
+  }
+  throw std::runtime_error(right ? "no option is the answer" : "every option is the answer");
+}
+
+Routine PlaySingleChoice(Turn turn) {
+  const auto layout = co_await See<ChoiceLayout>("a layout");
+  co_await WaitFor("the question to be asked", [layout] { return layout->wasAsked(); });
+  co_await See<SingleOption>("the options");
+  co_await Tap(FindOption(*layout, turn.right));
+  if (!turn.right && layout->givesRetries()) co_await Tap(FindOption(*layout, true));
+}
+
+}  // namespace
+
+void AddSingleChoicePlayers(Players& players) {
+  players.push_back({"SingleChoice", PlaySingleChoice});
+  players.push_back({"SoundGame", PlaySingleChoice});
+}
+
+}  // namespace tumbo::demo

@@ -1,0 +1,169 @@
+#include "games/choice/choice_layout.h"
+
+#include "assets/load_resources.h"
+#include "core/tools.h"
+#include "engine/io/store.h"
+#include "engine/scene/random.h"
+#include "games/choice/quiz_sound.h"
+#include "games/choice/single_option.h"
+#include "reporting/up_load_bi_log.h"
+
+namespace tumbo {
+namespace {
+
+using enum UIEventCode;
+
+constexpr float kSlideSeconds = 1, kFrameSeconds = 0.5f;
+constexpr float kVerdictSeconds = 1;
+
+}  // namespace
+
+void ChoiceLayout::OnCreate() {
+  GetMainInfo();
+  const bool guardsVolumeButton = !style.younger && style.arrangement != Arrangement::Row;
+  BindUIEvent(guardsVolumeButton ? std::vector{OptionSelected, SoundOver, StartVolumeOver}
+                                 : std::vector{OptionSelected});
+  firstPlay = !style.younger && !Prefs().Has(isSoundQues() ? Defines::AudioGame : Defines::SingleGame);
+  if (mainPicture) mainPicture->onAnimationReady.Connect(*this, [this] { OnAnimationReady(); });
+  Place();
+}
+
+void ChoiceLayout::OnStart() {
+  if (isAnimated() && !style.younger) audioManager.StopClipsWithoutBGM();
+  StartRoutine(style.younger ? EnterForYounger() : EnterForOlder());
+}
+
+void ChoiceLayout::Place() {
+  const bool isPhone = Tools::IsPhone();
+  node().anchorMin = node().anchorMax = isPhone ? style.placement.phoneAnchor : style.placement.padAnchor;
+  node().scale = Vec2(isPhone ? Tools::ScaleRatioWidthW()
+                              : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * style.placement.padScale);
+}
+
+Routine ChoiceLayout::Init() {
+  if (isSoundQues()) {
+    BuildQuizSound(mainPicture->node(), shell.volumeBtn->Get<Graphic>());
+  } else {
+    prompter = node().Add<OptionPrompter>(
+        OptionPrompter::Style{.younger = style.younger, .readsOut = optionNum <= style.readsOutUpTo}, optionParent);
+  }
+  co_await Loaded(LoadResources::ins().rightstar);
+
+  if (style.younger) {
+    // The grids do not wait for the curtain, and the columns only keep quiet behind it.
+    if (levelProgress.CurrQuesIndex != 1 || style.arrangement == Arrangement::Grid) Ask();
+    if (style.arrangement == Arrangement::Column) OpenForPicks();
+  }
+  if (reportsUsage()) UpLoadBILog::OldSingleChoiceSub3To1Enter();
+  CreateOptions();
+  StartRoutine(CloseLayout());
+}
+
+void ChoiceLayout::CreateOptions() {
+  auto& choiceList = testDetail().quesContents.choiceList;
+  if (choiceList.empty()) {
+    LogError("the question has no options");
+    return DispatchUIEvent(NetErrorQuit, "网络数据异常");
+  }
+  if (mainPicture && !style.younger) Shuffle(choiceList);
+
+  const int count = std::min(optionNum, static_cast<int>(choiceList.size()));
+  const Vec2 sizeDelta = style.OptionSize(optionNum);
+  for (int index = 0; index < count; ++index) {
+    Node& node = *Instantiate(kOptionTemplate, *optionParent);
+    node.size = sizeDelta;
+    node.Get<SingleOption>()->raycast = shell.raycast;
+    node.Get<SingleOption>()->Init(index);
+  }
+  optionParent->size = style.ContainerSize(sizeDelta, count);
+  optionParent->Get<Layout>()->Arrange();
+}
+
+// An option that is picked comes to the front, which an arranger would take for a new order.
+Routine ChoiceLayout::CloseLayout() {
+  co_await NextFrame();
+  optionParent->Get<Layout>()->SetEnabled(false);
+}
+
+Routine ChoiceLayout::EnterForYounger() {
+  if (levelProgress.CurrQuesIndex != 1) co_return;
+  co_await Until([this] { return shell.alertPanel->introIsOver(); });
+  co_await shell.alertPanel->BoardMoveUp();
+  shell.alertPanel->alertMask->SetActive(false);
+  if (style.arrangement != Arrangement::Grid) Ask();
+}
+
+Routine ChoiceLayout::EnterForOlder() {
+  if (!main.bigAgeAniStop) {
+    optionParent->position = style.options.start;
+    if (mainPicture) mainPicture->node().scale = {0, 0};
+  }
+  if (levelProgress.CurrQuesIndex == 1) co_await Until([this] { return shell.alertPanel->introIsOver(); });
+  co_await MoveToScene();
+
+  OpenForPicks();
+  if (firstPlay) co_await shell.PlayTutorial(isSoundQues() ? "Audio" : "Single");
+  if (firstPlay || !isAnimated()) Ask();
+}
+
+Routine ChoiceLayout::MoveToScene() {
+  const TweenSequence lift = shell.alertPanel->BoardMoveUp();
+  lift.Call([curtain = shell.alertPanel->alertMask] { curtain->SetActive(false); });
+  if (!main.bigAgeAniStop) {
+    const Tween slide = tween::Move(optionParent, style.options.rest, kSlideSeconds);
+    style.options.waitsForCurtain ? lift.Append(slide) : lift.Insert(0, slide);
+    if (mainPicture) lift.Insert(0, tween::Scale(mainPicture->node(), 1, kFrameSeconds));
+  }
+  co_await lift;
+}
+
+void ChoiceLayout::OnAnimationReady() {
+  if (style.younger) audioManager.StopClipsWithoutBGM();
+  firstPlay ? OpenForPicks() : Ask();
+}
+
+void ChoiceLayout::OpenForPicks() {
+  if (!gameEnd && !main.isSingleclickfeek) shell.BlockTouches(false);
+}
+
+void ChoiceLayout::Ask() {
+  asked = true;
+  OpenForPicks();
+  if (!gameEnd) DispatchUIEvent(GameStartPlayAudio);
+}
+
+void ChoiceLayout::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
+  if (eventCode == OptionSelected) {
+    OnPick(data.As<bool>());
+  } else if (eventCode == SoundOver || !data.As<bool>()) {
+    shell.volumeBtn->Get<Graphic>()->hitTarget = eventCode == SoundOver;
+  }
+}
+
+void ChoiceLayout::OnPick(bool right) {
+  shell.BlockTouches(true);
+  if (gameEnd) return;
+  gameEnd = right || !givesRetries();
+
+  if (!givesRetries()) DispatchUIEvent(CloseOldAgeRemind);
+  shell.RecordAnswer(right);
+  if (prompter) prompter->Hush(gameEnd);
+  if (givesRetries()) {
+    DispatchUIEvent(AswerRightShowStar, right);
+  } else {
+    StartRoutine(MoveBack());
+  }
+}
+
+Routine ChoiceLayout::MoveBack() {
+  if (reportsUsage()) UpLoadBILog::OldSingleChoiceSub3To1Exit();
+  co_await Seconds(kVerdictSeconds);
+  if (!main.bigAgeAniStop && !style.younger) {
+    DispatchUIEvent(CurrentGameEndAni);
+    if (mainPicture) tween::Scale(mainPicture->node(), 0, kFrameSeconds);
+    co_await tween::Move(optionParent, style.options.exit, kSlideSeconds);
+  }
+  shell.Advance();
+}
+
+}  // namespace tumbo

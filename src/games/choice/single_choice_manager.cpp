@@ -1,0 +1,48 @@
+#include "games/choice/single_choice_manager.h"
+
+#include "engine/base/strings.h"
+#include "games/choice/choice_layout.h"
+
+namespace tumbo {
+namespace {
+
+constexpr int kDefaultSubType = 6;
+
+}  // namespace
+
+void ChoiceController::OnCreate() {
+  GetMainInfo();
+  StartRoutine(NextLevelResLoad());
+  main.currentScene = scene;
+  CourseShell::Instance().BlockTouches(true);
+}
+
+void ChoiceController::OnStart() {
+  StartRoutine(LoadGameMould());
+  DispatchUIEvent(UIEventCode::Game_startAni);
+  if (levelProgress.CurrQuesIndex == 1) DispatchUIEvent(UIEventCode::StartPlayAudio, scene);
+}
+
+SoundEnum ChoiceController::IntroClip() const {
+  if (main.gameType == "1") return SoundEnum::GiveItAtry;
+  return isSmallAge ? SoundEnum::ChallengeSmall : SoundEnum::ChallengeBig;
+}
+
+Routine ChoiceController::LoadGameMould() {
+  if (levelProgress.CurrQuesIndex == 1 && main.isSpecialTheme == "0") {
+    co_await Seconds(audioManager.GetAudioPlayTime(IntroClip()));
+  }
+  const auto choice = ChooseLayout(ParseInt(testDetail().subType).value_or(kDefaultSubType));
+  if (!choice) co_return LogError("no layout has the subType {}", std::string_view(testDetail().subType));
+
+  auto& layout = *Instantiate(kLayoutTemplates + std::string(choice->templateName), *mainArea)->Get<ChoiceLayout>();
+  layout.optionNum = choice->optionNum;
+  co_await layout.Init();
+}
+
+std::optional<LayoutChoice> SingleChoiceManager::ChooseLayout(int subType) const {
+  const auto age = ParseInt(main.period);
+  return SingleChoiceLayout(age ? subType : kDefaultSubType, age == 1);
+}
+
+}  // namespace tumbo
