@@ -26,10 +26,12 @@ struct Player {
 using Players = std::vector<Player>;
 
 void AddDialogPlayers(Players& players);
+void AddSingleChoicePlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
   AddDialogPlayers(players);
+  AddSingleChoicePlayers(players);
   return players;
 }
 

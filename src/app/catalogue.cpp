@@ -2,6 +2,7 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "games/choice/single_choice_scene.h"
 #include "ui/course_scene.h"
 
 namespace tumbo {
@@ -11,6 +12,7 @@ void RegisterEverything() {
   RegisterStartScene();
   RegisterDialogs();
   RegisterLoadingScene();
+  RegisterSingleChoice();
 }
 
 }  // namespace tumbo
