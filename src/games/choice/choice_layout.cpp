@@ -89,7 +89,7 @@ Routine ChoiceLayout::EnterForYounger() {
   if (levelProgress.CurrQuesIndex != 1) co_return;
   co_await Until([this] { return shell.alertPanel->introIsOver(); });
   co_await shell.alertPanel->BoardMoveUp();
-  shell.alertPanel->alertMask->SetActive(false);
+  shell.alertPanel->alertMask->node().SetActive(false);
   if (style.arrangement != Arrangement::Grid) Ask();
 }
 
@@ -108,7 +108,7 @@ Routine ChoiceLayout::EnterForOlder() {
 
 Routine ChoiceLayout::MoveToScene() {
   const TweenSequence lift = shell.alertPanel->BoardMoveUp();
-  lift.Call([curtain = shell.alertPanel->alertMask] { curtain->SetActive(false); });
+  lift.Call([curtain = shell.alertPanel->alertMask] { curtain->node().SetActive(false); });
   if (!main.bigAgeAniStop) {
     const Tween slide = tween::Move(optionParent, style.options.rest, kSlideSeconds);
     style.options.waitsForCurtain ? lift.Append(slide) : lift.Insert(0, slide);
