@@ -1,7 +1,7 @@
 """The loading scene: its background, and the voices of the banner between two steps of a course flow."""
 
 from kit.palette import CREAM, GREEN, SKY, lighter
-from kit.scenery import cloud, sky, tree, wave
+from kit.scenery import sky, tree, wave
 from kit.sound import speech
 
 VOICES = {
@@ -14,8 +14,6 @@ VOICES = {
 def background():
     """Pale and empty in the middle, where the mascot and the bar stand on any screen."""
     p = sky(2400, 1200, (SKY, CREAM))
-    for x, y, width in ((330, 330, 340), (820, 170, 260), (1620, 230, 320), (2110, 390, 280)):
-        p.paste(cloud(width), x, y)
     wave(p, 0.60, 0.025, 3, lighter(GREEN, 0.6), 1)
     for x, height in ((180, 300), (400, 220), (1990, 230), (2220, 320)):
         p.paste(tree(height), x, 800 - height / 2)
