@@ -1,0 +1,91 @@
+#include <csignal>
+
+#include "engine/io/bundle.h"
+#include "engine/io/store.h"
+#include "engine/io/worker.h"
+#include "engine/scene/random.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace tumbo {
+namespace {
+
+using testing::ElementsAre;
+
+struct Io : EngineTest {
+  const fs::path archive = data / "a.zip";
+};
+
+TEST_F(Io, AnArchiveWithAPasswordOpensOnlyWithIt) {
+  const std::string text(1000, 'x');
+  ASSERT_TRUE(WriteZip(archive, {{"小 猫/"}, {"小 猫/a.txt", text}}, "secret"));
+  EXPECT_EQ(*ZipReader::Open(archive, "secret")->Read(1), text);
+  EXPECT_FALSE(ZipReader::Open(archive, "wrong")->Read(1));
+  EXPECT_FALSE(ZipReader::Open(archive)->Read(1));
+}
+
+TEST_F(Io, NoEntryIsWrittenOutsideItsFolder) {
+  const std::string absolute = data / "x";
+  ASSERT_TRUE(WriteZip(archive, {{"../x", "!"}, {absolute, "!"}, {"a/../../x", "!"}, {"..\\x", "!"}, {"../x/"}}));
+  fs::create_directory(data / "out");
+  const auto zip = ZipReader::Open(archive);
+  for (size_t i = 0; i < zip->entries().size(); ++i) EXPECT_FALSE(zip->Extract(i, data / "out")) << i;
+  EXPECT_FALSE(fs::exists(absolute));
+}
+
+TEST_F(Io, ACutOrDamagedArchiveIsAnErrorAndNeverWrongBytes) {
+  const std::string text = fmt::format("{}", fmt::join(std::views::iota(0, 200), ","));
+  ASSERT_TRUE(WriteZip(archive, {{"a.txt", text}}));
+  const std::string whole = *ReadFile(archive);
+  for (size_t at = 0; at < whole.size(); ++at) {
+    EXPECT_FALSE(Bundle::FromBytes(whole.substr(0, at)));
+    std::string damaged = whole;
+    damaged[at] = static_cast<char>(damaged[at] ^ RandomInt(1, 256));
+    const auto bundle = Bundle::FromBytes(damaged);
+    if (const auto read = bundle ? bundle->ReadAsset("a") : Failure{}) {
+      EXPECT_EQ(*read, text);
+    }
+  }
+}
+
+TEST_F(Io, ABundleListsItsAssetsInEntryOrder) {
+  ASSERT_TRUE(WriteZip(archive, {{"z 1.mp3", "sound"}, {"猫.json", "bones"}, {"猫.png", "page"}, {"a.mp3", "more"}}));
+  const auto bundle = Bundle::Open(archive);
+  EXPECT_THAT(bundle->AssetNames({".mp3"}), ElementsAre("z 1", "a"));
+  EXPECT_EQ(*bundle->ReadAsset("猫", {".png"}), "page");
+}
+
+TEST_F(Io, AValueStoredJustBeforeAKillIsThereAtTheNextStart) {
+  const auto storeAndDie = [] {
+    Prefs().SetInt("gone", 1);
+    Prefs().Delete("gone");
+    Prefs().SetFloat("half", 0.5f);
+    Prefs().SetString("'; DROP TABLE store; --", "007");
+    Prefs().SetInt("stars", 3);
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(storeAndDie(), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(Prefs().GetInt("stars"), 3);
+  EXPECT_EQ(Prefs().GetFloat("half"), 0.5f);
+  EXPECT_EQ(Prefs().GetString("'; DROP TABLE store; --"), "007");
+  EXPECT_FALSE(Prefs().Has("gone"));
+}
+
+TEST_F(Io, AStoreThatCannotBeOpenedStillLastsForTheRun) {
+  fs::create_directory(data / "store.db");
+  Prefs().SetInt("stars", 3);
+  EXPECT_EQ(Prefs().GetInt("stars"), 3);
+  EXPECT_TRUE(Logged("progress will not be kept"));
+}
+
+TEST_F(Io, TheVirtualClockWaitsForAWorker) {
+  const auto work = OnWorker([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return std::this_thread::get_id();
+  });
+  RunFrames();
+  ASSERT_TRUE(work.IsDone());
+  EXPECT_NE(work.Outcome(), std::this_thread::get_id());
+}
+
+}  // namespace
+}  // namespace tumbo

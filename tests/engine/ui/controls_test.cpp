@@ -1,0 +1,149 @@
+#include "engine/input/input.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/input_field.h"
+#include "tests/support/engine/engine_test.h"
+
+namespace tumbo {
+namespace {
+
+using testing::ElementsAre;
+
+struct Controls : EngineTest {
+  Builder canvas = Builder(SceneRoot()).Canvas("Canvas");
+  Input& input = Get<Input>();
+  std::vector<std::string> heard;
+
+  // Points are from the middle of the screen.
+  void Swipe(Vec2 from, Vec2 to) {
+    input.PointerDown(from + ScreenSize() / 2.f);
+    input.PointerMove(to + ScreenSize() / 2.f);
+    input.PointerUp(to + ScreenSize() / 2.f);
+    RunFrames(3);
+  }
+  void Tap(Vec2 point = {}) { Swipe(point, point); }
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+  Built<Button> AddButton(Builder parent, std::string name, Place place = {.size = {200, 200}}) {
+    auto button = parent.Button(name, place);
+    button->onClick.Connect(owner, [this, name] { heard.push_back(name); });
+    return button;
+  }
+};
+
+TEST_F(Controls, ATapGoesToTheTopmostHitTargetThatIsNotInTheWay) {
+  AddButton(canvas, "under");
+  auto panel = canvas.With<Group>("Panel");
+  auto over = AddButton(panel, "over");
+  over.Image("Icon", kFill, {.hitTarget = true});
+  const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+      {[] {}, {"over"}},
+      {[&] { panel->alpha = 0, over.node().rotation.y = 180; }, {"over"}},
+      {[&] { panel->interactable = false; }, {}},
+      {[&] { panel->blocksPointer = false; }, {"under"}},
+      {[&] { panel->blocksPointer = panel->interactable = true, panel.node().scale.x = 0; }, {"under"}},
+      {[&] { canvas.Blocker("Blocker"); }, {}},
+  };
+  for (const auto& [change, expected] : steps) {
+    change();
+    Tap();
+    EXPECT_EQ(Take(), expected);
+  }
+}
+
+TEST_F(Controls, APressThatSlidesOffIsNoClickAndPollingSeesBothEndsOfIt) {
+  auto& pointable = AddButton(canvas, "click").node().GetOrAdd<Pointable>();
+  pointable.onUp.Connect(owner, [&] { heard.push_back("up"); });
+  pointable.onExit.Connect(owner, [&] { heard.push_back("exit"); });
+  Swipe({0, 0}, {300, 0});
+  EXPECT_THAT(Take(), ElementsAre("exit", "up"));
+
+  input.multiTouch = false;
+  input.PointerDown({5, 5});
+  input.PointerDown({9, 9}, 1);
+  input.PointerUp({5, 5});
+  RunFrames();
+  EXPECT_TRUE(input.pointerWentDown());
+  EXPECT_EQ(input.touches().size(), 1u);
+  RunFrames();
+  EXPECT_TRUE(input.pointerWentUp());
+}
+
+TEST_F(Controls, DraggingAListScrollsItWithinBoundsAndPressesNothing) {
+  auto list = canvas.ScrollView("List", {.size = {200, 400}});
+  list->content->size = {200, 1000};
+  AddButton(*list->content, "row", kFill);
+  Swipe({0, -100}, {50, 150});
+  EXPECT_GE(list->content->position.y, 250);
+  RunFor(3);
+  EXPECT_THAT(list->content->position, IsAt(0, 600));
+  Tap({0, 300});
+  Tap();
+  EXPECT_THAT(Take(), ElementsAre("row"));
+}
+
+TEST_F(Controls, ValuesSetFromCodeFireAtOnceAndOnlyOnAChange) {
+  auto& group = canvas.Add<ToggleGroup>();
+  std::vector<Handle<Toggle>> toggles;
+  for (const int i : {0, 1}) {
+    group.Join(*toggles.emplace_back(canvas.Toggle("Toggle", {.at = {i * 300, 300}, .size = {100, 100}})));
+    toggles[i]->onChange.Connect(owner, [&, i](bool on) { heard.push_back(fmt::format("{} {}", i, on)); });
+  }
+  toggles[0]->SetOn(true);
+  toggles[0]->SetOn(true);
+  Tap({300, 300});
+  Tap({300, 300});
+  EXPECT_THAT(Take(), ElementsAre("0 true", "0 false", "1 true"));
+
+  auto slider = canvas.Slider("Slider", {.size = {400, 40}}, {}, {});
+  slider->interactable = true;
+  slider->onChange.Connect(owner, [&](float value) { heard.push_back(fmt::format("{}", value)), slider->SetValue(std::min(value, 0.5f)); });
+  Tap({100, 0});
+  EXPECT_THAT(Take(), ElementsAre("0.75", "0.5"));
+  EXPECT_THAT(slider->fill->rect().size, IsAt(200, 40));
+}
+
+TEST_F(Controls, ADropdownUnfoldsOverLaterSiblingsAndAFieldCountsCharacters) {
+  auto face = canvas.Blocker("Dropdown", {.size = {200, 100}});
+  auto& dropdown = face.Add<Dropdown>();
+  dropdown.caption = face.Text("Caption", kFill);
+  dropdown.SetOptions({"甲", "乙"});
+  auto& field = canvas.Blocker("Field", {.at = {0, -200}, .size = {200, 100}}).Add<InputField>();
+  Tap();
+  Tap({0, -200});
+  EXPECT_EQ(dropdown.caption->text, "乙");
+  EXPECT_FALSE(dropdown.isOpen() || field.isEditing());
+
+  field.characterLimit = 3;
+  field.onEndEdit.Connect(owner, [&](const std::string& text) { heard.push_back(text); });
+  Tap({0, -200});
+  input.TypeText("小熊猫咪");
+  RunFrames();
+  input.KeyDown(Key::Backspace);
+  input.KeyDown(Key::Enter);
+  RunFrames();
+  EXPECT_THAT(Take(), ElementsAre("小熊"));
+}
+
+TEST_F(Controls, LayoutsSkipHiddenChildrenAndLeaveAMovedOneAlone) {
+  auto row = canvas.Row("Row", {}, {.spacing = {20, 0}, .padding = Insets::All(10)});
+  row.Add<SizeFitter>(true, true);
+  auto grid = canvas.Grid("Grid", {.size = {500, 500}}, {.spacing = {10, 10}, .align = {0, 1}, .cell = {200, 100}});
+  for (const Builder parent : {Builder(row), Builder(grid)}) {
+    for (int i = 0; i < 4; ++i) parent.Child("Item", {.size = {100, 50}, .hidden = i == 1});
+  }
+  RunFrames();
+  EXPECT_THAT(row.node().size, IsAt(360, 70));
+  EXPECT_THAT(row.node().child(3).localPosition(), IsAt(120, 0));
+  EXPECT_THAT(grid.node().child(3).localPosition(), IsAt(-150, 90));
+
+  row.node().child(3).position = {7, 7};
+  grid->SetEnabled(false);
+  grid.node().child(0).SetActive(false);
+  RunFrames();
+  EXPECT_THAT(row.node().child(3).position, IsAt(7, 7));
+  EXPECT_THAT(grid.node().child(3).localPosition(), IsAt(-150, 90));
+}
+
+}  // namespace
+}  // namespace tumbo
