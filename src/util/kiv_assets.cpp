@@ -7,7 +7,8 @@
 
 namespace tumbo {
 
-bool KivZipWrapper::UnzipFile(std::span<const std::byte> fileBytes, const std::string& outputPath, const std::string& password, UnzipCallback* callback) {
+bool KivZipWrapper::UnzipFile(std::span<const std::byte> fileBytes, const std::string& outputPath,
+                              const std::string& password, UnzipCallback* callback) {
   const bool unpacked = ZipWrapper::UnzipFile(fileBytes, outputPath, password, callback);
   if (!unpacked && callback && !outputPath.empty()) callback->OnFinished(false);
   return unpacked;
@@ -98,7 +99,9 @@ void GetLocalABFiles(std::string_view url, bool isPathCanWrite, int type, Bundle
   action(bundle ? std::make_shared<Bundle>(*std::move(bundle)) : nullptr);
 }
 
-void GetWebABFiles(std::string url, bool, int, BundleCallback action) { _GetABFiles(std::move(url), std::move(action)); }
+void GetWebABFiles(std::string url, bool, int, BundleCallback action) {
+  _GetABFiles(std::move(url), std::move(action));
+}
 
 void _GetABFiles(std::string url, BundleCallback action) {
   Log("url = {}", url);
@@ -130,12 +133,14 @@ std::string ResourcesLoadVideo(const Bundle& assetBundle, std::string_view path)
   return OrEmpty(assetBundle.ReadAsset(path, kVideos));
 }
 
-void ZipFile(const std::vector<std::string>& zipFilePaths, const std::string& zipOutputPath, const std::function<void(bool)>& action) {
+void ZipFile(const std::vector<std::string>& zipFilePaths, const std::string& zipOutputPath,
+             const std::function<void(bool)>& action) {
   LoggingZipCallback callback;
   KivZipWrapper::Zip(zipFilePaths, zipOutputPath, "", &callback, action);
 }
 
-void UnZipFile(const std::string& zipFilePath, const std::string& zipOutputPath, const std::function<void(bool)>& action) {
+void UnZipFile(const std::string& zipFilePath, const std::string& zipOutputPath,
+               const std::function<void(bool)>& action) {
   Tools::Test_UnZip(zipFilePath, zipOutputPath, action);
 }
 

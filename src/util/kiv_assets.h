@@ -10,7 +10,8 @@ namespace tumbo {
 // The one difference: after a failure the form that takes bytes calls OnFinished a second time.
 struct KivZipWrapper : ZipWrapper {
   using ZipWrapper::UnzipFile;
-  static bool UnzipFile(std::span<const std::byte> fileBytes, const std::string& outputPath, const std::string& password = {}, UnzipCallback* callback = nullptr);
+  static bool UnzipFile(std::span<const std::byte> fileBytes, const std::string& outputPath,
+                        const std::string& password = {}, UnzipCallback* callback = nullptr);
 };
 
 }  // namespace tumbo
@@ -50,7 +51,9 @@ ClipRef ResourcesLoadAudio(const Bundle& assetBundle, std::string_view path);
 std::string ResourcesLoadVideo(const Bundle& assetBundle, std::string_view path);
 
 // Both block the frame until they are done, and log the outcome.
-void ZipFile(const std::vector<std::string>& zipFilePaths, const std::string& zipOutputPath, const std::function<void(bool)>& action = {});
-void UnZipFile(const std::string& zipFilePath, const std::string& zipOutputPath, const std::function<void(bool)>& action = {});
+void ZipFile(const std::vector<std::string>& zipFilePaths, const std::string& zipOutputPath,
+             const std::function<void(bool)>& action = {});
+void UnZipFile(const std::string& zipFilePath, const std::string& zipOutputPath,
+               const std::function<void(bool)>& action = {});
 
 }  // namespace tumbo::KivTool

@@ -44,7 +44,8 @@ std::string ReadText(const std::string& file, std::string_view operation) {
 std::string ModelFile(std::string_view fileName, std::string_view path) {
   LogMobilePath(path);
   if (host::platform() == Platform::Other) return "";
-  return fmt::format("{}/{}", host::IsEditor() ? Tools::StreamingAssetsFolder() : Tools::PersistentDataFolder(), fileName);
+  return fmt::format("{}/{}", host::IsEditor() ? Tools::StreamingAssetsFolder() : Tools::PersistentDataFolder(),
+                     fileName);
 }
 
 }  // namespace
@@ -79,15 +80,19 @@ void SaveInt(const std::string& store, int value) { Prefs().SetInt(store, value)
 void SaveString(const std::string& store, std::string value) { Prefs().SetString(store, std::move(value)); }
 void SaveFloat(const std::string& store, float value) { Prefs().SetFloat(store, value); }
 int LoadInt(std::string_view store, int defaultValue) { return Prefs().GetInt(store, defaultValue); }
-std::string LoadString(std::string_view store, std::string defaultValue) { return Prefs().GetString(store, std::move(defaultValue)); }
+std::string LoadString(std::string_view store, std::string defaultValue) {
+  return Prefs().GetString(store, std::move(defaultValue));
+}
 float LoadFloat(std::string_view store, float defaultValue) { return Prefs().GetFloat(store, defaultValue); }
 
 void SaveStringToFile(std::string_view str, std::string_view fileName, std::string_view path) {
-  if (const auto saved = Write(WritableFile(fileName, path), str); !saved) Log("SaveStringToFile error = {}", saved.failure().reason);
+  if (const auto saved = Write(WritableFile(fileName, path), str); !saved)
+    Log("SaveStringToFile error = {}", saved.failure().reason);
 }
 
 void SaveBytesToFile(std::string_view bytes, std::string_view fileName, std::string_view path) {
-  if (const auto saved = Write(WritableFile(fileName, path), bytes); !saved) LogError("SaveBytesToFile error = {}", saved.failure().reason);
+  if (const auto saved = Write(WritableFile(fileName, path), bytes); !saved)
+    LogError("SaveBytesToFile error = {}", saved.failure().reason);
 }
 
 std::string LoadStringFromFile(std::string_view fileName, std::string_view path) {
@@ -124,7 +129,8 @@ bool detail::LoadModel(std::string_view fileName, std::string_view path, Field m
 }
 
 void detail::SaveModel(const std::string& json, std::string_view fileName, std::string_view path) {
-  if (const auto saved = Write(ModelFile(fileName, path), json); !saved) LogError("SaveModelToFile error = {}", saved.failure().reason);
+  if (const auto saved = Write(ModelFile(fileName, path), json); !saved)
+    LogError("SaveModelToFile error = {}", saved.failure().reason);
 }
 
 }  // namespace tumbo::KivTool

@@ -22,7 +22,9 @@ struct Requests : ModuleTest {
   }
 
   void LoadSized(const fs::path& file, int64_t size, const char* mark = kPrivate) {
-    HttpRequest::Instance().GetLocalTexture2D("file://" + file.string(), size, {owner, [this](const TextureRef& texture) { textures.push_back(texture); }}, mark);
+    HttpRequest::Instance().GetLocalTexture2D(
+        "file://" + file.string(), size, {owner, [this](const TextureRef& texture) { textures.push_back(texture); }},
+        mark);
     RunFrames(2);
   }
 
@@ -37,7 +39,10 @@ TEST_F(Requests, AnExpiredTokenIsRenewedOnceAndNeverLogged) {
   server.ExpireTokens();
   GetConfiguration();
   EXPECT_THAT(statuses, ElementsAre(200));
-  EXPECT_THAT(server.Last("/oauth/token").form, ElementsAre(Pair("grant_type", "refresh_token"), Pair("client_id", "nd-btsac-dls"), Pair("refresh_token", main().RefreshToken), Key("deviceId"), Key("mark"), Pair("requestSource", "1")));
+  EXPECT_THAT(server.Last("/oauth/token").form,
+              ElementsAre(Pair("grant_type", "refresh_token"), Pair("client_id", "nd-btsac-dls"),
+                          Pair("refresh_token", main().RefreshToken), Key("deviceId"), Key("mark"),
+                          Pair("requestSource", "1")));
   EXPECT_EQ(server.Last(Defines::QueryConfigure).Header("Authorization"), server.Token());
   EXPECT_FALSE(Logged("demo-access") || Logged("demo-refresh"));
 }
@@ -65,11 +70,13 @@ TEST_F(Requests, ATokenAnswerWithoutATokenIsAFailedRefresh) {
 }
 
 TEST_F(Requests, AnUploadCarriesTheFormOfItsKindOfLessonOrSaysThatItFailed) {
-  StartIdle({{"isSpecialTheme", "4"}, {"period", "2"}, {"courseMonth", "202409"}, {"monthage", "50"}, {"basicId", "12"}});
+  StartIdle(
+      {{"isSpecialTheme", "4"}, {"period", "2"}, {"courseMonth", "202409"}, {"monthage", "50"}, {"basicId", "12"}});
   main().testDetails.emplace_back().quesContents.profile = "about";
   Upload("3", "4.87");
   const auto sent = server.Last("/gameV2/saveBabyCreation");
-  EXPECT_THAT(sent.form, ElementsAre(Key("version"), Pair("basicId", "12"), Key("courseId"), Pair("monthInfo", "202409"), Key("gameId"), Pair("dataFlag", "3")));
+  EXPECT_THAT(sent.form, ElementsAre(Key("version"), Pair("basicId", "12"), Key("courseId"),
+                                     Pair("monthInfo", "202409"), Key("gameId"), Pair("dataFlag", "3")));
   EXPECT_EQ(sent.uploads.size(), 1u);
 
   main().monthage = "";
@@ -80,7 +87,8 @@ TEST_F(Requests, AnUploadCarriesTheFormOfItsKindOfLessonOrSaysThatItFailed) {
   main().isFestival = "1";
   Upload("1", "5");
   EXPECT_EQ(server.Count("/gameV2/saveBabyCreation") + server.Count("/games/upload"), 2u);
-  EXPECT_EQ(server.Last("/games/upload").Field("audioDuration") + server.Last("/games/upload").Field("profile"), "5about");
+  EXPECT_EQ(server.Last("/games/upload").Field("audioDuration") + server.Last("/games/upload").Field("profile"),
+            "5about");
   EXPECT_THAT(Texts(UIEventCode::ShowErrorText), ElementsAre("文件上传失败[0]", "文件上传失败[500]"));
 }
 
@@ -127,7 +135,8 @@ TEST_F(Requests, BundlePrefixesFollowThePlatformAndStayInTheirFolder) {
   Tools::DownloadDataPath("AssetBundle/3/IOS");
   EXPECT_TRUE(Tools::ABSpinePath().ends_with("/3/IOS/spine."));
 
-  const std::pair<int64_t, std::string> sizes[] = {{1024, "1024Byte"}, {1025, "1KB"}, {1536, "1.5KB"}, {5'000'000, "4.77MB"}};
+  const std::pair<int64_t, std::string> sizes[] = {
+      {1024, "1024Byte"}, {1025, "1KB"}, {1536, "1.5KB"}, {5'000'000, "4.77MB"}};
   for (const auto& [bytes, text] : sizes) EXPECT_EQ(Tools::FormatBytes(bytes), text);
 }
 

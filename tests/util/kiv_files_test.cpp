@@ -69,7 +69,8 @@ TEST_F(KivFiles, PackagedAndWebPicturesReplaceTheBlankAndAreFetchedOnce) {
 
   TextureRef packaged;
   constexpr auto kBlank = "Resources/KivUtility/Images/kivblank.png";
-  KivTool::GetLocalTexture(image.node(), kBlank, false, {owner, [&](const TextureRef& texture) { packaged = texture; }});
+  KivTool::GetLocalTexture(image.node(), kBlank, false,
+                           {owner, [&](const TextureRef& texture) { packaged = texture; }});
   EXPECT_TRUE(RunUntil([&] { return packaged != nullptr; }, 1));
   EXPECT_TRUE(ReadFile(KivTool::OnlyReadPath(kBlank)));
 }
@@ -80,7 +81,8 @@ TEST_F(KivFiles, ASignatureCoversPathTimeAndKeyAndIsNotLogged) {
   settings.cdnPrivateKey = "key";
   Reopen();
   const std::string digest = "99dc0158691a09d8bfb903546932b376";
-  EXPECT_EQ(KivTool::EncryptDownloadURL("https://cdn.example/a/b.zip"), "https://cdn.example/a/b.zip?auth_key=1700000000-0-0-" + digest);
+  EXPECT_EQ(KivTool::EncryptDownloadURL("https://cdn.example/a/b.zip"),
+            "https://cdn.example/a/b.zip?auth_key=1700000000-0-0-" + digest);
   EXPECT_FALSE(Logged(digest));
   EXPECT_EQ(KivTool::GetNumberFromString("x-4.2"), 42);
   EXPECT_EQ(KivTool::GetNumberFromString("99999999999"), 0);

@@ -46,7 +46,8 @@ void Dropdown::Open() {
   const auto column = self.Column("List", {.anchor = Anchor::BottomEdge, .pivot = Vec2{0.5f, 1}}, {.align = {0.5f, 1}});
   column.Add<Canvas>().sortingOrder = kAboveEverything;
   for (int i = 0; i < std::ssize(texts); ++i) {
-    const auto entry = column.Toggle(texts[i], {.size = node().rect().size}, {.color = i == chosen ? chosenColor : listColor});
+    const auto entry =
+        column.Toggle(texts[i], {.size = node().rect().size}, {.color = i == chosen ? chosenColor : listColor});
     entry.Text("Label", kFill, caption ? TextLook{texts[i], caption->fontSize, caption->color} : TextLook{texts[i]});
     entry->SetOnSilently(i == chosen);
     entry->onChange.Connect(*this, [this, i] {

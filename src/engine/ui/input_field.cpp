@@ -18,7 +18,8 @@ void InputField::OnUpdate() {
   if (input.KeyWentDown(Key::Backspace) && !letters.empty()) letters.pop_back();
   SetText(Join(letters, ""));
 
-  const bool tappedElsewhere = input.pointerWentDown() && !node().rect().Contains(ScreenToLocal(node(), input.pointer()));
+  const bool tappedElsewhere =
+      input.pointerWentDown() && !node().rect().Contains(ScreenToLocal(node(), input.pointer()));
   if (tappedElsewhere || input.KeyWentDown(Key::Enter)) SetEditing(false);
 }
 

@@ -33,7 +33,7 @@ void ScrollView::OnCreate() {
 void ScrollView::OnUpdate() {
   const float seconds = Get<Clock>().realDelta();
   const Vec2 dragged = std::exchange(draggedThisFrame, {});
-  if (dragging && seconds > 0) {
+  if ((dragging || dragged != Vec2{}) && seconds > 0) {
     velocity = glm::mix(velocity, dragged / seconds, 0.5f);
   } else if (glm::length(velocity) > kSlowestGlide) {
     MoveBy(velocity * seconds);

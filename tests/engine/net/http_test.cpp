@@ -44,7 +44,8 @@ struct Net : EngineTest {
       ++echoes;
     };
     server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo);
-    server.Get("/jump", [](Request request, Response response) { response.set_redirect(request.get_param_value("to")); });
+    server.Get("/jump",
+               [](Request request, Response response) { response.set_redirect(request.get_param_value("to")); });
     const auto stall = [this](Request, Response) {
       while (!released) std::this_thread::sleep_for(1ms);
     };
@@ -112,13 +113,16 @@ TEST_F(Net, ACertificateThatNobodyVouchesForIsRefused) {
   X509_sign(certificate.get(), key.get(), EVP_sha256());
   httplib::SSLServer secure(certificate.get(), key.get());
   const Serving impostor(secure);
-  EXPECT_THAT(Fetch({.url = fmt::format("https://127.0.0.1:{}/", impostor.port)}).error, testing::HasSubstr("certificate"));
+  EXPECT_THAT(Fetch({.url = fmt::format("https://127.0.0.1:{}/", impostor.port)}).error,
+              testing::HasSubstr("certificate"));
 }
 
 TEST_F(Net, AStalledCallTimesOutOnTheVirtualClockAndHoldsUpOnlyItsLane) {
   std::vector<std::string> ends;
   const auto note = [&](std::string name) -> ReplyCallback {
-    return {owner, [&, name](const HttpReply& reply) { ends.push_back(fmt::format("{} {:.0f} {}", name, Get<Clock>().time(), reply.timedOut)); }};
+    return {owner, [&, name](const HttpReply& reply) {
+              ends.push_back(fmt::format("{} {:.0f} {}", name, Get<Clock>().time(), reply.timedOut));
+            }};
   };
   Get<Http>().ExpectStall("/stall");
   Send({.url = url + "/stall", .timeout = 5, .lane = "files"}, note("first"));

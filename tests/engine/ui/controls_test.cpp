@@ -97,7 +97,8 @@ TEST_F(Controls, ValuesSetFromCodeFireAtOnceAndOnlyOnAChange) {
 
   auto slider = canvas.Slider("Slider", {.size = {400, 40}}, {}, {});
   slider->interactable = true;
-  slider->onChange.Connect(owner, [&](float value) { heard.push_back(fmt::format("{}", value)), slider->SetValue(std::min(value, 0.5f)); });
+  slider->onChange.Connect(
+      owner, [&](float value) { heard.push_back(fmt::format("{}", value)), slider->SetValue(std::min(value, 0.5f)); });
   Tap({100, 0});
   EXPECT_THAT(Take(), ElementsAre("0.75", "0.5"));
   EXPECT_THAT(slider->fill->rect().size, IsAt(200, 40));

@@ -1,0 +1,64 @@
+#include "tests/support/module/desktop.h"
+
+#include "demo/server/server.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/io/files.h"
+
+namespace tumbo {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Desktop, BadUsageGetsOneLineAndStatusTwo) {
+  for (const char* arguments :
+       {"no-such-lesson", "--message missing.json", "--device 5x", "--date 2024-02-31", "--what"}) {
+    const DesktopRun run = RunDesktop(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+  }
+  EXPECT_THAT(RunDesktop("--list").out, HasSubstr("choice-first\t"));
+}
+
+TEST(Desktop, WithNoDisplayALessonPlaysItselfAndIsPhotographed) {
+  const ScratchFolder shots;
+  const DesktopRun run = RunDesktop("--device 780x360 --shots " + shots.path().string());
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr(R"("info":"next")"));
+  EXPECT_THAT(run.err, HasSubstr("screenshots are in " + shots.path().string()));
+  int verdicts = 0;
+  for (const auto& file : fs::directory_iterator(shots.path())) {
+    verdicts += file.path().string().ends_with("-verdict.png");
+    const auto picture = DecodePicture(*ReadFile(file));
+    EXPECT_NE(picture->Sample({390, 180}), picture->Sample({5, 5})) << file << " is blank";
+  }
+  EXPECT_EQ(verdicts, 3);
+}
+
+TEST(Desktop, AMessageFilePlaysAgainstAnotherServerAndADeadOneEndsInTheErrorDialog) {
+  const ScratchFolder folder;
+  std::optional<demo::Server> server(std::in_place);
+  ASSERT_TRUE(WriteFile(folder / "start.json", server->StartMessage("choice-first")));
+  const auto arguments =
+      fmt::format("--message {} --server {} --headless --autoplay", (folder / "start.json").string(), server->Url());
+  EXPECT_EQ(RunDesktop(arguments).status, 0);
+  EXPECT_EQ(server->Last("/games/record").Field("accuracy"), "100");
+
+  server.reset();
+  const DesktopRun dead = RunDesktop(arguments);
+  EXPECT_EQ(dead.status, 0);
+  EXPECT_THAT(dead.err, HasSubstr("the error dialog says 网络异常"));
+}
+
+TEST(Desktop, TheConsoleDrivesAGameAndAStuckScriptNamesWhatItWaitedFor) {
+  const DesktopRun quit =
+      RunDesktop("choice-first --headless --console", "scene SingleChoice\nwait 1\ntree\nfocus off\nquit\n");
+  EXPECT_EQ(quit.status, 0);
+  EXPECT_THAT(quit.out, HasSubstr("ReturnBtn at "));
+
+  const DesktopRun stuck = RunDesktop("choice-first --headless --console", "tap Nothing/Here\n");
+  EXPECT_EQ(stuck.status, 1);
+  EXPECT_THAT(stuck.err, HasSubstr("the scene SingleChoice stopped answering: waited for Nothing/Here"));
+}
+
+}  // namespace
+}  // namespace tumbo
