@@ -20,6 +20,7 @@ Routine ConfirmErrors(Turn) {
     co_await Until(IsAtDeadEnd);
     co_await RealSeconds(kReadingSeconds);
     if (!IsAtDeadEnd()) continue;
+    LogWarning("the error dialog says {}", AlertPanel::Instance()->quitTtext->text);
     co_await Tap(AlertPanel::Instance()->confirmBtn->node());
     co_await Until([] { return !IsAtDeadEnd(); });
   }
