@@ -1,0 +1,126 @@
+#include "download/cache_records.h"
+
+#include <future>
+
+#include "core/main.h"
+#include "core/paths.h"
+#include "engine/io/files.h"
+
+namespace tumbo::download {
+namespace {
+
+constexpr int kListIndent = 4;
+
+struct RecordQueue {
+  std::shared_future<void> last;
+};
+
+// Like OnWorker, but only once the work that was given here before has ended.
+template <class Function>
+auto InTurn(Function work) {
+  const auto ended = std::make_shared<std::promise<void>>();
+  const auto before = std::exchange(Get<RecordQueue>().last, ended->get_future().share());
+  return OnWorker([before, ended, work = std::move(work)] {
+    if (before.valid()) before.wait();
+    auto result = work();
+    ended->set_value();
+    return result;
+  });
+}
+
+// Null for a file that is missing or holds no JSON.
+Json ReadDocumentAt(const std::string& path) {
+  const auto text = ReadFile(path);
+  auto json = Json::Parse(text ? *text : "");
+  return json ? *std::move(json) : Json();
+}
+
+bool IsOurs(const Json& entry, const ResumeKey& key) {
+  return std::ranges::all_of(key.identity, [&](const auto& field) { return entry[field.first] == field.second; });
+}
+
+Json EntryToJson(const ResumeKey& key, const ResumeEntry& entry) {
+  Json::Object flags, table;
+  for (const File& file : entry.manifest.files()) {
+    if (entry.done.contains(file.key)) flags.emplace_back(file.key, entry.IsDone(file));
+    table.emplace_back(file.key, Json::Object{{"url", file.url}, {"size", file.size}});
+  }
+  Json json = key.identity;
+  json.Set("alreadyLoadNum", entry.doneCount()).Set("allNum", table.size());
+  json.Set("alreadyLoadSize", entry.doneSize()).Set("allSize", entry.manifest.totalSize());
+  json.Set("fileNameAndPath", std::move(flags)).Set("dictionarys", std::move(table));
+  for (const auto& [name, value] : key.extras) json.Set(name, value);
+  return json;
+}
+
+}  // namespace
+
+ResumeKey ThemeResumeKey() {
+  const Main& main = Main::Instance();
+  return {{{"version", main.versionName}, {"themeId", main.themeId}}};
+}
+
+int ResumeEntry::doneCount() const {
+  return static_cast<int>(std::ranges::count_if(manifest.files(), [&](const File& file) { return IsDone(file); }));
+}
+
+int64_t ResumeEntry::doneSize() const {
+  int64_t sum = 0;
+  for (const File& file : manifest.files()) sum += IsDone(file) ? file.size : 0;
+  return sum;
+}
+
+std::string ResumeJsonPath(const std::string& folder) { return folder + "ResumeFromBreakPoint.json"; }
+
+Work<StoredEntry> ReadResumeEntry(const std::string& folder, ResumeKey key) {
+  return InTurn([path = ResumeJsonPath(folder), key = std::move(key)] {
+    const Json record = ReadDocumentAt(path);
+    const Json::Array& entries = record["dicForVersions"].items();
+    StoredEntry stored{.hasRecord = record["dicForVersions"].isArray()};
+    const auto ours = std::ranges::find_if(entries, [&](const Json& entry) { return IsOurs(entry, key); });
+    if (ours == entries.end()) return stored;
+    stored.files.emplace();
+    for (const auto& [name, file] : (*ours)["dictionarys"].members()) {
+      stored.files->push_back({name, file["url"].text(), file["size"].integer()});
+    }
+    for (const auto& [name, flag] : (*ours)["fileNameAndPath"].members()) stored.done[name] = flag.flag();
+    return stored;
+  });
+}
+
+Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry) {
+  return InTurn([key = std::move(key), entry = std::move(entry)] {
+    const std::string path = ResumeJsonPath(entry.manifest.folder());
+    Json::Array entries = ReadDocumentAt(path)["dicForVersions"].items();
+    const auto isOurs = [&](const Json& each) { return IsOurs(each, key); };
+    if (std::ranges::any_of(entries, isOurs)) {
+      std::ranges::replace_if(entries, isOurs, EntryToJson(key, entry));
+    } else {
+      entries.push_back(EntryToJson(key, entry));
+    }
+    return WriteFile(path, Json().Set("dicForVersions", std::move(entries)).Dump());
+  });
+}
+
+std::string JsonPath() { return Tools::path("") + "JsonTestDetails.json"; }
+
+Work<Result<>> SaveQuestionList(std::function<Json()> document) {
+  return InTurn(
+      [path = JsonPath(), document = std::move(document)] { return WriteFile(path, document().Dump(kListIndent)); });
+}
+
+Work<bool> DeleteQuestionList() {
+  return InTurn([path = JsonPath()] {
+    std::error_code ignored;
+    return fs::remove(path, ignored);
+  });
+}
+
+Task<bool> CompareVersion(std::string version) {
+  const std::string saved = co_await InTurn([path = JsonPath()] { return ReadDocumentAt(path)["data"]["version"].text(); });
+  const bool same = !saved.empty() && saved == version;
+  same ? Log("版本号相同=================检查本地文件") : Log("版本号不同=============");
+  co_return same;
+}
+
+}  // namespace tumbo::download

@@ -1,0 +1,150 @@
+#include "core/paths.h"
+#include "download/course/course_files.h"
+#include "download/course/course_loaders.h"
+#include "engine/base/strings.h"
+#include "engine/io/store.h"
+#include "util/kiv_http.h"
+
+namespace tumbo {
+
+using namespace download;
+
+namespace {
+
+// Videos are the only files large enough to be worth a progress bar.
+constexpr char kVideoQuestion[] = "7";
+constexpr int kLastMonthWithoutWeeks = 202408;
+
+// From "version_month_basicId,...". An entry of another form is left out.
+Json CourseHistory(std::string_view history) {
+  Json::Array courses;
+  for (const std::string& entry : Split(history, ',')) {
+    const auto parts = Split(entry, '_');
+    if (parts.size() < 3) continue;
+    courses.push_back(Json::Object{{"version", parts[0]}, {"month", parts[1]}, {"basicId", parts[2]}});
+  }
+  return Json().Set("gameVersionDTOList", std::move(courses));
+}
+
+}  // namespace
+
+Routine NetWorkLoadEveryLevel::Load() {
+  if (levelProgress.CurrQuesIndex == 1) {
+    bar.Attach(node());
+    const bool promotion = IsOneOf(main.isFestival, "2", "3", "4");
+    if (main.courseVersion == "4" && main.gameType == "3" && !promotion) StartRoutine(RequestreqCard());
+  }
+  Reply reply = co_await (main.isSpecialTheme == "4" ? Request_2309() : Request());
+  if (!reply) co_return;
+  if (reply->data.gameDetailsVOList.front().quesType != kVideoQuestion) bar.Detach();
+  if (main.downloadNum == 1 && !BeginLesson(reply->data)) co_return;
+
+  if (IsOneOf(main.curr_quesType, "23", "24")) {
+    node().Add<NetWorkLoadCourseZari3>();
+    Log("跳转zari3");
+    co_await Until([this] { return main.downloadNextSucceed; });
+    co_return ReportFlowEntry();
+  }
+  if (!co_await DataHandle(*std::move(reply))) co_return;
+  ReportFlowEntry();
+  if (!co_await Level1LoadComplete()) co_return;
+  // A course flow comes here whatever the configuration says, and its games have to fetch the other questions.
+  main.isEveryLevelDownload = true;
+  StartTiming("1");
+  Level1LoadScene();
+}
+
+Task<CourseLoader::Reply> NetWorkLoadEveryLevel::Request_2309() {
+  Log("获取游戏资源接口====");
+  if (main.gameType != "3" || (main.period != "1" && main.courseVersion != "4")) {
+    const auto body = FlowBody();
+    if (!body) co_return std::nullopt;
+    co_await WaitForToken();
+    co_return co_await PostRequest(*body, "flow环节上报参数===");
+  }
+
+  const auto version = ParseInt(main.courseVersion), basicId = ParseInt(main.basicId);
+  if (!version || !basicId) {
+    ErrorQuit(kBadData);
+    co_return std::nullopt;
+  }
+  const bool toddlers = main.period == "1";
+  Json body = Json().Set("version", std::to_string(*version));
+  if (toddlers) {
+    body.Set("basicId", std::to_string(*basicId)).Set("courseId", std::to_string(ParseInt(main.courseId).value_or(0)));
+    body.Set("gameType", main.gameType);
+    co_await WaitForToken();
+  } else {
+    body.Set("gameType", main.gameType).Set("sourceType", "0").Set("basicId", std::to_string(*basicId));
+  }
+  if (ParseInt(main.courseMonth) > kLastMonthWithoutWeeks) body.Set("weekFlag", main.week);
+  co_return co_await PostRequest(body, toddlers ? "Dessa版大挑战上报参数" : "Emvo大挑战");
+}
+
+bool NetWorkLoadEveryLevel::BeginLesson(const ResData& data) {
+  std::vector<TestDetails> questions = data.gameDetailsVOList;
+  if (!ReadQuestions(questions)) return false;
+  for (const TestDetails& question : questions) Log("获取年龄======{}", std::string_view(question.period));
+  AdoptQuestions(data, std::move(questions));
+  return PassesGate(data, main.testDetails);
+}
+
+Task<bool> NetWorkLoadEveryLevel::DataHandle(GameJsonModel reply) {
+  const int index = main.downloadNum - 1;
+  Log("index = {}", index);
+  if (!main.HasQuestion(index) || !ReadContent(main.testDetails[index])) {
+    ErrorQuit(kBadData);
+    co_return false;
+  }
+  main.bigchallengemaxCardNum = reply.data.maxNum;
+  main.bigchallengereqCardNum = reply.data.reqNum;
+
+  TestDetails& question = main.testDetails[index];
+  Order order{.manifest = Manifest(Tools::path(""))};
+  ExpandEveryLevel(question, index, main.isAwardAnimation, order.manifest);
+  main.currentgamedown = question;
+  order.packages = PackagesOf(question.quesContents, kEveryLevelPackages, BundleFolder(index + 1));
+  order.resume = CourseResumeKey(std::to_string(index), ToJson(question));
+  order.texts.fetched = "下载=======================完成1=========================";
+  co_return co_await Download(std::move(order), std::move(reply));
+}
+
+void NetWorkLoadEveryLevel::ReportFlowEntry() {
+  if (main.isSpecialTheme != "4" || main.gameType != "1" || std::exchange(levelProgress.crmHasUpload, true)) return;
+  ReportEntry("2", "进入Flow2游戏CRM统计");
+}
+
+Routine NetWorkLoadEveryLevel::RequestreqCard() {
+  Log("获取抽卡次数====");
+  if (main.versionMonthBasicIdSynthIdList.empty()) {
+    LogError("未获得用户履历");
+    co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
+  }
+  const std::string body = CourseHistory(main.versionMonthBasicIdSynthIdList).Dump();
+  Log("{}接口的参数设置===={}", Defines::UploadDrawNumberInterface, body);
+  const HttpReply answer = co_await KivTool::Post(Defines::BaseUrl() + Defines::UploadDrawNumberInterface, body);
+  if (answer.ok()) {
+    main.tokenRefreshed = true;
+    if (answer.body.empty()) co_return;
+    Log("盲盒游戏数据0:{}", answer.body);
+    if (auto reply = ReadReply(answer.body)) {
+      main.BlindBoxDrawNumberData = *std::move(reply);
+      co_return DrawNumberDataHandling();
+    }
+  }
+  DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据错误079");
+}
+
+void NetWorkLoadEveryLevel::DrawNumberDataHandling() {
+  int64_t sum = 0;
+  for (const auto& edition : main.BlindBoxDrawNumberData.data.LotteryList) {
+    for (const auto& month : edition) sum += std::max(month.obtainNum, 0);
+  }
+  const std::string key = main.webID + "DrawNumber";
+  Log("可抽卡次数============={}", sum);
+  Prefs().SetInt(key, static_cast<int>(std::min<int64_t>(sum, INT_MAX)));
+  Log("大挑战盲盒抽卡次数-列表key{}", key);
+  Log("大挑战盲盒抽卡次数-列表值{}", sum);
+}
+
+}  // namespace tumbo

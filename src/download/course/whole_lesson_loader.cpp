@@ -1,0 +1,47 @@
+#include "core/paths.h"
+#include "download/course/course_files.h"
+#include "download/course/course_loaders.h"
+#include "engine/base/strings.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+
+namespace tumbo {
+
+using namespace download;
+
+Routine NetWorkLoad::Load() {
+  Reply reply = co_await Request();
+  if (!reply) co_return;
+  ResData& data = reply->data;
+  main.version = ParseInt(data.version).value_or(0);
+  if (!ReadQuestions(data.gameDetailsVOList)) co_return;
+
+  Order order{.manifest = Manifest(Tools::path("")),
+              .width = Width::AllAtOnce,
+              .texts = {.counted = "下载资源题目数量:  "}};
+  for (int index = 0; TestDetails& question : data.gameDetailsVOList) {
+    ExpandWholeLesson(question, index++, order.manifest);
+    std::ranges::move(PackagesOf(question.quesContents, kWholeLessonPackages, BundleFolder(index)),
+                      std::back_inserter(order.packages));
+  }
+  if (!order.manifest.isSafe()) co_return ErrorQuit(kBadData);
+  if (!PassesGate(data, data.gameDetailsVOList)) co_return;
+  AdoptQuestions(data, data.gameDetailsVOList);
+
+  if (co_await CompareVersion(data.version)) {
+    order.retryOnArrival = true;
+  } else {
+    order.questionList = [reply = std::make_shared<GameJsonModel>(*std::move(reply))] { return ToJson(*reply); };
+  }
+  if (!co_await Job(std::move(order)).Run()) co_return ErrorQuit("文件损坏057");
+  StartTiming("1");
+  SetTimeScale(1);
+  if (!main.sceneName.contains(quesTypes)) co_return ErrorQuit(kBadData);
+  LoadScene(main.sceneName.at(quesTypes));
+}
+
+void NetWorkLoad::ReportCommonFailure(CommonFailure failure) {
+  if (failure == CommonFailure::Request) DispatchUIEvent(UIEventCode::ShowErrorText, "文件下载失败");
+}
+
+}  // namespace tumbo

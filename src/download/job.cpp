@@ -1,0 +1,250 @@
+#include "download/job.h"
+
+#include <set>
+
+#include "core/http_request.h"
+#include "core/zip_wrapper.h"
+
+namespace tumbo::download {
+namespace {
+
+// The files that some job is working on. One can outlive its scene, and meet the next job for the same question.
+struct ClaimedPaths {
+  std::set<std::string> paths;
+};
+
+struct Finding {
+  File file;
+  std::optional<uintmax_t> size;
+
+  bool isGood() const { return size > 0u && size == static_cast<uintmax_t>(file.size); }
+};
+
+enum class Damaged { Keep, Delete };
+
+void Remove(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove(path, ignored);
+}
+
+// Measures the files, once the `unfinished` ones are deleted.
+Work<std::vector<Finding>> Inspect(std::string folder, std::vector<File> files, Damaged damaged,
+                                   std::vector<std::string> unfinished = {}) {
+  return OnWorker([=] {
+    for (const std::string& key : unfinished) Remove(folder + key);
+    std::vector<Finding> findings;
+    for (const File& file : files) {
+      const Finding& found = findings.emplace_back(Finding{file, FileSize(folder + file.key)});
+      if (damaged == Damaged::Delete && found.size && !found.isGood()) Remove(folder + file.key);
+    }
+    return findings;
+  });
+}
+
+// Deletes the damaged files, and gives them along with the missing ones.
+Task<std::vector<File>> Sift(std::string folder, std::vector<File> files) {
+  std::vector<File> bad;
+  if (files.empty()) co_return bad;
+  for (const Finding& found : co_await Inspect(folder, std::move(files), Damaged::Delete)) {
+    if (!found.isGood()) bad.push_back(found.file);
+  }
+  co_return bad;
+}
+
+}  // namespace
+
+Job::Job(Order order) : order(std::move(order)), entry{this->order.manifest} {}
+
+Job::~Job() {
+  for (const Transfer& transfer : transfers) transfer.Cancel();
+  if (unsaved) SaveResumeEntry(*order.resume, entry);
+  ReleaseClaim();
+}
+
+Task<bool> Job::Run() {
+  co_await Fetch();
+  co_return co_await Finish();
+}
+
+Task<bool> Job::Finish() {
+  outcome = co_await Verify() && co_await Unpack();
+  ReleaseClaim();
+  co_return *outcome;
+}
+
+Routine Job::Claim() {
+  auto& paths = Get<ClaimedPaths>().paths;
+  const auto isTaken = [&](const File& file) { return paths.contains(order.manifest.folder() + file.key); };
+  while (std::ranges::any_of(order.manifest.files(), isTaken)) co_await NextFrame();
+  for (const File& file : order.manifest.files()) paths.insert(order.manifest.folder() + file.key);
+  claimed = true;
+}
+
+void Job::ReleaseClaim() {
+  if (!std::exchange(claimed, false)) return;
+  for (const File& file : order.manifest.files()) Get<ClaimedPaths>().paths.erase(order.manifest.folder() + file.key);
+}
+
+// A stored entry serves only when it knows every file that is needed now. Its own addresses and sizes then hold.
+Task<bool> Job::AdoptStoredEntry() {
+  const std::string& folder = order.manifest.folder();
+  StoredEntry stored = co_await ReadResumeEntry(folder, *order.resume);
+  if (!stored.files) {
+    stored.hasRecord ? LogError("文件第一次下载") : Log("不存在断点文件");
+    co_return false;
+  }
+  Manifest known(folder);
+  for (File& file : *stored.files) known.Add(std::move(file));
+  const auto isKnown = [&](const File& file) { return known.Has(file.key); };
+  if (!known.isSafe() || !std::ranges::all_of(order.manifest.files(), isKnown)) {
+    Log("新增文件");
+    co_return false;
+  }
+  entry = {std::move(known), std::move(stored.done)};
+  Log("继续下载,进度{}/{}", entry.doneCount(), entry.manifest.files().size());
+  co_return true;
+}
+
+Routine Job::Plan() {
+  if (std::exchange(planned, true) || !order.manifest.isSafe()) co_return;
+  co_await Claim();
+  resumed = order.resume && co_await AdoptStoredEntry();
+  if (order.resume) resumed ? Log("检查文件完整性") : Log("版本号不同=============");
+
+  std::vector<std::string> unfinished;
+  for (const auto& [key, done] : entry.done) {
+    if (done || !entry.manifest.Has(key)) continue;
+    LogError("没下载完,删除重下{}", key);
+    unfinished.push_back(key);
+  }
+  Log("开始检查文件是否存在");
+  const std::string& folder = order.manifest.folder();
+  const Damaged damaged = resumed ? Damaged::Delete : Damaged::Keep;
+  for (const Finding& found : co_await Inspect(folder, entry.manifest.files(), damaged, unfinished)) {
+    const bool present = resumed ? found.isGood() : found.size.has_value();
+    if (found.size && !present) {
+      Log("文件损坏,删除重下,\n路径={}\n,应有大小={}\n,实际大小={}", folder + found.file.key, found.file.size, *found.size);
+    }
+    entry.done[found.file.key] = present;
+    if (!present) missing.push_back(found.file);
+  }
+  counted = entry.doneCount();
+  progress = {entry.doneSize(), entry.manifest.totalSize()};
+  Log("{}个已下载文件", counted);
+  missing.empty() ? Log("文件都存在") : Log("有不存在的,需要下载");
+}
+
+int64_t Job::missingBytes() const { return progress.allSize - progress.doneSize; }
+
+Routine Job::Fetch() {
+  co_await Plan();
+  if (!order.manifest.isSafe()) co_return;
+  if (!missing.empty()) {
+    // After a kill the record must not call a deleted file complete. Nor may it call a fetched one unfinished, which
+    // would cost the next start everything that this pass brings in: so the missing ones carry no flag.
+    for (const File& file : missing) entry.done.erase(file.key);
+    if (resumed) co_await SaveEntry();
+    for (const File& file : missing) Log("{}没有本地缓存=============", file.key);
+    if (order.onProgress) order.onProgress(progress);
+    unsaved = order.resume.has_value();
+    co_await Download(missing, order.width, [this](const File& file) { Count(file); });
+    if (order.retryOnArrival) co_await Download(co_await Sift(order.manifest.folder(), missing), Width::AllAtOnce);
+  }
+  Log("{}", order.texts.fetched);
+
+  const bool endedInDownload =
+      !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
+  if (order.questionList && !resumed && endedInDownload) {
+    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList));
+    saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
+  }
+  co_await SaveEntry();
+}
+
+Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {
+  const std::string lane = width == Width::OneAtATime ? fmt::format("job {}", fmt::ptr(this)) : "";
+  for (const File& file : files) {
+    const auto arrived = [file, onArrival](const HttpReply& reply) {
+      if (!reply.ok()) HttpRequest::ReportFailedDownload(reply);
+      if (onArrival) onArrival(file);
+    };
+    HttpCall call{.url = file.url, .saveTo = order.manifest.folder() + file.key, .lane = lane};
+    transfers.push_back(Send(WithHeaders(Headers::Referer, std::move(call)), {*this, arrived}));
+  }
+  co_await Until([this] { return std::ranges::all_of(transfers, &Transfer::IsDone); });
+  transfers.clear();
+}
+
+void Job::Count(const File& file) {
+  entry.done[file.key] = true;
+  progress.doneSize += file.size;
+  Log("=====================files================================");
+  Log("{}{}", order.texts.counted, ++counted);
+  if (order.onProgress) order.onProgress(progress);
+}
+
+Routine Job::SaveEntry() {
+  if (!order.resume) co_return;
+  unsaved = false;
+  const Result<> saved = co_await SaveResumeEntry(*order.resume, entry);
+  saved ? Log("断点记录Json文件保存成功") : LogError("{}", saved.failure().reason);
+}
+
+Task<bool> Job::Verify() {
+  if (!order.manifest.isSafe()) co_return false;
+  Log("{}", order.texts.verifying);
+  const std::string& folder = order.manifest.folder();
+  const std::vector<File> bad = co_await Sift(folder, order.manifest.files());
+  if (bad.empty()) {
+    Log("{}", order.texts.verified);
+    co_return true;
+  }
+
+  for (const File& file : bad) Log("文件第一次损坏=============================={}", file.key);
+  co_await Download(bad, Width::AllAtOnce);
+  if (const std::vector<File> lost = co_await Sift(folder, bad); !lost.empty()) {
+    Log("文件第二次损坏=============================={}", lost.front().key);
+    co_await DeleteQuestionList();
+    co_return false;
+  }
+  if (resumed) {
+    // A file has changed on the server, and the stored size would have it deleted again at every start.
+    entry.manifest = order.manifest;
+    co_await SaveEntry();
+  }
+  Log("{}", order.texts.repaired);
+  co_return true;
+}
+
+Task<bool> Job::Unpack() {
+  struct Report {
+    std::vector<std::string> absent, errors;
+  };
+  if (order.packages.empty()) co_return true;
+  const Report report = co_await OnWorker([packages = order.packages] {
+    Report report;
+    for (const auto& [archive, folder] : packages) {
+      if (!FileSize(archive)) {
+        report.absent.push_back(archive);
+      } else if (const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder); !unpacked) {
+        report.errors.push_back(unpacked.failure().reason);
+        Remove(archive);
+      }
+    }
+    return report;
+  });
+  for (const std::string& archive : report.absent) Log("动画资源包不存在: {}", archive);
+  for (const std::string& error : report.errors) LogError("解压错误: {}", error);
+  if (!report.errors.empty()) co_await DeleteQuestionList();
+  co_return report.errors.empty();
+}
+
+void DownloadFile(const std::string& url, const std::string& downloadPath) {
+  const auto keep = [downloadPath](const HttpReply& reply) {
+    if (!reply.ok()) return LogError("下载错误: {}", reply.error);
+    !reply.body.empty() && WriteFile(downloadPath, reply.body) ? Log("下载成功") : Log("下载失败");
+  };
+  Send(WithHeaders(Headers::Referer, {.url = url}), {HttpRequest::Instance(), keep});
+}
+
+}  // namespace tumbo::download

@@ -1,0 +1,18 @@
+#include "download/loaders.h"
+
+#include "download/course/course_loaders.h"
+#include "download/theme/theme_loaders.h"
+
+namespace tumbo {
+
+void RegisterLoaders() {
+  Registry& registry = Get<Registry>();
+  registry.AddComponent<NetWorkLoadEveryLevel>("NetWorkLoadEveryLevel");
+  registry.AddComponent<NetWorkLoadCourseZari3>("NetWorkLoadCourseZari3");
+  registry.AddComponent<NetWorkLoadBigchallenge>("NetWorkLoadBigchallenge");
+  registry.AddComponent<NetWorkLoad>("NetWorkLoad");
+  registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
+  registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
+}
+
+}  // namespace tumbo

@@ -1,0 +1,140 @@
+#include "download/manifest.h"
+
+#include "core/paths.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/io/files.h"
+
+namespace tumbo::download {
+namespace {
+
+constexpr char kFileScheme[] = "file://";
+// Sizes come from the server, and their sum must not overflow.
+constexpr int64_t kLargestFile = int64_t{1} << 40;
+
+using Members = std::unordered_map<std::string_view, Field>;
+
+Members MembersOf(Record& record) {
+  Members members;
+  record.Visit([&](std::string_view key, Field field) { members.emplace(key, field); });
+  return members;
+}
+
+Field Member(const Members& members, std::string_view name) {
+  const auto found = members.find(name);
+  if (found == members.end()) throw std::logic_error(fmt::format("the record has no field {}", name));
+  return found->second;
+}
+
+Record& AsRecord(Field field) { return *std::get<Record*>(field); }
+FileRecord& AsFile(Field field) { return dynamic_cast<FileRecord&>(AsRecord(field)); }
+std::string_view LastStep(std::string_view path) { return path.substr(path.find('.') + 1); }
+
+// Calls `visit` with each file record at `path`, and with its position when it stands in a list.
+template <class Visit>
+void ForEachAt(const Members& members, std::string_view path, Visit visit) {
+  const std::string_view name = path.substr(0, path.find('.'));
+  const Field field = Member(members, name);
+  if (!std::holds_alternative<AnyList*>(field)) return visit(AsFile(field), std::optional<int>());
+  AnyList& list = *std::get<AnyList*>(field);
+  for (size_t i = 0; i < list.Count(); ++i) {
+    const Field item = list.Item(i);
+    visit(AsFile(name == path ? item : Member(MembersOf(AsRecord(item)), LastStep(path))), std::optional<int>(i));
+  }
+}
+
+bool NamesAFile(Take take, const FileRecord& file, bool inList) {
+  switch (take) {
+    case Take::Usual:
+      return inList || !file.url.isNull();
+    case Take::Named:
+      return !file.name.isNull();
+    case Take::WithUrl:
+      return !file.url.isNull();
+    case Take::WithNameToo:
+      return !file.url.isNull() && !file.name.empty();
+    case Take::Numbered:
+    case Take::FirstOfVideos:
+      return true;
+  }
+}
+
+}  // namespace
+
+void Manifest::Add(File file) {
+  if (home.empty() || !JoinInside(home, file.key) || Contains(file.key, "/../")) {
+    LogError("refused the file name {}", file.key);
+    safe = false;
+  } else if (keys.insert(file.key).second) {
+    file.size = std::clamp<int64_t>(file.size, 0, kLargestFile);
+    entries.push_back(std::move(file));
+  }
+}
+
+void Manifest::Add(const std::string& key, FileRecord& record) {
+  Add({key, record.url, record.size});
+  if (Has(key)) record.localPath = kFileScheme + home + key;
+}
+
+int64_t Manifest::totalSize() const {
+  int64_t total = 0;
+  for (const File& file : entries) total += file.size;
+  return total;
+}
+
+Expansion::Expansion(Record& content, int prefix, Manifest& manifest)
+    : members(MembersOf(content)), prefix(prefix), manifest(manifest) {}
+
+Expansion& Expansion::Skip(std::string_view fields) {
+  for (std::string& name : Split(fields, ' ')) skipped.insert(std::move(name));
+  return *this;
+}
+
+Expansion& Expansion::Add(std::span<const FileRow> rows) {
+  for (const FileRow& row : rows) {
+    for (const std::string& path : Split(row.fields, ' ')) {
+      if (skipped.contains(path)) continue;
+      if (row.eachItem.empty()) {
+        const std::string_view tag = row.tag.empty() ? LastStep(path) : row.tag;
+        ForEachAt(members, path, [&](FileRecord& file, auto position) { Enter(row, tag, file, position); });
+        continue;
+      }
+      AnyList& pages = *std::get<AnyList*>(Member(members, path));
+      for (size_t i = 0; i < pages.Count(); ++i) Expansion(AsRecord(pages.Item(i)), prefix, manifest).Add(row.eachItem);
+    }
+  }
+  return *this;
+}
+
+void Expansion::Enter(const FileRow& row, std::string_view tag, FileRecord& file, std::optional<int> position) {
+  if (!NamesAFile(row.take, file, position.has_value())) return;
+  const std::string number = row.take == Take::Numbered ? fmt::format("{}_", position.value()) : "";
+  const std::string key = fmt::format("{}_{}_{}", prefix, tag, number) + file.name;
+  if (row.note) Log("{}{}", *row.note, key);
+  if (row.take != Take::FirstOfVideos) return manifest.Add(key, file);
+
+  // A later video is fetched to this path too, so its name has to pass the same check.
+  Manifest alone(manifest.folder());
+  alone.Add(key, file);
+  if (position == 0 || !alone.isSafe()) manifest.Add(key, file);
+  if (position == 0) Log("下载视频路径{}", std::string_view(file.url));
+  file.localPath = std::string(WithoutPrefix(file.localPath, kFileScheme));
+}
+
+std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder) {
+  const Members members = MembersOf(content);
+  std::vector<Package> packages;
+  for (const std::string& path : Split(fields, ' ')) {
+    ForEachAt(members, path, [&](const FileRecord& file, std::optional<int> position) {
+      // A path that no loader wrote came from the server, and is not ours to open.
+      const std::string archive(WithoutPrefix(file.localPath, kFileScheme));
+      if (archive.empty() || !Tools::IsInCache(archive)) return;
+      packages.push_back({archive, position ? fmt::format("{}/{}", folder, *position + 1) : folder});
+    });
+  }
+  return packages;
+}
+
+std::string BundleFolder(int number) { return Tools::ABPackOutPutPath(fmt::format("AssetBundle/{}", number)); }
+
+}  // namespace tumbo::download

@@ -1,0 +1,102 @@
+// The files that a question needs and where they go, worked out from its content by tables of field names.
+//
+//   constexpr FileRow kRows[] = {{"explain topicList"}, {"audio", .tag = "audioFile"}, {"choiceList", Take::Numbered}};
+//   Manifest manifest(Tools::path("lettergame/"));
+//   Expansion(question.quesContents, 3, manifest).Add(kRows);  // 3_explain_a.mp3, 3_choiceList_0_b.png ...
+#pragma once
+
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/model/file_records.h"
+
+namespace tumbo::download {
+
+struct File {
+  std::string key;  // Its path below the manifest's folder.
+  std::string url;
+  int64_t size = 0;
+};
+
+// Files in the order they are fetched, each key once.
+class Manifest {
+ public:
+  Manifest() = default;
+  // `folder` ends in "/".
+  explicit Manifest(std::string folder) : home(std::move(folder)) {}
+
+  void Add(File file);
+  // Also tells the record where its file will lie.
+  void Add(const std::string& key, FileRecord& record);
+
+  const std::string& folder() const { return home; }
+  const std::vector<File>& files() const { return entries; }
+  bool Has(const std::string& key) const { return keys.contains(key); }
+  int64_t totalSize() const;
+  // False once a key was refused because it leads out of its folder.
+  bool isSafe() const { return safe; }
+
+ private:
+  std::string home;
+  std::vector<File> entries;
+  std::unordered_set<std::string> keys;
+  bool safe = true;
+};
+
+// Which of a field's records name a file.
+enum class Take {
+  Usual,         // A single record that has an address; every item of a list.
+  Named,         // The items that have a name.
+  WithUrl,       // The items that have an address.
+  WithNameToo,   // A single record that has an address and a name that is not empty.
+  Numbered,      // Every item, with its position in the key.
+  FirstOfVideos  // All items learn their plain path, but the game fetches all but the first itself.
+};
+
+struct FileRow {
+  // Field names with blanks between. "list.field" is that field of every item.
+  std::string_view fields;
+  Take take = Take::Usual;
+  // Stands in the key in place of the field's name.
+  std::string_view tag = {};
+  // For a list of pages: the rows that each page goes through.
+  std::span<const FileRow> eachItem = {};
+  // Logged ahead of each key.
+  std::optional<std::string_view> note = {};
+};
+
+// Enters the files of one record into a manifest, under the keys "<prefix>_<field>_<name>".
+class Expansion {
+ public:
+  Expansion(Record& content, int prefix, Manifest& manifest);
+
+  // Throws on a field that the record does not have.
+  Expansion& Add(std::span<const FileRow> rows);
+  // Leaves these fields out of whatever is added later.
+  Expansion& Skip(std::string_view fields);
+
+ private:
+  void Enter(const FileRow& row, std::string_view tag, FileRecord& file, std::optional<int> position);
+
+  std::unordered_map<std::string_view, Field> members;
+  std::unordered_set<std::string> skipped;
+  int prefix;
+  Manifest& manifest;
+};
+
+struct Package {
+  std::string archive;
+  std::string folder;
+};
+
+// The packages among `fields` that have a local path. A single one goes into `folder`, and the n-th item of a list
+// into its sub-folder n, counted from 1.
+std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder);
+
+// Where the games look for the packages of a question.
+std::string BundleFolder(int number);
+
+}  // namespace tumbo::download

@@ -1,0 +1,44 @@
+#include "download/progress_bar.h"
+
+#include "core/main.h"
+#include "core/paths.h"
+#include "engine/graphics/text.h"
+
+namespace tumbo::download {
+
+void ProgressBar::Attach(Node& node) {
+  Node* child = node.Find("Slider");
+  if (!child) return;
+  slider = child->Get<Slider>();
+  child->SetActive(false);
+}
+
+void ProgressBar::Show(Progress progress) {
+  if (!slider || (slider->node().active() && slider->value() > ceiling)) return;
+  shown = progress;
+  slider->node().SetActive(true);
+  SetValue(static_cast<float>(shown.doneSize) / static_cast<float>(std::max<int64_t>(shown.allSize, 1)));
+}
+
+void ProgressBar::SetValue(float value) {
+  if (!slider) return;
+  if (value != slider->value()) Log("{}", ProgressText(value, {}));
+  slider->SetValue(value);
+  Node* label = slider->node().Find("Text");
+  if (!label || !label->Get<Text>()) return;
+  label->SetActive(true);
+  label->Get<Text>()->text = ProgressText(value, Main::Instance().loadingShowSize ? std::optional(shown) : std::nullopt);
+}
+
+void ProgressBar::Complete() {
+  SetValue(1);
+  if (slider) slider->node().SetActive(false);
+}
+
+std::string ProgressText(float value, std::optional<Progress> sizes) {
+  const std::string percentage = fmt::format("{}%", std::lround(value * 100));
+  if (!sizes) return percentage;
+  return fmt::format("{}/{}      {}", Tools::FormatBytes(sizes->doneSize), Tools::FormatBytes(sizes->allSize), percentage);
+}
+
+}  // namespace tumbo::download

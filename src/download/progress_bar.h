@@ -1,0 +1,32 @@
+// The slider that shows how far a download has come. A loader whose node has none runs without.
+#pragma once
+
+#include "download/job.h"
+#include "engine/ui/slider.h"
+
+namespace tumbo::download {
+
+class ProgressBar {
+ public:
+  // Takes the node's child "Slider", and hides it until there is something to show.
+  void Attach(Node& node);
+  void Detach() { slider = nullptr; }
+
+  // Stands still once it is past `ceiling`.
+  void Show(Progress progress);
+  void SetValue(float value);
+  // Fills and hides it.
+  void Complete();
+
+  // Below 1 it leaves room for work that follows the download.
+  float ceiling = 1;
+
+ private:
+  Handle<Slider> slider;
+  Progress shown;
+};
+
+// "46%", or with the sizes "1.5KB/2MB      46%".
+std::string ProgressText(float value, std::optional<Progress> sizes);
+
+}  // namespace tumbo::download

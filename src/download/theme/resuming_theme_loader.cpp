@@ -1,0 +1,118 @@
+#include "assets/load_resources.h"
+#include "core/paths.h"
+#include "download/theme/theme_files.h"
+#include "download/theme/theme_loaders.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scenes.h"
+
+namespace tumbo {
+
+using namespace download;
+
+namespace {
+
+// The character test's bar leaves this much for the loader of its scenery.
+constexpr float kSliderValue = 0.9f;
+constexpr float kFullBarDelay = 0.2f;
+constexpr int64_t kMegabyte = 1 << 20;
+
+// What is left empty fits everything. The first row that fits holds.
+struct SceneRow {
+  std::string_view quesType, family, restype;
+  const char* scene;
+};
+
+constexpr SceneRow kScenes[] = {
+    {"16", "", "", "LogicFourGame"},
+    {"", ThemeFamily::phoneticGame, "", "PhoneticGame"},
+    {"15", "", "", "LetterBiscuitsMain1"},
+    {"18", ThemeFamily::ChineseCharacterNew, "", "ThreeWordGameV2"},
+    {"18", "", "", "ThreeWordGame1"},
+    {"20", "", "", "ThinkingGame"},
+    {"22", "", "", "NewRecordGameVLK"},
+    {"27", "", "5", "ChineseCharacterTestGame"},
+    {"27", "", "6", "ChineseCharacterTestGame2"},
+    {"", ThemeFamily::ThinkingGameV2, "", "ThinkingGameV2"},
+};
+
+// Null when no scene plays the current question.
+const char* GameScene(const Main& main) {
+  const auto fits = [&](const SceneRow& row) {
+    return IsOneOf(row.quesType, "", main.currentgamedown.quesType) && IsOneOf(row.restype, "", main.restype) &&
+           (row.family.empty() || IsTheme(row.family));
+  };
+  const auto* row = std::ranges::find_if(kScenes, fits);
+  return row == std::end(kScenes) ? nullptr : row->scene;
+}
+
+}  // namespace
+
+Routine NetWorkLoadToyFixed::Load() {
+  Log("进入下载资源=======");
+  const std::string folder = Tools::path(CacheFolder());
+  if (!IsOneOf(main.currentgamedown.quesType, "18", "22")) bar.Attach(node());
+  FetchPlayerPictures();
+  if (!co_await ChooseQuestion()) co_return;
+
+  auto order = DataHandle(folder);
+  if (!order || !co_await Download(*std::move(order))) co_return;
+  Log("解压成功,进入场景1");
+  if (IsTheme(ThemeFamily::ChineseCharacterTest)) co_await AwaitCharacterTest();
+  if (!OpensScene()) co_return;
+  const char* scene = GameScene(main);
+  if (!scene) co_return ErrorQuit(kBadData);
+  Log("进入哪个游戏===={}", std::string_view(main.currentgamedown.quesType));
+  LoadScene(scene);
+}
+
+std::string NetWorkLoadToyFixed::CacheFolder() const {
+  if (!ClassicFolder().empty()) return ClassicFolder();
+  if (main.currentgamedown.quesType == "22") return "recordgamevlk/";
+  if (main.currentgamedown.quesType == "27") return "ChineseCharactertest/";
+  if (IsTheme(ThemeFamily::ChineseCharacterNew)) return "ChineseCharacterNewGmaesubject/";
+  if (IsTheme(ThemeFamily::ThinkingGameV2)) return fmt::format("ThinkingGameV2/{}/", levelProgress.CurrQuesIndex);
+  return "";
+}
+
+Task<bool> NetWorkLoadToyFixed::ChooseQuestion() {
+  if (IsTheme(ThemeFamily::ThinkingGame)) co_return co_await TakeThinkingTopic(true);
+  if (IsTheme(ThemeFamily::LogicThinkingGame)) co_return co_await TakeThinkingTopic(levelProgress.CurrQuesIndex == 1);
+  co_return !IsTheme(ThemeFamily::ThinkingGameV2) || TakeQuestion(levelProgress.CurrQuesIndex - 1);
+}
+
+std::optional<Order> NetWorkLoadToyFixed::DataHandle(std::string folder) {
+  TestDetails& question = main.currentgamedown;
+  Log("准备进入游戏{}", std::string_view(question.quesType));
+  // The character test's scene is known only once the loader of its scenery has set Main::restype.
+  if (!ReadQuestion(GameScene(main) || question.quesType == "27")) return {};
+
+  Order order{.manifest = Manifest(folder), .resume = ThemeResumeKey()};
+  ExpandTheme(question.quesContents, levelProgress.CurrQuesIndex, order.manifest);
+  if (!PublishQuestion(order.manifest.isSafe())) return {};
+  if (IsTheme(ThemeFamily::ChineseCharacterTest)) {
+    bar.ceiling = kSliderValue;
+    bar.Show({});
+    main.ChineseCharacter_pageList = question.quesContents.pageList;
+    if (!AddLoader("NetWorkLoadSceneResFixed", node())) return {};
+  }
+  SetCurrentQuestion(question);
+  Log("文件总大小约为{}Ms", order.manifest.totalSize() / kMegabyte);
+  Log("{}", ResumeJsonPath(folder));
+  order.packages = ThemePackages(main.testDetails);
+  return order;
+}
+
+Routine NetWorkLoadToyFixed::AwaitCharacterTest() {
+  co_await Until([this] { return main.downloadNextSucceedAndRight; });
+  bar.SetValue(1);
+  co_await Seconds(kFullBarDelay);
+  Log("进入汉字大测试");
+  if (main.restype == "6") {
+    LoadResources& art = LoadResources::ins();
+    co_await art.LoadChineseCharacterRes();
+    co_await Until([&art] { return art.ChineseCharacter_loadres; });
+  }
+  Log("解压成功,进入场景2");
+}
+
+}  // namespace tumbo

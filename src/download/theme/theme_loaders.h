@@ -1,0 +1,56 @@
+// The loaders of theme games. They fetch Main::currentgamedown and open its game; while Main::isautomaticskip is set
+// they work ahead of a running game in silence, and only raise the flags that it waits for.
+#pragma once
+
+#include "download/loader.h"
+
+namespace tumbo {
+namespace download {
+
+class ThemeLoader : public Loader {
+ public:
+  void ErrorQuit(const std::string& error) override;
+
+ protected:
+  // Each of these makes a question of Main::testDetails the one to fetch, or reports why it cannot.
+  bool TakeQuestion(int position);
+  Task<bool> TakeThinkingTopic(bool needsList);
+  // Reads its content, and checks that it leads somewhere.
+  bool ReadQuestion(bool hasScene);
+  // Passes its local paths on to its place in Main::testDetails, and applies the template gate.
+  bool PublishQuestion(bool safe);
+
+  // The avatar and the skin, when the theme is logic four. They may arrive after the game has opened.
+  void FetchPlayerPictures();
+  // Runs the job, and raises the games' flags. False after ErrorQuit.
+  Task<bool> Download(Order order);
+  // The folder of the three oldest themes; empty for any other.
+  std::string ClassicFolder() const;
+  bool IsWordGame() const { return main.currentgamedown.quesType == "18"; }
+  // Asked at the end: a word game may have stopped waiting for its next topic by then.
+  bool OpensScene() const { return IsWordGame() ? !main.isautomaticskip : !startedAhead; }
+
+ private:
+  Task<bool> ThinkRequest();
+  bool Refuse(const std::string& error);
+
+  const bool startedAhead = main.isautomaticskip;
+};
+
+}  // namespace download
+
+// One file at a time, with a resume record.
+class NetWorkLoadToyFixed : public download::ThemeLoader {
+  Routine Load() override;
+  std::string CacheFolder() const;
+  Task<bool> ChooseQuestion();
+  std::optional<download::Order> DataHandle(std::string folder);
+  Routine AwaitCharacterTest();
+};
+
+// All files at once, with no record. The biscuit game's second stage is fetched while its first is played.
+class NetWorkLoadToy : public download::ThemeLoader {
+  Routine Load() override;
+};
+
+}  // namespace tumbo
