@@ -2,6 +2,7 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "download/loaders.h"
 #include "games/choice/single_choice_scene.h"
 #include "ui/course_scene.h"
 
@@ -12,6 +13,7 @@ void RegisterEverything() {
   RegisterStartScene();
   RegisterDialogs();
   RegisterLoadingScene();
+  RegisterLoaders();
   RegisterSingleChoice();
 }
 

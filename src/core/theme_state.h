@@ -21,9 +21,8 @@ struct TinkingControl {
   static TinkingControl* Instance() { return Engine::Current().Find<TinkingControl>(); }
 
   std::vector<std::string> ThinkThemeId;  // The themes of the level that was chosen last.
-  int GlobalnumNext = 0;  // The topic to load next, from 0.
-  bool isdownloadThink = false;  // Its files are ready.
-  int Globalnum = 0, GlobalnumNext = 0;
+  int Globalnum = 0, GlobalnumNext = 0;   // The topic in play and the one to load next, from 0.
+  bool isdownloadThink = false;           // The next one's files are ready.
 };
 
 struct GlobalControlLetter {

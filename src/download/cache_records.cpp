@@ -5,6 +5,7 @@
 #include "core/main.h"
 #include "core/paths.h"
 #include "engine/io/files.h"
+#include "engine/scene/engine.h"
 
 namespace tumbo::download {
 namespace {
@@ -117,7 +118,8 @@ Work<bool> DeleteQuestionList() {
 }
 
 Task<bool> CompareVersion(std::string version) {
-  const std::string saved = co_await InTurn([path = JsonPath()] { return ReadDocumentAt(path)["data"]["version"].text(); });
+  const std::string saved =
+      co_await InTurn([path = JsonPath()] { return ReadDocumentAt(path)["data"]["version"].text(); });
   const bool same = !saved.empty() && saved == version;
   same ? Log("版本号相同=================检查本地文件") : Log("版本号不同=============");
   co_return same;

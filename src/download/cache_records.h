@@ -13,7 +13,7 @@ namespace tumbo::download {
 
 // Says which entry of a resume record is ours, and what else it holds.
 struct ResumeKey {
-  Json::Object identity;    // Written ahead of the counts.
+  Json::Object identity;     // Written ahead of the counts.
   Json::Object extras = {};  // Written after the table, and never read.
 };
 

@@ -123,7 +123,8 @@ Routine Job::Plan() {
   for (const Finding& found : co_await Inspect(folder, entry.manifest.files(), damaged, unfinished)) {
     const bool present = resumed ? found.isGood() : found.size.has_value();
     if (found.size && !present) {
-      Log("文件损坏,删除重下,\n路径={}\n,应有大小={}\n,实际大小={}", folder + found.file.key, found.file.size, *found.size);
+      Log("文件损坏,删除重下,\n路径={}\n,应有大小={}\n,实际大小={}", folder + found.file.key, found.file.size,
+          *found.size);
     }
     entry.done[found.file.key] = present;
     if (!present) missing.push_back(found.file);

@@ -2,6 +2,7 @@
 
 #include "core/game_type_collection.h"
 #include "core/requests.h"
+#include "ui/alert_panel.h"
 
 namespace tumbo::download {
 namespace {
@@ -49,7 +50,13 @@ void Loader::OnStart() {
 
 void Loader::ErrorQuit(const std::string& error) {
   Log("ErrorQuit = {}", error);
-  DispatchUIEvent(UIEventCode::NetErrorQuit, error);
+  const Handle<AlertPanel> alertPanel = AlertPanel::Instance();
+  // Theme games have dialogs of their own, which know this event.
+  if (!alertPanel) return DispatchUIEvent(UIEventCode::NetErrorQuit, error);
+  // The event goes first, since in a theme it puts the usual question and both buttons back.
+  DispatchUIEvent(UIEventCode::QuitShowAni);
+  alertPanel->quitTtext->text = error;
+  alertPanel->cancelBtn->node().SetActive(false);
 }
 
 void Loader::SetCurrentQuestion(const TestDetails& question) {

@@ -1,5 +1,5 @@
-// The base of the loaders: components that read what to fetch from Main, run a Job, and mirror it into Main's flags, the
-// progress bar, the quit dialog and the scene.
+// The base of the loaders: components that read what to fetch from Main, run a Job, and mirror it into Main's flags,
+// the progress bar, the quit dialog and the scene.
 #pragma once
 
 #include "core/screen.h"

@@ -27,7 +27,8 @@ void ProgressBar::SetValue(float value) {
   Node* label = slider->node().Find("Text");
   if (!label || !label->Get<Text>()) return;
   label->SetActive(true);
-  label->Get<Text>()->text = ProgressText(value, Main::Instance().loadingShowSize ? std::optional(shown) : std::nullopt);
+  label->Get<Text>()->text =
+      ProgressText(value, Main::Instance().loadingShowSize ? std::optional(shown) : std::nullopt);
 }
 
 void ProgressBar::Complete() {
@@ -38,7 +39,8 @@ void ProgressBar::Complete() {
 std::string ProgressText(float value, std::optional<Progress> sizes) {
   const std::string percentage = fmt::format("{}%", std::lround(value * 100));
   if (!sizes) return percentage;
-  return fmt::format("{}/{}      {}", Tools::FormatBytes(sizes->doneSize), Tools::FormatBytes(sizes->allSize), percentage);
+  return fmt::format("{}/{}      {}", Tools::FormatBytes(sizes->doneSize), Tools::FormatBytes(sizes->allSize),
+                     percentage);
 }
 
 }  // namespace tumbo::download

@@ -29,7 +29,7 @@ Routine NetWorkLoadBigchallenge::Load() {
   if (!questions) co_return;
 
   Order order{.manifest = Manifest(Tools::path("bigchallenge/")), .texts = {.counted = "下载题目资源数量:  "}};
-  for (int index = 0; TestDetails& question : *questions) ExpandChallenge(question, index++, order.manifest);
+  for (int index = 0; TestDetails & question : *questions) ExpandChallenge(question, index++, order.manifest);
   order.resume = CourseResumeKey(nullptr, ToJson(JsonList<TestDetails>(*questions)));
   AdoptQuestions(data, *std::move(questions));
   const bool sameForAllAges = main.isSpecialTheme == "4" && main.gameType == "3";
@@ -48,7 +48,8 @@ Task<CourseLoader::Reply> NetWorkLoadBigchallenge::bigchallengeRequest() {
     ErrorQuit(kBadData);
     co_return std::nullopt;
   }
-  Json body = Json::Object{{"version", *version}, {"gameType", main.gameType}, {"sourceType", "0"}, {"basicId", *basicId}};
+  Json body =
+      Json::Object{{"version", *version}, {"gameType", main.gameType}, {"sourceType", "0"}, {"basicId", *basicId}};
   if (main.IsV3Course()) body.Set("weekFlag", main.week);
   co_return co_await PostRequest(body, "PostRequest4 PostRequest题库.");
 }

@@ -37,7 +37,8 @@ Routine CourseLoader::CommonResDownload(std::string url, std::string downloadPat
     LogError("无压缩文件");
     co_return ReportCommonFailure(CommonFailure::NoArchive);
   }
-  commonDownloadSucceed = *size > 0 && std::cmp_equal(*size, commonResourceSize) && co_await CommonResUnZip(downloadPath);
+  commonDownloadSucceed =
+      *size > 0 && std::cmp_equal(*size, commonResourceSize) && co_await CommonResUnZip(downloadPath);
   if (commonDownloadSucceed) co_return;
   Log("公共资源下载失败");
   ReportCommonFailure(CommonFailure::WrongSize);

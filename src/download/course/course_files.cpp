@@ -25,7 +25,8 @@ constexpr FileRow kDragTopics[] = {{"topic1", Usual, "topic_0"}, {"topic2", Usua
 constexpr FileRow kOlderChildren[] = {{"backMusic tipsAudio"}};
 constexpr FileRow kToddlers[] = {{"answerList dragMusic drawOperate dragOperate backMusic posterMusic"}};
 
-constexpr FileRow kOptions[] = {{"choiceList choiceList1 choiceList2 dottedList", Numbered}, {"regionList outlineList"}};
+constexpr FileRow kOptions[] = {{"choiceList choiceList1 choiceList2 dottedList", Numbered},
+                                {"regionList outlineList"}};
 
 constexpr FileRow kPhoneGames[] = {
     {"bottombackground", Usual, "bottombackground_0"},
@@ -63,7 +64,8 @@ constexpr FileRow kFlow3Scenery[] = {
     {"initialAudio subAudio beforAudio afterAudio tipAudio successAudioList skyPic cloudPic mountainPic"},
 };
 
-constexpr FileRow kChallenge[] = {{"explain"}, {"subAudio", Usual, "subAudioFile"}, {"subpic"}, {"choiceList", Numbered}};
+constexpr FileRow kChallenge[] = {
+    {"explain"}, {"subAudio", Usual, "subAudioFile"}, {"subpic"}, {"choiceList", Numbered}};
 
 void AddTemplates(Expansion& expansion, const TestDetails& question) {
   expansion.Add(kTemplates);

@@ -28,7 +28,8 @@ Task<CourseLoader::Reply> CourseLoader::Request() {
                                               {"gameType", main.gameType},
                                               {"isExp", main.isExp}});
   Log("传给服务端的参数{}", query);
-  const HttpReply reply = co_await HttpRequest::Get(Defines::BaseUrl() + Defines::QueryTestGame + query, main.TestToken);
+  const HttpReply reply =
+      co_await HttpRequest::Get(Defines::BaseUrl() + Defines::QueryTestGame + query, main.TestToken);
   if (reply.ok()) main.tokenRefreshed = true;
   co_return TakeReply(reply);
 }

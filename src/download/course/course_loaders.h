@@ -31,7 +31,8 @@ class NetWorkLoadBigchallenge : public download::CourseLoader {
   Routine FetchProfile();
 };
 
-// Fetches a whole lesson at once and keeps no resume record. It serves when the configuration asks for it or is unknown.
+// Fetches a whole lesson at once and keeps no resume record. It serves when the configuration asks for it or is
+// unknown.
 class NetWorkLoad : public download::CourseLoader {
  public:
   void ErrorQuit(const std::string& error) override { Loader::ErrorQuit(error); }

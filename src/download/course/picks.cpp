@@ -24,7 +24,8 @@ Pick PickThree(std::optional<int> lastOffset, int bankSize) {
 Pick PickDaily(int lastOffset, bool newDay, int bankSize) {
   Pick pick{std::clamp(lastOffset, 0, kLastDailyOffset)};
   if (newDay) pick.offset = pick.offset < kLastDailyOffset ? pick.offset + kDailyQuestions : 0;
-  if (bankSize > kDailyQuestions) Append(pick.positions, pick.offset, std::min(pick.offset + kDailyQuestions, bankSize));
+  if (bankSize > kDailyQuestions)
+    Append(pick.positions, pick.offset, std::min(pick.offset + kDailyQuestions, bankSize));
   Append(pick.positions, 0, std::min(kDailyQuestions, bankSize) - static_cast<int>(pick.positions.size()));
   return pick;
 }

@@ -16,10 +16,9 @@ Routine NetWorkLoad::Load() {
   main.version = ParseInt(data.version).value_or(0);
   if (!ReadQuestions(data.gameDetailsVOList)) co_return;
 
-  Order order{.manifest = Manifest(Tools::path("")),
-              .width = Width::AllAtOnce,
-              .texts = {.counted = "下载资源题目数量:  "}};
-  for (int index = 0; TestDetails& question : data.gameDetailsVOList) {
+  Order order{
+      .manifest = Manifest(Tools::path("")), .width = Width::AllAtOnce, .texts = {.counted = "下载资源题目数量:  "}};
+  for (int index = 0; TestDetails & question : data.gameDetailsVOList) {
     ExpandWholeLesson(question, index++, order.manifest);
     std::ranges::move(PackagesOf(question.quesContents, kWholeLessonPackages, BundleFolder(index)),
                       std::back_inserter(order.packages));

@@ -113,7 +113,7 @@ constexpr std::string_view kNewerPackages =
 
 std::vector<Package> PackagesOfAll(std::vector<TestDetails>& questions, std::string_view fields) {
   std::vector<Package> packages;
-  for (int number = 1; TestDetails& question : questions) {
+  for (int number = 1; TestDetails & question : questions) {
     std::ranges::move(PackagesOf(question.quesContents, fields, BundleFolder(number++)), std::back_inserter(packages));
   }
   return packages;

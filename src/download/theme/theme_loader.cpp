@@ -55,8 +55,9 @@ Task<bool> ThemeLoader::ThinkRequest() {
   const std::vector<std::string>& themes = Get<TinkingControl>().ThinkThemeId;
   if (themes.size() < 3) co_return Refuse(kBadData);
   const std::string query =
-      "?" + FormEncode(
-                {{"version", main.versionName}, {"themeId1", themes[0]}, {"themeId2", themes[1]}, {"themeId3", themes[2]}});
+      "?" +
+      FormEncode(
+          {{"version", main.versionName}, {"themeId1", themes[0]}, {"themeId2", themes[1]}, {"themeId3", themes[2]}});
   const std::string url = Defines::BaseUrl() + Defines::ThinkToyGame + query;
   Log("题库传给服务端的参数==========={}", query);
   Log("接口地址==========={}", url);
