@@ -1,5 +1,6 @@
 #include "ui/course_scene.h"
 
+#include "engine/io/store.h"
 #include "ui/common_ui_control.h"
 #include "ui/exit_panel.h"
 #include "ui/next_level_load.h"
@@ -50,6 +51,15 @@ Routine CourseShell::PlayTutorial(std::string templateName) {
   novicePanel->SetActive(true);
   DispatchUIEvent(UIEventCode::PlayNoviceTutorial, templateName);
   co_await Until([this] { return !novicePanel->active(); });
+}
+
+Routine CourseShell::Ask(std::string firstPlayKey, std::string templateName) {
+  if (!Prefs().Has(firstPlayKey)) {
+    Log("第一次玩");
+    co_await PlayTutorial(std::move(templateName));
+  }
+  BlockTouches(false);
+  DispatchUIEvent(UIEventCode::GameStartPlayAudio);
 }
 
 void CourseShell::RecordAnswer(bool right) {

@@ -36,6 +36,8 @@ class CourseShell : public ScreenBase {
   Routine Open(SceneIndex scene);
   // Shows that template's video, and ends when it has. It leaves the touch blocker on.
   Routine PlayTutorial(std::string templateName);
+  // Lets the child in and asks the question; after the tutorial, when that first-play key is not stored yet.
+  Routine Ask(std::string firstPlayKey, std::string templateName);
   void BlockTouches(bool blocked) { raycast->SetActive(blocked); }
 
   // Only the first verdict on a question counts.

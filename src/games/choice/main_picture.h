@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/screen.h"
-#include "games/choice/picture_card.h"
+#include "ui/picture_card.h"
 
 namespace tumbo {
 

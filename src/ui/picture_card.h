@@ -1,4 +1,4 @@
-// The framed white card on which the choice games show a picture, and the verdict that such a card can wear.
+// The framed white card on which games show a picture, and the verdict that such a card can wear.
 #pragma once
 
 #include "engine/skeleton/skeleton_view.h"
@@ -14,6 +14,9 @@ struct PictureCard {
 
 // Makes the node a card. `rim` is the preloaded frame that lies over the picture.
 PictureCard BuildPictureCard(Builder card, const Sprite& rim);
+
+// Shows a tick or a cross on `mark`, and gives `rim` the matching colour.
+void ShowVerdict(Image& mark, Image& rim, bool right);
 
 // A card that can be picked: it takes taps, and shows whether it was right.
 struct OptionCard : PictureCard {

@@ -1,4 +1,4 @@
-#include "games/choice/picture_card.h"
+#include "ui/picture_card.h"
 
 #include "assets/load_resources.h"
 
@@ -51,11 +51,13 @@ OptionCard BuildOptionCard(Builder card) {
   return option;
 }
 
-void OptionCard::ShowVerdict(bool right) const {
-  resultImg->SetSprite(Art(right ? "Common/Images/yes" : "Common/Images/no"));
-  resultImg->node().SetActive(true);
-  checkmarkImg->color = right ? right_Color : wrong_Color;
+void ShowVerdict(Image& mark, Image& rim, bool right) {
+  mark.SetSprite(Art(right ? "Common/Images/yes" : "Common/Images/no"));
+  mark.node().SetActive(true);
+  rim.color = right ? right_Color : wrong_Color;
 }
+
+void OptionCard::ShowVerdict(bool right) const { tumbo::ShowVerdict(*resultImg, *checkmarkImg, right); }
 
 void OptionCard::ClearVerdict() const {
   resultImg->node().SetActive(false);
