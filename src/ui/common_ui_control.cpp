@@ -4,6 +4,7 @@
 #include "core/audio_manager.h"
 #include "core/tools.h"
 #include "ui/hand_back.h"
+#include "ui/palette.h"
 
 namespace tumbo {
 namespace {
@@ -28,13 +29,15 @@ Handle<CommonUIControl> CommonUIControl::Build(Builder canvas) {
 
   const auto banner = safe.Image("Explain_BG", {.size = {1700, 200}}, {.mode = ImageMode::Sliced});
   AnchorAt(banner, kBannerWaitingAnchor);
+  banner.Image("Rim", {.anchor = Anchor::Fill, .size = {10, 10}},
+               {.art = "ui/frame", .border = 40, .color = palette::kYellow});
   controls->banner = banner;
   controls->bannerPicture = banner.Image("Image", {.at = {40, 0}, .size = {1440, 160}}, {.mode = ImageMode::Fit});
 
   const auto volume = safe.Button("VolumeBtn", {.size = {250, 250}});
   AnchorAt(volume, kVolumeAnchor);
   controls->volumeBtn = volume;
-  controls->volumeSke = volume.With<SkeletonView>("Speaker");
+  controls->volumeSke = volume.With<SkeletonView>("Speaker", {.scale = 1.25f});
 
   controls->returnBtn = safe.Button("ReturnBtn", {.size = {180, 180}, .pivot = Vec2{0, 0.5f}}, {.art = "ui/return"});
   AnchorAt(controls->returnBtn->node(), kReturnAnchor);

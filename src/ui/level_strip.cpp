@@ -39,6 +39,8 @@ Handle<LevelStrip> LevelStrip::Build(Builder parent, float padAnchor) {
   constexpr float kPhoneAnchor = 0.045f, kHeightAnchor = 0.4766f;
   const auto strip = parent.With<LevelStrip>("SliderRect", {.size = kStripSize});
   strip.node().anchorMin = strip.node().anchorMax = {Tools::IsPhone() ? kPhoneAnchor : padAnchor, kHeightAnchor};
+  strip.Image("Track", {.anchor = Anchor::Fill, .size = {-10, 30}},
+              {.art = "ui/rounded", .border = 40, .pixelScale = 1.4f, .color = kWhite.WithAlpha(0.6f)});
   const auto viewport = strip.Child("ScrollView", kFill).With<Mask>("Viewport", kFill);
   strip->sliderRectContent =
       viewport.Column("Content", {.anchor = Anchor::TopEdge}, {.spacing = {0, kSpacing}, .align = {0.5f, 1}});

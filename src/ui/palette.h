@@ -7,7 +7,8 @@ namespace tumbo::palette {
 
 inline constexpr Color kInk = Color::Hex(0x5b3a29);
 inline constexpr Color kCream = Color::Hex(0xfff7da);
+inline constexpr Color kYellow = Color::Hex(0xffcf3f);
 // Lies between a dialog and the game.
-inline constexpr Color kDim{0.16f, 0.1f, 0.05f, 0.55f};
+inline constexpr Color kDim{0.08f, 0.12f, 0.35f, 0.55f};
 
 }  // namespace tumbo::palette

@@ -1,6 +1,7 @@
 #include "engine/graphics/bitmap.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <memory>
@@ -18,9 +19,20 @@ size_t BigEndian(std::string_view bytes, size_t at, size_t count) {
   return value;
 }
 
+size_t Checksum(std::string_view bytes) {
+  return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
 Result<Vec2> MeasurePng(std::string_view png) {
   constexpr size_t kSignature = 8, kChunkFrame = 12, kWidthAt = 16, kHeightAt = 20;
   for (size_t at = kSignature; at + kChunkFrame <= png.size(); at += kChunkFrame + BigEndian(png, at, 4)) {
+    const size_t length = BigEndian(png, at, 4);
+    if (length > png.size() - at - kChunkFrame) break;
+    // Decoding waits until the picture is drawn, which is too late to tell anyone that it is damaged.
+    const bool isCritical = png[at + 4] <= 'Z';
+    if (isCritical && Checksum(png.substr(at + 4, 4 + length)) != BigEndian(png, at + 8 + length, 4)) {
+      return Failure{"the PNG is damaged"};
+    }
     if (at > kHeightAt && png.substr(at + 4, 4) == "IEND") {
       return Vec2(BigEndian(png, kWidthAt, 4), BigEndian(png, kHeightAt, 4));
     }

@@ -1,0 +1,186 @@
+#include "engine/graphics/hit_test.h"
+#include "engine/graphics/polyline.h"
+#include "engine/skeleton/skeleton_reader.h"
+#include "engine/skeleton/skeleton_view.h"
+#include "tests/engine/graphics/pixel_test.h"
+
+namespace tumbo {
+namespace {
+
+struct Drawing : PixelTest {
+  // The name of what a tap lands on, at a point counted from the middle of the screen.
+  static std::string Hit(Vec2 point) {
+    const Node* node = HitTest(point + ScreenSize() / 2.f);
+    return node ? node->name : "";
+  }
+
+  // A red square that is larger than the screen.
+  static SkeletonRef RedSkeleton() {
+    return *ReadSkeleton("red", [](const std::string& name) -> Result<std::string> {
+      if (name == "red.atlas") return std::string("page.png\nsize: 4,4\nred\nbounds: 0,0,4,4\n");
+      if (name == "page.png") return EncodePng(Bitmap(4, 4, kRed));
+      return std::string(R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "attachment": "red"}],
+        "skins": [{"name": "default", "attachments": {"s": {"red": {"width": 400, "height": 400}}}}]})");
+    });
+  }
+
+  // The box around the pixels of that colour, from the bottom left of the screen.
+  static Rect Ink(Color color) {
+    const Bitmap screen = Get<Renderer>().CaptureScreen();
+    Vec2 low(1e3f), high;
+    for (int i = 0; i < screen.width * screen.height; ++i) {
+      const Vec2 point(i % screen.width, i / screen.width);
+      if (screen.Sample(point) != color) continue;
+      low = glm::min(low, point);
+      high = glm::max(high, point);
+    }
+    return {low, high - low};
+  }
+};
+
+TEST_F(Drawing, ASlicedImageKeepsItsCorners) {
+  const auto image =
+      canvas.Image("Box", kFill, {.sprite = Paint({"rwg", "www", "bwr"}), .border = 1, .pixelScale = 10});
+  EXPECT_EQ(Seen({{-91, 90}, {90, 90}, {-91, -91}, {-89, 95}, {-95, 88}, {0, 0}}), "rgbwww");
+  image->mode = ImageMode::Simple;
+  EXPECT_EQ(Seen({{-50, 50}}), "r");
+}
+
+TEST_F(Drawing, EachModeCoversItsPartOfTheRectangle) {
+  const auto image = canvas.Image("Box", kFill, {.sprite = Paint({"rg"}), .pixelScale = 50});
+  const std::tuple<ImageMode, float, const char*> cases[] = {
+      {ImageMode::Simple, 1, "rgrggr"},
+      {ImageMode::Fit, 1, "....gr"},
+      {ImageMode::Tiled, 1, "rgrgrg"},
+      {ImageMode::FillRight, 0.5f, "r.r..r"},
+      {ImageMode::FillDown, 0.25f, "rg...."},
+      {ImageMode::FillClockwise, 0.25f, ".g..g."},
+      {ImageMode::FillCounterClockwise, 0.75f, "r.rg.r"},
+  };
+  for (const auto& [mode, amount, expected] : cases) {
+    image->mode = mode;
+    image->fillAmount = amount;
+    EXPECT_EQ(Seen({{-75, 70}, {75, 70}, {-75, -70}, {75, -70}, {25, 20}, {-25, -20}}), expected) << int(mode);
+  }
+}
+
+TEST_F(Drawing, ATurnedMaskClipsASkeletonInsideAnotherMask) {
+  const auto outer = canvas.Image("RightHalf", kFill, {.sprite = Paint({".w"})});
+  outer.Add<Mask>();
+  const auto bar = outer.With<Mask>("Bar", {.size = {180, 20}, .angle = 30});
+  bar.With<SkeletonView>("Figure", {}, RedSkeleton());
+  outer.Image("InOuter", {.at = {0, -80}, .size = {200, 10}}, {.color = kGreen});
+  canvas.Image("After", {.at = {0, 80}, .size = {200, 10}}, {.color = kBlue});
+
+  EXPECT_EQ(Seen({{61, 35}, {61, 0}, {61, 55}, {-61, -35}}), "r...");
+  EXPECT_EQ(Seen({{50, -80}, {-50, -80}, {-50, 80}, {50, 80}}), "g.bb");
+}
+
+TEST_F(Drawing, ATapLandsOnTheTargetThatIsSeenOnTop) {
+  const auto back = canvas.Blocker("Back", kFill, kRed);
+  const auto window = canvas.With<Mask>("Window", {.size = {100, 100}});
+  const auto front = window.Blocker("Front", {.size = {200, 200}}, kGreen);
+  canvas.Image("Ornament", {.size = {10, 10}}, {.color = kBlue});
+  EXPECT_EQ(Seen({{0, 0}, {30, 0}, {70, 0}}), "bgr");
+  EXPECT_EQ(Hit({0, 0}) + Hit({70, 0}), "FrontBack");
+
+  back->sortingOrder = 1;
+  EXPECT_EQ(Seen({{0, 0}}) + Hit({0, 0}), "rBack");
+  back->sortingOrder = 0;
+  front.node().scale.x = 0;
+  EXPECT_EQ(Hit({0, 0}), "Back");
+  front.node().scale.x = 1;
+  window.Add<Group>().blocksPointer = false;
+  EXPECT_EQ(Hit({0, 0}), "Back");
+}
+
+TEST_F(Drawing, ASubtreeTurnedAboutYIsMirroredAndStillTakesTaps) {
+  const auto card = canvas.Child("Card", kFill);
+  card.Image("Face", {.at = {50, 0}, .size = {60, 60}}, {.sprite = Paint({"rg."}), .hitTarget = true})->hitsByShape =
+      true;
+  card.node().rotation.y = 180;
+  EXPECT_EQ(Seen({{-30, 0}, {-50, 0}, {-70, 0}, {30, 0}}), "rg..");
+  EXPECT_EQ(Hit({-30, 0}), "Face");
+  EXPECT_EQ(Hit({-70, 0}) + Hit({30, 0}), "");
+}
+
+TEST_F(Drawing, CamerasDrawTheirLayersInOrderAndOffScreenWithAlpha) {
+  const auto near = scene.With<Camera>("Near"), far = scene.With<Camera>("Far");
+  near->depth = 1;
+  near->layers = 1 << 2;
+  far->layers = 1 << 1;
+  const auto stroke = scene.With<Polyline>("Stroke");
+  stroke.node().layer = 2;
+  stroke->SetStyle({.startWidth = 2, .endWidth = 2, .startColor = kGreen, .endColor = kGreen});
+  stroke->SetPoints({{-2, 0}, {2, 0}, {2, 3}});
+  scene.Blocker("Paper", {.size = {8, 8}}, kRed).node().layer = 1;
+
+  EXPECT_EQ(Seen({{0, 0}, {40, 50}, {-57, 0}, {-57, 17}, {90, 0}}), "gggr.");
+  EXPECT_EQ(Hit({75, 0}) + Hit({85, 0}), "Paper");
+  stroke->color.a = 0.5f;
+  const Bitmap picture = Get<Renderer>().Capture(*near, {100, 100});
+  EXPECT_EQ(picture.Sample({50, 50}), Color::Bytes(0, 255, 0, 128));
+  EXPECT_EQ(picture.Sample({20, 20}).a, 0);
+}
+
+TEST_F(Drawing, ChineseTextWrapsAndTakesItsTags) {
+  const auto label =
+      canvas.Text("Label", {.size = {130, 200}},
+                  {.text = "小猫在<color=#00ff00>哪</color>", .size = 40, .color = kRed, .align = {0, 1}});
+  EXPECT_THAT(label->PreferredSize(), IsAt(160, 96));
+  const Rect first = Ink(kRed), second = Ink(kGreen);
+  EXPECT_NEAR(first.size.x, 115, 6);
+  EXPECT_NEAR(first.center().y, 176, 4);
+  EXPECT_NEAR(second.center().x, 55, 4);
+  EXPECT_NEAR(second.center().y, 128, 4);
+
+  label->text = "<size=80>田</size>";
+  label->outline = 5;
+  label->outlineColor = kBlue;
+  EXPECT_GT(Ink(kRed).size.x, 50);
+  EXPECT_LT(glm::distance(Ink(kBlue).center(), Ink(kRed).center()), 2);
+  EXPECT_NEAR(Ink(kBlue).size.x - Ink(kRed).size.x, 10, 2);
+}
+
+TEST_F(Drawing, ManyPicturesShareADrawCallAndAStillFrameIsNotDrawnAgain) {
+  const std::vector<TextureRef> pictures{Paint({"r"}), Paint({"g"}), Paint({"b"}), Paint({"w"})};
+  for (int i = 0; i < 100; ++i) {
+    canvas.Image("Dot", {.at = {i * 2 - 99, 0}, .size = {2, 2}}, {.sprite = pictures[i % 4]});
+  }
+  EXPECT_EQ(Seen({{-100, 0}, {-98, 0}, {-96, 0}, {-94, 0}}), "rgbw");
+  Renderer& renderer = Get<Renderer>();
+  renderer.measuring = true;
+  RunFrames(5);
+  EXPECT_EQ(renderer.drawCalls(), 1);
+  EXPECT_EQ(renderer.framesDrawn(), 1);
+
+  pictures[0]->SetPixels(Bitmap(1, 1, kBlue));
+  RunFrames(5);
+  EXPECT_EQ(renderer.framesDrawn(), 2);
+  EXPECT_EQ(Seen({{-100, 0}}), "b");
+}
+
+TEST_F(Drawing, APartOfTheScreenSurvivesPngAndJpeg) {
+  canvas.Image("Flag", kFill, {.sprite = Paint({"rg", "bw"})});
+  const Bitmap right = Get<Renderer>().CaptureScreen().Crop({{100, 50}, {100, 150}});
+  EXPECT_EQ(DecodePicture(EncodePng(right))->rgba, right.rgba);
+  const Bitmap jpeg = *DecodePicture(EncodeJpeg(right));
+  EXPECT_NEAR(jpeg.Sample({50, 100}).r, 0, 0.05);
+  EXPECT_NEAR(jpeg.Sample({50, 100}).g, 1, 0.05);
+  EXPECT_NEAR(jpeg.Sample({50, 20}).r, 1, 0.05);
+}
+
+TEST_F(Drawing, ABrokenPictureIsAnErrorValue) {
+  const std::string png = EncodePng(Bitmap(32, 32, kRed)), jpeg = EncodeJpeg(Bitmap(32, 32, kRed));
+  for (const std::string& whole : {png, jpeg}) {
+    for (size_t length = 0; length < whole.size(); ++length) {
+      EXPECT_FALSE(Texture::FromFileBytes(whole.substr(0, length))) << length;
+    }
+  }
+  EXPECT_TRUE(Logged("cannot read a picture"));
+  EXPECT_FALSE(Texture::FromFileBytes(EncodePng(Bitmap(20000, 1))));
+  EXPECT_FALSE(Texture::FromFileBytes(std::string(png).replace(png.find("IDAT") + 6, 8, "nonsense")));
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,145 @@
+#include "engine/io/store.h"
+#include "engine/video/video_player.h"
+#include "tests/ui/shell_test.h"
+#include "ui/widgets.h"
+
+namespace tumbo {
+namespace {
+
+using enum UIEventCode;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Shell : ShellTest {
+  // How long it takes until the condition holds.
+  double Time(const std::function<bool()>& condition) {
+    const double start = Get<Clock>().time();
+    EXPECT_TRUE(RunUntil(condition));
+    return Get<Clock>().time() - start;
+  }
+
+  static float Length(SoundEnum sound) { return AudioManager::Instance().GetAudioPlayTime(sound); }
+};
+
+TEST_F(Shell, OnlyTheFirstQuestionOpensWithTheIntroVoiceAndASlowCurtain) {
+  OpenShell({{"isSpecialTheme", "0"}, {"period", "2"}, {"gameType", "1"}});
+  EXPECT_TRUE(Prefs().Has("large_exercise_module"));
+  auto opening = shell().StartRoutine(shell().Open(SceneIndex::SingleChoice));
+  EXPECT_EQ(Playing(SoundEnum::GiveItAtry), 1);
+  EXPECT_FALSE(demo::CanTouch(shell().volumeBtn));
+  EXPECT_NEAR(Time([&] { return opening.IsDone(); }), Length(SoundEnum::GiveItAtry) + 2, 0.1);
+  EXPECT_TRUE(demo::CanTouch(shell().volumeBtn));
+
+  shell().Advance();
+  RunFrames(3);
+  opening = shell().StartRoutine(shell().Open(SceneIndex::SingleChoice));
+  EXPECT_NEAR(Time([&] { return opening.IsDone(); }), 0.2, 0.05);
+}
+
+TEST_F(Shell, AQuestionIsRecordedAndAdvancedOnce) {
+  OpenShell({{"isSpecialTheme", "0"}});
+  for (const bool right : {false, true}) {
+    shell().RecordAnswer(right);
+    shell().Advance();
+  }
+  RunFor(1);
+  ASSERT_THAT(Sent(AnswerOver), SizeIs(1));
+  EXPECT_FALSE(Sent(AnswerOver)[0].As<AnswerRecord>().answerRight);
+  EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, 2);
+}
+
+TEST_F(Shell, TheStarsThatAreLeftFlyIntoTheBoxAndTheLessonGoesOn) {
+  OpenShell({{"period", "1"}});
+  for (const bool right : {false, false, false, true}) {
+    DispatchUIEvent(AswerRightShowStar, right);
+    RunFrames(2);
+  }
+  EXPECT_THAT(Sent(SmallAgeAswerWrong_Again), SizeIs(3));
+  ASSERT_TRUE(RunUntilEvent(CloseAudio));
+  EXPECT_FALSE(FindNode("Star1/Picture"));
+  ASSERT_TRUE(RunUntil([&] { return Playing(SoundEnum::StarsFlyIntoBox); }));
+  EXPECT_LT(glm::distance(FindNode("Star0/Picture")->worldPosition(), FindNode("StarMask/Box")->worldPosition()), 1);
+  EXPECT_NEAR(Time([] { return LevelProgress::Instance().CurrQuesIndex == 2; }), 1, 0.1);
+}
+
+TEST_F(Shell, TheVolumeButtonReplaysTheQuestionButNotWhileItSpeaks) {
+  OpenShell({{"period", "2"}});
+  DispatchUIEvent(Game_startAni);
+  DispatchUIEvent(GameStartPlayAudio);
+  ASSERT_TRUE(Do(demo::Tap(shell().volumeBtn)));
+  ASSERT_TRUE(RunUntilEvent(SoundOver));
+  EXPECT_THAT(Sent(CutFirstRemind), IsEmpty());
+
+  ASSERT_TRUE(Do(demo::Tap(shell().volumeBtn)));
+  EXPECT_NEAR(Time([&] { return Sent(SoundOver).size() == 2; }), Length(SoundEnum::ClickRemind), 0.3);
+  EXPECT_THAT(Sent(CutFirstRemind), SizeIs(1));
+  std::vector<bool> overs;
+  for (const EventData& over : Sent(StartVolumeOver)) overs.push_back(over.As<bool>());
+  EXPECT_THAT(overs, testing::ElementsAre(false, true, false));
+}
+
+TEST_F(Shell, AQuestionWhoseVoiceIsMissingStillGoesOn) {
+  OpenShell({}, [](TestDetails& question) { question.quesContents.audio.localPath = ""; });
+  DispatchUIEvent(GameStartPlayAudio);
+  EXPECT_TRUE(RunUntilEvent(SoundOver, 5));
+}
+
+TEST_F(Shell, AnIdleChildIsShownTheDragUntilRemindersAreClosed) {
+  OpenShell({{"period", "2"}}, [](TestDetails& question) { question.quesType = "1"; });
+  const std::vector<Vec2> path{{900, 600}, {300, 200}};
+  DispatchUIEvent(UseAudioRemind, path);
+  RunFor(10);
+  ASSERT_TRUE(Do(demo::TapAt({1200, 100})));
+  EXPECT_NEAR(Time([] { return FindNode("Hand"); }), 15 + Length(SoundEnum::ChoiceRemind), 0.3);
+  EXPECT_EQ(Playing(SoundEnum::ChoiceRemind), 1);
+  const Handle<Node> hand = FindNode("Hand");
+  EXPECT_THAT(hand->worldPosition(), IsAt(300, 200));
+  EXPECT_NEAR(Time([&] { return !Sent(HandRemindEnd).empty(); }), 9, 0.1);
+  EXPECT_THAT(hand->worldPosition(), IsAt(900, 600));
+
+  DispatchUIEvent(CloseRemind);
+  DispatchUIEvent(UseAudioRemind, path);
+  EXPECT_FALSE(RunUntil([&] { return hand->active(); }, 30));
+}
+
+TEST_F(Shell, AnOlderChildIsPromptedTwiceUnlessItActs) {
+  OpenShell({{"period", "2"}});
+  const auto prompting = [&] { return Playing(SoundEnum::ClickRemind) > 0; };
+  DispatchUIEvent(OldAgeRemind);
+  EXPECT_NEAR(Time(prompting), 15, 0.1);
+  Time([&] { return !prompting(); });
+  EXPECT_NEAR(Time(prompting), 10, 0.1);
+
+  RunFor(5);
+  DispatchUIEvent(OldAgeRemind);
+  RunFor(14);
+  DispatchUIEvent(CloseOldAgeRemind);
+  EXPECT_FALSE(RunUntil(prompting, 20));
+}
+
+TEST_F(Shell, TheTutorialPlaysItsVideoAndEndsEvenWithoutOne) {
+  OpenShell();
+  shell().StartRoutine(shell().PlayTutorial("Single"));
+  const Handle<VideoPlayer> player = shell().novicePanel->GetBelow<VideoPlayer>();
+  ASSERT_TRUE(RunUntil([&] { return player->isPlaying(); }, 1));
+  EXPECT_NEAR(Time([&] { return !Sent(NoviceVideoEnd).empty(); }), player->length(), 0.1);
+  EXPECT_TRUE(shell().raycast->active());
+
+  ASSERT_TRUE(Do(shell().PlayTutorial("Unknown")));
+  EXPECT_THAT(Sent(NoviceVideoEnd), SizeIs(2));
+}
+
+TEST_F(Shell, ASwellingButtonComesBackAndDoesNotClickWhenDraggedOff) {
+  OpenShell();
+  const auto card = Builder(*FindNode("GameController")).Blocker("Card", {.size = {200, 200}});
+  int clicks = 0;
+  card.Add<ButtonScale>().AddListener(owner, [&](ButtonScale&) { ++clicks; });
+  ASSERT_TRUE(Do(demo::Tap(card)));
+  ASSERT_TRUE(Do(demo::DragBy(card, {400, 0})));
+  RunFor(0.2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(card.node().scale, IsAt(1, 1));
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,202 @@
+#include "tests/ui/shell_test.h"
+#include "ui/exit_panel.h"
+#include "ui/next_level_load.h"
+#include "ui/pause_window.h"
+
+namespace tumbo {
+namespace {
+
+using enum UIEventCode;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Dialogs : ShellTest {
+  ResultList HandedBack() { return handBacks.size() == 1 ? *ParseResults(handBacks[0]) : ResultList{}; }
+
+  static std::vector<std::string> KeysOf(const Json& record) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : record.members()) keys.push_back(key);
+    return keys;
+  }
+
+  static demo::Fields Theme(std::string kind, std::string edition, std::string id) {
+    return {{"isSpecialTheme", kind}, {"severType", "0"}, {"versionName", edition}, {"themeId", id}};
+  }
+};
+
+TEST_F(Dialogs, QuittingALessonHandsBackOneExitRecordBehindTheEndMask) {
+  OpenShell({{"isSpecialTheme", "0"}, {"period", "2"}, {"gameType", "1"}});
+  shell().BlockTouches(true);
+  ASSERT_TRUE(Do(demo::Tap(shell().returnBtn)));
+  ASSERT_TRUE(Press(alert().confirmBtn));
+  ASSERT_THAT(HandedBack(), SizeIs(1));
+  EXPECT_THAT(KeysOf(HandedBack()[0]), ElementsAre("gameStartTime", "gameEndTime", "info"));
+  EXPECT_EQ(HandedBack()[0]["info"].text(), "exit");
+  EXPECT_THAT(Sent(StopCalculateGameTime), SizeIs(1));
+  EXPECT_TRUE(FindNode("AlertPanel/EndMask")->active());
+  EXPECT_TRUE(RunUntil([&] { return !server.Events("cls_large_exercise_leave").empty(); }));
+}
+
+TEST_F(Dialogs, TheQuitQuestionHoldsRemindersAndSoundUntilItIsCancelled) {
+  OpenShell({{"period", "1"}});
+  DispatchUIEvent(UseAudioRemind, std::vector<Vec2>{{100, 100}});
+  AudioManager::Instance().PlayAudio(SoundEnum::MultipleChoiceRemind);
+  DispatchUIEvent(QuitShowAni);
+  RunFor(60);
+  EXPECT_FALSE(Logged("音频提醒一次"));
+  EXPECT_EQ(Playing(SoundEnum::MultipleChoiceRemind), 0);
+
+  ASSERT_TRUE(Press(alert().cancelBtn));
+  EXPECT_EQ(Playing(SoundEnum::MultipleChoiceRemind), 1);
+  ASSERT_TRUE(RunUntilEvent(GameContinue, 1.1));
+  EXPECT_THAT(Sent(AlertPanelCancel), SizeIs(1));
+  EXPECT_FALSE(alert().isShown());
+}
+
+TEST_F(Dialogs, CancellingInTheMiddleOfTheSlideLeavesTheGameRunning) {
+  OpenShell();
+  DispatchUIEvent(QuitShowAni);
+  RunFor(0.5);
+  alert().cancelBtn->onClick.Emit();
+  RunFor(2);
+  EXPECT_EQ(timeScale(), 1);
+  EXPECT_FALSE(alert().isShown());
+}
+
+TEST_F(Dialogs, AnErrorThatComesWhileTheBoardIsLeavingStillShows) {
+  OpenShell();
+  DispatchUIEvent(ShowErrorWindow, "提示");
+  ASSERT_TRUE(Press(alert().confirmBtn));
+  DispatchUIEvent(NetErrorQuit, "网络异常038");
+  RunFor(2);
+  EXPECT_EQ(alert().quitTtext->text, "网络异常038");
+  EXPECT_FALSE(alert().cancelBtn->isLive());
+  ASSERT_TRUE(Autoplay());
+  EXPECT_THAT(HandedBack(), SizeIs(1));
+}
+
+TEST_F(Dialogs, TheQuitQuestionIsWholeAgainAfterAnInformationWindow) {
+  OpenShell();
+  DispatchUIEvent(ShowErrorWindow, "提示");
+  ASSERT_TRUE(Press(alert().confirmBtn));
+  RunFor(1.1);
+  DispatchUIEvent(QuitShowAni);
+  EXPECT_EQ(alert().quitTtext->text, "确定退出");
+  ASSERT_TRUE(Press(alert().cancelBtn));
+  EXPECT_THAT(handBacks, IsEmpty());
+}
+
+TEST_F(Dialogs, TheUpdateButtonExitsEvenFromALevelMapTheme) {
+  OpenDialog("AlertPanel", {{"isSpecialTheme", "1"}});
+  DispatchUIEvent(GameVersionNotExist, "请更新");
+  ASSERT_TRUE(Press(alert().cancelBtn));
+  EXPECT_EQ(HandedBack().at(0)["info"].text(), "exit");
+}
+
+TEST_F(Dialogs, AFlowPracticeThatChainsExitsEvenOverAnError) {
+  OpenDialog("AlertPanel", {{"isSpecialTheme", "4"}, {"gameType", "1"}, {"gameTogether2309", "6"}});
+  main().resultCache = R"([{"gameId":"7","info":"error"}])";
+  main().redoing = true;
+  AlertPanel::Instance()->ReturnApp();
+  EXPECT_THAT(handBacks, ElementsAre(R"([{"gameId":"7","info":"exit"}])"));
+  EXPECT_THAT(main().resultCache, IsEmpty());
+}
+
+TEST_F(Dialogs, AChallengeCanBeLeftBeforeItHasQuestions) {
+  OpenDialog("AlertPanel", {{"isSpecialTheme", "4"}, {"gameType", "3"}, {"period", "1"}});
+  AlertPanel::Instance()->ReturnApp();
+  EXPECT_THAT(HandedBack(), SizeIs(1));
+  EXPECT_TRUE(RunUntil([&] { return !server.Events("cls_large_upgrade_challenge_completion").empty(); }));
+}
+
+TEST_F(Dialogs, AFailedLevelDownloadReturnsToTheThemesOwnList) {
+  const std::tuple<demo::Fields, const char*, const char*> cases[] = {
+      {Theme("1", "5", "7"), "15", "GameLevelListNew"},
+      {Theme("1", "7", "152"), "29", "PhoneticLevelList"},
+      {Theme("1", "6", "14"), "16", "LoadScene"},
+      {Theme("1", "6", "14"), "", "Dialog"},
+  };
+  for (const auto& [theme, chosenLevel, list] : cases) {
+    Reopen();
+    AddScene("GameLevelListNew");
+    AddScene("PhoneticLevelList");
+    OpenDialog("AlertPanel", theme);
+    main().download = kDownloadFailed;
+    main().currentgamedown.quesType = chosenLevel;
+    AlertPanel::Instance()->ReturnApp();
+    RunFrames(2);
+    EXPECT_EQ(scene(), list);
+    EXPECT_EQ(main().download, 0);
+    EXPECT_THAT(handBacks, SizeIs(scene() == "Dialog" ? 1 : 0));
+  }
+}
+
+TEST_F(Dialogs, TheWaitingScreenQuitsWithABareRecord) {
+  OpenShell();
+  main().resultCache = R"([{"gameId":"7"}])";
+  DispatchUIEvent(NextLevelLoadShow);
+  ASSERT_TRUE(Do(demo::Tap("NextLevelLoad/LoadAnimation/BackButton")));
+  ASSERT_TRUE(Press(FindNode("NextLevelLoad")->Get<NextLevelLoad>()->confirmBtn));
+  EXPECT_THAT(handBacks, ElementsAre(R"([{"info":"exit"}])"));
+}
+
+TEST_F(Dialogs, TheShelfHandsBackABookExitAndABookReturnsToTheShelf) {
+  OpenDialog("ExitPanel", {{"isSpecialTheme", "2"}, {"gameType", "1"}});
+  AddScene("NewBookShelf", [](Builder scene) { Instantiate("ExitPanel", scene.Canvas("Canvas")); });
+  main().currentScene = SceneIndex::PictureBook;
+  DispatchUIEvent(DirectReturn);
+  ASSERT_TRUE(RunUntilScene("NewBookShelf", 1));
+  EXPECT_THAT(handBacks, IsEmpty());
+
+  main().currentScene = SceneIndex::BookShelf;
+  DispatchUIEvent(QuitShowAni);
+  RunFor(1.1);
+  ASSERT_TRUE(Press(ExitPanel::Instance()->confirmBtn));
+  EXPECT_THAT(handBacks, ElementsAre(R"([{"isUpdate":"0","info":"bookExit"}])"));
+}
+
+TEST_F(Dialogs, TheDownloadTipTakesATitleWithAPlus) {
+  OpenDialog("ExitPanel");
+  DispatchUIEvent(DownTipsShow, "1+1 等于几+12MB+3");
+  EXPECT_THAT(FindNode("DownTips/Text")->Get<Text>()->text, HasSubstr("《1+1\u00A0等于几》绘本大小约为12MB,"));
+  ASSERT_TRUE(Do(demo::Tap("DownComfirm")));
+  ASSERT_THAT(Sent(DownTipsConfirm), SizeIs(1));
+  EXPECT_EQ(Sent(DownTipsConfirm)[0].As<int>(), 3);
+}
+
+TEST_F(Dialogs, QuittingTheLogicFourListHandsBackThePauseRecord) {
+  OpenDialog("PauseWindow", Theme("1", "6", "14"));
+  DispatchUIEvent(LogicFourShowPauseWindow, true);
+  ASSERT_TRUE(Press(PauseWindow::Instance()->confirmBtn));
+  ASSERT_THAT(HandedBack(), SizeIs(1));
+  EXPECT_THAT(KeysOf(HandedBack()[0]),
+              ElementsAre("courseVersion", "courseMonth", "unitMark", "gameType", "gameId", "quesType", "subType",
+                          "isUpdate", "gameStartTime", "gameEndTime", "info"));
+  EXPECT_THAT(handBacks[0], HasSubstr(R"("gameEndTime":"0","info":"")"));
+}
+
+TEST_F(Dialogs, QuittingAThemeGameGoesBackToItsListWithTimeRunning) {
+  const std::tuple<const char*, demo::Fields, const char*> cases[] = {
+      {"PauseWindow", Theme("1", "5", "7"), "GameLevelListNew"},
+      {"PauseWindow", Theme("2", "4", "40"), "ThinkingGameList"},
+      {"PauseWindow", Theme("4", "5", "0"), "BigChallengeFiveList"},
+      {"WordPauseWindow", Theme("2", "6", "23"), "LoadScene"},
+  };
+  for (const auto& [window, theme, list] : cases) {
+    Reopen();
+    OpenDialog(window, theme);
+    AddScene(list);
+    DispatchUIEvent(LogicFourShowPauseWindow, false);
+    RunFor(1.1);
+    EXPECT_EQ(timeScale(), 0);
+    ASSERT_TRUE(Do(demo::Tap("ConfirmBtn")));
+    EXPECT_TRUE(RunUntilScene(list, 1)) << list;
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_THAT(handBacks, IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace tumbo
