@@ -27,11 +27,13 @@ using Players = std::vector<Player>;
 
 void AddDialogPlayers(Players& players);
 void AddSingleChoicePlayers(Players& players);
+void AddMultipleChoicePlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
   AddDialogPlayers(players);
   AddSingleChoicePlayers(players);
+  AddMultipleChoicePlayers(players);
   return players;
 }
 

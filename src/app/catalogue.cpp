@@ -3,7 +3,7 @@
 #include "app/loading_view.h"
 #include "app/start_scene.h"
 #include "download/loaders.h"
-#include "games/choice/single_choice_scene.h"
+#include "games/choice/choice_games.h"
 #include "ui/course_scene.h"
 
 namespace tumbo {
@@ -14,7 +14,7 @@ void RegisterEverything() {
   RegisterDialogs();
   RegisterLoadingScene();
   RegisterLoaders();
-  RegisterSingleChoice();
+  RegisterChoiceGames();
 }
 
 }  // namespace tumbo

@@ -15,6 +15,18 @@ constexpr float kEdgeRoundness = 1.9f, kFaceRoundness = 1.75f;
 constexpr Place kFace{.anchor = Anchor::Fill, .size = {-12, -12}};
 constexpr Vec2 kBadgeSize{110, 110};
 
+constexpr float kVerdictVolume = 0.7f;
+constexpr float kSwollen = 1.1f;
+constexpr float kBounceSeconds = 0.5f;
+constexpr Vec2 kShakeReach{30, 0};
+constexpr float kShakeSeconds = 1;
+constexpr float kSwellSeconds = 0.75f, kSwollenSeconds = 1, kShrinkSeconds = 0.5f;
+
+void Settle(const OptionCard& card) {
+  card.pulse.Kill();
+  card.root->scale = {1, 1};
+}
+
 }  // namespace
 
 PictureCard BuildPictureCard(Builder card, const Sprite& rim) {
@@ -48,6 +60,7 @@ OptionCard BuildOptionCard(Builder card) {
       "Result",
       {.anchor = Anchor::TopRight, .at = -kBadgeSize / 2.f, .size = kBadgeSize, .pivot = Vec2(0.5f), .hidden = true});
   option.rightStar = card.With<SkeletonView>("RightStar", {}, art.rightstar);
+  option.root = card;
   return option;
 }
 
@@ -65,5 +78,31 @@ void OptionCard::ClearVerdict() const {
 }
 
 void OptionCard::BurstStars() const { rightStar->Play("action_animation"); }
+
+void OptionCard::Pulse() {
+  pulse.Kill();
+  pulse = tween::Sequence(root)
+              .Append(tween::Scale(root, kSwollen, kSwellSeconds))
+              .Insert(kSwollenSeconds, tween::Scale(root, 1, kShrinkSeconds));
+}
+
+Tween OptionCard::Bounce() const {
+  Settle(*this);
+  return tween::Scale(root, kSwollen, kBounceSeconds).Loops(2, Yoyo).Ease(Ease::InOutQuad);
+}
+
+Tween OptionCard::Shake(int swings) const {
+  Settle(*this);
+  return tween::PunchPosition(root, kShakeReach, kShakeSeconds, swings);
+}
+
+void PlayVerdictSound(bool right) {
+  AudioManager::Instance().PlayAudio(right ? SoundEnum::AnswerCorrect : SoundEnum::AnswerWrong, false, kVerdictVolume);
+}
+
+void RefuseQuestion() {
+  LogError("the question's answer cannot be read, or cannot be given");
+  DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常");
+}
 
 }  // namespace tumbo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/skeleton/skeleton_view.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/builder.h"
 
 namespace tumbo {
@@ -26,9 +27,22 @@ struct OptionCard : PictureCard {
   void ShowVerdict(bool right) const;
   void ClearVerdict() const;
   void BurstStars() const;
+
+  // Swells while its own sound is played.
+  void Pulse();
+  // Each takes a second, and cuts a pulse short.
+  Tween Bounce() const;
+  Tween Shake(int swings) const;
+
+  Handle<Node> root;
+  Tween pulse;
 };
 
 // The star animation has to be preloaded by now.
 OptionCard BuildOptionCard(Builder card);
+
+void PlayVerdictSound(bool right);
+// Ends the lesson in the error dialog, because the question's answer makes no sense.
+void RefuseQuestion();
 
 }  // namespace tumbo

@@ -1,6 +1,7 @@
 """The single-choice and sound-quiz lessons: every layout of both age bands."""
 
 import functools
+import itertools
 import zlib
 
 from kit import scenery
@@ -100,8 +101,8 @@ NOISES = {
 class Questions:
     """Makes question records. A file that several of them use is made and served once."""
 
-    def __init__(self, out):
-        self.out, self.files = out, {}
+    def __init__(self, out, first_course=7100):
+        self.out, self.files, self.courses = out, {}, itertools.count(first_course)
 
     def file(self, name, make):
         if name not in self.files:
@@ -170,18 +171,10 @@ class Questions:
         question = self.ask(LISTENING, "听一听，这是什么声音？", right, options, sound=sound, topic=topic)
         return question | {"quesType": SOUND_QUIZ}
 
-
-def build(out):
-    out.art("choice/play", round_button("play"))
-    out.art("choice/pause", round_button("pause"))
-    q = Questions(out)
-    lessons = []
-
-    def lesson(name, description, tile, period, *questions):
+    def lesson(self, name, description, tile, period, *questions):
         """Each question comes as (subType, record)."""
-        course = 7100 + len(lessons)
-        lessons.append(name)
-        tune = {"backMusic": q.file("music.mp3", music)} if period == YOUNGER else {}
+        course = next(self.courses)
+        tune = {"backMusic": self.file("music.mp3", music)} if period == YOUNGER else {}
         records = [
             record | {"id": course * 100 + number, "courseId": course, "period": period, "subType": str(sub_type),
                       "quesContent": record["quesContent"] | tune}
@@ -189,8 +182,14 @@ def build(out):
         ]
         message = {"courseId": str(course), "period": period} | ({"monthage": "36"} if period == YOUNGER else {})
         # The practice leads on to the second module, which asks the first questions again.
-        out.lesson(name, description, card(tile), message=message, modules={"1": records, "2": records[:2]})
+        self.out.lesson(name, description, card(tile), message=message, modules={"1": records, "2": records[:2]})
 
+
+def build(out):
+    out.art("choice/play", round_button("play"))
+    out.art("choice/pause", round_button("pause"))
+    q = Questions(out)
+    lesson = q.lesson
     lesson("choice-first", "Single choice: three picture questions", "apple", OLDER,
            (10, q.find("apple", "banana", "apple", "grapes")),
            (4, q.count("strawberry", 3, 2, 3, 4)),

@@ -1,6 +1,7 @@
 #include "games/choice/option_prompter.h"
 
 #include "core/audio_manager.h"
+#include "engine/base/strings.h"
 
 namespace tumbo {
 namespace {
@@ -53,7 +54,7 @@ void OptionPrompter::Hush(bool forGood) {
 }
 
 void OptionPrompter::Cut() {
-  if (style.younger && style.readsOut) DispatchUIEvent(UpdateRemindTime, kReplayRemindTime);
+  if (style.younger && (style.readsOut || style.remindsOnReplay)) DispatchUIEvent(UpdateRemindTime, kReplayRemindTime);
   StopRoutine(kReadOut);
   audioSource->Stop();
 }
@@ -89,8 +90,9 @@ Routine OptionPrompter::Remind() {
 void OptionPrompter::HandRemind() {
   ChangeRemindTime();
   if (!main.UseHandRemidng || optionParent->childCount() == 0) return;
-  const std::string& answer = testDetail().quesContents.answer;
-  const Node* right = answer.empty() ? nullptr : optionParent->Find(answer);
+  const auto& options = optionParent->children();
+  const auto found = std::ranges::find_first_of(options, Split(testDetail().quesContents.answer, ','), {}, &Node::name);
+  const Node* right = found == options.end() ? nullptr : found->get();
   if (right) Log("正确答案={}", right->name);
   DispatchUIEvent(UseAudioRemind, std::vector{(right ? *right : optionParent->child(0)).worldPosition()});
 }

@@ -13,6 +13,7 @@ class OptionPrompter : public ScreenBase {
     // For younger children it times the first reminder itself; for older ones it leaves that to the common controls.
     bool younger = false;
     bool readsOut = false;
+    bool remindsOnReplay = false;  // As one that reads out does: the next reminder falls due with the replay.
   };
 
   // The options are the children of `optionParent`, each named by its key.

@@ -25,8 +25,6 @@ class SingleOption : public SingletonBaseUI<SingleOption> {
   void ClickEvent();
   Routine Celebrate();
   Routine Refuse();
-  // Swells while its own sound is played.
-  Routine FollowAudioShow();
 };
 
 }  // namespace tumbo

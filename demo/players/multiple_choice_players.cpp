@@ -1,0 +1,57 @@
+#include "demo/players/players.h"
+#include "games/choice/multiple_choice.h"
+#include "games/choice/sc_ok_button.h"
+
+namespace tumbo::demo {
+namespace {
+
+constexpr float kLookSeconds = 0.5f;
+
+// A child who is wrong starts with a wrong tile, and then finds the right ones as far as the game lets it.
+Routine PlayMultipleChoice(Turn turn) {
+  co_await See<MultipleOption>("the tiles");
+  const auto game = MultipleChoiceManager::Instance();
+  std::vector<Handle<MultipleOption>> tiles = Visible<MultipleOption>();
+  const auto wrongTiles = std::ranges::stable_partition(tiles, [](const auto& tile) { return tile->rightKey; });
+  const size_t rightCount = tiles.size() - wrongTiles.size();
+  const bool slips = !turn.right && !wrongTiles.empty();
+
+  if (slips) co_await Tap(tiles.back()->node());
+  // For older children the wrong tile stays on, in the place of a right one.
+  for (size_t i = slips && !game->isSmallAge ? 1 : 0; i < rightCount; ++i) co_await Tap(tiles[i]->node());
+  if (game->confirmBtn->isLive()) co_await Tap(game->confirmBtn->node());
+}
+
+// Lets go over the caption, where no slot is.
+Routine DropInto(Handle<Node> tile, Handle<Node> area) {
+  co_await WaitFor("a tile to drag", [=] { return CanTouch(tile); });
+  co_await DragBy(tile, area->worldBounds().At({0.5f, 0.75f}) - CenterOf(*tile));
+}
+
+// A child who is wrong mixes up the two areas.
+Routine PlayClassification(Turn turn) {
+  const auto judge = co_await See<SCOKButton>("the classification game");
+  const auto game = judge->game;
+  co_await NextFrame();
+  while (true) {
+    const TileGroups answer = judge->answer();
+    for (size_t area = 0; area < answer.size() && judge->MistakeNumber == 0; ++area) {
+      for (const int tile : answer[area]) {
+        co_await DropInto(game->choices.at(tile)->node(), game->areas[turn.right ? area : 1 - area].AnswerArea);
+      }
+    }
+    co_await Tap(judge->node());
+    co_await Seconds(kLookSeconds);
+    Snapshot("verdict");
+    co_await WaitFor("the next try", [=] { return !judge->isDeciding(); });
+  }
+}
+
+}  // namespace
+
+void AddMultipleChoicePlayers(Players& players) {
+  players.push_back({"MultipleChoiceNew", PlayMultipleChoice});
+  players.push_back({"SecondaryClassification", PlayClassification});
+}
+
+}  // namespace tumbo::demo

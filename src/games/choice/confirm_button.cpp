@@ -1,0 +1,33 @@
+#include "games/choice/confirm_button.h"
+
+#include "assets/load_resources.h"
+
+namespace tumbo {
+namespace {
+
+constexpr Vec2 kSize{280, 140};
+constexpr float kDeadAlpha = 0.4f;
+
+}  // namespace
+
+void ConfirmButton::SetReady(bool ready) {
+  interactable = ready;
+  const auto& art = LoadResources::ins();
+  Image& image = *node().Get<Image>();
+  // The blue and grey faces are preloaded only for the older children.
+  if (Main::Instance().period == "1") {
+    image.color.a = ready ? 1 : kDeadAlpha;
+    ShowWhenLoaded(image, art.LongOK);
+  } else {
+    ShowWhenLoaded(image, ready ? art.blue : art.gray);
+  }
+}
+
+Built<ConfirmButton> BuildConfirmButton(Builder parent, std::string name, Place place) {
+  place.size = kSize;
+  auto& button = parent.Image(std::move(name), place, {.mode = ImageMode::Fit, .hitTarget = true}).Add<ConfirmButton>();
+  button.SetReady(false);
+  return button;
+}
+
+}  // namespace tumbo

@@ -1,0 +1,122 @@
+#include "games/choice/multiple_choice.h"
+
+#include <numeric>
+
+#include "assets/load_resources.h"
+#include "core/defines.h"
+#include "core/tools.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scenes.h"
+#include "games/choice/main_picture.h"
+#include "ui/course_scene.h"
+
+namespace tumbo {
+namespace {
+
+constexpr char kSmallTile[] = "MultipleChoice/Prefab/New/SmallMultipleOption";
+constexpr char kOldTile[] = "MultipleChoice/Prefab/New/OldMultipleOption";
+
+constexpr Vec2 kStageAnchor{0.5f, 0.4f};
+constexpr float kPadScale = 0.8f;
+constexpr Place kMainPicture{.at = {-480, 0}, .size = {1100, 760}};
+constexpr Vec2 kBesideMainPicture{500, 0};
+
+void BuildMultipleChoice(Builder scene) {
+  auto board = BuildCourseScene(scene);
+  auto& manager = board.Add<MultipleChoiceManager>();
+  auto stage = board.Child("Stage");
+  manager.stage = stage;
+  manager.content = stage.Grid("Content", {}, {.spacing = {60, 60}});
+  manager.confirmBtn = BuildConfirmButton(stage, "ConfirmBtn", {.at = {1080, 0}, .hidden = true});
+}
+
+}  // namespace
+
+void MultipleChoiceManager::OnCreate() {
+  GetMainInfo();
+  grid = MultipleChoiceGrid(ParseInt(testDetail().subType).value_or(0), isSmallAge);
+  grid.tiles = std::min<int>(grid.tiles, testDetail().quesContents.choiceList.size());
+}
+
+void MultipleChoiceManager::OnStart() {
+  stage->anchorMin = stage->anchorMax = kStageAnchor;
+  stage->scale = Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthW()
+                                       : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * kPadScale);
+  StartRoutine(Play());
+}
+
+Routine MultipleChoiceManager::Play() {
+  if (!ReadAnswer()) co_return RefuseQuestion();
+  auto& shell = CourseShell::Instance();
+  shell.BlockTouches(true);
+  const RoutineHandle opening = StartRoutine(shell.Open(SceneIndex::MultipleChoiceNew));
+
+  co_await Loaded(LoadResources::ins().rightstar);
+  if (levelProgress.CurrQuesIndex == 1 && main.isSpecialTheme == "0") {
+    co_await Until([&] { return shell.alertPanel->introIsOver(); });
+  }
+  LoadGameMould();
+  co_await Until([&] { return opening.IsDone() && !awaitsAnimation; });
+
+  if (!isSmallAge) co_return co_await shell.Ask(Defines::MultipleGame, "Multiple");
+  shell.BlockTouches(false);
+  DispatchUIEvent(UIEventCode::GameStartPlayAudio);
+}
+
+// Where finding all the right tiles is what ends the question, each of them has to be there.
+bool MultipleChoiceManager::ReadAnswer() {
+  const QuesContent& question = testDetail().quesContents;
+  answerList = ParseAnswerList(question.answer).value_or(std::vector<int>());
+  if (answerList.empty()) return false;
+  if (grid.tiles == 0 || !(isSmallAge || grid.judgesItself)) return true;
+  std::set<int> shown;
+  for (int index = 0; index < grid.tiles; ++index) shown.insert(question.choiceList[index].key);
+  return std::ranges::all_of(answerList, [&](int key) { return shown.erase(key) > 0; });
+}
+
+void MultipleChoiceManager::LoadGameMould() {
+  if (grid.hasMainPicture) AddMainPicture();
+  AddTiles();
+  AddJudge();
+}
+
+void MultipleChoiceManager::AddMainPicture() {
+  content->node().position = kBesideMainPicture;
+  stage->Assemble("Content_Main", [&](Node& holder) {
+    const auto picture = BuildMainPicture(holder, kMainPicture, "资源加载错误004");
+    picture->onAnimationReady.Connect(*this, [this] { awaitsAnimation = false; });
+  });
+  awaitsAnimation = stage->GetBelow<MainPicture>()->isAnimated();
+}
+
+void MultipleChoiceManager::AddTiles() {
+  std::vector<int> order(grid.tiles);
+  std::iota(order.begin(), order.end(), 0);
+  for (const int index : isSmallAge ? order : GetDisorderArray(order)) {
+    Instantiate(isSmallAge ? kSmallTile : kOldTile, content->node())->Get<MultipleOption>()->Init(index, answerList);
+  }
+  content->cell = grid.cell;
+  content->rows = grid.rows;
+  content->Arrange();
+  // From here on the tiles keep their places, however they bounce and overtake each other.
+  content->SetEnabled(false);
+}
+
+void MultipleChoiceManager::AddJudge() {
+  const OptionPrompter::Style style{.younger = isSmallAge, .readsOut = grid.readsOut, .remindsOnReplay = true};
+  auto& prompter = node().Add<OptionPrompter>(style, content->node());
+  if (isSmallAge) {
+    node().Add<SmallMultipleControl>(answerList, prompter);
+  } else {
+    confirmBtn->node().SetActive(!grid.judgesItself);
+    node().Add<OldMultipleControl>(answerList, grid.judgesItself ? nullptr : confirmBtn);
+  }
+}
+
+void RegisterMultipleChoice() {
+  Get<Scenes>().Register("MultipleChoiceNew", BuildMultipleChoice);
+  Get<Registry>().AddTemplate(kSmallTile, [](Node& tile) { tile.Add<SmallMultipleOptions>(); });
+  Get<Registry>().AddTemplate(kOldTile, [](Node& tile) { tile.Add<OldMultipleOptions>(); });
+}
+
+}  // namespace tumbo

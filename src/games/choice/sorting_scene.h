@@ -1,0 +1,8 @@
+// The scene of the classification game.
+#pragma once
+
+namespace tumbo {
+
+void RegisterClassification();
+
+}  // namespace tumbo
