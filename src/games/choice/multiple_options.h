@@ -1,4 +1,5 @@
-// The tiles of a multiple choice. The younger children's judge themselves at once; the older ones' wait for the verdict.
+// The tiles of a multiple choice. The younger children's judge themselves at once; the older ones' wait for the
+// verdict.
 #pragma once
 
 #include "core/screen.h"

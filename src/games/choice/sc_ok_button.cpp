@@ -1,8 +1,8 @@
 #include "games/choice/sc_ok_button.h"
 
 #include "engine/tween/tween.h"
-#include "ui/picture_card.h"
 #include "ui/course_scene.h"
+#include "ui/picture_card.h"
 
 namespace tumbo {
 namespace {
@@ -20,8 +20,9 @@ void SCOKButton::OnCreate() { GetMainInfo(); }
 
 void SCOKButton::OnStart() {
   const QuesContent& question = testDetail().quesContents;
-  const auto read = ReadSortingAnswer({question.answerFst1, question.answerFst2, question.answerSnd1, question.answerSnd2},
-                                      std::min<int>(question.choiceList.size(), kSortingTiles));
+  const auto read =
+      ReadSortingAnswer({question.answerFst1, question.answerFst2, question.answerSnd1, question.answerSnd2},
+                        std::min<int>(question.choiceList.size(), kSortingTiles));
   if (!read) return RefuseQuestion();
   answers = *read;
   game->onPlaced.Connect(*this, [this] { OkSwitch(); });

@@ -53,7 +53,8 @@ void BuildClassification(Builder scene) {
 
   auto caption = Plate(board, "MainCaptionBG", {.size = {1500, 190}});
   game.MainCaptionBG = caption;
-  game.MainCaption = caption.Image("MainCaption", {.anchor = Anchor::Fill, .size = {-160, -20}}, {.mode = ImageMode::Fit});
+  game.MainCaption =
+      caption.Image("MainCaption", {.anchor = Anchor::Fill, .size = {-160, -20}}, {.mode = ImageMode::Fit});
 
   auto areas = board.Child("AnswerArea");
   game.AnswerArea = areas;
