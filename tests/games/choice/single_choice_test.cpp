@@ -1,0 +1,285 @@
+#include "core/paths.h"
+#include "engine/base/strings.h"
+#include "engine/io/store.h"
+#include "games/choice/choice_layout.h"
+#include "games/choice/quiz_sound.h"
+#include "games/choice/single_option.h"
+#include "tests/support/module/module_test.h"
+
+namespace tumbo {
+namespace {
+
+using enum UIEventCode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class SingleChoiceTest : public ModuleTest {
+ protected:
+  SingleChoiceTest() {
+    for (const char* key : {Defines::SingleGame, Defines::AudioGame}) Prefs().SetInt(key, 1);
+  }
+
+  // Starts a lesson; `edit` may change its downloaded first question just before the scene opens.
+  void Begin(std::string_view lesson, std::function<void(TestDetails&)> edit = {}, const demo::Fields& changes = {}) {
+    Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
+      if (edit && left == "LoadScene") edit(main().testDetails.at(0));
+    });
+    StartLesson(lesson, changes);
+  }
+
+  bool RunUntilOpen() {
+    return RunUntil([this] { return !Options().empty() && demo::CanTouch(Options().front()->node()); });
+  }
+  bool RunUntilQuestion(int number) {
+    return RunUntil([&] { return Question() == number; });
+  }
+  // Seconds until the condition holds, or -1.
+  double Time(const std::function<bool()>& condition) {
+    int frames = -1;
+    return RunUntil([&] { return ++frames, condition(); }) ? frames / 60.0 : -1;
+  }
+
+  int Question() { return LevelProgress::Instance().CurrQuesIndex; }
+  ChoiceLayout& Board() { return *ChoiceLayout::Instance(); }
+  std::vector<Handle<SingleOption>> Options() { return demo::Visible<SingleOption>(); }
+  SingleOption& Option(bool right) {
+    const auto options = Options();
+    const auto found = std::ranges::find_if(options, [&](const auto& option) {
+      return (option->node().name == Board().testDetail().quesContents.answer) == right;
+    });
+    return *options.at(found - options.begin());
+  }
+  testing::AssertionResult Pick(bool right) { return Do(demo::Tap(Option(right).node())); }
+
+  std::vector<bool> Records(UIEventCode code = AnswerOver) {
+    std::vector<bool> verdicts;
+    for (const EventData& record : Sent(code)) verdicts.push_back(record.As<AnswerRecord>().answerRight);
+    return verdicts;
+  }
+  bool IsPlaying(std::string_view clip) {
+    return std::ranges::any_of(demo::Visible<SoundSource>(), [&](const auto& source) {
+      return source->isPlaying() && Contains(source->clip->name, clip);
+    });
+  }
+};
+
+struct Expected {
+  std::string lesson;
+  std::vector<std::string> boards;  // subType, template, options, container.
+};
+
+void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.lesson; }
+
+class EveryLayoutTest : public SingleChoiceTest, public testing::WithParamInterface<Expected> {};
+
+TEST_P(EveryLayoutTest, HasItsSizesAndIsPlayedToItsEnd) {
+  Begin(GetParam().lesson);
+  std::vector<std::string> boards;
+  for (int question = 1; question <= std::ssize(GetParam().boards); ++question) {
+    ASSERT_TRUE(RunUntilQuestion(question));
+    ASSERT_TRUE(RunUntilOpen());
+    const Vec2 option = Options().front()->node().size, container = Board().optionParent->size;
+    boards.push_back(fmt::format("{} {} {} of {}x{} in {}x{}", main().curr_subType, Board().node().name,
+                                 Options().size(), option.x, option.y, container.x, container.y));
+    ASSERT_TRUE(Pick(true));
+  }
+  EXPECT_EQ(boards, GetParam().boards);
+  ASSERT_TRUE(RunUntilEvent(GameOverUIShow));
+  EXPECT_EQ(Records(), std::vector(boards.size(), true));
+}
+
+const Expected kLessons[] = {
+    {"choice-first",
+     {"10 Old_Hor 3 of 520x660 in 1640x660", "4 Old_Ver_Main 3 of 500x250 in 500x910",
+      "6 Old_Grid_Main 4 of 350x350 in 760x760"}},
+    {"choice-pictures",
+     {"1 Old_Hor_Main 2 of 480x250 in 1000x250", "2 Old_Ver_Main 2 of 350x350 in 350x780",
+      "3 Old_Hor_Main 3 of 250x250 in 830x250", "5 Old_Hor_Main 4 of 250x250 in 1120x250",
+      "7 Old_Ver_Main 4 of 500x180 in 500x960"}},
+    {"choice-options",
+     {"8 Old_Hor 2 of 680x780 in 1400x780", "9 Old_Ver 2 of 1000x420 in 1000x920", "11 Old_Ver 3 of 760x270 in 760x970",
+      "12 Small_Grid 4 of 680x410 in 1410x870"}},
+    {"choice-small-options",
+     {"2 Small_Hor 2 of 680x780 in 1440x780", "4 Small_Ver 2 of 1000x420 in 1000x915",
+      "6 Small_Hor 3 of 520x660 in 1680x660", "8 Small_Ver 3 of 760x270 in 760x960",
+      "10 Small_Hor 4 of 390x570 in 1720x570", "12 Small_Grid 4 of 680x410 in 1410x870"}},
+    {"choice-small-pictures",
+     {"1 Small_Hor_Main 2 of 580x270 in 1200x270", "3 Small_Ver_Main 2 of 415x415 in 415x910",
+      "5 Small_Hor_Main 3 of 500x260 in 1580x260", "7 Small_Ver_Main 3 of 510x250 in 510x910",
+      "9 Small_Hor_Main 4 of 350x270 in 1520x270", "11 Small_Grid_Main 4 of 350x350 in 740x740"}},
+    {"choice-sounds",
+     {"2 Old_Grid_Main 4 of 350x350 in 760x760", "3 Old_Ver_Main 2 of 350x350 in 350x780",
+      "4 Old_Ver_Main 3 of 500x250 in 500x910", "1 Old_Ver_Main 4 of 500x180 in 500x960"}},
+};
+INSTANTIATE_TEST_SUITE_P(Lessons, EveryLayoutTest, testing::ValuesIn(kLessons));
+
+TEST_F(SingleChoiceTest, AYoungerChildTriesAgainAndOnlyTheFirstPickCounts) {
+  Begin("choice-small-options");
+  ASSERT_TRUE(RunUntilOpen());
+  ASSERT_TRUE(Pick(false));
+  const OptionCard& wrong = Option(false).card;
+  EXPECT_EQ(wrong.checkmarkImg->color, Color::Hex(0xff8c82));
+  EXPECT_NEAR(Time([&] { return wrong.checkmarkImg->color == Color::Hex(0xfff5c4); }), 1, 0.15);
+  EXPECT_FALSE(wrong.resultImg->node().active());
+
+  ASSERT_TRUE(Pick(true));
+  ASSERT_TRUE(RunUntil([&] { return Sent(AswerRightShowStar).size() == 2; }));
+  EXPECT_EQ(AlertPanel::Instance()->stars->starsKept(), 2);
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(SingleChoiceTest, AWrongPickEndsAnOlderChildsQuestionAfterASecond) {
+  Begin("choice-first", {}, {{"isSpecialTheme", "4"}});
+  ASSERT_TRUE(RunUntilOpen());
+  ASSERT_TRUE(Pick(false));
+  EXPECT_NEAR(Time([&] { return CourseShell::Instance().isOver(); }), 1, 0.15);
+  EXPECT_THAT(Records(AnswerOver_2309), ElementsAre(false));
+  EXPECT_THAT(Records(), IsEmpty());
+  for (const char* name : {"old_singlechoice_sub3to1_enter", "old_singlechoice_sub3to1_exit"}) {
+    EXPECT_TRUE(RunUntil([&] { return server.Events(name).size() == 1; })) << name;
+  }
+}
+
+TEST_F(SingleChoiceTest, RapidTapsNeverSkipAQuestion) {
+  for (const auto [lesson, subType] :
+       {std::array{"choice-first", "10"}, std::array{"choice-first", "12"}, std::array{"choice-small-sounds", "3"}}) {
+    SCOPED_TRACE(subType);
+    Reopen();
+    Begin(lesson, [subType](TestDetails& question) { question.subType = subType; });
+    ASSERT_TRUE(RunUntilOpen());
+    const Vec2 right = demo::CenterOf(Option(true).node());
+    const Handle<ChoiceLayout> first = Board();
+    ASSERT_TRUE(Pick(false));
+    for (int tap = 0; first && tap < 100; ++tap) ASSERT_TRUE(Do(demo::TapAt(right)));
+    RunFor(3);
+    EXPECT_EQ(Question(), 2);
+    EXPECT_THAT(Records(), ElementsAre(false));
+  }
+}
+
+TEST_F(SingleChoiceTest, TheTutorialComesBeforeTheFirstQuestionOfEachGameOnly) {
+  for (const auto [lesson, tutorial, key] :
+       {std::array{"choice-first", "Single", "SingleGame"}, std::array{"choice-sounds", "Audio", "AudioGame"}}) {
+    Reopen();
+    Prefs().Delete(key);
+    Begin(lesson);
+    ASSERT_TRUE(RunUntilEvent(PlayNoviceTutorial));
+    RunFor(1);
+    EXPECT_THAT(Sent(GameStartPlayAudio), IsEmpty());
+    StartChildren();
+    ASSERT_TRUE(RunUntilQuestion(3));
+    EXPECT_THAT(Texts(PlayNoviceTutorial), ElementsAre(tutorial));
+    EXPECT_EQ(Prefs().GetInt(key), 1);
+  }
+}
+
+TEST_F(SingleChoiceTest, OptionsAreReadOutInTurnAndThenAYoungerChildIsReminded) {
+  Begin("choice-small-options");
+  ASSERT_TRUE(RunUntilEvent(FollowAudioShow));
+  RunFor(0.5);
+  EXPECT_GT(Options()[0]->node().scale.x, 1.05);
+  EXPECT_EQ(Options()[1]->node().scale.x, 1);
+
+  // Hearing the question again starts the read-out afresh.
+  ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().volumeBtn)));
+  ASSERT_TRUE(RunUntil([&] { return Sent(FollowAudioShow).size() == 3; }));
+  EXPECT_EQ(Sent(FollowAudioShow)[1].As<int>(), 0);
+  EXPECT_EQ(Sent(FollowAudioShow)[2].As<int>(), 1);
+  ASSERT_TRUE(RunUntil([&] { return !IsPlaying("audioList"); }));
+  EXPECT_NEAR(Time([&] { return IsPlaying("ChoiceRemind"); }), 7, 0.2);
+  EXPECT_THAT(Sent(UseAudioRemind).at(0).As<std::vector<Vec2>>(), ElementsAre(Option(true).node().worldPosition()));
+}
+
+TEST_F(SingleChoiceTest, WithoutOptionSoundsTheRemindersCountFromTheQuestion) {
+  for (const auto& [lesson, clip, seconds] :
+       {std::tuple{"choice-small-options", "ChoiceRemind", 6}, std::tuple{"choice-first", "ClickRemind", 15}}) {
+    Reopen();
+    Begin(lesson, [](TestDetails& question) { question.quesContents.audioList.clear(); });
+    ASSERT_TRUE(RunUntilEvent(SoundOver));
+    EXPECT_NEAR(Time([&] { return IsPlaying(clip); }), seconds, 0.4) << lesson;
+  }
+}
+
+TEST_F(SingleChoiceTest, TheQuizSoundFollowsTheQuestionAndPlaysAgainOnRequestEvenForYoungerChildren) {
+  Begin("choice-small-sounds", [](TestDetails& question) { question.subType = "2"; });
+  ASSERT_TRUE(RunUntilOpen());
+  Node& button = Board().node().GetBelow<QuizSound>()->soundBtn->node();
+  EXPECT_FALSE(button.active());
+  ASSERT_TRUE(RunUntil([&] { return IsPlaying("noise_drum"); }));
+  EXPECT_THAT(Sent(SoundOver), SizeIs(1));
+  EXPECT_FALSE(demo::CanTouch(CourseShell::Instance().volumeBtn));
+  ASSERT_TRUE(RunUntilEvent(OldAgeRemind));
+  ASSERT_TRUE(Do(demo::Tap(button)));
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying("noise_drum"); }, 0.5));
+}
+
+TEST_F(SingleChoiceTest, ARightPickShowsTheAnswerPicture) {
+  Begin("choice-pictures");
+  ASSERT_TRUE(RunUntilOpen());
+  const Handle<Image> picture = Board().mainPicture->card.mainImg;
+  const Sprite asked = picture->sprite();
+  ASSERT_TRUE(asked);
+  ASSERT_TRUE(Pick(true));
+  RunFor(0.3);
+  EXPECT_NE(picture->sprite(), asked);
+  EXPECT_THAT(Sent(OptionSelected), IsEmpty());
+}
+
+TEST_F(SingleChoiceTest, AMainAnimationPlaysInFrontOfItsBackgroundsAndMakesItsSounds) {
+  Begin("choice-animated");
+  ASSERT_TRUE(RunUntil([&] { return IsPlaying("hop"); }));
+  const Node& mask = *Board().mainPicture->card.maskRect;
+  std::vector<std::string> layers;
+  for (const SkeletonView* layer : mask.AllBelow<SkeletonView>()) {
+    layers.push_back(layer->node().name + " " + layer->Current().name());
+    EXPECT_EQ(layer->node().scale, mask.rect().size / Vec2(550, 380));
+  }
+  EXPECT_THAT(layers, ElementsAre("loop2_SkeletonData shine", "loop1_SkeletonData drift", "default_SkeletonData hop"));
+  EXPECT_THAT(Sent(GameStartPlayAudio), SizeIs(1));
+}
+
+TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {
+  const std::pair<std::function<void(TestDetails&)>, const char*> kCases[] = {
+      {[](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile() + "click"); }, "资源加载错误020"},
+      {[](TestDetails& question) { ++question.quesContents.choiceList[0].size; }, "文件不正确047"},
+      {[](TestDetails& question) { question.quesContents.choiceList.clear(); }, "网络数据异常"},
+  };
+  for (const auto& [spoil, message] : kCases) {
+    Reopen();
+    Begin("choice-animated", spoil);
+    ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+    EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(message));
+  }
+}
+
+TEST_F(SingleChoiceTest, AShortChoiceListGivesFewerOptions) {
+  Begin("choice-first", [](TestDetails& question) { question.quesContents.choiceList.pop_back(); });
+  ASSERT_TRUE(RunUntilOpen());
+  EXPECT_THAT(Options(), SizeIs(2));
+}
+
+TEST_F(SingleChoiceTest, TheCurtainLiftsWhenTheIntroEndsBeforeTheLayoutIsPlaced) {
+  Begin("choice-small-options", {}, {{"isFestival", "1"}, {"gameType", "2"}});
+  EXPECT_TRUE(RunUntilOpen());
+}
+
+TEST_F(SingleChoiceTest, OptionsSlideInAndOutWhenOlderLayoutsMayMove) {
+  main().bigAgeAniStop = false;
+  Begin("choice-pictures");
+  ASSERT_TRUE(RunUntil([] { return ChoiceLayout::Instance().get(); }));
+  RunFrames(2);
+  EXPECT_THAT(Board().optionParent->position, IsAt(0, -700));
+  ASSERT_TRUE(RunUntilEvent(GameStartPlayAudio));
+  EXPECT_THAT(Board().optionParent->position, IsAt(0, -300));
+  EXPECT_THAT(Board().mainPicture->node().scale, IsAt(1, 1));
+
+  ASSERT_TRUE(Pick(false));
+  EXPECT_NEAR(Time([&] { return CourseShell::Instance().isOver(); }), 2, 0.15);
+  EXPECT_THAT(Board().optionParent->position, IsAt(0, -1000));
+  EXPECT_THAT(Sent(CurrentGameEndAni), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace tumbo
