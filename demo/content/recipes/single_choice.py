@@ -6,7 +6,7 @@ import zlib
 
 from kit import scenery
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SAND, SKY, WHITE, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, WHITE, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, silence, slide, speech
@@ -51,7 +51,7 @@ def heap(name, count):
 
 
 def pattern(names, last=None):
-    picture = Picture(*SCENE, (CREAM, SAND))
+    picture = Picture(*SCENE, (SKY, lighter(SKY)))
     for index, name in enumerate([*names, last]):
         x = 440 + (index - len(names) / 2) * 160
         picture.box(x - 74, 230, 148, 148, 28, WHITE)
@@ -64,7 +64,8 @@ def pattern(names, last=None):
 
 def shadow(name, lit=False):
     figure = thing(name, 420)
-    return Picture(*SCENE, (CREAM, SAND)).circle(440, 304, 270, WHITE).paste(figure if lit else figure.tinted(INK), 440, 304)
+    picture = Picture(*SCENE, (SKY, lighter(SKY))).circle(440, 304, 270, WHITE)
+    return picture.paste(figure if lit else figure.tinted(INK), 440, 304)
 
 
 def listening():
@@ -113,13 +114,22 @@ class Questions:
         return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))
 
     def banner(self, text):
-        return self.file(f"ask_{zlib.crc32(text.encode()):08x}.png", lambda: Picture(1300, 150).text(text, 650, 75, 84))
+        name = f"ask_{zlib.crc32(text.encode()):08x}.png"
+        return self.file(name, lambda: Picture(1300, 150).text(text, 650, 75, 84))
 
     def option(self, value):
         def numeral():
-            return Picture(300).text(value, 150, 150, 240, (CORAL, ORANGE, BLUE)[value % 3])
+            figure = Picture(300).text(value, 150, 150, 250, (CORAL, ORANGE, BLUE)[value % 3])
+            # The brush font is thin at this size, so it is thickened.
+            bold = Picture(300)
+            for dx, dy in [(-5, 0), (5, 0), (0, -5), (0, 5)]:
+                bold.paste(figure, 150 + dx, 150 + dy)
+            return bold
 
-        return self.file(f"{value}.png", numeral if isinstance(value, int) else lambda: Picture(440).emoji(value, 220, 220, 330))
+        def picture():
+            return Picture(440).emoji(value, 220, 220, 340)
+
+        return self.file(f"{value}.png", numeral if isinstance(value, int) else picture)
 
     def ask(self, field, text, right, options, read_out=False, **more):
         content = {

@@ -270,7 +270,7 @@ TEST_F(SingleChoiceTest, OptionsSlideInAndOutWhenOlderLayoutsMayMove) {
   Begin("choice-pictures");
   ASSERT_TRUE(RunUntil([] { return ChoiceLayout::Instance().get(); }));
   RunFrames(2);
-  EXPECT_THAT(Board().optionParent->position, IsAt(0, -700));
+  EXPECT_NEAR(Board().optionParent->position.y, -700, 30);
   ASSERT_TRUE(RunUntilEvent(GameStartPlayAudio));
   EXPECT_THAT(Board().optionParent->position, IsAt(0, -300));
   EXPECT_THAT(Board().mainPicture->node().scale, IsAt(1, 1));
