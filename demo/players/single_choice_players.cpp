@@ -1,6 +1,7 @@
 // The child who plays the single choice and the sound quiz.
 #include "demo/players/players.h"
 #include "games/choice/choice_layout.h"
+#include "games/choice/quiz_sound.h"
 #include "games/choice/single_option.h"
 
 namespace tumbo::demo {
@@ -18,6 +19,8 @@ Routine PlaySingleChoice(Turn turn) {
   const auto layout = co_await See<ChoiceLayout>("a layout");
   co_await WaitFor("the question to be asked", [layout] { return layout->wasAsked(); });
   co_await See<SingleOption>("the options");
+  // A sound cannot be guessed, so the child hears it out, and then asks for it once more.
+  if (const QuizSound* quiz = layout->node().GetBelow<QuizSound>()) co_await Tap(quiz->soundBtn->node());
   co_await Tap(FindOption(*layout, turn.right));
   if (!turn.right && layout->givesRetries()) co_await Tap(FindOption(*layout, true));
 }
