@@ -160,7 +160,8 @@ Routine AlertPanel::StartPlayAudio(SceneIndex scene) {
 Routine AlertPanel::PlayIntro() {
   if (main.isFestival == "1") {
     alertMask->node().SetActive(true);
-    co_await Seconds(kFestivalIntroSeconds);
+    audioTimeLen = kFestivalIntroSeconds;
+    co_await Seconds(audioTimeLen);
   } else if (main.isSpecialTheme == "0" || IsFlowChallenge()) {
     const bool isSmallLesson = isSmallAge && main.isSpecialTheme == "0";
     SoundEnum voice = isSmallLesson ? SoundEnum::ChallengeSmall : SoundEnum::ChallengeBig;
@@ -169,7 +170,8 @@ Routine AlertPanel::PlayIntro() {
     if (!isSmallLesson) CheckPromotion();
     alertMask->node().SetActive(true);
     AudioManager::Instance().PlayAudio(voice);
-    co_await Seconds(AudioManager::Instance().GetAudioPlayTime(voice));
+    audioTimeLen = AudioManager::Instance().GetAudioPlayTime(voice);
+    co_await Seconds(audioTimeLen);
   } else if (main.isSpecialTheme == "4") {
     co_await Seconds(kFlowIntroSeconds);
   }

@@ -16,6 +16,7 @@ class AlertPanel : public DialogBoard {
   Handle<Image> alertMask;  // The curtain, hidden at first.
   Handle<Image> levelBG;    // The title card on the curtain.
   Handle<StarReward> stars;
+  float audioTimeLen = 0;  // Of the intro voice, once it has started.
 
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 

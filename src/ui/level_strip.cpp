@@ -37,7 +37,7 @@ void LevelShowSliderItem::Init(int index, int maxLevel, int currLevel) {
 
 Handle<LevelStrip> LevelStrip::Build(Builder parent, float padAnchor) {
   constexpr float kPhoneAnchor = 0.045f, kHeightAnchor = 0.4766f;
-  const auto strip = parent.With<LevelStrip>("SliderRect", {.size = kStripSize});
+  const auto strip = parent.With<LevelStrip>("SliderRect", {.size = kStripSize, .hidden = true});
   strip.node().anchorMin = strip.node().anchorMax = {Tools::IsPhone() ? kPhoneAnchor : padAnchor, kHeightAnchor};
   strip.Image("Track", {.anchor = Anchor::Fill, .size = {-10, 30}},
               {.art = "ui/rounded", .border = 40, .pixelScale = 1.4f, .color = kWhite.WithAlpha(0.6f)});
@@ -49,6 +49,7 @@ Handle<LevelStrip> LevelStrip::Build(Builder parent, float padAnchor) {
 
 void LevelStrip::GenerateCarouselMap(int questions, int current) {
   if (sliderRectContent->node().childCount() > 0) return;
+  node().SetActive(true);
   float itemHeight = 0;
   for (int index = 1; index <= questions; ++index) {
     const auto item = LevelShowSliderItem::Build(sliderRectContent->node());

@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "games/choice/confirm_button.h"
 #include "games/choice/multiple_options.h"
 #include "games/choice/option_prompter.h"
+#include "ui/confirm_button.h"
 
 namespace tumbo {
 

@@ -1,8 +1,8 @@
 // The judge of the classification game, which sits on its confirm button.
 #pragma once
 
-#include "games/choice/confirm_button.h"
 #include "games/choice/sc_game_controller.h"
+#include "ui/confirm_button.h"
 
 namespace tumbo {
 

@@ -1,4 +1,4 @@
-#include "games/choice/confirm_button.h"
+#include "ui/confirm_button.h"
 
 #include "assets/load_resources.h"
 
