@@ -5,7 +5,7 @@
 namespace tumbo {
 namespace {
 
-constexpr Vec2 kSize{280, 140};
+constexpr Vec2 kSize{260, 130};
 constexpr float kDeadAlpha = 0.4f;
 
 }  // namespace

@@ -7,13 +7,13 @@ from kit.widgets import panel, round_button
 from recipes.single_choice import NATURE, OLDER, Questions
 
 CLASSIFICATION = "17"
-AREA = (944, 440)
+AREA = (908, 440)
 
 
 def area(color, sign=None):
     """A box with a shelf for five tiles."""
-    picture = panel(*AREA, lighter(color, 0.75), color, 56).box(16, 212, 912, 204, 40, faded(WHITE, 0.55))
-    return picture.paste(round_button(sign, color, 130), 835, 112) if sign else picture
+    picture = panel(*AREA, lighter(color, 0.75), color, 56).box(16, 212, 876, 204, 40, faded(WHITE, 0.55))
+    return picture.paste(round_button(sign, color, 130), 805, 112) if sign else picture
 
 
 class Sortings(Questions):

@@ -12,6 +12,7 @@ namespace tumbo {
 namespace {
 
 constexpr float kLiftedScale = 1.2f;
+constexpr float kVolumeScale = 0.8f;
 constexpr float kEntranceSeconds = 1;
 
 struct SortingLayout {
@@ -65,6 +66,7 @@ void SCGameController::OnStart() {
   volumeBtn.SetParent(*MainCaptionBG);
   volumeBtn.anchorMin = volumeBtn.anchorMax = {0, 0.5f};
   volumeBtn.position = {};
+  volumeBtn.scale = Vec2(kVolumeScale);
 
   const auto& choiceList = testDetail().quesContents.choiceList;
   for (size_t tile = 0; tile < choices.size(); ++tile) {
@@ -78,7 +80,10 @@ void SCGameController::OnStart() {
 }
 
 Routine SCGameController::ShowTryOrTest() {
-  co_await CourseShell::Instance().Open(SceneIndex::SecondaryClassification);
+  auto& shell = CourseShell::Instance();
+  shell.BlockTouches(true);
+  co_await shell.Open(SceneIndex::SecondaryClassification);
+  shell.BlockTouches(false);
   DispatchUIEvent(UIEventCode::SCGameStartPlayAudio, SCTopicAudio{0});
 }
 

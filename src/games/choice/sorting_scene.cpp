@@ -8,9 +8,9 @@
 namespace tumbo {
 namespace {
 
-constexpr Vec2 kTileSize{176, 176};
-constexpr Vec2 kAreaSize{944, 440};
-constexpr float kAreaGap = 36;
+constexpr Vec2 kTileSize{170, 170};
+constexpr Vec2 kAreaSize{908, 440};
+constexpr float kAreaGap = 28;
 
 Built<Image> Plate(Builder parent, std::string name, const Place& place) {
   const auto plate = parent.Image(std::move(name), place, {.mode = ImageMode::Sliced});

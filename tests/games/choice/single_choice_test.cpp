@@ -4,7 +4,7 @@
 #include "games/choice/choice_layout.h"
 #include "games/choice/quiz_sound.h"
 #include "games/choice/single_option.h"
-#include "tests/support/module/module_test.h"
+#include "tests/support/module/lesson_test.h"
 
 namespace tumbo {
 namespace {
@@ -14,33 +14,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class SingleChoiceTest : public ModuleTest {
+class SingleChoiceTest : public LessonTest {
  protected:
   SingleChoiceTest() {
     for (const char* key : {Defines::SingleGame, Defines::AudioGame}) Prefs().SetInt(key, 1);
   }
 
-  // Starts a lesson; `edit` may change its downloaded first question just before the scene opens.
-  void Begin(std::string_view lesson, std::function<void(TestDetails&)> edit = {}, const demo::Fields& changes = {}) {
-    Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
-      if (edit && left == "LoadScene") edit(main().testDetails.at(0));
-    });
-    StartLesson(lesson, changes);
-  }
-
   bool RunUntilOpen() {
     return RunUntil([this] { return !Options().empty() && demo::CanTouch(Options().front()->node()); });
   }
-  bool RunUntilQuestion(int number) {
-    return RunUntil([&] { return Question() == number; });
-  }
-  // Seconds until the condition holds, or -1.
-  double Time(const std::function<bool()>& condition) {
-    int frames = -1;
-    return RunUntil([&] { return ++frames, condition(); }) ? frames / 60.0 : -1;
-  }
 
-  int Question() { return LevelProgress::Instance().CurrQuesIndex; }
   ChoiceLayout& Board() { return *ChoiceLayout::Instance(); }
   std::vector<Handle<SingleOption>> Options() { return demo::Visible<SingleOption>(); }
   SingleOption& Option(bool right) {
@@ -51,17 +34,6 @@ class SingleChoiceTest : public ModuleTest {
     return *options.at(found - options.begin());
   }
   testing::AssertionResult Pick(bool right) { return Do(demo::Tap(Option(right).node())); }
-
-  std::vector<bool> Records(UIEventCode code = AnswerOver) {
-    std::vector<bool> verdicts;
-    for (const EventData& record : Sent(code)) verdicts.push_back(record.As<AnswerRecord>().answerRight);
-    return verdicts;
-  }
-  bool IsPlaying(std::string_view clip) {
-    return std::ranges::any_of(demo::Visible<SoundSource>(), [&](const auto& source) {
-      return source->isPlaying() && Contains(source->clip->name, clip);
-    });
-  }
 };
 
 struct Expected {

@@ -1,0 +1,158 @@
+#include "games/choice/multiple_choice.h"
+
+#include "assets/load_resources.h"
+#include "engine/io/store.h"
+#include "tests/support/module/lesson_test.h"
+#include "ui/course_scene.h"
+
+namespace tumbo {
+namespace {
+
+using enum UIEventCode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class MultipleChoiceTest : public LessonTest {
+ protected:
+  MultipleChoiceTest() { Prefs().SetInt(Defines::MultipleGame, 1); }
+
+  bool Open(std::string_view lesson, Edit edit = {}, const demo::Fields& changes = {}) {
+    Begin(lesson, std::move(edit), changes);
+    return RunUntilEvent(GameStartPlayAudio);
+  }
+
+  MultipleChoiceManager& Game() { return *MultipleChoiceManager::Instance(); }
+  Node& Tile(int key) { return *Handle(Game().content->node().Find(std::to_string(key))); }
+  void Pick(std::initializer_list<int> keys) {
+    for (const int key : keys) ASSERT_TRUE(Do(demo::Tap(Tile(key))));
+  }
+  void PressConfirm() { ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(Game().confirmBtn->node())))); }
+
+  std::string Badge(int key) {
+    const Node& badge = *Tile(key).Find("Result");
+    return badge.active() ? badge.Get<Image>()->sprite().texture->name : "none";
+  }
+  // By key, from the top left.
+  std::vector<int> Seating() {
+    auto tiles = demo::Visible<MultipleOption>();
+    std::ranges::sort(tiles, {},
+                      [](const auto& tile) { return std::pair(-tile->node().position.y, tile->node().position.x); });
+    std::vector<int> keys;
+    for (const auto& tile : tiles) keys.push_back(tile->key);
+    return keys;
+  }
+};
+
+TEST_F(MultipleChoiceTest, OlderChildrenConfirmTwoOrMoreShuffledTilesInAnyOrder) {
+  ASSERT_TRUE(Open("choice-multiple"));
+  ASSERT_THAT(Seating(), SizeIs(8));
+  for (int place = 1; const int key : Seating()) EXPECT_NE(key, place++);
+
+  Pick({7, 5, 7});
+  PressConfirm();
+  EXPECT_EQ(Game().confirmBtn->node().Get<Image>()->sprite(), LoadResources::ins().gray);
+  EXPECT_THAT(Records(), IsEmpty());
+
+  Pick({2});
+  PressConfirm();
+  OldMultipleControl::Instance()->GameOver();
+  EXPECT_THAT(Records(), ElementsAre(true));
+  EXPECT_EQ(Badge(2), "Common/Images/yes");
+  EXPECT_NEAR(Time([&] { return Question() == 2; }), 1.5, 0.2);
+  RunFor(3);
+  EXPECT_EQ(Question(), 2);
+}
+
+TEST_F(MultipleChoiceTest, ATileTooManyIsWrong) {
+  ASSERT_TRUE(Open("choice-multiple"));
+  Pick({2, 5, 7});
+  PressConfirm();
+  EXPECT_THAT(Records(), ElementsAre(false));
+  EXPECT_TRUE(IsPlaying("AnswerWrong"));
+}
+
+TEST_F(MultipleChoiceTest, AMissedTileShowsTheCrossAndAnUntouchedWrongOneNothing) {
+  ASSERT_TRUE(Open("choice-multiple"));
+  Pick({2, 7});
+  PressConfirm();
+  EXPECT_EQ(Badge(5), "Common/Images/no");
+  EXPECT_EQ(Badge(7), "Common/Images/no");
+  EXPECT_EQ(Badge(1), "none");
+  EXPECT_FALSE(demo::CanTouch(Tile(1)));
+}
+
+TEST_F(MultipleChoiceTest, ThreeTallTilesJudgeThemselves) {
+  ASSERT_TRUE(Open("choice-multiple", Borrow(4)));
+  EXPECT_FALSE(Game().confirmBtn->isLive());
+  EXPECT_EQ(Tile(1).size, Vec2(490, 880));
+  Pick({1, 2});
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(MultipleChoiceTest, TheFirstQuestionEverPlaysTheTutorialBeforeItsAudio) {
+  Prefs().Delete(Defines::MultipleGame);
+  ASSERT_TRUE(Open("choice-multiple"));
+  EXPECT_THAT(Texts(PlayNoviceTutorial), ElementsAre("Multiple"));
+  EXPECT_THAT(Sent(NoviceVideoEnd), SizeIs(1));
+
+  StartChildren();
+  ASSERT_TRUE(RunUntil([&] { return Sent(GameStartPlayAudio).size() == 2; }));
+  EXPECT_THAT(Sent(PlayNoviceTutorial), SizeIs(1));
+}
+
+TEST_F(MultipleChoiceTest, AShortListGetsFewerTiles) {
+  ASSERT_TRUE(Open("choice-multiple", [](TestDetails& question) { question.quesContents.choiceList.resize(5); }));
+  EXPECT_THAT(Seating(), SizeIs(5));
+}
+
+TEST_F(MultipleChoiceTest, AQuestionThatCannotBePlayedEndsInTheErrorDialog) {
+  const std::tuple<const char*, Edit, const char*> kCases[] = {
+      {"choice-multiple", [](TestDetails& question) { question.quesContents.answer = "2,x"; }, "网络数据异常"},
+      {"choice-small-multiple", [](TestDetails& question) { question.quesContents.answer = "1,9"; }, "网络数据异常"},
+      {"choice-multiple", Borrow(6), "资源加载错误004"},
+  };
+  for (const auto& [lesson, edit, message] : kCases) {
+    Reopen();
+    Begin(lesson, edit);
+    ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+    EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(message));
+  }
+}
+
+TEST_F(MultipleChoiceTest, AYoungerChildsWrongTileSwitchesItselfOffAndCostsAStar) {
+  ASSERT_TRUE(Open("choice-small-multiple"));
+  EXPECT_THAT(Seating(), ElementsAre(1, 2, 3, 4));
+  Pick({2});
+  EXPECT_EQ(Badge(2), "Common/Images/no");
+  RunFor(1.1);
+  EXPECT_EQ(Badge(2), "none");
+  EXPECT_THAT(Records(), ElementsAre(false));
+
+  Pick({4, 1});
+  RunFor(1.1);
+  EXPECT_EQ(CourseShell::Instance().alertPanel->stars->starsKept(), 2);
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(MultipleChoiceTest, TakingBackTheLastRightTileIsNoMistakeButAnEarlierOneIs) {
+  ASSERT_TRUE(Open("choice-small-multiple"));
+  Pick({1, 1, 1, 4});
+  ASSERT_TRUE(RunUntil([&] { return Sent(GameStartPlayAudio).size() == 2; }));
+  Pick({1, 3, 1});
+  RunFrames(2);
+  EXPECT_THAT(Records(), ElementsAre(true, false));
+}
+
+TEST_F(MultipleChoiceTest, FourTilesAreReadOutInOrderBeforeTheReminder) {
+  ASSERT_TRUE(Open("choice-small-multiple"));
+  ASSERT_TRUE(RunUntil([&] { return IsPlaying("MultipleChoiceRemind"); }));
+  std::vector<int> readOut;
+  for (const EventData& tile : Sent(FollowAudioShow)) readOut.push_back(tile.As<int>());
+  EXPECT_THAT(readOut, ElementsAre(0, 1, 2, 3));
+  EXPECT_THAT(Sent(UseAudioRemind).at(0).As<std::vector<Vec2>>(), ElementsAre(Tile(1).worldPosition()));
+}
+
+}  // namespace
+}  // namespace tumbo

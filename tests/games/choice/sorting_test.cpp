@@ -1,0 +1,151 @@
+#include "games/choice/sc_ok_button.h"
+#include "tests/support/module/lesson_test.h"
+#include "ui/common_ui_control.h"
+
+namespace tumbo {
+namespace {
+
+using enum UIEventCode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(SortingRules, ADropFillsReplacesOrReturns) {
+  constexpr std::optional<int> kNone;
+  const struct {
+    TileGroups before;
+    int tile;
+    std::optional<int> area, slot;
+    Drop drop;
+    TileGroups after;
+  } kCases[] = {
+      {{{{3, 4}, {}}}, 7, 0, kNone, Drop::Placed, {{{3, 4, 7}, {}}}},
+      {{{{3, 4}, {7, 8}}}, 7, 0, kNone, Drop::Placed, {{{3, 4, 7}, {8}}}},
+      {{{{3, 4}, {7, 8}}}, 7, 0, 1, Drop::Replaced, {{{3, 7}, {8}}}},
+      {{{{3, 4, 5}, {}}}, 3, 0, 2, Drop::Replaced, {{{4, 3}, {}}}},
+      {{{{3, 4}, {}}}, 3, 0, 0, Drop::Unchanged, {{{3, 4}, {}}}},
+      {{{{3, 4}, {}}}, 3, 0, kNone, Drop::Unchanged, {{{3, 4}, {}}}},
+      {{{{9}, {0, 1, 2, 3, 4}}}, 9, 1, kNone, Drop::AreaFull, {{{9}, {0, 1, 2, 3, 4}}}},
+      {{{{3, 4, 5}, {}}}, 3, kNone, kNone, Drop::Outside, {{{4, 5}, {}}}},
+  };
+  for (auto [placed, tile, area, slot, drop, after] : kCases) {
+    EXPECT_EQ(DropTile(placed, tile, area, slot), drop);
+    EXPECT_EQ(placed, after);
+  }
+}
+
+TEST(SortingRules, AreasAreGenerousExceptTowardsEachOther) {
+  const std::array<Rect, 2> areas{Rect{{0, 0}, {100, 50}}, Rect{{110, 0}, {100, 50}}};
+  const std::pair<Vec2, std::optional<int>> kCases[] = {{{-19, 25}, 0}, {{-20, 25}, {}}, {{101, 25}, {}},
+                                                        {{229, 25}, 1}, {{150, 64}, 1},  {{50, -15}, {}}};
+  for (const auto& [point, area] : kCases) EXPECT_EQ(AreaAt(point, areas, 10), area) << point.x;
+}
+
+TEST(SortingRules, EmptyListsAreAllowedAndImpossibleOnesAreNot) {
+  EXPECT_EQ(ReadSortingAnswer({"", "1,3", "", ""}, 4)->phase1, (TileGroups{{{}, {0, 2}}}));
+  EXPECT_FALSE(ReadSortingAnswer({"1", "2", "", ""}, 4)->phase2);
+  EXPECT_EQ(ReadSortingAnswer({"1,2", "3", "", "2"}, 4)->phase2, (TileGroups{{{}, {1}}}));
+  EXPECT_TRUE(IsAreaRight({1}, {}));
+  for (const char* list : {"0", "9", "1,x", "1,2,3,4,5,6"})
+    EXPECT_FALSE(ReadSortingAnswer({list, "", "", ""}, 8)) << list;
+}
+
+class SortingTest : public LessonTest {
+ protected:
+  // The lesson's second question, with fewer tiles: 0 and 1 against 2, and then 0 against 1.
+  bool OpenTwoPhases() {
+    Begin("choice-sorting", [this](TestDetails& question) {
+      Borrow(2)(question);
+      QuesContent& content = question.quesContents;
+      content.choiceList.resize(4);
+      content.answerFst1 = "1,2";
+      content.answerFst2 = "3";
+      content.answerSnd1 = "1";
+      content.answerSnd2 = "2";
+    });
+    return RunUntilEvent(SCGameStartPlayAudio);
+  }
+
+  SCGameController& Game() { return *SCGameController::Instance(); }
+  SCOKButton& Judge() { return *SCOKButton::Instance(); }
+  Node& Tile(int tile) { return Game().choices.at(tile)->node(); }
+  Node& Slot(int area, int slot) { return Game().areas.at(area).slots->node().child(slot); }
+
+  void Put(std::initializer_list<int> tiles, int area) {
+    for (const int tile : tiles) ASSERT_TRUE(Do(demo::Drag(Tile(tile), Game().areas.at(area).Caption->node())));
+  }
+  void PressConfirm() { ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(Judge().node())))); }
+  bool Lies(int tile, int area, int slot) {
+    return glm::distance(Tile(tile).worldPosition(), Slot(area, slot).worldPosition()) < 0.1f;
+  }
+};
+
+TEST_F(SortingTest, TilesTakeTheNextFreeSlotAndSendAnOccupantBackToTheTray) {
+  ASSERT_TRUE(OpenTwoPhases());
+  const Vec2 home = Tile(0).worldPosition();
+  Put({0, 1}, 0);
+  EXPECT_TRUE(Lies(0, 0, 0) && Lies(1, 0, 1));
+  EXPECT_TRUE(IsPlaying("IntoAudio"));
+  PressConfirm();
+  EXPECT_FALSE(Judge().isDeciding());
+
+  ASSERT_TRUE(Do(demo::Drag(Tile(3), Tile(0))));
+  EXPECT_TRUE(Lies(3, 0, 0));
+  EXPECT_EQ(Tile(0).worldPosition(), home);
+  EXPECT_TRUE(IsPlaying("ReplaceAudio"));
+}
+
+TEST_F(SortingTest, WrongThenRightAndRightAgainIsOneRightRecord) {
+  ASSERT_TRUE(OpenTwoPhases());
+  Put({0}, 0);
+  Put({1, 2}, 1);
+  PressConfirm();
+  EXPECT_TRUE(IsPlaying("Wrong1Audio") && Game().areas[0].Mistake->active());
+  RunFor(1);
+  Put({1}, 0);
+  PressConfirm();
+  ASSERT_TRUE(RunUntil([&] { return Game().Phase == 2; }, 1.1));
+  EXPECT_EQ(Sent(SCGameStartPlayAudio).back().As<SCTopicAudio>().periodType, 1);
+  EXPECT_THAT(Records(), IsEmpty());
+
+  Put({0}, 0);
+  Put({1}, 1);
+  PressConfirm();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(SortingTest, TwoMistakesShowTheAnswerAndSpoilTheRecord) {
+  ASSERT_TRUE(OpenTwoPhases());
+  Put({2, 3}, 0);
+  Put({0}, 1);
+  PressConfirm();
+  RunFor(1);
+  PressConfirm();
+  EXPECT_TRUE(IsPlaying("Wrong2Audio"));
+  ASSERT_TRUE(RunUntil([&] { return Lies(1, 0, 1); }, 1.1));
+  EXPECT_TRUE(Lies(0, 0, 0) && Lies(2, 1, 0));
+  EXPECT_NEAR(Time([&] { return Game().Phase == 2; }), 5, 0.1);
+  EXPECT_TRUE(!Tile(2).active() && Tile(3).active());
+
+  Put({0}, 0);
+  Put({1}, 1);
+  PressConfirm();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(SortingTest, OnePhaseEndsAtItsFirstConfirmationWhateverIsTappedMeanwhile) {
+  Begin("choice-sorting");
+  ASSERT_TRUE(RunUntilEvent(SCGameStartPlayAudio));
+  Put({0, 1, 2}, 0);
+  Put({3, 4, 5}, 1);
+  PressConfirm();
+  Game().Release(0, Tile(0).worldPosition());
+  PressConfirm();
+  RunFor(5);
+  EXPECT_THAT(Records(), ElementsAre(false));
+  EXPECT_EQ(Question(), 2);
+}
+
+}  // namespace
+}  // namespace tumbo
