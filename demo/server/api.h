@@ -56,11 +56,13 @@ int StarsOf(const Json& progress, const std::string& courseId, const std::string
 void AddCourseRoutes(Api& api);
 void AddResultRoutes(Api& api);
 void AddReportingRoutes(Api& api);
+void AddThemeLoadingRoutes(Api& api);
 
 inline constexpr void (*kRouteFiles[])(Api&) = {
     AddCourseRoutes,
     AddResultRoutes,
     AddReportingRoutes,
+    AddThemeLoadingRoutes,
 };
 
 }  // namespace tumbo::demo

@@ -50,7 +50,7 @@ Json EntryToJson(const ResumeKey& key, const ResumeEntry& entry) {
   json.Set("alreadyLoadNum", entry.doneCount()).Set("allNum", table.size());
   json.Set("alreadyLoadSize", entry.doneSize()).Set("allSize", entry.manifest.totalSize());
   json.Set("fileNameAndPath", std::move(flags)).Set("dictionarys", std::move(table));
-  for (const auto& [name, value] : key.extras) json.Set(name, value);
+  if (key.testDetails) json.Set("testDetails", key.testDetails().Dump());
   return json;
 }
 
@@ -105,7 +105,7 @@ Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry) {
 
 std::string JsonPath() { return Tools::path("") + "JsonTestDetails.json"; }
 
-Work<Result<>> SaveQuestionList(std::function<Json()> document) {
+Work<Result<>> SaveQuestionList(LazyJson document) {
   return InTurn(
       [path = JsonPath(), document = std::move(document)] { return WriteFile(path, document().Dump(kListIndent)); });
 }

@@ -11,10 +11,18 @@
 
 namespace tumbo::download {
 
+// A document that is costly to write, and so is left to the worker that saves it.
+using LazyJson = std::function<Json()>;
+
+template <class T>
+LazyJson Lazily(T record) {
+  return [record = std::make_shared<T>(std::move(record))] { return ToJson(*record); };
+}
+
 // Says which entry of a resume record is ours, and what else it holds.
 struct ResumeKey {
   Json::Object identity;     // Written ahead of the counts.
-  Json::Object extras = {};  // Written after the table, and never read.
+  LazyJson testDetails = {};  // The questions, for the entries that keep them. Never read back.
 };
 
 // The edition and theme of this run.
@@ -23,7 +31,7 @@ ResumeKey ThemeResumeKey();
 // How far the download of one manifest has come.
 struct ResumeEntry {
   Manifest manifest;
-  std::map<std::string, bool> done;  // By key; false while the file is on its way.
+  std::map<std::string, bool> done;  // By key. A file that is marked false is deleted, whatever its size.
 
   bool IsDone(const File& file) const { return done.contains(file.key) && done.at(file.key); }
   int doneCount() const;
@@ -42,8 +50,7 @@ Work<StoredEntry> ReadResumeEntry(const std::string& folder, ResumeKey key);
 Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry);
 
 std::string JsonPath();
-// `document` runs on the worker.
-Work<Result<>> SaveQuestionList(std::function<Json()> document);
+Work<Result<>> SaveQuestionList(LazyJson document);
 Work<bool> DeleteQuestionList();
 // Whether the saved list is a whole reply, and of this very version.
 Task<bool> CompareVersion(std::string version);

@@ -141,8 +141,8 @@ Routine Job::Fetch() {
   co_await Plan();
   if (!order.manifest.isSafe()) co_return;
   if (!missing.empty()) {
-    // After a kill the record must not call a deleted file complete. Nor may it call a fetched one unfinished, which
-    // would cost the next start everything that this pass brings in: so the missing ones carry no flag.
+    // The missing files carry no mark. After a kill their sizes then decide, where a "false" would cost the next start
+    // everything that this pass has brought in.
     for (const File& file : missing) entry.done.erase(file.key);
     if (resumed) co_await SaveEntry();
     for (const File& file : missing) Log("{}没有本地缓存=============", file.key);

@@ -38,8 +38,8 @@ struct Order {
   Width width = Width::OneAtATime;
   // A file that arrives damaged gets a try of its own, ahead of the one that verifying gives it.
   bool retryOnArrival = false;
-  // Saved as the question list when a first pass ends in a download. It runs on a worker.
-  std::function<Json()> questionList = {};
+  // Saved as the question list when a first pass ends in a download.
+  LazyJson questionList = {};
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
   JobTexts texts = {};

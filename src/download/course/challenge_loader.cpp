@@ -30,7 +30,7 @@ Routine NetWorkLoadBigchallenge::Load() {
 
   Order order{.manifest = Manifest(Tools::path("bigchallenge/")), .texts = {.counted = "下载题目资源数量:  "}};
   for (int index = 0; TestDetails & question : *questions) ExpandChallenge(question, index++, order.manifest);
-  order.resume = CourseResumeKey(nullptr, ToJson(JsonList<TestDetails>(*questions)));
+  order.resume = CourseResumeKey(nullptr, Lazily(JsonList<TestDetails>(*questions)));
   AdoptQuestions(data, *std::move(questions));
   const bool sameForAllAges = main.isSpecialTheme == "4" && main.gameType == "3";
   if (!PassesGate(data, main.testDetails, !sameForAllAges)) co_return;
@@ -39,7 +39,11 @@ Routine NetWorkLoadBigchallenge::Load() {
   main.isbigchallengeRes = false;
   if (!co_await Level1LoadComplete() || main.challengetopicPartTotal == main.challengegameDetailsCount) co_return;
   Log("大跳转跳转游戏====");
-  Level1LoadScene(main.challengeResPart == 2 ? "BigChallengeFive" : "");
+  Level1LoadScene();
+}
+
+std::string NetWorkLoadBigchallenge::FirstScene() const {
+  return main.challengeResPart == 2 ? "BigChallengeFive" : CourseLoader::FirstScene();
 }
 
 Task<CourseLoader::Reply> NetWorkLoadBigchallenge::bigchallengeRequest() {

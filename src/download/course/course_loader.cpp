@@ -87,11 +87,14 @@ std::optional<std::vector<TestDetails>> CourseLoader::Choose(const ResData& data
 
 bool CourseLoader::ReadQuestions(std::vector<TestDetails>& questions) {
   const auto type = ParseInt(questions.at(0).quesType);
-  // The big challenge has a scene of its own, whatever its questions.
-  const bool hasScene = type && (main.sceneName.contains(*type) || main.challengeResPart == 2);
-  if (!hasScene || !std::ranges::all_of(questions, ReadContent)) return ErrorQuit(kBadData), false;
-  quesTypes = *type;
-  return true;
+  quesTypes = type.value_or(0);
+  if (type && !FirstScene().empty() && std::ranges::all_of(questions, ReadContent)) return true;
+  ErrorQuit(kBadData);
+  return false;
+}
+
+std::string CourseLoader::FirstScene() const {
+  return main.sceneName.contains(quesTypes) ? main.sceneName.at(quesTypes) : "";
 }
 
 void CourseLoader::AdoptQuestions(const ResData& data, std::vector<TestDetails> questions) {
@@ -111,14 +114,14 @@ bool CourseLoader::PassesGate(const ResData& data, const std::vector<TestDetails
   return CheckGameType(codes, GameTypeCollection::gameTypeList, kCourseTooNew);
 }
 
-ResumeKey CourseLoader::CourseResumeKey(Json titleIndex, const Json& testDetails) const {
+ResumeKey CourseLoader::CourseResumeKey(Json titleIndex, LazyJson testDetails) const {
   return {.identity = {{"courseId", main.courseId},
                        {"unitMark", main.unitMark},
                        {"courseVersion", main.courseVersion},
                        {"gameType", main.gameType},
                        {"period", main.period},
                        {"titleIndex", std::move(titleIndex)}},
-          .extras = {{"testDetails", testDetails.Dump()}}};
+          .testDetails = std::move(testDetails)};
 }
 
 Task<bool> CourseLoader::Download(Order order, GameJsonModel reply) {
@@ -129,7 +132,7 @@ Task<bool> CourseLoader::Download(Order order, GameJsonModel reply) {
   order.texts.verifying = "资源下载完成，还未验证文件是否正确";
   order.texts.verified = "资源下载完成，验证文件正确2";
   order.texts.repaired = "资源下载完成，验证文件正确1";
-  order.questionList = [reply = std::make_shared<GameJsonModel>(std::move(reply))] { return ToJson(*reply); };
+  order.questionList = Lazily(std::move(reply));
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
   const std::vector<Package> packages = order.packages;
 
@@ -169,12 +172,11 @@ Task<bool> CourseLoader::Level1LoadComplete() {
   co_return true;
 }
 
-void CourseLoader::Level1LoadScene(std::string scene) {
+void CourseLoader::Level1LoadScene() {
   DownLoadEveryLevelInit();
   DispatchUIEvent(UIEventCode::NextLevelLoadClose);
   Log("第一关跳转游戏 Level1LoadScene sceneIndex = {}", quesTypes);
-  if (scene.empty() && !main.sceneName.contains(quesTypes)) return ErrorQuit(kBadData);
-  LoadScene(scene.empty() ? main.sceneName.at(quesTypes) : scene);
+  LoadScene(FirstScene());
 }
 
 }  // namespace tumbo::download

@@ -34,15 +34,17 @@ class CourseLoader : public Loader {
   bool PassesGate(const ResData& data, const std::vector<TestDetails>& questions, bool withPeriod = true);
 
   // `titleIndex` is null for a loader that takes all its questions at once.
-  ResumeKey CourseResumeKey(Json titleIndex, const Json& testDetails) const;
+  ResumeKey CourseResumeKey(Json titleIndex, LazyJson testDetails) const;
   // Runs the job behind the progress bar and raises Main's flags as it goes. False after ErrorQuit.
   Task<bool> Download(Order order, GameJsonModel reply);
   static void ReportEntry(std::string step, std::string behaviour);
   void StartTiming(std::string module);
   // After a moment to see the full bar. A loader that works ahead ends here.
   Task<bool> Level1LoadComplete();
-  void Level1LoadScene(std::string scene = {});
+  void Level1LoadScene();
 
+  // Empty when no scene plays `quesTypes`.
+  virtual std::string FirstScene() const;
   virtual std::string NoQuestionsText(bool listAbsent) const;
   virtual void ReportCommonFailure(CommonFailure failure);
 

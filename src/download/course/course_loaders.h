@@ -29,6 +29,7 @@ class NetWorkLoadBigchallenge : public download::CourseLoader {
   Task<Reply> bigchallengeRequest();
   std::vector<int> PickForToday(int bankSize);
   Routine FetchProfile();
+  std::string FirstScene() const override;
 };
 
 // Fetches a whole lesson at once and keeps no resume record. It serves when the configuration asks for it or is

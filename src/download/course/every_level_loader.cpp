@@ -104,7 +104,7 @@ Task<bool> NetWorkLoadEveryLevel::DataHandle(GameJsonModel reply) {
   ExpandEveryLevel(question, index, main.isAwardAnimation, order.manifest);
   main.currentgamedown = question;
   order.packages = PackagesOf(question.quesContents, kEveryLevelPackages, BundleFolder(index + 1));
-  order.resume = CourseResumeKey(std::to_string(index), ToJson(question));
+  order.resume = CourseResumeKey(std::to_string(index), Lazily(question));
   order.texts.fetched = "下载=======================完成1=========================";
   co_return co_await Download(std::move(order), std::move(reply));
 }

@@ -43,7 +43,7 @@ Routine NetWorkLoadCourseZari3::Load() {
   Order order{.manifest = Manifest(Tools::path(course.folder)), .texts = {.counted = "下载题目资源数量:  "}};
   for (int index = 0; TestDetails & question : *questions) ExpandFlow3(question, index++, order.manifest);
   order.packages = PackagesOf(questions->front().quesContents, kFlow3Packages, BundleFolder(0));
-  order.resume = CourseResumeKey(nullptr, ToJson(JsonList<TestDetails>(*questions)));
+  order.resume = CourseResumeKey(nullptr, Lazily(JsonList<TestDetails>(*questions)));
   AdoptQuestions(reply->data, *std::move(questions));
   if (!PassesGate(reply->data, main.testDetails)) co_return;
 

@@ -30,13 +30,12 @@ Routine NetWorkLoad::Load() {
   if (co_await CompareVersion(data.version)) {
     order.retryOnArrival = true;
   } else {
-    order.questionList = [reply = std::make_shared<GameJsonModel>(*std::move(reply))] { return ToJson(*reply); };
+    order.questionList = Lazily(*std::move(reply));
   }
   if (!co_await Job(std::move(order)).Run()) co_return ErrorQuit("文件损坏057");
   StartTiming("1");
   SetTimeScale(1);
-  if (!main.sceneName.contains(quesTypes)) co_return ErrorQuit(kBadData);
-  LoadScene(main.sceneName.at(quesTypes));
+  LoadScene(FirstScene());
 }
 
 void NetWorkLoad::ReportCommonFailure(CommonFailure failure) {

@@ -47,8 +47,7 @@ Routine NetWorkLoadToy::Load() {
   if (co_await CompareVersion(main.SpecialThemeTwodata.version)) {
     first.retryOnArrival = true;
   } else {
-    first.questionList = [question = std::make_shared<TestDetails>(question)] { return ToJson(*question); };
-    second.questionList = first.questionList;
+    first.questionList = second.questionList = Lazily(question);
   }
   if (!co_await Download(std::move(first))) co_return;
   if (!second.manifest.files().empty()) HttpRequest::Instance().StartRoutine(DownLoadsecond(std::move(second)));

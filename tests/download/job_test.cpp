@@ -1,0 +1,47 @@
+#include "tests/download/loader_test.h"
+
+namespace tumbo::download {
+namespace {
+
+class JobTest : public LoaderTest {
+ protected:
+  JobTest() {
+    Serve({});
+    Begin();
+  }
+
+  Order OrderOf(const std::vector<std::string>& names) {
+    Order order{.manifest = Manifest(Tools::BookPath("12/"))};
+    for (const std::string& name : names) order.manifest.Add({"pages/" + name, File(name)["url"].text(), 10});
+    return order;
+  }
+
+  static Routine Run(Job* job) { co_await job->Run(); }
+};
+
+TEST_F(JobTest, PlanningTellsWhatIsMissingAndFetchesNothing) {
+  ASSERT_TRUE(WriteFile(Tools::BookPath("12/pages/a.png"), kFileBytes));
+  Job job(OrderOf({"a.png", "b.png", "c.png"}));
+  ASSERT_TRUE(Do(job.Plan()));
+  EXPECT_EQ(job.missingBytes(), 20);
+  EXPECT_THAT(Fetched(), IsEmpty());
+
+  ASSERT_TRUE(Do(Run(&job)));
+  EXPECT_TRUE(job.Outcome());
+  EXPECT_THAT(Fetched(), ElementsAre("b.png", "c.png"));
+}
+
+TEST_F(JobTest, TwoJobsNeverWorkOnOneFileAtOnce) {
+  Job first(OrderOf({"a.png", "shared.png"})), second(OrderOf({"shared.png", "b.png"}));
+  Stall("a.png");
+  for (Job* job : {&first, &second}) main().StartRoutine(Run(job));
+  RunFor(1);
+  EXPECT_FALSE(second.IsDone());
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return first.IsDone() && second.IsDone(); }));
+  EXPECT_TRUE(first.Outcome() && second.Outcome());
+  EXPECT_THAT(Fetched(), ElementsAre("a.png", "shared.png", "b.png"));
+}
+
+}  // namespace
+}  // namespace tumbo::download

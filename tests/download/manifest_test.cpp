@@ -1,0 +1,129 @@
+#include "download/course/course_files.h"
+#include "download/course/picks.h"
+#include "download/theme/theme_files.h"
+#include "tests/download/loader_test.h"
+
+namespace tumbo::download {
+namespace {
+
+using ManifestTest = EngineTest;
+
+std::vector<std::string> Keys(const Manifest& manifest) {
+  std::vector<std::string> keys;
+  for (const File& file : manifest.files()) keys.push_back(file.key);
+  return keys;
+}
+
+TestDetails QuestionOf(std::string period, std::string quesType, std::string content) {
+  TestDetails question;
+  question.period = period;
+  question.quesType = quesType;
+  question.quesContent = content;
+  EXPECT_TRUE(ReadContent(question));
+  return question;
+}
+
+// Gives every list one item and every file an address, at any depth.
+void Fill(std::string_view, Field field) {
+  if (AnyList** list = std::get_if<AnyList*>(&field)) {
+    (*list)->Reset(1);
+    Fill({}, (*list)->Item(0));
+  } else if (Record** record = std::get_if<Record*>(&field)) {
+    if (auto* file = dynamic_cast<FileRecord*>(*record)) file->name = file->url = "f";
+    (*record)->Visit(Fill);
+  }
+}
+
+TEST_F(ManifestTest, EachLoaderTakesItsOwnShareOfAQuestionThatHasEverything) {
+  TestDetails question = QuestionOf("1", "2", "{}");
+  question.quesContents.Visit(Fill);
+  const auto count = [](auto expand) {
+    Manifest manifest("/cache/");
+    expand(manifest);
+    return manifest.files().size();
+  };
+  Manifest second("/cache/");
+  EXPECT_EQ(count([&](Manifest& m) { ExpandTheme(question.quesContents, 1, m); }), 186u);
+  EXPECT_EQ(count([&](Manifest& m) { ExpandOlderTheme(question.quesContents, 1, m, second); }), 153u);
+  EXPECT_EQ(second.files().size(), 7u);
+  EXPECT_EQ(count([&](Manifest& m) { ExpandEveryLevel(question, 0, true, m); }), 47u);
+  EXPECT_EQ(count([&](Manifest& m) { ExpandEveryLevel(question, 0, false, m); }), 45u);
+  EXPECT_EQ(count([&](Manifest& m) { ExpandWholeLesson(question, 0, m); }), 80u);
+  EXPECT_EQ(count([&](Manifest& m) { ExpandFlow3(question, 0, m); }), 40u);
+  EXPECT_EQ(count([&](Manifest& m) { ExpandFlow3(question, 1, m); }), 4u);
+  EXPECT_EQ(count([&](Manifest& m) { ExpandChallenge(question, 0, m); }), 4u);
+}
+
+TEST_F(ManifestTest, KeysFollowTheRuleOfTheirRow) {
+  TestDetails question = QuestionOf("2", "2", R"({
+    "choiceList": [{"name": "x.png"}, {"name": "x.png"}],
+    "audio": {"name": "a.mp3", "url": "u", "size": 5},
+    "explain": {"name": "no-address.png"},
+    "topic": {"name": "", "url": "u"},
+    "soundList": [{"url": "u"}],
+    "soundData": [{"url": "u", "size": 2}, {"url": "u", "size": 2}],
+    "videoList": [{"name": "1.mp4", "url": "u"}, {"name": "2.mp4", "url": "u"}],
+    "charactList": [{"charactAudio": {"name": "c.mp3"}}],
+    "pageList": [{"backImg": {"name": "p1.png", "url": "u"}, "initAudioList": [{"name": "i.mp3", "url": "u"}, {}]},
+                 {"backImg": {"name": "p2.png", "url": "u"}}]})");
+  const QuesContent& content = question.quesContents;
+  Manifest manifest("/cache/");
+  ExpandTheme(question.quesContents, 3, manifest);
+  EXPECT_THAT(Keys(manifest), ElementsAre("3_audioFile_a.mp3", "3_videoList_1.mp4", "3_soundData_",
+                                          "3_choiceList_0_x.png", "3_choiceList_1_x.png", "3_backImg_p1.png",
+                                          "3_initAudioList_i.mp3", "3_backImg_p2.png", "3_charactListAudio_c.mp3"));
+  EXPECT_EQ(manifest.totalSize(), 7);
+  EXPECT_EQ(content.audio.localPath, "file:///cache/3_audioFile_a.mp3");
+  EXPECT_EQ(content.soundData[1].localPath, "file:///cache/3_soundData_");
+  EXPECT_EQ(content.videoList[1].localPath, "/cache/3_videoList_2.mp4");
+  EXPECT_EQ(content.explain.localPath, "");
+}
+
+TEST_F(ManifestTest, TheAgeBandAndTheTemplateChooseTheTopics) {
+  const auto keys = [](std::string period, std::string quesType) {
+    TestDetails question = QuestionOf(period, quesType, R"({
+      "topic": {"name": "t", "url": "u"}, "topic1": {"name": "a", "url": "u"}, "topic2": {"name": "b", "url": "u"},
+      "dragMusic": {"name": "d", "url": "u"}, "tipsAudio": {"name": "s", "url": "u"}})");
+    Manifest manifest("/cache/");
+    ExpandEveryLevel(question, 0, false, manifest);
+    return Keys(manifest);
+  };
+  EXPECT_THAT(keys("2", "1"), ElementsAre("0_tipsAudio_s", "0_topic_0_a", "0_topic_1_b"));
+  EXPECT_THAT(keys("2", "7"), ElementsAre("0_tipsAudio_s", "0_topic_0_t"));
+  EXPECT_THAT(keys("1", "1"), ElementsAre("0_topic_0_t", "0_dragMusic_d"));
+  EXPECT_THAT(keys("", "1"), IsEmpty());
+}
+
+TEST_F(ManifestTest, ANameThatLeavesItsPlaceSpoilsTheManifest) {
+  for (const char* content : {R"({"explain": {"name": "/../../x", "url": "u"}})",
+                              R"({"explain": {"name": "/../ResumeFromBreakPoint.json", "url": "u"}})",
+                              R"({"videoList": [{"name": "1.mp4"}, {"name": "/../../x"}]})"}) {
+    TestDetails question = QuestionOf("2", "2", content);
+    Manifest manifest("/cache/");
+    ExpandEveryLevel(question, 0, false, manifest);
+    EXPECT_FALSE(manifest.isSafe()) << content;
+  }
+}
+
+TEST(Picks, ThreeQuestionsRotateWhileTheyFit) {
+  EXPECT_THAT(PickThree({}, 9).positions, ElementsAre(0, 1, 2));
+  EXPECT_THAT(PickThree(0, 7).positions, ElementsAre(3, 4, 5));
+  EXPECT_THAT(PickThree(3, 7).positions, ElementsAre(0, 1, 2));
+  EXPECT_THAT(PickThree(0, 2).positions, ElementsAre(0, 1));
+  EXPECT_THAT(PickThree(-7, 9).positions, ElementsAre(0, 1, 2));
+}
+
+TEST(Picks, AShortBankStillGivesADailyPick) {
+  EXPECT_THAT(PickDaily(0, true, 3).positions, ElementsAre(0, 1, 2));
+  EXPECT_EQ(PickDaily(0, true, 3).offset, 10);
+  EXPECT_THAT(PickDaily(10, false, 12).positions, ElementsAre(10, 11, 0, 1, 2, 3, 4, 5, 6, 7));
+  EXPECT_THAT(PickDaily(20, false, 12).positions, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+}
+
+TEST(ProgressText, RoundsAndMayShowTheSizes) {
+  EXPECT_EQ(ProgressText(0.456f, {}), "46%");
+  EXPECT_EQ(ProgressText(0.25f, Progress{1536, 2097152}), "1.5KB/2MB      25%");
+}
+
+}  // namespace
+}  // namespace tumbo::download

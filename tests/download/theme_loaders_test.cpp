@@ -1,0 +1,242 @@
+#include "core/theme_state.h"
+#include "tests/download/loader_test.h"
+#include "ui/alert_panel.h"
+
+namespace tumbo {
+namespace {
+
+using demo::Fault;
+
+constexpr char kResuming[] = "NetWorkLoadToyFixed";
+constexpr char kOlder[] = "NetWorkLoadToy";
+constexpr char kLetterScene[] = "LetterBiscuitsMain1";
+
+struct Theme {
+  const char *kind, *edition, *id;
+};
+constexpr Theme kLetters{"1", "5", "8"}, kLogicFour{"1", "6", "13"}, kWords{"2", "6", "19"}, kThinking{"2", "4", "29"},
+    kCharacterTest{"2", "5", "129"}, kThinkingV2{"2", "4", "153"}, kPinyin{"1", "7", "150"};
+
+class ThemeLoaders : public LoaderTest {
+ protected:
+  ThemeLoaders() { Serve({}); }
+
+  // As a level map leaves things for the loader.
+  void Choose(Theme theme, int level, const Json& question) {
+    Begin({{"isSpecialTheme", theme.kind}, {"versionName", theme.edition}, {"themeId", theme.id}});
+    main().testDetails.resize(level);
+    main().testDetails.back() = main().currentgamedown = *ReadJson<TestDetails>(question.Dump());
+    LevelProgress::Instance().CurrQuesIndex = level;
+  }
+
+  bool Opens(const char* loader, std::string_view game = kLetterScene) {
+    Add(loader);
+    return RunUntilScene(game, 3);
+  }
+
+  const Json letters = Question(7, "15",
+                                {{"personResList", Items{Package("p1"), Members{}, Package("p3")}},
+                                 {"pressList", Items{File("press.png")}},
+                                 {"explain", File("a.mp3")}},
+                                "11");
+};
+
+TEST_F(ThemeLoaders, ALevelIsFetchedFileByFileAndOpensOnceUnpacked) {
+  Choose(kLetters, 3, letters);
+  Stall("press.png");
+  Add(kResuming);
+  RunFor(1);
+  ASSERT_TRUE(server.WaitFor("*/press.png"));
+  EXPECT_THAT(Fetched(), ElementsAre("a.mp3", "press.png"));
+  EXPECT_EQ(bar().node().Find("Text")->Get<Text>()->text, download::ProgressText(bar().value(), {}));
+  EXPECT_GT(bar().value(), 0);
+  Release();
+
+  ASSERT_TRUE(RunUntilScene(kLetterScene));
+  EXPECT_THAT(Fetched(), ElementsAre("a.mp3", "press.png", "p1.zip", "p3.zip"));
+  for (const auto& request : server.Requests("/files/*")) EXPECT_EQ(request.Header("referer"), settings.referer);
+  EXPECT_TRUE(Exists("AssetBundle/3/1/p1.ab") && Exists("AssetBundle/3/3/p3.ab"));
+  EXPECT_EQ(main().testDetails[2].quesContents.explain.localPath, "file://" + Tools::path("lettergame/3_explain_a.mp3"));
+  EXPECT_EQ(main().curr_testId, 7);
+
+  const Json entry = Record("lettergame").at(0);
+  EXPECT_TRUE(entry.Dump().starts_with(R"({"version":"5","themeId":"8","alreadyLoadNum":4,"allNum":4,)"));
+  EXPECT_EQ(entry["alreadyLoadSize"], entry["allSize"]);
+  EXPECT_THAT(entry["fileNameAndPath"].members(),
+              testing::AllOf(testing::SizeIs(4), testing::Each(testing::Pair(testing::_, Json(true)))));
+}
+
+TEST_F(ThemeLoaders, ALaterStartFetchesOnlyWhatIsMissingOrDamaged) {
+  for (const size_t requests : {4, 0}) {
+    Choose(kLetters, 3, letters);
+    ASSERT_TRUE(Opens(kResuming));
+    EXPECT_EQ(Fetched().size(), requests);
+  }
+  fs::resize_file(data / "Download/lettergame/3_explain_a.mp3", 3);
+  fs::remove(data / "Download/lettergame/3_personResList_p3.zip");
+  Choose(kLetters, 3, letters);
+  ASSERT_TRUE(Opens(kResuming));
+  EXPECT_THAT(Fetched(), ElementsAre("a.mp3", "p3.zip"));
+}
+
+TEST_F(ThemeLoaders, ASecondDamageEndsTheLoad) {
+  server.Inject({Fault::WrongSize, "*/a.mp3"});
+  for (const char* loader : {kResuming, kOlder}) {
+    Choose(kLetters, 3, letters);
+    main().isThemeGameWindow = true;
+    ASSERT_TRUE(WriteFile(data / "Download/JsonTestDetails.json", "{}"));
+    Add(loader);
+    EXPECT_EQ(FatalDialog(), "文件损坏067");
+    EXPECT_EQ(server.Count("*/a.mp3"), 2u);
+    EXPECT_FALSE(Exists("Download/lettergame/3_explain_a.mp3") || Exists("Download/JsonTestDetails.json"));
+  }
+}
+
+TEST_F(ThemeLoaders, BadContentEndsInTheDialogAndStaysInItsFolder) {
+  const std::pair<Json, const char*> cases[] = {
+      {Question(1, "15", {{"explain", File("x").Set("name", "/../../x")}}), "网络数据异常"},
+      {Question(1, "15", {{"doctorRes", Package("evil", "../x")}}), "文件损坏067"},
+      {Question(1, "99", {}), "网络数据异常"},
+      {Question(1, "letters", {}), "网络数据异常"},
+  };
+  for (const char* loader : {kResuming, kOlder}) {
+    for (const auto& [question, text] : cases) {
+      Choose(kLetters, 1, question);
+      Add(loader);
+      EXPECT_EQ(FatalDialog(), text) << loader << question.Dump();
+    }
+  }
+  EXPECT_FALSE(Exists("Download/x") || Exists("AssetBundle/x"));
+}
+
+TEST_F(ThemeLoaders, AnUnknownTemplateAsksForAnUpdate) {
+  Choose(kLetters, 1, Json(letters).Set("subType", "99"));
+  main().SpecialThemeTwodata.isUpdate = "1";
+  EXPECT_FALSE(Opens(kResuming));
+  EXPECT_TRUE(DialogShown());
+  EXPECT_EQ(AlertPanel::Instance()->quitTtext->text, "APP版本过低,请更新后继续精彩内容");
+  EXPECT_THAT(Fetched(), IsEmpty());
+}
+
+TEST_F(ThemeLoaders, TheThemeChoosesTheFolderAndTheScene) {
+  const Members content{{"explain", File("a.mp3")}};
+  Choose(kPinyin, 1, Question(1, "29", content));
+  EXPECT_TRUE(Opens(kResuming, "PhoneticGame") && Exists("Download/phoneticgame/1_explain_a.mp3"));
+  Choose(kThinkingV2, 3, Question(1, "30", content));
+  main().currentgamedown = {};
+  EXPECT_TRUE(Opens(kResuming, "ThinkingGameV2") && Exists("Download/ThinkingGameV2/3/3_explain_a.mp3"));
+}
+
+TEST_F(ThemeLoaders, AWordGameWaitsForItsSceneryAndSurvivesOneDamage) {
+  Choose(kWords, 1, Question(1, "18", {{"trueAnimation", Package("cheer")}}));
+  server.Inject({.kind = Fault::WrongSize, .path = "*/cheer.zip", .times = 1});
+  EXPECT_FALSE(Opens(kResuming, "ThreeWordGame1"));
+  main().isdownloadWordres0 = true;
+  ASSERT_TRUE(RunUntilScene("ThreeWordGame1"));
+  EXPECT_TRUE(Exists("AssetBundle/1/cheer.ab"));
+  EXPECT_TRUE(main().isdownloadWordres1 && CNData::Instance().isdownloadfinsh);
+  EXPECT_FALSE(main().isdownloadWordres0);
+}
+
+TEST_F(ThemeLoaders, LogicFourBringsThePlayersPicturesAndSparesTheCourseRecord) {
+  const std::string course = R"({"courseId":"1","titleIndex":"0","testDetails":"{}","dictionarys":{}})";
+  ASSERT_TRUE(WriteFile(data / "Download/ResumeFromBreakPoint.json", R"({"dicForVersions":[)" + course + "]}"));
+  const Json skin = Members{{"size", "10"}, {"url", File("skin.png")["url"]}};
+  const Json player = Members{{"userAvatar", File("me.png")["url"]}, {"gameSkin", skin.Dump()}};
+  server.Override("/commonGame/queryUserAvatar/6/13/2", demo::Reply::Data(player.Dump()));
+  Choose(kLogicFour, 1, Question(1, "16", {{"userPiece", File("piece.png")}}));
+  main().curr_skinID = 2;
+  ASSERT_TRUE(Opens(kResuming, "LogicFourGame"));
+  EXPECT_TRUE(Exists("Download/logicfour_user_icon.png") && Exists("Download/logicfour_user_skin.png"));
+  EXPECT_EQ(Prefs().GetString("logicfour_skin_size"), "10");
+  ASSERT_EQ(Record().size(), 2u);
+  EXPECT_EQ(Record()[0].Dump(), course);
+}
+
+TEST_F(ThemeLoaders, TheThinkingGameAsksForItsTopicsAndFetchesTheNextInSilence) {
+  Serve({Question(1, "20", {{"trueAnimation", Package("one")}}), Question(2, "20", {{"trueAnimation", Package("two")}}),
+         Question(3, "20", {{"trueAnimation", File("broken.zip")}})});
+  for (const char* loader : {kResuming, kOlder}) {
+    fs::remove_all(data / "AssetBundle");
+    Choose(kThinking, 1, Question(9, "20", {}));
+    TinkingControl& thinking = Get<TinkingControl>();
+    thinking.ThinkThemeId = {"29", "30", "31"};
+    ASSERT_TRUE(Opens(loader, "ThinkingGame"));
+    EXPECT_THAT(server.Last("*/queryThinkGame").query,
+                testing::Eq(demo::Fields{{"version", "4"}, {"themeId1", "29"}, {"themeId2", "30"}, {"themeId3", "31"}}));
+
+    const int visits = Get<Scenes>().visits();
+    main().isautomaticskip = true;
+    for (const int topic : {1, 2, 3}) {
+      thinking.GlobalnumNext = topic;
+      thinking.isdownloadThink = false;
+      AddLoader(loader, SceneRoot().AddChild("Game"));
+      RunFor(1);
+      EXPECT_EQ(thinking.isdownloadThink, topic == 1);
+    }
+    EXPECT_TRUE(Exists("AssetBundle/2/two.ab"));
+    EXPECT_EQ(Get<Scenes>().visits(), visits);
+    EXPECT_THAT(Sent(UIEventCode::NetErrorQuit), IsEmpty());
+  }
+}
+
+TEST_F(ThemeLoaders, AThinkingListThatFailsEndsInTheDialog) {
+  const std::pair<demo::Reply, const char*> cases[] = {
+      {demo::Reply::Error(500, ""), "网络异常039"},
+      {{}, "网络数据异常"},
+      {demo::Reply::Data("{}"), "网络数据异常(Content)"},
+      {demo::Reply::Data(R"({"gameDetailsVOList":[{"quesType":"20"},{"quesType":"x"}]})"), "网络数据异常"},
+  };
+  for (const auto& [reply, text] : cases) {
+    server.Override("/commonGame/queryThinkGame", reply);
+    Choose(kThinking, 1, Question(9, "20", {}));
+    Get<TinkingControl>().ThinkThemeId = {"29", "30", "31"};
+    Add(kResuming);
+    EXPECT_EQ(FatalDialog(), text);
+  }
+}
+
+TEST_F(ThemeLoaders, TheCharacterTestWaitsForTheLoaderOfItsScenery) {
+  struct Scenery : Component {};
+  Choose(kCharacterTest, 1, Question(1, "27", {{"pageList", Items{Members{{"backImg", File("page.png")}}}}}));
+  Get<Registry>().AddComponent<Scenery>("NetWorkLoadSceneResFixed");
+  EXPECT_FALSE(Opens(kResuming, "ChineseCharacterTestGame"));
+  EXPECT_TRUE(FindNode("LoadView")->Get<Scenery>());
+  EXPECT_FLOAT_EQ(bar().value(), 0.9f);
+  EXPECT_EQ(main().ChineseCharacter_pageList.at(0).backImg.localPath,
+            "file://" + Tools::path("ChineseCharactertest/1_backImg_page.png"));
+  main().restype = "5";
+  main().downloadNextSucceedAndRight = true;
+  EXPECT_TRUE(RunUntilScene("ChineseCharacterTestGame", 1));
+}
+
+TEST_F(ThemeLoaders, TheOlderLoaderFetchesTheSecondStageBehindTheGame) {
+  const Json biscuits =
+      Question(1, "15", {{"explain", File("a.mp3")}, {"pressList", Items{File("press.png")}},
+                         {"stovingList", Items{File("stove.png")}}, {"settleResource1", Package("settle")}});
+  ASSERT_TRUE(WriteFile(data / "Download/JsonTestDetails.json", R"({"data":{"version":"7"}})"));
+  for (const char* version : {"7", "8"}) {
+    for (const char* folder : {"Download/lettergame", "AssetBundle"}) fs::remove_all(data / folder);
+    Choose(kLetters, 1, biscuits);
+    main().SpecialThemeTwodata.version = version;
+    Stall("stove.png");
+    ASSERT_TRUE(Opens(kOlder));
+    RunFor(1);
+    EXPECT_TRUE(Exists("Download/lettergame/1_settleResource1_settle.zip")) << "it does not queue behind the stall";
+    EXPECT_FALSE(main().isdownloadSucceed);
+    Release();
+    EXPECT_TRUE(RunUntil([&] { return main().isdownloadSucceed; }, 1));
+    EXPECT_TRUE(Exists("AssetBundle/1/settle.ab"));
+  }
+  EXPECT_EQ(ReadJson<TestDetails>(*ReadFile(data / "Download/JsonTestDetails.json"))->quesType, "15");
+
+  fs::remove_all(data / "Download");
+  Choose(kLetters, 1, biscuits);
+  server.Inject({Fault::WrongSize, "*/stove.png"});
+  ASSERT_TRUE(Opens(kOlder));
+  EXPECT_TRUE(RunUntil([&] { return main().isFilecorruption; }, 1));
+  EXPECT_FALSE(main().isdownloadSucceed);
+}
+
+}  // namespace
+}  // namespace tumbo
