@@ -21,7 +21,7 @@ LazyJson Lazily(T record) {
 
 // Says which entry of a resume record is ours, and what else it holds.
 struct ResumeKey {
-  Json::Object identity;     // Written ahead of the counts.
+  Json::Object identity;      // Written ahead of the counts.
   LazyJson testDetails = {};  // The questions, for the entries that keep them. Never read back.
 };
 

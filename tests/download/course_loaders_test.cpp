@@ -57,9 +57,9 @@ class CourseLoaders : public LoaderTest {
 TEST_F(CourseLoaders, EachQuestionIsFetchedWhileTheOneBeforeIsPlayed) {
   Begin();
   ASSERT_TRUE(Opens(kEveryLevel));
-  EXPECT_THAT(FilesIn("Download"), ElementsAre("0_audioFile_ask1.mp3", "0_choiceList_0_a1.png",
-                                               "0_gameResource_game1.zip", "JsonTestDetails.json",
-                                               "ResumeFromBreakPoint.json"));
+  EXPECT_THAT(FilesIn("Download"),
+              ElementsAre("0_audioFile_ask1.mp3", "0_choiceList_0_a1.png", "0_gameResource_game1.zip",
+                          "JsonTestDetails.json", "ResumeFromBreakPoint.json"));
   EXPECT_TRUE(Exists("AssetBundle/1/game1.ab"));
 
   ASSERT_TRUE(NextIsReady());
@@ -85,7 +85,9 @@ TEST_F(CourseLoaders, ADamagedNextQuestionIsReportedOnlyAsTheGameEnds) {
 }
 
 TEST_F(CourseLoaders, ABadReplyEndsInTheDialog) {
-  const auto list = [](Json question) { return demo::Reply::Data(R"({"gameDetailsVOList":[)" + question.Dump() + "]}"); };
+  const auto list = [](Json question) {
+    return demo::Reply::Data(R"({"gameDetailsVOList":[)" + question.Dump() + "]}");
+  };
   const struct {
     const char* loader;
     const char* kind;
@@ -257,7 +259,8 @@ TEST_F(CourseLoaders, TheBigChallengeTakesTenQuestionsADay) {
     EXPECT_EQ(main().testDetails.back().id, last);
     EXPECT_EQ(Prefs().GetInt("10001612bigchallengequesnum", -1), first);
   }
-  EXPECT_EQ(server.Last(kQuestionPost).body, R"({"version":6,"gameType":"3","sourceType":"0","basicId":12,"weekFlag":"1"})");
+  EXPECT_EQ(server.Last(kQuestionPost).body,
+            R"({"version":6,"gameType":"3","sourceType":"0","basicId":12,"weekFlag":"1"})");
   EXPECT_EQ(main().nickName, "豆豆");
 
   const int visits = Get<Scenes>().visits();

@@ -54,9 +54,9 @@ void LoaderTest::Begin(const demo::Fields& changes) {
   server.ClearRecord();
   main().tokenRefreshed = true;
   for (const char* game : {"SingleChoice", "ClickGame"}) AddScene(game, BuildGame);
-  for (const char* game : {"ChinesecharacterChoice", "LetterBridgeCourse", "BigChallengeFive", "LetterBiscuitsMain1",
-                           "LogicFourGame", "PhoneticGame", "ThreeWordGame1", "ThinkingGame", "ThinkingGameV2",
-                           "ChineseCharacterTestGame"}) {
+  for (const char* game :
+       {"ChinesecharacterChoice", "LetterBridgeCourse", "BigChallengeFive", "LetterBiscuitsMain1", "LogicFourGame",
+        "PhoneticGame", "ThreeWordGame1", "ThinkingGame", "ThinkingGameV2", "ChineseCharacterTestGame"}) {
     AddScene(game);
   }
   SceneRoot().Assemble("Loading", BuildLoadingView);

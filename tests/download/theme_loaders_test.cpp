@@ -56,7 +56,8 @@ TEST_F(ThemeLoaders, ALevelIsFetchedFileByFileAndOpensOnceUnpacked) {
   EXPECT_THAT(Fetched(), ElementsAre("a.mp3", "press.png", "p1.zip", "p3.zip"));
   for (const auto& request : server.Requests("/files/*")) EXPECT_EQ(request.Header("referer"), settings.referer);
   EXPECT_TRUE(Exists("AssetBundle/3/1/p1.ab") && Exists("AssetBundle/3/3/p3.ab"));
-  EXPECT_EQ(main().testDetails[2].quesContents.explain.localPath, "file://" + Tools::path("lettergame/3_explain_a.mp3"));
+  EXPECT_EQ(main().testDetails[2].quesContents.explain.localPath,
+            "file://" + Tools::path("lettergame/3_explain_a.mp3"));
   EXPECT_EQ(main().curr_testId, 7);
 
   const Json entry = Record("lettergame").at(0);
@@ -162,8 +163,9 @@ TEST_F(ThemeLoaders, TheThinkingGameAsksForItsTopicsAndFetchesTheNextInSilence) 
     TinkingControl& thinking = Get<TinkingControl>();
     thinking.ThinkThemeId = {"29", "30", "31"};
     ASSERT_TRUE(Opens(loader, "ThinkingGame"));
-    EXPECT_THAT(server.Last("*/queryThinkGame").query,
-                testing::Eq(demo::Fields{{"version", "4"}, {"themeId1", "29"}, {"themeId2", "30"}, {"themeId3", "31"}}));
+    EXPECT_THAT(
+        server.Last("*/queryThinkGame").query,
+        testing::Eq(demo::Fields{{"version", "4"}, {"themeId1", "29"}, {"themeId2", "30"}, {"themeId3", "31"}}));
 
     const int visits = Get<Scenes>().visits();
     main().isautomaticskip = true;
@@ -211,9 +213,11 @@ TEST_F(ThemeLoaders, TheCharacterTestWaitsForTheLoaderOfItsScenery) {
 }
 
 TEST_F(ThemeLoaders, TheOlderLoaderFetchesTheSecondStageBehindTheGame) {
-  const Json biscuits =
-      Question(1, "15", {{"explain", File("a.mp3")}, {"pressList", Items{File("press.png")}},
-                         {"stovingList", Items{File("stove.png")}}, {"settleResource1", Package("settle")}});
+  const Json biscuits = Question(1, "15",
+                                 {{"explain", File("a.mp3")},
+                                  {"pressList", Items{File("press.png")}},
+                                  {"stovingList", Items{File("stove.png")}},
+                                  {"settleResource1", Package("settle")}});
   ASSERT_TRUE(WriteFile(data / "Download/JsonTestDetails.json", R"({"data":{"version":"7"}})"));
   for (const char* version : {"7", "8"}) {
     for (const char* folder : {"Download/lettergame", "AssetBundle"}) fs::remove_all(data / folder);
