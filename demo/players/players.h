@@ -26,12 +26,14 @@ struct Player {
 using Players = std::vector<Player>;
 
 void AddDialogPlayers(Players& players);
+void AddEndingPlayers(Players& players);
 void AddSingleChoicePlayers(Players& players);
 void AddMultipleChoicePlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
   AddDialogPlayers(players);
+  AddEndingPlayers(players);
   AddSingleChoicePlayers(players);
   AddMultipleChoicePlayers(players);
   return players;

@@ -5,6 +5,7 @@
 #include "download/loaders.h"
 #include "games/choice/choice_games.h"
 #include "ui/course_scene.h"
+#include "ui/ending/end_scene.h"
 
 namespace tumbo {
 
@@ -12,6 +13,7 @@ void RegisterEverything() {
   // One line for each family.
   RegisterStartScene();
   RegisterDialogs();
+  RegisterEndScreens();
   RegisterLoadingScene();
   RegisterLoaders();
   RegisterChoiceGames();

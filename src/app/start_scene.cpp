@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/builder.h"
 #include "reporting/reporting.h"
+#include "ui/ending/submit_results.h"
 
 namespace tumbo {
 namespace {
@@ -16,6 +17,7 @@ void BuildStartScene(Builder scene) {
   AudioManager::Instance();
   LoadResources::ins();
   StartReporting();
+  SubmitResults::Instance();
   scene.Canvas("Canvas").Image("BG", kFill, {.color = main.androidRGB});
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/model/game_json_model.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/signal.h"
 
@@ -11,9 +12,18 @@ namespace tumbo {
 struct challengeSubmit {
   static challengeSubmit& Instance() { return Get<challengeSubmit>(); }
 
+  // The answers of the module being played, and how many of them were right.
+  JsonList<model::Challengeresult> challengeresultList;
+  int questrueindex = 0;
+  // False only while a submission waits for the server's answer.
+  bool isCalculate = true;
+
   // `status` is "1" for a challenge that was left before its end, "2" for a finished one.
   void CalculateResults(const std::string& status) { onCalculate.Emit(status); }
   Signal<const std::string&> onCalculate;
+  // The report of an upgrade activity, which takes the result's place.
+  void CalculateResultsFestival() { onCalculateFestival.Emit(); }
+  Signal<> onCalculateFestival;
 };
 
 }  // namespace tumbo

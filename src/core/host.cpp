@@ -1,10 +1,12 @@
 #include "core/host.h"
 
+#include "engine/scene/clock.h"
+
 namespace tumbo::host {
 namespace {
 
 struct HandBack {
-  bool done = false;
+  std::optional<uint64_t> frame;
 };
 
 // A host that throws is logged, and the game goes on.
@@ -20,10 +22,12 @@ void Call(Function Callbacks::* callback, const Args&... args) {
 }  // namespace
 
 void finishVortaGame(const std::string& results) {
-  if (!std::exchange(Get<HandBack>().done, true)) Call(&Callbacks::finishVortaGame, results);
+  auto& first = Get<HandBack>().frame;
+  if (!first) first = Get<Clock>().frame();
+  if (first == Get<Clock>().frame()) Call(&Callbacks::finishVortaGame, results);
 }
 
-bool HasFinished() { return Get<HandBack>().done; }
+bool HasFinished() { return Get<HandBack>().frame.has_value(); }
 
 void HideSplash() {
   if (platform() == Platform::Android) Call(&Callbacks::HideSplash);

@@ -14,7 +14,8 @@ inline Platform platform() { return settings().platform; }
 inline bool IsMobile() { return platform() == Platform::Android || platform() == Platform::IOS; }
 inline bool IsEditor() { return platform() == Platform::WindowsEditor || platform() == Platform::MacEditor; }
 
-// Ends the run with a JSON list of result records. The host closes the module, so only the first call reaches it.
+// Ends the run with a JSON list of result records. The host closes the module after this frame, so calls in later
+// frames do not reach it.
 void finishVortaGame(const std::string& results);
 bool HasFinished();
 

@@ -1,5 +1,6 @@
 #include "ui/first_positive.h"
 
+#include "core/challenge_submit.h"
 #include "core/requests.h"
 #include "engine/base/strings.h"
 #include "util/kiv_http.h"
@@ -75,8 +76,9 @@ void LoadFirstPositive::BigchallengeCalculateResults() {
         {kSynthId},
         "大挑战题目完成上报接口网络异常"},
        {*this, report},
-       main.IsV3Course() ? Json::Object{{"resultList", challengeresultList}}
-                         : Json::Object{{"detailsIdList", ListOf(Bigchallengetopicidlist)}});
+       main.IsV3Course()
+           ? Json::Object{{"resultList", Json(ToJson(challengeSubmit::Instance().challengeresultList).items())}}
+           : Json::Object{{"detailsIdList", ListOf(Bigchallengetopicidlist)}});
 }
 
 void LoadFirstPositive::FlowCalculateResults() {

@@ -17,8 +17,6 @@ class LoadFirstPositive : public SingletonBaseUI<LoadFirstPositive> {
 
   // The questions answered in this run. Add each once.
   std::vector<std::string> Bigchallengetopicidlist, Flowtopicidlist;
-  // The race's answers, as objects of "id" and "result".
-  Json::Array challengeresultList;
 
   // Whether the lesson was finished before; the answer goes into upLoadBI.isfinished.
   void learnCourseRequest();

@@ -120,6 +120,7 @@ TEST_F(MainTest, ClosingRemovesWhatWasUnpackedAndKeepsTheDownloads) {
 
 TEST_F(MainTest, TheHostGetsOneHandBack) {
   host::finishVortaGame("[1]");
+  RunFrames();
   host::finishVortaGame("[2]");
   EXPECT_TRUE(module->finished());
   EXPECT_THAT(handBacks, ElementsAre("[1]"));

@@ -1,0 +1,44 @@
+// Asks the server what follows this part of a course flow, and shows it on a card that slides in from the right.
+#pragma once
+
+#include "core/screen.h"
+#include "engine/ui/builder.h"
+#include "ui/ending/end_rules.h"
+
+namespace tumbo {
+
+class NextLesson : public ScreenBase {
+ public:
+  // Adds the child "NextLesson", with its card hidden.
+  static Handle<NextLesson> Build(Builder parent);
+
+  Handle<Node> nextBgMask;
+  Handle<Button> nextImageBtn;  // The cover.
+  Handle<Image> image1;         // Behind the label.
+  Handle<Text> textType, imageText;
+
+  // Asks for the next lesson.
+  void flowStar2();
+  // Asks for this lesson's stars, if the next one is known by now, and fills the card.
+  void QueryFlowStars();
+  // Does nothing unless the answers so far allow going on.
+  void SlideIn();
+
+  // What is known so far. A query that fails leaves the child at the end of the road.
+  Outlook outlook() const;
+
+ private:
+  using Keep = void (NextLesson::*)(const Json& data);
+
+  Json LessonQuery() const;
+  void Ask(const char* path, const Json& query, Keep keep);
+  void KeepNextLesson(const Json& data);
+  void KeepFlowStars(const Json& data);
+  void Jumpingresources();
+  void RectAdapt();
+
+  Outlook known;
+  std::string courseName, courseCover, courseType;
+};
+
+}  // namespace tumbo
