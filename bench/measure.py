@@ -1,0 +1,165 @@
+"""usage: measure.py BIN_FOLDER [ROW...]
+
+The measurements of bench/run. Each function yields rows of (what, measured, target, met).
+"""
+
+import contextlib
+import os
+import random
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+BIN = Path(sys.argv[1]).resolve()
+ROUNDS = 5
+STATS = re.compile(r"([\d.]+) ms p99, [\d.]+ ms worst, (\d+) draw calls, (\d+) MB")
+
+
+def run(*command, **options):
+    return subprocess.run([str(word) for word in command], capture_output=True, text=True, check=True, **options)
+
+
+@contextlib.contextmanager
+def scratch():
+    with tempfile.TemporaryDirectory(prefix="tumbo-bench-") as folder:
+        yield Path(folder)
+
+
+@contextlib.contextmanager
+def started(*command, **options):
+    pipes = dict(stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    with subprocess.Popen([str(word) for word in command], text=True, bufsize=1, **pipes, **options) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+
+
+def tell(host, *commands):
+    for command in commands:
+        print(command, file=host.stdin)
+        assert host.stdout.readline() == "ok\n", command
+
+
+def lessons():
+    return [line.split("\t")[0] for line in run(BIN / "tumbo", "--list").stdout.splitlines()]
+
+
+def start():
+    def once(data):
+        begin = time.perf_counter()
+        with started(BIN / "tumbo", "choice-first", "--headless", "--clock=real", "--console", "--data", data) as host:
+            tell(host, "scene SingleChoice")
+            return time.perf_counter() - begin
+
+    with scratch() as data:
+        once(data)
+        seconds = statistics.median(once(data) for _ in range(ROUNDS))
+    yield "Process start to the first game scene, lesson cached", f"{seconds:.2f} s", "1.0 s", seconds <= 1
+
+
+def write_downloads(folder, count):
+    """A quarter of a megabyte each. Every fifth is a package of five files that deflate to about half."""
+    folder.mkdir()
+    noise = random.Random(1)
+    for number in range(count):
+        if number % 5:
+            (folder / f"{number}.png").write_bytes(noise.randbytes(250_000))
+            continue
+        with zipfile.ZipFile(folder / f"{number}.zip", "w", zipfile.ZIP_DEFLATED) as package:
+            for part in range(5):
+                package.writestr(f"{number}-{part}", noise.randbytes(44_000).hex())
+    return sorted(folder.iterdir())
+
+
+def download():
+    def ours(url, files):
+        with scratch() as data:
+            listing = "".join(f"{file.name} {file.stat().st_size}\n" for file in files)
+            return [float(word) for word in run(BIN / "bench-download", url, data, input=listing).stdout.split()]
+
+    def theirs(url, files):
+        with scratch() as data:
+            begin = time.perf_counter()
+            run("curl", "-sf", "--noproxy", "*", "--remote-name-all", *(f"{url}/files/{f.name}" for f in files), cwd=data)
+            run("unzip", "-q", "*.zip", "-d", "unpacked", cwd=data)
+            return time.perf_counter() - begin
+
+    with scratch() as content:
+        many = write_downloads(content / "files", 600)
+        few = [file for file in many if int(file.stem) < 200]
+        with started(BIN / "tumbo-server", "--content", content) as server:
+            url = re.search(r"http://\S+", server.stdout.readline())[0]
+            rounds = [(*ours(url, few), theirs(url, few), *ours(url, many)) for _ in range(ROUNDS)]
+    small, _, reference, large, _ = map(statistics.median, zip(*rounds))
+    worst = max(max(each[1], each[4]) for each in rounds)
+    ratio, growth = small / reference, large / small
+    measured = f"{ratio:.2f} × ({small:.2f} s against {reference:.2f} s)"
+    yield "Cold download and unpacking of 200 files, 50 MB, against `curl` and `unzip`", measured, "2 ×", ratio <= 2
+    yield "Three times the files", f"{growth:.2f} ×", "4 ×", growth <= 4
+    yield "Longest frame meanwhile", f"{worst:.1f} ms", "16 ms", worst <= 16
+
+
+def frames():
+    def play(lesson):
+        with scratch() as data:
+            command = [BIN / "tumbo", lesson, "--headless", "--autoplay", "--stats", "--seed=1", "--data", data]
+            p99, calls, _ = STATS.search(run(*command).stderr).groups()
+            # Only pictures start OpenGL in a headless run.
+            peak = STATS.search(run(*command, "--shots", data / "shots").stderr)[3]
+            return float(p99), int(calls), int(peak)
+
+    names = lessons()
+    with ThreadPoolExecutor(max(1, os.cpu_count() // 2)) as pool:
+        columns = zip(*pool.map(play, names))
+    rows = [
+        ("CPU time per frame without rasterising, 99th percentile", " ms", 2),
+        ("Draw calls", "", 40),
+        ("Peak resident memory with software OpenGL, taking screenshots", " MB", 220),
+    ]
+    for (what, unit, target), values in zip(rows, columns):
+        worst, lesson = max(zip(values, names))
+        yield f"{what}, worst of {len(names)} lessons", f"{worst}{unit} (`{lesson}`)", f"{target}{unit}", worst <= target
+
+
+def still():
+    def cpu_seconds(process):
+        tasks = Path(f"/proc/{process.pid}/task").glob("*/schedstat")
+        return sum(int(task.read_text().split()[0]) for task in tasks) / 1e9
+
+    with scratch() as data, started("Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24") as screen:
+        env = dict(os.environ, DISPLAY=":" + screen.stdout.readline().strip(), SDL_AUDIODRIVER="dummy")
+        with started(BIN / "tumbo", "choice-first", "--console", "--data", data, env=env) as host:
+            # The quit dialog stands still for as long as nobody answers it.
+            tell(host, "scene SingleChoice", "tap ReturnBtn", "wait 3")
+            before, seconds = cpu_seconds(host), 10
+            time.sleep(seconds)
+            share = (cpu_seconds(host) - before) / seconds * 100
+    yield "A still screen in a window", f"{share:.1f} % of a core", "2 %", share <= 2
+
+
+def reopen():
+    # The first five show what a lesson needs; the rest must need no more.
+    five = [name for name in lessons() if not name.startswith("error-")]
+    five = five[:: len(five) // 5][:5]
+    with scratch() as data:
+        resident = [int(line) for line in run(BIN / "bench-reopen", data, *five * 10).stdout.split()]
+    growth = (resident[-1] / resident[4] - 1) * 100
+    yield "Memory after 50 lessons in one process, against after the fifth", f"{growth:+.1f} %", "5 %", growth <= 5
+
+
+def main():
+    print("| What | Measured | At most |\n|---|---|---|", flush=True)
+    for measure in (start, download, frames, still, reopen):
+        if measure.__name__ in sys.argv[2:] or not sys.argv[2:]:
+            for what, measured, target, met in measure():
+                print(f"| {what} | {measured}{'' if met else ' **missed**'} | {target} |", flush=True)
+
+
+main()
