@@ -16,14 +16,17 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-double SecondsSince(Stopwatch::time_point start) { return std::chrono::duration<double>(Stopwatch::now() - start).count(); }
+double SecondsSince(Stopwatch::time_point start) {
+  return std::chrono::duration<double>(Stopwatch::now() - start).count();
+}
 
 download::Order ReadOrder(const std::string& url) {
   download::Order order{.manifest = download::Manifest(Tools::path("")), .resume = download::ThemeResumeKey()};
   for (download::File file; std::cin >> file.key >> file.size;) {
     file.url = url + "/files/" + file.key;
     order.manifest.Add(file);
-    if (file.key.ends_with(".zip")) order.packages.push_back({Tools::path(file.key), Tools::ABPackOutPutPath("AssetBundle/1")});
+    if (file.key.ends_with(".zip"))
+      order.packages.push_back({Tools::path(file.key), Tools::ABPackOutPutPath("AssetBundle/1")});
   }
   return order;
 }
