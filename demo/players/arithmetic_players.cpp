@@ -1,0 +1,51 @@
+#include "demo/players/arithmetic_players.h"
+
+#include "demo/players/players.h"
+#include "games/arithmetic/expression.h"
+#include "games/arithmetic/arithmetic_board.h"
+
+namespace tumbo::demo {
+namespace {
+
+std::string Written(std::string_view formula) { return Join(FormulaTokens(formula), ""); }
+
+// Off by one in the last digit, unless it is to be right.
+std::string Attempt(std::string text, bool right) {
+  if (!right && !text.empty()) text.back() = text.back() == '9' ? '8' : static_cast<char>(text.back() + 1);
+  return text;
+}
+
+std::string KeysFor(const TestDetails& question, bool right) {
+  const QuesContent& content = question.quesContents;
+  if (question.subType == "1") {
+    const auto items = FormulaTokens(content.answer);
+    return Attempt(items.at(0) + items.at(1) + items.at(2) + "=" + items.at(3), right) + "\n";
+  }
+  if (question.subType == "2") return Attempt(Written(content.answer), right) + "\n";
+  if (question.subType == "3") return Attempt(content.num1 + content.num2 + content.num3, right) + "\n";
+  std::vector<std::string> lines;
+  for (const auto& step : content.operation) lines.push_back(Written(step.item));
+  return Attempt(Join(lines, "\n"), right) + "\n";
+}
+
+Routine PlayArithmetic(Turn turn) {
+  const auto board = co_await See<ArithmeticBoard>("a board");
+  co_await TypeKeys(KeysFor(board->testDetail(), turn.right));
+}
+
+}  // namespace
+
+Routine TypeKeys(std::string keys) {
+  const auto board = co_await See<ArithmeticBoard>("a board");
+  for (const std::string& letter : Letters(keys)) {
+    const std::string label = letter == "\n" ? kConfirmKey : letter;
+    const auto buttons = board->node().AllBelow<Button>();
+    const auto key = std::ranges::find(buttons, label, [](const Button* button) { return button->node().name; });
+    if (key == buttons.end()) throw std::runtime_error("the keypad has no key " + label);
+    co_await Tap((*key)->node());
+  }
+}
+
+void AddArithmeticPlayers(Players& players) { players.push_back({"GreatageTapGame", PlayArithmetic}); }
+
+}  // namespace tumbo::demo

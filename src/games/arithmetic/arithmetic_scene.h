@@ -1,0 +1,8 @@
+// The scene "GreatageTapGame" and the templates of its four boards.
+#pragma once
+
+namespace tumbo {
+
+void RegisterArithmetic();
+
+}  // namespace tumbo

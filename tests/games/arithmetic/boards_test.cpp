@@ -1,0 +1,166 @@
+#include "demo/players/arithmetic_players.h"
+#include "engine/io/store.h"
+#include "games/arithmetic/equation_board.h"
+#include "games/arithmetic/fill_in_board.h"
+#include "games/arithmetic/keypad_board.h"
+#include "games/arithmetic/step_board.h"
+#include "tests/support/module/module_test.h"
+
+namespace tumbo {
+namespace {
+
+using enum UIEventCode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Color kRight = Color::Bytes(85, 219, 203), kWrong = Color::Bytes(255, 140, 130);
+
+class ArithmeticTest : public ModuleTest {
+ protected:
+  // Opens a lesson's first question; `edit` may change it first.
+  template <class Board>
+  Board& Open(std::string_view lesson, std::function<void(QuesContent&)> edit = {}, const demo::Fields& changes = {}) {
+    Reopen();
+    Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
+      if (edit && left == "LoadScene") edit(main().testDetails.at(0).quesContents);
+    });
+    StartLesson(lesson, changes);
+    EXPECT_TRUE(RunUntil([] { return !demo::Visible<Board>().empty(); }));
+    RunFrames(2);
+    return *demo::Visible<Board>().at(0);
+  }
+
+  void Type(std::string keys) { ASSERT_TRUE(Do(demo::TypeKeys(std::move(keys)))); }
+
+  std::vector<bool> Records(UIEventCode code = AnswerOver) {
+    std::vector<bool> verdicts;
+    for (const EventData& record : Sent(code)) verdicts.push_back(record.As<AnswerRecord>().answerRight);
+    return verdicts;
+  }
+  bool RunUntilNextQuestion() {
+    return RunUntil([] { return LevelProgress::Instance().CurrQuesIndex == 2; });
+  }
+
+  static void ThreeSteps(QuesContent& content) {
+    content.pressMode = "3";
+    content.operation.clear();
+    for (const char* line : {"3,+,5,*,2", "3,+,10", "13"}) content.operation.emplace_back().item = line;
+  }
+};
+
+TEST_F(ArithmeticTest, TheKeypadsOkKeyWorksOnlyOnceThereIsAResult) {
+  auto& board = Open<ArithmeticOldManager>("sums-keypad");
+  EXPECT_FALSE(board.returnBtn->node().active());
+  Type("3+4=");
+  EXPECT_FALSE(demo::CanTouch(board.confirmBtn->node()));
+  Type("8⌫");
+  EXPECT_FALSE(demo::CanTouch(board.confirmBtn->node()));
+  Type("7\n");
+  EXPECT_EQ(board.field.frame->color, kRight);
+  ASSERT_TRUE(RunUntilNextQuestion());
+  EXPECT_THAT(Records(), ElementsAre(true));
+  EXPECT_THAT(Sent(PlayNoviceTutorial), IsEmpty());
+  EXPECT_FALSE(Prefs().Has(Defines::ArithmeticGame));
+}
+
+TEST_F(ArithmeticTest, AWrongKeypadFormulaEndsTheQuestionToo) {
+  auto& board = Open<ArithmeticOldManager>("sums-keypad");
+  Type("7-3=4\n");
+  EXPECT_EQ(board.field.frame->color, kWrong);
+  ASSERT_TRUE(RunUntilNextQuestion());
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(ArithmeticTest, ARightEquationShowsTheAnswerPicture) {
+  auto& board = Open<P0ArithmeticBoard>("sums-equation", [](QuesContent& content) {
+    content.answer = "(,3,+,5,),*,2,=,16";
+    content.pressMode = "3";
+  });
+  Type("2÷0⌫×(5+3)\n=\n");
+  EXPECT_THAT(Texts(ShowErrorText), ElementsAre("除数不能为0", "请按照规则输入"));
+  EXPECT_THAT(Records(), IsEmpty());
+  const Sprite asked = board.mainImg->sprite();
+  Type("16\n");
+  RunFrames(5);
+  EXPECT_NE(board.mainImg->sprite(), asked);
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(ArithmeticTest, EveryBoxIsFilledAndMarkedByItself) {
+  auto& board = Open<P1ArithmeticBoard>("sums-fill-in");
+  const SumField &first = board.boxItems.at(0)->field, &second = board.boxItems.at(1)->field;
+  Type("4\n");
+  EXPECT_EQ(first.text->text, "4");
+  EXPECT_EQ(second.text->text, "");
+  EXPECT_THAT(Records(), IsEmpty());
+
+  ASSERT_TRUE(Do(demo::Tap(first.root)));
+  Type("⌫54\n");
+  for (const SumField& box : {first, second}) {
+    EXPECT_TRUE(box.mark->node().active());
+    EXPECT_EQ(box.frame->color, kWrong);
+  }
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(ArithmeticTest, AWrongStepIsClearedAndOnlyTheLastLineIsReported) {
+  auto& board = Open<P2ArithmeticBoard>("sums-steps", ThreeSteps);
+  Type("(3+5)\n");
+  EXPECT_FALSE(board.inputAreas[0]->field.mark->node().active());
+  Type("⌫⌫⌫⌫⌫3+5×2\n8+5\n");
+  const SumField& second = board.inputAreas[1]->field;
+  EXPECT_EQ(second.frame->color, kWrong);
+  RunFor(1.1);
+  EXPECT_EQ(second.text->text, "");
+  Type("3+10\n");
+  EXPECT_THAT(Records(), IsEmpty());
+  Type("13\n");
+  ASSERT_TRUE(RunUntilNextQuestion());
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(ArithmeticTest, TheResultAloneOnTheFirstLineEndsTheWorking) {
+  Open<P2ArithmeticBoard>("sums-steps", ThreeSteps);
+  Type("12\n13\n");
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(ArithmeticTest, TheTutorialComesBeforeTheFirstQuestionOnly) {
+  Open<ArithmeticBoard>("sums-fill-in");
+  EXPECT_THAT(Sent(GameStartPlayAudio), IsEmpty());
+  StartChildren();
+  ASSERT_TRUE(RunUntilEvent(GameOverUIShow, 120));
+  EXPECT_THAT(Texts(PlayNoviceTutorial), ElementsAre("Arithmetic"));
+  EXPECT_EQ(Prefs().GetInt(Defines::ArithmeticGame), 1);
+}
+
+TEST_F(ArithmeticTest, InACourseFlowEveryBoardReportsOnTheFlowsEvent) {
+  for (const char* lesson : {"sums-keypad", "sums-equation", "sums-fill-in", "sums-steps"}) {
+    Open<ArithmeticBoard>(lesson, {}, {{"isSpecialTheme", "4"}});
+    StartChildren("w");
+    ASSERT_TRUE(RunUntilNextQuestion());
+    EXPECT_THAT(Records(AnswerOver_2309), ElementsAre(false)) << lesson;
+    EXPECT_THAT(Records(), IsEmpty());
+  }
+}
+
+TEST_F(ArithmeticTest, ABoardThatMayMoveSlidesInBeforeItAsksAndOutBeforeItLeaves) {
+  Prefs().SetInt(Defines::ArithmeticGame, 1);
+  auto& board = Open<ArithmeticBoard>("sums-equation", [this](QuesContent&) { main().bigAgeAniStop = false; });
+  EXPECT_GT(board.inputBoard->position.x, 1000);
+  ASSERT_TRUE(RunUntilEvent(GameStartPlayAudio, 1));
+  EXPECT_THAT(board.inputBoard->position, IsAt(0, 0));
+  Type("3+5=8\n");
+  ASSERT_TRUE(RunUntil([] { return CourseShell::Instance().isOver(); }));
+  EXPECT_THAT(board.left->scale, IsAt(0, 0));
+}
+
+TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
+  Open<ArithmeticBoard>("sums-fill-in", [](QuesContent& content) { content.num3 = ""; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.clear(); });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+}
+
+}  // namespace
+}  // namespace tumbo
