@@ -1,8 +1,8 @@
 #include "demo/players/arithmetic_players.h"
 
 #include "demo/players/players.h"
-#include "games/arithmetic/expression.h"
 #include "games/arithmetic/arithmetic_board.h"
+#include "games/arithmetic/expression.h"
 
 namespace tumbo::demo {
 namespace {

@@ -25,6 +25,7 @@ struct Player {
 
 using Players = std::vector<Player>;
 
+void AddArithmeticPlayers(Players& players);
 void AddDialogPlayers(Players& players);
 void AddEndingPlayers(Players& players);
 void AddSingleChoicePlayers(Players& players);
@@ -32,6 +33,7 @@ void AddMultipleChoicePlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
+  AddArithmeticPlayers(players);
   AddDialogPlayers(players);
   AddEndingPlayers(players);
   AddSingleChoicePlayers(players);

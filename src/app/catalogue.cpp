@@ -3,6 +3,7 @@
 #include "app/loading_view.h"
 #include "app/start_scene.h"
 #include "download/loaders.h"
+#include "games/arithmetic/arithmetic_scene.h"
 #include "games/choice/choice_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
@@ -15,6 +16,7 @@ void RegisterEverything() {
   RegisterDialogs();
   RegisterEndScreens();
   RegisterLoadingScene();
+  RegisterArithmetic();
   RegisterLoaders();
   RegisterChoiceGames();
 }

@@ -1,9 +1,11 @@
 """The arithmetic boards' built-in keys, and the lessons that do sums."""
 
+import math
+
 from kit.icons import icon
 from kit.palette import CORAL, GREEN, INK, ORANGE, SKY, WHITE, lighter
 from kit.picture import Picture
-from kit.widgets import card, slab
+from kit.widgets import slab
 from recipes.single_choice import COUNTING, OLDER, Questions
 
 ARITHMETIC = "5"
@@ -18,7 +20,9 @@ def trays(*groups, total=None):
     """A white tray for each group of things. A name that starts with "-" is crossed out; None is a hidden group."""
     picture = Picture(WIDTH, HEIGHT, (SKY, lighter(SKY)))
     across, down = (WIDTH - MARGIN) / len(groups) - MARGIN, HEIGHT - 2 * MARGIN - (110 if total else 0)
-    columns = 4 if len(groups) == 1 else 2
+    columns = {1: 3, 2: 2, 3: 1}[len(groups)]
+    most_rows = max(math.ceil(len(things) / columns) for things in groups if things)
+    pitch = 0.9 * min(across / columns, down / most_rows)
     for index, things in enumerate(groups):
         left = MARGIN + index * (across + MARGIN)
         x, y = left + across / 2, MARGIN + down / 2
@@ -27,21 +31,20 @@ def trays(*groups, total=None):
             picture.text("?", x, y, 220, ORANGE)
             continue
         rows = [things[start : start + columns] for start in range(0, len(things), columns)]
-        pitch = min(across * 0.9 / columns, down * 0.9 / len(rows))
         for row_index, row in enumerate(rows):
             for column, name in enumerate(row):
                 spot = (x + (column - (len(row) - 1) / 2) * pitch, y + (row_index - (len(rows) - 1) / 2) * pitch)
                 picture.emoji(name.lstrip("-"), *spot, pitch * 0.88)
                 if name.startswith("-"):
                     with picture.at(*spot, pitch / 100):
-                        picture.line([(-38, 38), (38, -38)], WHITE, 14).line([(-38, 38), (38, -38)], CORAL, 8)
+                        picture.line([(-38, 38), (38, -38)], WHITE, 14).line([(-38, 38), (38, -38)], INK, 7)
     return picture.text(total, WIDTH / 2, HEIGHT - 74, 76, INK) if total else picture
 
 
 def build(out):
     out.art("arithmetic/ok", slab(160, 160, GREEN, 36).paste(icon("check", 90), 80, 75))
     out.art("arithmetic/delete", icon("backspace", 120, CORAL))
-    q = Questions(out)
+    q = Questions(out, FIRST_COURSE)
 
     def ask(sub_type, text, picture=None, solved=None, **content):
         content |= {"type": "0", "explain": q.banner(text), "audio": q.spoken(text)}
@@ -50,8 +53,8 @@ def build(out):
         if solved:
             content |= {"isAnswer": "1", "answerTopic": q.file(f"solved{len(q.files)}.png", lambda: solved)}
         field_value, field_name = COUNTING
-        return {"quesType": ARITHMETIC, "subType": sub_type, "period": OLDER, "fieldValue": field_value,
-                "fieldName": field_name, "quesContent": content}
+        record = {"quesType": ARITHMETIC, "fieldValue": field_value, "fieldName": field_name, "quesContent": content}
+        return sub_type, record
 
     def equation(mode, text, answer, *groups):
         solved = trays(*groups, total=f"一共 {answer.split(',')[-1]} 个")
@@ -85,6 +88,5 @@ def build(out):
             steps(BRACKETS, "(,1,+,3,),/,2", "4,/,2", "2"),
         ]),
     ]
-    for course, (name, description, tile, questions) in enumerate(lessons, FIRST_COURSE):
-        records = [record | {"id": course * 100 + number, "courseId": course} for number, record in enumerate(questions, 1)]
-        out.lesson(name, description, card(tile), message={"courseId": str(course)}, modules={"1": records, "2": records[:1]})
+    for name, description, tile, questions in lessons:
+        q.lesson(name, description, tile, OLDER, *questions)

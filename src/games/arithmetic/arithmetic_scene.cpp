@@ -75,8 +75,9 @@ void BuildKeypadBoard(Builder root) {
 // The other three boards: an empty left half, and a keypad that talks over the event bus.
 template <class Board>
 Board& BuildBoard(Builder root, const KeypadRows& keys) {
-  AtHeight(root, 0.5f).node().scale = Vec2(
-      Tools::IsPhone() ? Tools::ScaleRatioWidthW() : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * kPadScale);
+  AtHeight(root, 0.5f).node().scale =
+      Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthW()
+                            : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * kPadScale);
   auto& board = root.Add<Board>();
   board.left = root.Child("Left", {.at = {-kHalfX, 0}, .size = kLeftSize});
   board.inputBoard = root.Child("InputBoard");
@@ -132,7 +133,8 @@ void RegisterArithmetic() {
   registry.AddTemplate(kInputAreaTemplate, BuildInputArea);
   for (size_t mode = 0; mode < std::size(kEquationKeys); ++mode) {
     const std::string pressMode = std::to_string(mode + 1);
-    registry.AddTemplate(kEquationBoards + pressMode, [mode](Node& root) { BuildEquationBoard(root, kEquationKeys[mode]); });
+    registry.AddTemplate(kEquationBoards + pressMode,
+                         [mode](Node& root) { BuildEquationBoard(root, kEquationKeys[mode]); });
     registry.AddTemplate(kStepBoards + pressMode, [mode](Node& root) { BuildStepBoard(root, kStepKeys[mode]); });
   }
 }

@@ -20,8 +20,12 @@ void P1InputItem::Init(const std::string& token) {
   }
   node().size = kBoxSize;
   field = BuildSumField(node(), "Box", kFill);
-  item_InnerFrame = Builder(*field.root).Image("InnerFrame", {.anchor = Anchor::Fill, .size = {-44, -44}},
-      {.art = "ui/rounded", .border = 40, .pixelScale = 0.5f, .color = selectFrameCoor.WithAlpha(kInnerFrameAlpha)});
+  item_InnerFrame = Builder(*field.root)
+                        .Image("InnerFrame", {.anchor = Anchor::Fill, .size = {-44, -44}},
+                               {.art = "ui/rounded",
+                                .border = 40,
+                                .pixelScale = 0.5f,
+                                .color = selectFrameCoor.WithAlpha(kInnerFrameAlpha)});
   field.root->Get<Image>()->hitTarget = true;
   field.root->Add<Button>().onClick.Connect(*this, [this] { onTap.Emit(); });
 }

@@ -66,7 +66,8 @@ bool CheckResult(std::string_view typed, const ExpectedEquation& expected) {
 }
 
 bool CheckAnswer(std::string_view typed, const ExpectedStep& expected) {
-  if (IsNumber(typed)) return expected.takesBareResult && (ParseInt(typed) == expected.finalAnswer || Wrong("答案错误"));
+  if (IsNumber(typed))
+    return expected.takesBareResult && (ParseInt(typed) == expected.finalAnswer || Wrong("答案错误"));
 
   for (const std::string& number : NumbersIn(typed)) {
     if (std::ranges::count(expected.numbers, number) == 0) return Wrong("不包含数字:   " + number);

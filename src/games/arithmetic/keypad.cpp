@@ -27,7 +27,8 @@ Built<Button> BuildKey(Builder panel, const std::string& label, const Place& pla
   const auto key = panel.Button(label, place, {.art = "ui/panel", .border = kBorder});
   ShowWhenLoaded(key.node().Get<Image>(), art.numbg);
   if (label == kDeleteKey) {
-    ShowWhenLoaded(key.Image("Image", {.at = kFaceCenter, .size = {110, 110}}, {.art = "arithmetic/delete"}), art.Arrow);
+    ShowWhenLoaded(key.Image("Image", {.at = kFaceCenter, .size = {110, 110}}, {.art = "arithmetic/delete"}),
+                   art.Arrow);
   } else {
     const Color color = KeyModule::Of(label).toolType == ToolType::Numbers ? palette::kInk : kSignColor;
     key.Text("Text", {.anchor = Anchor::Fill, .at = kFaceCenter},
@@ -51,7 +52,9 @@ Builder BuildKeypad(Builder parent, std::string name, const Place& place, const 
       const size_t span = std::ranges::count(labels, label);
       const Vec2 size = Vec2(span, 1) * kPitch - kKeyGap;
       const Vec2 middle = Vec2(column, row) * kPitch + kPadding + size / 2.f;
-      wire(BuildKey(panel, label, {.anchor = Anchor::TopLeft, .at = {middle.x, -middle.y}, .size = size, .pivot = Vec2(0.5f)}), label);
+      wire(BuildKey(panel, label,
+                    {.anchor = Anchor::TopLeft, .at = {middle.x, -middle.y}, .size = size, .pivot = Vec2(0.5f)}),
+           label);
       column += span;
     }
   }
@@ -73,7 +76,9 @@ void ArithmeticBtnItem::Press() {
 void ArithmeticGameItem::OnCreate() {
   node().Get<Button>()->onClick.Connect(*this, [this] {
     tween::Kill(*this);
-    tween::Sequence(*this).Append(tween::Scale(node(), kSwollen, kSwellSeconds)).Append(tween::Scale(node(), 1, kSwellSeconds));
+    tween::Sequence(*this)
+        .Append(tween::Scale(node(), kSwollen, kSwellSeconds))
+        .Append(tween::Scale(node(), 1, kSwellSeconds));
     onPress.Emit(numtText);
   });
 }

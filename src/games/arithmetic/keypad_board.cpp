@@ -27,7 +27,9 @@ bool ArithmeticOldManager::SetUp() {
 }
 
 ArithmeticBoard::Entrance ArithmeticOldManager::entrance() const {
-  return {.keypadX = Tools::valueAdapt(Tools::IsPhone() ? kPhoneKeypadX : kPadKeypadX), .growSeconds = 0.5f, .slideSeconds = 1};
+  return {.keypadX = Tools::valueAdapt(Tools::IsPhone() ? kPhoneKeypadX : kPadKeypadX),
+          .growSeconds = 0.5f,
+          .slideSeconds = 1};
 }
 
 // This board has no tutorial.

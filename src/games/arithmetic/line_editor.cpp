@@ -22,7 +22,9 @@ bool HasOperatorInBrackets(std::string_view text) {
 
 }  // namespace
 
-KeyModule LineEditor::lastKeyModule() const { return showText.empty() ? KeyModule{} : KeyModule::Of(Letters(showText).back()); }
+KeyModule LineEditor::lastKeyModule() const {
+  return showText.empty() ? KeyModule{} : KeyModule::Of(Letters(showText).back());
+}
 
 std::vector<std::string> LineEditor::FinishedNumbers() const {
   auto numbers = NumbersIn(showText);
@@ -34,12 +36,18 @@ bool LineEditor::MayFollow(ToolType next) const {
   const ToolType last = lastKeyModule().toolType;
   const bool hasOperand = last == Numbers || last == RightBrackets;
   switch (next) {
-    case Numbers: return last != RightBrackets;
-    case Symbol: return hasOperand;
-    case Equals: return hasOperand && kind == Kind::Equation;
-    case LeftBrackets: return (last == Null || last == Symbol) && !Contains(showText, "(");
-    case RightBrackets: return last == Numbers && HasOperatorInBrackets(showText);
-    default: return false;
+    case Numbers:
+      return last != RightBrackets;
+    case Symbol:
+      return hasOperand;
+    case Equals:
+      return hasOperand && kind == Kind::Equation;
+    case LeftBrackets:
+      return (last == Null || last == Symbol) && !Contains(showText, "(");
+    case RightBrackets:
+      return last == Numbers && HasOperatorInBrackets(showText);
+    default:
+      return false;
   }
 }
 
@@ -70,10 +78,12 @@ void LineEditor::LogDeletion(ToolType deleted) const {
   if (reopensNumber) Log("删除上一数字组");
   if (kind == Kind::Step && deleted == Symbol) Log("移除符号");
   if (reopensNumber || (kind == Kind::Step && deleted == Numbers)) {
-    for (int index = 0; const std::string& number : FinishedNumbers()) Log("更新数字组: 第{0}组数字为{1}", index++, number);
+    for (int index = 0; const std::string& number : FinishedNumbers())
+      Log("更新数字组: 第{0}组数字为{1}", index++, number);
   }
 
-  constexpr const char* kDigitsLeft[] = {"最后一位不是数字", "最后剩余一位数字", "最后剩余两位数字", "最后剩余三位数字"};
+  constexpr const char* kDigitsLeft[] = {"最后一位不是数字", "最后剩余一位数字", "最后剩余两位数字",
+                                         "最后剩余三位数字"};
   const size_t digits = endsInDigit ? NumbersIn(showText).back().size() : 0;
   Log("{}", kDigitsLeft[std::min(digits, std::size(kDigitsLeft) - 1)]);
 }

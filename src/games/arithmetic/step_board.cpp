@@ -16,7 +16,8 @@ bool P2ArithmeticBoard::SetUp() {
     const std::string step = Join(FormulaTokens(content.operation[id].item), ",");
     Log("第{0}个输入框,内容为:{1}", id, step);
     auto& area = *Instantiate(kInputAreaTemplate, column)->Get<P2InputArea>();
-    area.expected = {.numbers = NumbersIn(step), .finalAnswer = *answer, .takesBareResult = id == 0 || id == last_InputID};
+    area.expected = {
+        .numbers = NumbersIn(step), .finalAnswer = *answer, .takesBareResult = id == 0 || id == last_InputID};
     inputAreas.push_back(area);
   }
   column.scale = Vec2(std::min(1.f, column.size.y / textGroup->PreferredSize().y));

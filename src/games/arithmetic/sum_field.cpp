@@ -17,13 +17,19 @@ constexpr int kFigureSize = 110;
 
 Built<Text> BuildFigures(Builder parent, std::string name, const Place& place, std::string text) {
   return parent.Text(std::move(name), place,
-                     {.text = std::move(text), .size = kFigureSize, .color = palette::kInk, .outline = 2,
-                      .outlineColor = palette::kInk, .wraps = false, .shrinksToFit = true});
+                     {.text = std::move(text),
+                      .size = kFigureSize,
+                      .color = palette::kInk,
+                      .outline = 2,
+                      .outlineColor = palette::kInk,
+                      .wraps = false,
+                      .shrinksToFit = true});
 }
 
 SumField BuildSumField(Builder parent, std::string name, const Place& place) {
   const auto& art = LoadResources::ins();
-  const auto root = parent.Image(std::move(name), place, {.pixelScale = 1.15f, .color = kEdgeColor, .mode = ImageMode::Sliced});
+  const auto root =
+      parent.Image(std::move(name), place, {.pixelScale = 1.15f, .color = kEdgeColor, .mode = ImageMode::Sliced});
   const Place face{.anchor = Anchor::Fill, .size = {-10, -10}};
   ShowWhenLoaded(root, art.SelectItem_BG);
   ShowWhenLoaded(root.Image("Face", face, {.mode = ImageMode::Sliced}), art.SelectItem_BG);
@@ -32,7 +38,9 @@ SumField BuildSumField(Builder parent, std::string name, const Place& place) {
   return {.root = root,
           .text = BuildFigures(root, "Text", {.anchor = Anchor::Fill, .size = {-50, 0}}),
           .frame = frame,
-          .mark = root.Image("Result", {.anchor = Anchor::TopRight, .at = {-16, -16}, .size = {96, 96}, .pivot = Vec2(0.5f), .hidden = true})};
+          .mark = root.Image(
+              "Result",
+              {.anchor = Anchor::TopRight, .at = {-16, -16}, .size = {96, 96}, .pivot = Vec2(0.5f), .hidden = true})};
 }
 
 void SumField::ShowVerdict(bool right) const {

@@ -4,7 +4,7 @@
 #include "games/arithmetic/fill_in_board.h"
 #include "games/arithmetic/keypad_board.h"
 #include "games/arithmetic/step_board.h"
-#include "tests/support/module/module_test.h"
+#include "tests/support/module/lesson_test.h"
 
 namespace tumbo {
 namespace {
@@ -15,16 +15,14 @@ using testing::IsEmpty;
 
 constexpr Color kRight = Color::Bytes(85, 219, 203), kWrong = Color::Bytes(255, 140, 130);
 
-class ArithmeticTest : public ModuleTest {
+class ArithmeticTest : public LessonTest {
  protected:
   // Opens a lesson's first question; `edit` may change it first.
   template <class Board>
-  Board& Open(std::string_view lesson, std::function<void(QuesContent&)> edit = {}, const demo::Fields& changes = {}) {
+  Board& Open(std::string_view lesson, std::function<void(QuesContent&)> edit = AsItIs,
+              const demo::Fields& changes = {}) {
     Reopen();
-    Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
-      if (edit && left == "LoadScene") edit(main().testDetails.at(0).quesContents);
-    });
-    StartLesson(lesson, changes);
+    Begin(lesson, [edit](TestDetails& question) { edit(question.quesContents); }, changes);
     EXPECT_TRUE(RunUntil([] { return !demo::Visible<Board>().empty(); }));
     RunFrames(2);
     return *demo::Visible<Board>().at(0);
@@ -32,15 +30,7 @@ class ArithmeticTest : public ModuleTest {
 
   void Type(std::string keys) { ASSERT_TRUE(Do(demo::TypeKeys(std::move(keys)))); }
 
-  std::vector<bool> Records(UIEventCode code = AnswerOver) {
-    std::vector<bool> verdicts;
-    for (const EventData& record : Sent(code)) verdicts.push_back(record.As<AnswerRecord>().answerRight);
-    return verdicts;
-  }
-  bool RunUntilNextQuestion() {
-    return RunUntil([] { return LevelProgress::Instance().CurrQuesIndex == 2; });
-  }
-
+  static void AsItIs(QuesContent&) {}
   static void ThreeSteps(QuesContent& content) {
     content.pressMode = "3";
     content.operation.clear();
@@ -57,7 +47,7 @@ TEST_F(ArithmeticTest, TheKeypadsOkKeyWorksOnlyOnceThereIsAResult) {
   EXPECT_FALSE(demo::CanTouch(board.confirmBtn->node()));
   Type("7\n");
   EXPECT_EQ(board.field.frame->color, kRight);
-  ASSERT_TRUE(RunUntilNextQuestion());
+  ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(true));
   EXPECT_THAT(Sent(PlayNoviceTutorial), IsEmpty());
   EXPECT_FALSE(Prefs().Has(Defines::ArithmeticGame));
@@ -67,7 +57,7 @@ TEST_F(ArithmeticTest, AWrongKeypadFormulaEndsTheQuestionToo) {
   auto& board = Open<ArithmeticOldManager>("sums-keypad");
   Type("7-3=4\n");
   EXPECT_EQ(board.field.frame->color, kWrong);
-  ASSERT_TRUE(RunUntilNextQuestion());
+  ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 
@@ -115,7 +105,7 @@ TEST_F(ArithmeticTest, AWrongStepIsClearedAndOnlyTheLastLineIsReported) {
   Type("3+10\n");
   EXPECT_THAT(Records(), IsEmpty());
   Type("13\n");
-  ASSERT_TRUE(RunUntilNextQuestion());
+  ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
@@ -136,9 +126,9 @@ TEST_F(ArithmeticTest, TheTutorialComesBeforeTheFirstQuestionOnly) {
 
 TEST_F(ArithmeticTest, InACourseFlowEveryBoardReportsOnTheFlowsEvent) {
   for (const char* lesson : {"sums-keypad", "sums-equation", "sums-fill-in", "sums-steps"}) {
-    Open<ArithmeticBoard>(lesson, {}, {{"isSpecialTheme", "4"}});
+    Open<ArithmeticBoard>(lesson, AsItIs, {{"isSpecialTheme", "4"}});
     StartChildren("w");
-    ASSERT_TRUE(RunUntilNextQuestion());
+    ASSERT_TRUE(RunUntilQuestion(2));
     EXPECT_THAT(Records(AnswerOver_2309), ElementsAre(false)) << lesson;
     EXPECT_THAT(Records(), IsEmpty());
   }

@@ -14,24 +14,28 @@ using Pair = std::pair<std::string_view, std::string_view>;
 
 TEST_F(ArithmeticRules, SumsAreWorkedOutInWholeNumbers) {
   constexpr Pair kCases[] = {
-      {"12+3×4", "24"}, {"(1+2)×3", "9"}, {"8-3-2", "3"}, {"20÷4÷5", "1"}, {"3-5", "-2"}, {"2×(3-5)+1", "-3"},
-      {"7÷2", "4"}, {"5÷2", "2"}, {"7÷2×2", "8"},
-      {"-3", "3"}, {"3+", "3"}, {"05", "05"}, {"05+0", "5"}, {"(3+4", "7"}, {"3)4", "999"}, {"3 + 4", "3"}, {"3*4", "3"},
-      {"", ""}, {"1+6÷0", ""}, {"3+2÷(2-2)", ""}, {"1+2147483648", ""}, {"1+65536×65536", ""}, {"(3+)", ""},
-      {"2147483646+1", "2147483647"},
+      {"12+3×4", "24"},      {"(1+2)×3", "9"},  {"8-3-2", "3"},
+      {"20÷4÷5", "1"},       {"3-5", "-2"},     {"2×(3-5)+1", "-3"},
+      {"7÷2", "4"},          {"5÷2", "2"},      {"7÷2×2", "8"},
+      {"-3", "3"},           {"3+", "3"},       {"05", "05"},
+      {"05+0", "5"},         {"(3+4", "7"},     {"3)4", "999"},
+      {"3 + 4", "3"},        {"3*4", "3"},      {"", ""},
+      {"1+6÷0", ""},         {"3+2÷(2-2)", ""}, {"1+2147483648", ""},
+      {"1+65536×65536", ""}, {"(3+)", ""},      {"2147483646+1", "2147483647"},
   };
   for (const auto& [source, value] : kCases) EXPECT_EQ(Tools::CalculateResult(source), value) << source;
 }
 
 TEST_F(ArithmeticRules, APostfixFormulaListsOnlyItsOperators) {
-  constexpr Pair kCases[] = {{"3 + 5 = 8", "+"}, {"( 3 + 5 ) × 2 = 16", "+ ×"}, {"3 + 5 × 2 - 1 = 12", "× + -"},
-                             {"9 - 2 + 1 = 8", "+ -"}, {"( 6 ÷ 2 + 1 ) × 2 = 8", "÷ + ×"}, {"8", ""}};
+  constexpr Pair kCases[] = {
+      {"3 + 5 = 8", "+"},       {"( 3 + 5 ) × 2 = 16", "+ ×"},      {"3 + 5 × 2 - 1 = 12", "× + -"},
+      {"9 - 2 + 1 = 8", "+ -"}, {"( 6 ÷ 2 + 1 ) × 2 = 8", "÷ + ×"}, {"8", ""}};
   for (const auto& [formula, operators] : kCases) EXPECT_EQ(Tools::ConvertToRPN(formula), operators) << formula;
 }
 
 TEST_F(ArithmeticRules, TheKeypadFormulaTakesOneOperatorAndShortNumbers) {
-  constexpr Pair kCases[] = {{"05+3=", "5+3="}, {"0+5=05", "0+5=5"}, {"+9999-+1234=12345+", "999-123=1234"},
-                             {"1=+=2-=", "1+2="}};
+  constexpr Pair kCases[] = {
+      {"05+3=", "5+3="}, {"0+5=05", "0+5=5"}, {"+9999-+1234=12345+", "999-123=1234"}, {"1=+=2-=", "1+2="}};
   for (const auto& [keys, shown] : kCases) {
     std::string text;
     for (const std::string& key : Letters(keys)) text = TypeIntoFormula(text, key);
@@ -79,13 +83,21 @@ TEST_F(ArithmeticRules, AKeypadFormulaIsRightInEitherOrderButOnlyInSingleDigits)
 }
 
 TEST_F(ArithmeticRules, AnEquationNeedsTheResultTheOperatorsAndTheNumbers) {
-  constexpr Verdict kCases[] = {
-      {"3,+,5,=,8", "5+3=8", true}, {"3,+,5,=,8", "3+5+0=8", true}, {"3,+,5,=,8", "(3+5=8", true},
-      {"3,+,5,=,8", "3+5=08", false}, {"3,+,5,=,8", "4+4=8", false}, {"3,+,5,=,8", "2×4=8", false},
-      {"3,+,5,=,8", "8=8", false}, {"3,+,5,=,8", "3+5+1=9", false}, {"3,+,5,=,8", "99999999999+5=8", false},
-      {"(,3,+,5,),*,2,=,16", "2×(5+3)=16", true}, {"(,3,+,5,),*,2,=,16", "8×2=16", false},
-      {"3,+,2,-,2,=,3", "3+2÷(2-2)=3", false}, {"", "1=1", false}};
-  for (const auto& [expected, typed, right] : kCases) EXPECT_EQ(CheckResult(typed, SplitAnswer(expected)), right) << typed;
+  constexpr Verdict kCases[] = {{"3,+,5,=,8", "5+3=8", true},
+                                {"3,+,5,=,8", "3+5+0=8", true},
+                                {"3,+,5,=,8", "(3+5=8", true},
+                                {"3,+,5,=,8", "3+5=08", false},
+                                {"3,+,5,=,8", "4+4=8", false},
+                                {"3,+,5,=,8", "2×4=8", false},
+                                {"3,+,5,=,8", "8=8", false},
+                                {"3,+,5,=,8", "3+5+1=9", false},
+                                {"3,+,5,=,8", "99999999999+5=8", false},
+                                {"(,3,+,5,),*,2,=,16", "2×(5+3)=16", true},
+                                {"(,3,+,5,),*,2,=,16", "8×2=16", false},
+                                {"3,+,2,-,2,=,3", "3+2÷(2-2)=3", false},
+                                {"", "1=1", false}};
+  for (const auto& [expected, typed, right] : kCases)
+    EXPECT_EQ(CheckResult(typed, SplitAnswer(expected)), right) << typed;
 }
 
 TEST_F(ArithmeticRules, ALongNumberSurvivesDeletingTheSignAfterIt) {
