@@ -20,7 +20,7 @@ def party():
     """Clear but for its decoration, since each screen has a ground of its own."""
     width, height = SIZE
     picture = Picture(*SIZE)
-    picture.paste(rays(1100, faded(YELLOW, 0.55), 14), width / 2, height * 0.52)
+    picture.paste(rays(1100, faded(lighter(YELLOW, 0.45), 0.8), 14), width / 2, height * 0.52)
     picture.paste(glow(700, WHITE), width / 2, height * 0.52)
     scatter = random.Random(7)
     for index in range(70):
@@ -28,9 +28,9 @@ def party():
         if abs(x - width / 2) > 370:
             picture.circle(x, y, scatter.uniform(5, 12), faded(RAINBOW[index % len(RAINBOW)], 0.75))
     for side in (-1, 1):
-        picture.emoji("balloon", width / 2 + side * 500, 400, 150).emoji("confetti_ball", width / 2 + side * 760, 520, 130)
-    wave(picture, 0.80, 0.025, 2, lighter(GREEN, 0.6), 1)
-    return wave(picture, 0.87, 0.02, 3, lighter(GREEN, 0.35))
+        picture.emoji("balloon", width / 2 + side * 700, 380, 150).emoji("balloon", width / 2 + side * 830, 500, 110)
+    wave(picture, 0.80, 0.025, 2, lighter(GREEN, 0.75), 1)
+    return wave(picture, 0.87, 0.02, 3, lighter(GREEN, 0.6))
 
 
 def build(out):

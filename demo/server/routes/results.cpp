@@ -32,6 +32,10 @@ Json CourseDetails(const Call& call) {
           {"taskInfo", part(kTask)}};
 }
 
+Json SubscribedMonths(const Call& call) {
+  return {{"startMonth", call.Message("startMonth")}, {"endMonth", call.Message("endMonth")}};
+}
+
 Json WasFinished(const Call& call) {
   return {{"isFinished", At(call.progress, "/courses/" + CourseId(call) + "/stars").empty() ? "0" : "1"}};
 }
@@ -72,6 +76,7 @@ void AddResultRoutes(Api& api) {
   api.Post("/studyV[23]/saveTaskRecord",
            [](const Call& call) { return KeepBestStars(call, kTask, call.Number("obtainStar")); });
   api.Post("/courseV[23]/queryCourseDetails", CourseDetails);
+  api.Get("/commonGame/queryMonth/*", SubscribedMonths);
   // No data means that this was the last lesson. One that has a successor says so in its own routes.
   api.Post("/courseV3/queryNextCourseDetails", Acknowledge);
   api.Post("/courseV2/queryCourseDetailsV2", Acknowledge);

@@ -42,6 +42,8 @@ class Transport::Job {
   void Start(float idleSeconds) {
     started = true;
     if (exchange->localPath) return ReadLocal();
+    // The library would take a bare name, such as a file's behind a refused folder, for a host's.
+    if (!Contains(call.url, "://")) return Fail("not an address");
     easy = curl_easy_init();
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_URL, Escaped(call.url).c_str());

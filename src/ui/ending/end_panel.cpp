@@ -18,7 +18,7 @@ using enum UIEventCode;
 
 constexpr std::string_view kWordGameType = "18";
 constexpr char kNoMonth[] = "000000";
-constexpr Place kPosterPlace{.at = {0, 170}, .size = {1500, 800}, .hidden = true};
+constexpr Place kPosterPlace{.at = {0, 170}, .size = {1650, 800}, .hidden = true};
 constexpr float kPosterShareOfPad = 0.9f;
 constexpr float kStarsDelay = 1, kThemeReturnDelay = 3, kFestivalCloseDelay = 2;
 

@@ -101,6 +101,12 @@ TEST_F(Net, ARedirectCannotReachALocalFile) {
   EXPECT_EQ(reply.body, "");
 }
 
+TEST_F(Net, ABareNameIsNotTakenForAHost) {
+  const Transfer transfer = Send({.url = "localhost"});
+  RunFrames();
+  EXPECT_EQ(transfer.Outcome().error, "not an address");
+}
+
 TEST_F(Net, ACertificateThatNobodyVouchesForIsRefused) {
   const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
   const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);

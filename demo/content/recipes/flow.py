@@ -1,0 +1,68 @@
+"""Lessons that show how one module leads to the next: course flows through the end scene, and the month's poster."""
+
+from kit import scenery
+from kit.mascot import portrait
+from kit.palette import CORAL, INK, WHITE
+from kit.widgets import card, panel, ribbon
+from recipes.single_choice import OLDER, YOUNGER, Questions
+
+FLOW = {"isSpecialTheme": "4", "gameTogether2309": "1"}
+TODDLER = {"courseVersion": "3", "versionName": "3", "monthage": "30"}
+NEXT_LESSON = "/courseV3/queryNextCourseDetails"
+
+
+def cover(scene, *things):
+    picture = scene(720, 495)
+    for index, name in enumerate(things):
+        picture.emoji(name, 360 + (index - (len(things) - 1) / 2) * 240, 270, 230)
+    return picture
+
+
+def poster():
+    picture = panel(1500, 800, radius=64).paste(ribbon("下个月玩什么", CORAL), 750, 130)
+    for index, (name, label) in enumerate({"drum": "听音乐", "elephant": "认动物", "art": "画画"}.items()):
+        picture.paste(card(name, 320, label), 520 + index * 360, 450)
+    return picture.paste(portrait(340), 190, 470).text("我们下个月再见！", 750, 700, 64, INK, WHITE)
+
+
+def reply(**data):
+    return {"code": "200", "msg": "ok", "data": data}
+
+
+def build(out):
+    q = Questions(out, 7300)
+
+    def lesson(name, description, tile, period, message, modules, **members):
+        """`modules` holds, by game type, questions as (subType, record)."""
+        course = next(q.courses)
+        records = {
+            game_type: [
+                record | {"id": course * 100 + int(game_type) * 10 + number, "courseId": course, "period": period, "subType": str(sub_type)}
+                for number, (sub_type, record) in enumerate(questions, 1)
+            ]
+            for game_type, questions in modules.items()
+        }
+        message = {"courseId": str(course), "period": period} | message
+        out.lesson(name, description, card(tile), message=message, modules=records, **members)
+
+    seaside = out.served("seaside.png", cover(scenery.seaside, "sailboat", "turtle"))["url"]
+    lesson("flow-next-lesson", "Course flow: the practice, the task, then the card of the next lesson", "sailboat", OLDER,
+           FLOW | {"courseVersion": "5", "versionName": "5"},
+           {"1": [(10, q.find("fish", "cat", "fish", "bird")),
+                  (4, q.count("apple", 4, 3, 4, 5)),
+                  (8, q.find("sailboat", "bike", "sailboat", text="哪一个在水上走？"))],
+            "2": [(2, q.whose_shadow("turtle", "turtle", "rabbit"))]},
+           routes={NEXT_LESSON: reply(courseName="海边的朋友", courseCover=seaside, courseType="1")})
+
+    trophy = out.served("trophy.png", cover(scenery.meadow, "trophy"))["url"]
+    lesson("flow-challenge", "Course flow for ages 2 to 3: the practice, the task and the week's big challenge", "trophy", YOUNGER,
+           FLOW | TODDLER | {"isHaveChallenage": "1"},
+           {"1": [(2, q.find("cat", "cat", "dog"))],
+            "2": [(4, q.find("banana", "apple", "banana"))],
+            "3": [(2, q.find("bird", "fish", "bird")), (6, q.find("apple", "apple", "grapes", "banana"))]},
+           routes={NEXT_LESSON: reply(weekSynthInfoVO={"synthCover": trophy, "synthType": "4"})})
+
+    lesson("flow-poster", "The month's last lesson for ages 2 to 3, which ends on the poster", "calendar", YOUNGER,
+           TODDLER | {"unitMark": "4"},
+           {"1": [(2, q.find("pig", "pig", "cow"))], "2": [(4, q.find("drum", "bell", "drum"))]},
+           data={"posterCover": out.served("poster.png", poster())["url"]})

@@ -1,0 +1,151 @@
+#include "ui/ending/end_scene.h"
+
+#include "assets/load_resources.h"
+#include "core/challenge_submit.h"
+#include "core/tools.h"
+#include "engine/io/files.h"
+#include "engine/io/store.h"
+#include "engine/skeleton/skeleton_view.h"
+#include "tests/ui/ending_test.h"
+
+namespace tumbo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kNextLesson[] = "/courseV3/queryNextCourseDetails";
+
+struct EndSceneTest : EndingTest {
+  NextLesson& card() { return *EndScene::Instance()->nextLesson; }
+
+  void FinishTask() {
+    server.MergeProgress(R"({"courses": {"7300": {"stars": {"1": 3}}}})");
+    Open("flow-next-lesson", {{"gameType", "2"}});
+    ASSERT_TRUE(Answer("w"));
+  }
+
+  // As the race leaves things, with a draw left.
+  void FinishRace(int stars, std::string isShowAnimation = "0") {
+    StartIdle({{"isSpecialTheme", "4"}, {"gameType", "3"}});
+    main().quesContents.isShowAnimation = isShowAnimation;
+    main().starNums = stars;
+    main().quesContents.guessStart = 2;
+    main().bigchallengemaxCardNum = 1;
+    OpenScene("EndScene");
+  }
+};
+
+TEST_F(EndSceneTest, EachPartOfAFlowIsRatedByItsOwnAnswers) {
+  Open("flow-next-lesson");
+  ASSERT_TRUE(Answer("rrr"));
+  ASSERT_TRUE(Press(stage().restartBtn));
+  EXPECT_EQ(server.Last("/studyV3/savePracticeRecord").body,
+            R"({"version":5,"courseId":7300,"practiceId":22,"basicId":12,"obtainStar":3})");
+
+  ASSERT_TRUE(Answer("www"));
+  EXPECT_EQ(challengeSubmit::Instance().challengeresultList.size(), 3);
+  ASSERT_TRUE(Press(stage().nextBtn));
+  EXPECT_EQ(server.Last("/studyV3/savePracticeRecord").Field("obtainStar"), "1");
+
+  ASSERT_TRUE(Answer("w"));
+  ASSERT_TRUE(Press(stage().returnBtn));
+  EXPECT_EQ(server.Last("/studyV3/saveTaskRecord").body,
+            R"({"version":5,"taskId":23,"basicId":12,"courseId":7300,"monthInfo":202409,"obtainStar":3})");
+  EXPECT_THAT(Infos(), ElementsAre("exit"));
+  EXPECT_EQ(Sent(UIEventCode::StopCalculateGameTime).size(), 1);
+}
+
+TEST_F(EndSceneTest, TheTrialMonthUsesTheOlderPaths) {
+  Open("flow-next-lesson", {{"courseMonth", "210009"}});
+  ASSERT_TRUE(Answer("rrr"));
+  ASSERT_TRUE(Answer("r"));
+  EXPECT_THAT(Infos(), ElementsAre("home"));
+  EXPECT_EQ(server.Count("/studyV2/save*Record"), 2);
+  EXPECT_EQ(server.Count("/*V3/*"), 0);
+}
+
+TEST_F(EndSceneTest, TheNextLessonsCardSlidesInAndLeadsOn) {
+  FinishTask();
+  RunFor(3);
+  EXPECT_EQ(card().textType->text, "逻辑");
+  EXPECT_EQ(card().image1->color, Color::Hex(0x6ebaff));
+  EXPECT_EQ(card().imageText->text, "海边的朋友");
+  ASSERT_TRUE(Press(card().nextImageBtn));
+  EXPECT_THAT(Infos(), ElementsAre("nextLession"));
+}
+
+TEST_F(EndSceneTest, WithoutANextLessonTheChildGoesHome) {
+  server.Inject({demo::Fault::Status, kNextLesson});
+  FinishTask();
+  EXPECT_THAT(Infos(), ElementsAre("home"));
+  EXPECT_FALSE(card().nextBgMask->active());
+}
+
+TEST_F(EndSceneTest, TheTaskLeadsIntoTheChallengeWhichIsSubmitted) {
+  std::vector<std::string> submitted;
+  challengeSubmit::Instance().onCalculate.Connect(owner,
+                                                  [&](const std::string& status) { submitted.push_back(status); });
+  Open("flow-challenge");
+  for (const char* answers : {"r", "r", "rw"}) ASSERT_TRUE(Answer(answers));
+  EXPECT_THAT(Infos(), ElementsAre("challengeHome"));
+  EXPECT_THAT(submitted, ElementsAre("2"));
+  EXPECT_EQ(main().starNums, 2);
+  EXPECT_EQ(challengeSubmit::Instance().questrueindex, 1);
+  EXPECT_EQ(ToJson(challengeSubmit::Instance().challengeresultList).Dump(),
+            R"([{"id":730131,"result":"1"},{"id":730132,"result":"2"}])");
+}
+
+TEST_F(EndSceneTest, APictureBookCanBeTheThirdPart) {
+  Open("flow-next-lesson", {{"gameTogether2309", "2"}, {"bookID", "8"}, {"bookID2", "9"}});
+  ASSERT_TRUE(Answer("rrr"));
+  ASSERT_TRUE(Press(stage().nextBtn));
+  EXPECT_EQ(main().isSpecialTheme, "2");
+  EXPECT_EQ(main().bookID, "9");
+  EXPECT_EQ(main().InSpecialThemeType, "32");
+}
+
+TEST_F(EndSceneTest, AGoodChallengeOpensTheBlindBoxOnceADay) {
+  FinishRace(1);
+  EXPECT_THAT(Infos(), ElementsAre("challengeHome"));
+
+  Reopen();
+  FinishRace(2);
+  EXPECT_EQ(scene(), "LoadScene");
+  EXPECT_EQ(main().isSpecialTheme, "3");
+  EXPECT_EQ(Prefs().GetString("10001612date"), Tools::GetSystemDate());
+
+  Reopen();
+  FinishRace(3);
+  EXPECT_THAT(Infos(), ElementsAre("challengeHome"));
+}
+
+TEST_F(EndSceneTest, TheExitWaitsForAChallengesResultButNotForEver) {
+  FinishRace(1);
+  challengeSubmit::Instance().isCalculate = false;
+  ASSERT_TRUE(Press(stage().nextBtn));
+  RunFor(1);
+  EXPECT_TRUE(Sent(UIEventCode::StopCalculateGameTime).empty());
+  EXPECT_THAT(Infos(), ElementsAre("challengeHome"));
+  EXPECT_EQ(Sent(UIEventCode::StopCalculateGameTime).size(), 1);
+}
+
+TEST_F(EndSceneTest, TheSettlementAnimationTakesTheMascotsPlace) {
+  const auto bundle = ReadFile(settings.packagedFolder / "Spine/Android/RightStar/rightstar.rightstar");
+  ASSERT_TRUE(WriteFile(data / "AssetBundle/1/Android/spine.action_settlement", *bundle));
+  FinishRace(1, "1");
+  RunFor(0.5);
+  EXPECT_TRUE(EndScene::Instance()->Skeleton_settlement->data());
+  EXPECT_FALSE(stage().tumboImg->active());
+}
+
+TEST_F(EndSceneTest, AGameThatRatesItselfMayEarnNoStar) {
+  StartIdle({{"isSpecialTheme", "4"}, {"gameType", "2"}});
+  main().curr_quesType = "24";
+  OpenScene("EndScene");
+  RunFor(3);
+  EXPECT_EQ(server.Last("/studyV3/saveTaskRecord").Field("obtainStar"), "0");
+  EXPECT_EQ(stage().stars[0]->sprite(), LoadResources::ins().StarFrame);
+}
+
+}  // namespace
+}  // namespace tumbo
