@@ -28,6 +28,7 @@ using Players = std::vector<Player>;
 void AddArithmeticPlayers(Players& players);
 void AddDialogPlayers(Players& players);
 void AddEndingPlayers(Players& players);
+void AddDragPlayers(Players& players);
 void AddSingleChoicePlayers(Players& players);
 void AddMultipleChoicePlayers(Players& players);
 
@@ -36,6 +37,7 @@ inline Players AllPlayers() {
   AddArithmeticPlayers(players);
   AddDialogPlayers(players);
   AddEndingPlayers(players);
+  AddDragPlayers(players);
   AddSingleChoicePlayers(players);
   AddMultipleChoicePlayers(players);
   return players;

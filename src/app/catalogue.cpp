@@ -5,6 +5,7 @@
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/choice/choice_games.h"
+#include "games/drag/drag_scene.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
 
@@ -18,6 +19,8 @@ void RegisterEverything() {
   RegisterLoadingScene();
   RegisterArithmetic();
   RegisterLoaders();
+  RegisterDragScene();
+  RegisterPuzzleScene();
   RegisterChoiceGames();
 }
 

@@ -15,7 +15,6 @@ constexpr float kEdgeRoundness = 1.9f, kFaceRoundness = 1.75f;
 constexpr Place kFace{.anchor = Anchor::Fill, .size = {-12, -12}};
 constexpr Vec2 kBadgeSize{110, 110};
 
-constexpr float kVerdictVolume = 0.7f;
 constexpr float kSwollen = 1.1f;
 constexpr float kBounceSeconds = 0.5f;
 constexpr Vec2 kShakeReach{30, 0};
@@ -96,8 +95,8 @@ Tween OptionCard::Shake(int swings) const {
   return tween::PunchPosition(root, kShakeReach, kShakeSeconds, swings);
 }
 
-void PlayVerdictSound(bool right) {
-  AudioManager::Instance().PlayAudio(right ? SoundEnum::AnswerCorrect : SoundEnum::AnswerWrong, false, kVerdictVolume);
+void PlayVerdictSound(bool right, float volume) {
+  AudioManager::Instance().PlayAudio(right ? SoundEnum::AnswerCorrect : SoundEnum::AnswerWrong, false, volume);
 }
 
 void RefuseQuestion() {

@@ -41,7 +41,7 @@ struct OptionCard : PictureCard {
 // The star animation has to be preloaded by now.
 OptionCard BuildOptionCard(Builder card);
 
-void PlayVerdictSound(bool right);
+void PlayVerdictSound(bool right, float volume = 0.7f);
 // Ends the lesson in the error dialog, because the question's answer makes no sense.
 void RefuseQuestion();
 

@@ -1,0 +1,223 @@
+"""The drag lessons of both age bands, and the jigsaws."""
+
+from kit import scenery
+from kit.mascot import add_mascot, perform
+from kit.output import bundle, package
+from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, SAND, SKY, WHITE, faded, lighter
+from kit.picture import Picture, thing
+from kit.skeleton import Skeleton
+from kit.sound import chime
+from kit.widgets import round_button
+from recipes.single_choice import COUNTING, NATURE, OBSERVING, OLDER, WORDS, YOUNGER, Questions
+
+DRAG, JIGSAW = "1", "13"
+WIDE, TALL, SQUARE = (1400, 600), (1100, 760), (1000, 800)
+# The main area of each of the six layouts.
+MAIN_AREAS = [WIDE, TALL, WIDE, TALL, WIDE, SQUARE]
+ANIMATION = (530, 400)
+TOPIC = (568, 448)
+CELL = 240
+
+
+def field(size):
+    width, height = size
+    picture = scenery.wave(Picture(width, height, (SKY, CREAM)), 0.72, 0.03, 1, lighter(GREEN, 0.3), 2)
+    return picture.paste(scenery.cloud(width / 7), width * 0.13, height * 0.17)
+
+
+def hungry(size, animal, food=None):
+    """An animal beside its plate."""
+    width, height = size
+    plate = width * 0.5 + height * 0.3, height * 0.74
+    picture = field(size).emoji(animal, width * 0.5 - height * 0.27, height * 0.56, height * 0.62)
+    picture.ellipse(*plate, height * 0.26, height * 0.1, WHITE, BLUE, 6).ellipse(*plate, height * 0.17, height * 0.055, SKY)
+    if food:
+        return picture.emoji(food, plate[0], height * 0.61, height * 0.34).emoji("two_hearts", width * 0.55, height * 0.22, height * 0.18)
+    return picture.text("?", plate[0], height * 0.52, height * 0.28, ORANGE)
+
+
+def silhouette(name, size):
+    return thing(name, size).tinted(lighter(INK, 0.35))
+
+
+def shaded(size, name, found):
+    figure = (thing if found else silhouette)(name, size[1] * 0.72)
+    return field(size).paste(figure, size[0] / 2, size[1] * 0.54)
+
+
+def gift_scene(gifts, opening):
+    """Tumbo waits for a present. There is one reaction for each, in which it flies into his hands."""
+    action = Skeleton()
+    action.part("stand", at=(-50, -25), zoom=1)
+    add_mascot(action, parent="stand")
+    for gift in gifts:
+        action.part(gift, thing(gift, 300), at=(150, -60), zoom=0.45, hidden=True)
+    moves = [("start", "wave", 1.2)] * opening + [("idle", "idle", 2)] + [(gift, "cheer", 1.6) for gift in gifts]
+    for name, move, seconds in moves:
+        animation = perform(action, name, move, seconds)
+        animation.scale("stand", 0.68, 0.68)
+        if name in gifts:
+            animation.event("joy", 0.3).fade(name, 1).move(name, (60, 120), (0, 0), (0, 40), (0, 0)).rotate(name, 25, -10, 10, 0)
+    clouds = Skeleton().part("cloud", scenery.cloud(200), at=(150, 140), zoom=0.5)
+    clouds.animation("drift", 9).move("cloud", (0, 0), (-70, 0), (0, 0))
+    land = Skeleton().part("land", field([2 * side for side in ANIMATION]), zoom=0.5)
+    land.animation("rest", 1)
+    layers = [action.files("action_SkeletonData"), clouds.files("loop1_SkeletonData"), land.files("loop2_SkeletonData")]
+    return package({"Android/spine.drag": bundle(*layers, {"joy.mp3": chime("G5 C6 E6") * 0.5})})
+
+
+def crowd(name, count):
+    picture, columns = Picture(*TOPIC, (CREAM, SAND)), min(count, 3)
+    for index in range(count):
+        row, column = divmod(index, columns)
+        in_row = min(columns, count - row * columns)
+        picture.emoji(name, 284 + (column - (in_row - 1) / 2) * 170, 224 if count <= 3 else 135 + row * 175, 150)
+    return picture
+
+
+class DragQuestions(Questions):
+    def piece(self, name):
+        return self.file(f"piece_{name}.png", lambda: thing(name, 340))
+
+    def outline(self, name):
+        return self.file(f"outline_{name}.png", lambda: thing(name, 340).tinted(lighter(GRAY, 0.5)))
+
+    def question(self, ques_type, subject, text, **content):
+        content = {"type": "0", "audio": self.spoken(text), **content}
+        return {"quesType": ques_type, "fieldValue": subject[0], "fieldName": subject[1], "quesContent": content}
+
+    def two_cards(self, subject, text, cards, options):
+        """Each card is (file name, drawing, the option that belongs on it)."""
+        topics = {
+            f"topic{number}": self.file(f"card_{name}.png", lambda: picture) | {"answer": options.index(right) + 1}
+            for number, (name, picture, right) in enumerate(cards, 1)
+        }
+        choices = [self.option(value) | {"key": key} for key, value in enumerate(options, 1)]
+        return 1, self.question(DRAG, subject, text, explain=self.banner(text), choiceList=choices, **topics)
+
+    def toddler(self, subject, text, options, **content):
+        def keyed(make):
+            return [make(name) | {"key": key} for key, name in enumerate(options, 1)]
+
+        return self.question(DRAG, subject, text, choiceList=keyed(self.piece), dottedList=keyed(self.outline), **content)
+
+    def one_right(self, layout, subject, text, name, draw, right, options):
+        size = MAIN_AREAS[layout - 1]
+        pictures = self.revealed(f"{name}_{layout}", lambda found: draw(size, found))
+        return layout, self.toddler(subject, text, options, answer=str(options.index(right) + 1), **pictures)
+
+    def serve(self, layout, animal, right, *options):
+        text = f"{WORDS[animal]}爱吃什么？把它拖到盘子里。"
+        return self.one_right(layout, NATURE, text, animal, lambda size, found: hungry(size, animal, found and right), right, options)
+
+    def match(self, layout, right, *options):
+        text = "这是谁的影子？把它拖过来。"
+        return self.one_right(layout, OBSERVING, text, right, lambda size, found: shaded(size, right, found), right, options)
+
+    def treat(self, layout, animal, *options):
+        """Any option will do, and ends up on the plate."""
+        size = MAIN_AREAS[layout - 1]
+        topic = self.file(f"treat_{animal}.png", lambda: hungry(size, animal))
+        served = [
+            self.file(f"treat_{animal}_{food}.png", lambda: hungry(size, animal, food)) | {"key": key}
+            for key, food in enumerate(options, 1)
+        ]
+        text = f"选一样好吃的，送给{WORDS[animal]}吧。"
+        return layout + 6, self.toddler(NATURE, text, options, topic=topic, answerList=served, isAnswer="1")
+
+    def gift(self, sub_type, options, right=None, opening=True):
+        """The animated scene. Without a right one, any present will do."""
+        gifts = [right] if right else options
+        scene = self.file(f"gift_{sub_type}.zip", lambda: gift_scene(gifts, opening))
+        text = f"我想要{WORDS[right]}，把它拖给我吧。" if right else "选一个礼物送给我吧。"
+        answer = str(options.index(right) + 1) if right else ""
+        return sub_type, self.toddler(OBSERVING, text, options, type="1", topicResource=scene, answer=answer)
+
+    def cells(self, sub_type, size, names, options):
+        """Each thing goes onto its own shadow."""
+        rows = len(names) // 2
+        across, down = size[0] / 2, size[1] / rows
+        figure = min(across, down) * 0.78
+        topic = Picture(*size, (CREAM, SAND))
+        for index, name in enumerate(names):
+            left, top = index % 2 * across, index // 2 * down
+            topic.box(left + 22, top + 18, across - 44, down - 36, 48, faded(WHITE, 0.8))
+            topic.paste(silhouette(name, figure), left + across / 2, top + down / 2)
+
+        def filled(name):
+            cell = Picture(across, down).inset(26, 44, lighter(GREEN, 0.75), GREEN)
+            return cell.paste(thing(name, figure), *cell.center)
+
+        keys = [options.index(name) + 1 for name in names]
+        return sub_type, self.toddler(
+            OBSERVING, "把它们拖到自己的影子上。", options, answer=",".join(map(str, keys)),
+            topic=self.file(f"cells_{sub_type}.png", lambda: topic),
+            answerList=[self.file(f"cell_{name}.png", lambda: filled(name)) | {"key": key} for name, key in zip(names, keys)])
+
+    def jigsaw(self, name, other, pieces):
+        """`pieces` are cell numbers: one of `name`'s picture is a hole, a negative one a decoy from `other`'s."""
+
+        def whole(subject):
+            return field((3 * CELL, 3 * CELL)).emoji("sunny", 610, 110, 150).emoji(subject, 360, 390, 580)
+
+        def cell(number):
+            return (number - 1) % 3 * CELL, (number - 1) // 3 * CELL
+
+        board = whole(name)
+        for left, top in (cell(number) for number in pieces if number > 0):
+            board.box(left, top, CELL, CELL, 0, CREAM).box(left + 10, top + 10, CELL - 20, CELL - 20, 16, SAND)
+            board.text("?", left + CELL / 2, top + CELL / 2, 120, ORANGE)
+        choices = []
+        for key, number in enumerate(pieces, 1):
+            source = name if number > 0 else other
+            file = self.file(f"{source}_{abs(number)}.png", lambda: whole(source).cropped(*cell(abs(number)), CELL, CELL))
+            choices.append(file | {"key": key, "position": str(max(number, 0))})
+        text = f"把{WORDS[name]}拼完整，再按绿色的按钮。"
+        return 1, self.question(JIGSAW, OBSERVING, text, explain=self.banner(text), choiceList=choices,
+                                topic=self.file(f"board_{name}.png", lambda: board), choiceNum="1" if len(pieces) == 4 else "2")
+
+
+def build(out):
+    out.art("drag/undo", round_button("undo", BLUE))
+    out.art("drag/submit", round_button("check", GREEN, 220))
+    out.art("drag/slot", Picture(240).text("?", 120, 120, 150, lighter(GRAY, 0.2)))
+    q = DragQuestions(out, 8100)
+
+    def eater(animal, food):
+        return animal, field(TOPIC).emoji(animal, 284, 245, 330), food
+
+    def counted(name, count):
+        return f"{name}_x{count}", crowd(name, count), count
+
+    def shadowed(name):
+        return f"{name}_shadow", shaded(TOPIC, name, False), name
+
+    q.lesson("drag-cards", "Drag a picture onto each card, ages 4 to 6", "carrot", OLDER,
+             q.two_cards(NATURE, "它们爱吃什么？拖一拖。", [eater("rabbit", "carrot"), eater("cat", "fish")], ["fish", "ice_cream", "carrot"]),
+             q.two_cards(COUNTING, "数一数，把数字拖过去。", [counted("apple", 3), counted("balloon", 5)], [3, 4, 5]),
+             q.two_cards(OBSERVING, "找到影子的主人，拖一拖。", [shadowed("turtle"), shadowed("bike")], ["bike", "turtle", "sailboat"]))
+    q.lesson("drag-small-right", "Drag the right one into the picture, ages 2 to 3", "fish", YOUNGER,
+             q.serve(1, "rabbit", "carrot", "fish", "carrot"),
+             q.serve(2, "cat", "fish", "fish", "banana"),
+             q.match(3, "elephant", "turtle", "elephant", "bird"),
+             q.match(4, "airplane", "red_car", "bike", "airplane"),
+             q.match(5, "umbrella", "soccer", "umbrella", "bell", "balloon"),
+             q.match(6, "banana", "apple", "grapes", "banana", "strawberry"))
+    q.lesson("drag-small-free", "Drag whichever you like, ages 2 to 3", "gift", YOUNGER,
+             q.treat(1, "pig", "apple", "watermelon"),
+             q.treat(2, "elephant", "banana", "apple"),
+             q.treat(3, "rabbit", "carrot", "strawberry", "apple"),
+             q.treat(4, "turtle", "strawberry", "watermelon", "carrot"),
+             q.treat(5, "cow", "apple", "carrot", "watermelon", "banana"),
+             q.treat(6, "bird", "grapes", "strawberry", "apple", "watermelon"))
+    q.lesson("drag-small-animated", "Drag a present to Tumbo, ages 2 to 3", "balloon", YOUNGER,
+             q.gift(2, ["drum", "soccer"], "soccer"),
+             q.gift(10, ["balloon", "red_car", "bell"]),
+             q.gift(12, ["ice_cream", "airplane", "drum", "sailboat"], opening=False))
+    q.lesson("drag-small-shadows", "Drag each one onto its shadow, ages 2 to 3", "turtle", YOUNGER,
+             q.cells(13, (1200, 580), ["elephant", "fish"], ["fish", "elephant"]),
+             q.cells(14, (1360, 660), ["banana", "red_car", "umbrella", "turtle"], ["turtle", "banana", "umbrella", "red_car"]))
+    q.lesson("jigsaw-animals", "Jigsaws with four and six pieces, ages 4 to 6", "cat", OLDER,
+             q.jigsaw("cat", "frog", [-5, 8, 5, -4]),
+             q.jigsaw("dog", "pig", [6, -5, 2, -8, 4, 8]),
+             q.jigsaw("steam_locomotive", "sailboat", [4, -5, 9, 5]))

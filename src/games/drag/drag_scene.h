@@ -1,0 +1,9 @@
+// The scenes "DragGame" and "PuzzleGame".
+#pragma once
+
+namespace tumbo {
+
+void RegisterDragScene();
+void RegisterPuzzleScene();
+
+}  // namespace tumbo

@@ -1,0 +1,165 @@
+#include "games/drag/drag_game.h"
+
+#include "engine/io/store.h"
+#include "games/drag/drag_small_game.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+using enum UIEventCode;
+
+class DragGameTest : public LessonTest {
+ protected:
+  // Up to the moment at which the first question is asked.
+  void Open(std::string_view lesson, Edit edit = {}) {
+    Begin(lesson, std::move(edit));
+    ASSERT_TRUE(RunUntilEvent(GameStartPlayAudio));
+  }
+
+  template <class Piece = Draggable>
+  Node& WithKey(int key) {
+    const auto pieces = SceneRoot().AllBelow<Piece>();
+    const auto found = std::ranges::find_if(pieces, [&](const Piece* piece) { return piece->key == key; });
+    return pieces.at(found - pieces.begin())->node();
+  }
+
+  ShowCardNumItem& Card(int index) { return *DragGameController::Instance()->cards.at(index); }
+  Node& MainArea() { return *SmallAgeDragGame::Instance()->mainGroupTransform; }
+  Node& Cell(int key) { return *MainArea().Find(fmt::format("mask/ImageGroup/{}", key)); }
+  void Drop(int key, Node& target) { ASSERT_TRUE(Do(demo::Drag(WithKey(key), target))); }
+  std::vector<bool> Stars() {
+    std::vector<bool> verdicts;
+    for (const EventData& verdict : Sent(AswerRightShowStar)) verdicts.push_back(verdict.As<bool>());
+    return verdicts;
+  }
+};
+
+// In "drag-cards" the rabbit wants 3 and the cat 1.
+TEST_F(DragGameTest, AWrongAnswerIsMarkedReportedAndLeftBehindAndOnlyTheFirstPlayHasATutorial) {
+  Open("drag-cards");
+  EXPECT_THAT(Sent(NoviceVideoEnd), SizeIs(1));
+  Drop(3, Card(0).node());
+  EXPECT_THAT(Records(), IsEmpty());
+  Drop(2, Card(1).node());
+  EXPECT_EQ(Card(0).card_select_yesOrNo_bg->color, Color::Hex(0x55dbcb));
+  EXPECT_EQ(Card(1).card_select_yesOrNo_bg->color, Color::Hex(0xff8c82));
+  EXPECT_THAT(Records(), ElementsAre(false));
+  EXPECT_EQ(Prefs().GetInt("DragGame"), 1);
+  // The lesson then gives the next question's files 0.2 s to settle.
+  EXPECT_NEAR(Time([&] { return Question() == 2; }), 1.2, 0.2);
+
+  ASSERT_TRUE(RunUntil([&] { return Sent(GameStartPlayAudio).size() == 2; }));
+  EXPECT_THAT(Sent(PlayNoviceTutorial), SizeIs(1));
+}
+
+TEST_F(DragGameTest, AChoiceCanBeTakenBackAndOneLeftOnAFullCardTakesItsPlace) {
+  Prefs().SetInt("DragGame", 1);
+  Open("drag-cards");
+  const Vec2 home = WithKey(2).worldPosition(), otherHome = WithKey(1).worldPosition();
+  Drop(2, Card(0).node());
+  Drop(1, Card(0).node());
+  EXPECT_EQ(Card(0).haveNum, 2);
+  ASSERT_TRUE(Do(demo::DragBy(WithKey(1), {-600, 0})));
+  EXPECT_THAT(WithKey(1).worldPosition(), IsAt(otherHome.x, otherHome.y));
+
+  Drop(3, Card(0).node());
+  ASSERT_TRUE(Do(demo::Tap(Card(0).card_select_Btn->node())));
+  RunFor(0.1);
+  EXPECT_THAT(WithKey(2).worldPosition(), IsAt(home.x, home.y));
+  EXPECT_EQ(Card(0).haveNum, 3);
+  Drop(1, Card(1).node());
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(DragGameTest, WithItsAnimationsOnTheBoardStillComesInAndLeaves) {
+  main().bigAgeAniStop = false;
+  Begin("drag-cards");
+  StartChildren();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(true));
+  EXPECT_THAT(Sent(CurrentGameEndAni), SizeIs(1));
+}
+
+// The second question of "drag-small-right" has the sub-type 2, and 1 is right.
+TEST_F(DragGameTest, AWrongOptionThatSlipsFromTheHandCostsAStarButIsNotReported) {
+  Open("drag-small-right", Borrow(2));
+  ASSERT_TRUE(Do(demo::DragBy(WithKey(2), {-250, 0})));
+  EXPECT_THAT(WithKey(2).position, IsAt(0, 0));
+  EXPECT_THAT(Stars(), ElementsAre(false));
+  EXPECT_THAT(Records(), IsEmpty());
+
+  Drop(1, MainArea());
+  EXPECT_THAT(Records(), ElementsAre(true));
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Stars(), ElementsAre(false, true));
+}
+
+TEST_F(DragGameTest, AWrongOptionThatReachesThePictureIsTheQuestionsOneRecord) {
+  Open("drag-small-right");
+  ASSERT_TRUE(Do(demo::DragBy(WithKey(1), {0, 180})));
+  Drop(2, MainArea());
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(DragGameTest, FourCellsHaveToBeFilledEvenAfterAWrongFirstDrop) {
+  Open("drag-small-shadows", Borrow(2));
+  Drop(1, Cell(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+  for (const int key : {1, 2, 3}) Drop(key, Cell(key));
+  RunFor(3);
+  EXPECT_THAT(Stars(), ElementsAre(false));
+  Drop(4, Cell(4));
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(DragGameTest, TheChosenPresentPicksTheReactionAndAnAnimationWithoutOpeningStillAsks) {
+  const auto playing = [&] { return MainArea().Find("mask/MainImg/default_SkeletonData")->Get<SkeletonView>()->Current().name(); };
+  const auto asked = [&](size_t times) { return RunUntil([&] { return Sent(GameStartPlayAudio).size() == times; }); };
+  Open("drag-small-animated");
+  Drop(2, MainArea());
+  EXPECT_EQ(playing(), "soccer");
+
+  ASSERT_TRUE(asked(2));
+  EXPECT_EQ(playing(), "idle");
+  Drop(2, MainArea());
+  EXPECT_EQ(playing(), "red_car");
+  EXPECT_NEAR(Time([&] { return Stars().size() == 2; }), 2.1, 0.15);
+
+  ASSERT_TRUE(asked(3));
+  Drop(2, MainArea());
+  EXPECT_EQ(playing(), "airplane");
+}
+
+TEST_F(DragGameTest, AChildWhoDoesNothingIsShownWhatToDragWhere) {
+  Open("drag-small-right");
+  ASSERT_TRUE(RunUntilEvent(UseAudioRemind));
+  EXPECT_THAT(Sent(UseAudioRemind).front().As<std::vector<Vec2>>(),
+              ElementsAre(MainArea().worldPosition(), WithKey(2).worldPosition()));
+}
+
+TEST_F(DragGameTest, AQuestionThatCannotBePlayedEndsInTheQuitDialog) {
+  const struct {
+    const char* lesson;
+    Edit edit;
+    const char* text = "网络数据异常";
+  } cases[] = {
+      {"drag-cards", [](TestDetails& q) { q.quesContents.choiceList.pop_back(); }},
+      {"drag-small-right", [](TestDetails& q) { q.subType = "15"; }},
+      {"drag-small-right", [](TestDetails& q) { q.quesContents.answer = "7"; }},
+      {"drag-small-shadows", [](TestDetails& q) { q.quesContents.choiceList.pop_back(); }},
+      {"drag-small-right", [](TestDetails& q) { q.quesContents.type = "1"; }, "资源加载错误002"},
+  };
+  for (const auto& c : cases) {
+    Reopen();
+    Begin(c.lesson, c.edit);
+    ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+    EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(c.text));
+  }
+}
+
+}  // namespace
+}  // namespace tumbo
