@@ -108,7 +108,8 @@ void ShowCardNumItem::beSelected(const SelectAreaItem& choice) {
   tween::PunchScale(slot.mainImg->node(), Vec2(kLandingPunch), 1, kLandingSwings);
 
   const auto turn = [this](float degrees) { return tween::Rotate(returnImg->node(), {0, 0, degrees}, kWobbleStep); };
-  wobble = tween::Sequence(*this).Append(turn(-kWobbleDegrees)).Append(turn(kWobbleDegrees)).Append(turn(0)).Loops(kForever);
+  wobble =
+      tween::Sequence(*this).Append(turn(-kWobbleDegrees)).Append(turn(kWobbleDegrees)).Append(turn(0)).Loops(kForever);
   DispatchUIEvent(DragGame_cardBeSelected, fmt::format("{}+{}+{}", answer, haveNum, index));
 }
 

@@ -14,7 +14,8 @@ const ImageLook kTray{.art = "ui/panel", .border = 40, .pixelScale = 1.4f};
 
 Handle<ShowCardNumItem> BuildCard(Builder area, int index) {
   const float x = -600.f + 720 * index;
-  const auto card = area.With<ShowCardNumItem>(fmt::format("showCardNumItem{}", index), {.at = {x, 0}, .size = kCardSize});
+  const auto card =
+      area.With<ShowCardNumItem>(fmt::format("showCardNumItem{}", index), {.at = {x, 0}, .size = kCardSize});
   card.node().tag = kCardTag;
   card.Add<BoxCollider>();
   card.Image("Frame", kFill, kTray);

@@ -9,16 +9,41 @@ constexpr float kSpacing = 50;
 
 constexpr SmallDragLayout kOntoMainArea[] = {
     {.mainSize = {1400, 600}, .mainPosition = {0, 50}, .gridPosition = {0, -475}, .cell = {580, 260}, .lines = 2},
-    {.mainSize = {1100, 760}, .mainPosition = {550, -50}, .gridPosition = {-215, -50}, .cell = {430, 370}, .beside = true, .lines = 2},
+    {.mainSize = {1100, 760},
+     .mainPosition = {550, -50},
+     .gridPosition = {-215, -50},
+     .cell = {430, 370},
+     .beside = true,
+     .lines = 2},
     {.mainSize = {1400, 600}, .mainPosition = {0, 40}, .gridPosition = {0, -480}, .cell = {510, 270}, .lines = 3},
-    {.mainSize = {1100, 760}, .mainPosition = {550, -50}, .gridPosition = {-257.5, -50}, .cell = {515, 240}, .beside = true, .lines = 3},
+    {.mainSize = {1100, 760},
+     .mainPosition = {550, -50},
+     .gridPosition = {-257.5, -50},
+     .cell = {515, 240},
+     .beside = true,
+     .lines = 3},
     {.mainSize = {1400, 600}, .mainPosition = {0, 40}, .gridPosition = {0, -480}, .cell = {340, 270}, .lines = 4},
-    {.mainSize = {1000, 800}, .mainPosition = {500, -50}, .gridPosition = {-325, -50}, .cell = {300, 300}, .beside = true, .lines = 2},
+    {.mainSize = {1000, 800},
+     .mainPosition = {500, -50},
+     .gridPosition = {-325, -50},
+     .cell = {300, 300},
+     .beside = true,
+     .lines = 2},
 };
 
 constexpr SmallDragLayout kOntoCells[] = {
-    {.mainSize = {1200, 580}, .mainPosition = {0, 40}, .gridPosition = {0, -480}, .cell = {560, 270}, .lines = 2, .targetCell = {600, 580}},
-    {.mainSize = {1360, 660}, .mainPosition = {0, 40}, .gridPosition = {0, -480}, .cell = {360, 180}, .lines = 4, .targetCell = {680, 330}},
+    {.mainSize = {1200, 580},
+     .mainPosition = {0, 40},
+     .gridPosition = {0, -480},
+     .cell = {560, 270},
+     .lines = 2,
+     .targetCell = {600, 580}},
+    {.mainSize = {1360, 660},
+     .mainPosition = {0, 40},
+     .gridPosition = {0, -480},
+     .cell = {360, 180},
+     .lines = 4,
+     .targetCell = {680, 330}},
 };
 
 int DivideUp(int count, int by) { return (count + by - 1) / by; }

@@ -37,7 +37,8 @@ void BuildPuzzleScene(Builder scene) {
   const Vec2 at = Vec2(0, phone ? -130 : -150) * scale;
   const auto table = screen.Child("Table", {.at = at, .size = {kBoard + gap + kPanelWidth, kBoard}, .scale = scale});
 
-  const auto board = table.Image("Board", {.anchor = Anchor::Left, .size = Vec2(kBoard)}, {.art = "ui/panel", .border = 40});
+  const auto board =
+      table.Image("Board", {.anchor = Anchor::Left, .size = Vec2(kBoard)}, {.art = "ui/panel", .border = 40});
   const auto picture = board.Image("MainImg", {.size = Vec2(kPuzzleSide * kCell)});
   puzzle.mainImgRect = board;
   puzzle.mainImg = picture;

@@ -117,7 +117,9 @@ TEST_F(DragGameTest, FourCellsHaveToBeFilledEvenAfterAWrongFirstDrop) {
 }
 
 TEST_F(DragGameTest, TheChosenPresentPicksTheReactionAndAnAnimationWithoutOpeningStillAsks) {
-  const auto playing = [&] { return MainArea().Find("mask/MainImg/default_SkeletonData")->Get<SkeletonView>()->Current().name(); };
+  const auto playing = [&] {
+    return MainArea().Find("mask/MainImg/default_SkeletonData")->Get<SkeletonView>()->Current().name();
+  };
   const auto asked = [&](size_t times) { return RunUntil([&] { return Sent(GameStartPlayAudio).size() == times; }); };
   Open("drag-small-animated");
   Drop(2, MainArea());
