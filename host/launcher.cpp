@@ -30,7 +30,7 @@ Sprite PictureOf(const demo::Lesson& lesson) {
 }
 
 Handle<Button> BuildTile(Builder shelf, const demo::Lesson& lesson, const Sprite& card) {
-  auto tile = shelf.Button(lesson.name, {.size = kTile}, {.sprite = card});
+  auto tile = shelf.Button(lesson.name, {.size = kTile}, {.sprite = card, .mode = ImageMode::Sliced});
   tile.Image("Picture", {.anchor = Anchor::Top, .at = {0, -18}, .size = {300, 200}},
              {.sprite = PictureOf(lesson), .mode = ImageMode::Fit});
   tile.Text("Name", {.anchor = Anchor::Bottom, .at = {0, 92}, .size = {316, 44}},
@@ -69,7 +69,10 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
       .Text("Text", {.anchor = Anchor::Fill, .size = {-60, -8}},
             {.text = news, .size = 34, .color = kPaper, .shrinksToFit = true});
 
-  for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame()) engine.Step();
+  for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame()) {
+ engine.Get<Renderer>().RestWhileStill();
+ engine.Step();
+}
   scrolled = list->content->position.y;
   return picked;
 }

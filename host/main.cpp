@@ -5,6 +5,7 @@
 #include "demo/server/module_settings.h"
 #include "engine/io/files.h"
 #include "host/launcher.h"
+#include "host/memory.h"
 #include "host/session.h"
 
 namespace tumbo::desktop {
@@ -112,6 +113,7 @@ class Host {
 
 int main(int argc, char** argv) {
   using namespace tumbo::desktop;
+  ReturnLargeBlocksToTheSystem();
   const auto parsed = ParseOptions(argc, argv);
   if (const auto* status = std::get_if<ExitStatus>(&parsed)) return *status;
   try {

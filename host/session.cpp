@@ -48,7 +48,10 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
   Pacer pacer;
   Stats stats;
   const auto step = [&] {
-    if (!options.virtualClock) pacer.WaitForNextFrame();
+    if (!options.virtualClock) {
+ module->RestWhileStill();
+ pacer.WaitForNextFrame();
+}
     options.stats ? stats.Step(*module) : module->Step();
     return !window || !IsClosed(*window);
   };

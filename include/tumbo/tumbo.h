@@ -130,6 +130,8 @@ class Module {
   void SetFocus(bool focused);
   // Runs one frame.
   void Step();
+  // Between frames, spares the battery: on a screen that stands still it waits a moment, or until there is input.
+  void RestWhileStill();
   // It has handed its results back.
   bool finished() const;
 

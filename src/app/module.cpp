@@ -67,6 +67,8 @@ void Module::SetFocus(bool focused) { run->SetFocus(focused); }
 
 void Module::Step() { run->Step(); }
 
+void Module::RestWhileStill() { run->Get<Renderer>().RestWhileStill(); }
+
 bool Module::finished() const {
   run->MakeCurrent();
   return host::HasFinished();

@@ -37,7 +37,7 @@ class SdlDevice {
   SDL_AudioDeviceID id() const { return device; }
 
  private:
-  static constexpr Uint16 kFramesPerBuffer = 1024;
+  static constexpr Uint16 kFramesPerBuffer = 2048;
 
   bool initialised;
   SDL_AudioDeviceID device = 0;

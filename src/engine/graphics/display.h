@@ -13,6 +13,8 @@ class Display {
 
   // Hands what the user did to the current engine. True when the last frame has to be shown again.
   virtual bool PumpEvents() { return false; }
+  // Blocks until the user does something, for that long at most.
+  virtual void WaitForEvents(int /*millis*/) {}
   virtual bool ShowsFrames() const { return false; }
   virtual void Show(const DrawList&) {}
   // Draws off screen, at the list's full size.

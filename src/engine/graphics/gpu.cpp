@@ -40,6 +40,9 @@ constexpr const char* kFragmentShader = R"(
     gl_FragColor = texel * tint;
   })";
 
+// Pictures that are out of sight stay uploaded up to this much, since many come back: a pressed face, a hint.
+constexpr size_t kSpareTextureBytes = 6 << 20;
+
 enum Attribute { kPosition, kUvSlot, kColor };
 
 GLuint Link(const char* defines) {
@@ -112,11 +115,24 @@ Gpu::~Gpu() {
   glDeleteProgram(maskProgram);
 }
 
-void Gpu::ForgetDeadTextures() {
-  std::erase_if(uploaded, [](const auto& entry) {
-    if (entry.second.texture.expired()) glDeleteTextures(1, &entry.second.name);
-    return entry.second.texture.expired();
-  });
+void Gpu::MakeRoom(const DrawList& list) {
+  ++draws;
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (const DrawList::Binding& binding : batch.textures) {
+      if (const auto found = uploaded.find(binding.texture.get()); found != uploaded.end()) found->second.lastDraw = draws;
+    }
+  }
+  std::vector<std::pair<uint64_t, const Texture*>> newestFirst;
+  for (const auto& [texture, entry] : uploaded) newestFirst.emplace_back(entry.lastDraw, texture);
+  std::ranges::sort(newestFirst, std::greater());
+
+  size_t spare = 0;
+  for (const auto& [lastDraw, texture] : newestFirst) {
+    const Uploaded& entry = uploaded[texture];
+    if (!entry.texture.expired() && (lastDraw == draws || (spare += entry.bytes) <= kSpareTextureBytes)) continue;
+    glDeleteTextures(1, &entry.name);
+    uploaded.erase(texture);
+  }
 }
 
 void Gpu::Bind(const TextureRef& texture) {
@@ -127,6 +143,8 @@ void Gpu::Bind(const TextureRef& texture) {
 
   entry.texture = texture;
   Bitmap pixels = texture->ReadPixels();
+  entry.bytes = pixels.rgba.size();
+  entry.lastDraw = draws;
   if (!texture->premultiplied) Premultiply(pixels);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.rgba.data());
@@ -139,7 +157,7 @@ void Gpu::Bind(const TextureRef& texture) {
 }
 
 void Gpu::Draw(const DrawList& list, Rect viewport) {
-  ForgetDeadTextures();
+  MakeRoom(list);
   const glm::ivec2 corner = viewport.min, size = viewport.size;
   const Color background = list.background();
   glViewport(corner.x, corner.y, size.x, size.y);

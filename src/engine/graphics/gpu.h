@@ -25,12 +25,16 @@ class Gpu {
     std::weak_ptr<Texture> texture;
     unsigned name = 0;
     int version = -1;
+    size_t bytes = 0;
+    uint64_t lastDraw = 0;
   };
 
   void Bind(const TextureRef& texture);
-  void ForgetDeadTextures();
+  // Frees the dead textures, and beyond a budget those that have not been drawn for longest.
+  void MakeRoom(const DrawList& list);
 
   unsigned paintProgram, maskProgram, buffer = 0;
+  uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;
 };
 

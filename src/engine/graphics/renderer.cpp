@@ -17,12 +17,22 @@ void Renderer::Tick(Phase phase) {
   if (phase != Phase::Draw || !(measuring || display->ShowsFrames())) return;
   next.Clear(ScreenSize(), kBlack);
   View().Draw(next);
-  if (!std::exchange(stale, false) && next.SamePicture(shown)) return;
+  if (!std::exchange(stale, false) && next.SamePicture(shown)) {
+ ++framesUnchanged;
+ return;
+}
+  framesUnchanged = 0;
   std::swap(shown, next);
   ++drawn;
   const double start = ThreadSeconds();
   display->Show(shown);
   rasterising += ThreadSeconds() - start;
+}
+
+void Renderer::RestWhileStill() {
+  // Timers are late by a rest at most, which nobody notices on a screen where nothing moves.
+  constexpr int kFramesBeforeResting = 60, kRestMillis = 66;
+  if (framesUnchanged > kFramesBeforeResting) display->WaitForEvents(kRestMillis);
 }
 
 Bitmap Renderer::CaptureScreen() {

@@ -23,6 +23,9 @@ class Renderer : public Service {
   // What the camera sees, on a clear background.
   Bitmap Capture(const Camera& camera, Vec2 pixels);
 
+  // Call it between frames: once the picture has stood still for a while, it waits a moment for input.
+  void RestWhileStill();
+
   // Of the last frame that was prepared.
   int drawCalls() const { return static_cast<int>(shown.batches().size()); }
   // How many frames differed from the one before.
@@ -36,7 +39,7 @@ class Renderer : public Service {
   std::shared_ptr<Display> display;
   DrawList shown, next;
   bool stale = true;
-  int drawn = 0;
+  int drawn = 0, framesUnchanged = 0;
   double rasterising = 0;
 };
 

@@ -69,6 +69,8 @@ class SdlWindow : public Window {
   bool closed() const override { return closeAsked; }
   bool ShowsFrames() const override { return true; }
 
+  void WaitForEvents(int millis) override { SDL_WaitEventTimeout(nullptr, millis); }
+
   bool PumpEvents() override {
     bool exposed = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
