@@ -70,9 +70,9 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
             {.text = news, .size = 34, .color = kPaper, .shrinksToFit = true});
 
   for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame()) {
- engine.Get<Renderer>().RestWhileStill();
- engine.Step();
-}
+    engine.Get<Renderer>().RestWhileStill();
+    engine.Step();
+  }
   scrolled = list->content->position.y;
   return picked;
 }

@@ -49,9 +49,9 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
   Stats stats;
   const auto step = [&] {
     if (!options.virtualClock) {
- module->RestWhileStill();
- pacer.WaitForNextFrame();
-}
+      module->RestWhileStill();
+      pacer.WaitForNextFrame();
+    }
     options.stats ? stats.Step(*module) : module->Step();
     return !window || !IsClosed(*window);
   };

@@ -119,7 +119,8 @@ void Gpu::MakeRoom(const DrawList& list) {
   ++draws;
   for (const DrawList::Batch& batch : list.batches()) {
     for (const DrawList::Binding& binding : batch.textures) {
-      if (const auto found = uploaded.find(binding.texture.get()); found != uploaded.end()) found->second.lastDraw = draws;
+      if (const auto found = uploaded.find(binding.texture.get()); found != uploaded.end())
+        found->second.lastDraw = draws;
     }
   }
   std::vector<std::pair<uint64_t, const Texture*>> newestFirst;

@@ -18,9 +18,9 @@ void Renderer::Tick(Phase phase) {
   next.Clear(ScreenSize(), kBlack);
   View().Draw(next);
   if (!std::exchange(stale, false) && next.SamePicture(shown)) {
- ++framesUnchanged;
- return;
-}
+    ++framesUnchanged;
+    return;
+  }
   framesUnchanged = 0;
   std::swap(shown, next);
   ++drawn;
