@@ -31,6 +31,7 @@ void AddEndingPlayers(Players& players);
 void AddDragPlayers(Players& players);
 void AddSingleChoicePlayers(Players& players);
 void AddMultipleChoicePlayers(Players& players);
+void AddTapPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -40,6 +41,7 @@ inline Players AllPlayers() {
   AddDragPlayers(players);
   AddSingleChoicePlayers(players);
   AddMultipleChoicePlayers(players);
+  AddTapPlayers(players);
   return players;
 }
 

@@ -6,6 +6,7 @@
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_scene.h"
+#include "games/drag/tap_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
 
@@ -22,6 +23,7 @@ void RegisterEverything() {
   RegisterDragScene();
   RegisterPuzzleScene();
   RegisterChoiceGames();
+  RegisterTapGames();
 }
 
 }  // namespace tumbo

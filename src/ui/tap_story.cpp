@@ -29,6 +29,7 @@ void TapStory::OnCreate() {
 
 Routine TapStory::Play() {
   const int last = static_cast<int>(spineAni->data()->animations.size()) - 1;
+  for (const auto& animation : spineAni->data()->animations) Log("动画片段:  {}", animation.name);
   Log("共有动画个数:  {}", last + 1);
   const Playback opening = spineAni->Play(0);
   Log("开场动画持续时间: {}", opening.duration());

@@ -77,7 +77,10 @@ def build(out):
     out.pictures("Texture/LogicFourGame", {"my_icon": avatar()})
 
     record, playback = rigs.sounding_button("microphone", CORAL, 220), rigs.sounding_button("play", GREEN, 200)
-    out.skeleton("LuYin/luyin_small.luyin", rigs.record_button(), "LUYIN_SkeletonData")
+    microphone = rigs.record_button()
+    # The video player borrows it as its waiting sign.
+    microphone.animations["animation"] = microphone.animations["loop"]
+    out.skeleton("LuYin/luyin_small.luyin", microphone, "LUYIN_SkeletonData")
     out.skeleton("OldRecord/luyin_old.luyin", record, "LUYIN_SkeletonData")
     out.skeleton("RecordOld/Luyin/recordold_luyin.luyin", record, "LUYIN_SkeletonData")
     out.skeleton("BoFang/bofang.oldage", playback, "bofang_SkeletonData")

@@ -1,0 +1,155 @@
+"""The toddlers' animated lessons, in which a tap or a long press moves the story on."""
+
+from kit import scenery
+from kit.mascot import MOVES, add_mascot
+from kit.output import bundle, package
+from kit.palette import CREAM, GREEN, LEAF, ORANGE, SKY, WOOD, darker, faded, lighter
+from kit.picture import Picture, thing
+from kit.skeleton import Skeleton
+from kit.sound import chime, rustle, slide, speech
+from kit.widgets import disc, hand
+from recipes.single_choice import NATURE, YOUNGER, Questions
+
+CLICK, LONG_PRESS = "7", "8"
+# A phone sees 800 of the height and a pad 1500 of the width, so scenery is larger both ways.
+STAGE = (1900, 1130)
+
+
+def countryside():
+    land = scenery.wave(Picture(STAGE[0] // 2, STAGE[1] // 2, (SKY, CREAM)), 0.6, 0.03, 1.4, lighter(GREEN, 0.5), 1)
+    scenery.wave(land, 0.67, 0.012, 1, (lighter(GREEN, 0.25), GREEN), 3)
+    rig = Skeleton().part("land", land, zoom=2).part("sun", thing("sunny", 190), at=(580, 280))
+    rig.part("near", scenery.cloud(260), at=(-430, 280)).part("far", scenery.cloud(170), at=(230, 330))
+    drift = rig.animation("drift", 24).rotate("sun", 0, -360, linear=True)
+    drift.move("near", (0, 0), (120, 0), (0, 0)).move("far", (0, 0), (-90, 0), (0, 0))
+    return rig
+
+
+def flowers():
+    rig, tulip = Skeleton(), thing("tulip", 110)
+    sway = rig.animation("sway", 3)
+    for index, x in enumerate((-690, -590, 600, 700)):
+        rig.part(f"tulip{index}", tulip, at=(x, -395 + index % 2 * 20), offset=(0, 50))
+        sway.rotate(f"tulip{index}", *((-6, 6, -6) if index % 2 else (6, -6, 6)))
+    return rig
+
+
+class Story:
+    """The mascot, a pointing hand, and whatever the story adds to `rig` before it calls `show_hand_at`."""
+
+    def __init__(self, mascot_at):
+        self.rig, self.sounds = add_mascot(Skeleton(), at=mascot_at), {}
+
+    def show_hand_at(self, at):
+        self.rig.part("ripple", disc(170, faded(ORANGE, 0.7)), at=at, hidden=True)
+        self.rig.part("hand", hand(), at=at, offset=(18, -90), hidden=True)
+
+    def step(self, name, move, seconds=0, say=None, effect=None):
+        sound = speech(say) if say else None
+        animation = self.rig.animation(name, max(seconds, sound.seconds + 0.3 if sound else 0))
+        MOVES[move][1](animation)
+        if sound or effect:
+            self.sounds[f"{name}.mp3"] = sound & effect if sound and effect else sound or effect
+            animation.event(name, 0.05)
+        return animation
+
+    def waiting(self, name, holds=False):
+        idle = self.step(name, "idle", 2.4).fade("hand", 1)
+        if holds:
+            idle.move("hand", {0: (30, -40), 0.15: (0, 0), 0.85: (0, 0), 1: (30, -40)})
+            return idle.scale("ripple", {0.15: 0.2, 0.85: 1.4}).fade("ripple", {0.14: 0, 0.15: 1, 0.8: 1, 0.9: 0})
+        idle.move("hand", (30, -40), (0, 0), (30, -40), (0, 0), (30, -40))
+        return idle.scale("ripple", {0.25: 0.2, 0.5: 1.2, 0.75: 0.2, 1: 1.2}).fade(
+            "ripple", {0.24: 0, 0.25: 1, 0.5: 0, 0.74: 0, 0.75: 1, 1: 0})
+
+    def package(self, suffix):
+        layers = [self.rig.files(), flowers().files("loop1_SkeletonData"), countryside().files("loop2_SkeletonData")]
+        return package({f"Android/spine.{suffix}": bundle(*layers, self.sounds)})
+
+
+def growing(opening, first, stages, base=None):
+    """A tap story. Each stage is (what to say, the picture it leads to, what to say then)."""
+    story, place = Story((-380, -90)), (220, -270)
+    if base:
+        story.rig.part("base", base, at=place)
+    for index, picture in enumerate([first, *(picture for _, picture, _ in stages)]):
+        story.rig.part(f"form{index}", picture, at=place, offset=(0, picture.height / 2 - 10), hidden=index > 0)
+    story.show_hand_at((place[0] + 120, place[1] + 90))
+
+    def showing(animation, form):
+        return animation.fade("form0", 0).fade(f"form{form}", 1)
+
+    story.step("opening", "wave", say=opening)
+    for form, (ask, _, praise) in enumerate(stages):
+        showing(story.step(f"guide{form}", "speak", say=ask), form).fade("hand", 0, 1, 1)
+        showing(story.waiting(f"idle{form}"), form)
+        change = showing(story.step(f"act{form}", "cheer", 2, praise, chime("C5 E5 G5") * 0.4), form)
+        change.fade(f"form{form}", {0: 1, 0.2: 1, 0.25: 0}).rotate(f"form{form}", {0: 0, 0.07: 8, 0.14: -8, 0.2: 0})
+        change.fade(f"form{form + 1}", {0.2: 0, 0.25: 1}).scale(f"form{form + 1}", {0.2: 0.5, 0.4: 1.12, 0.5: 1})
+    return story.package("click")
+
+
+def sunflower():
+    soil = Picture(380, 120).ellipse(190, 60, 185, 52, WOOD, darker(WOOD, 0.2))
+    return growing("我们来种向日葵吧！", thing("chestnut", 130), [
+        ("点一点，给种子浇浇水。", thing("seedling", 230), "发芽啦！"),
+        ("再点一点，晒晒太阳。", thing("herb", 360), "长高啦！"),
+        ("再点一点，会怎么样呢？", thing("sunflower", 500), "开花啦！真漂亮！"),
+    ], soil)
+
+
+def chick():
+    egg = Picture(240, 300).ellipse(120, 155, 112, 140, CREAM, darker(CREAM, 0.25))
+    return growing("咦，这里有一个蛋！", egg, [
+        ("点一点，敲敲蛋壳。", thing("hatching_chick", 340), "小鸡出来啦！"),
+        ("再点一点，帮帮小鸡。", thing("hatched_chick", 420), "小鸡，你好！"),
+    ])
+
+
+def pressing(opening, ask, cheer, effect, add_parts, move):
+    """A long-press story, whose one interaction lasts seven seconds."""
+    story = Story((-480, -110))
+    add_parts(story.rig)
+    story.show_hand_at((170, -90))
+    story.step("opening", "wave", say=opening)
+    story.step("guide", "speak", say=ask).fade("hand", 0, 1, 1)
+    story.waiting("idle", holds=True)
+    move(story.step("act", "cheer", 7, effect=effect).event("cheer", 5.8))
+    story.sounds["cheer.mp3"] = speech(cheer)
+    return story.package("longpress")
+
+
+def balloon():
+    def add_parts(rig):
+        rig.part("balloon", thing("balloon", 260), at=(120, -270), offset=(0, 120))
+
+    def swell(act):
+        act.scale("balloon", {0: 1, 0.8: 2.3}, linear=True).move("balloon", {0.8: (0, 0), 1: (60, 90)})
+
+    return pressing("我们来吹气球吧！", "按住屏幕，不要松手。", "好大的气球！", slide(220, 660, 5.6) * 0.25, add_parts, swell)
+
+
+def carrot():
+    def add_parts(rig):
+        mound = Picture(520, 260).ellipse(260, 135, 250, 120, WOOD, darker(WOOD, 0.2))
+        rig.part("carrot", Picture(480).emoji("carrot", 240, 240, 340, -45), at=(120, -150))
+        rig.part("mound", mound.ellipse(110, 70, 34, 14, LEAF, angle=-30), at=(120, -270))
+
+    def pull(act):
+        act.move("carrot", {0: (0, 0), 0.78: (0, 120), 0.88: (0, 330), 1: (0, 290)})
+        act.rotate("carrot", *[0, 6, -6] * 5, 0, 0, 0)
+
+    return pressing("好大一个胡萝卜！", "按住屏幕，用力拔。", "拔出来啦！", rustle(5.6) * 0.4, add_parts, pull)
+
+
+def build(out):
+    q = Questions(out, 8410)
+
+    def question(kind, make, **more):
+        content = {"resource": out.served(f"{make.__name__}.zip", make()), **more}
+        return 1, {"quesType": kind, "fieldValue": NATURE[0], "fieldName": NATURE[1], "quesContent": content}
+
+    q.lesson("tap-stories", "Tap stories: grow a sunflower and hatch a chick", "sunflower", YOUNGER,
+             question(CLICK, sunflower), question(CLICK, chick))
+    q.lesson("press-stories", "Long press: blow up a balloon and pull a carrot", "balloon", YOUNGER,
+             question(LONG_PRESS, balloon), question(LONG_PRESS, carrot, isShock="1"))

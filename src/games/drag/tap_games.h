@@ -1,0 +1,8 @@
+// The scenes "FlopGame", "LineGame", "ClickGame", "LongPressGame" and "VideoDemo".
+#pragma once
+
+namespace tumbo {
+
+void RegisterTapGames();
+
+}  // namespace tumbo
