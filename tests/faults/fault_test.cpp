@@ -1,0 +1,48 @@
+#include "tests/faults/fault_test.h"
+
+namespace tumbo {
+
+using namespace std::string_literals;
+
+void FaultTest::Restart() {
+  settings.seed = RoundSeed();
+  Reopen();
+  server.ClearRecord();
+  answered.clear();
+  EventMgr::Instance().onDispatch.Connect(owner, [this](UIEventCode code, const EventData&) {
+    if (code != UIEventCode::AnswerOver && code != UIEventCode::AnswerOver_2309) return;
+    answered.push_back(LevelProgress::Instance().CurrQuesIndex);
+  });
+}
+
+void FaultTest::EmptyCache() {
+  Close();
+  fs::remove_all(data / "Download");
+}
+
+testing::AssertionResult FaultTest::Play() {
+  StartLesson(GetParam());
+  if (const auto played = Autoplay(); !played) return played;
+  for (const std::string& secret : {"demo-access"s, "demo-refresh"s, settings.cloudLog.accessKey, settings.cdnPrivateKey}) {
+    if (Logged(secret)) return testing::AssertionFailure() << "the log holds " << secret;
+  }
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult FaultTest::PlaysToTheEnd() {
+  Restart();
+  if (const auto played = Play(); !played) return played;
+  const auto error = std::ranges::find_if(log, [](const auto& line) { return Contains(line, "the error dialog says"); });
+  return error == log.end() ? testing::AssertionSuccess() : testing::AssertionFailure() << *error;
+}
+
+std::vector<std::string> LessonNames(std::initializer_list<std::string_view> prefixes) {
+  std::vector<std::string> names;
+  for (const auto& lesson : demo::Lesson::All()) {
+    const auto fits = [&](std::string_view prefix) { return lesson.name.starts_with(prefix); };
+    if (prefixes.size() > 0 ? std::ranges::any_of(prefixes, fits) : !fits("error-")) names.push_back(lesson.name);
+  }
+  return names;
+}
+
+}  // namespace tumbo

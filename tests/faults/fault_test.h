@@ -1,0 +1,33 @@
+// The fixture of the fault rounds, which play one demo lesson over and over and keep count of its answers.
+#pragma once
+
+#include "engine/base/strings.h"
+#include "engine/io/files.h"
+#include "tests/support/engine/round.h"
+#include "tests/support/module/module_test.h"
+
+namespace tumbo {
+
+class FaultTest : public ModuleTest, public testing::WithParamInterface<std::string> {
+ protected:
+  // The module alone; `EmptyCache` first makes it a first start.
+  void Restart();
+  void EmptyCache();
+  // Starts the lesson and lets the children play it, or leave it through the error dialog.
+  testing::AssertionResult Play();
+  bool MetErrorDialog() const { return Logged("the error dialog says"); }
+  // Plays it with nothing in its way.
+  testing::AssertionResult PlaysToTheEnd();
+
+  // The question of each answer that was reported since Restart.
+  std::vector<int> answered;
+};
+
+// Those that start with one of the prefixes, or else all but the ones about errors.
+std::vector<std::string> LessonNames(std::initializer_list<std::string_view> prefixes = {});
+
+inline std::string LessonLabel(const testing::TestParamInfo<std::string>& info) {
+  return ReplaceAll(info.param, "-", "_");
+}
+
+}  // namespace tumbo

@@ -1,0 +1,129 @@
+#include "demo/players/hands.h"
+#include "engine/input/input.h"
+#include "engine/input/pointable.h"
+#include "engine/scene/clock.h"
+#include "tests/faults/fault_test.h"
+#include "ui/alert_panel.h"
+
+namespace tumbo {
+namespace {
+
+class Toddler : public FaultTest {
+ protected:
+  bool Over() const { return !handBacks.empty() || !module->engine().faults().empty(); }
+  int Below(int limit) { return static_cast<int>(random() % limit); }
+
+  void Pass(int frames) {
+    for (int i = 0; i < frames && !Over(); ++i) RunFrames();
+  }
+
+  // Mostly on something that listens, since that is where the bugs are.
+  Vec2 Spot() {
+    const auto targets = demo::Visible<Pointable>();
+    const Vec2 jitter(Below(81) - 40, Below(81) - 40);
+    if (targets.empty() || Below(4) == 0) return Vec2(Below(1000), Below(1000)) * ScreenSize() / 1000.f;
+    return demo::CenterOf(targets[Below(static_cast<int>(targets.size()))]->node()) + jitter;
+  }
+
+  void Stroke(Vec2 from, Vec2 to, int frames, int finger = 0) {
+    Get<Input>().PointerDown(from, finger);
+    for (int i = 1; i <= frames; ++i) {
+      Pass(1);
+      Get<Input>().PointerMove(glm::mix(from, to, static_cast<float>(i) / static_cast<float>(frames)), finger);
+    }
+    Get<Input>().PointerUp(to, finger);
+    Pass(1);
+  }
+
+  bool Press(const Node* node) {
+    const auto point = node ? demo::TouchPoint(*node) : std::nullopt;
+    if (point) Stroke(*point, *point, 2);
+    return point.has_value();
+  }
+
+  static bool DialogIsUp() { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }
+
+  void Fidget() {
+    // Whoever opens the quit question nearly always thinks better of it.
+    if (DialogIsUp() && Below(20) > 0) {
+      Press(&AlertPanel::Instance()->cancelBtn->node());
+      return Pass(Below(30));
+    }
+    const Vec2 spot = Spot();
+    const int whim = Below(100);
+    if (whim < 40) {
+      Stroke(spot, spot, 1 + Below(6));
+    } else if (whim < 60) {
+      for (int taps = 2 + Below(2); taps > 0; --taps) Stroke(spot, spot, 1);
+    } else if (whim < 88) {
+      Stroke(spot, Spot(), 3 + Below(30));
+    } else if (whim < 92) {
+      Stroke(spot, spot, 60 + Below(180));
+    } else if (whim < 97) {
+      Get<Input>().PointerDown(spot);
+      Stroke(Spot(), Spot(), 1 + Below(10), 1);
+      Get<Input>().PointerUp(spot);
+    } else {
+      module->SetFocus(false);
+      Pass(Below(60));
+      module->SetFocus(true);
+    }
+    Pass(Below(8) == 0 ? Below(180) : Below(10));
+  }
+
+  // With nothing but the return button and the dialog's confirm button.
+  bool Leave() {
+    for (int seconds = 0; seconds < demo::Driver::kPatience && !Over(); ++seconds) {
+      if (DialogIsUp()) {
+        Press(&AlertPanel::Instance()->confirmBtn->node());
+      } else {
+        for (const auto& target : demo::Visible<Pointable>()) {
+          if (target->node().name == "ReturnBtn" && Press(&target->node())) break;
+        }
+      }
+      Pass(60);
+    }
+    return !handBacks.empty();
+  }
+
+  // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
+  void WatchQuestions(const std::vector<int>& orderly) {
+    Get<Scenes>().onLoaded.Connect(owner, [this, &orderly, question = 0](const std::string& opened) mutable {
+      const int next = LevelProgress::Instance().CurrQuesIndex;
+      const bool again = opened == "LoadScene";
+      if (question > 0) {
+        const auto reports = std::ranges::count(answered, question), due = std::ranges::count(orderly, question);
+        EXPECT_TRUE(reports == due || (again && reports < due)) << "question " << question << " was reported " << reports;
+      }
+      const bool isGame = !again && opened != "EndScene";
+      if (isGame) EXPECT_EQ(next, question + 1) << "in " << opened;
+      questionsMet += isGame;
+      question = isGame ? next : 0;
+      answered.clear();
+    });
+  }
+
+  std::mt19937 random{RoundSeed()};
+  int questionsMet = 0;
+};
+
+TEST_P(Toddler, BreaksNothingAndCanStillLeave) {
+  ASSERT_TRUE(PlaysToTheEnd());
+  const std::vector<int> orderly = answered;
+
+  const double seconds = IsLongRound() ? 600 : 45;
+  for (double played = 0; played < seconds && !HasFailure(); played += Get<Clock>().realTime()) {
+    Restart();
+    WatchQuestions(orderly);
+    StartLesson(GetParam());
+    while (!Over() && played + Get<Clock>().realTime() < seconds) Fidget();
+    EXPECT_TRUE(Leave()) << "in " << scene();
+    EXPECT_EQ(handBacks.size(), 1u);
+  }
+  fmt::print("figure: {}: {} s of fidgeting in {} questions\n", GetParam(), seconds, questionsMet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, Toddler, testing::ValuesIn(LessonNames()), LessonLabel);
+
+}  // namespace
+}  // namespace tumbo
