@@ -2,6 +2,7 @@
 
 #include "core/event_bus.h"
 #include "core/main.h"
+#include "core/paths.h"
 #include "engine/base/strings.h"
 #include "engine/scene/registry.h"
 
@@ -74,7 +75,9 @@ void HttpRequest::ReportFailedDownload(const HttpReply& reply) {
 
 void HttpRequest::LoadClip(std::string url, Callback<const Result<ClipRef>&> callback) {
   const auto decode = [callback](const HttpReply& reply) {
-    callback(reply.ok() ? AudioClip::FromFileBytes(reply.body, fs::path(reply.url).stem()) : Failure{reply.error});
+    const auto clip = reply.ok() ? AudioClip::FromFileBytes(reply.body, fs::path(reply.url).stem()) : Failure{reply.error};
+    if (reply.ok() && !clip) Tools::DeleteCached(reply.url);
+    callback(clip);
   };
   Send(WithHeaders(Headers::Referer, {.url = std::move(url)}), {*this, decode});
 }

@@ -114,6 +114,13 @@ bool IsInCache(const fs::path& file) {
   return std::ranges::any_of(folders, [&](const auto& folder) { return !folder.empty() && IsInside(folder, file); });
 }
 
+void DeleteCached(std::string_view url) {
+  const auto path = url.starts_with("file://") ? LocalPathOf(url) : std::nullopt;
+  std::error_code error;
+  if (path && Tools::IsInCache(*path)) fs::remove(*path, error);
+  if (error) Log("网络数据异常028-5 = {}", error.message());
+}
+
 void Test_UnZip(const std::string& zipFilePath, const std::string& zipOutputPath,
                 const std::function<void(bool)>& result) {
   LoggingUnzipCallback callback;

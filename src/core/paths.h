@@ -48,6 +48,9 @@ std::string ABSpinePathNoFileList(int index);
 
 // Whether the file lies in one of the folders that the module downloads or unpacks into.
 bool IsInCache(const fs::path& file);
+// For a file that turns out to be unreadable: the loaders go by size alone, and would keep it for ever. The address may
+// have come from a server, so only a "file://" address in the cache is followed.
+void DeleteCached(std::string_view url);
 
 // Blocks the frame until it is done.
 void Test_UnZip(const std::string& zipFilePath, const std::string& zipOutputPath,

@@ -12,17 +12,9 @@
 namespace tumbo {
 namespace {
 
-// The address came from a server, so it must not be able to name just any file.
-void DeleteCached(std::string_view url) {
-  const auto path = url.starts_with("file://") ? LocalPathOf(url) : std::nullopt;
-  std::error_code error;
-  if (path && Tools::IsInCache(*path)) fs::remove(*path, error);
-  if (error) Log("网络数据异常028-5 = {}", error.message());
-}
-
 TextureRef Accept(const HttpReply& reply, const TextureLoad& load) {
   const auto refuse = [&](std::string_view message, bool deleteFile) {
-    if (deleteFile) DeleteCached(reply.url);
+    if (deleteFile) Tools::DeleteCached(reply.url);
     if (!message.empty()) DispatchUIEvent(UIEventCode::NetErrorQuit, message);
     return nullptr;
   };
@@ -33,7 +25,7 @@ TextureRef Accept(const HttpReply& reply, const TextureLoad& load) {
   const auto texture = reply.ok() ? Texture::FromFileBytes(reply.body) : Failure{reply.error};
   if (!texture) {
     LogError("{}{} (url = {})", load.logPrefix, texture.failure().reason, reply.url);
-    return refuse(load.failureMessage, load.expectedSize.has_value());
+    return refuse(load.failureMessage, reply.ok() || load.expectedSize);
   }
   (*texture)->name = fs::path(reply.url).filename();
   return *texture;

@@ -5,8 +5,11 @@ namespace tumbo {
 namespace {
 
 TEST_F(ModuleTest, TheZipDemonstrationUnpacksWhatItPacked) {
-  const fs::path folder = Tools::EngineDataFolder();
-  ASSERT_TRUE(IsInside(data.path(), folder / "ZIPTest"));
+  const fs::path folder = data / "project";
+  fs::create_directory(folder);
+  fs::create_directory_symlink(settings.packagedFolder, folder / "packaged");
+  settings.packagedFolder = folder / "packaged";
+  Reopen();
   ASSERT_TRUE(WriteFile(folder / "ZIPTest/Folder/a.txt", "a") && WriteFile(folder / "ZIPTest/TestFile.txt", "b"));
   Test_ZipWrapper::Test_Zip("");
   fs::rename(folder / "zipTest.zip", folder / "AssetBundle.zip");

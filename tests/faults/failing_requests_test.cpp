@@ -11,7 +11,7 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
   ASSERT_TRUE(PlaysToTheEnd());
   EmptyCache();
   ASSERT_TRUE(PlaysToTheEnd());
-  const std::vector<int> wholeLesson = answered;
+  const auto wholeLesson = answered;
 
   const auto faults = CasesOfRound(FaultsOf(server.Requests()), 4);
   int dialogs = 0;

@@ -11,8 +11,12 @@ void FaultTest::Restart() {
   answered.clear();
   EventMgr::Instance().onDispatch.Connect(owner, [this](UIEventCode code, const EventData&) {
     if (code != UIEventCode::AnswerOver && code != UIEventCode::AnswerOver_2309) return;
-    answered.push_back(LevelProgress::Instance().CurrQuesIndex);
+    answered.push_back(QuestionInPlay());
   });
+}
+
+std::string FaultTest::QuestionInPlay() {
+  return fmt::format("{} of game type {}", LevelProgress::Instance().CurrQuesIndex, main().gameType);
 }
 
 void FaultTest::EmptyCache() {

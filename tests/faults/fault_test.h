@@ -19,8 +19,10 @@ class FaultTest : public ModuleTest, public testing::WithParamInterface<std::str
   // Plays it with nothing in its way.
   testing::AssertionResult PlaysToTheEnd();
 
+  // A lesson may chain several modules, which each count from 1.
+  std::string QuestionInPlay();
   // The question of each answer that was reported since Restart.
-  std::vector<int> answered;
+  std::vector<std::string> answered;
 };
 
 // Those that start with one of the prefixes, or else all but the ones about errors.

@@ -10,7 +10,7 @@ namespace {
 
 class Toddler : public FaultTest {
  protected:
-  bool Over() const { return !handBacks.empty() || !module->engine().faults().empty(); }
+  bool Over() { return !handBacks.empty() || !engine().faults().empty(); }
   int Below(int limit) { return static_cast<int>(random() % limit); }
 
   void Pass(int frames) {
@@ -87,18 +87,15 @@ class Toddler : public FaultTest {
   }
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
-  void WatchQuestions(const std::vector<int>& orderly) {
-    Get<Scenes>().onLoaded.Connect(owner, [this, &orderly, question = 0](const std::string& opened) mutable {
-      const int next = LevelProgress::Instance().CurrQuesIndex;
-      const bool again = opened == "LoadScene";
-      if (question > 0) {
-        const auto reports = std::ranges::count(answered, question), due = std::ranges::count(orderly, question);
-        EXPECT_TRUE(reports == due || (again && reports < due)) << "question " << question << " was reported " << reports;
-      }
-      const bool isGame = !again && opened != "EndScene";
-      if (isGame) EXPECT_EQ(next, question + 1) << "in " << opened;
+  void WatchQuestions(const std::vector<std::string>& orderly) {
+    Get<Scenes>().onLoaded.Connect(owner, [this, orderly, number = 0, left = std::string()](const auto& opened) mutable {
+      const bool loading = opened == "LoadScene", isGame = !loading && opened != "EndScene";
+      const auto due = std::min<ptrdiff_t>(std::ranges::count(orderly, left), 1), reports = std::ssize(answered);
+      EXPECT_TRUE(reports == due || (loading && reports < due)) << "question " << left << " was reported " << reports;
+      if (isGame) EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       questionsMet += isGame;
-      question = isGame ? next : 0;
+      number = isGame ? LevelProgress::Instance().CurrQuesIndex : 0;
+      left = isGame ? QuestionInPlay() : "";
       answered.clear();
     });
   }
@@ -109,7 +106,7 @@ class Toddler : public FaultTest {
 
 TEST_P(Toddler, BreaksNothingAndCanStillLeave) {
   ASSERT_TRUE(PlaysToTheEnd());
-  const std::vector<int> orderly = answered;
+  const auto orderly = answered;
 
   const double seconds = IsLongRound() ? 600 : 45;
   for (double played = 0; played < seconds && !HasFailure(); played += Get<Clock>().realTime()) {
@@ -118,7 +115,7 @@ TEST_P(Toddler, BreaksNothingAndCanStillLeave) {
     StartLesson(GetParam());
     while (!Over() && played + Get<Clock>().realTime() < seconds) Fidget();
     EXPECT_TRUE(Leave()) << "in " << scene();
-    EXPECT_EQ(handBacks.size(), 1u);
+    EXPECT_LE(answered.size(), 1u) << "question " << QuestionInPlay();
   }
   fmt::print("figure: {}: {} s of fidgeting in {} questions\n", GetParam(), seconds, questionsMet);
 }

@@ -88,7 +88,8 @@ std::vector<std::string> ZipSeeds() {
 }
 
 std::string AttackZip(const std::string& input) {
-  const ScratchFolder folder;
+  const Sandbox sandbox;
+  const ScratchFolder& folder = sandbox.folder;
   (void)ZipWrapper::Unpack(ZipReader::FromBytes(input), folder / "deep/out");
   if (const auto bundle = Bundle::FromBytes(input)) {
     for (const std::string& name : bundle->AssetNames()) (void)bundle->ReadAsset(name);
