@@ -75,7 +75,8 @@ void HttpRequest::ReportFailedDownload(const HttpReply& reply) {
 
 void HttpRequest::LoadClip(std::string url, Callback<const Result<ClipRef>&> callback) {
   const auto decode = [callback](const HttpReply& reply) {
-    const auto clip = reply.ok() ? AudioClip::FromFileBytes(reply.body, fs::path(reply.url).stem()) : Failure{reply.error};
+    const auto clip =
+        reply.ok() ? AudioClip::FromFileBytes(reply.body, fs::path(reply.url).stem()) : Failure{reply.error};
     if (reply.ok() && !clip) Tools::DeleteCached(reply.url);
     callback(clip);
   };

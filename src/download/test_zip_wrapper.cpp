@@ -33,7 +33,8 @@ struct UnpackingLog : LoggingUnzipCallback {
 void Test_ZipWrapper::Test_Zip(const std::string& password) {
   const std::string folder = Tools::EngineDataFolder();
   PackingLog log;
-  ZipWrapper::Zip({folder + "/ZIPTest/Folder", folder + "/ZIPTest/TestFile.txt"}, folder + "/zipTest.zip", password, &log);
+  ZipWrapper::Zip({folder + "/ZIPTest/Folder", folder + "/ZIPTest/TestFile.txt"}, folder + "/zipTest.zip", password,
+                  &log);
 }
 
 void Test_ZipWrapper::Test_UnZip() {

@@ -27,7 +27,8 @@ void FaultTest::EmptyCache() {
 testing::AssertionResult FaultTest::Play() {
   StartLesson(GetParam());
   if (const auto played = Autoplay(); !played) return played;
-  for (const std::string& secret : {"demo-access"s, "demo-refresh"s, settings.cloudLog.accessKey, settings.cdnPrivateKey}) {
+  for (const std::string& secret :
+       {"demo-access"s, "demo-refresh"s, settings.cloudLog.accessKey, settings.cdnPrivateKey}) {
     if (Logged(secret)) return testing::AssertionFailure() << "the log holds " << secret;
   }
   return testing::AssertionSuccess();
@@ -36,7 +37,8 @@ testing::AssertionResult FaultTest::Play() {
 testing::AssertionResult FaultTest::PlaysToTheEnd() {
   Restart();
   if (const auto played = Play(); !played) return played;
-  const auto error = std::ranges::find_if(log, [](const auto& line) { return Contains(line, "the error dialog says"); });
+  const auto error =
+      std::ranges::find_if(log, [](const auto& line) { return Contains(line, "the error dialog says"); });
   return error == log.end() ? testing::AssertionSuccess() : testing::AssertionFailure() << *error;
 }
 

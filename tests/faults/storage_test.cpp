@@ -15,8 +15,14 @@ class Storage : public FaultTest {
  protected:
   // Runs the desktop host, and kills it that long after its request for the n-th file.
   void RunAndKill(size_t file, std::chrono::microseconds delay) {
-    std::vector<std::string> words{fs::read_symlink("/proc/self/exe").replace_filename("tumbo"), GetParam(), "--headless",
-                                   "--autoplay", "--server", server.Url(), "--data", data.path()};
+    std::vector<std::string> words{fs::read_symlink("/proc/self/exe").replace_filename("tumbo"),
+                                   GetParam(),
+                                   "--headless",
+                                   "--autoplay",
+                                   "--server",
+                                   server.Url(),
+                                   "--data",
+                                   data.path()};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -88,7 +88,8 @@ class Toddler : public FaultTest {
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
-    Get<Scenes>().onLoaded.Connect(owner, [this, orderly, number = 0, left = std::string()](const auto& opened) mutable {
+    Get<Scenes>().onLoaded.Connect(owner, [this, orderly, number = 0,
+                                           left = std::string()](const auto& opened) mutable {
       const bool loading = opened == "LoadScene", isGame = !loading && opened != "EndScene";
       const auto due = std::min<ptrdiff_t>(std::ranges::count(orderly, left), 1), reports = std::ssize(answered);
       EXPECT_TRUE(reports == due || (loading && reports < due)) << "question " << left << " was reported " << reports;

@@ -12,6 +12,7 @@
 #include "engine/io/bundle.h"
 #include "engine/skeleton/skeleton_reader.h"
 #include "engine/skeleton/skeleton_view.h"
+#include "games/arithmetic/expression.h"
 #include "tests/support/engine/engine_test.h"
 
 namespace tumbo::hostile {
@@ -21,16 +22,17 @@ namespace {
 struct Sandbox {
   ScratchFolder folder;
   std::string log;
-  Engine engine{{.virtualClock = true,
-                 .dataFolder = folder / "data",
-                 .log = [this](LogLevel, std::string_view line) { (log += line) += '\n'; }}};
+  Engine engine{{.virtualClock = true, .dataFolder = folder / "data", .log = [this](LogLevel, std::string_view line) {
+                   (log += line) += '\n';
+                 }}};
 
   std::string Faults() const { return Join(engine.faults(), "\n"); }
 };
 
 std::vector<std::string> MessageSeeds() {
-  return {demo::Lesson{}.StartMessage(),
-          R"({"isSpecialTheme":"4","RefreshToken":"demo-refresh.","obtainStar":"1+2","isPortrait":"1","severType":"2"})"};
+  return {
+      demo::Lesson{}.StartMessage(),
+      R"({"isSpecialTheme":"4","RefreshToken":"demo-refresh.","obtainStar":"1+2","isPortrait":"1","severType":"2"})"};
 }
 
 std::string AttackMessage(const std::string& input) {
@@ -103,8 +105,9 @@ std::string AttackZip(const std::string& input) {
 
 // The atlas, a form feed, and the skeleton.
 std::vector<std::string> SkeletonSeeds() {
-  return {"page.png\nsize: 4,4\nfilter: Linear,Linear\npma: true\nbody\nbounds: 0,0,2,3\noffsets: 1,1,4,4\nrotate: 90\n\f"
-          R"({"skeleton":{"x":0,"y":0,"width":4,"height":4},
+  return {
+      "page.png\nsize: 4,4\nfilter: Linear,Linear\npma: true\nbody\nbounds: 0,0,2,3\noffsets: 1,1,4,4\nrotate: 90\n\f"
+      R"({"skeleton":{"x":0,"y":0,"width":4,"height":4},
     "bones":[{"name":"root"},{"name":"arm","parent":"root","x":1,"rotation":30,"shearX":2}],
     "slots":[{"name":"a","bone":"root","attachment":"body"},{"name":"b","bone":"arm","color":"ff0000ff"}],
     "skins":[{"name":"default","attachments":{"a":{"body":{"width":4,"height":4}}}}],"events":{"hop":{"int":1}},
@@ -134,6 +137,19 @@ std::string AttackSkeleton(const std::string& input) {
   return sandbox.Faults();
 }
 
+std::vector<std::string> ExpressionSeeds() {
+  return {"(3+5)×2", "2147483647÷(0-1)×((7-7)÷0", "( 3 + 5 ) × 2 = 16", "3,*,2,/,-,1"};
+}
+
+std::string AttackExpression(const std::string& input) {
+  const Sandbox sandbox;
+  Tools::CalculateResult(input);
+  Tools::ConvertToRPN(input);
+  FormulaTokens(input);
+  NumbersIn(input);
+  return sandbox.Faults();
+}
+
 }  // namespace
 
 std::vector<Target> Targets() {
@@ -142,6 +158,7 @@ std::vector<Target> Targets() {
       {"questions", QuestionSeeds, AttackQuestions},
       {"zip", ZipSeeds, AttackZip},
       {"skeleton", SkeletonSeeds, AttackSkeleton},
+      {"expression", ExpressionSeeds, AttackExpression},
   };
 }
 
