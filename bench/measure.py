@@ -137,7 +137,7 @@ def still():
         env = dict(os.environ, DISPLAY=":" + screen.stdout.readline().strip(), SDL_AUDIODRIVER="dummy")
         with started(BIN / "tumbo", "choice-first", "--console", "--data", data, env=env) as host:
             # The quit dialog stands still for as long as nobody answers it.
-            tell(host, "scene SingleChoice", "tap ReturnBtn", "wait 3")
+            tell(host, "scene SingleChoice", "wait 15", "tap ReturnBtn", "wait 3")
             before, seconds = cpu_seconds(host), 10
             time.sleep(seconds)
             share = (cpu_seconds(host) - before) / seconds * 100

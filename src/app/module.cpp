@@ -5,7 +5,10 @@
 #include "core/host.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/microphone.h"
+#include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
+#include "engine/io/store.h"
+#include "engine/net/http.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
 #include "engine/video/camera_feed.h"
@@ -51,6 +54,10 @@ bool IsClosed(const Display& window) {
 Module::Module(Settings settings, Callbacks callbacks) : run(std::make_unique<Engine>(EngineConfigOf(settings))) {
   run->Provide(std::make_shared<Callbacks>(std::move(callbacks)));
   ConnectDevices(*run, run->Provide(std::make_shared<Settings>(std::move(settings))));
+  // Opening these takes longer than a frame, so it is done while the host still shows its splash.
+  Prefs();
+  Get<Font>();
+  Get<Http>();
   RegisterEverything();
   // Scenes open at the end of a frame, and the host may address Main in the very next one.
   LoadScene(kStartScene);

@@ -12,6 +12,7 @@ constexpr Color kEdgeColor = Color::Hex(0xffc765);
 
 // The face lies a little inside the edge, so its corners are that much tighter.
 constexpr float kEdgeRoundness = 1.9f, kFaceRoundness = 1.75f;
+constexpr float kFaceRadius = 36 * kFaceRoundness;
 constexpr Place kFace{.anchor = Anchor::Fill, .size = {-12, -12}};
 constexpr Vec2 kBadgeSize{110, 110};
 
@@ -43,8 +44,8 @@ PictureCard BuildPictureCard(Builder card, const Sprite& rim) {
     return image;
   };
   layer("bg", art.SelectItem_BG);
-  const auto mask = layer("mask", art.SelectItem_BG);
-  mask.Add<Mask>();
+  const auto mask = card.With<Mask>("mask", kFace);
+  mask->cornerRadius = kFaceRadius;
   const auto picture = mask.Image("MainImg", kFill, {.mode = ImageMode::Fit});
   const auto checkmark = layer("Checkmark", rim);
   checkmark->color = option_Color;

@@ -1,6 +1,7 @@
 #include "engine/graphics/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace tumbo {
@@ -22,20 +23,68 @@ int DrawList::Bind(const TextureRef& texture) {
   return static_cast<int>(runs.back().textures.size()) - 1;
 }
 
+void DrawList::Emit(const Corner& onScreen, float slot, Blend blend) {
+  const Color c = onScreen.color * tint;
+  const float coverage = blend == Blend::Additive ? 0 : c.a;
+  const std::array color{Byte(c.r * c.a), Byte(c.g * c.a), Byte(c.b * c.a), Byte(coverage)};
+  points.push_back({onScreen.position.x, onScreen.position.y, onScreen.uv.x, 1 - onScreen.uv.y, slot, color});
+}
+
 void DrawList::Triangles(const TextureRef& texture, std::span<const Corner> corners, Blend blend) {
   const auto slot = static_cast<float>(Bind(texture));
-  for (const Corner& corner : corners) {
-    const Vec2 at = transform * corner.position;
-    const Color c = corner.color * tint;
-    const float coverage = blend == Blend::Additive ? 0 : c.a;
-    points.push_back({at.x,
-                      at.y,
-                      corner.uv.x,
-                      1 - corner.uv.y,
-                      slot,
-                      {Byte(c.r * c.a), Byte(c.g * c.a), Byte(c.b * c.a), Byte(coverage)}});
+  const auto placed = [&](const Corner& corner) {
+    return Corner{transform * corner.position, corner.uv, corner.color};
+  };
+  if (edges.empty()) {
+    for (const Corner& corner : corners) Emit(placed(corner), slot, blend);
+  } else {
+    for (size_t first = 0; first + 2 < corners.size(); first += 3) {
+      polygon = {placed(corners[first]), placed(corners[first + 1]), placed(corners[first + 2])};
+      Cut();
+      for (size_t i = 2; i < polygon.size(); ++i) {
+        for (const size_t corner : {size_t{0}, i - 1, i}) Emit(polygon[corner], slot, blend);
+      }
+    }
   }
-  runs.back().count += static_cast<int>(corners.size());
+  runs.back().count = static_cast<int>(points.size()) - runs.back().first;
+}
+
+void DrawList::Cut() {
+  for (const Edge& edge : edges) {
+    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return edge.Depth(corner.position) >= 0; })) continue;
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Corner &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+      const float depthA = edge.Depth(a.position), depthB = edge.Depth(b.position);
+      if (depthA >= 0) kept.push_back(a);
+      if ((depthA >= 0) == (depthB >= 0)) continue;
+      const float t = depthA / (depthA - depthB);
+      kept.push_back({glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t), Mix(a.color, b.color, t)});
+    }
+    polygon.swap(kept);
+  }
+}
+
+void DrawList::PushClip(Rect box, float cornerRadius) {
+  constexpr int kEdgesPerCorner = 5;
+  clipStarts.push_back(edges.size());
+  const auto toLocal = transform.Inverse();
+  if (!toLocal) return edges.push_back({{}, 1});
+
+  const float radius = std::min(cornerRadius, std::min(box.size.x, box.size.y) / 2);
+  const int count = radius > 0 ? 4 * kEdgesPerCorner : 4;
+  for (int i = 0; i < count; ++i) {
+    const float angle = glm::radians(360.f * i / count);
+    const Vec2 out{std::cos(angle), std::sin(angle)};
+    const float reach = glm::dot(glm::abs(out), box.size / 2.f - radius) + radius;
+    const Vec2 inward{-glm::dot(out, toLocal->x), -glm::dot(out, toLocal->y)};
+    edges.push_back({inward, glm::dot(out, toLocal->origin - box.center()) - reach});
+  }
+}
+
+void DrawList::PopClip() {
+  edges.resize(clipStarts.back());
+  clipStarts.pop_back();
 }
 
 void DrawList::Quad(const TextureRef& texture, const std::array<Corner, 4>& c, Blend blend) {
@@ -53,6 +102,9 @@ void DrawList::Clear(Vec2 size, Color background) {
   clearColor = background;
   points.clear();
   runs.clear();
+  edges.clear();
+  clipStarts.clear();
+  maskDepth = 0;
 }
 
 bool DrawList::SamePicture(const DrawList& other) const {

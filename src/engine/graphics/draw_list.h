@@ -57,6 +57,10 @@ class DrawList {
   // `area` is in the texture's pixels.
   void Box(const TextureRef& texture, Rect box, Rect area, Color color = kWhite);
 
+  // Until the matching PopClip, triangles are cut to this rounded rectangle, which goes through `transform`.
+  void PushClip(Rect box, float cornerRadius);
+  void PopClip();
+
   void Clear(Vec2 size, Color background);
   bool SamePicture(const DrawList& other) const;
 
@@ -66,6 +70,16 @@ class DrawList {
   const std::vector<Batch>& batches() const { return runs; }
 
  private:
+  // Keeps the points whose Depth is not negative.
+  struct Edge {
+    Vec2 inward;
+    float offset;
+    float Depth(Vec2 point) const { return inward.x * point.x + inward.y * point.y - offset; }
+  };
+
+  void Emit(const Corner& onScreen, float slot, Blend blend);
+  // Cuts `polygon` down to what the clips keep.
+  void Cut();
   // Makes the last batch one that can draw `texture`, and gives its slot there; -1 for no texture.
   int Bind(const TextureRef& texture);
 
@@ -73,6 +87,9 @@ class DrawList {
   Color clearColor;
   std::vector<Vertex> points;
   std::vector<Batch> runs;
+  std::vector<Edge> edges;
+  std::vector<size_t> clipStarts;
+  std::vector<Corner> polygon, kept;
 };
 
 }  // namespace tumbo

@@ -26,6 +26,8 @@ struct Font::Face {
     const auto path = Engine::Current().config().packagedFolder / "Resources/font.ttf";
     TTF_Init();
     font = TTF_OpenFont(path.c_str(), kMeasuringSize);
+    // Labels are scaled freely, so fitting outlines to pixels would only cost time.
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     if (!font) ReportFault(fmt::format("cannot open the font: {}", TTF_GetError()));
   }
 

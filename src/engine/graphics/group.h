@@ -13,9 +13,11 @@ class Group : public Component {
 };
 
 // Clips everything below its node to the shape of the node's graphic, or to the node's rectangle when it has none.
+// The second kind is cut out of the triangles, and so costs no draw calls.
 class Mask : public Component {
  public:
   bool showGraphic = false;
+  float cornerRadius = 0;  // Of the rectangle.
 };
 
 }  // namespace tumbo

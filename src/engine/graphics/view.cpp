@@ -52,7 +52,7 @@ void View::Walk(const Node& node, Context context) {
     if (mask && !mask->showGraphic) item.alpha = 0;
   }
   if (mask) {
-    masks.push_back({context, graphic});
+    masks.push_back({context, graphic, mask->cornerRadius});
     context.mask = static_cast<int>(masks.size()) - 1;
   }
   for (const auto& child : node.children()) {
@@ -85,21 +85,23 @@ void View::DrawPass(DrawList& list, const Camera* camera) const {
 
 void View::ChangeMask(DrawList& list, const Affine& view, int from, int to) const {
   if (from == to) return;
-  const auto stencil = [&](const Item& mask, DrawList::Pass pass) {
-    list.pass = pass;
+  const auto cross = [&](const Item& mask, DrawList::Pass pass) {
     list.transform = view * mask.world;
+    if (!mask.graphic)
+      return pass == DrawList::Pass::EnterMask ? list.PushClip(mask.rect, mask.cornerRadius) : list.PopClip();
+    list.pass = pass;
     list.tint = kWhite;
-    mask.graphic ? mask.graphic->Draw(list, mask.rect) : list.Box(nullptr, mask.rect, {});
+    mask.graphic->Draw(list, mask.rect);
     list.maskDepth += pass == DrawList::Pass::EnterMask ? 1 : -1;
     list.pass = DrawList::Pass::Paint;
   };
   // A mask is listed after the ones around it, so the later of two is never the outer one.
   if (from > to) {
-    stencil(masks[from], DrawList::Pass::LeaveMask);
+    cross(masks[from], DrawList::Pass::LeaveMask);
     ChangeMask(list, view, masks[from].mask, to);
   } else {
     ChangeMask(list, view, from, masks[to].mask);
-    stencil(masks[to], DrawList::Pass::EnterMask);
+    cross(masks[to], DrawList::Pass::EnterMask);
   }
 }
 

@@ -38,6 +38,7 @@ class View {
 
   struct Item : Context {
     const Graphic* graphic;  // Null for a mask that is a plain rectangle.
+    float cornerRadius = 0;
   };
 
   void Walk(const Node& node, Context context);

@@ -76,6 +76,13 @@ TEST_F(Drawing, ATurnedMaskClipsASkeletonInsideAnotherMask) {
   EXPECT_EQ(Seen({{50, -80}, {-50, -80}, {-50, 80}, {50, 80}}), "g.bb");
 }
 
+TEST_F(Drawing, ARectangleMaskRoundsItsCornersAndKeepsThePictureInPlace) {
+  const auto card = canvas.With<Mask>("Card", {.at = {20, 0}, .size = {120, 120}, .scale = -1});
+  card->cornerRadius = 40;
+  card.Image("Picture", {.size = {200, 200}}, {.sprite = Paint({"rg"})});
+  EXPECT_EQ(Seen({{-35, 0}, {75, 0}, {30, 55}, {75, 55}, {85, 0}}), "grr..");
+}
+
 TEST_F(Drawing, ATapLandsOnTheTargetThatIsSeenOnTop) {
   const auto back = canvas.Blocker("Back", kFill, kRed);
   const auto window = canvas.With<Mask>("Window", {.size = {100, 100}});
