@@ -114,7 +114,9 @@ void HttpRequest::PlayLocalAudio(std::string url, Handle<SoundSource> source, Cl
 void HttpRequest::AudioPlayFinished(float time, Callback<> callback) { After(time, std::move(callback)); }
 
 Task<std::shared_ptr<Bundle>> HttpRequest::GetAssetBundle(std::string url) {
-  HttpReply reply = co_await Send(WithHeaders(Headers::Referer, {.url = url}));
+  Transfer transfer = Send(WithHeaders(Headers::Referer, {.url = url}));
+  co_await Until([&] { return transfer.IsDone(); });
+  HttpReply reply = transfer.TakeReply();
   auto bundle = reply.ok() ? Bundle::FromBytes(std::move(reply.body)) : Failure{reply.error};
   if (bundle) co_return std::make_shared<Bundle>(*std::move(bundle));
   Log("{} {}", url, bundle.failure().reason);

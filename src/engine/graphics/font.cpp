@@ -11,7 +11,7 @@
 namespace tumbo {
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 512;
 constexpr int kGap = 2;
 constexpr int kMeasuringSize = 256;
 // A growing label steps through a few sizes, instead of filling pages with every size on the way.

@@ -11,8 +11,9 @@ namespace {
 
 constexpr uint8_t kSolidAlpha = 26;
 
+// Kept for the run: they are still compressed here, and every scene of a lesson wants the same ones.
 struct ArtCache {
-  std::map<std::string, std::weak_ptr<Texture>, std::less<>> textures;
+  std::map<std::string, TextureRef, std::less<>> textures;
 };
 
 }  // namespace
@@ -64,7 +65,7 @@ bool Texture::IsSolid(Vec2 point) const {
 
 Sprite Art(std::string_view name, Insets border) {
   auto& cached = Get<ArtCache>().textures[std::string(name)];
-  if (auto texture = cached.lock()) return {texture, border};
+  if (cached) return {cached, border};
   auto bytes = ReadFile(Engine::Current().config().packagedFolder / "Resources" / (std::string(name) + ".png"));
   auto texture = bytes ? Texture::FromFileBytes(*std::move(bytes)) : bytes.failure();
   if (!texture) {

@@ -10,6 +10,7 @@ namespace tumbo {
 
 bool Transfer::IsDone() const { return exchange->delivered; }
 HttpReply Transfer::Outcome() const { return IsDone() ? exchange->reply : HttpReply{.error = "still on its way"}; }
+HttpReply Transfer::TakeReply() { return IsDone() ? std::move(exchange->reply) : Outcome(); }
 uint64_t Transfer::bytesReceived() const { return exchange->received; }
 
 float Transfer::progress() const {

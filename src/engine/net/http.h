@@ -28,6 +28,8 @@ class Transfer {
 
   bool IsDone() const;
   HttpReply Outcome() const;
+  // The reply without a copy of its body, which is gone from the transfer afterwards.
+  HttpReply TakeReply();
   uint64_t bytesReceived() const;
   // 0 to 1; 0 while the length is unknown.
   float progress() const;
