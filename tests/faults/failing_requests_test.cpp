@@ -4,36 +4,65 @@
 namespace tumbo {
 namespace {
 
-using FailingRequest = FaultTest;
+class FailingRequest : public FaultTest {
+ protected:
+  // Plays the lesson from an empty cache once for each fault that `wanted` accepts.
+  void Round(size_t few, const std::function<bool(const demo::Fault&)>& wanted) {
+    // The first play of a template has a tutorial, which the others lack.
+    ASSERT_TRUE(PlaysToTheEnd());
+    EmptyCache();
+    ASSERT_TRUE(PlaysToTheEnd());
+    const auto wholeLesson = answered;
+
+    auto faults = FaultsOf(server.Requests());
+    std::erase_if(faults, [&](const RequestFault& each) { return !wanted(each.fault); });
+    faults = CasesOfRound(std::move(faults), few);
+    int dialogs = 0;
+    for (const RequestFault& each : faults) {
+      SCOPED_TRACE(each.name);
+      EmptyCache();
+      Restart();
+      each.Inject(server);
+      EXPECT_TRUE(Play());
+      server.Release();
+      server.ClearFaults();
+      dialogs += MetErrorDialog();
+      if (MetErrorDialog()) {
+        ExpectRecovery(each.fault);
+      } else {
+        EXPECT_EQ(answered, wholeLesson);
+      }
+    }
+    fmt::print("figure: {}: {} failing requests, {} ended in the dialog\n", GetParam(), faults.size(), dialogs);
+  }
+
+  void ExpectRecovery(const demo::Fault& fault) {
+    // Garbage of the right size is found only as it is opened, so each copy of it may cost a start.
+    size_t starts = fault.kind == demo::Fault::Garbage ? server.Count(fault.path) : 1;
+    testing::AssertionResult played = PlaysToTheEnd();
+    for (; !played && starts > 1; --starts) played = PlaysToTheEnd();
+    EXPECT_TRUE(played) << "on the next start";
+  }
+};
 
 TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
-  // The first play of a template has a tutorial, which the others lack.
-  ASSERT_TRUE(PlaysToTheEnd());
-  EmptyCache();
-  ASSERT_TRUE(PlaysToTheEnd());
-  const auto wholeLesson = answered;
-
-  const auto faults = CasesOfRound(FaultsOf(server.Requests()), 4);
-  int dialogs = 0;
-  for (const RequestFault& each : faults) {
-    SCOPED_TRACE(each.name);
-    EmptyCache();
-    Restart();
-    each.Inject(server);
-    EXPECT_TRUE(Play());
-    server.Release();
-    server.ClearFaults();
-    if (!MetErrorDialog()) {
-      EXPECT_EQ(answered, wholeLesson);
-    } else {
-      ++dialogs;
-      EXPECT_TRUE(PlaysToTheEnd()) << "on the next start";
-    }
-  }
-  fmt::print("figure: {}: {} failing requests, {} ended in the dialog\n", GetParam(), faults.size(), dialogs);
+  Round(4, [](const demo::Fault&) { return true; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FailingRequest, testing::ValuesIn(LessonNames({"loader-", "flow-"})), LessonLabel);
+
+// The one fault that gets past the loaders and into the games.
+using GarbledFile = FailingRequest;
+
+TEST_P(GarbledFile, EndsInAFinishedLessonOrInTheDialog) {
+  Round(3, [](const demo::Fault& fault) {
+    const bool isLoose = fault.path.starts_with("/files/") && !fault.path.ends_with(".zip");
+    return isLoose && fault.kind == demo::Fault::Garbage && fault.times == 1;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, GarbledFile,
+                         testing::ValuesIn(IsLongRound() ? LessonNames() : LessonNames({"video-"})), LessonLabel);
 
 }  // namespace
 }  // namespace tumbo

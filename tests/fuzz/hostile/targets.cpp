@@ -20,7 +20,8 @@ namespace {
 
 // An engine whose log and faults can be searched.
 struct Sandbox {
-  ScratchFolder folder;
+  // Making a real one would take most of the time of a target that writes nothing.
+  fs::path folder = "/dev/null";
   std::string log;
   Engine engine{{.virtualClock = true, .dataFolder = folder / "data", .log = [this](LogLevel, std::string_view line) {
                    (log += line) += '\n';
@@ -36,7 +37,8 @@ std::vector<std::string> MessageSeeds() {
 }
 
 std::string AttackMessage(const std::string& input) {
-  Sandbox sandbox;
+  const ScratchFolder folder;
+  Sandbox sandbox{folder.path()};
   Main::Instance().messageFromApp(input);
   sandbox.engine.Step();
   // A token that the fuzzer has moved to another key is a token no more.
@@ -74,7 +76,7 @@ std::string AttackQuestions(const std::string& input) {
     if (!IsInside(manifest.folder(), manifest.folder() + file.key)) return "a file leaves its folder: " + file.key;
   }
   for (const Package& package : ThemePackages(questions)) {
-    if (!IsInside(sandbox.folder.path(), package.archive)) return "a foreign file is unpacked: " + package.archive;
+    if (!IsInside(sandbox.folder, package.archive)) return "a foreign file is unpacked: " + package.archive;
   }
   return manifest.totalSize() < 0 ? "the sizes overflow" : sandbox.Faults();
 }
@@ -91,7 +93,7 @@ std::vector<std::string> ZipSeeds() {
 
 std::string AttackZip(const std::string& input) {
   const Sandbox sandbox;
-  const ScratchFolder& folder = sandbox.folder;
+  const ScratchFolder folder;
   (void)ZipWrapper::Unpack(ZipReader::FromBytes(input), folder / "deep/out");
   if (const auto bundle = Bundle::FromBytes(input)) {
     for (const std::string& name : bundle->AssetNames()) (void)bundle->ReadAsset(name);
