@@ -55,7 +55,9 @@ void MainVideo::OnUpdate() {
 Routine MainVideo::PlayAll() {
   for (size_t index = 0; index < testDetail().quesContents.videoList.size(); ++index) {
     if (index >= onDevice.size()) co_await WaitForVideo(index);
-    if (!co_await Watch(onDevice[index])) co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "文件损坏044");
+    if (co_await Watch(onDevice[index])) continue;
+    Tools::DeleteCached("file://" + std::string(onDevice[index]));
+    co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "文件损坏044");
   }
   Log("下一题");
   CourseShell::Instance().RecordAnswer(true);
