@@ -1,0 +1,54 @@
+#include "util/kiv_screenshot.h"
+
+#include "engine/graphics/renderer.h"
+#include "engine/io/files.h"
+#include "util/kiv_tool.h"
+
+namespace tumbo::KivTool {
+namespace {
+
+Renderer& renderer() { return Engine::Current().Get<Renderer>(); }
+
+// Always of the rectangle's size; clear where that reaches beyond the picture.
+Bitmap CutOut(const Bitmap& picture, Rect rect) {
+  const glm::ivec2 corner = rect.min, size = glm::max(rect.size, 1.f);
+  Bitmap part(size.x, size.y);
+  const int left = std::max(corner.x, 0), right = std::min(corner.x + size.x, picture.width);
+  const int top = picture.height - corner.y - size.y;
+  for (int y = std::max(top, 0); left < right && y < std::min(top + size.y, picture.height); ++y) {
+    std::copy_n(picture.At(left, y), (right - left) * 4, part.At(left - corner.x, y - top));
+  }
+  return part;
+}
+
+Result<> Save(const Bitmap& picture, const std::string& fileName) {
+  auto written = WriteFile(fileName, EncodePng(picture));
+  if (written) {
+    Log("截取了一张图片: {0}", fileName);
+  } else {
+    LogError("cannot save a screenshot: {}", written.failure().reason);
+  }
+  return written;
+}
+
+}  // namespace
+
+void ScreenShot(std::string fileName) { ins().StartRoutine(ScreenShotTex(std::move(fileName))); }
+
+Routine ScreenShotTex(std::string fileName, Callback<> action) {
+  return ScreenShotTexRect({.size = ScreenSize()}, std::move(fileName), std::move(action));
+}
+
+Routine ScreenShotTexRect(Rect rect, std::string fileName, Callback<> action) {
+  co_await EndOfFrame();
+  if (Save(CutOut(renderer().CaptureScreen(), rect), fileName)) action();
+}
+
+Result<TextureRef> ScreenShotTexRectCamera(Camera& camera, Rect rect, const std::string& fileName) {
+  camera.node().SetActive(true);
+  Bitmap picture = CutOut(renderer().Capture(camera, glm::floor(rect.size)), rect);
+  if (const auto saved = Save(picture, fileName); !saved) return saved.failure();
+  return Texture::FromBitmap(std::move(picture));
+}
+
+}  // namespace tumbo::KivTool
