@@ -4,6 +4,7 @@
 
 #include "demo/server/module_settings.h"
 #include "engine/io/files.h"
+#include "host/device_camera.h"
 #include "host/launcher.h"
 #include "host/memory.h"
 #include "host/session.h"
@@ -71,6 +72,7 @@ class Host {
     settings.screen = options.device;
     settings.window = window;
     settings.speaker = settings.microphone = window != nullptr;
+    if (window) settings.camera = OpenDeviceCamera();
     settings.microphoneFile = options.mic;
     // Scripted children have a voice of their own.
     if (options.mic.empty() && options.autoplay) settings.microphoneFile = demo::GeneratedContent() / "child-voice.wav";

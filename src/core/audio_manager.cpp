@@ -117,8 +117,7 @@ SoundSource& AudioManager::AddSource(bool loop) {
 }
 
 SoundSource& AudioManager::Music() {
-  // One that was stopped in this frame is still there, but on its way out.
-  if (!audioBGM || !audioBGM->enabled()) audioBGM = AddSource(false);
+  if (!audioBGM || audioBGM->isDoomed()) audioBGM = AddSource(false);
   return *audioBGM;
 }
 

@@ -73,12 +73,16 @@ void HttpRequest::ReportFailedDownload(const HttpReply& reply) {
   if (Main& main = Main::Instance(); IsOneOf(main.isSpecialTheme, "1", "2")) main.download = 2;
 }
 
+Result<ClipRef> ClipOf(const HttpReply& reply) {
+  if (!reply.ok()) return Failure{reply.error};
+  auto clip = AudioClip::FromFileBytes(reply.body, fs::path(reply.url).stem());
+  if (!clip) Tools::DeleteCached(reply.url);
+  return clip;
+}
+
 void HttpRequest::LoadClip(std::string url, Callback<const Result<ClipRef>&> callback) {
   const auto decode = [callback](const HttpReply& reply) {
-    const auto clip =
-        reply.ok() ? AudioClip::FromFileBytes(reply.body, fs::path(reply.url).stem()) : Failure{reply.error};
-    if (reply.ok() && !clip) Tools::DeleteCached(reply.url);
-    callback(clip);
+    callback(ClipOf(reply));
   };
   Send(WithHeaders(Headers::Referer, {.url = std::move(url)}), {*this, decode});
 }

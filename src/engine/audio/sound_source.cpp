@@ -9,7 +9,7 @@ SoundSource::SoundSource() { Get<Audio>().all.emplace_back(*this); }
 
 void SoundSource::Play() {
   playhead.Load(clip, clip ? clip->length() : 0);
-  if (!clip || !enabled() || !node().activeInTree()) return;
+  if (!clip || doomed || !enabled() || !node().activeInTree()) return;
   playhead.Play();
   Get<Audio>().onPlay.Emit(*this);
 }
@@ -24,7 +24,7 @@ void SoundSource::Resume() {
 }
 
 void SoundSource::StopAndDestroy() {
-  SetEnabled(false);
+  doomed = true;
   Stop();
   Destroy();
 }

@@ -27,6 +27,7 @@ class SoundSource : public Component {
   void Stop() { playhead.Stop(); }
   // Falls silent now, and leaves its node at the end of the frame.
   void StopAndDestroy();
+  bool isDoomed() const { return doomed; }
 
   bool isPlaying() const { return playhead.state() == Playhead::State::Playing; }
   bool isPaused() const { return playhead.state() == Playhead::State::Paused; }
@@ -48,6 +49,7 @@ class SoundSource : public Component {
   void Advance() { playhead.Advance(muted ? 0 : volume, loop); }
 
   Playhead playhead;
+  bool doomed = false;
 };
 
 }  // namespace tumbo

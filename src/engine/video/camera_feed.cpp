@@ -40,8 +40,9 @@ std::unique_ptr<CameraInput> OpenFileCamera(std::filesystem::path video) {
   return std::make_unique<FileCamera>(std::move(video));
 }
 
-TextureRef CameraFeed::Start(const std::string& name) {
+TextureRef CameraFeed::Start(const std::string& name, Handle<Image> viewer) {
   Stop();
+  shownIn = std::move(viewer);
   seconds = 0;
   if (input->Open(name)) return live = std::make_shared<Texture>();
   LogWarning("the camera {} cannot be opened", name);
@@ -54,7 +55,10 @@ void CameraFeed::Stop() {
 
 void CameraFeed::Tick(Phase phase) {
   if (phase != Phase::Media || !live) return;
-  if (auto picture = input->Look(seconds += Get<Clock>().realDelta())) live->SetPixels(*std::move(picture));
+  auto picture = input->Look(seconds += Get<Clock>().realDelta());
+  if (!picture) return;
+  live->SetPixels(*std::move(picture));
+  if (const auto viewer = std::exchange(shownIn, {})) viewer->SetSprite(live);
 }
 
 }  // namespace tumbo

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/graphics/texture.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -34,8 +34,9 @@ class CameraFeed : public Service {
   explicit CameraFeed(std::shared_ptr<CameraInput> input = std::make_shared<CameraInput>()) : input(std::move(input)) {}
 
   std::vector<CameraDevice> Devices() const { return input->Devices(); }
-  // Null when that camera does not open. The texture has no size until the first picture arrives.
-  TextureRef Start(const std::string& name);
+  // Null when that camera does not open. The texture has no size until the first picture arrives, which is when
+  // `viewer` is given it.
+  TextureRef Start(const std::string& name, Handle<Image> viewer = {});
   void Stop();
   bool isRunning() const { return live != nullptr; }
 
@@ -45,6 +46,7 @@ class CameraFeed : public Service {
  private:
   std::shared_ptr<CameraInput> input;
   TextureRef live;
+  Handle<Image> shownIn;
   double seconds = 0;
 };
 

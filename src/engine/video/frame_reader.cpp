@@ -10,8 +10,8 @@ namespace {
 constexpr float kUsualFrameRate = 25;
 // Nearer than this, decoding on is quicker than starting again from a key frame.
 constexpr double kLongestStep = 2;
-// The converter writes whole vectors, which may reach past the last pixel.
-constexpr size_t kOverrun = 256;
+// The converter writes whole vectors, and leaves out the last pixels of a row that has no room for one.
+constexpr int kRowAlignment = 64;
 
 // Left alone, the converter takes every video for standard definition, which turns a high-definition red orange.
 void UseColoursOf(const AVFrame& frame, SwsContext& converter) {
@@ -64,11 +64,12 @@ Bitmap FrameReader::Picture() {
                            picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!converter) return picture;
   UseColoursOf(*current, *converter);
-  picture.rgba.resize(picture.rgba.size() + kOverrun);
-  uint8_t* const planes[4] = {picture.rgba.data()};
-  const int strides[4] = {picture.width * 4};
+  const int rowBytes = picture.width * 4, stride = FFALIGN(rowBytes, kRowAlignment);
+  padded.resize(static_cast<size_t>(stride) * (picture.height + 1));
+  uint8_t* const planes[4] = {padded.data()};
+  const int strides[4] = {stride};
   sws_scale(converter, current->data, current->linesize, 0, picture.height, planes, strides);
-  picture.rgba.resize(picture.rgba.size() - kOverrun);
+  for (int y = 0; y < picture.height; ++y) std::copy_n(&padded[y * stride], rowBytes, picture.At(0, y));
   return picture;
 }
 

@@ -35,6 +35,7 @@ class FrameReader {
   Owned<AVFrame, av_frame_free> current{av_frame_alloc()};
   double currentTime = -1;
   SwsContext* converter = nullptr;
+  std::vector<uint8_t> padded;
 };
 
 }  // namespace tumbo

@@ -32,13 +32,21 @@ Result<> VideoPlayer::Prepare(const std::filesystem::path& file) { return Open(M
 
 Result<> VideoPlayer::PrepareBytes(std::string bytes) { return Open(MediaFile::FromBytes(std::move(bytes))); }
 
-Result<> VideoPlayer::Open(const Result<MediaFileRef>& file) {
+void VideoPlayer::Close() {
+  Unload();
+  screen = std::make_shared<Texture>();
+}
+
+void VideoPlayer::Unload() {
   reader.reset();
   decoding.reset();
   heldInBackground = false;
   seconds = 0;
   playhead.Load(nullptr, 0);
+}
 
+Result<> VideoPlayer::Open(const Result<MediaFileRef>& file) {
+  Unload();
   auto pictures = file ? FrameReader::Open(*file) : file.failure();
   if (pictures && (*pictures)->seconds() <= 0) pictures = Failure{"it has no length"};
   if (!pictures) {

@@ -25,8 +25,11 @@ class VideoPlayer : public Component {
 
   // Opens the file and shows its first picture. A failure is logged, and leaves nothing to play.
   Result<> Prepare(const std::filesystem::path& file);
+  Result<> Prepare(const MediaFileRef& file) { return Open(file); }
   // The same for a file that was fetched into memory.
   Result<> PrepareBytes(std::string bytes);
+  // Lets go of the video. The texture keeps its picture, and the next video gets a new one.
+  void Close();
   bool isPrepared() const { return reader != nullptr; }
 
   // From where it stands, or from the start once it has ended.
@@ -55,6 +58,7 @@ class VideoPlayer : public Component {
   friend class VideoClocks;
 
   Result<> Open(const Result<MediaFileRef>& file);
+  void Unload();
   void Advance();
   void ShowFrame();
 

@@ -1,0 +1,170 @@
+#include <random>
+
+#include "engine/io/files.h"
+#include "engine/scene/clock.h"
+#include "engine/video/camera_feed.h"
+#include "engine/video/gif.h"
+#include "engine/video/video_player.h"
+#include "tests/support/engine/ear.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/engine/media_fixtures.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+std::string ColourOf(const TextureRef& texture) {
+  const Color color = texture->ReadPixels().Sample({0, 0});
+  const auto is = [&](Vec3 pure) { return glm::distance(Vec3(color.r, color.g, color.b), pure) < 0.04f; };
+  return is({1, 0, 0}) ? "red" : is({0, 1, 0}) ? "green" : is({0, 0, 1}) ? "blue" : "other";
+}
+
+class VideoTest : public EngineTest {
+ protected:
+  VideoTest() {
+    player.onEnd.Connect(owner, [this] { ++ends; });
+  }
+
+  std::string Shown() { return ColourOf(image.sprite().texture); }
+
+  Ear& ear = Ear::Install();
+  Image& image = SceneRoot().AddChild("Screen").Add<Image>();
+  VideoPlayer& player = image.node().Add<VideoPlayer>();
+  int ends = 0;
+};
+
+TEST_F(VideoTest, ItPlaysWithItsSoundToTheEndEvenWhenItsFileIsCleanedUp) {
+  ASSERT_TRUE(WriteFile(data / "video", ColoursVideo()));
+  ASSERT_TRUE(player.Prepare(data / "video"));
+  fs::remove(data / "video");
+  EXPECT_THAT(image.sprite().size(), IsAt(64, 32));
+  EXPECT_EQ(player.frameCount(), 30);
+  EXPECT_EQ(player.frameRate(), 10);
+  EXPECT_EQ(Shown(), "red");
+
+  SetTimeScale(0);
+  player.SetVolume(0.5f);
+  player.Play();
+  RunFrames(59);
+  EXPECT_EQ(Shown(), "red");
+  RunFrames(2);
+  EXPECT_EQ(Shown(), "green");
+  EXPECT_NEAR(ear.Peak(0.3), 1 / 16.f, 0.01);
+  EXPECT_THAT(Get<Audio>().sources(), IsEmpty());
+
+  RunFrames(200);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(player.isPlaying());
+  EXPECT_EQ(Shown(), "blue");
+  player.Play();
+  RunFrames();
+  EXPECT_EQ(Shown(), "red");
+}
+
+TEST_F(VideoTest, ItSeeksBothWaysPausesAndLoops) {
+  ASSERT_TRUE(player.PrepareBytes(ColoursVideo()));
+  for (const auto& [time, colour] : {std::pair{2.0, "blue"}, {1.95, "green"}, {0.9, "red"}, {99.0, "blue"}}) {
+    player.Seek(time);
+    EXPECT_EQ(Shown(), colour) << time;
+  }
+  player.Seek(1);
+  player.loop = true;
+  player.Play();
+  RunFrames(30);
+  player.Pause();
+  RunFor(5);
+  EXPECT_EQ(player.frame(), 15);
+  EXPECT_EQ(ear.Peak(0.1), 0);
+
+  player.Play();
+  RunFor(5);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(Shown(), "red");
+}
+
+TEST_F(VideoTest, ItWaitsWhileTheAppIsAway) {
+  ASSERT_TRUE(player.PrepareBytes(ColoursVideo()));
+  player.Play();
+  engine.SetFocus(false);
+  RunFor(5);
+  EXPECT_EQ(player.time(), 0);
+  engine.SetFocus(true);
+  EXPECT_TRUE(RunUntil([&] { return ends == 1; }, 3.1));
+}
+
+TEST_F(VideoTest, HighDefinitionColoursAndOddWidthsComeOutRight) {
+  ASSERT_TRUE(player.PrepareBytes(Ffmpeg(
+      "-f lavfi -i color=lime:70x18:10:1 -vf scale=in_color_matrix=bt601:out_color_matrix=bt709 -colorspace bt709",
+      ".mp4")));
+  EXPECT_EQ(Shown(), "green");
+  EXPECT_GT(player.texture()->ReadPixels().Sample({69, 17}).g, 0.9f);
+}
+
+TEST_F(VideoTest, ABadFileLeavesNothingToPlay) {
+  const std::string indexFirst = ColoursVideo("-movflags faststart"), indexLast = ColoursVideo();
+  std::string noise(20000, 0);
+  std::ranges::generate(noise, std::mt19937(1));
+  for (const auto& bytes : {noise, ToneFile(1, ".mp3"), indexFirst.substr(0, indexFirst.size() * 2 / 3),
+                            indexLast.substr(0, indexLast.size() / 2)}) {
+    ASSERT_TRUE(player.PrepareBytes(indexLast));
+    log.clear();
+    EXPECT_FALSE(player.PrepareBytes(bytes));
+    player.Play();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(Logged("cannot play a video"));
+  }
+  EXPECT_FALSE(player.Prepare(data / "missing.mp4"));
+  EXPECT_FALSE(player.Prepare(data.path()));
+}
+
+TEST(VideoOnTheRealClock, PicturesArriveFromAWorkerAndThePlayerMayDieMeanwhile) {
+  Engine engine({});
+  auto& player = SceneRoot().AddChild("Screen").Add<VideoPlayer>();
+  ASSERT_TRUE(player.PrepareBytes(ColoursVideo()));
+  player.Seek(2.5);
+  EXPECT_EQ(ColourOf(player.texture()), "other");
+  for (int tries = 0; ColourOf(player.texture()) != "blue" && tries < 30000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.Step();
+  }
+  EXPECT_EQ(ColourOf(player.texture()), "blue");
+  player.Seek(1);
+  player.node().Destroy();
+  engine.Step();
+  EXPECT_THAT(engine.faults(), IsEmpty());
+}
+
+TEST_F(VideoTest, AGifGivesItsFramesAndTheirDelays) {
+  const std::string gif = Ffmpeg(
+      "-filter_complex 'color=red:8x4:5:0.2[r]; color=lime:8x4:5:0.2[g]; [r][g]concat, split[a][b]; "
+      "[a]palettegen[p]; [b][p]paletteuse' -final_delay 50",
+      ".gif");
+  const auto frames = DecodeGif(gif);
+  ASSERT_TRUE(frames);
+  ASSERT_EQ(frames->size(), 2u);
+  EXPECT_THAT(frames->at(0).texture->size(), IsAt(8, 4));
+  EXPECT_EQ(ColourOf(frames->at(0).texture) + ColourOf(frames->at(1).texture), "redgreen");
+  EXPECT_FLOAT_EQ(frames->at(0).seconds, 0.2f);
+  EXPECT_FLOAT_EQ(frames->at(1).seconds, 0.5f);
+  EXPECT_FALSE(DecodeGif(gif.substr(0, 20)));
+}
+
+TEST_F(VideoTest, AFileCameraRunsRoundAndRoundUntilItIsStopped) {
+  ASSERT_TRUE(WriteFile(data / "view", ColoursVideo()));
+  auto& camera = engine.Provide(std::make_shared<CameraFeed>(OpenFileCamera(data / "view")));
+  ASSERT_TRUE(camera.Start(camera.Devices().at(0).name, image));
+  for (const char* colour : {"red", "green", "blue", "red"}) {
+    RunFor(0.5);
+    EXPECT_EQ(Shown(), colour);
+    RunFor(0.5);
+  }
+  EXPECT_THAT(image.sprite().size(), IsAt(64, 32));
+  camera.Stop();
+  const int version = image.sprite().texture->version();
+  RunFor(1);
+  EXPECT_EQ(image.sprite().texture->version(), version);
+}
+
+}  // namespace
+}  // namespace tumbo
