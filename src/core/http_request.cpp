@@ -81,9 +81,7 @@ Result<ClipRef> ClipOf(const HttpReply& reply) {
 }
 
 void HttpRequest::LoadClip(std::string url, Callback<const Result<ClipRef>&> callback) {
-  const auto decode = [callback](const HttpReply& reply) {
-    callback(ClipOf(reply));
-  };
+  const auto decode = [callback](const HttpReply& reply) { callback(ClipOf(reply)); };
   Send(WithHeaders(Headers::Referer, {.url = std::move(url)}), {*this, decode});
 }
 
@@ -106,7 +104,7 @@ void HttpRequest::GetAudioClip(std::string url, ClipCallback callback) {
 void HttpRequest::PlayLocalAudio(std::string url, Handle<SoundSource> source, ClipCallback callback) {
   const auto play = [this, source, callback](const Result<ClipRef>& clip) {
     if (!clip) return Log("音频播放错误:   {}", clip.failure().reason);
-    if (!source) return;
+    if (!source || source->isDoomed()) return;
     source->Play(*clip);
     if (source->loop) return;
     AudioPlayFinished((*clip)->length(), {*source, [source] { source->Destroy(); }});

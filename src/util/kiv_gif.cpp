@@ -10,6 +10,10 @@ constexpr float kFrameSeconds = 0.1f;
 
 }  // namespace
 
+void KivTool::GetgifTexture(std::string path, Callback<const std::string&> action) {
+  _GetgifTexture(std::move(path), std::move(action));
+}
+
 void KivGif::OnCreate() {
   rawImage = node().GetOrAdd<Image>();
   rawImage->hiddenWhileEmpty = true;

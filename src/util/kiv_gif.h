@@ -25,4 +25,9 @@ class KivGif : public Component {
   float timer = 0;
 };
 
+namespace KivTool {
+// Calls back with the file, on success only.
+void GetgifTexture(std::string path, Callback<const std::string&> action);
+}  // namespace KivTool
+
 }  // namespace tumbo

@@ -71,11 +71,11 @@ Routine StartRecord() {
   RecordState& state = recording();
   state.micDataList.clear();
   state.isMicRecordFinished = false;
-  state.recordAudioClip = co_await Record({.shouldStop = [&state] { return state.isMicRecordFinished; },
-                                           .rate = state.frequency,
-                                           .cutAtStop = true,
-                                           .onOpen = LogRing,
-                                           .onHalfBegun = [] { Log("录音正式开始===="); }});
+  state.recordAudioClip = co_await RecordTake({.shouldStop = [&state] { return state.isMicRecordFinished; },
+                                               .rate = state.frequency,
+                                               .cutAtStop = true,
+                                               .onOpen = LogRing,
+                                               .onHalfBegun = [] { Log("录音正式开始===="); }});
   Log("录音结束");
   state.micDataList = state.recordAudioClip->samples();
   state.isRunning = true;

@@ -26,7 +26,9 @@ class KivSounds : public Component {
   static Routine AudioPlayFinished(float time, Callback<> callback);
 
   static void PlayBGMClip(Source audioSource, ClipRef ac);
-  static void PlayBGMResPath(Source audioSource, std::string_view path) { PlayBGMClip(audioSource, PackagedClip(path)); }
+  static void PlayBGMResPath(Source audioSource, std::string_view path) {
+    PlayBGMClip(audioSource, PackagedClip(path));
+  }
   void PlayLocalBGMPath(Source audioSource, const std::string& url);
   void PlayWebBGMPath(Source audioSource, std::string url);
   static Routine _PlayBGMPath(Source audioSource, std::string url);

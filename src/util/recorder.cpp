@@ -45,7 +45,7 @@ class Capture {
 
 }  // namespace
 
-Task<ClipRef> Record(RecordingPlan plan) {
+Task<ClipRef> RecordTake(RecordingPlan plan) {
   Capture capture(plan);
   if (plan.onOpen) plan.onOpen(capture.buffer());
   int halves = 0;

@@ -1,6 +1,6 @@
 // The recorder of every game that listens to the child.
 //
-//   take = co_await Record({.shouldStop = [this] { return isMicRecordFinished; }});
+//   take = co_await RecordTake({.shouldStop = [this] { return isMicRecordFinished; }});
 //
 // The microphone fills a ring of two seconds. A recording only ends where one half of that ring does, so it lasts a
 // second at least and goes on for up to a second after it is told to stop.
@@ -29,7 +29,7 @@ struct RecordingPlan {
 
 // Gives the take, in order and without gaps. The microphone is released when it ends, and when its routine is stopped.
 // Another capture that takes the microphone over ends it at once.
-Task<ClipRef> Record(RecordingPlan plan);
+Task<ClipRef> RecordTake(RecordingPlan plan);
 
 // A clip of one channel named "RecordClip".
 ClipRef MakeTake(std::vector<float> samples, int rate = kRecordingRate);

@@ -56,7 +56,8 @@ TEST_F(ElementsTest, AListScrollsToAnItemButNotPastItsEnd) {
 }
 
 TEST_F(ElementsTest, ACopyOfATemplateIsCentredInTheParentChosen) {
-  Get<Registry>().AddTemplate("Things/Box", [](Builder box) { box.Put({.anchor = Anchor::Left, .scale = 3}).Child("Lid"); });
+  Get<Registry>().AddTemplate("Things/Box",
+                              [](Builder box) { box.Put({.anchor = Anchor::Left, .scale = 3}).Child("Lid"); });
   const Node* first = KivTool::InstantiateFromResources("Things/Box", "Stage");
   EXPECT_THAT(first->worldPosition(), IsAt(1170, 540));
   EXPECT_THAT(first->scale, IsAt(1, 1));
@@ -109,7 +110,7 @@ TEST_F(ElementsTest, AScreenshotShowsALineWhereItsEndsLieInTheWorld) {
   const Bitmap shot = *DecodePicture(*ReadFile(data / "shot.png"));
   EXPECT_THAT(Vec2(shot.width, shot.height), IsAt(200, 60));
   EXPECT_EQ(shot.Sample({70, 10}), Color::Hex(0xff0000));
-  for (const Vec2 beside : {Vec2(70, 18), Vec2(125, 10)}) EXPECT_NE(shot.Sample(beside), Color::Hex(0xff0000));
+  for (const Vec2& beside : {Vec2(70, 18), Vec2(125, 10)}) EXPECT_NE(shot.Sample(beside), Color::Hex(0xff0000));
   EXPECT_EQ(shot.Sample({10, 10}).a, 0);
 }
 

@@ -14,7 +14,7 @@ class RecordingTest : public ModuleTest {
  protected:
   RecordingTest() { engine().Provide(std::make_shared<Microphone>(OpenClipInput(voice))); }
 
-  Routine Take(RecordingPlan plan) { take = co_await Record(std::move(plan)); }
+  Routine Take(RecordingPlan plan) { take = co_await RecordTake(std::move(plan)); }
 
   bool IsStartOfVoice(std::span<const float> samples) {
     return std::ranges::equal(samples, std::span(voice->samples()).first(samples.size()));
@@ -87,7 +87,8 @@ TEST_F(RecordingTest, AClipIsSavedAsCanonicalWav) {
 
   const std::string file = *ReadFile(data / "a.wav");
   EXPECT_EQ(file.size(), 32044u);
-  EXPECT_EQ(file.substr(0, 44), "RIFF\x24\x7d\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x80\x3e\0\0\0\x7d\0\0\2\0\x10\0data\0\x7d\0\0"s);
+  EXPECT_EQ(file.substr(0, 44),
+            "RIFF\x24\x7d\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x80\x3e\0\0\0\x7d\0\0\2\0\x10\0data\0\x7d\0\0"s);
   std::array<int16_t, 6> values;
   std::memcpy(values.data(), &file[44], sizeof values);
   EXPECT_THAT(values, ElementsAre(32767, 16383, -32767, 32766, 32767, 0));

@@ -18,7 +18,6 @@ def build(out):
         "no": widgets.round_button("close", CORAL),
         "round_white": widgets.disc(256),
     })
-    out.art("KivUtility/Images/kivblank", Picture(4))
     out.pictures("Resources/ui", {
         "return": widgets.round_button("back"),
         "close": widgets.round_button("close", CORAL),

@@ -37,10 +37,10 @@ TEST_F(ClipTest, EachFormatHasItsExactLengthAndIsReadFromAnyPoint) {
 }
 
 TEST_F(ClipTest, AVariableRateMp3WithoutAHeaderIsMeasuredNotGuessed) {
-  const auto clip = AudioClip::FromFileBytes(Ffmpeg(
-      "-filter_complex 'anullsrc=r=44100:cl=mono:d=2[a]; anoisesrc=r=44100:d=1[b]; [a][b]concat=v=0:a=1' -q:a 0 "
-      "-write_xing 0 -ac 2",
-      ".mp3"));
+  const auto clip = AudioClip::FromFileBytes(
+      Ffmpeg("-filter_complex 'anullsrc=r=44100:cl=mono:d=2[a]; anoisesrc=r=44100:d=1[b]; [a][b]concat=v=0:a=1' -q:a 0 "
+             "-write_xing 0 -ac 2",
+             ".mp3"));
   ASSERT_TRUE(clip);
   EXPECT_NEAR((*clip)->length(), 3, 0.06);
   EXPECT_EQ((*clip)->channels(), 2);
@@ -77,7 +77,8 @@ TEST_F(ClipTest, DamagedFilesGiveAsManySamplesAsTheyClaim) {
     const std::string whole = ToneFile(0.3, extension);
     for (int round = 0; round < 30; ++round) {
       std::string bytes = whole;
-      for (int hit = 0; hit < 4; ++hit) bytes[random() % (round % 2 ? 100 : bytes.size())] = static_cast<char>(random());
+      for (int hit = 0; hit < 4; ++hit)
+        bytes[random() % (round % 2 ? 100 : bytes.size())] = static_cast<char>(random());
       const auto clip = AudioClip::FromFileBytes(bytes);
       if (clip) EXPECT_EQ(std::ssize((*clip)->samples()), (*clip)->frames() * (*clip)->channels());
     }

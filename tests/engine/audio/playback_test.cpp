@@ -119,7 +119,8 @@ TEST_F(PlaybackTest, TheDeviceIsGivenTheMix) {
     while (value == 0 && file.read(reinterpret_cast<char*>(&value), sizeof value)) continue;
     return value;
   };
-  for (int tries = 0; arrived() == 0 && tries < 3000; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int tries = 0; arrived() == 0 && tries < 3000; ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(arrived(), 0.25f);
 }
 
