@@ -13,8 +13,6 @@ namespace {
 constexpr int kBankSize = 10;
 constexpr int kFirstLevelQuestions = 3;
 
-void Quit(const char* text) { DispatchUIEvent(UIEventCode::NetErrorQuit, text); }
-
 // The next `count` positions of a sub-type's bank. Each day starts at 0, and each further visit goes on round the bank.
 std::vector<int> DrawFromBank(const std::string& prefix, const std::string& subType, int count) {
   const std::string dateKey = prefix + "chinesesystimesub" + subType;
@@ -43,7 +41,7 @@ Routine QuestionBank::ChineseCharacterRequest() {
   co_await Until([this] { return main.tokenRefreshed; });
   const auto version = ParseInt(main.versionName);
   const auto month = ParseInt(levelProgress.ChineseCharacter_CurrMonth);
-  if (!version || !month) co_return Quit("数据异常");
+  if (!version || !month) co_return QuitWithError("数据异常");
 
   const Json query =
       Json::Object{{"version", *version}, {"themeId", levelProgress.ChineseCharacter_themeId}, {"monthInfo", *month}};
@@ -54,14 +52,14 @@ Routine QuestionBank::ChineseCharacterRequest() {
 Routine QuestionBank::EnterGameInfo(HttpReply reply) {
   if (!ListArrived(reply)) co_return;
   const auto envelope = ReadJson<GameJsonModel>(reply.body, JsonReader::General);
-  if (!envelope || envelope->data.absent) co_return Quit("网络数据异常(Title)");
-  if (envelope->data.gameDetailsVOList.empty()) co_return Quit("网络数据异常(Content)");
-  if (!HasNumericTypes(envelope->data)) co_return Quit("数据异常048");
+  if (!envelope || envelope->data.absent) co_return QuitWithError("网络数据异常(Title)");
+  if (envelope->data.gameDetailsVOList.empty()) co_return QuitWithError("网络数据异常(Content)");
+  if (!HasNumericTypes(envelope->data)) co_return QuitWithError("数据异常048");
   TakeReply(envelope->data);
 
   co_await EndOfFrame();
   const bool picked = IsTheme(ThemeFamily::chineseWordGame) ? PickWordQuestion() : PickParkQuestion();
-  if (!picked) co_return Quit("数据异常048");
+  if (!picked) co_return QuitWithError("数据异常048");
   main.currentgamedown = main.testDetails[levelProgress.CurrQuesIndex];
 
   const std::string variant = main.isThemeGameDownloadFixed ? "Fixed" : "";

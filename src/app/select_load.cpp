@@ -56,6 +56,8 @@ Routine SelectLoad::LoadGameConfig() {
   const Json switches = envelope && reply.ok() ? (*envelope)["data"] : Json();
 
   main.tokenRefreshed = true;
+  // The loader is under way, and a lesson that changed its way of downloading now would never fetch its other questions.
+  if (isDecided) co_return;
   main.isQueryConfigure = true;
   main.isEveryLevelDownload = switches["everyLevelDownloadFixed"].text() == "1";
   main.isThemeGameDownloadFixed =
@@ -71,6 +73,7 @@ Routine SelectLoad::LoadGameConfig() {
 Routine SelectLoad::LoadGame() {
   co_await Until([this] { return main.isQueryConfigure; });
   if (HostShowsPopup(main)) co_await WaitForHostPopup();
+  isDecided = true;
   co_await ChooseLoader();
 }
 

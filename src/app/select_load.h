@@ -48,7 +48,7 @@ class SelectLoad : public SingletonBaseUI<SelectLoad> {
   bool TakeDownloadRequest();
   void Load(std::string_view loader) { AddLoader(loader, node()); }
 
-  bool isPopupEnd = false;
+  bool isPopupEnd = false, isDecided = false;
 };
 
 }  // namespace tumbo

@@ -13,8 +13,6 @@ namespace {
 
 using UpLoadBILog::CommonGameEntry_category_BI;
 
-void Quit(const char* text) { DispatchUIEvent(UIEventCode::NetErrorQuit, text); }
-
 void RecordChallengeEntry(const Main& main) {
   UpLoadCRM::CRMRequestNow({.CRMelement3 = main.upLoadCRM.week,
                             .CRMelement4 = "进入大挑战",
@@ -46,7 +44,7 @@ Routine SelectLoad::ChooseLoader() {
     co_await RouteCourseFlow();
   } else {
     Log("main.isSpecialTheme 网络异常");
-    Quit("网络异常034或APP版本过低");
+    QuitWithError("网络异常034或APP版本过低");
   }
 }
 
@@ -70,7 +68,7 @@ void SelectLoad::RouteLevelMapTheme() {
     CommonGameEntry_category_BI("逻辑Four");
     Load(TakeDownloadRequest() ? "NetWorkLoadToyFixed" : "LogicFourLoad");
   } else {
-    Quit("网络异常037或APP版本过低");
+    QuitWithError("网络异常037或APP版本过低");
   }
 }
 
@@ -93,7 +91,7 @@ void SelectLoad::RouteOtherTheme() {
   } else if (IsTheme(ThemeFamily::ChineseCharacterTest) || IsTheme(ThemeFamily::ThinkingGameV2)) {
     node().Add<getgameDetails>();
   } else {
-    Quit("网络异常032或APP版本过低");
+    QuitWithError("网络异常032或APP版本过低");
   }
 }
 
@@ -109,7 +107,8 @@ void SelectLoad::RouteWordGames() {
 void SelectLoad::RouteLogicThinking() {
   CommonGameEntry_category_BI("逻辑思维游戏");
   const bool isLaterLevel = main.isThemeGameDownloadFixed && levelProgress.CurrQuesIndex >= 2;
-  isLaterLevel&& TakeDownloadRequest() ? Load("NetWorkLoadSceneResFixed") : LoadLevelOrMap();
+  if (isLaterLevel && TakeDownloadRequest()) return Load("NetWorkLoadSceneResFixed");
+  LoadLevelOrMap();
 }
 
 void SelectLoad::RouteCharacterPark() {
@@ -131,7 +130,7 @@ Routine SelectLoad::RouteCourseFlow() {
     if (main.gameType == "1") firstTries.FlowQuesCorrectOnce();
     LoadQuestionByQuestion();
   } else if (main.gameType != "3") {
-    Quit(smallAge ? "网络异常033_2或APP版本过低" : "网络异常033或APP版本过低");
+    QuitWithError(smallAge ? "网络异常033_2或APP版本过低" : "网络异常033或APP版本过低");
   } else if (smallAge) {
     firstTries.BigchallengeQuesCorrectOnce();
     StartTemplateChallenge(main.courseVersion == "3");
@@ -146,20 +145,20 @@ Routine SelectLoad::RouteCourseFlow() {
 Task<bool> SelectLoad::bigchallengDetermination() {
   if (!ParseInt(main.courseMonth)) {
     DispatchUIEvent(UIEventCode::ShowErrorText, "网络数据异常");
-    Quit("网络数据异常");
+    QuitWithError("网络数据异常");
     co_return false;
   }
   const HttpReply reply = co_await GetWithFreshToken(ChallengeEditionPath(main));
   Log("进入接口");
   if (!reply.ok()) {
     LogRequestFailure(reply);
-    Quit("网络异常087");
+    QuitWithError("网络异常087");
     co_return false;
   }
   const auto envelope = Json::Parse(reply.body);
   const std::string edition = envelope ? (*envelope)["data"].text() : "";
   if (edition.empty()) {
-    Quit("网络数据异常");
+    QuitWithError("网络数据异常");
     co_return false;
   }
   main.newedition = edition;

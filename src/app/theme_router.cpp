@@ -2,7 +2,6 @@
 
 #include "app/course_api.h"
 #include "app/theme_reply.h"
-#include "core/host.h"
 #include "core/theme_state.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
@@ -13,15 +12,6 @@
 
 namespace tumbo {
 namespace {
-
-// By Main::InSpecialThemeType.
-constexpr std::pair<std::string_view, void (*)()> kEntryPaths[] = {
-    {"0", UpLoadBILog::WordLevelBanner},
-    {"1", UpLoadBILog::WordLevelQrcodeIn},
-    {"2", UpLoadBILog::WordLevelQrcodeOut},
-    {"3", UpLoadBILog::WordLevelWindow},
-    {"4", UpLoadBILog::WordLevelEverydayRecommend},
-};
 
 // The activities whose play time is counted.
 constexpr char kLetterTime[] = "7", kThinkingTime[] = "9", kLogicThinkingTime[] = "13";
@@ -79,9 +69,7 @@ void KeepHigher(std::string& level, const std::string& offered) {
 void getgameDetails::OnStart() {
   Get<ThemeReplies>().model.clear();
   Log("loading========================");
-  for (const auto& [path, report] : kEntryPaths) {
-    if (host::IsMobile() && main.InSpecialThemeType == path) report();
-  }
+  UpLoadBILog::ThemeEntryReport();
   Opengamelevellist();
 }
 

@@ -46,7 +46,7 @@ Task<HttpReply> HttpRequest::Get(std::string url, std::string token) {
   }
   if (reply.ok()) co_return reply;
   LogFailedGet(reply);
-  if (url == Defines::BaseUrl() + Defines::QueryConfigure) {
+  if (!main.isQueryConfigure && url == Defines::BaseUrl() + Defines::QueryConfigure) {
     main.isQueryConfigure = true;
     main.isEveryLevelDownload = false;
     main.isThemeGameDownloadFixed = main.isThemeGameDownloadFixedTest;

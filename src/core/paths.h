@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/model/record.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 
@@ -66,6 +67,11 @@ std::string FormatBytes(int64_t bytes);
 // With `border` it is sliced for a rounded frame.
 Sprite CreateSprite(TextureRef texture, bool border = false);
 void TransformRemoveChildren(Node& transform);
+
+template <class T>
+Result<T> GetDataFromJson(std::string_view json) {
+  return ReadJson<T>(json, JsonReader::Typed);
+}
 
 }  // namespace Tools
 }  // namespace tumbo

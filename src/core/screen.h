@@ -23,7 +23,9 @@
 
 namespace tumbo {
 
-// Ends the run in the error dialog, because the lesson needs a scene or a loader that this build lacks.
+// Ends the run in the error dialog.
+inline void QuitWithError(std::string_view message) { DispatchUIEvent(UIEventCode::NetErrorQuit, message); }
+// The same, because the lesson needs a scene or a loader that this build lacks.
 void QuitAsTooOld();
 
 // Adds the component that is registered under that name, or else calls QuitAsTooOld and gives null.

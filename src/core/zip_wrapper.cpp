@@ -36,7 +36,10 @@ struct Packer {
     ZipEntry entry{parent + file.filename().string()};
     if (!callback.OnPreZip(entry)) return true;
     auto bytes = ReadFile(file);
-    if (!bytes) return LogError("[ZipUtility.ZipFile]: {}", bytes.failure().reason), false;
+    if (!bytes) {
+      LogError("[ZipUtility.ZipFile]: {}", bytes.failure().reason);
+      return false;
+    }
     entry.size = bytes->size();
     items.push_back({entry.name, *std::move(bytes)});
     callback.OnPostZip(entry);
@@ -50,9 +53,13 @@ struct Packer {
 
     std::error_code error, ignored;
     std::vector<std::pair<bool, fs::path>> filesThenFolders;
-    for (const auto& each : fs::directory_iterator(folder, error))
+    for (const auto& each : fs::directory_iterator(folder, error)) {
       filesThenFolders.emplace_back(each.is_directory(ignored), each);
-    if (error) return LogError("[ZipUtility.ZipDirectory]: {}", error.message()), false;
+    }
+    if (error) {
+      LogError("[ZipUtility.ZipDirectory]: {}", error.message());
+      return false;
+    }
     std::ranges::sort(filesThenFolders);
 
     bool whole = true;

@@ -1,5 +1,6 @@
 #include "engine/io/store.h"
 #include "engine/skeleton/skeleton_view.h"
+#include "engine/net/http.h"
 #include "tests/app/router_test.h"
 #include "ui/alert_panel.h"
 
@@ -73,6 +74,22 @@ TEST_F(SelectLoadTest, WithoutATokenHostOrAConfigurationTheOlderLoadersStillRun)
   }
   Enter(Theme("1", "5", "7"), [&] { main().download = 1; });
   EXPECT_EQ(Outcome(), Names{"NetWorkLoadToy"});
+}
+
+TEST_F(SelectLoadTest, AConfigurationThatFailsLateOnALaterVisitLeavesTheChosenLoadersModeAlone) {
+  Enter({});
+  ASSERT_EQ(Outcome(), Names{"NetWorkLoadEveryLevel"});
+  server.Override("*/queryConfigure", demo::Reply{.status = 500});
+  server.Inject({demo::Fault::Stall, "*/queryConfigure"});
+  Get<Http>().ExpectStall("queryConfigure");
+  main().LoadScene();
+  RunFor(1);
+  server.Release();
+  Get<Http>().ExpectNoStalls();
+  RunFor(1);
+  EXPECT_TRUE(Logged("_Get 错误url"));
+  EXPECT_EQ(loaders(), Names(2, "NetWorkLoadEveryLevel"));
+  EXPECT_TRUE(main().isEveryLevelDownload);
 }
 
 TEST_F(SelectLoadTest, TheLoaderWaitsForTheHostsPopupForThreeSecondsAtMost) {

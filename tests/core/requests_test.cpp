@@ -123,6 +123,32 @@ TEST_F(Requests, OnlyPublicPicturesOutliveTheirScene) {
   EXPECT_NE(textures.at(1), textures.at(3));
 }
 
+TEST_F(Requests, AFailedLoadIsToldInEachOperationsOwnWay) {
+  StartIdle({{"isSpecialTheme", "1"}});
+  HttpRequest& http = HttpRequest::Instance();
+  const std::string missing = server.Url() + "/files/missing";
+  std::vector<std::string> calledBack;
+  const auto note = [&](const char* name) { return [&calledBack, name] { calledBack.push_back(name); }; };
+  const std::tuple<std::function<void()>, std::vector<std::string>, std::vector<std::string>> cases[] = {
+      {[&] { http.GetAudio(missing, {owner, note("audio")}); }, {}, {"网络数据异常026"}},
+      {[&] { http.GetAudioClip(missing, {owner, note("clip")}); }, {}, {}},
+      {[&] { http.GetAssetBundle(missing, {owner, note("bundle")}); }, {"bundle"}, {}},
+      {[&] { http.GetLocalTexture2D(missing, {owner, note("plain")}); }, {"plain"}, {"网络数据异常027"}},
+      {[&] { http.GetBigAgeTexture(missing, {owner, note("big")}); }, {}, {"网络数据异常027"}},
+      {[&] { http.GetLocalTexture2DLogicFour(missing, {owner, note("avatar")}); }, {}, {}},
+      {[&] { http.DownloadFile(missing, Tools::path("a"), {owner, note("file")}); }, {"file"}, {"网络异常,请重新登录036"}},
+  };
+  for (const auto& [load, calls, errors] : cases) {
+    calledBack.clear();
+    events.clear();
+    load();
+    RunFrames(4);
+    EXPECT_EQ(calledBack, calls);
+    EXPECT_EQ(Texts(UIEventCode::NetErrorQuit), errors);
+  }
+  EXPECT_EQ(main().download, 2);
+}
+
 TEST_F(Requests, BundlePrefixesFollowThePlatformAndStayInTheirFolder) {
   const std::string root = data.path();
   LevelProgress::Instance().CurrQuesIndex = 3;
