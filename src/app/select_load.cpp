@@ -56,7 +56,8 @@ Routine SelectLoad::LoadGameConfig() {
   const Json switches = envelope && reply.ok() ? (*envelope)["data"] : Json();
 
   main.tokenRefreshed = true;
-  // The loader is under way, and a lesson that changed its way of downloading now would never fetch its other questions.
+  // The loader is under way, and a lesson that changed its way of downloading now would never fetch its other
+  // questions.
   if (isDecided) co_return;
   main.isQueryConfigure = true;
   main.isEveryLevelDownload = switches["everyLevelDownloadFixed"].text() == "1";

@@ -1,6 +1,6 @@
 #include "engine/io/store.h"
-#include "engine/skeleton/skeleton_view.h"
 #include "engine/net/http.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "tests/app/router_test.h"
 #include "ui/alert_panel.h"
 

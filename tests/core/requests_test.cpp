@@ -136,7 +136,9 @@ TEST_F(Requests, AFailedLoadIsToldInEachOperationsOwnWay) {
       {[&] { http.GetLocalTexture2D(missing, {owner, note("plain")}); }, {"plain"}, {"网络数据异常027"}},
       {[&] { http.GetBigAgeTexture(missing, {owner, note("big")}); }, {}, {"网络数据异常027"}},
       {[&] { http.GetLocalTexture2DLogicFour(missing, {owner, note("avatar")}); }, {}, {}},
-      {[&] { http.DownloadFile(missing, Tools::path("a"), {owner, note("file")}); }, {"file"}, {"网络异常,请重新登录036"}},
+      {[&] { http.DownloadFile(missing, Tools::path("a"), {owner, note("file")}); },
+       {"file"},
+       {"网络异常,请重新登录036"}},
   };
   for (const auto& [load, calls, errors] : cases) {
     calledBack.clear();
