@@ -32,6 +32,7 @@ void AddDragPlayers(Players& players);
 void AddSingleChoicePlayers(Players& players);
 void AddMultipleChoicePlayers(Players& players);
 void AddTapPlayers(Players& players);
+void AddPaintPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -42,6 +43,7 @@ inline Players AllPlayers() {
   AddSingleChoicePlayers(players);
   AddMultipleChoicePlayers(players);
   AddTapPlayers(players);
+  AddPaintPlayers(players);
   return players;
 }
 

@@ -7,6 +7,7 @@
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_scene.h"
 #include "games/drag/tap_games.h"
+#include "games/paint/paint_scene.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
 
@@ -23,6 +24,7 @@ void RegisterEverything() {
   RegisterDragScene();
   RegisterPuzzleScene();
   RegisterChoiceGames();
+  RegisterPaintGame();
   RegisterTapGames();
 }
 

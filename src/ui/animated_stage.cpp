@@ -35,12 +35,12 @@ std::optional<StageAssets> StageAssets::From(const Bundle& bundle) {
   return StageAssets{std::move(action), LoadSkeleton(bundle, kLoop1), LoadSkeleton(bundle, kLoop2), LoadClips(bundle)};
 }
 
-Task<std::optional<StageAssets>> GetABPack(std::string bundleName, std::string errorMessage) {
+Task<std::optional<StageAssets>> GetABPack(std::string bundleName, std::string errorMessage, std::string logLabel) {
   const std::string url = Tools::ABSpinePath() + bundleName;
   const auto bundle = co_await HttpRequest::GetAssetBundle(url);
   auto assets = bundle ? StageAssets::From(*bundle) : std::nullopt;
   if (!assets) {
-    LogError("{}\nAB包加载错误:  {}", url, bundle ? "it has no main animation" : "it cannot be read");
+    LogError("{}\n{}AB包加载错误:  {}", url, logLabel, bundle ? "it has no main animation" : "it cannot be read");
     DispatchUIEvent(UIEventCode::NetErrorQuit, errorMessage);
   }
   co_return assets;

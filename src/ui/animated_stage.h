@@ -26,7 +26,7 @@ struct StageAssets {
 };
 
 // Reads that bundle of the current question. A failure is logged and raises NetErrorQuit with `errorMessage`.
-Task<std::optional<StageAssets>> GetABPack(std::string bundleName, std::string errorMessage);
+Task<std::optional<StageAssets>> GetABPack(std::string bundleName, std::string errorMessage, std::string logLabel = {});
 
 struct AnimatedStage {
   Handle<SkeletonView> action;        // Not playing yet.

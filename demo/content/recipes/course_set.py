@@ -19,10 +19,11 @@ def window(width, height):
         return p.inset(height * 0.008, height * 0.05, WHITE)
 
 
-def photo_frame(width, height):
-    p = Picture(width, height).inset(0, 28, WHITE)
+def photo_frame(width, height, side):
+    """`side` is the share of the width, and of the height, that each side covers."""
+    p = Picture(width, height).inset(0, 28, WHITE).inset(3, 26, None, SAND)
     with p.erasing():
-        p.inset(34, 14, WHITE)
+        p.box(width * side, height * side, width * (1 - 2 * side), height * (1 - 2 * side), 14, WHITE)
     return p.emoji("star", 64, 64, 110, -15).emoji("blossom", width - 64, height - 64, 110)
 
 
@@ -48,8 +49,8 @@ def build(out):
         "bg_ipad": window(*PAD),
         "soundRec_phone_white": window(*PHONE),
         "soundRec_ipad": window(*PAD),
-        "PhotoFramePhone": photo_frame(1400, 700),
-        "PhotoFramePad": photo_frame(1024, 768),
+        "PhotoFramePhone": photo_frame(1330, 756, 0.03),
+        "PhotoFramePad": photo_frame(1330, 756, 0.065),
         "Confirm-blue": button("", BLUE, "check", 280),
         "Confirm-gray": button("", GRAY, "check", 280),
         "btnl": button("", BLUE, "check", 280),

@@ -23,7 +23,7 @@ struct Touch {
 };
 
 // A key that prints has the value of its lower-case character: Key{'a'}.
-enum class Key { Backspace = 8, Enter = 13, Escape = 27, Space = ' ', Left = 256, Right, Up, Down };
+enum class Key { Backspace = 8, Enter = 13, Escape = 27, Space = ' ', Left = 256, Right, Up, Down, RightMouse };
 
 class Input : public Service {
  public:

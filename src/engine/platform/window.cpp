@@ -123,9 +123,11 @@ class SdlWindow : public Window {
         closeAsked = true;
         break;
       case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_RIGHT) input.KeyDown(Key::RightMouse);
         if (event.button.button == SDL_BUTTON_LEFT) input.PointerDown(ToScreen({event.button.x, event.button.y}));
         break;
       case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_RIGHT) input.KeyUp(Key::RightMouse);
         if (event.button.button == SDL_BUTTON_LEFT) input.PointerUp(ToScreen({event.button.x, event.button.y}));
         break;
       case SDL_MOUSEMOTION:
