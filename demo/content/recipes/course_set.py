@@ -50,7 +50,7 @@ def build(out):
         "soundRec_phone_white": window(*PHONE),
         "soundRec_ipad": window(*PAD),
         "PhotoFramePhone": photo_frame(1330, 756, 0.03),
-        "PhotoFramePad": photo_frame(1330, 756, 0.065),
+        "PhotoFramePad": photo_frame(1330, 756, 0.075),
         "Confirm-blue": button("", BLUE, "check", 280),
         "Confirm-gray": button("", GRAY, "check", 280),
         "btnl": button("", BLUE, "check", 280),

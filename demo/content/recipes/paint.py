@@ -75,7 +75,7 @@ FIGURES = {
     "cake": Figure(
         [("box", -370, 90, 740, 230, 50)],
         [("box", -260, -120, 520, 210, 46)],
-        [("box", -45, -250, 90, 130, 16), ("ellipse", 0, -290, 36, 48)],
+        [("star", 0, -220, 128)],
         details=lambda p: face(p, 0, 190, 1.2),
     ),
     "ice_cream": Figure(
@@ -267,7 +267,7 @@ def build(out):
         out.packaged(f"Spine/{platform}/Pencil/pencil.pencil", box)
 
     q = Paintings(out, first_course=10100)
-    fruit = q.stickers("cake", PAGE, ("strawberry", "草莓", (-170, -170), (170, -170)), ("cherries", "樱桃", (0, -15)))
+    fruit = q.stickers("cake", PAGE, ("strawberry", "草莓", (-190, -170), (190, -170)), ("cherries", "樱桃", (0, -15)))
     sweets = q.stickers("ice_cream", PAGE, ("cherries", "樱桃", (20, -320)), ("lollipop", "棒棒糖", (190, -240)))
     crew = q.stickers("boat", WIDE_PAGE, ("anchor", "船锚", (0, 185)), ("bird", "小鸟", (280, 45)))
     meadow = q.topic(lambda: scenery.meadow(*POSTER), "meadow")

@@ -136,7 +136,8 @@ Routine PaintGame::ShowOutline() {
   mainImg->node().Get<PaintPrefab>()->SetEnabled(true);
   cakeMainImgs.resize(question().outlineList.size());
   for (size_t step = 0; step < cakeMainImgs.size(); ++step) {
-    LoadPicture(question().outlineList[step], [this, step](Sprite outline) { cakeMainImgs[step] = std::move(outline); });
+    LoadPicture(question().outlineList[step],
+                [this, step](Sprite outline) { cakeMainImgs[step] = std::move(outline); });
   }
   co_await Until([this] { return std::ranges::count(cakeMainImgs, Sprite()) == 0; });
 
@@ -228,7 +229,8 @@ void PaintGame::BeginPoster() {
   DispatchUIEvent(CloseRemind);
   ShowCanvases(true);
   auto& shell = CourseShell::Instance();
-  for (Node* control : {shell.returnBtn.get(), shell.volumeBtn.get(), &scene.nextStep->node(), &scene.stickerPanel->node()}) {
+  for (Node* control :
+       {shell.returnBtn.get(), shell.volumeBtn.get(), &scene.nextStep->node(), &scene.stickerPanel->node()}) {
     control->SetActive(false);
   }
 }

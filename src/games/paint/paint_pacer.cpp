@@ -20,7 +20,8 @@ void PaintPacer::ExecuteUIEvent(UIEventCode eventCode, const EventData&) {
   if (eventCode == UIEventCode::HandRemindEnd) {
     remindTime = 0;
   } else {
-    After(audioManager.GetAudioPlayTime(SoundEnum::LetsPaint) + Defines::FirstShowTime(), [this] { startTiming = true; });
+    After(audioManager.GetAudioPlayTime(SoundEnum::LetsPaint) + Defines::FirstShowTime(),
+          [this] { startTiming = true; });
   }
 }
 

@@ -123,7 +123,8 @@ std::vector<int> StickerSlots(const QuesContent& question) {
 bool IsPhoneShaped(Vec2 screen) { return screen.x / screen.y >= kPhoneRatio; }
 
 Vec2 FitToScreen(Vec2 size, Vec2 screen) {
-  return IsPhoneShaped(screen) ? Vec2(size.x * screen.y / size.y, screen.y) : Vec2(screen.x, size.y * screen.x / size.x);
+  return IsPhoneShaped(screen) ? Vec2(size.x * screen.y / size.y, screen.y)
+                               : Vec2(screen.x, size.y * screen.x / size.x);
 }
 
 Rect PosterCrop(Vec2 mask, Vec2 screen) {

@@ -155,7 +155,8 @@ void BuildPosterParts(Builder game, PaintScene& scene) {
   scene.blackGround = game.Image("BlackGround", kFillHidden, {.color = kBlack});
   scene.whiteGround = game.Image("WhiteGround", poster, {.color = kWhite});
   scene.whiteMask = game.Image("WhiteMask", poster);
-  scene.PhotoFrame = game.Image("PhotoFrame", {.size = kPosterSize, .scale = 0.83f, .angle = kPhotoTilt, .hidden = true});
+  scene.PhotoFrame =
+      game.Image("PhotoFrame", {.size = kPosterSize, .scale = 0.83f, .angle = kPhotoTilt, .hidden = true});
   scene.flashEffect = game.Image("Flash", kFill, {.color = kClear});
   scene.flashEffect->sortingOrder = 1;
   scene.posterRemind = game.Image("PosterRemind", {.anchor = Anchor::BottomRight, .size = {1100, 130}, .hidden = true});
@@ -203,7 +204,8 @@ void BuildPaintScene(Builder root) {
 void SelectPaintModel::OnCreate() {
   GetMainInfo();
   PaintUIAdapt(scene, testDetail().quesContents.isPrepose == "1");
-  if (const PaintTemplate* kind = FindPaintTemplate(testDetail().subType)) Get<Registry>().Attach(kind->control, node());
+  if (const PaintTemplate* kind = FindPaintTemplate(testDetail().subType))
+    Get<Registry>().Attach(kind->control, node());
 }
 
 void RegisterPaintGame() {

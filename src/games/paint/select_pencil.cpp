@@ -24,7 +24,7 @@ void SelectPencil::OnCreate() {
 }
 
 void SelectPencil::OnStart() {
-  for (int index = 0; Button* button : node().child(0).AllBelow<Button>()) {
+  for (int index = 0; Button * button : node().child(0).AllBelow<Button>()) {
     button->onClick.Connect(*this, [this, pencil = index++] { ChangeColor(pencil); });
   }
 }
@@ -47,7 +47,8 @@ void SelectPencil::ChangeColor(int index) {
   tool->drawMaterial = isLast ? normal : crayon;
   tool->useAsToolContent = isLast;
   const float thickness = PenThickness(testDetail().subType, isLast, Tools::IsPhone());
-  DispatchUIEvent(UIEventCode::SwitchToolContent, SwitchTools{isLast ? PaintTool::Eraser : PaintTool::Pencil, thickness});
+  DispatchUIEvent(UIEventCode::SwitchToolContent,
+                  SwitchTools{isLast ? PaintTool::Eraser : PaintTool::Pencil, thickness});
   onChosen.Emit(index);
   spineAni->Play(index);
 }

@@ -81,7 +81,8 @@ void DragDecorateItem::Init(int answer, const StickerGround& ground) {
 
   currTypeList = StickersOfSlot(question, answer);
   for (int number = 0; const int index : currTypeList) {
-    const auto sticker = Builder(node()).Image(fmt::format("Fruit{}", number++), {.size = kStickerSize}, {.hitTarget = true});
+    const auto sticker =
+        Builder(node()).Image(fmt::format("Fruit{}", number++), {.size = kStickerSize}, {.hitTarget = true});
     sticker.node().SetSiblingIndex(std::min(kStickerPlace, node().childCount() - 1));
     sticker.Add<DragFruitToItem>().Init(index + 1, ground);
     ShowAtOwnSize(sticker, question.choiceList[index]);
@@ -100,7 +101,8 @@ void DragDecorateItem::ShowAtOwnSize(Handle<Image> image, const FileRecord& file
 void DragDecorateItem::ExecuteUIEvent(UIEventCode, const EventData& data) {
   const auto& status = data.As<OutlineStatus>();
   if (std::ranges::count(currTypeList, status.key) == 0) return;
-  if (std::exchange(tempKey, status.key) != status.key) Log("共有贴图{}个,已使用{}个", currTypeList.size(), ++alreadyDrag);
+  if (std::exchange(tempKey, status.key) != status.key)
+    Log("共有贴图{}个,已使用{}个", currTypeList.size(), ++alreadyDrag);
   // While one sticker is out, the outline hides the rest of the pile.
   const bool covers = status.show && alreadyDrag != std::ssize(currTypeList);
   outline->node().SetSiblingIndex(covers ? node().childCount() - 1 : kOutlinePlace);

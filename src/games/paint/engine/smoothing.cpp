@@ -18,7 +18,8 @@ Vec2 Direction(Vec2 v) { return v == Vec2() ? v : glm::normalize(v); }
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const Vec2 direction = Direction(to - from);
-  return glm::distance(point, from + direction * glm::clamp(glm::dot(point - from, direction), 0.f, glm::distance(from, to)));
+  return glm::distance(point,
+                       from + direction * glm::clamp(glm::dot(point - from, direction), 0.f, glm::distance(from, to)));
 }
 
 void Flatten(const Cubic& curve, int depth, std::vector<Vec2>& line) {
@@ -37,7 +38,8 @@ std::vector<Vec2> WithoutStraightCorners(const std::vector<Vec2>& line) {
   size_t kept = 0;
   for (size_t end = 2; end < line.size(); ++end) {
     for (size_t between = kept + 1; between < end; ++between) {
-      if (DistanceToSegment(line[between], line[kept], line[end]) >= kTolerance) corners.push_back(line[kept = end - 1]);
+      if (DistanceToSegment(line[between], line[kept], line[end]) >= kTolerance)
+        corners.push_back(line[kept = end - 1]);
       if (kept == end - 1) break;
     }
   }

@@ -1,0 +1,252 @@
+#include "games/paint/paint_game.h"
+
+#include "core/paths.h"
+#include "engine/graphics/hit_test.h"
+#include "engine/input/input.h"
+#include "engine/io/store.h"
+#include "games/paint/select_pencil.h"
+#include "games/paint/stickers.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using enum UIEventCode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// On the cake, in pixels from the picture's middle.
+constexpr Vec2 kLowerTier{-250, -150}, kUpperTier{-150, 0}, kBesideTheCake{-470, -150};
+
+class PaintTest : public LessonTest {
+ protected:
+  bool Open(std::string_view lesson = "paint-cake", Edit edit = {}) {
+    Begin(lesson, std::move(edit));
+    return RunUntilEvent(PaintStartSpineEnd) && RunUntil([&] { return demo::CanTouch(PencilButton(0)); });
+  }
+
+  PaintGame& Game() { return *PaintGame::Instance(); }
+  painting::GameManager& Painter() { return *painting::GameManager::Instance(); }
+  Node& PencilButton(int index) { return SelectPencil::Instance()->node().child(0).child(index); }
+  std::vector<Handle<Polyline>> Strokes() { return demo::Visible<Polyline>(); }
+  Vec2 OnPicture(Vec2 point) { return LocalToScreen(Game().mainImg->node(), point); }
+
+  void Paint(std::vector<Vec2> points) {
+    for (Vec2& point : points) point = OnPicture(point);
+    ASSERT_TRUE(Do(demo::Stroke(points)));
+    RunFrames(2);
+  }
+  void TapNext() { ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(Game().scene.nextStep->node())))); }
+  void Next(int times = 1) {
+    for (int press = 0; press < times; ++press) {
+      ASSERT_TRUE(RunUntil([&] { return Game().TakesNext(); }));
+      TapNext();
+      RunFrames(3);
+    }
+  }
+};
+
+TEST_F(PaintTest, StrokesStayInTheActiveRegion) {
+  ASSERT_TRUE(Open());
+  Paint({kUpperTier, kUpperTier + Vec2(200, 0)});
+  EXPECT_THAT(Strokes(), IsEmpty());
+
+  Paint({kLowerTier + Vec2(200, 0), kBesideTheCake, kLowerTier + Vec2(200, -80)});
+  EXPECT_THAT(Strokes(), SizeIs(2));
+
+  ASSERT_TRUE(Do(demo::TapAt(OnPicture(kLowerTier))));
+  RunFrames(2);
+  ASSERT_THAT(Strokes(), SizeIs(3));
+  const auto& dot = Strokes().back()->points();
+  EXPECT_THAT(dot.at(1) - dot.at(0), IsAt(-0.015, -0.015));
+  EXPECT_GT(Strokes()[2]->sortingOrder, Strokes()[1]->sortingOrder);
+
+  Painter().CleanCurrentShapeScreen();
+  Next();
+  Paint({kLowerTier});
+  Paint({kUpperTier});
+  EXPECT_THAT(Strokes(), SizeIs(1));
+}
+
+TEST_F(PaintTest, AStrokeFollowsTheFingerInTheSameFrameAndMayDrip) {
+  ASSERT_TRUE(Open());
+  Painter().currentTool->createPaintLines = true;
+  Get<Input>().PointerDown(OnPicture(kLowerTier));
+  RunFor(0.2);
+  const Vec2 finger = OnPicture(kLowerTier + Vec2(90, 0));
+  Get<Input>().PointerMove(finger);
+  RunFrames();
+  ASSERT_THAT(Strokes(), SizeIs(2));
+  EXPECT_THAT(Painter().drawCamera->WorldToScreen(Strokes()[0]->points().back()), IsAt(finger.x, finger.y));
+  RunFor(1);
+  EXPECT_LT(Strokes()[1]->points().at(1).y, Strokes()[1]->points().at(0).y);
+}
+
+TEST_F(PaintTest, OnAPadThePencilsAreThinner) {
+  settings.screen = {2048, 1536};
+  Reopen();
+  ASSERT_TRUE(Open());
+  for (const int pencil : {6, 0}) {
+    ASSERT_TRUE(Do(demo::Tap(PencilButton(pencil))));
+    Paint({kLowerTier});
+  }
+  ASSERT_THAT(Strokes(), SizeIs(2));
+  EXPECT_FLOAT_EQ(Strokes()[0]->style().startWidth, 0.56f);
+  EXPECT_FLOAT_EQ(Strokes()[1]->style().startWidth, 0.48f);
+  EXPECT_EQ(Strokes()[1]->style().startColor, Color::Hex(0xca1a1d));
+  EXPECT_TRUE(IsPlaying("红色"));
+}
+
+TEST_F(PaintTest, NextWaitsForThreeSecondsWithoutAFingerSinceItLastLitUp) {
+  ASSERT_TRUE(Open());
+  Next(2);
+  TapNext();
+  Get<Input>().PointerDown(OnPicture(kBesideTheCake));
+  RunFor(5);
+  Get<Input>().PointerUp(OnPicture(kBesideTheCake));
+  EXPECT_EQ(Game().clickTimes, 2);
+  EXPECT_NEAR(Time([&] { return Game().TakesNext(); }), 3, 0.2);
+
+  Next();
+  EXPECT_EQ(Game().paintState, PaintState::InDraging);
+  EXPECT_THAT(demo::Visible<FruitItem>(), SizeIs(2));
+  Next();
+  EXPECT_EQ(Game().paintState, PaintState::GeneratePhotos);
+}
+
+TEST_F(PaintTest, ThePosterShowsStrokeStickerAndTopicButNoButtons) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Tap(PencilButton(4))));
+  Paint({kLowerTier, kLowerTier + Vec2(120, 0)});
+  Next(3);
+  const Handle<Node> cherries = demo::Visible<DragFruitToItem>().back()->node();
+  const Vec2 home = cherries->worldPosition();
+  ASSERT_TRUE(Do(demo::DragBy(cherries, {-100, 0})));
+  RunFrames(2);
+  EXPECT_EQ(cherries->worldPosition(), home);
+  ASSERT_TRUE(Do(demo::Drag(cherries, Game().mainImg->node())));
+
+  // The painting ends at 0.8 of its size and 40 pixels lower, and the poster starts 220 pixels in.
+  const auto onPoster = [&](Vec2 point) { return (OnPicture(point) - Vec2(1170, 540)) * 0.8f + Vec2(950, 500); };
+  const Vec2 stroke = onPoster(kLowerTier + Vec2(60, 0)), sticker = onPoster({-28, -12});
+  Next();
+  ASSERT_TRUE(RunUntilEvent(CloseAudio));
+  for (const auto& button : demo::Visible<Button>())
+    EXPECT_FALSE(demo::CanTouch(button->node())) << button->node().name;
+  EXPECT_NEAR(Time([&] { return !Records().empty(); }), 2, 0.1);
+  EXPECT_NEAR(Time([&] { return !Sent(AswerRightShowStar).empty(); }), 2, 0.1);
+  EXPECT_THAT(Records(), ElementsAre(true));
+
+  const auto upload = server.Requests("/games/upload").at(0);
+  EXPECT_EQ(upload.uploads.at(0).fileName, "picture.jpg");
+  EXPECT_EQ(upload.Field("dataFlag"), "2");
+  EXPECT_EQ(upload.Field("audioDuration"), "");
+  const Bitmap poster = *DecodePicture(upload.uploads.at(0).bytes);
+  EXPECT_EQ(Vec2(poster.width, poster.height), Vec2(1900, 1080));
+  const auto distance = [&](Vec2 point, Color wanted) {
+    const Color found = poster.Sample(point);
+    return glm::distance(Vec3(found.r, found.g, found.b), Vec3(wanted.r, wanted.g, wanted.b));
+  };
+  EXPECT_LT(distance(stroke, kPencilColors[4]), 0.15f);
+  EXPECT_LT(distance(sticker, Color::Hex(0xe0304a)), 0.3f);
+  EXPECT_LT(distance({1880, 60}, Color::Hex(0xd8ad85)), 0.1f) << "the party room's floor, where Next stood";
+}
+
+TEST_F(PaintTest, AFailedUploadShowsAToastAndStillCountsAsRight) {
+  server.Inject({.kind = demo::Fault::Status, .path = "/games/upload", .status = 500});
+  ASSERT_TRUE(Open("paint-house", [](TestDetails& question) { question.quesContents.zoomScale = "large"; }));
+  Next(3);
+  ASSERT_TRUE(RunUntilEvent(AswerRightShowStar));
+  EXPECT_THAT(Texts(ShowErrorText), ElementsAre("文件上传失败[500]"));
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(PaintTest, TheRandomPictureRepeatsOnlyAfterAllHaveHadTheirTurn) {
+  std::vector<std::string> picks;
+  for (int run = 0; run < 4; ++run) {
+    Reopen();
+    ASSERT_TRUE(Open("paint-surprise"));
+    const Node& parts = Game().mainImg->node().child(0);
+    ASSERT_TRUE(RunUntil([&] { return parts.childCount() == 1; }));
+    picks.emplace_back(WithoutPrefix(parts.child(0).name, "Sprite"));
+  }
+  picks.pop_back();
+  EXPECT_THAT(picks, testing::UnorderedElementsAre("0", "1", "2"));
+  EXPECT_EQ(Prefs().GetInt("PaintRandomTimes"), 4);
+  EXPECT_EQ(Prefs().GetString("PaintRandomNum"), Join(picks, ","));
+}
+
+TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
+  const auto without = [](const char* bundle) {
+    return [bundle](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile() + bundle); };
+  };
+  const std::tuple<const char*, Edit, const char*> kCases[] = {
+      {"paint-cake", [](TestDetails& question) { question.quesContents.outlineList.resize(2); }, "网络数据异常"},
+      {"paint-surprise", [](TestDetails& question) { question.quesContents.regionList.clear(); }, "网络数据异常"},
+      {"paint-boat", without("paint"), "资源加载错误015"},
+  };
+  for (const auto& [lesson, edit, message] : kCases) {
+    Reopen();
+    Begin(lesson, edit);
+    ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+    EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(message));
+  }
+
+  Reopen();
+  ASSERT_TRUE(Open("paint-fish", [&](TestDetails& question) {
+    question.quesContents.dottedList.clear();
+    without("paint_animation")(question);
+  }));
+  Next(2);
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("资源加载错误013"));
+}
+
+TEST_F(PaintTest, AnIdleChildIsRemindedOfWhatTheStageAsks) {
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying("LetsPaintAndNext"); }, 25));
+  Next(3);
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying("LetsStickers"); }, 40));
+}
+
+TEST_F(PaintTest, WheelFingersAndButtonsZoomAndTheHandPansWithinThePicture) {
+  ASSERT_TRUE(Open());
+  Input& input = Get<Input>();
+  const Camera& camera = *Game().scene.captureCamera;
+  const float& goal = Game().scene.zoom->currentOrthographicSize;
+  const Vec2 middle = ScreenSize() / 2.f;
+  ASSERT_TRUE(Do(demo::Tap("Hand")));
+  ASSERT_TRUE(Do(demo::Stroke({middle, middle + Vec2(300, 0)})));
+  EXPECT_EQ(camera.node().position, Vec2());
+
+  input.PointerMove(middle);
+  input.TurnWheel(1);
+  RunFrames(2);
+  EXPECT_NEAR(goal, 4.8, 1e-3);
+
+  input.multiTouch = true;
+  input.PointerDown(middle, 0);
+  input.PointerDown(middle + Vec2(100, 0), 1);
+  RunFrames(2);
+  input.PointerMove(middle + Vec2(180, 0), 1);
+  RunFrames(2);
+  input.PointerUp(middle, 0);
+  input.PointerUp(middle + Vec2(180, 0), 1);
+  RunFor(2);
+  EXPECT_NEAR(camera.halfHeight, 4, 1e-2);
+
+  ASSERT_TRUE(Do(demo::Stroke({middle, middle + Vec2(500, -400)})));
+  RunFor(1);
+  EXPECT_THAT(camera.node().position, IsAt(-2340 / 1080.f, 1));
+  EXPECT_THAT(Strokes(), IsEmpty());
+
+  ASSERT_TRUE(Do(demo::Hold(FindNode("ZoomIn"), 2)));
+  EXPECT_EQ(goal, 2);
+  Next(3);
+  EXPECT_EQ(camera.halfHeight, 5);
+  EXPECT_EQ(camera.node().position, Vec2());
+}
+
+}  // namespace
+}  // namespace tumbo
