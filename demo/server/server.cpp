@@ -180,6 +180,7 @@ void Server::ClearFaults() {
 }
 
 std::vector<Request> Server::Requests(std::string_view path) const {
+  if (options().beforeLooking) options().beforeLooking();
   const Lock lock(impl->mutex);
   std::vector<Request> found;
   std::ranges::copy_if(impl->requests, std::back_inserter(found), [&](const Request& it) { return it.Matches(path); });
@@ -187,6 +188,7 @@ std::vector<Request> Server::Requests(std::string_view path) const {
 }
 
 size_t Server::Count(std::string_view path) const {
+  if (options().beforeLooking) options().beforeLooking();
   const Lock lock(impl->mutex);
   return impl->Count(path);
 }
@@ -203,6 +205,7 @@ bool Server::WaitFor(std::string_view path, size_t count, std::chrono::seconds l
 }
 
 std::vector<LogItem> Server::LogItems() const {
+  if (options().beforeLooking) options().beforeLooking();
   const Lock lock(impl->mutex);
   return impl->services.logItems;
 }
@@ -220,6 +223,7 @@ void Server::ClearRecord() {
 }
 
 std::string Server::Progress() const {
+  if (options().beforeLooking) options().beforeLooking();
   const Lock lock(impl->mutex);
   return impl->services.progress.dump();
 }

@@ -26,6 +26,8 @@ struct ServerOptions {
   std::string cdnPrivateKey = "demoCdnKey";
   // Runs on a server thread as each request arrives.
   std::function<void(const Request&)> onRequest;
+  // Runs on the asking thread before the record is read, so that a test can let what is on its way arrive.
+  std::function<void()> beforeLooking;
 };
 
 struct Fault {

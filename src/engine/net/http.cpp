@@ -38,7 +38,7 @@ Transfer Http::Send(HttpCall call, ReplyCallback onDone) {
 
 void Http::Tick(Phase phase) {
   if (phase != Phase::Io || pending.empty()) return;
-  if (Get<Clock>().isVirtual()) WaitOnVirtualClock();
+  WaitOnVirtualClock(Clock::kVirtualFrame);
   std::vector<Pending> finished;
   std::erase_if(pending,
                 [&](const Pending& each) { return each.exchange->finished && (finished.push_back(each), true); });
@@ -48,7 +48,8 @@ void Http::Tick(Phase phase) {
   }
 }
 
-void Http::WaitOnVirtualClock() {
+void Http::WaitOnVirtualClock(double elapsed) {
+  if (!Get<Clock>().isVirtual()) return;
   std::set<std::string> blockedLanes;
   for (Pending& each : pending) {
     const HttpCall& call = each.exchange->call;
@@ -57,7 +58,7 @@ void Http::WaitOnVirtualClock() {
                          std::ranges::any_of(stalls, [&](const auto& piece) { return Contains(call.url, piece); });
     if (stalled) {
       const float limit = call.timeout > 0 ? std::min(call.timeout, kIdleSeconds) : kIdleSeconds;
-      if ((each.stalledSeconds += Clock::kVirtualFrame) < limit) {
+      if ((each.stalledSeconds += elapsed) < limit) {
         blockedLanes.insert(call.lane);
         continue;
       }

@@ -56,6 +56,9 @@ class Http : public Service {
   void ExpectStall(std::string urlPiece) { stalls.push_back(std::move(urlPiece)); }
   void ExpectNoStalls() { stalls.clear(); }
 
+  // Under the virtual clock, waits as the next frame would, but delivers nothing and lets no time pass.
+  void WaitForReplies() { WaitOnVirtualClock(0); }
+
   void Tick(Phase phase) override;
   void Close() override;
 
@@ -66,7 +69,7 @@ class Http : public Service {
     double stalledSeconds = 0;
   };
 
-  void WaitOnVirtualClock();
+  void WaitOnVirtualClock(double elapsed);
 
   std::unique_ptr<Transport> transport;
   std::vector<Pending> pending;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "demo/server/module_settings.h"
+#include "engine/net/http.h"
 
 namespace tumbo {
 namespace {
@@ -11,9 +12,15 @@ namespace {
 constexpr int64_t kTestDate = 1'726'401'600'000;
 constexpr size_t kLogLinesShown = 40;
 
+// Otherwise, whether the server has seen a request of the last frame would be a matter of luck.
+void LetRequestsArrive() {
+  if (Engine::CurrentOrNull()) Get<Http>().WaitForReplies();
+}
+
 }  // namespace
 
-ModuleTest::ModuleTest() : settings(demo::ModuleSettings(server.Url(), server.options())) {
+ModuleTest::ModuleTest()
+    : server({.beforeLooking = LetRequestsArrive}), settings(demo::ModuleSettings(server.Url(), server.options())) {
   settings.dataFolder = data.path();
   settings.virtualClock = true;
   settings.seed = 1;
