@@ -128,6 +128,7 @@ Routine Job::Plan() {
     }
     entry.done[found.file.key] = present;
     if (!present) missing.push_back(found.file);
+    if (present && resumed) Log("有游戏缓存==============={}", found.file.key);
   }
   counted = entry.doneCount();
   progress = {entry.doneSize(), entry.manifest.totalSize()};
@@ -181,6 +182,7 @@ void Job::Count(const File& file) {
   progress.doneSize += file.size;
   Log("=====================files================================");
   Log("{}{}", order.texts.counted, ++counted);
+  Log("资源数量总数==:  {}", entry.manifest.files().size());
   if (order.onProgress) order.onProgress(progress);
 }
 

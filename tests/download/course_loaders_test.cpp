@@ -84,6 +84,18 @@ TEST_F(CourseLoaders, ADamagedNextQuestionIsReportedOnlyAsTheGameEnds) {
   EXPECT_EQ(FatalDialog(), "关卡数据加载异常");
 }
 
+TEST_F(CourseLoaders, TheNextQuestionArrivesWithoutRestartingAPausedGame) {
+  Begin();
+  Stall("a2.png");
+  ASSERT_TRUE(Opens(kEveryLevel));
+  RunFor(1);
+  DispatchUIEvent(QuitShowAni);
+  RunFor(2);
+  Release();
+  ASSERT_TRUE(NextIsReady());
+  EXPECT_EQ(Get<Clock>().timeScale, 0);
+}
+
 TEST_F(CourseLoaders, ABadReplyEndsInTheDialog) {
   const auto list = [](Json question) {
     return demo::Reply::Data(R"({"gameDetailsVOList":[)" + question.Dump() + "]}");
@@ -127,15 +139,25 @@ TEST_F(CourseLoaders, AFileThatNeverComesEndsTheLoad) {
 }
 
 TEST_F(CourseLoaders, AnUnknownTemplateAnywhereInTheLessonAsksForAnUpdate) {
-  Items questions = Lesson();
-  questions[2].Set("subType", "12");
-  Serve(questions, {{"isUpdate", "1"}});
-  for (const char* loader : {kEveryLevel, "NetWorkLoad"}) {
-    Begin();
-    EXPECT_FALSE(Opens(loader));
-    EXPECT_THAT(Texts(GameVersionNotExist), ElementsAre("APP的版本过低,更新后继续精彩内容"));
-    EXPECT_THAT(Fetched(), IsEmpty());
+  Items newVariant = Lesson();
+  newVariant[2].Set("subType", "12");
+  for (const Items& questions : {newVariant, Lesson("999")}) {
+    Serve(questions, {{"isUpdate", "1"}});
+    for (const char* loader : {kEveryLevel, "NetWorkLoad", "NetWorkLoadBigchallenge"}) {
+      Begin();
+      EXPECT_FALSE(Opens(loader));
+      EXPECT_THAT(Texts(GameVersionNotExist), ElementsAre("APP的版本过低,更新后继续精彩内容")) << loader;
+      EXPECT_THAT(Fetched(), IsEmpty());
+    }
   }
+}
+
+TEST_F(CourseLoaders, AnExpiredTokenOnThePostHasItsOwnText) {
+  Begin({{"isSpecialTheme", "4"}});
+  server.Override(kQuestionPost, demo::Reply::Error(401, ""));
+  main().isNetErrorToken = true;
+  Add(kEveryLevel);
+  EXPECT_EQ(FatalDialog(), "网络数据异常090");
 }
 
 TEST_F(CourseLoaders, ALoadThatIsLeftHalfwayGoesOnFromThere) {
@@ -213,11 +235,16 @@ TEST_F(CourseLoaders, TheChallengeOfEditionFourStoresTheDrawsLeft) {
   server.Override("/CommonGameCard/lotteryNumber",
                   demo::Reply::Data(R"({"LotteryList":[[{"obtainNum":-1},{"obtainNum":0}],[{"obtainNum":3}]]})"));
   Begin({{"courseVersion", "4"}, {"gameType", "3"}});
+  Serve({Question(1, "2", {})});
+  Stall("lotteryNumber");
   ASSERT_TRUE(Opens(kEveryLevel));
-  EXPECT_EQ(Prefs().GetInt("10001DrawNumber"), 3);
+  Release();
+  RunFrames(2);
+  EXPECT_EQ(Prefs().GetInt("10001DrawNumber"), 3) << "though the game opened first";
   EXPECT_EQ(server.Last("*/lotteryNumber").body,
             R"({"gameVersionDTOList":[{"version":"6","month":"202409","basicId":"12"}]})");
 
+  Serve(Lesson());
   Begin({{"courseVersion", "4"}, {"gameType", "3"}, {"versionMonthBasicIdSynthIdList", ""}});
   Add(kEveryLevel);
   EXPECT_EQ(FatalDialog(), "网络数据异常083");
@@ -240,8 +267,17 @@ TEST_F(CourseLoaders, TheWordCourseRotatesThroughItsBank) {
                           "2_choiceList_0_a.png", "ResumeFromBreakPoint.json"));
 }
 
+TEST_F(CourseLoaders, TheBridgeCourseHasItsOwnFolderAndCount) {
+  Serve(Bank(3, "23"));
+  Begin({{"isSpecialTheme", "4"}});
+  ASSERT_TRUE(Opens(kEveryLevel, "LetterBridgeCourse"));
+  EXPECT_EQ(Prefs().GetInt("1000161bridgecourseflownum", -1), 0);
+  EXPECT_THAT(Texts(StartCalculateGameTime), ElementsAre("11"));
+  EXPECT_EQ(Record("bridgecourse").at(0)["titleIndex"], Json());
+}
+
 TEST_F(CourseLoaders, TheBigChallengeTakesTenQuestionsADay) {
-  Serve(Bank(25, "25"));
+  Serve(Bank(25, "25"), {{"isUpdate", "1"}});
   server.Override("/userInfo/details",
                   demo::Reply::Data(Json(Members{{"nickName", "豆豆"}, {"picture", File("me.png")["url"]}}).Dump()));
   const struct {

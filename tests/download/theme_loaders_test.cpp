@@ -17,6 +17,8 @@ struct Theme {
 constexpr Theme kLetters{"1", "5", "8"}, kLogicFour{"1", "6", "13"}, kWords{"2", "6", "19"}, kThinking{"2", "4", "29"},
     kCharacterTest{"2", "5", "129"}, kThinkingV2{"2", "4", "153"}, kPinyin{"1", "7", "150"};
 
+struct Scenery : Component {};
+
 class ThemeLoaders : public LoaderTest {
  protected:
   ThemeLoaders() { Serve({}); }
@@ -111,12 +113,14 @@ TEST_F(ThemeLoaders, BadContentEndsInTheDialogAndStaysInItsFolder) {
 }
 
 TEST_F(ThemeLoaders, AnUnknownTemplateAsksForAnUpdate) {
-  Choose(kLetters, 1, Json(letters).Set("subType", "99"));
-  main().SpecialThemeTwodata.isUpdate = "1";
-  EXPECT_FALSE(Opens(kResuming));
-  EXPECT_TRUE(DialogShown());
-  EXPECT_EQ(AlertPanel::Instance()->quitTtext->text, "APP版本过低,请更新后继续精彩内容");
-  EXPECT_THAT(Fetched(), IsEmpty());
+  for (const char* field : {"subType", "quesType"}) {
+    Choose(kLetters, 1, Json(letters).Set(field, "99"));
+    main().SpecialThemeTwodata.isUpdate = "1";
+    EXPECT_FALSE(Opens(kResuming));
+    EXPECT_TRUE(DialogShown());
+    EXPECT_EQ(AlertPanel::Instance()->quitTtext->text, "APP版本过低,请更新后继续精彩内容");
+    EXPECT_THAT(Fetched(), IsEmpty());
+  }
 }
 
 TEST_F(ThemeLoaders, TheThemeChoosesTheFolderAndTheScene) {
@@ -199,7 +203,6 @@ TEST_F(ThemeLoaders, AThinkingListThatFailsEndsInTheDialog) {
 }
 
 TEST_F(ThemeLoaders, TheCharacterTestWaitsForTheLoaderOfItsScenery) {
-  struct Scenery : Component {};
   Choose(kCharacterTest, 1, Question(1, "27", {{"pageList", Items{Members{{"backImg", File("page.png")}}}}}));
   Get<Registry>().AddComponent<Scenery>("NetWorkLoadSceneResFixed");
   EXPECT_FALSE(Opens(kResuming, "ChineseCharacterTestGame"));
@@ -210,6 +213,16 @@ TEST_F(ThemeLoaders, TheCharacterTestWaitsForTheLoaderOfItsScenery) {
   main().restype = "5";
   main().downloadNextSucceedAndRight = true;
   EXPECT_TRUE(RunUntilScene("ChineseCharacterTestGame", 1));
+}
+
+TEST_F(ThemeLoaders, TheSecondCharacterTestDoesNotOpenWithoutItsAnimations) {
+  Choose(kCharacterTest, 1, Question(1, "27", {}));
+  Get<Registry>().AddComponent<Scenery>("NetWorkLoadSceneResFixed");
+  AddScene("ChineseCharacterTestGame2");
+  main().restype = "6";
+  main().downloadNextSucceedAndRight = true;
+  EXPECT_FALSE(Opens(kResuming, "ChineseCharacterTestGame2"));
+  EXPECT_TRUE(DialogShown());
 }
 
 TEST_F(ThemeLoaders, TheOlderLoaderFetchesTheSecondStageBehindTheGame) {

@@ -1,3 +1,4 @@
+#include "core/http_request.h"
 #include "core/paths.h"
 #include "core/tools.h"
 #include "download/course/course_files.h"
@@ -11,6 +12,25 @@ namespace tumbo {
 
 using namespace download;
 
+namespace {
+
+// The challenge may open before the reply is in, so this outlives the loader.
+Routine FetchProfile() {
+  const std::string url = Defines::BaseUrl() + Defines::userInfo;
+  Log("获取用户头像url = {}", url);
+  const auto body = co_await GetUserIconRequest(url);
+  if (!body) co_return;
+  Log("===========头像数据{}", *body);
+  const auto reply = ReadReply(*body);
+  if (!reply) co_return;
+  const ResData& user = reply->data;
+  Log("===========用户昵称{}", std::string_view(user.nickName));
+  if (!user.picture.empty()) DownloadFile(user.picture, Tools::path("") + "bigchallenge_user_icon.png");
+  if (!user.nickName.empty()) Main::Instance().nickName = user.nickName;
+}
+
+}  // namespace
+
 Routine NetWorkLoadBigchallenge::Load() {
   if (Get<Scenes>().currentIndex() == kLoadingScene) {
     // A refresh during an earlier challenge left these set, which would pass this start off as another refresh.
@@ -18,7 +38,7 @@ Routine NetWorkLoadBigchallenge::Load() {
     DownLoadEveryLevelInit();
   }
   bar.Attach(node());
-  StartRoutine(FetchProfile());
+  HttpRequest::Instance().StartRoutine(FetchProfile());
   Reply reply = co_await bigchallengeRequest();
   if (!reply) co_return;
 
@@ -32,8 +52,7 @@ Routine NetWorkLoadBigchallenge::Load() {
   for (int index = 0; TestDetails & question : *questions) ExpandChallenge(question, index++, order.manifest);
   order.resume = CourseResumeKey(nullptr, Lazily(JsonList<TestDetails>(*questions)));
   AdoptQuestions(data, *std::move(questions));
-  const bool sameForAllAges = main.isSpecialTheme == "4" && main.gameType == "3";
-  if (!PassesGate(data, main.testDetails, !sameForAllAges)) co_return;
+  if (!PassesGate(data, main.testDetails)) co_return;
 
   if (!co_await Download(std::move(order), *std::move(reply))) co_return;
   main.isbigchallengeRes = false;
@@ -46,6 +65,11 @@ std::string NetWorkLoadBigchallenge::FirstScene() const {
   return main.challengeResPart == 2 ? "BigChallengeFive" : CourseLoader::FirstScene();
 }
 
+std::string NetWorkLoadBigchallenge::GatePeriod(const TestDetails& question) const {
+  const bool sameForAllAges = main.isSpecialTheme == "4" && main.gameType == "3";
+  return sameForAllAges ? "" : CourseLoader::GatePeriod(question);
+}
+
 Task<CourseLoader::Reply> NetWorkLoadBigchallenge::bigchallengeRequest() {
   const auto version = ParseInt(main.courseVersion), basicId = ParseInt(main.basicId);
   if (!version || !basicId) {
@@ -55,7 +79,8 @@ Task<CourseLoader::Reply> NetWorkLoadBigchallenge::bigchallengeRequest() {
   Json body =
       Json::Object{{"version", *version}, {"gameType", main.gameType}, {"sourceType", "0"}, {"basicId", *basicId}};
   if (main.IsV3Course()) body.Set("weekFlag", main.week);
-  co_return co_await PostRequest(body, "PostRequest4 PostRequest题库.");
+  co_return co_await PostRequest(
+      body, {"PostRequest4 PostRequest题库.", "PostRequest4 uwr.downloadHandler.text ==========题库= "});
 }
 
 std::vector<int> NetWorkLoadBigchallenge::PickForToday(int bankSize) {
@@ -72,20 +97,6 @@ std::vector<int> NetWorkLoadBigchallenge::PickForToday(int bankSize) {
   main.challengegameDetailsCount = static_cast<int>(pick.positions.size());
   LogError("大挑战题目数量{}", pick.positions.size());
   return pick.positions;
-}
-
-Routine NetWorkLoadBigchallenge::FetchProfile() {
-  const std::string url = Defines::BaseUrl() + Defines::userInfo;
-  Log("获取用户头像url = {}", url);
-  const auto body = co_await GetUserIconRequest(url);
-  if (!body) co_return;
-  Log("===========头像数据{}", *body);
-  const auto reply = ReadReply(*body);
-  if (!reply) co_return;
-  const ResData& user = reply->data;
-  Log("===========用户昵称{}", std::string_view(user.nickName));
-  if (!user.picture.empty()) DownloadFile(user.picture, Tools::path("") + "bigchallenge_user_icon.png");
-  if (!user.nickName.empty()) main.nickName = user.nickName;
 }
 
 }  // namespace tumbo

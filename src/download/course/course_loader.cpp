@@ -34,28 +34,28 @@ Task<CourseLoader::Reply> CourseLoader::Request() {
   co_return TakeReply(reply);
 }
 
-Task<CourseLoader::Reply> CourseLoader::PostRequest(Json body, std::string logPrefix) {
+Task<CourseLoader::Reply> CourseLoader::PostRequest(Json body, PostTexts texts) {
   if (!ParseInt(main.courseMonth)) {
     ErrorQuit(kBadData);
     co_return std::nullopt;
   }
   const std::string url = Defines::BaseUrl() + (main.IsV3Course() ? Defines::QueryGameInfoV3 : Defines::QueryGameInfo);
-  Log("{}{}{}", logPrefix, url, body.Dump());
+  Log("{}{}{}", texts.request, url, body.Dump());
   const HttpReply reply = co_await KivTool::Post(url, body.Dump());
   if (!reply.ok() && NetErrorToken(reply)) {
     main.isNextDownloadError = true;
     co_return std::nullopt;
   }
-  co_return TakeReply(reply);
+  co_return TakeReply(reply, texts.reply);
 }
 
-CourseLoader::Reply CourseLoader::TakeReply(const HttpReply& answer) {
+CourseLoader::Reply CourseLoader::TakeReply(const HttpReply& answer, std::string_view logPrefix) {
   if (!answer.ok()) {
     LogError("服务端请求异常======================{}", answer.error);
     ErrorQuit(fmt::format("网络异常({})", answer.status));
     return {};
   }
-  Log("{}", answer.body);
+  Log("{}{}", logPrefix, answer.body);
   auto reply = ReadReply(answer.body);
   if (reply && !reply->data.gameDetailsVOList.empty()) return *std::move(reply);
   ErrorQuit(reply ? NoQuestionsText(reply->data.gameDetailsVOList.isNull()) : reply.failure().reason);
@@ -71,7 +71,10 @@ std::optional<Json> CourseLoader::FlowBody() {
   for (const auto& [key, text] :
        Pairs{{"version", main.courseVersion}, {"basicId", main.basicId}, {"courseId", main.courseId}}) {
     const auto number = ParseInt(text);
-    if (!number) return ErrorQuit(kBadData), std::nullopt;
+    if (!number) {
+      ErrorQuit(kBadData);
+      return {};
+    }
     body.Set(key, std::to_string(*number));
   }
   return body.Set("gameType", main.gameType);
@@ -81,15 +84,16 @@ std::optional<std::vector<TestDetails>> CourseLoader::Choose(const ResData& data
   std::vector<TestDetails> questions;
   questions.reserve(positions.size());
   for (const int position : positions) questions.push_back(data.gameDetailsVOList.at(position));
-  if (!ReadQuestions(questions)) return {};
+  if (!ReadQuestions(data, questions)) return {};
   return questions;
 }
 
-bool CourseLoader::ReadQuestions(std::vector<TestDetails>& questions) {
+bool CourseLoader::ReadQuestions(const ResData& data, std::vector<TestDetails>& questions) {
   const auto type = ParseInt(questions.at(0).quesType);
   quesTypes = type.value_or(0);
   if (type && !FirstScene().empty() && std::ranges::all_of(questions, ReadContent)) return true;
-  ErrorQuit(kBadData);
+  // A template that is newer than the app has no scene either, and there an update helps.
+  if (PassesGate(data, questions)) ErrorQuit(kBadData);
   return false;
 }
 
@@ -105,11 +109,11 @@ void CourseLoader::AdoptQuestions(const ResData& data, std::vector<TestDetails> 
   StartRoutine(LoadResources::ins().LoadPhase_4());
 }
 
-bool CourseLoader::PassesGate(const ResData& data, const std::vector<TestDetails>& questions, bool withPeriod) {
+bool CourseLoader::PassesGate(const ResData& data, const std::vector<TestDetails>& questions) {
   if (data.isUpdate != "1") return true;
   std::vector<std::string> codes;
   for (const TestDetails& question : questions) {
-    codes.push_back(Join({withPeriod ? question.period : "", question.quesType, question.subType}, "_"));
+    codes.push_back(Join({GatePeriod(question), question.quesType, question.subType}, "_"));
   }
   return CheckGameType(codes, GameTypeCollection::gameTypeList, kCourseTooNew);
 }
@@ -150,7 +154,8 @@ Task<bool> CourseLoader::Download(Order order, GameJsonModel reply) {
   }
   if (!packages.empty()) Log("全部资源解压成功  下一关的关卡 = {}", main.downloadNum);
   main.downloadNextSucceedAndRight = true;
-  SetTimeScale(1);
+  // A running game that stands still does so behind a dialog, and has to stay that way.
+  if (!main.isNextload) SetTimeScale(1);
   co_return true;
 }
 

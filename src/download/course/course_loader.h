@@ -17,21 +17,25 @@ class CourseLoader : public Loader {
 
  protected:
   using Reply = std::optional<GameJsonModel>;
+  // Logged ahead of a request and of its reply.
+  struct PostTexts {
+    std::string_view request, reply = {};
+  };
   enum class CommonFailure { Request, Download, WrongSize, NoArchive };
 
   // These give a reply that holds questions, or report why there is none.
   Task<Reply> Request();
-  Task<Reply> PostRequest(Json body, std::string logPrefix);
+  Task<Reply> PostRequest(Json body, PostTexts texts);
   // "version", "basicId", "courseId" and "gameType" as texts. Nothing, after ErrorQuit, when the host's are no numbers.
   std::optional<Json> FlowBody();
 
   // Keeps the questions at these positions, in this order, with their content read.
   std::optional<std::vector<TestDetails>> Choose(const ResData& data, const std::vector<int>& positions);
   // Reads every question's content, and checks that some scene plays the first.
-  bool ReadQuestions(std::vector<TestDetails>& questions);
+  bool ReadQuestions(const ResData& data, std::vector<TestDetails>& questions);
   // Makes them the lesson, and has a course flow's art loaded.
   void AdoptQuestions(const ResData& data, std::vector<TestDetails> questions);
-  bool PassesGate(const ResData& data, const std::vector<TestDetails>& questions, bool withPeriod = true);
+  bool PassesGate(const ResData& data, const std::vector<TestDetails>& questions);
 
   // `titleIndex` is null for a loader that takes all its questions at once.
   ResumeKey CourseResumeKey(Json titleIndex, LazyJson testDetails) const;
@@ -45,13 +49,15 @@ class CourseLoader : public Loader {
 
   // Empty when no scene plays `quesTypes`.
   virtual std::string FirstScene() const;
+  // The age band in the question's template code.
+  virtual std::string GatePeriod(const TestDetails& question) const { return question.period; }
   virtual std::string NoQuestionsText(bool listAbsent) const;
   virtual void ReportCommonFailure(CommonFailure failure);
 
   int quesTypes = 0;  // Of the first question.
 
  private:
-  Reply TakeReply(const HttpReply& reply);
+  Reply TakeReply(const HttpReply& answer, std::string_view logPrefix = {});
   Routine CommonResDownload(std::string url, std::string downloadPath);
   Task<bool> CommonResUnZip(std::string path);
 

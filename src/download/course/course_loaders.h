@@ -10,8 +10,6 @@ namespace tumbo {
 class NetWorkLoadEveryLevel : public download::CourseLoader {
   Routine Load() override;
   Task<Reply> Request_2309();
-  Routine RequestreqCard();
-  void DrawNumberDataHandling();
   bool BeginLesson(const ResData& data);
   Task<bool> DataHandle(GameJsonModel reply);
   void ReportFlowEntry();
@@ -28,8 +26,8 @@ class NetWorkLoadBigchallenge : public download::CourseLoader {
   Routine Load() override;
   Task<Reply> bigchallengeRequest();
   std::vector<int> PickForToday(int bankSize);
-  Routine FetchProfile();
   std::string FirstScene() const override;
+  std::string GatePeriod(const TestDetails& question) const override;
 };
 
 // Fetches a whole lesson at once and keeps no resume record. It serves when the configuration asks for it or is

@@ -1,9 +1,9 @@
+#include "core/http_request.h"
 #include "core/paths.h"
 #include "download/course/course_files.h"
 #include "download/course/course_loaders.h"
+#include "download/course/draw_count.h"
 #include "engine/base/strings.h"
-#include "engine/io/store.h"
-#include "util/kiv_http.h"
 
 namespace tumbo {
 
@@ -15,24 +15,16 @@ namespace {
 constexpr char kVideoQuestion[] = "7";
 constexpr int kLastMonthWithoutWeeks = 202408;
 
-// From "version_month_basicId,...". An entry of another form is left out.
-Json CourseHistory(std::string_view history) {
-  Json::Array courses;
-  for (const std::string& entry : Split(history, ',')) {
-    const auto parts = Split(entry, '_');
-    if (parts.size() < 3) continue;
-    courses.push_back(Json::Object{{"version", parts[0]}, {"month", parts[1]}, {"basicId", parts[2]}});
-  }
-  return Json().Set("gameVersionDTOList", std::move(courses));
-}
-
 }  // namespace
 
 Routine NetWorkLoadEveryLevel::Load() {
   if (levelProgress.CurrQuesIndex == 1) {
     bar.Attach(node());
     const bool promotion = IsOneOf(main.isFestival, "2", "3", "4");
-    if (main.courseVersion == "4" && main.gameType == "3" && !promotion) StartRoutine(RequestreqCard());
+    if (main.courseVersion == "4" && main.gameType == "3" && !promotion) {
+      // A cached question opens at once, and the count must still be stored when it comes.
+      HttpRequest::Instance().StartRoutine(RequestreqCard());
+    }
   }
   Reply reply = co_await (main.isSpecialTheme == "4" ? Request_2309() : Request());
   if (!reply) co_return;
@@ -60,7 +52,7 @@ Task<CourseLoader::Reply> NetWorkLoadEveryLevel::Request_2309() {
     const auto body = FlowBody();
     if (!body) co_return std::nullopt;
     co_await WaitForToken();
-    co_return co_await PostRequest(*body, "flow环节上报参数===");
+    co_return co_await PostRequest(*body, {"flow环节上报参数==="});
   }
 
   const auto version = ParseInt(main.courseVersion), basicId = ParseInt(main.basicId);
@@ -78,12 +70,13 @@ Task<CourseLoader::Reply> NetWorkLoadEveryLevel::Request_2309() {
     body.Set("gameType", main.gameType).Set("sourceType", "0").Set("basicId", std::to_string(*basicId));
   }
   if (ParseInt(main.courseMonth) > kLastMonthWithoutWeeks) body.Set("weekFlag", main.week);
-  co_return co_await PostRequest(body, toddlers ? "Dessa版大挑战上报参数" : "Emvo大挑战");
+  co_return co_await PostRequest(
+      body, toddlers ? PostTexts{"Dessa版大挑战上报参数"} : PostTexts{"Emvo大挑战", "大挑战资源= "});
 }
 
 bool NetWorkLoadEveryLevel::BeginLesson(const ResData& data) {
   std::vector<TestDetails> questions = data.gameDetailsVOList;
-  if (!ReadQuestions(questions)) return false;
+  if (!ReadQuestions(data, questions)) return false;
   for (const TestDetails& question : questions) Log("获取年龄======{}", std::string_view(question.period));
   AdoptQuestions(data, std::move(questions));
   return PassesGate(data, main.testDetails);
@@ -112,39 +105,6 @@ Task<bool> NetWorkLoadEveryLevel::DataHandle(GameJsonModel reply) {
 void NetWorkLoadEveryLevel::ReportFlowEntry() {
   if (main.isSpecialTheme != "4" || main.gameType != "1" || std::exchange(levelProgress.crmHasUpload, true)) return;
   ReportEntry("2", "进入Flow2游戏CRM统计");
-}
-
-Routine NetWorkLoadEveryLevel::RequestreqCard() {
-  Log("获取抽卡次数====");
-  if (main.versionMonthBasicIdSynthIdList.empty()) {
-    LogError("未获得用户履历");
-    co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
-  }
-  const std::string body = CourseHistory(main.versionMonthBasicIdSynthIdList).Dump();
-  Log("{}接口的参数设置===={}", Defines::UploadDrawNumberInterface, body);
-  const HttpReply answer = co_await KivTool::Post(Defines::BaseUrl() + Defines::UploadDrawNumberInterface, body);
-  if (answer.ok()) {
-    main.tokenRefreshed = true;
-    if (answer.body.empty()) co_return;
-    Log("盲盒游戏数据0:{}", answer.body);
-    if (auto reply = ReadReply(answer.body)) {
-      main.BlindBoxDrawNumberData = *std::move(reply);
-      co_return DrawNumberDataHandling();
-    }
-  }
-  DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据错误079");
-}
-
-void NetWorkLoadEveryLevel::DrawNumberDataHandling() {
-  int64_t sum = 0;
-  for (const auto& edition : main.BlindBoxDrawNumberData.data.LotteryList) {
-    for (const auto& month : edition) sum += std::max(month.obtainNum, 0);
-  }
-  const std::string key = main.webID + "DrawNumber";
-  Log("可抽卡次数============={}", sum);
-  Prefs().SetInt(key, static_cast<int>(std::min<int64_t>(sum, INT_MAX)));
-  Log("大挑战盲盒抽卡次数-列表key{}", key);
-  Log("大挑战盲盒抽卡次数-列表值{}", sum);
 }
 
 }  // namespace tumbo

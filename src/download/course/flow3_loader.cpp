@@ -27,7 +27,7 @@ Routine NetWorkLoadCourseZari3::Load() {
   const auto body = FlowBody();
   if (!body) co_return;
   co_await WaitForToken();
-  Reply reply = co_await PostRequest(*body, "获取zari3题库资源==>");
+  Reply reply = co_await PostRequest(*body, {"获取zari3题库资源==>", "Request_2309 uwr.downloadHandler.text = "});
   if (!reply) co_return;
 
   const Flow3Course& course = main.curr_quesType == "24" ? kWordCourse : kBridgeCourse;

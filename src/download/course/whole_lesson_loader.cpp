@@ -14,7 +14,7 @@ Routine NetWorkLoad::Load() {
   if (!reply) co_return;
   ResData& data = reply->data;
   main.version = ParseInt(data.version).value_or(0);
-  if (!ReadQuestions(data.gameDetailsVOList)) co_return;
+  if (!ReadQuestions(data, data.gameDetailsVOList)) co_return;
 
   Order order{
       .manifest = Manifest(Tools::path("")), .width = Width::AllAtOnce, .texts = {.counted = "下载资源题目数量:  "}};

@@ -2,6 +2,7 @@
 #include "core/paths.h"
 #include "download/theme/theme_files.h"
 #include "download/theme/theme_loaders.h"
+#include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
 
 namespace tumbo {
@@ -40,7 +41,7 @@ Routine NetWorkLoadToy::Load() {
   ExpandOlderTheme(question.quesContents, levelProgress.CurrQuesIndex, first.manifest, second.manifest);
   if (!PublishQuestion(first.manifest.isSafe() && second.manifest.isSafe())) co_return;
   for (Package& package : OlderThemePackages(main.testDetails)) {
-    const bool later = second.manifest.Has(fs::path(package.archive).filename());
+    const bool later = second.manifest.Has(std::string(WithoutPrefix(package.archive, second.manifest.folder())));
     (later ? second : first).packages.push_back(std::move(package));
   }
 

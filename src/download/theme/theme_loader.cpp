@@ -83,22 +83,28 @@ Task<bool> ThemeLoader::ThinkRequest() {
 
 bool ThemeLoader::ReadQuestion(bool hasScene) {
   TestDetails& question = main.currentgamedown;
+  // The gate goes first: a template that is newer than the app has no scene either, and there an update helps.
+  const std::string codes[] = {question.quesType + "_" + question.subType};
+  const bool gated = main.SpecialThemeTwodata.isUpdate == "1";
+  if (gated && !CheckGameType(codes, GameTypeCollection::gameTypeListToy, kThemeTooNew)) return false;
   if (!ParseInt(question.quesType) || !ReadContent(question)) return Refuse(kBadData);
-  if (!hasScene && !startedAhead) return ErrorQuit(kBadData), false;
-  return true;
+  if (hasScene || startedAhead) return true;
+  ErrorQuit(kBadData);
+  return false;
 }
 
 bool ThemeLoader::PublishQuestion(bool safe) {
-  if (!safe) return ErrorQuit(kBadData), false;
+  if (!safe) {
+    ErrorQuit(kBadData);
+    return false;
+  }
   const TestDetails& question = main.currentgamedown;
   for (TestDetails& listed : main.testDetails) {
     if (listed.id == question.id && listed.quesContent == question.quesContent) {
       listed.quesContents = question.quesContents;
     }
   }
-  const std::string codes[] = {question.quesType + "_" + question.subType};
-  return main.SpecialThemeTwodata.isUpdate != "1" ||
-         CheckGameType(codes, GameTypeCollection::gameTypeListToy, kThemeTooNew);
+  return true;
 }
 
 void ThemeLoader::FetchPlayerPictures() {

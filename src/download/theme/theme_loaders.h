@@ -15,9 +15,9 @@ class ThemeLoader : public Loader {
   // Each of these makes a question of Main::testDetails the one to fetch, or reports why it cannot.
   bool TakeQuestion(int position);
   Task<bool> TakeThinkingTopic(bool needsList);
-  // Reads its content, and checks that it leads somewhere.
+  // Applies the template gate, reads its content, and checks that it leads somewhere.
   bool ReadQuestion(bool hasScene);
-  // Passes its local paths on to its place in Main::testDetails, and applies the template gate.
+  // Passes its local paths on to its place in Main::testDetails, provided that they are `safe`.
   bool PublishQuestion(bool safe);
 
   // The avatar and the skin, when the theme is logic four. They may arrive after the game has opened.

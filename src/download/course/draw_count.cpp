@@ -1,0 +1,58 @@
+#include "download/course/draw_count.h"
+
+#include "download/loader.h"
+#include "engine/base/strings.h"
+#include "engine/io/store.h"
+#include "util/kiv_http.h"
+
+namespace tumbo::download {
+namespace {
+
+// From "version_month_basicId,...". An entry of another form is left out.
+Json CourseHistory(std::string_view history) {
+  Json::Array courses;
+  for (const std::string& entry : Split(history, ',')) {
+    const auto parts = Split(entry, '_');
+    if (parts.size() < 3) continue;
+    courses.push_back(Json::Object{{"version", parts[0]}, {"month", parts[1]}, {"basicId", parts[2]}});
+  }
+  return Json().Set("gameVersionDTOList", std::move(courses));
+}
+
+void DrawNumberDataHandling(const Main& main) {
+  int64_t sum = 0;
+  for (const auto& edition : main.BlindBoxDrawNumberData.data.LotteryList) {
+    for (const auto& month : edition) sum += std::max(month.obtainNum, 0);
+  }
+  const std::string key = main.webID + "DrawNumber";
+  Log("可抽卡次数============={}", sum);
+  Prefs().SetInt(key, static_cast<int>(std::min<int64_t>(sum, INT_MAX)));
+  Log("大挑战盲盒抽卡次数-列表key{}", key);
+  Log("大挑战盲盒抽卡次数-列表值{}", sum);
+}
+
+}  // namespace
+
+Routine RequestreqCard() {
+  Main& main = Main::Instance();
+  Log("获取抽卡次数====");
+  if (main.versionMonthBasicIdSynthIdList.empty()) {
+    LogError("未获得用户履历");
+    co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
+  }
+  const std::string body = CourseHistory(main.versionMonthBasicIdSynthIdList).Dump();
+  Log("{}接口的参数设置===={}", Defines::UploadDrawNumberInterface, body);
+  const HttpReply answer = co_await KivTool::Post(Defines::BaseUrl() + Defines::UploadDrawNumberInterface, body);
+  if (answer.ok()) {
+    main.tokenRefreshed = true;
+    if (answer.body.empty()) co_return;
+    Log("盲盒游戏数据0:{}", answer.body);
+    if (auto reply = ReadReply(answer.body)) {
+      main.BlindBoxDrawNumberData = *std::move(reply);
+      co_return DrawNumberDataHandling(main);
+    }
+  }
+  DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据错误079");
+}
+
+}  // namespace tumbo::download
