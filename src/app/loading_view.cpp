@@ -5,12 +5,12 @@
 #include "core/host.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
-#include "engine/io/bundle.h"
 #include "engine/io/store.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
-#include "engine/skeleton/skeleton_reader.h"
 #include "ui/palette.h"
+#include "util/kiv_layout.h"
+#include "util/kiv_views.h"
 
 namespace tumbo {
 namespace {
@@ -50,12 +50,6 @@ std::string DetermineDeviceType() {
 
 std::string BlindBoxABPath() {
   return Engine::Current().config().packagedFolder.string() + "/Spine" + DetermineDeviceType() + "/";
-}
-
-SkeletonView* LoadSpineAnimationFromABPackage(const std::string& path, const std::string& dataAssetName, Node& parent) {
-  const auto bundle = Bundle::Open(path);
-  SkeletonRef skeleton = bundle ? LoadSkeleton(*bundle, dataAssetName) : nullptr;
-  return skeleton ? &parent.AddChild(dataAssetName).Add<SkeletonView>(std::move(skeleton)) : nullptr;
 }
 
 void BuildLoadingScene(Builder scene) {
@@ -125,8 +119,8 @@ Routine LoadingView::CreatSpine() {
 
 Task<SkeletonView*> LoadingView::MakeAnimation() {
   if (main.isSpecialTheme == "3" && Prefs().GetInt(main.webID + "DrawNumber") > 0) {
-    co_return LoadSpineAnimationFromABPackage(
-        BlindBoxABPath() + "BlindBox/blindbox_boxloading/spine.blindbox_boxloading", "action_SkeletonData", node());
+    co_return KivTool::GetSpineAniFromAB(BlindBoxABPath() + "BlindBox/blindbox_boxloading/spine.blindbox_boxloading",
+                                         "action_SkeletonData", node());
   }
   const LoadingAnimation choice = ChooseAnimation(main);
   const SkeletonRef& skeleton = LoadResources::ins().*choice.skeleton;
@@ -159,7 +153,8 @@ void LoadingView::ShowMuteHintText(const std::string& text) {
   Log("{}", text);
   muteHintText->text = text;
   muteHintText->node().SetActive(true);
-  muteHintText->node().anchorMin = muteHintText->node().anchorMax = {0.5f, 0.9f};
+  KivTool::Adapt(muteHintText->node(), 0, false);
+  KivTool::AnchorMinMax(muteHintText->node(), {0.5f, 0.9f});
 }
 
 }  // namespace tumbo
