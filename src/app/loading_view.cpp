@@ -58,7 +58,8 @@ void BuildLoadingScene(Builder scene) {
   auto& view = router.Add<LoadingView>();
   view.background = router.Image("BG", kFill, {.art = "loading/background", .mode = ImageMode::Cover});
 
-  auto bar = router.With<Slider>("Slider", {.at = {0, -420}, .size = {1200, 56}});
+  // A loader shows it once it has progress to tell; some never do.
+  auto bar = router.With<Slider>("Slider", {.at = {0, -420}, .size = {1200, 56}, .hidden = true});
   view.track = bar.Image("Background", kFill, {.mode = ImageMode::Sliced});
   auto fillArea = bar.Child("Fill Area", {.anchor = Anchor::Fill, .size = {-12, -12}});
   auto fill = fillArea.Image("Fill", kFill, {.mode = ImageMode::Sliced});
