@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 #include "reporting/up_load_bi_log.h"
 #include "ui/alert_panel.h"
+#include "ui/ending/rating.h"
 #include "ui/first_positive.h"
 #include "ui/hand_back.h"
 
@@ -48,7 +49,7 @@ void AlertPanel::ReportLeaving() {
 
 void AlertPanel::ReportAbandonedChallenge() {
   const int answered = levelProgress.CurrQuesIndex - 1;
-  const int percent = main.testDetails.empty() ? 0 : answered * 100 / static_cast<int>(main.testDetails.size());
+  const int percent = PercentOf(answered, static_cast<int>(main.testDetails.size()));
   challengeSubmit::Instance().CalculateResults("1");
   UpLoadBILog::BigChallengeFive_quesprogress_BI(std::to_string(answered));
   UpLoadBILog::BigChallengeFive_answertime_BI(main.questimes);
