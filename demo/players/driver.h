@@ -19,7 +19,7 @@ class Driver : public Object {
   Driver(Module& module, std::function<bool()> step, std::filesystem::path shots = {});
 
   // Sets the scripted children to play this scene and those that follow. `answers` has an "r" or a "w" for each
-  // question in turn; those beyond it are answered right.
+  // question of a module in turn; those beyond it are answered right. A chained module starts it again.
   void StartChildren(std::string answers = {});
 
   // These run frames until they are done or the module has handed back. They fail when an exception escapes or the game

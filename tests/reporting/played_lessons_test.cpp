@@ -39,9 +39,9 @@ class PlayedLessons : public ModuleTest {
 };
 
 TEST_F(PlayedLessons, ACourseLessonReportsEachAnswerTheJumpAndItsPlayTime) {
-  Play("flow-poster", "wr");
+  Play("flow-poster", "w");
   EXPECT_THAT(Heard("cls_play_game", {"gameType", "gameNo", "subType", "result"}),
-              ElementsAre("middleTest 1 2 0", "middleTry 1 4 1"));
+              ElementsAre("middleTest 1 2 0", "middleTry 1 4 0"));
   EXPECT_THAT(Heard("cls_automatic_jump", {"currentModule", "targetModule"}), testing::Contains("练一练 试一试"));
   EXPECT_THAT(Heard("cls_middle_test_leave", {"unit", "isFirst"}), ElementsAre("4 0"));
   EXPECT_THAT(server.Events("cls_large_flow2_game_finish"), IsEmpty());
@@ -49,13 +49,13 @@ TEST_F(PlayedLessons, ACourseLessonReportsEachAnswerTheJumpAndItsPlayTime) {
 }
 
 TEST_F(PlayedLessons, AFlowReportsEachPartAndItsChallenge) {
-  Play("flow-challenge", "rrwr");
+  Play("flow-challenge", "rw");
   EXPECT_THAT(Heard("cls_large_flow2_game_finish", {"flow", "gamenumber", "iscorrect"}), ElementsAre("2 1 1", "3 1 1"));
   EXPECT_THAT(Heard("cls_large_upgrade_flow2_firstpositiverate", {"quesnum", "iscorrect"}), ElementsAre("1 回答正确"));
   EXPECT_THAT(Heard("cls_large_flow_finish", {"flow", "completionrate"}), ElementsAre("1 100", "2 100", "3 100"));
 
   EXPECT_THAT(server.Events("bigchallengefive"), SizeIs(1));
-  EXPECT_THAT(Heard("bigchallengegame_quescorrect", {"quesnum", "is_correct"}), ElementsAre("1 0", "2 1"));
+  EXPECT_THAT(Heard("bigchallengegame_quescorrect", {"quesnum", "is_correct"}), ElementsAre("1 1", "2 0"));
   EXPECT_THAT(Heard("cls_large_upgrade_challenge_completion", {"completionrate"}), ElementsAre("100"));
   EXPECT_THAT(Heard("cls_large_upgrade_challenge_accuracy", {"accuracys"}), ElementsAre("50"));
   EXPECT_THAT(Heard("bigchallengegame_quesprogress", {"quesnum"}), ElementsAre("2"));
