@@ -5,8 +5,7 @@
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/choice/choice_games.h"
-#include "games/drag/drag_scene.h"
-#include "games/drag/tap_games.h"
+#include "games/drag/drag_games.h"
 #include "games/paint/paint_scene.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
@@ -21,11 +20,9 @@ void RegisterEverything() {
   RegisterLoadingScene();
   RegisterArithmetic();
   RegisterLoaders();
-  RegisterDragScene();
-  RegisterPuzzleScene();
+  RegisterDragGames();
   RegisterChoiceGames();
   RegisterPaintGame();
-  RegisterTapGames();
 }
 
 }  // namespace tumbo

@@ -1,6 +1,7 @@
 #include "ui/picture_card.h"
 
 #include "assets/load_resources.h"
+#include "core/tools.h"
 
 namespace tumbo {
 namespace {
@@ -28,6 +29,12 @@ void Settle(const OptionCard& card) {
 }
 
 }  // namespace
+
+const Sprite& CardRim() {
+  constexpr float kNarrowScreen = 1920;
+  const auto& art = LoadResources::ins();
+  return Tools::ScreenWidth() <= kNarrowScreen ? art.Select06_Frame : art.SelectItem12_Frame;
+}
 
 PictureCard BuildPictureCard(Builder card, const Sprite& rim) {
   const auto& art = LoadResources::ins();

@@ -13,6 +13,8 @@ struct PictureCard {
   Handle<Image> checkmarkImg;  // The rim over the picture.
 };
 
+// The preloaded rim that suits the screen's width.
+const Sprite& CardRim();
 // Makes the node a card. `rim` is the preloaded frame that lies over the picture.
 PictureCard BuildPictureCard(Builder card, const Sprite& rim);
 

@@ -12,11 +12,12 @@ from recipes.common_set import COMMON, OTHER, title_card
 PHONE, PAD = (2996, 1284), (2048, 1536)
 
 
-def window(width, height):
-    """Covers the edges of an animation, and lets taps through its opening."""
+def window(width, height, rim=0.008):
+    """Covers the edges of an animation, and lets taps through its opening. Most phones cut its sides off,
+    where a rim would leave only two thin bars."""
     p = Picture(width, height, WHITE)
     with p.erasing():
-        return p.inset(height * 0.008, height * 0.05, WHITE)
+        return p.inset(height * rim, height * 0.05, WHITE)
 
 
 def photo_frame(width, height, side):
@@ -45,9 +46,9 @@ def build(out):
         "challengeBig": challenge,
         "challengeSmall": challenge,
         "GameMainBG": meadow(),
-        "bg_phone": window(*PHONE),
+        "bg_phone": window(*PHONE, rim=0),
         "bg_ipad": window(*PAD),
-        "soundRec_phone_white": window(*PHONE),
+        "soundRec_phone_white": window(*PHONE, rim=0),
         "soundRec_ipad": window(*PAD),
         "PhotoFramePhone": photo_frame(1330, 756, 0.03),
         "PhotoFramePad": photo_frame(1330, 756, 0.075),

@@ -25,11 +25,17 @@ def field(size):
     return picture.paste(scenery.cloud(width / 7), width * 0.13, height * 0.17)
 
 
+def nook(size):
+    """Warm, so that the place to drop on stands out from the meadow behind it."""
+    width, height = size
+    return Picture(width, height, (lighter(SAND, 0.6), CREAM)).box(0, height * 0.68, width, height * 0.32, 0, lighter(ORANGE, 0.55))
+
+
 def hungry(size, animal, food=None):
     """An animal beside its plate."""
     width, height = size
     plate = width * 0.5 + height * 0.3, height * 0.74
-    picture = field(size).emoji(animal, width * 0.5 - height * 0.27, height * 0.56, height * 0.62)
+    picture = nook(size).emoji(animal, width * 0.5 - height * 0.27, height * 0.56, height * 0.62)
     picture.ellipse(*plate, height * 0.26, height * 0.1, WHITE, BLUE, 6).ellipse(*plate, height * 0.17, height * 0.055, SKY)
     if food:
         return picture.emoji(food, plate[0], height * 0.61, height * 0.34).emoji("two_hearts", width * 0.55, height * 0.22, height * 0.18)
@@ -42,7 +48,7 @@ def silhouette(name, size):
 
 def shaded(size, name, found):
     figure = (thing if found else silhouette)(name, size[1] * 0.72)
-    return field(size).paste(figure, size[0] / 2, size[1] * 0.54)
+    return nook(size).paste(figure, size[0] / 2, size[1] * 0.54)
 
 
 def gift_scene(gifts, opening):
@@ -60,7 +66,7 @@ def gift_scene(gifts, opening):
             animation.event("joy", 0.3).fade(name, 1).move(name, (60, 120), (0, 0), (0, 40), (0, 0)).rotate(name, 25, -10, 10, 0)
     clouds = Skeleton().part("cloud", scenery.cloud(200), at=(150, 140), zoom=0.5)
     clouds.animation("drift", 9).move("cloud", (0, 0), (-70, 0), (0, 0))
-    land = Skeleton().part("land", field([2 * side for side in ANIMATION]), zoom=0.5)
+    land = Skeleton().part("land", nook([2 * side for side in ANIMATION]), zoom=0.5)
     land.animation("rest", 1)
     layers = [action.files("action_SkeletonData"), clouds.files("loop1_SkeletonData"), land.files("loop2_SkeletonData")]
     return package({"Android/spine.drag": bundle(*layers, {"joy.mp3": chime("G5 C6 E6") * 0.5})})

@@ -49,4 +49,6 @@ class DragGameController : public SingletonBaseUI<DragGameController> {
   Routine EndAni();
 };
 
+void BuildDragScene(Builder scene);
+
 }  // namespace tumbo

@@ -1,6 +1,3 @@
-#include "games/drag/drag_scene.h"
-
-#include "engine/scene/scenes.h"
 #include "games/drag/drag_game.h"
 #include "games/drag/drag_small_game.h"
 #include "ui/course_scene.h"
@@ -64,15 +61,13 @@ Handle<Node> BuildYoungerGame(Builder board) {
   return game;
 }
 
+}  // namespace
+
 void BuildDragScene(Builder scene) {
   const auto board = BuildCourseScene(scene, "GameMainPanel");
   auto& entrance = board.Add<EntranceManager>();
   entrance.GameArea = BuildOlderGame(board);
   entrance.GameAreaSmallAgeSingleDrag = BuildYoungerGame(board);
 }
-
-}  // namespace
-
-void RegisterDragScene() { Get<Scenes>().Register("DragGame", BuildDragScene); }
 
 }  // namespace tumbo

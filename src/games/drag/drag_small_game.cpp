@@ -48,6 +48,7 @@ void SmallAgeDragGameItem::OnDrag(const PointerEvent& event) {
   // A toddler is spared the whole way with the wrong thing: it slips out of the hand.
   LogError("第一次做错了");
   isDrag = false;
+  hasSlipped = true;
   tween::Kill(node());
   node().scale = Vec2(1);
   GoHome();
@@ -64,7 +65,7 @@ void SmallAgeDragGameItem::OnDragEnd() {
 
   audioManager.StopClipsWithoutBGM();
   if (smallAgeDragGame->rule() == DropRule::EachToItsCell) Log(" doCount==={}", ++doCount);
-  if (smallAgeDragGame->TakeDrop(key, *target)) {
+  if (smallAgeDragGame->TakeDrop(key, *target, hasSlipped)) {
     node().SetActive(false);
   } else if (smallAgeDragGame->rule() == DropRule::OneIsRight) {
     StartRoutine(Shake());
@@ -152,6 +153,7 @@ void SmallAgeDragGame::ExecuteUIEvent(UIEventCode eventCode, const EventData& da
 
 Routine SmallAgeDragGame::WaitTime(float waitTime) {
   co_await Seconds(waitTime);
+  if (solved) co_return;
   HandRemind();
   Log("{}1秒开始播放音频", audioDurationTime);
   DispatchUIEvent(UpdateRemindTime, audioDurationTime - kReminderLead);
@@ -181,10 +183,10 @@ void SmallAgeDragGame::CountMistake() {
   DispatchUIEvent(AswerRightShowStar, false);
 }
 
-bool SmallAgeDragGame::TakeDrop(int key, Node& target) {
+bool SmallAgeDragGame::TakeDrop(int key, Node& target, bool hasSlipped) {
   if (rule() == DropRule::EachToItsCell) return FillCell(key, target);
   const bool right = !isWrongOption(key);
-  CourseShell::Instance().RecordAnswer(right);
+  if (!hasSlipped) CourseShell::Instance().RecordAnswer(right);
   if (right) {
     StartRoutine(React(key));
   } else {
@@ -226,6 +228,7 @@ Routine SmallAgeDragGame::React(int key) {
 }
 
 Routine SmallAgeDragGame::Reward(float delay) {
+  solved = true;
   co_await Seconds(delay);
   DispatchUIEvent(AswerRightShowStar, true);
 }

@@ -28,6 +28,7 @@ class SmallAgeDragGameItem : public Draggable {
   Handle<Node> DragCardTrans;
   Vec2 pressedAt;
   int doCount = 0;
+  bool hasSlipped = false;
 };
 
 class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
@@ -40,7 +41,8 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
   bool wasAsked() const { return asked; }
   bool isWrongOption(int key) const;
   // Judges a drop on the main area or on one of its cells. True when the option stays there.
-  bool TakeDrop(int key, Node& target);
+  // A wrong option that has slipped from the hand before is not reported.
+  bool TakeDrop(int key, Node& target, bool hasSlipped);
   void CountMistake();
 
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
@@ -73,7 +75,7 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
   SmallDragVariant variant;
   PictureCard mainCard;
   Handle<SkeletonView> action;
-  bool hasOpening = false, curtainIsUp = false, asked = false;
+  bool hasOpening = false, curtainIsUp = false, asked = false, solved = false;
   int rightAnswerInt = 0, currentAnswer = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "games/drag/draggable.h"
 
-#include "assets/load_resources.h"
 #include "core/tools.h"
 #include "engine/tween/tween.h"
 
@@ -53,12 +52,6 @@ Node* Draggable::TargetIn(const Node& area, std::string_view tag) const {
 
 void Draggable::StopPrompts() {
   if (!std::exchange(alreadySend, true)) DispatchUIEvent(UIEventCode::CloseOldAgeRemind);
-}
-
-const Sprite& CardRim() {
-  constexpr float kNarrowScreen = 1920;
-  const auto& art = LoadResources::ins();
-  return Tools::ScreenWidth() <= kNarrowScreen ? art.Select06_Frame : art.SelectItem12_Frame;
 }
 
 float DragBoardScale() {

@@ -39,9 +39,6 @@ class Draggable : public ScreenBase {
   bool alreadySend = false;
 };
 
-// The preloaded rim that suits the screen's width.
-const Sprite& CardRim();
-
 // The drag boards are laid out for the reference phone, and shown a little larger on a pad.
 float DragBoardScale();
 

@@ -21,16 +21,13 @@ void Swell(Node& card, float secondsEachWay) {
 }  // namespace
 
 Handle<FlopCard> FlopCard::Build(Builder parent) {
-  constexpr float kNarrowScreen = 1920;
-  const auto& art = LoadResources::ins();
   const auto card = parent.With<FlopCard>("Card");
-  card->face =
-      BuildPictureCard(card, Tools::ScreenWidth() <= kNarrowScreen ? art.Select06_Frame : art.SelectItem12_Frame);
+  card->face = BuildPictureCard(card, CardRim());
   card.node().Get<Image>()->hitTarget = true;
   card.Add<Button>();
 
   const auto back = Builder(*card->face.maskRect).Image("Back", kFill, {.color = kFaceDown});
-  ShowWhenLoaded(back.Image("Icon", {.size = {260, 260}}, {.mode = ImageMode::Fit}), art.iconJwbg);
+  ShowWhenLoaded(back.Image("Icon", {.size = {260, 260}}, {.mode = ImageMode::Fit}), LoadResources::ins().iconJwbg);
   card->back = back;
   card->mark = card.Image("Mark", {.anchor = Anchor::TopRight, .size = {120, 120}, .hidden = true});
   card->ShowSide(true);

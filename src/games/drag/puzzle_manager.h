@@ -31,6 +31,7 @@ class PuzzlesManager : public SingletonBaseUI<PuzzlesManager> {
   PuzzlePlan plan;
 };
 
+void BuildPuzzleScene(Builder scene);
 // Adds a piece that fits a cell.
 Handle<DragItem> BuildPuzzlePiece(Builder panel, int index);
 

@@ -1,7 +1,5 @@
 #include "assets/load_resources.h"
 #include "core/tools.h"
-#include "engine/scene/scenes.h"
-#include "games/drag/drag_scene.h"
 #include "games/drag/puzzle_manager.h"
 #include "ui/course_scene.h"
 
@@ -27,6 +25,8 @@ Handle<TargetItem> BuildCell(Builder picture, int index) {
   return cell;
 }
 
+}  // namespace
+
 void BuildPuzzleScene(Builder scene) {
   const auto screen = BuildCourseScene(scene);
   auto& puzzle = screen.Add<PuzzlesManager>();
@@ -51,8 +51,6 @@ void BuildPuzzleScene(Builder scene) {
   puzzle.OptionsParent = panel;
 }
 
-}  // namespace
-
 Handle<DragItem> BuildPuzzlePiece(Builder panel, int index) {
   const auto card = panel.Image(fmt::format("option{}", index), {.size = Vec2(kCell + kPieceRim)},
                                 {.color = kWhite, .hitTarget = true});
@@ -63,7 +61,5 @@ Handle<DragItem> BuildPuzzlePiece(Builder panel, int index) {
   piece.resultImg = card.Image("Result", kMark);
   return piece;
 }
-
-void RegisterPuzzleScene() { Get<Scenes>().Register("PuzzleGame", BuildPuzzleScene); }
 
 }  // namespace tumbo

@@ -73,6 +73,16 @@ TEST_F(DragGameTest, AChoiceCanBeTakenBackAndOneLeftOnAFullCardTakesItsPlace) {
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
+TEST_F(DragGameTest, AfterAWrongAnswerTheCardsGiveTheirChoicesBack) {
+  Open("drag-cards");
+  // Only the last question stays long enough.
+  main().testDetails.resize(1);
+  Drop(1, Card(0).node());
+  Drop(2, Card(1).node());
+  EXPECT_NEAR(Time([&] { return Card(0).haveNum == 0 && Card(1).haveNum == 0; }), 3, 0.2);
+  EXPECT_THAT(demo::Visible<SelectAreaItem>(), SizeIs(3));
+}
+
 TEST_F(DragGameTest, WithItsAnimationsOnTheBoardStillComesInAndLeaves) {
   main().bigAgeAniStop = false;
   Begin("drag-cards");
@@ -102,6 +112,16 @@ TEST_F(DragGameTest, AWrongOptionThatReachesThePictureIsTheQuestionsOneRecord) {
   Drop(2, MainArea());
   ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+TEST_F(DragGameTest, AnOptionThatHasSlippedIsNotReportedWhenItReachesThePictureAfterAll) {
+  Open("drag-small-right");
+  ASSERT_TRUE(Do(demo::DragBy(WithKey(1), {-250, 0})));
+  RunFor(1.1);
+  ASSERT_TRUE(Do(demo::DragBy(WithKey(1), {0, 180})));
+  Drop(2, MainArea());
+  EXPECT_THAT(Stars(), ElementsAre(false, false));
+  EXPECT_THAT(Records(), ElementsAre(true));
 }
 
 TEST_F(DragGameTest, FourCellsHaveToBeFilledEvenAfterAWrongFirstDrop) {
@@ -141,6 +161,28 @@ TEST_F(DragGameTest, AChildWhoDoesNothingIsShownWhatToDragWhere) {
   ASSERT_TRUE(RunUntilEvent(UseAudioRemind));
   EXPECT_THAT(Sent(UseAudioRemind).front().As<std::vector<Vec2>>(),
               ElementsAre(MainArea().worldPosition(), WithKey(2).worldPosition()));
+}
+
+TEST_F(DragGameTest, NoHandPointsAtAnOptionThatHasBeenPlaced) {
+  Open("drag-small-right");
+  ASSERT_TRUE(RunUntilEvent(StartVolumeOver));
+  RunFor(Defines::FirstShowTime() - 2);
+  Drop(2, MainArea());
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Sent(UseAudioRemind), IsEmpty());
+}
+
+TEST_F(DragGameTest, AnOlderChildIsPromptedOnceTheQuestionHasBeenAskedUntilItBegins) {
+  for (const char* lesson : {"drag-cards", "jigsaw-animals", "flip-pairs", "line-pairs"}) {
+    Reopen();
+    Open(lesson);
+    EXPECT_THAT(Sent(OldAgeRemind), IsEmpty()) << lesson;
+    EXPECT_TRUE(RunUntilEvent(OldAgeRemind, 10)) << lesson;
+    events.clear();
+    StartChildren();
+    ASSERT_TRUE(RunUntil([&] { return !Sent(CloseOldAgeRemind).empty() || !Records().empty(); }));
+    EXPECT_THAT(Records(), IsEmpty()) << lesson;
+  }
 }
 
 TEST_F(DragGameTest, AQuestionThatCannotBePlayedEndsInTheQuitDialog) {

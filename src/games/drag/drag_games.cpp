@@ -1,11 +1,13 @@
-#include "games/drag/tap_games.h"
+#include "games/drag/drag_games.h"
 
 #include "engine/scene/scenes.h"
 #include "games/drag/click_ani_control.h"
+#include "games/drag/drag_game.h"
 #include "games/drag/flop_game.h"
 #include "games/drag/line_game.h"
 #include "games/drag/long_press.h"
 #include "games/drag/main_video.h"
+#include "games/drag/puzzle_manager.h"
 #include "ui/course_scene.h"
 
 namespace tumbo {
@@ -19,8 +21,10 @@ void BuildAnimationScene(Builder scene) {
 
 }  // namespace
 
-void RegisterTapGames() {
+void RegisterDragGames() {
   Scenes& scenes = Get<Scenes>();
+  scenes.Register("DragGame", BuildDragScene);
+  scenes.Register("PuzzleGame", BuildPuzzleScene);
   scenes.Register("FlopGame", FlopTapGameController::BuildScene);
   scenes.Register("LineGame", LineGameController::BuildScene);
   scenes.Register("ClickGame", BuildAnimationScene<ClickAniControl>);
