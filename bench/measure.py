@@ -128,6 +128,12 @@ def frames():
         yield f"{what}, worst of {len(names)} lessons", f"{worst}{unit} (`{lesson}`)", f"{target}{unit}", worst <= target
 
 
+def strokes():
+    few, many = (float(word) for word in run(BIN / "bench-strokes").stdout.split())
+    measured = f"{many / few:.2f} × ({many:.1f} ms against {few:.1f} ms)"
+    yield "A rasterised frame while painting over 500 strokes, against over 5", measured, "1.5 ×", many / few <= 1.5
+
+
 def still():
     def cpu_seconds(process):
         tasks = Path(f"/proc/{process.pid}/task").glob("*/schedstat")
@@ -156,7 +162,7 @@ def reopen():
 
 def main():
     print("| What | Measured | At most |\n|---|---|---|", flush=True)
-    for measure in (start, download, frames, still, reopen):
+    for measure in (start, download, frames, strokes, still, reopen):
         if measure.__name__ in sys.argv[2:] or not sys.argv[2:]:
             for what, measured, target, met in measure():
                 print(f"| {what} | {measured}{'' if met else ' **missed**'} | {target} |", flush=True)

@@ -16,6 +16,8 @@ class Graphic : public Component {
 
   // Adds triangles in the node's own space, in which `rect` is the node's rectangle.
   virtual void Draw(DrawList& list, const Rect& rect) const = 0;
+  // A graphic that is costly to draw counts its changes here, from 1; see still_layers.h.
+  virtual int revision() const { return 0; }
   virtual bool Hits(Vec2 local, const Rect& rect) const { return rect.Contains(local); }
   virtual Vec2 PreferredSize() const { return node().rect().size; }
 };

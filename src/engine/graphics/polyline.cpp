@@ -25,17 +25,22 @@ void AddFan(std::vector<Corner>& mesh, Corner centre, Vec2 spoke, float radians)
 void Polyline::SetStyle(Style style) {
   look = std::move(style);
   if (look.texture && look.tiled) look.texture->repeats = true;
-  mesh.clear();
+  Changed();
 }
 
 void Polyline::SetPoints(std::vector<Vec2> points) {
   path = std::move(points);
-  mesh.clear();
+  Changed();
 }
 
 void Polyline::AddPoint(Vec2 point) {
   path.push_back(point);
+  Changed();
+}
+
+void Polyline::Changed() {
   mesh.clear();
+  ++changes;
 }
 
 void Polyline::Draw(DrawList& list, const Rect&) const {

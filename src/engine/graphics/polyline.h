@@ -26,12 +26,15 @@ class Polyline : public Graphic {
   void AddPoint(Vec2 point);
 
   void Draw(DrawList& list, const Rect& rect) const override;
+  int revision() const override { return changes; }
 
  private:
+  void Changed();
   void BuildMesh() const;
 
   Style look;
   std::vector<Vec2> path;
+  int changes = 1;
   mutable std::vector<Corner> mesh;
 };
 

@@ -19,6 +19,8 @@ class Renderer : public Service {
   // Prepares every frame for the GPU even where nothing is shown, so that its cost can be measured.
   bool measuring = false;
 
+  // Draws off screen, at the list's full size.
+  Bitmap Render(const DrawList& list) { return display->Render(list); }
   Bitmap CaptureScreen();
   // What the camera sees, on a clear background.
   Bitmap Capture(const Camera& camera, Vec2 pixels);

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/graphics/group.h"
+#include "engine/graphics/still_layers.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -71,15 +72,27 @@ void View::Draw(DrawList& list) const {
 void View::DrawPass(DrawList& list, const Camera* camera) const {
   const Affine view = camera ? camera->View(list.size()) : Affine{};
   int mask = kNoMask;
+  std::vector<StillLayers::Stamp> costly;
+  const auto drawCostly = [&] {
+    if (!costly.empty()) Get<StillLayers>().Draw(list, costly);
+    costly.clear();
+  };
   for (const Item& item : items) {
     const float shade = item.graphic->shade;
     const Color tint = item.graphic->color * Color{shade, shade, shade, item.alpha};
     if (tint.a <= 0 || !Shows(item, camera) || item.world.Determinant() == 0) continue;
+    const int revision = item.graphic->revision();
+    if (revision == 0 || item.mask != mask) drawCostly();
     ChangeMask(list, view, std::exchange(mask, item.mask), item.mask);
+    if (revision != 0) {
+      costly.push_back({item.graphic, revision, item.rect, view * item.world, tint});
+      continue;
+    }
     list.transform = view * item.world;
     list.tint = tint;
     item.graphic->Draw(list, item.rect);
   }
+  drawCostly();
   ChangeMask(list, view, mask, kNoMask);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/graphics/hit_test.h"
 #include "engine/graphics/polyline.h"
+#include "engine/graphics/view.h"
 #include "engine/skeleton/skeleton_reader.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "tests/engine/graphics/pixel_test.h"
@@ -37,6 +38,32 @@ struct Drawing : PixelTest {
     return {low, high - low};
   }
 };
+
+TEST_F(Drawing, FinishedStrokesCostOnePictureAndStillFollowEveryChange) {
+  const Builder paper = canvas.Child("Paper");
+  for (int i = 0; i < 500; ++i) {
+    const auto stroke = paper.With<Polyline>("Stroke");
+    stroke->color = i == 100 ? kGreen : kRed;
+    stroke->SetStyle({.startWidth = 10, .endWidth = 10});
+    stroke->SetPoints({{-60, i == 100 ? 50 : -50}, {0, i == 100 ? 50 : -50}});
+  }
+  Get<Renderer>().measuring = true;
+  const auto settle = [&] {
+    RunFor(1);
+    DrawList list;
+    list.Clear(ScreenSize(), kBlack);
+    View().Draw(list);
+    EXPECT_LT(list.vertices().size(), 100u);
+  };
+  settle();
+  EXPECT_EQ(Seen({{-30, 50}, {-30, -50}, {30, 50}}), "gr.");
+  paper.node().position.x = 60;
+  EXPECT_EQ(Seen({{-30, 50}, {30, -50}, {30, 50}}), ".rg");
+  settle();
+  paper.node().child(100).Destroy();
+  RunFrames();
+  EXPECT_EQ(Seen({{30, -50}, {30, 50}}), "r.");
+}
 
 TEST_F(Drawing, ASlicedImageKeepsItsCorners) {
   const auto image =
