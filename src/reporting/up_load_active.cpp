@@ -24,10 +24,6 @@ std::string ReportKey(int integerType) {
 
 bool IsHandled(const std::string& reportKey) { return std::ranges::count(Main::Instance().ActiveList, reportKey) > 0; }
 
-std::string UpgradeBody(const Main& main) {
-  return Json(Pairs{{"largeAgeId", main.festivalTypeID}, {"resId", main.festivalTaskID}}).Dump();
-}
-
 std::string PointsBody(const Main& main, int integerType) {
   Json body = Json::Object{{"id", main.festivalTypeID},
                            {"resId", main.festivalTaskID},
@@ -58,6 +54,11 @@ void TakeAnswer(const std::string& answer, const std::string& reportKey, int tas
 
 UpLoadActive& UpLoadActive::ins() { return RunLong<UpLoadActive>("UpLoadActive"); }
 
+std::string UpLoadActive::UpgradeBody() {
+  const Main& main = Main::Instance();
+  return Json(Pairs{{"largeAgeId", main.festivalTypeID}, {"resId", main.festivalTaskID}}).Dump();
+}
+
 void UpLoadActive::JudgeActiveRequest(const PromotionTask& task) {
   gameType = task.integerType;
   gameBI = task.BI;
@@ -70,7 +71,7 @@ void UpLoadActive::JudgeActiveRequest(const PromotionTask& task) {
 void UpLoadActive::ActiveRequest(const PromotionTask& task) {
   Main& main = Main::Instance();
   const bool isUpgrade = main.isFestival == kUpgradeActivity;
-  const std::string body = isUpgrade ? UpgradeBody(main) : PointsBody(main, task.integerType);
+  const std::string body = isUpgrade ? UpgradeBody() : PointsBody(main, task.integerType);
   Log("{} {}", task.ActiveBehavior, body);
 
   // Another game may end before the answer comes, so the answer keeps to the values of its own request.

@@ -31,6 +31,8 @@ inline constexpr PromotionTask kPinyin{14, 13, "拼音游戏促活上报"};
 class UpLoadActive : public Component {
  public:
   static UpLoadActive& ins();
+  // What an upgrade activity is told of a finished task.
+  static std::string UpgradeBody();
 
   // A game has ended. Reports it, unless its kind has been handled in this run.
   void JudgeActiveRequest(const PromotionTask& task);

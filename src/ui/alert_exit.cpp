@@ -1,10 +1,10 @@
-#include "core/challenge_submit.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
 #include "engine/scene/clock.h"
 #include "reporting/up_load_bi_log.h"
 #include "ui/alert_panel.h"
 #include "ui/ending/rating.h"
+#include "ui/challenge_submit.h"
 #include "ui/first_positive.h"
 #include "ui/hand_back.h"
 
@@ -34,7 +34,7 @@ void AlertPanel::ReturnApp(const std::string& needUpdate) {
 
 void AlertPanel::ReturnAppDelay(const std::string& messageToApp) {
   Log("进入app===");
-  if (main.isSpecialTheme == "4") ReportFlowDropOut();
+  if (main.isSpecialTheme == "4") ReportFlowFinish(true);
   HandBack(messageToApp, EndMask);
 }
 
@@ -43,14 +43,13 @@ void AlertPanel::ReportLeaving() {
   if (main.isSpecialTheme == "4" && main.gameType == "1") LoadFirstPositive::ins().FlowCalculateResults();
   ReportAbandonedBookDownload();
   Log("盲盒返回数据====={}", main.isSpecialTheme);
-  const bool playsBigChallenge = main.period == "1" || (main.courseVersion == "4" && main.newedition == "0");
-  if (main.gameType == "3" && main.isSpecialTheme != "3" && playsBigChallenge) ReportAbandonedChallenge();
+  if (IsTemplateChallenge(main) && main.isSpecialTheme != "3") ReportAbandonedChallenge();
 }
 
 void AlertPanel::ReportAbandonedChallenge() {
   const int answered = levelProgress.CurrQuesIndex - 1;
-  const int percent = PercentOf(answered, static_cast<int>(main.testDetails.size()));
-  challengeSubmit::Instance().CalculateResults("1");
+  const int percent = main.testDetails.empty() ? 0 : PercentOf(answered, static_cast<int>(main.testDetails.size()));
+  challengeSubmit::Instance().CalculateResults(challengeSubmit::kLeftEarly);
   UpLoadBILog::BigChallengeFive_quesprogress_BI(std::to_string(answered));
   UpLoadBILog::BigChallengeFive_answertime_BI(main.questimes);
   UpLoadBILog::BigChallengeFive_largeupgradechallengecompletion_BI(std::to_string(percent));

@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/clock.h"
 #include "reporting/up_load_active.h"
+#include "ui/challenge_submit.h"
 #include "ui/hand_back.h"
 
 namespace tumbo {
@@ -119,6 +120,8 @@ void AlertPanel::ShowErrorWindow(const std::string& text) {
 void AlertPanel::AskToUpdate(const std::string& text) {
   Log("{}", text);
   SetMessage(text);
+  ShowBothButtons();
+  BindDefaults();
   Bind(cancelBtn, [this] { ReturnApp("1"); });
   Dress(cancelBtn, LoadResources::ins().alertUpdate);
   Dress(confirmBtn, LoadResources::ins().alertExit);
@@ -133,10 +136,7 @@ void AlertPanel::CancelQuit() {
   });
 }
 
-bool AlertPanel::IsFlowChallenge() const {
-  const bool hasChallenge = main.courseVersion == "3" || (main.courseVersion == "4" && main.newedition == "0");
-  return main.isSpecialTheme == "4" && main.gameType == "3" && hasChallenge;
-}
+bool AlertPanel::IsFlowChallenge() const { return main.isSpecialTheme == "4" && IsTemplateChallengeCourse(main); }
 
 TweenSequence AlertPanel::BoardMoveUp() {
   const auto lift = [this](float seconds, Ease ease) {

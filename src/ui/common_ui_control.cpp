@@ -5,6 +5,7 @@
 #include "core/tools.h"
 #include "ui/hand_back.h"
 #include "ui/palette.h"
+#include "ui/widgets.h"
 
 namespace tumbo {
 namespace {
@@ -17,8 +18,6 @@ constexpr Vec2 kVolumeAnchor{0.94f, kReturnAnchor.y};
 constexpr Vec2 kBannerWaitingAnchor{0.5f, 1.2f};
 constexpr float kPadStripAnchor = 0.052f;
 constexpr std::string_view kClassification = "17", kRecording = "10";
-
-void AnchorAt(Node& node, Vec2 anchor) { node.anchorMin = node.anchorMax = anchor; }
 
 }  // namespace
 
@@ -125,8 +124,7 @@ void CommonUIControl::PlaceVolumeButton() {
     button.SetParent(banner->node());
     AnchorAt(button, {0, 0.5f});
   }
-  button.scale = Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthH() * kPhoneScale
-                                       : Tools::ScreenWidth() / Tools::PadScreenWidth_Reference * kPadScale);
+  button.scale = Vec2(DesignScale() * (Tools::IsPhone() ? kPhoneScale : kPadScale));
 }
 
 Routine CommonUIControl::CreatSpine() {

@@ -2,6 +2,7 @@
 
 #include "assets/load_resources.h"
 #include "core/audio_manager.h"
+#include "core/host.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
 #include "engine/scene/clock.h"
@@ -105,20 +106,22 @@ void DialogBoard::SetMessage(const std::string& text) {
 
 void DialogBoard::ShowNotice(const std::string& text) {
   quitTtext->text = text;
-  ShowDownloadPage(false);
-  confirmBtn->node().SetActive(true);
-  confirmBtn->interactable = true;
+  ShowBothButtons();
   cancelBtn->node().SetActive(false);
 }
 
 void DialogBoard::ShowBothButtons() {
+  ShowDownloadPage(false);
+  SetButtonsLive(true);
   confirmBtn->node().SetActive(true);
   cancelBtn->node().SetActive(true);
 }
 
 void DialogBoard::Bind(Handle<Button> button, Action action) {
   button->onClick.Clear();
-  button->onClick.Connect(*this, std::move(action));
+  button->onClick.Connect(*this, [action = std::move(action)] {
+    if (!host::HasFinished()) action();
+  });
 }
 
 void DialogBoard::Dress(Handle<Button> button, const Sprite& picture) {

@@ -46,7 +46,8 @@ class DialogBoard : public ScreenBase {
   // Only the confirm button stays.
   void ShowNotice(const std::string& text);
   void ShowBothButtons();
-  // Replaces what the button does.
+  void SetButtonsLive(bool live) { confirmBtn->interactable = cancelBtn->interactable = live; }
+  // Replaces what the button does. Toddlers tap twice, so it does nothing once the host has been called.
   void Bind(Handle<Button> button, Action action);
   // `picture` is a field of the preload cache.
   static void Dress(Handle<Button> button, const Sprite& picture);

@@ -3,12 +3,12 @@
 #include "assets/load_resources.h"
 #include "core/audio_manager.h"
 #include "core/theme_state.h"
-#include "core/tools.h"
 #include "engine/base/strings.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
 #include "ui/hand_back.h"
+#include "ui/widgets.h"
 
 namespace tumbo {
 
@@ -24,8 +24,7 @@ void ExitPanel::OnCreate() {
   InstanceSlot<ExitPanel>() = *this;
   BindUIEvent({QuitShowAni, DirectReturn, NetErrorQuit, ShowErrorText, CloseErrorText, GameVersionNotExist,
                FirstDownLoadBook, DownTipsShow});
-  board->scale =
-      Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthH() : Tools::ScreenWidth() / Tools::PadScreenWidth_Reference);
+  board->scale = Vec2(DesignScale());
   DialogBoard::OnCreate();
   Bind(confirmBtn, [this] { ReturnApp(); });
   Bind(cancelBtn, [this] { CancelQuit(); });
@@ -141,7 +140,7 @@ void ExitPanel::ReportPageExit() const {
 }
 
 void ExitPanel::ReturnAppDelay(const std::string& messageToApp) {
-  if (!IsOneOf(main.isSpecialTheme, "0", "1")) ReportFlowDropOut();
+  if (!IsOneOf(main.isSpecialTheme, "0", "1")) ReportFlowFinish(true);
   HandBack(messageToApp, EndMask, "传给APP数据:  ");
 }
 

@@ -1,8 +1,8 @@
 #include "ui/first_positive.h"
 
-#include "core/challenge_submit.h"
 #include "core/requests.h"
 #include "engine/base/strings.h"
+#include "ui/challenge_submit.h"
 #include "util/kiv_http.h"
 
 namespace tumbo {

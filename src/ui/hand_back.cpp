@@ -103,9 +103,10 @@ bool ReturnToThemeList() {
   return scene;
 }
 
-void ReportFlowDropOut() {
+void ReportFlowFinish(bool isDropOut) {
   const Main& main = Main::Instance();
-  if (main.gameType == "2" || !main.gameTogether2309.empty()) UpLoadBILog::FlowFinish(UpLoadBILog::CurrentFlow(), true);
+  if (main.gameType != "2" && main.gameTogether2309.empty()) return;
+  UpLoadBILog::FlowFinish(UpLoadBILog::CurrentFlow(), isDropOut);
 }
 
 void ReportAbandonedBookDownload() {

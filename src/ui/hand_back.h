@@ -38,7 +38,8 @@ inline constexpr int kDownloadFailed = 2;
 // After a level of a theme failed to download, opens the theme's list, and says so: the child stays in the module.
 bool ReturnToThemeList();
 
-void ReportFlowDropOut();
+// For the parts of a course flow that count: the task, and whatever has a third part.
+void ReportFlowFinish(bool isDropOut);
 void ReportAbandonedBookDownload();
 
 }  // namespace tumbo

@@ -39,8 +39,8 @@ Handle<LevelStrip> LevelStrip::Build(Builder parent, float padAnchor) {
   constexpr float kPhoneAnchor = 0.045f, kHeightAnchor = 0.4766f;
   const auto strip = parent.With<LevelStrip>("SliderRect", {.size = kStripSize, .hidden = true});
   strip.node().anchorMin = strip.node().anchorMax = {Tools::IsPhone() ? kPhoneAnchor : padAnchor, kHeightAnchor};
-  strip.Image("Track", {.anchor = Anchor::Fill, .size = {-10, 30}},
-              {.art = "ui/rounded", .border = 40, .pixelScale = 1.4f, .color = kWhite.WithAlpha(0.6f)});
+  strip->track = strip.Image("Track", {.anchor = Anchor::Fill, .size = {-10, 30}},
+                             {.art = "ui/rounded", .border = 40, .pixelScale = 1.4f, .color = kWhite.WithAlpha(0.6f)});
   const auto viewport = strip.Child("ScrollView", kFill).With<Mask>("Viewport", kFill);
   strip->sliderRectContent =
       viewport.Column("Content", {.anchor = Anchor::TopEdge}, {.spacing = {0, kSpacing}, .align = {0.5f, 1}});
@@ -65,7 +65,13 @@ void LevelStrip::ScrollToIdxVertical(int current, float itemHeight) {
   const float step = sliderRectContent->spacing.y + itemHeight;
   const float end = sliderRectContent->PreferredSize().y - node().rect().size.y;
   content.position.y = (current - 1 - kMiddlePlace) * step;
-  tween::MoveY(content, std::min((current - kMiddlePlace) * step, end), kScrollSeconds);
+  const float goal = std::min((current - kMiddlePlace) * step, end);
+  tween::MoveY(content, goal, kScrollSeconds);
+
+  // Early in a lesson, or in a short one, the top places are empty and get no track.
+  const float gap = std::max(-goal, 0.f);
+  track->size.y -= gap;
+  track->position.y -= gap / 2;
 }
 
 }  // namespace tumbo

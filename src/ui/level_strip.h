@@ -30,6 +30,7 @@ class LevelStrip : public Component {
  private:
   void ScrollToIdxVertical(int current, float itemHeight);
 
+  Handle<Node> track;
   Handle<Column> sliderRectContent;
 };
 

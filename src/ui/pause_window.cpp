@@ -2,12 +2,12 @@
 
 #include "assets/load_resources.h"
 #include "core/audio_manager.h"
-#include "core/challenge_submit.h"
 #include "core/theme_state.h"
 #include "core/tools.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
+#include "ui/challenge_submit.h"
 #include "ui/exit_panel.h"
 #include "ui/hand_back.h"
 
@@ -125,8 +125,6 @@ void PauseWindow::QuitShowAniTip(bool returnApp) {
   SlideIn(land, kSlowSlide);
 }
 
-void PauseWindow::SetButtonsLive(bool live) { confirmBtn->interactable = cancelBtn->interactable = live; }
-
 void PauseWindow::NetErrorQuit(const std::string& text) {
   FinishClosing();
   ShowNotice(text);
@@ -190,7 +188,7 @@ void PauseWindow::LeaveThinking(const char* listScene) {
 
 void PauseWindow::LeaveChallenge() {
   main.starNums = 0;
-  challengeSubmit::Instance().CalculateResults("1");
+  challengeSubmit::Instance().CalculateResults(challengeSubmit::kLeftEarly);
   UpLoadBILog::BigChallengeFive_quesprogress_BI(main.upLoadBI.quesnums);
   UpLoadBILog::BigChallengeFive_answertime_BI(main.upLoadBI.questimes);
   Log("main.upLoadBI.questimes{}", main.upLoadBI.questimes);

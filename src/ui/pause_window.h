@@ -57,7 +57,6 @@ class PauseWindow : public ThemeDialog {
   void CompleteExitRecord(Json& record) override;
 
  private:
-  void SetButtonsLive(bool live);
   void LeaveLetters(const char* listScene);
   void LeaveThinking(const char* listScene);
   void LeaveChallenge();

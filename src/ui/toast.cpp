@@ -2,6 +2,7 @@
 
 #include "core/tools.h"
 #include "ui/hand_back.h"
+#include "ui/widgets.h"
 
 namespace tumbo {
 namespace {
@@ -44,8 +45,7 @@ void Toast::Hide() {
 
 TweenSequence Toast::Start(float stripAlpha, float textAlpha) {
   tween::Kill(*this);
-  const float scale =
-      Tools::IsPhone() ? Tools::ScaleRatioWidthH() : Tools::ScreenWidth() / Tools::PadScreenWidth_Reference;
+  const float scale = DesignScale();
   node().scale = Vec2(scale);
   node().size.x = std::min(label->PreferredSize().x + kPadding.x + 1, Tools::ScreenWidth() / scale - kPadding.x);
   node().size.y = label->PreferredSize().y + kPadding.y;
@@ -57,9 +57,11 @@ TweenSequence Toast::Start(float stripAlpha, float textAlpha) {
 }
 
 Tween Toast::FloatAway(TweenSequence sequence, float at, float seconds) {
+  // Otherwise a dialog that stops the time would keep it over its own message.
   return sequence.Insert(at, tween::MoveY(node(), kTravel, seconds))
       .Insert(at, tween::Fade(strip, 0, seconds))
       .Insert(at, tween::Fade(label, 0, seconds))
+      .IgnoreTimeScale()
       .OnComplete(*this, [this] { node().SetActive(false); });
 }
 

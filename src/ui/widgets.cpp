@@ -6,6 +6,10 @@
 
 namespace tumbo {
 
+float DesignScale() {
+  return Tools::IsPhone() ? Tools::ScaleRatioWidthH() : Tools::ScreenWidth() / Tools::PadScreenWidth_Reference;
+}
+
 float LoadingScale() {
   constexpr float kPadScale = 0.8f;
   return Tools::ScaleRatioWidthH() * (Tools::IsPhone() ? 1 : kPadScale);

@@ -1,4 +1,4 @@
-// Small components that many screens put on their nodes.
+// Small components and measures that many screens share.
 #pragma once
 
 #include "engine/scene/node.h"
@@ -13,6 +13,11 @@ class LittleStarAutoRotate : public Component {
   static constexpr float kDegreesPerFrame = 0.5f;
 };
 
+// Pins a node to that fraction of its parent, keeping its pivot and its offset.
+inline void AnchorAt(Node& node, Vec2 anchor) { node.anchorMin = node.anchorMax = anchor; }
+
+// How large a design is shown that fills the height of a phone and the width of a pad.
+float DesignScale();
 // How large a loading picture is shown on this screen.
 float LoadingScale();
 

@@ -11,13 +11,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 struct Shell : ShellTest {
-  // How long it takes until the condition holds.
-  double Time(const std::function<bool()>& condition) {
-    const double start = Get<Clock>().time();
-    EXPECT_TRUE(RunUntil(condition));
-    return Get<Clock>().time() - start;
-  }
-
   static float Length(SoundEnum sound) { return AudioManager::Instance().GetAudioPlayTime(sound); }
 };
 
@@ -34,6 +27,23 @@ TEST_F(Shell, OnlyTheFirstQuestionOpensWithTheIntroVoiceAndASlowCurtain) {
   RunFrames(3);
   opening = shell().StartRoutine(shell().Open(SceneIndex::SingleChoice));
   EXPECT_NEAR(Time([&] { return opening.IsDone(); }), 0.2, 0.05);
+}
+
+TEST_F(Shell, TheCurtainNamesTheKindOfModule) {
+  using Art = PreloadedArt;
+  const std::pair<demo::Fields, Sprite Art::*> cases[] = {
+      {{{"isSpecialTheme", "0"}, {"gameType", "1"}, {"period", "1"}}, &Art::trySmall},
+      {{{"isSpecialTheme", "0"}, {"gameType", "2"}, {"period", "2"}}, &Art::challengeBig},
+      {{{"isSpecialTheme", "0"}, {"isFestival", "2"}, {"period", "2"}}, &Art::big},
+      {{{"isSpecialTheme", "4"}, {"gameType", "2"}, {"period", "2"}}, &Art::challengetask},
+      {{{"isSpecialTheme", "4"}, {"gameType", "3"}, {"period", "1"}}, &Art::challengeBig},
+  };
+  for (const auto& [lesson, card] : cases) {
+    Reopen();
+    OpenShell(lesson);
+    ASSERT_TRUE(shell().alertPanel->levelBG->sprite());
+    EXPECT_EQ(shell().alertPanel->levelBG->sprite(), LoadResources::ins().*card);
+  }
 }
 
 TEST_F(Shell, AQuestionIsRecordedAndAdvancedOnce) {
@@ -107,7 +117,7 @@ TEST_F(Shell, AnOlderChildIsPromptedTwiceUnlessItActs) {
   const auto prompting = [&] { return Playing(SoundEnum::ClickRemind) > 0; };
   DispatchUIEvent(OldAgeRemind);
   EXPECT_NEAR(Time(prompting), 15, 0.1);
-  Time([&] { return !prompting(); });
+  ASSERT_TRUE(RunUntil([&] { return !prompting(); }));
   EXPECT_NEAR(Time(prompting), 10, 0.1);
 
   RunFor(5);

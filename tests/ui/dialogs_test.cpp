@@ -1,3 +1,4 @@
+#include "tests/ui/records.h"
 #include "tests/ui/shell_test.h"
 #include "ui/exit_panel.h"
 #include "ui/next_level_load.h"
@@ -15,12 +16,6 @@ using testing::SizeIs;
 struct Dialogs : ShellTest {
   ResultList HandedBack() { return handBacks.size() == 1 ? *ParseResults(handBacks[0]) : ResultList{}; }
 
-  static std::vector<std::string> KeysOf(const Json& record) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : record.members()) keys.push_back(key);
-    return keys;
-  }
-
   static demo::Fields Theme(std::string kind, std::string edition, std::string id) {
     return {{"isSpecialTheme", kind}, {"severType", "0"}, {"versionName", edition}, {"themeId", id}};
   }
@@ -31,6 +26,8 @@ TEST_F(Dialogs, QuittingALessonHandsBackOneExitRecordBehindTheEndMask) {
   shell().BlockTouches(true);
   ASSERT_TRUE(Do(demo::Tap(shell().returnBtn)));
   ASSERT_TRUE(Press(alert().confirmBtn));
+  // A second tap, as the board leaves, reports nothing more.
+  alert().confirmBtn->onClick.Emit();
   ASSERT_THAT(HandedBack(), SizeIs(1));
   EXPECT_THAT(KeysOf(HandedBack()[0]), ElementsAre("gameStartTime", "gameEndTime", "info"));
   EXPECT_EQ(HandedBack()[0]["info"].text(), "exit");
@@ -53,6 +50,16 @@ TEST_F(Dialogs, TheQuitQuestionHoldsRemindersAndSoundUntilItIsCancelled) {
   ASSERT_TRUE(RunUntilEvent(GameContinue, 1.1));
   EXPECT_THAT(Sent(AlertPanelCancel), SizeIs(1));
   EXPECT_FALSE(alert().isShown());
+}
+
+TEST_F(Dialogs, AToastDoesNotStayOverADialogThatStopsTheTime) {
+  OpenShell();
+  DispatchUIEvent(ShowErrorText, "数据发送失败[500]");
+  DispatchUIEvent(QuitShowAni);
+  RunFor(3.4);
+  EXPECT_TRUE(FindNode("AlertPanel/ShowError"));
+  RunFor(0.2);
+  EXPECT_FALSE(FindNode("AlertPanel/ShowError"));
 }
 
 TEST_F(Dialogs, CancellingInTheMiddleOfTheSlideLeavesTheGameRunning) {
@@ -90,6 +97,7 @@ TEST_F(Dialogs, TheQuitQuestionIsWholeAgainAfterAnInformationWindow) {
 
 TEST_F(Dialogs, TheUpdateButtonExitsEvenFromALevelMapTheme) {
   OpenDialog("AlertPanel", {{"isSpecialTheme", "1"}});
+  DispatchUIEvent(ShowErrorWindow, "提示");
   DispatchUIEvent(GameVersionNotExist, "请更新");
   ASSERT_TRUE(Press(alert().cancelBtn));
   EXPECT_EQ(HandedBack().at(0)["info"].text(), "exit");
@@ -109,6 +117,7 @@ TEST_F(Dialogs, AChallengeCanBeLeftBeforeItHasQuestions) {
   AlertPanel::Instance()->ReturnApp();
   EXPECT_THAT(HandedBack(), SizeIs(1));
   EXPECT_TRUE(RunUntil([&] { return !server.Events("cls_large_upgrade_challenge_completion").empty(); }));
+  EXPECT_EQ(server.Last("/gameV3/saveSynthRecord").Field("synthStatus"), "1");
 }
 
 TEST_F(Dialogs, AFailedLevelDownloadReturnsToTheThemesOwnList) {
@@ -155,6 +164,29 @@ TEST_F(Dialogs, TheShelfHandsBackABookExitAndABookReturnsToTheShelf) {
   RunFor(1.1);
   ASSERT_TRUE(Press(ExitPanel::Instance()->confirmBtn));
   EXPECT_THAT(handBacks, ElementsAre(R"([{"isUpdate":"0","info":"bookExit"}])"));
+}
+
+TEST_F(Dialogs, AFailedLoadOfTheParkStartsItAnew) {
+  OpenDialog("ExitPanel");
+  CNData::Instance().isload = true;
+  CNData::Instance().CNWthemeId = {"23", "24"};
+  DispatchUIEvent(NetErrorQuit, "网络异常038");
+  ASSERT_TRUE(Press(ExitPanel::Instance()->confirmBtn));
+  EXPECT_TRUE(RunUntilScene("LoadScene", 1));
+  EXPECT_EQ(main().themeId, "23");
+  EXPECT_THAT(handBacks, IsEmpty());
+}
+
+TEST_F(Dialogs, TheChallengesQuestionTakesNoAnswerInFlightButAnUpdatePromptOverItDoes) {
+  OpenDialog("PauseWindow");
+  const Handle<Button> cancel = PauseWindow::Instance()->cancelBtn;
+  DispatchUIEvent(ReturnAppTip, false);
+  RunFor(1.5);
+  EXPECT_FALSE(cancel->interactable);
+  DispatchUIEvent(GameVersionNotExist, "请更新");
+  RunFor(1.1);
+  ASSERT_TRUE(Press(cancel));
+  EXPECT_EQ(HandedBack().at(0)["isUpdate"].text(), "1");
 }
 
 TEST_F(Dialogs, TheDownloadTipTakesATitleWithAPlus) {

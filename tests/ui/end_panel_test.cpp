@@ -3,6 +3,7 @@
 #include "assets/load_resources.h"
 #include "engine/net/http.h"
 #include "tests/ui/ending_test.h"
+#include "tests/ui/records.h"
 
 namespace tumbo {
 namespace {
@@ -11,12 +12,6 @@ using testing::ElementsAre;
 using testing::Pair;
 
 constexpr char kRecord[] = "/games/record";
-
-std::vector<std::string> KeysOf(const Json& record) {
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : record.members()) keys.push_back(key);
-  return keys;
-}
 
 struct EndPanelTest : EndingTest {
   void PlayOlderLesson(std::string_view answers, demo::Fields changes = {}) {
@@ -131,6 +126,23 @@ TEST_F(EndPanelTest, CourseFourGoesOnToItsChallengeInTheOlderBand) {
   // The server names further months, so the count-down runs here too.
   EXPECT_THAT(Infos(), ElementsAre("next", "finish"));
   EXPECT_EQ(main().curr_quesType, "20");
+}
+
+TEST_F(EndPanelTest, AChallengeInAPromotionHandsBackWhatItEarned) {
+  Open("flow-poster",
+       {{"gameType", "2"}, {"period", "2"}, {"courseVersion", "5"}, {"isFestival", "3"}, {"isPromotionFinish", "0"}});
+  ASSERT_TRUE(Answer("r"));
+  ASSERT_TRUE(Press(stage().nextBtn));
+  EXPECT_EQ(KeysOf(Results().at(0)).back(), "isPromotion");
+  EXPECT_EQ(Results().at(0)["isPromotion"].text(), "1");
+}
+
+TEST_F(EndPanelTest, AThemeGameGoesBackToItsListByItself) {
+  PlayOlderLesson("rrr");
+  main().isSpecialTheme = "2";
+  AddScene("LoadScene");
+  EXPECT_NEAR(Time([&] { return scene() == "LoadScene"; }), 5.2, 0.15);
+  EXPECT_TRUE(handBacks.empty());
 }
 
 TEST_F(EndPanelTest, AFestivalSubmitsNothingAndEndsByItself) {

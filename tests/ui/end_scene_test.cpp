@@ -1,12 +1,12 @@
 #include "ui/ending/end_scene.h"
 
 #include "assets/load_resources.h"
-#include "core/challenge_submit.h"
 #include "core/tools.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "tests/ui/ending_test.h"
+#include "ui/challenge_submit.h"
 
 namespace tumbo {
 namespace {
@@ -55,6 +55,26 @@ TEST_F(EndSceneTest, EachPartOfAFlowIsRatedByItsOwnAnswers) {
   EXPECT_EQ(Sent(UIEventCode::StopCalculateGameTime).size(), 1);
 }
 
+TEST_F(EndSceneTest, AFlowReportsEachAnswerAndHowEachPartWasLeft) {
+  Open("flow-next-lesson");
+  ASSERT_TRUE(Answer("rww"));
+  ASSERT_TRUE(Answer("r"));
+  ASSERT_TRUE(Press(stage().returnBtn));
+  Close();
+
+  using testing::UnorderedElementsAre;
+  const auto reported = [&](std::string_view event, std::string_view key) {
+    std::vector<std::string> values;
+    for (const demo::LogItem& item : server.Events(event)) values.push_back(item[key]);
+    return values;
+  };
+  EXPECT_THAT(reported("cls_large_upgrade_flow2_firstpositiverate", "iscorrect"),
+              UnorderedElementsAre("回答正确", "回答错误", "回答错误"));
+  EXPECT_THAT(reported("cls_large_flow_finish", "flow"), UnorderedElementsAre("2", "3"));
+  EXPECT_THAT(reported("cls_large_flow2_over", "button"), ElementsAre("3"));
+  EXPECT_THAT(reported("cls_large_zari3_over", "button"), ElementsAre("1"));
+}
+
 TEST_F(EndSceneTest, TheTrialMonthUsesTheOlderPaths) {
   Open("flow-next-lesson", {{"courseMonth", "210009"}});
   ASSERT_TRUE(Answer("rrr"));
@@ -82,17 +102,14 @@ TEST_F(EndSceneTest, WithoutANextLessonTheChildGoesHome) {
 }
 
 TEST_F(EndSceneTest, TheTaskLeadsIntoTheChallengeWhichIsSubmitted) {
-  std::vector<std::string> submitted;
-  challengeSubmit::Instance().onCalculate.Connect(owner,
-                                                  [&](const std::string& status) { submitted.push_back(status); });
   Open("flow-challenge");
   for (const char* answers : {"r", "r", "rw"}) ASSERT_TRUE(Answer(answers));
   EXPECT_THAT(Infos(), ElementsAre("challengeHome"));
-  EXPECT_THAT(submitted, ElementsAre("2"));
-  EXPECT_EQ(main().starNums, 2);
-  EXPECT_EQ(challengeSubmit::Instance().questrueindex, 1);
-  EXPECT_EQ(ToJson(challengeSubmit::Instance().challengeresultList).Dump(),
-            R"([{"id":730131,"result":"1"},{"id":730132,"result":"2"}])");
+  EXPECT_EQ(server.Last("/gameV3/saveSynthRecord").body,
+            R"({"bestNum":1,"synthStatus":"2","monthAge":30,"version":3,"basicId":12,"monthInfo":"202409",)"
+            R"("synthId":24,"obtainStar":2,"hasChance":0})");
+  EXPECT_THAT(server.Last("/gameV3/saveSynthDetailRecord").body,
+              testing::HasSubstr(R"("resultList":[{"id":730131,"result":"1"},{"id":730132,"result":"2"}])"));
 }
 
 TEST_F(EndSceneTest, APictureBookCanBeTheThirdPart) {

@@ -5,12 +5,12 @@
 #include "core/audio_manager.h"
 #include "core/paths.h"
 #include "engine/scene/clock.h"
-#include "tests/support/module/module_test.h"
+#include "tests/support/module/lesson_test.h"
 #include "ui/course_scene.h"
 
 namespace tumbo {
 
-class ShellTest : public ModuleTest {
+class ShellTest : public LessonTest {
  protected:
   static constexpr char kScene[] = "Shell";
 

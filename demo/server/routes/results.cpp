@@ -75,6 +75,8 @@ void AddResultRoutes(Api& api) {
            [](const Call& call) { return KeepBestStars(call, kPractice, call.Number("obtainStar")); });
   api.Post("/studyV[23]/saveTaskRecord",
            [](const Call& call) { return KeepBestStars(call, kTask, call.Number("obtainStar")); });
+  api.Post("/gameV[23]/saveSynthRecord",
+           [](const Call& call) { return KeepBestStars(call, kChallenge, call.Number("obtainStar")); });
   api.Post("/courseV[23]/queryCourseDetails", CourseDetails);
   api.Get("/commonGame/queryMonth/*", SubscribedMonths);
   // No data means that this was the last lesson. One that has a successor says so in its own routes.

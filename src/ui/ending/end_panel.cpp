@@ -9,6 +9,7 @@
 #include "reporting/up_load_active.h"
 #include "reporting/up_load_bi_log.h"
 #include "ui/ending/submit_results.h"
+#include "ui/exit_panel.h"
 #include "ui/hand_back.h"
 
 namespace tumbo {
@@ -121,10 +122,7 @@ Routine EndPanel::SmallAndOldAgeEnd() {
 
 Routine EndPanel::ReturnToTheme() {
   co_await Seconds(kThemeReturnDelay);
-  const auto& themes = CNData::Instance().CNWthemeId;
-  if (main.curr_quesType == kWordGameType && !IsTheme(ThemeFamily::ChineseCharacterNew) && !themes.empty()) {
-    main.themeId = themes.front();
-  }
+  if (main.curr_quesType == kWordGameType && !IsTheme(ThemeFamily::ChineseCharacterNew)) ChooseFirstParkTheme();
   main.download = 0;
   UpLoadActive::ins().JudgeActiveRequest(promotion::kCharacters);
   LoadScene("LoadScene");

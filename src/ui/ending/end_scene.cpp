@@ -1,7 +1,6 @@
 #include "ui/ending/end_scene.h"
 
 #include "assets/load_resources.h"
-#include "core/challenge_submit.h"
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "core/tools.h"
@@ -15,10 +14,12 @@
 #include "reporting/up_load_active.h"
 #include "reporting/up_load_bi_log.h"
 #include "ui/alert_panel.h"
+#include "ui/challenge_submit.h"
 #include "ui/ending/end_panel.h"
 #include "ui/ending/flow_reports.h"
 #include "ui/first_positive.h"
 #include "ui/hand_back.h"
+#include "ui/widgets.h"
 
 namespace tumbo {
 namespace {
@@ -47,15 +48,9 @@ const std::array<Sprite, 4>& FacesOf(NextFace face) {
   return face == NextFace::NextUnit ? art.nextUnitList2309 : art.nextSpriteList2309;
 }
 
-float DesignScale() {
-  return Tools::IsPhone() ? Tools::ScaleRatioWidthH() : Tools::ScreenWidth() / Tools::PadScreenWidth_Reference;
-}
-
 std::string BlindBoxDateKey(const Main& main) { return main.webID + main.courseVersion + main.basicId + "date"; }
 
 bool FestivalBarsBlindBox(const Main& main) { return IsOneOf(main.isFestival, "2", "3", "4"); }
-
-bool HasChallengeContent(const Main& main) { return ToJson(main.quesContents) != ToJson(QuesContent()); }
 
 }  // namespace
 
@@ -107,7 +102,7 @@ void EndScene::Arrange() {
   Node& group = *stage->smallAgeTrans;
   const bool isChallenge = main.gameType == "3";
   if (Tools::IsPhone()) {
-    stage->tumboImg->anchorMin = stage->tumboImg->anchorMax = Vec2(0.5f);
+    AnchorAt(*stage->tumboImg, Vec2(0.5f));
     stage->tumboImg->scale = Vec2(kPhoneMascotScale);
   } else if ((isSmallAge && isChallenge) || IsOneOf(main.isFestival, "3", "4", "5")) {
     group.position.y = Tools::valueAdapt(kGroupShift);
@@ -120,7 +115,7 @@ void EndScene::Arrange() {
 
 void EndScene::OnStart() {
   nextLesson->flowStar2();
-  BIReoprt();
+  ReportFlowFinish(false);
   GameOverUIShow();
   if (main.gameType == "3" && main.quesContents.isShowAnimation == "1") StartRoutine(PlaySettlement());
 }
@@ -194,8 +189,7 @@ void EndScene::StartCountDown() {
 }
 
 bool EndScene::EarnedBlindBox() const {
-  return main.bigchallengereqCardNum < main.bigchallengemaxCardNum && main.starNums >= main.quesContents.guessStart &&
-         Prefs().GetString(BlindBoxDateKey(main)) != Tools::GetSystemDate() && HasChallengeContent(main);
+  return EarnedDraw(main) && Prefs().GetString(BlindBoxDateKey(main)) != Tools::GetSystemDate();
 }
 
 Routine EndScene::JumpBlindbox() {

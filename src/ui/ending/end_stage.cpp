@@ -4,6 +4,7 @@
 #include "core/tools.h"
 #include "engine/tween/tween.h"
 #include "ui/hand_back.h"
+#include "ui/widgets.h"
 
 namespace tumbo {
 namespace {
@@ -30,8 +31,6 @@ constexpr Vec2 kReturnAnchor{0.06f, 0.88f};
 
 // The last digit stays a moment longer.
 constexpr float kFaceSeconds[] = {0, 1.2f, 1, 1};
-
-void AnchorAt(Node& node, Vec2 anchor) { node.anchorMin = node.anchorMax = anchor; }
 
 float ButtonRowHeight(const HostParams& lesson) {
   const bool underPoster = IsPosterLesson(lesson) && lesson.unitMark == "4";

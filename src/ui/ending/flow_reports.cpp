@@ -1,11 +1,11 @@
 #include "ui/ending/flow_reports.h"
 
-#include "core/challenge_submit.h"
 #include "core/level_progress.h"
 #include "core/requests.h"
 #include "engine/base/strings.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
+#include "ui/challenge_submit.h"
 
 namespace tumbo {
 namespace {
@@ -62,13 +62,7 @@ void SubmitTask(const Main& main, int stars) {
   PostRecord(main.IsV3Course() ? Defines::SaveTaskRecordV3 : Defines::SaveTaskRecord, record.Set("obtainStar", stars));
 }
 
-bool IsOlderChallengeOfCourseFour(const Main& main) { return main.courseVersion == "4" && main.newedition == "0"; }
-
 }  // namespace
-
-bool IsTemplateChallenge(const Main& main) {
-  return main.gameType == "3" && (main.period == "1" || IsOlderChallengeOfCourseFour(main));
-}
 
 void SubmitRecord(int starsNum) {
   const Main& main = Main::Instance();
@@ -83,7 +77,7 @@ void SubmitChallenge() {
   if (main.gameType != "3" || !version || *version > kLastCourseWithoutRace) return;
   if (main.isFestival == "4") return challengeSubmit::Instance().CalculateResultsFestival();
   main.isChallengeFinish = true;
-  challengeSubmit::Instance().CalculateResults("2");
+  challengeSubmit::Instance().CalculateResults(challengeSubmit::kFinished);
 }
 
 void ReportChallengeLevel(std::string_view description) {
@@ -104,17 +98,9 @@ void ReportChallengeWon(int completion, int accuracy) {
   UpLoadBILog::BigChallengeFive_successfullyuser_BI("用户胜利");
 }
 
-void BIReoprt() {
-  const Main& main = Main::Instance();
-  if (main.gameType == "2" || !main.gameTogether2309.empty())
-    UpLoadBILog::FlowFinish(UpLoadBILog::CurrentFlow(), false);
-}
-
 void ReportPartFinished() {
   const Main& main = Main::Instance();
-  if (main.gameType == "3" && (main.courseVersion == "3" || IsOlderChallengeOfCourseFour(main))) {
-    ReportChallengeLevel("完成");
-  }
+  if (IsTemplateChallengeCourse(main)) ReportChallengeLevel("完成");
   if (IsTemplateChallenge(main)) UpLoadBILog::BigChallengeFive_quesprogress_BI(std::to_string(QuestionNumber()));
   if (!IsOneOf(main.gameType, "1", "2")) return;
   UpLoadCRM::CRMRequestNow({.CRMelement3 = std::string(UpLoadBILog::CurrentFlow()),

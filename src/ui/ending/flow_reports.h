@@ -3,12 +3,7 @@
 
 #include <string_view>
 
-#include "core/main.h"
-
 namespace tumbo {
-
-// A big challenge made of ordinary course questions, as opposed to the race.
-bool IsTemplateChallenge(const Main& main);
 
 // The stars of a practice or a task. It is sent once, and a failure is only logged.
 void SubmitRecord(int starsNum);
@@ -18,7 +13,6 @@ void SubmitChallenge();
 void ReportChallengeLevel(std::string_view description);
 void ReportChallengeWon(int completion, int accuracy);
 // As the end scene opens.
-void BIReoprt();
 void ReportPartFinished();
 
 // The child is going on to whatever is next.

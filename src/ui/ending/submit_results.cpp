@@ -1,10 +1,10 @@
 #include "ui/ending/submit_results.h"
 
-#include "core/challenge_submit.h"
 #include "core/requests.h"
 #include "engine/base/strings.h"
 #include "reporting/up_load_active.h"
 #include "reporting/up_load_bi_log.h"
+#include "ui/challenge_submit.h"
 #include "ui/ending/end_rules.h"
 #include "ui/ending/flow_reports.h"
 #include "ui/first_positive.h"
