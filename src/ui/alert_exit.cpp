@@ -3,8 +3,8 @@
 #include "engine/scene/clock.h"
 #include "reporting/up_load_bi_log.h"
 #include "ui/alert_panel.h"
-#include "ui/ending/rating.h"
 #include "ui/challenge_submit.h"
+#include "ui/ending/rating.h"
 #include "ui/first_positive.h"
 #include "ui/hand_back.h"
 
