@@ -1,6 +1,7 @@
 #include "games/arithmetic/select_arithmetic_model.h"
 
 #include "engine/base/strings.h"
+#include "ui/picture_card.h"
 
 namespace tumbo {
 namespace {
@@ -23,7 +24,7 @@ void SelectArithmeticModel::OnCreate() {
 void SelectArithmeticModel::OnStart() { LoadBoard(BoardFor(testDetail())); }
 
 void SelectArithmeticModel::LoadBoard(const std::string& path) {
-  if (!Instantiate(path, *ArithmeticPanel)) LogError("no arithmetic board has this subType and pressMode");
+  if (!Instantiate(path, *ArithmeticPanel)) RefuseQuestion();
 }
 
 }  // namespace tumbo

@@ -33,7 +33,7 @@ Routine ChoiceController::LoadGameMould() {
     co_await Seconds(audioManager.GetAudioPlayTime(IntroClip()));
   }
   const auto choice = ChooseLayout(ParseInt(testDetail().subType).value_or(kDefaultSubType));
-  if (!choice) co_return LogError("no layout has the subType {}", std::string_view(testDetail().subType));
+  if (!choice) co_return RefuseQuestion();
 
   auto& layout = *Instantiate(kLayoutTemplates + std::string(choice->templateName), *mainArea)->Get<ChoiceLayout>();
   layout.optionNum = choice->optionNum;

@@ -150,6 +150,9 @@ TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
   Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.clear(); });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  Reopen();
+  Begin("sums-steps", [](TestDetails& question) { question.quesContents.pressMode = "9"; });
+  EXPECT_TRUE(RunUntilEvent(NetErrorQuit));
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {
       {[](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile() + "click"); }, "资源加载错误020"},
       {[](TestDetails& question) { ++question.quesContents.choiceList[0].size; }, "文件不正确047"},
       {[](TestDetails& question) { question.quesContents.choiceList.clear(); }, "网络数据异常"},
+      {[](TestDetails& question) { question.subType = "99"; }, "网络数据异常"},
   };
   for (const auto& [spoil, message] : kCases) {
     Reopen();
