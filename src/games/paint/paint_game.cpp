@@ -93,8 +93,10 @@ Routine PaintGame::Play() {
 }
 
 int PaintGame::CountSteps() const {
+  const auto& outlines = question().outlineList;
   const size_t regions = question().regionList.size();
-  return question().outlineList.size() >= regions ? static_cast<int>(regions) : 0;
+  const bool hasGap = std::ranges::any_of(outlines, [](const auto& outline) { return outline.localPath.empty(); });
+  return outlines.size() >= regions && !hasGap ? static_cast<int>(regions) : 0;
 }
 
 Routine PaintGame::CreatSpine() {
@@ -164,7 +166,7 @@ void PaintGame::SkipToEnd() {
   audioManager.StopClipsWithoutBGM();
   StopAllRoutines();
   pacer->SetEnabled(false);
-  DispatchUIEvent(AswerRightShowStar, true);
+  Reward();
 }
 
 void PaintGame::ChangeState(PaintState state) {
@@ -270,7 +272,13 @@ Routine PaintGame::PosterSpineAni() {
 void PaintGame::End() {
   Log("关闭所有声音");
   if (kind->clearsPosterEffect) After(kEffectLingerSeconds, [this] { posterEffect.Destroy(); });
+  Reward();
+}
+
+void PaintGame::Reward() {
   DispatchUIEvent(AswerRightShowStar, true);
+  // Older children get no stars, which would have led on, and by now they have no return button either.
+  if (!isSmallAge) CourseShell::Instance().Advance();
 }
 
 void PaintGame::ShowCanvases(bool shown) const {

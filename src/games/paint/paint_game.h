@@ -72,6 +72,7 @@ class PaintGame : public SingletonBaseUI<PaintGame> {
   Routine ScreenShotAndUploadFile();
   Routine PosterSpineAni();
   void End();
+  void Reward();
 
   std::vector<Sprite> cakeMainImgs;  // The outline of each step.
   std::set<int> dragTimesDic;        // The stickers that have landed.

@@ -21,6 +21,7 @@ constexpr Vec2 kPosterSize{1900, 1080};
 // The pencils and the stickers stand at the right, clear of Next.
 constexpr Vec2 kToolsAnchor{1, 0.59f};
 constexpr Vec2 kPencilSize{300, 150};
+constexpr Color kChosenTool = Color::Hex(0x0097ee);
 
 Handle<Camera> AddCamera(Builder parent, std::string name, Layer layer) {
   const auto camera = parent.With<Camera>(std::move(name));
@@ -130,6 +131,10 @@ void BuildViewTools(Builder panel, UIEvents& events) {
   handButton->onClick.Connect(events, [&events, &hand, pencil = events.gameManager->currentTool] {
     events.ToolClickEvent(events.gameManager->HoldsHandTool() ? pencil : hand);
   });
+  // Nothing can be painted with the hand, so it has to be plain to see that it is in use.
+  const auto ring = handButton.Image("Ring", {.anchor = Anchor::Fill, .size = {44, 44}, .hidden = true},
+                                     {.art = "ui/frame", .border = 40, .color = kChosenTool});
+  events.onToolChosen.Connect(ring.node(), [&events, &ring = ring.node()] { ring.SetActive(events.gameManager->HoldsHandTool()); });
 }
 
 void BuildControls(Builder game, PaintScene& scene, UIEvents& events) {
@@ -160,6 +165,8 @@ void BuildPosterParts(Builder game, PaintScene& scene) {
   scene.flashEffect = game.Image("Flash", kFill, {.color = kClear});
   scene.flashEffect->sortingOrder = 1;
   scene.posterRemind = game.Image("PosterRemind", {.anchor = Anchor::BottomRight, .size = {1100, 130}, .hidden = true});
+  // The poster effect arrives later, and would rain over the words.
+  scene.posterRemind->sortingOrder = 1;
   scene.whiteBoard = game.Blocker("WhiteBoard", kFill, palette::kCream);
 }
 

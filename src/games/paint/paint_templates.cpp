@@ -179,7 +179,7 @@ Routine PaintFillNumberControl::PlayOpening(AnimatedStage stage, std::vector<Cli
 
 Routine PaintFillNumberControl::ShowOutline() {
   const int picked = RandomNum();
-  if (picked >= std::ssize(question().regionList)) {
+  if (picked >= std::ssize(question().regionList) || question().outlineList[picked].localPath.empty()) {
     CourseShell::Instance().BlockTouches(true);
     co_return RefuseQuestion();
   }

@@ -15,9 +15,11 @@ constexpr Vec2 kSlotSize{320, 270}, kStickerSize{255, 199};
 // A slot's children: its frame, the outline, and then the stickers.
 constexpr int kOutlinePlace = 1, kStickerPlace = 2;
 
+// Null when the list names no file there. Positions count from 1.
 template <class List>
 const FileRecord* EntryOf(const List& list, int position) {
-  return position >= 1 && position <= std::ssize(list) ? &list[position - 1] : nullptr;
+  if (position < 1 || position > std::ssize(list)) return nullptr;
+  return list[position - 1].localPath.empty() ? nullptr : &list[position - 1];
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "games/paint/select_pencil.h"
 #include "games/paint/stickers.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/course_scene.h"
 
 namespace tumbo {
 namespace {
@@ -162,6 +163,68 @@ TEST_F(PaintTest, AFailedUploadShowsAToastAndStillCountsAsRight) {
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
+TEST_F(PaintTest, AnOlderChildsPaintingEndsWithoutTheStars) {
+  Begin("paint-surprise", {}, {{"period", "2"}});
+  ASSERT_TRUE(RunUntilEvent(PaintStartSpineEnd));
+  ASSERT_FALSE(Game().isSmallAge);
+  Next();
+  ASSERT_TRUE(RunUntilEvent(GameOverUIShow));
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(PaintTest, AMissingPosterEffectIsReportedButThePosterStillCounts) {
+  ASSERT_TRUE(Open("paint-surprise", [](TestDetails& question) {
+    question.quesContents.resource.localPath = "effect.zip";
+    fs::remove(Tools::ABSpinePathNoFile() + "paint_poster");
+  }));
+  Next();
+  ASSERT_TRUE(RunUntilEvent(AnswerOver));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("资源加载错误008"));
+}
+
+TEST_F(PaintTest, StickersWithoutSoundOrOutlineLandAndTheLastOneEndsTheHints) {
+  ASSERT_TRUE(Open("paint-cake", [](TestDetails& question) {
+    question.quesContents.dottedAudioList.assign(1, {});
+    question.quesContents.dottedList.assign(1, {});
+  }));
+  Next(3);
+  for (int left = 3; left > 0; --left) {
+    EXPECT_THAT(Sent(CloseRemind), IsEmpty());
+    ASSERT_TRUE(Do(demo::Drag(demo::Visible<DragFruitToItem>().at(left - 1)->node(), Game().mainImg->node())));
+    RunFrames(2);
+  }
+  EXPECT_THAT(Sent(CloseRemind), SizeIs(1));
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+}
+
+TEST_F(PaintTest, ThePaintingComesBackAfterTheQuitQuestion) {
+  ASSERT_TRUE(Open());
+  Paint({kLowerTier});
+  ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+  RunFor(1.5);
+  EXPECT_THAT(Strokes(), IsEmpty());
+  ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->cancelBtn->node())));
+  ASSERT_TRUE(RunUntilEvent(AlertPanelCancel));
+  Paint({kLowerTier});
+  EXPECT_THAT(Strokes(), SizeIs(2));
+}
+
+TEST_F(PaintTest, TheRightMouseButtonPansWithThePencilInHand) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Hold(FindNode("ZoomIn"), 1)));
+  Input& input = Get<Input>();
+  input.PointerMove(ScreenSize() / 2.f);
+  RunFor(2);
+  input.KeyDown(Key::RightMouse);
+  RunFrames(2);
+  input.PointerMove(ScreenSize() / 2.f + Vec2(270, 0));
+  RunFor(1);
+  input.KeyUp(Key::RightMouse);
+  RunFor(1);
+  EXPECT_NEAR(Game().scene.captureCamera->node().position.x, -1, 0.02);
+  EXPECT_THAT(Strokes(), IsEmpty());
+}
+
 TEST_F(PaintTest, TheRandomPictureRepeatsOnlyAfterAllHaveHadTheirTurn) {
   std::vector<std::string> picks;
   for (int run = 0; run < 4; ++run) {
@@ -183,6 +246,7 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
   };
   const std::tuple<const char*, Edit, const char*> kCases[] = {
       {"paint-cake", [](TestDetails& question) { question.quesContents.outlineList.resize(2); }, "网络数据异常"},
+      {"paint-cake", [](TestDetails& question) { question.quesContents.outlineList[1] = {}; }, "网络数据异常"},
       {"paint-surprise", [](TestDetails& question) { question.quesContents.regionList.clear(); }, "网络数据异常"},
       {"paint-boat", without("paint"), "资源加载错误015"},
   };

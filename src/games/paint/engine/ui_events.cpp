@@ -2,7 +2,7 @@
 
 namespace tumbo::Vandrel::Crayvane::Logic {
 
-void UIEvents::ToolClickEvent(Handle<Tool> tool) const {
+void UIEvents::ToolClickEvent(Handle<Tool> tool) {
   if (!tool) return;
   GameManager& engine = *gameManager;
   if (tool->useAsToolContent) engine.currentToolContent = tool->node().Get<ToolContent>();
@@ -11,6 +11,7 @@ void UIEvents::ToolClickEvent(Handle<Tool> tool) const {
   engine.LoadCurrentToolContents();
   engine.SelectToolContent(tool->Content(tool->selectedContentIndex));
   cameraDrag->isRunning = engine.HoldsHandTool();
+  onToolChosen.Emit();
 }
 
 }  // namespace tumbo::Vandrel::Crayvane::Logic

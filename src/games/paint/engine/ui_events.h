@@ -10,8 +10,9 @@ class UIEvents : public Component {
   Handle<GameManager> gameManager;
   Handle<CameraDrag> cameraDrag;
   Handle<CameraZoom> cameraZoom;
+  Signal<> onToolChosen;
 
-  void ToolClickEvent(Handle<Tool> tool) const;
+  void ToolClickEvent(Handle<Tool> tool);
   void ToolContentClickEvent(Handle<ToolContent> content) const { gameManager->SelectToolContent(std::move(content)); }
   void NextButtonClickEvent() const { gameManager->NextShape(); }
   void PreviousButtonClickEvent() const { gameManager->PreviousShape(); }
