@@ -35,6 +35,8 @@ bool IsPhone_Portrait();
 // The screen's width, and its height, as a fraction of the reference phone's.
 float ScaleRatioWidthW();
 float ScaleRatioWidthH();
+// The scale of a board in the middle of the screen: by width on a phone, and by height times `padFactor` on a pad.
+float BoardScale(float padFactor = 0.8f);
 
 // Scales a length that belongs to no one element: by width on a wide phone, otherwise by height.
 float valueAdapt(float value);

@@ -38,6 +38,10 @@ bool IsPhone_Portrait() { return ScreenHeight() / ScreenWidth() >= kPhoneRatio; 
 float ScaleRatioWidthW() { return ScreenWidth() / PhoneScreenWidth_Reference; }
 float ScaleRatioWidthH() { return ScreenHeight() / PhoneScreenHeight_Reference; }
 
+float BoardScale(float padFactor) {
+  return IsPhone() ? ScaleRatioWidthW() : ScreenHeight() / PadScreenHeight_Reference * padFactor;
+}
+
 float valueAdapt(float value) {
   if (!IsPhone()) return ByHeight(value, PadScreenHeight_Reference);
   return ScreenWidth() >= kWidePhonePixels ? ByWidth(value) : ByHeight(value, PhoneScreenHeight_Reference);

@@ -108,7 +108,7 @@ void PlayVerdictSound(bool right, float volume) {
 }
 
 void RefuseQuestion() {
-  LogError("the question's answer cannot be read, or cannot be given");
+  LogError("the question cannot be laid out, or cannot be answered");
   DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常");
 }
 

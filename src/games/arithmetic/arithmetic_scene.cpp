@@ -16,7 +16,6 @@ namespace {
 
 // The two halves of a board are equally high, and stand below the banner.
 constexpr float kBoardY = 0.4f;
-constexpr float kPadScale = 0.8f;
 constexpr Vec2 kLeftSize{960, 840};
 constexpr float kHalfX = 545;
 constexpr Place kPicture{.anchor = Anchor::TopEdge, .size = {0, 630}};
@@ -75,9 +74,7 @@ void BuildKeypadBoard(Builder root) {
 // The other three boards: an empty left half, and a keypad that talks over the event bus.
 template <class Board>
 Board& BuildBoard(Builder root, const KeypadRows& keys) {
-  AtHeight(root, 0.5f).node().scale =
-      Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthW()
-                            : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * kPadScale);
+  AtHeight(root, 0.5f).node().scale = Vec2(Tools::BoardScale());
   auto& board = root.Add<Board>();
   board.left = root.Child("Left", {.at = {-kHalfX, 0}, .size = kLeftSize});
   board.inputBoard = root.Child("InputBoard");

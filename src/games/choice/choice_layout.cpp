@@ -34,10 +34,8 @@ void ChoiceLayout::OnStart() {
 }
 
 void ChoiceLayout::Place() {
-  const bool isPhone = Tools::IsPhone();
-  node().anchorMin = node().anchorMax = isPhone ? style.placement.phoneAnchor : style.placement.padAnchor;
-  node().scale = Vec2(isPhone ? Tools::ScaleRatioWidthW()
-                              : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * style.placement.padScale);
+  node().anchorMin = node().anchorMax = Tools::IsPhone() ? style.placement.phoneAnchor : style.placement.padAnchor;
+  node().scale = Vec2(Tools::BoardScale(style.placement.padScale));
 }
 
 Routine ChoiceLayout::Init() {
@@ -56,15 +54,11 @@ Routine ChoiceLayout::Init() {
   }
   if (reportsUsage()) UpLoadBILog::OldSingleChoiceSub3To1Enter();
   CreateOptions();
-  StartRoutine(CloseLayout());
 }
 
 void ChoiceLayout::CreateOptions() {
   auto& choiceList = testDetail().quesContents.choiceList;
-  if (choiceList.empty()) {
-    LogError("the question has no options");
-    return DispatchUIEvent(NetErrorQuit, "网络数据异常");
-  }
+  if (choiceList.empty()) return RefuseQuestion();
   if (mainPicture && !style.younger) Shuffle(choiceList);
 
   const int count = std::min(optionNum, static_cast<int>(choiceList.size()));
@@ -76,13 +70,14 @@ void ChoiceLayout::CreateOptions() {
     node.Get<SingleOption>()->Init(index);
   }
   optionParent->size = style.ContainerSize(sizeDelta, count);
-  optionParent->Get<Layout>()->Arrange();
+  CloseLayout();
 }
 
 // An option that is picked comes to the front, which an arranger would take for a new order.
-Routine ChoiceLayout::CloseLayout() {
-  co_await NextFrame();
-  optionParent->Get<Layout>()->SetEnabled(false);
+void ChoiceLayout::CloseLayout() {
+  Layout& arranger = *optionParent->Get<Layout>();
+  arranger.Arrange();
+  arranger.SetEnabled(false);
 }
 
 Routine ChoiceLayout::EnterForYounger() {

@@ -30,7 +30,7 @@ class ChoiceLayout : public SingletonBaseUI<ChoiceLayout> {
  private:
   void Place();
   void CreateOptions();
-  Routine CloseLayout();
+  void CloseLayout();
 
   Routine EnterForYounger();
   Routine EnterForOlder();

@@ -17,7 +17,6 @@ constexpr char kSmallTile[] = "MultipleChoice/Prefab/New/SmallMultipleOption";
 constexpr char kOldTile[] = "MultipleChoice/Prefab/New/OldMultipleOption";
 
 constexpr Vec2 kStageAnchor{0.5f, 0.4f};
-constexpr float kPadScale = 0.8f;
 constexpr Place kMainPicture{.at = {-480, 0}, .size = {1100, 760}};
 constexpr Vec2 kBesideMainPicture{500, 0};
 
@@ -35,13 +34,11 @@ void BuildMultipleChoice(Builder scene) {
 void MultipleChoiceManager::OnCreate() {
   GetMainInfo();
   grid = MultipleChoiceGrid(ParseInt(testDetail().subType).value_or(0), isSmallAge);
-  grid.tiles = std::min<int>(grid.tiles, testDetail().quesContents.choiceList.size());
 }
 
 void MultipleChoiceManager::OnStart() {
   stage->anchorMin = stage->anchorMax = kStageAnchor;
-  stage->scale = Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthW()
-                                       : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * kPadScale);
+  stage->scale = Vec2(Tools::BoardScale());
   StartRoutine(Play());
 }
 
@@ -63,12 +60,15 @@ Routine MultipleChoiceManager::Play() {
   DispatchUIEvent(UIEventCode::GameStartPlayAudio);
 }
 
-// Where finding all the right tiles is what ends the question, each of them has to be there.
+// A short list gives fewer tiles, but there must be enough of them to end the question: all the right ones where
+// finding them is what ends it, and otherwise enough to confirm.
 bool MultipleChoiceManager::ReadAnswer() {
   const QuesContent& question = testDetail().quesContents;
   answerList = ParseAnswerList(question.answer).value_or(std::vector<int>());
   if (answerList.empty()) return false;
-  if (grid.tiles == 0 || !(isSmallAge || grid.judgesItself)) return true;
+  if (grid.tiles == 0) return true;
+  grid.tiles = std::min<int>(grid.tiles, question.choiceList.size());
+  if (!isSmallAge && !grid.judgesItself) return grid.tiles >= kFewestToConfirm;
   std::set<int> shown;
   for (int index = 0; index < grid.tiles; ++index) shown.insert(question.choiceList[index].key);
   return std::ranges::all_of(answerList, [&](int key) { return shown.erase(key) > 0; });

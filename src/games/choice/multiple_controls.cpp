@@ -8,7 +8,6 @@ namespace {
 
 using enum UIEventCode;
 
-constexpr size_t kFewestToConfirm = 2;
 constexpr float kVerdictSeconds = 1.5f;
 
 }  // namespace
@@ -58,7 +57,7 @@ void OldMultipleControl::ExecuteUIEvent(UIEventCode, const EventData& data) {
   if (tile.BeSelected) alreadySelectList.push_back(tile.Key);
 
   if (confirmBtn) {
-    confirmBtn->SetReady(alreadySelectList.size() >= kFewestToConfirm);
+    confirmBtn->SetReady(std::ssize(alreadySelectList) >= kFewestToConfirm);
   } else if (alreadySelectList.size() == answerList.size()) {
     GameOver();
   }

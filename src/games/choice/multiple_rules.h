@@ -9,6 +9,8 @@
 
 namespace tumbo {
 
+inline constexpr int kFewestToConfirm = 2;
+
 struct TileGrid {
   int tiles = 0;
   Vec2 cell;

@@ -33,6 +33,7 @@ Routine ChoiceController::LoadGameMould() {
     co_await Seconds(audioManager.GetAudioPlayTime(IntroClip()));
   }
   const auto choice = ChooseLayout(ParseInt(testDetail().subType).value_or(kDefaultSubType));
+  // Without a layout nobody would lift the curtain, which covers the return button too.
   if (!choice) co_return RefuseQuestion();
 
   auto& layout = *Instantiate(kLayoutTemplates + std::string(choice->templateName), *mainArea)->Get<ChoiceLayout>();

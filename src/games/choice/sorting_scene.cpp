@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "games/choice/sc_ok_button.h"
 #include "ui/course_scene.h"
+#include "ui/palette.h"
 
 namespace tumbo {
 namespace {
@@ -52,6 +53,8 @@ void BuildClassification(Builder scene) {
   auto& game = board.Add<SCGameController>();
 
   auto caption = Plate(board, "MainCaptionBG", {.size = {1500, 190}});
+  caption.Image("Rim", {.anchor = Anchor::Fill, .size = {10, 10}},
+                {.art = "ui/frame", .border = 40, .color = palette::kYellow});
   game.MainCaptionBG = caption;
   game.MainCaption =
       caption.Image("MainCaption", {.anchor = Anchor::Fill, .size = {-160, -20}}, {.mode = ImageMode::Fit});

@@ -134,7 +134,8 @@ void BuildViewTools(Builder panel, UIEvents& events) {
   // Nothing can be painted with the hand, so it has to be plain to see that it is in use.
   const auto ring = handButton.Image("Ring", {.anchor = Anchor::Fill, .size = {44, 44}, .hidden = true},
                                      {.art = "ui/frame", .border = 40, .color = kChosenTool});
-  events.onToolChosen.Connect(ring.node(), [&events, &ring = ring.node()] { ring.SetActive(events.gameManager->HoldsHandTool()); });
+  events.onToolChosen.Connect(ring.node(),
+                              [&events, &ring = ring.node()] { ring.SetActive(events.gameManager->HoldsHandTool()); });
 }
 
 void BuildControls(Builder game, PaintScene& scene, UIEvents& events) {

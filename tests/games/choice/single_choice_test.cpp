@@ -5,6 +5,7 @@
 #include "games/choice/quiz_sound.h"
 #include "games/choice/single_option.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/hand_hint.h"
 
 namespace tumbo {
 namespace {
@@ -164,13 +165,22 @@ TEST_F(SingleChoiceTest, OptionsAreReadOutInTurnAndThenAYoungerChildIsReminded) 
   EXPECT_THAT(Sent(UseAudioRemind).at(0).As<std::vector<Vec2>>(), ElementsAre(Option(true).node().worldPosition()));
 }
 
-TEST_F(SingleChoiceTest, WithoutOptionSoundsTheRemindersCountFromTheQuestion) {
-  for (const auto& [lesson, clip, seconds] :
-       {std::tuple{"choice-small-options", "ChoiceRemind", 6}, std::tuple{"choice-first", "ClickRemind", 15}}) {
-    Reopen();
-    Begin(lesson, [](TestDetails& question) { question.quesContents.audioList.clear(); });
-    ASSERT_TRUE(RunUntilEvent(SoundOver));
-    EXPECT_NEAR(Time([&] { return IsPlaying(clip); }), seconds, 0.4) << lesson;
+void DropOptionSounds(TestDetails& question) { question.quesContents.audioList.clear(); }
+
+TEST_F(SingleChoiceTest, WithoutOptionSoundsAYoungerChildIsRemindedSoonAndByVoiceAlone) {
+  Begin("choice-small-options", DropOptionSounds);
+  ASSERT_TRUE(RunUntilEvent(SoundOver));
+  EXPECT_NEAR(Time([&] { return IsPlaying("ChoiceRemind"); }), 6, 0.4);
+  RunFor(1);
+  EXPECT_THAT(demo::Visible<HandHint>(), IsEmpty());
+}
+
+TEST_F(SingleChoiceTest, WithoutOptionSoundsAnOlderChildIsPromptedTwice) {
+  Begin("choice-first", DropOptionSounds);
+  ASSERT_TRUE(RunUntilEvent(SoundOver));
+  for (const int seconds : {15, 10}) {
+    EXPECT_NEAR(Time([&] { return IsPlaying("ClickRemind"); }), seconds, 0.4);
+    ASSERT_TRUE(RunUntil([&] { return !IsPlaying("ClickRemind"); }));
   }
 }
 
@@ -215,9 +225,8 @@ TEST_F(SingleChoiceTest, AMainAnimationPlaysInFrontOfItsBackgroundsAndMakesItsSo
 TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {
   const std::pair<std::function<void(TestDetails&)>, const char*> kCases[] = {
       {[](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile() + "click"); }, "资源加载错误020"},
-      {[](TestDetails& question) { ++question.quesContents.choiceList[0].size; }, "文件不正确047"},
       {[](TestDetails& question) { question.quesContents.choiceList.clear(); }, "网络数据异常"},
-      {[](TestDetails& question) { question.subType = "99"; }, "网络数据异常"},
+      {[](TestDetails& question) { question.subType = "13"; }, "网络数据异常"},
   };
   for (const auto& [spoil, message] : kCases) {
     Reopen();
@@ -225,6 +234,27 @@ TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {
     ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
     EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(message));
   }
+}
+
+TEST_F(SingleChoiceTest, APictureOfTheWrongSizeIsDeleted) {
+  std::string path;
+  Begin("choice-first", [&](TestDetails& question) {
+    auto& picture = question.quesContents.choiceList[0];
+    ++picture.size;
+    path = WithoutPrefix(picture.localPath, "file://");
+    ASSERT_TRUE(fs::exists(path));
+  });
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("文件不正确047"));
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(SingleChoiceTest, AnAnswerThatIsNoNumberEndsInTheErrorDialogAndIsNotRecorded) {
+  Begin("choice-first", [](TestDetails& question) { question.quesContents.answer = "B"; });
+  ASSERT_TRUE(RunUntilOpen());
+  ASSERT_TRUE(Pick(false));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  EXPECT_THAT(Records(), IsEmpty());
 }
 
 TEST_F(SingleChoiceTest, AShortChoiceListGivesFewerOptions) {
