@@ -62,7 +62,7 @@ void AlertPanel::ScaleBoard() {
   constexpr float kPadScale = 0.8f;
   const float upright = Tools::IsPhone_Portrait() ? Tools::ScreenHeight() / Tools::PhoneScreenWidth_Reference
                                                   : Tools::ScreenWidth() / Tools::PadScreenHeight_Reference * kPadScale;
-  board->scale = Vec2(main.portrait ? upright : LandscapeScale());
+  board->scale = Vec2(main.portrait ? upright : Tools::BoardScale());
 }
 
 void AlertPanel::BindDefaults() {

@@ -18,7 +18,6 @@ constexpr Place kButtonPlace{.size = {440, 180}};
 constexpr LayoutLook kButtonRow{.spacing = {80, 0}};
 const ImageLook kButtonLook{.mode = ImageMode::Fit};
 constexpr float kParkedHeight = 1500;
-constexpr float kPadScale = 0.8f;
 constexpr char kNoBreakSpace[] = "\u00A0";
 
 }  // namespace
@@ -64,11 +63,6 @@ void DialogBoard::OnCreate() {
 
 float DialogBoard::ParkedHeight() const {
   return std::max(Tools::valueAdapt(kParkedHeight), (Tools::ScreenHeight() + kBoardSize.y * board->scale.y) / 2);
-}
-
-float DialogBoard::LandscapeScale() {
-  if (Tools::IsPhone()) return Tools::ScaleRatioWidthW();
-  return Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * kPadScale;
 }
 
 void DialogBoard::FinishClosing() { closing.Complete(); }

@@ -55,9 +55,6 @@ class DialogBoard : public ScreenBase {
   // Asks whether a book may be downloaded without Wi-Fi. `data` is its title, size and index, joined by "+".
   void ShowDownloadTip(const std::string& data, Action confirmed, Action cancelled);
 
-  // The scale of the board on the usual screens.
-  static float LandscapeScale();
-
   Handle<Node> quitPanel, board;
   Handle<Toast> ShowError;
   Handle<Image> EndMask;

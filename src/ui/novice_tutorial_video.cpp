@@ -22,7 +22,6 @@ std::string BundleAddress() {
 
 Handle<Node> NoviceTutorialVideo::Build(Builder canvas, Handle<Node> raycast) {
   constexpr Vec2 kFrame{36, 36};
-  constexpr float kPadSkipScale = 0.8f;
   const Vec2 fit = ScreenSize() / kVideoSize * kShareOfScreen;
   const bool isPhone = Tools::IsPhone();
 
@@ -33,11 +32,9 @@ Handle<Node> NoviceTutorialVideo::Build(Builder canvas, Handle<Node> raycast) {
   tutorial.Image("Frame", {.anchor = Anchor::Fill, .size = kFrame},
                  {.art = "ui/rounded", .border = 40, .pixelScale = 0.6f, .color = palette::kCream});
   tutorial->player = tutorial.Image("Display", kFill, {.mode = ImageMode::Fit}).Add<VideoPlayer>();
-  const float skipScale =
-      isPhone ? Tools::ScaleRatioWidthW() : ScreenSize().y / Tools::PadScreenHeight_Reference * kPadSkipScale;
-  tutorial->skip =
-      panel.Button("Skip", {.anchor = Anchor::TopRight, .at = {-50, -50}, .size = {160, 160}, .scale = skipScale},
-                   {.art = "ui/close"});
+  tutorial->skip = panel.Button(
+      "Skip", {.anchor = Anchor::TopRight, .at = {-50, -50}, .size = {160, 160}, .scale = Tools::BoardScale()},
+      {.art = "ui/close"});
   tutorial->raycast = std::move(raycast);
   return panel;
 }

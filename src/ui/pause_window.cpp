@@ -90,7 +90,7 @@ void PauseWindow::OnCreate() {
   InstanceSlot<PauseWindow>() = *this;
   BindUIEvent({Code::LogicFourShowPauseWindow, Code::ShowErrorText, Code::NetErrorQuit, Code::ShowEndMask,
                Code::GameVersionNotExist, Code::ShowErrorWindow, Code::ReturnAppTip});
-  board->scale = Vec2(LandscapeScale());
+  board->scale = Vec2(Tools::BoardScale());
   DialogBoard::OnCreate();
   BindDefaults();
 }
