@@ -31,6 +31,7 @@ void AddEndingPlayers(Players& players);
 void AddDragPlayers(Players& players);
 void AddSingleChoicePlayers(Players& players);
 void AddMultipleChoicePlayers(Players& players);
+void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
 
@@ -42,6 +43,7 @@ inline Players AllPlayers() {
   AddDragPlayers(players);
   AddSingleChoicePlayers(players);
   AddMultipleChoicePlayers(players);
+  AddRecordPlayers(players);
   AddTapPlayers(players);
   AddPaintPlayers(players);
   return players;

@@ -94,22 +94,7 @@ Routine SelectLoad::tryPanel() {
   const auto banner = IsOneOf(main.gameType, "1", "2") ? std::optional(BannerFor(main)) : std::nullopt;
   if (banner) audioManager.PlayAudio(PackagedClip(banner->voice));
 
-  auto& art = LoadResources::ins();
-  co_await Loaded(art.challengetaskPracticeBG, art.expand);
-  AlertPanel& panel = *AlertPanel::Instance();
-  Image& curtain = *panel.alertMask;
-  curtain.SetSprite(art.challengetaskPracticeBG);
-  curtain.color = kWhite;
-  curtain.mode = ImageMode::Tiled;
-  curtain.pixelScale = 1;
-  if (banner) ShowWhenLoaded(panel.levelBG, art.*banner->title);
-  co_await ShowTryOrTestView(panel);
-}
-
-Routine SelectLoad::ShowTryOrTestView(AlertPanel& panel) {
-  panel.alertMask->node().SetActive(true);
-  co_await panel.BoardMoveUp();
-  panel.alertMask->node().SetActive(false);
+  co_await AlertPanel::Instance()->ShowTryOrTestView(banner ? &(LoadResources::ins().*banner->title) : nullptr);
   isPopupEnd = true;
 }
 

@@ -8,8 +8,6 @@
 
 namespace tumbo {
 
-class AlertPanel;
-
 class SelectLoad : public SingletonBaseUI<SelectLoad> {
  public:
   Handle<Slider> slider;
@@ -26,7 +24,6 @@ class SelectLoad : public SingletonBaseUI<SelectLoad> {
   Routine LoadGame();
   Routine WaitForHostPopup();
   Routine tryPanel();
-  Routine ShowTryOrTestView(AlertPanel& panel);
 
   // The decision, one function for each kind of module; see select_load_routes.cpp.
   Routine ChooseLoader();

@@ -73,11 +73,19 @@ void HttpRequest::ReportFailedDownload(const HttpReply& reply) {
   if (Main& main = Main::Instance(); IsOneOf(main.isSpecialTheme, "1", "2")) main.download = 2;
 }
 
+namespace {
+
 Result<ClipRef> ClipOf(const HttpReply& reply) {
   if (!reply.ok()) return Failure{reply.error};
   auto clip = AudioClip::FromFileBytes(reply.body, fs::path(reply.url).stem());
   if (!clip) Tools::DeleteCached(reply.url);
   return clip;
+}
+
+}  // namespace
+
+Task<Result<ClipRef>> FetchClip(std::string url) {
+  co_return ClipOf(co_await Send(WithHeaders(Headers::Referer, {.url = std::move(url)})));
 }
 
 void HttpRequest::LoadClip(std::string url, Callback<const Result<ClipRef>&> callback) {

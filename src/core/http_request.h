@@ -13,8 +13,8 @@ using ClipCallback = Callback<const ClipRef&>;
 // The bundle is null after a failure.
 using BundleCallback = Callback<const std::shared_ptr<Bundle>&>;
 
-// The sound in a reply, named after its file. A downloaded file that holds none is deleted.
-Result<ClipRef> ClipOf(const HttpReply& reply);
+// The sound at an address, named after its file. A downloaded file that holds none is deleted.
+Task<Result<ClipRef>> FetchClip(std::string url);
 
 class HttpRequest : public Component {
  public:

@@ -138,6 +138,19 @@ void AlertPanel::CancelQuit() {
 
 bool AlertPanel::IsFlowChallenge() const { return main.isSpecialTheme == "4" && IsTemplateChallengeCourse(main); }
 
+Routine AlertPanel::ShowTryOrTestView(const Sprite* title) {
+  const auto& art = LoadResources::ins();
+  co_await Loaded(art.challengetaskPracticeBG, art.expand);
+  alertMask->SetSprite(art.challengetaskPracticeBG);
+  alertMask->color = kWhite;
+  alertMask->mode = ImageMode::Tiled;
+  alertMask->pixelScale = 1;
+  if (title) ShowWhenLoaded(levelBG, *title);
+  alertMask->node().SetActive(true);
+  co_await BoardMoveUp();
+  alertMask->node().SetActive(false);
+}
+
 TweenSequence AlertPanel::BoardMoveUp() {
   const auto lift = [this](float seconds, Ease ease) {
     return tween::Sequence(*this).Wait(seconds).Append(

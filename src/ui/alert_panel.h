@@ -22,6 +22,8 @@ class AlertPanel : public DialogBoard {
 
   // Lifts the curtain. Await it, or append to it.
   TweenSequence BoardMoveUp();
+  // Drops the patterned curtain and lifts it again. `title` is a field of the preload cache, or null.
+  Routine ShowTryOrTestView(const Sprite* title);
   // StartAudioPlayEnd has been sent in this scene, which a board that is placed late has to know.
   bool introIsOver() const { return introOver; }
 

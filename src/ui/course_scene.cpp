@@ -62,6 +62,14 @@ Routine CourseShell::Ask(std::string firstPlayKey, std::string templateName) {
   DispatchUIEvent(UIEventCode::GameStartPlayAudio);
 }
 
+Routine CourseShell::WaitForIntro() {
+  constexpr float kAfterLessonIntro = 1, kAfterOtherIntro = 0.5f;
+  if (alertPanel->audioTimeLen <= 0) co_return;
+  const float seconds = alertPanel->audioTimeLen + (main.isSpecialTheme == "0" ? kAfterLessonIntro : kAfterOtherIntro);
+  Log("第一题延迟{}", seconds);
+  co_await Seconds(seconds);
+}
+
 void CourseShell::RecordAnswer(bool right) {
   if (std::exchange(answered, true)) return;
   const UIEventCode code = main.isSpecialTheme == "4" ? UIEventCode::AnswerOver_2309 : UIEventCode::AnswerOver;
@@ -70,6 +78,11 @@ void CourseShell::RecordAnswer(bool right) {
 
 void CourseShell::Advance() {
   if (!std::exchange(advanced, true)) GameEndOrNextScene();
+}
+
+void CourseShell::RewardAndAdvance() {
+  DispatchUIEvent(UIEventCode::AswerRightShowStar, true);
+  if (!isSmallAge) Advance();
 }
 
 void RegisterDialogs() {

@@ -38,12 +38,16 @@ class CourseShell : public ScreenBase {
   Routine PlayTutorial(std::string templateName);
   // Lets the child in and asks the question; after the tutorial, when that first-play key is not stored yet.
   Routine Ask(std::string firstPlayKey, std::string templateName);
+  // For a game that opens behind the curtain: gives the intro voice, where there is one, time to finish.
+  Routine WaitForIntro();
   void BlockTouches(bool blocked) { raycast->SetActive(blocked); }
 
   // Only the first verdict on a question counts.
   void RecordAnswer(bool right);
   // Goes on to the next question or the end of the lesson, once. The star reward calls it by itself.
   void Advance();
+  // The same, by way of the star reward for the younger band.
+  void RewardAndAdvance();
   bool isAnswered() const { return answered; }
   bool isOver() const { return advanced; }
 

@@ -8,10 +8,6 @@ namespace {
 
 constexpr float kTimerSlackSeconds = 1;
 
-Task<Result<ClipRef>> FetchClip(std::string url) {
-  co_return ClipOf(co_await Send(WithHeaders(Headers::Referer, {.url = std::move(url)})));
-}
-
 Routine LoadFor(std::string path, ClipCallback action) {
   const auto clip = co_await FetchClip(path);
   if (!clip) co_return Log("error = {}\n Load Path = {}", clip.failure().reason, path);

@@ -3,9 +3,10 @@
 from kit import rigs
 from kit.icons import icon
 from kit.mascot import portrait
-from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PINK, SAND, SKY, WHITE, YELLOW, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PINK, SAND, SKY, WHITE, YELLOW, faded, lighter
 from kit.picture import Picture
 from kit.scenery import meadow
+from kit.skeleton import Skeleton
 from kit.widgets import button, disc, frame, glow, panel, round_button, rounded, slab
 from recipes.common_set import COMMON, OTHER, title_card
 
@@ -18,6 +19,23 @@ def window(width, height, rim=0.008):
     p = Picture(width, height, WHITE)
     with p.erasing():
         return p.inset(height * rim, height * 0.05, WHITE)
+
+
+def sheet(width, height, opening, shift):
+    """Frames an animation a little left of the middle, which leaves room for the microphone."""
+    hole = ((width - opening[0]) / 2 + shift, (height - opening[1]) / 2, *opening, 60)
+    p = Picture(width, height, CREAM).box(*hole, None, YELLOW, 28)
+    with p.erasing():
+        return p.box(*hole, WHITE)
+
+
+def busy_button(sign, busy_sign, color, size):
+    """Its one animation is played once, and has to outlast the longest recording."""
+    beats = 120
+    rig = Skeleton().part("body", round_button(sign, color, size * 1.5), zoom=1 / 1.5)
+    rig.part("busy", round_button(busy_sign, color, size * 1.5), parent="body", zoom=1 / 1.5, hidden=True)
+    rig.animation("animation", beats).fade("busy", 1).scale("body", *[1, 1.08] * beats, 1)
+    return rig
 
 
 def photo_frame(width, height, side):
@@ -48,8 +66,8 @@ def build(out):
         "GameMainBG": meadow(),
         "bg_phone": window(*PHONE, rim=0),
         "bg_ipad": window(*PAD),
-        "soundRec_phone_white": window(*PHONE, rim=0),
-        "soundRec_ipad": window(*PAD),
+        "soundRec_phone_white": sheet(*PHONE, (1660, 1220), -115),
+        "soundRec_ipad": sheet(1900, 1121, (1050, 790), -60),
         "PhotoFramePhone": photo_frame(1330, 756, 0.03),
         "PhotoFramePad": photo_frame(1330, 756, 0.075),
         "Confirm-blue": button("", BLUE, "check", 280),
@@ -78,7 +96,7 @@ def build(out):
     out.pictures("Texture/Videoimages", {"player_back": round_button("back")})
     out.pictures("Texture/LogicFourGame", {"my_icon": avatar()})
 
-    record, playback = rigs.sounding_button("microphone", CORAL, 220), rigs.sounding_button("play", GREEN, 200)
+    record, playback = busy_button("microphone", "stop", CORAL, 220), busy_button("play", "speaker", GREEN, 220)
     microphone = rigs.record_button()
     # The video player borrows it as its waiting sign.
     microphone.animations["animation"] = microphone.animations["loop"]

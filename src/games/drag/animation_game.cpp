@@ -38,7 +38,7 @@ Routine AnimationGame::Run() {
   loading->node().Destroy();
   bgImg->color = kBlack;
   const AnimatedStage stage = Init(*assets);
-  co_await WaitForIntro();
+  co_await CourseShell::Instance().WaitForIntro();
   co_await Play(*stage.action, assets->audioClips);
   SpineIsOver();
 }
@@ -75,21 +75,10 @@ AnimatedStage AnimationGame::Init(const StageAssets& assets) {
   return stage;
 }
 
-Routine AnimationGame::WaitForIntro() {
-  constexpr float kAfterLessonIntro = 1, kAfterOtherIntro = 0.5f;
-  const float intro = CourseShell::Instance().alertPanel->audioTimeLen;
-  if (intro <= 0) co_return;
-  const float seconds = intro + (main.isSpecialTheme == "0" ? kAfterLessonIntro : kAfterOtherIntro);
-  Log("第一题延迟{}", seconds);
-  co_await Seconds(seconds);
-}
-
 void AnimationGame::SpineIsOver() {
   DispatchUIEvent(UIEventCode::CloseAudio);
   CourseShell::Instance().RecordAnswer(true);
-  DispatchUIEvent(UIEventCode::AswerRightShowStar, true);
-  // The star reward, which otherwise leads on, is for the younger band alone.
-  if (!isSmallAge) CourseShell::Instance().Advance();
+  CourseShell::Instance().RewardAndAdvance();
 }
 
 }  // namespace tumbo

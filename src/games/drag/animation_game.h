@@ -31,7 +31,6 @@ class AnimationGame : public ScreenBase {
   void FitFrame();
   Routine ShowLoading();
   AnimatedStage Init(const StageAssets& assets);
-  Routine WaitForIntro();
   void SpineIsOver();
 
   Kind kind;

@@ -1,0 +1,159 @@
+"""The lessons in which the child speaks, and the read-aloud game's buttons and prompts."""
+
+from kit import rigs, scenery
+from kit.mascot import portrait
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, TEAL, WHITE, YELLOW
+from kit.picture import Picture, thing
+from kit.sound import chime, speech
+from kit.video import video
+from kit.widgets import round_button
+from recipes.single_choice import OLDER, WORDS, YOUNGER, Questions, ground
+from recipes.stories import Story, countryside, flowers
+
+VIDEO_AND_RECORD, PICTURE_TALK, READ_ALOUD = "10", "12", "22"
+OLD_CANVAS, NEW_CANVAS = 2, 3
+PLAIN, WITH_VIDEO, WITH_STORY = "012"
+SPEAKING = {"fieldValue": 5, "fieldName": "表达"}
+PAGE = (1170, 658)
+
+PROMPTS = {
+    1: "点一点箭头，读下一页吧。",
+    3: "想再读一遍，就点这里。",
+    5: "点一点话筒，跟着读一读吧。",
+    6: "点一点，听听你的声音。",
+    9: "点一点，听听你读的整首诗。",
+}
+
+
+def read_aloud_art(out):
+    out.art("KivUtility/Images/yellow", Picture(8, 8, CREAM))
+    out.pictures("NewRecordGameVLK/image", {
+        "RecordButton": round_button("microphone", CORAL, 272),
+        "Recording": round_button("stop", CORAL, 272),
+        "NextButton": round_button("forward", BLUE, 200),
+        "broadcastButton": round_button("play", GREEN, 272),
+        "broadcastButton1": round_button("play", GRAY, 272),
+        "pause": round_button("pause", GREEN, 272),
+        "angin": round_button("replay", TEAL, 200),
+    })
+    out.pictures("NewRecordGameVLK/BigChallengeFive", {"1111": Picture(272).circle(136, 136, 124, None, YELLOW, 22)})
+    for number, text in PROMPTS.items():
+        out.packaged(f"NewRecordGameVLK/Audio/{number}.mp3", speech(text))
+    out.skeleton("PeiYinLaBa/spine.record_yellowplay", rigs.sounding_button(color=YELLOW), "audio_SkeletonData")
+
+
+def stage(story, scale=1):
+    layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside()}
+    for layer in layers.values():
+        for animation in layer.animations.values():
+            animation.scale("root", scale)
+    return bundle(story.rig.files(), *(layer.files(name) for name, layer in layers.items()), story.sounds)
+
+
+def opening(name):
+    story = Story((-300, -110))
+    story.rig.part("thing", thing(name, 460), at=(300, -110))
+    story.step("hello", "wave", say=f"看，{WORDS[name]}来啦！").scale("thing", {0: 0, 0.2: 1.1, 0.3: 1})
+    return stage(story, 1.5)
+
+
+def in_window(name):
+    story = Story((-270, -90))
+    story.rig.part("thing", thing(name, 340), at=(200, -110))
+    return story
+
+
+def greeting(name, call):
+    story = in_window(name)
+    story.show_hand_at((260, -130))
+    story.step("opening", "wave", say=f"{WORDS[name]}会怎么叫呢？")
+    story.step("guide", "speak", say="点一点，听一听。").fade("hand", 0, 1, 1)
+    story.waiting("idle")
+    story.step("act", "cheer", 1.5, call).scale("thing", 1, 1.15, 1, 1.15, 1)
+    return stage(story)
+
+
+def asking(name, words):
+    """Its first sound is the prompt, after which the microphone listens for three seconds."""
+    story, prompt = in_window(name), f"跟我说，{words}"
+    story.rig.part("words", Picture(620, 170).inset(0, 85, WHITE).text(words, 310, 85, 104, INK), at=(120, 210))
+    story.step("prompt", "speak", speech(prompt).seconds + 3, prompt).scale("thing", 1, 1.06, 1, 1.06, 1)
+    return stage(story)
+
+
+def hopping(name):
+    size, figure = (960, 540), thing(name, 240)
+    land = scenery.meadow(*size)
+
+    def draw(time):
+        height = 90 * abs(1 - (time * 2.5 % 2 - 1) ** 2)
+        return Picture(*size).paste(land, 480, 270).paste(figure, 150 + time * 165, 370 - height)
+
+    return video(draw, 4, speech(f"{WORDS[name]}，跳呀跳。"), rate=12)
+
+
+def build(out):
+    read_aloud_art(out)
+    q = Questions(out, 9100)
+
+    def question(kind, sub_type, **content):
+        return sub_type, {"quesType": kind, **SPEAKING, "quesContent": content}
+
+    def talk(sub_type, text, **pictures):
+        return question(PICTURE_TALK, sub_type, type="0", explain=q.banner(text), audio=q.spoken(text), maxDuration=10,
+                        **pictures)
+
+    def scene(name):
+        return q.file(f"{name}.png", lambda: ground().emoji(name, 440, 330, 420))
+
+    def about(text, *names):
+        keyed = list(enumerate(names, 1))
+        return talk(NEW_CANVAS, text, topicList=[scene(name) | {"key": key} for key, name in keyed],
+                    soundList=[q.spoken(WORDS[name]) | {"key": key} for key, name in keyed])
+
+    def about_one(text, name):
+        return talk(OLD_CANVAS, text, topic=scene(name), sound=q.spoken(WORDS[name]))
+
+    q.lesson("record-talk", "Picture talk: one to four pictures, with a count-down", "microphone2", OLDER,
+             about("说一说，大象长什么样？", "elephant"), about("小猫和小狗有什么不一样？", "cat", "dog"),
+             about("你想坐什么去旅行？", "airplane", "red_car", "sailboat"),
+             about("你最爱吃哪种水果？", "apple", "banana", "grapes", "watermelon"))
+    q.lesson("record-talk-old", "Picture talk: one picture, played back at once", "speech_balloon", OLDER,
+             about_one("说一说，什么时候要用雨伞？", "umbrella"), about_one("说一说，乌龟是怎么走路的？", "turtle"))
+
+    def echo(kind, name, words, story=None, **more):
+        stages = {"record": opening(name), "record2": asking(name, words)} | ({"record1": story} if story else {})
+        resource = package({f"Android/spine.{key}": value for key, value in stages.items()})
+        return question(VIDEO_AND_RECORD, 1, type=kind, resource=out.served(f"{name}.zip", resource), **more)
+
+    q.lesson("record-echo", "Say it after me: with a video, a tap story, and plain", "baby_chick", YOUNGER,
+             echo(WITH_VIDEO, "rabbit", "跳呀跳", video=out.served("rabbit.mp4", hopping("rabbit"))),
+             echo(WITH_STORY, "dog", "汪汪汪", greeting("dog", "汪！汪！汪！")), echo(PLAIN, "cat", "喵喵喵"))
+
+    def page(name, line, picture, seat="1", usable=False, ask="听一听。"):
+        return {"backImg": out.served(f"{name}.jpg", picture), "poetry": line, "textSeat": seat, "subButten": usable,
+                "soundTime": 3, "subAudioList": [q.spoken(ask)], "textAudioList": [q.spoken(line)]}
+
+    def pond(*things):
+        picture = scenery.wave(scenery.sky(*PAGE), 0.56, 0.015, 3, (BLUE, TEAL))
+        for name, x, y, size in things:
+            picture.emoji(name, x, y, size)
+        return picture
+
+    def reading(pages, last=None):
+        award = bundle(rigs.confetti("open").files("jiangli_SkeletonData"))
+        return question(READ_ALOUD, 1, subNumber=str(len(pages)), isSynthesis=bool(last),
+                        pageList=pages + ([last] if last else []),
+                        awardAudio=q.file("award.mp3", lambda: chime("C5 E5 G5 C6")),
+                        awardAnimation=q.file("award.zip", lambda: package({"Android/spine.logicfour_win": award})))
+
+    finale = pond(("duck", 300, 390, 130), ("tada", 860, 380, 130)).paste(portrait(180, "cheer"), 585, 375)
+    q.lesson("record-poem", "Read a poem page by page, and hear it whole", "book", OLDER, reading([
+        page("geese", "鹅，鹅，鹅，曲项向天歌。", pond(("duck", 500, 375, 150), ("notes", 660, 345, 90)), ask="咏鹅。"),
+        page("water", "白毛浮绿水，", pond(("duck", 585, 375, 150), ("leaves", 800, 400, 80)), "2", usable=True),
+        page("waves", "红掌拨清波。", pond(("duck", 640, 375, 150), ("ocean", 450, 390, 110)), "3"),
+    ], {"backImg": out.served("finale.jpg", finale), "poetry": "咏鹅"}))
+    q.lesson("record-rhyme", "Read one line of a rhyme aloud", "frog", OLDER, reading([
+        page("frog", "一只青蛙一张嘴。", pond(("frog", 585, 375, 160)), ask="小青蛙。"),
+    ]))

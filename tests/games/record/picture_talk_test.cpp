@@ -1,0 +1,151 @@
+#include "games/record/record_manager.h"
+#include "tests/games/record/record_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+class PictureTalkTest : public RecordTest {
+ protected:
+  void Open(std::string_view lesson, Edit edit = {}) {
+    Begin(lesson, std::move(edit));
+    game = WaitFor<PictureTalk>();
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::GameStartPlayAudio));
+  }
+
+  void Say(double seconds) {
+    Tap(*game->recordTog);
+    ASSERT_TRUE(RunUntil(IsHeard));
+    RunFor(seconds);
+    Tap(*game->recordTog);
+    ASSERT_TRUE(RunUntil([] { return !IsHeard(); }));
+  }
+
+  Handle<PictureTalk> game;
+};
+
+TEST_F(PictureTalkTest, TheTimeLimitCountsFromTheTapAndConfirmingUploadsTheTake) {
+  Open("record-talk");
+  EXPECT_THAT(Texts(UIEventCode::PlayNoviceTutorial), ElementsAre("Record"));
+  Tap(*game->recordTog);
+  std::string counted;
+  const double untilHeard = Time([&] {
+    const Text& count = *WaitFor<RecordManager>()->countDownText;
+    if (count.isLive() && !counted.ends_with(count.text)) counted += count.text;
+    return IsHeard();
+  });
+  EXPECT_EQ(counted, "321");
+  EXPECT_NEAR(untilHeard + Time([&] { return !game->recordTog->isOn(); }), 10, 0.2);
+  EXPECT_THAT(Time([] { return !IsHeard(); }), AllOf(Ge(0), Le(1)));
+  EXPECT_FALSE(IsPlaying("RecordClip"));
+
+  Tap(*game->confirmBtn);
+  const auto uploads = Uploads();
+  ASSERT_THAT(uploads, SizeIs(1));
+  const demo::Upload& file = uploads[0].uploads.at(0);
+  EXPECT_EQ(file.fileName, "music.mp3");
+  EXPECT_TRUE(file.bytes == *ReadFile(data / "soundRec.wav"));
+  EXPECT_EQ(uploads[0].Field("dataFlag"), "1");
+  EXPECT_EQ(uploads[0].Field("audioDuration"), "7");
+  const ClipRef take = Decoded(file.bytes);
+  EXPECT_EQ(file.bytes.size(), 44u + 2 * take->frames());
+  EXPECT_TRUE(std::ranges::equal(take->samples(), std::span(voice->samples()).first(take->frames()),
+                                 [](float heard, float said) { return std::abs(heard - said) < 1e-4f; }));
+  EXPECT_THAT(Records(), ElementsAre(true));
+  EXPECT_EQ(Prefs().GetInt("RecordGame"), 1);
+  EXPECT_TRUE(RunUntilQuestion(2));
+}
+
+TEST_F(PictureTalkTest, StoppingDuringTheCountDownKeepsTheEarlierTake) {
+  Open("record-talk");
+  Say(1.3);
+  Tap(*game->recordTog);
+  Tap(*game->recordTog);
+  EXPECT_FALSE(RunUntil(IsHeard, 5));
+  Tap(*game->confirmBtn);
+  EXPECT_EQ(Uploads().at(0).Field("audioDuration"), "2");
+}
+
+TEST_F(PictureTalkTest, ALimitShorterThanTheCountDownStillGivesATakeToConfirm) {
+  Open("record-talk", [](TestDetails& question) { question.quesContents.maxDuration = 2; });
+  Tap(*game->recordTog);
+  Tap(*game->audioPlayBtn);
+  EXPECT_TRUE(IsPlaying("RecordClip"));
+  Tap(*game->confirmBtn);
+  EXPECT_EQ(Uploads().at(0).Field("audioDuration"), "1");
+}
+
+TEST_F(PictureTalkTest, TheOldCanvasPlaysBackByItselfAndASecondTakeInProgressLeavesTheFirstToBeSent) {
+  Open("record-talk-old");
+  Say(2.3);
+  EXPECT_TRUE(IsPlaying("RecordClip"));
+  Tap(*game->recordTog);
+  ASSERT_TRUE(IsHeard());
+  Tap(*game->confirmBtn);
+  EXPECT_EQ(Uploads().at(0).Field("audioDuration"), "3");
+  EXPECT_FALSE(Prefs().Has("RecordGame"));
+  ASSERT_TRUE(RunUntilQuestion(2));
+  RunFrames(3);
+  EXPECT_FALSE(IsHeard());
+}
+
+TEST_F(PictureTalkTest, AFailedSaveIsShownAndNoOlderFileIsSentInItsPlace) {
+  Open("record-talk-old");
+  Say(1.2);
+  Tap(*game->recordTog);
+  // A file stands where the data folder was, for as long as the save takes.
+  const ScratchFolder aside;
+  RunFor(1.2);
+  Tap(*game->recordTog);
+  fs::rename(data.path(), aside / "data");
+  ASSERT_TRUE(WriteFile(data.path(), ""));
+  ASSERT_TRUE(RunUntil([] { return !IsHeard(); }));
+  fs::remove(data.path());
+  fs::rename(aside / "data", data.path());
+
+  Tap(*game->confirmBtn);
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorText), ElementsAre("录音保存失败"));
+  EXPECT_THAT(Uploads(), IsEmpty());
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(PictureTalkTest, WithoutThePermissionTheNoticeShowsOnceAndNothingIsRecorded) {
+  permitted = false;
+  for (const bool isFirstRun : {true, false}) {
+    NewRun();
+    Begin("record-talk");
+    game = WaitFor<PictureTalk>();
+    RunFor(1);
+    EXPECT_EQ(game->RecordRequest->active(), isFirstRun);
+    EXPECT_EQ(Prefs().GetInt("RecordRequestNewStore"), 1);
+  }
+  Tap(*game->recordTog);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre(kRefusal));
+  EXPECT_FALSE(RunUntil(IsHeard, 5));
+}
+
+TEST_F(PictureTalkTest, OnlyAPictureWithASoundOfItsOwnGetsAButton) {
+  using Sounds = JsonList<model::SoundData>;
+  const struct {
+    int question;
+    void (*spoil)(Sounds&);
+    std::string_view buttons;
+  } cases[] = {{1, [](Sounds& sounds) { sounds[0].key = 9; }, "1"},
+               {2, [](Sounds& sounds) { sounds[0].localPath = ""; }, "00"},
+               {3, [](Sounds& sounds) { sounds.pop_back(); }, "110"},
+               {4, [](Sounds& sounds) { std::swap(sounds[0].key, sounds[3].key); }, "0110"}};
+  for (const auto& [number, spoil, buttons] : cases) {
+    NewRun();
+    Begin("record-talk", [&](TestDetails& question) {
+      Borrow(number)(question);
+      spoil(question.quesContents.soundList);
+    });
+    std::string shown;
+    for (const auto& button : WaitFor<TopicPanel>()->audioBtns) shown += button->node().active() ? '1' : '0';
+    EXPECT_EQ(shown, buttons);
+  }
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,142 @@
+#include "games/record/game_controller.h"
+#include "tests/games/record/record_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+class ReadAloudTest : public RecordTest {
+ protected:
+  void Open(std::string_view lesson, Edit edit = {}) {
+    Begin(lesson, std::move(edit));
+    game = WaitFor<GameController>();
+  }
+
+  // The button beats while it records, so the second tap cannot wait for it to stand still.
+  void Read(double seconds) {
+    Tap(*game->ClickrecordButton);
+    RunFor(seconds);
+    ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(game->ClickrecordButton->node()))));
+  }
+
+  void SkipGuide() { Prefs().SetInt("LYGuideBool" + main().webID, 1); }
+
+  fs::path File(std::string_view name) {
+    return data / "Download/NewRecordGameVLK/RecordFile" /
+           fmt::format("{}{}{}", main().version, main().basicId, main().courseId) / name;
+  }
+
+  std::string Usable() {
+    std::string names;
+    names += game->ClickrecordButton->interactable ? "record " : "";
+    names += game->BoFangButton->interactable ? "play " : "";
+    names += game->NextButton->interactable ? "next " : "";
+    return names;
+  }
+
+  Handle<GameController> game;
+};
+
+TEST_F(ReadAloudTest, TheGuideLeadsThroughTheFirstPageAndTheRecordedPagesAreJoinedInOrder) {
+  Open("record-poem");
+  ASSERT_TRUE(RunUntil([&] { return IsPlaying("5"); }));
+  EXPECT_EQ(Usable(), "record ");
+  Read(1.3);
+  ASSERT_TRUE(RunUntil([] { return !IsHeard(); }));
+  EXPECT_EQ(Usable(), "play ");
+  Tap(*game->BoFangButton);
+  EXPECT_EQ(Usable(), "");
+  Tap(*game->NextButton);
+  RunFrames();
+  EXPECT_EQ(Usable(), "record next ") << "the second page keeps its buttons usable while it speaks";
+  Tap(*game->NextButton);
+
+  // The page is turned in the middle of a recording, and play is pressed before that is on disk.
+  Tap(*game->ClickrecordButton);
+  Tap(*game->NextButton);
+  Tap(*game->BoFangButton);
+  ASSERT_TRUE(RunUntil([&] { return IsPlaying("RecordClip"); }));
+  EXPECT_FALSE(FileSize(File("soundRec1.wav")));
+  const std::string joined = *ReadFile(File("soundRecCombine.wav"));
+  std::vector<float> pages = Decoded(*ReadFile(File("soundRec0.wav")))->samples();
+  const ClipRef lastPage = Decoded(*ReadFile(File("soundRec2.wav")));
+  pages.insert(pages.end(), lastPage->samples().begin(), lastPage->samples().end());
+  EXPECT_TRUE(std::ranges::equal(Decoded(joined)->samples(), pages, [](float a, float b) { return std::abs(a - b) < 1e-4f; }));
+
+  Tap(*game->NextButton);
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+  const auto uploads = Uploads();
+  ASSERT_THAT(uploads, SizeIs(1));
+  EXPECT_TRUE(uploads[0].uploads.at(0).bytes == joined);
+  EXPECT_EQ(uploads[0].uploads[0].fileName, "music.mp3");
+  EXPECT_EQ(uploads[0].Field("dataFlag"), "3");
+  EXPECT_EQ(uploads[0].Field("audioDuration"), std::to_string(pages.size() / 16000));
+  EXPECT_EQ(Prefs().GetInt("LYGuideBool" + main().webID), 1);
+  EXPECT_EQ(std::ranges::count(server.Requests(), "82", [](const auto& sent) { return sent.Field("operaName"); }), 1);
+  EXPECT_THAT(Records(), IsEmpty());
+}
+
+TEST_F(ReadAloudTest, APageStopsByItselfAndIsUploadedWhenThereIsNoSynthesis) {
+  settings.isAwardAnimation = true;
+  NewRun();
+  Open("record-rhyme");
+  SkipGuide();
+  const std::string reading = game->testDetail().quesContents.pageList[0].textAudioList[0].localPath;
+  const float limit = Decoded(*ReadFile(WithoutPrefix(reading, "file://")))->length() + 3;
+  Tap(*game->ClickrecordButton);
+  EXPECT_NEAR(Time([&] { return !game->recorder->isRecording(); }), limit, 0.2);
+  EXPECT_TRUE(game->awardanimation->child(0).active());
+  Tap(*game->NextButton);
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+  EXPECT_EQ(Uploads().at(0).Field("audioDuration"), std::to_string(static_cast<int>(std::ceil(limit))));
+}
+
+TEST_F(ReadAloudTest, AQuickSecondRecordingWaitsForTheFirstAndPlayDropsIt) {
+  Open("record-poem");
+  SkipGuide();
+  Read(1.1);
+  ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(game->ClickrecordButton->node()))));
+  ASSERT_TRUE(game->recorder->isRecording());
+  RunFor(3.5);
+  Tap(*game->BoFangButton);
+  ASSERT_TRUE(RunUntil([] { return !IsHeard(); }));
+  EXPECT_NEAR(Decoded(*ReadFile(File("soundRec0.wav")))->length(), 2, 0.05);
+}
+
+TEST_F(ReadAloudTest, APauseResumesOnTheFirstPageAndStartsOverOnOthers) {
+  Open("record-poem");
+  SkipGuide();
+  for (const double left : {2.0, 3.0}) {
+    Read(2.3);
+    Tap(*game->BoFangButton);
+    RunFor(0.8);
+    Tap(*game->BoFangButton);
+    RunFor(5);
+    Tap(*game->BoFangButton);
+    EXPECT_NEAR(Time([&] { return !game->isPlayingBack(); }), left, 0.3);
+    Tap(*game->NextButton);
+  }
+}
+
+TEST_F(ReadAloudTest, PassingEveryPageWithoutRecordingStillEnds) {
+  Open("record-rhyme", [](TestDetails& question) { question.quesContents.pageList[0].subButten = true; });
+  Tap(*game->NextButton);
+  EXPECT_TRUE(RunUntilScene("EndScene", 1));
+  EXPECT_THAT(Uploads(), IsEmpty());
+}
+
+TEST_F(ReadAloudTest, AMissingPageOrIdsThatLeadOutOfTheFolderEndInTheErrorDialog) {
+  const Edit edits[] = {[](TestDetails& question) { question.quesContents.pageList.clear(); },
+                        [this](TestDetails&) { main().basicId = "/../../"; }};
+  for (const Edit& edit : edits) {
+    NewRun();
+    Open("record-rhyme", edit);
+    EXPECT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 1));
+    RunFor(10);
+    EXPECT_EQ(Usable(), "");
+  }
+}
+
+}  // namespace
+}  // namespace tumbo

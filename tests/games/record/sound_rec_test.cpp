@@ -1,0 +1,78 @@
+#include "core/paths.h"
+#include "games/record/sound_rec_controller.h"
+#include "tests/games/record/record_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+class SoundRecTest : public RecordTest {
+ protected:
+  std::vector<UIEventCode> Endings() const {
+    using enum UIEventCode;
+    std::vector<UIEventCode> codes;
+    for (const auto& [code, data] : events) {
+      if (code == AnswerOver || code == CloseAudio || code == AswerRightShowStar) codes.push_back(code);
+    }
+    return codes;
+  }
+};
+
+TEST_F(SoundRecTest, OpeningVideoPromptAndRecordingFollowOneAnotherAndAReplayReportsNothingTwice) {
+  Begin("record-echo");
+  const auto game = WaitFor<SoundRecController>();
+  std::vector<std::string> steps;
+  ASSERT_TRUE(RunUntil([&] {
+    const std::string step = IsHeard()                   ? "recording"
+                             : game->panels->isPlaying() ? "video"
+                             : IsPlaying("hello")        ? "opening"
+                             : IsPlaying("prompt")       ? "prompt"
+                                                         : "";
+    if (!step.empty() && (steps.empty() || steps.back() != step)) steps.push_back(step);
+    return game->ReminderSaved->isLive();
+  }));
+  EXPECT_THAT(steps, ElementsAre("opening", "video", "prompt", "recording"));
+
+  RunFor(3.7);
+  Tap(*game->soundBtn);
+  EXPECT_TRUE(IsPlaying("RecordClip"));
+  EXPECT_NEAR(Time([&] { return !Records().empty(); }), 4.5, 0.2);
+  game->PlayRecordAudio();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Endings(), ElementsAre(UIEventCode::AnswerOver, UIEventCode::CloseAudio, UIEventCode::AswerRightShowStar));
+  ASSERT_THAT(Uploads(), SizeIs(1));
+  EXPECT_TRUE(Uploads()[0].uploads.at(0).bytes == *ReadFile(data / "soundRec.wav"));
+}
+
+TEST_F(SoundRecTest, AFestivalUploadsNothingAndAMissingVideoIsPassedOver) {
+  Begin("record-echo", [](TestDetails& question) { question.quesContents.video.localPath = "file:///gone.mp4"; });
+  const auto game = WaitFor<SoundRecController>();
+  main().isFestival = "1";
+  ASSERT_TRUE(RunUntil([&] { return !Records().empty() || game->ReminderSaved->isLive(); }));
+  EXPECT_THAT(Records(), ElementsAre(true));
+  EXPECT_THAT(Uploads(), IsEmpty());
+}
+
+TEST_F(SoundRecTest, AVideoCanComeFromItsAddress) {
+  Begin("record-echo", [](TestDetails& question) { question.quesContents.video.localPath = ""; });
+  const auto game = WaitFor<SoundRecController>();
+  game->videoLocalFlag = 1;
+  EXPECT_TRUE(RunUntil([&] { return game->panels->isPlaying(); }));
+}
+
+TEST_F(SoundRecTest, AMissingStageOrARefusedMicrophoneEndsInTheErrorDialog) {
+  Begin("record-echo", [](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile(1, "") + "record2"); });
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("资源加载错误024"));
+
+  permitted = false;
+  NewRun();
+  Begin("record-echo");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre(kRefusal));
+  EXPECT_FALSE(RunUntil(IsHeard, 8));
+}
+
+}  // namespace
+}  // namespace tumbo
