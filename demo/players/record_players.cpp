@@ -87,9 +87,9 @@ Routine PlayReadAloud(Turn turn) {
 }  // namespace
 
 void AddRecordPlayers(Players& players) {
-  players.insert(players.end(), {{"RecordOldAge", PlayPictureTalk},
-                                 {"SoundRecGame", PlaySoundRec},
-                                 {"NewRecordGameVLK", PlayReadAloud}});
+  players.insert(
+      players.end(),
+      {{"RecordOldAge", PlayPictureTalk}, {"SoundRecGame", PlaySoundRec}, {"NewRecordGameVLK", PlayReadAloud}});
 }
 
 }  // namespace tumbo::demo

@@ -63,7 +63,9 @@ void GameController::ShowPlayButton() {
 
 bool GameController::Needs(Guide guide) const { return !Prefs().Has(kGuideKeys[static_cast<int>(guide)] + main.webID); }
 
-void GameController::MarkDone(Guide guide) const { Prefs().SetInt(kGuideKeys[static_cast<int>(guide)] + main.webID, 1); }
+void GameController::MarkDone(Guide guide) const {
+  Prefs().SetInt(kGuideKeys[static_cast<int>(guide)] + main.webID, 1);
+}
 
 void GameController::Point(const Button& target, int prompt) {
   GuideHandShow(target.node());

@@ -3,9 +3,9 @@
 #include "core/event_bus.h"
 #include "core/host.h"
 #include "ui/palette.h"
+#include "ui/widgets.h"
 #include "util/kiv_record.h"
 #include "util/kiv_tool.h"
-#include "ui/widgets.h"
 
 namespace tumbo {
 namespace {
@@ -28,13 +28,14 @@ void ShowNoticeOnce(Handle<Node> notice, const PermissionPlan& plan) {
 }  // namespace
 
 Node& BuildRecordRequest(Builder parent) {
-  const auto notice = parent.Image(
-      "RecordRequest",
-      {.anchor = Anchor::Top, .at = {0, -30}, .size = {1500, 220}, .scale = DesignScale(), .hidden = true},
-      {.art = "ui/panel", .border = 50});
+  const auto notice =
+      parent.Image("RecordRequest",
+                   {.anchor = Anchor::Top, .at = {0, -30}, .size = {1500, 220}, .scale = DesignScale(), .hidden = true},
+                   {.art = "ui/panel", .border = 50});
   notice.Add<Canvas>().sortingOrder = 1;
-  notice.Text("Text", kFill,
-              {.text = "麦克风权限使用说明\n用于录下宝贝的声音，请在弹窗中选择允许", .size = 60, .color = palette::kInk});
+  notice.Text(
+      "Text", kFill,
+      {.text = "麦克风权限使用说明\n用于录下宝贝的声音，请在弹窗中选择允许", .size = 60, .color = palette::kInk});
   return notice;
 }
 

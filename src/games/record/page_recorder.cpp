@@ -41,8 +41,8 @@ void PageRecorder::Stop(Verdict verdict) {
 Routine PageRecorder::StartRecord(PageFiles files, int page, std::shared_ptr<const Verdict> verdict,
                                   RoutineHandle earlier) {
   if (earlier.IsRunning()) co_await earlier;
-  const ClipRef take = co_await RecordTake({.shouldStop = [&] { return *verdict != Verdict::Recording; },
-                                            .onHalfBegun = [] { Log("录音正式开始===="); }});
+  const ClipRef take = co_await RecordTake(
+      {.shouldStop = [&] { return *verdict != Verdict::Recording; }, .onHalfBegun = [] { Log("录音正式开始===="); }});
   Log("录音结束");
   if (*verdict != Verdict::Keep) co_return;
   files.Save(page, *take);

@@ -37,8 +37,9 @@ T& AnimatedButton(Builder parent, std::string name, Place place) {
 
 void AddSharedParts(Builder canvas, PictureTalk& screen) {
   const float scale = DesignScale();
-  const auto confirm = BuildConfirmButton(
-      canvas, "ConfirmBtn", {.anchor = Anchor::BottomRight, .at = Vec2(-70, 70) * scale, .scale = scale, .hidden = true});
+  const auto confirm =
+      BuildConfirmButton(canvas, "ConfirmBtn",
+                         {.anchor = Anchor::BottomRight, .at = Vec2(-70, 70) * scale, .scale = scale, .hidden = true});
   confirm->SetReady(true);
   screen.confirmBtn = confirm;
   screen.recordTog->screen = screen;

@@ -56,7 +56,7 @@ void BuildReadAloudScene(Builder scene) {
       "GuideHand", {.size = {120, 120}, .pivot = Vec2{0.4f, 0.9f}, .scale = 1.5f, .hidden = true}, {.art = "ui/hand"});
 
   const auto back = canvas.Button(
-      "BackButton", {.anchor = Anchor::TopLeft, .at = Vec2(40, -30) * scale, .size = {160, 160}, .scale = scale});
+      "ReturnBtn", {.anchor = Anchor::TopLeft, .at = Vec2(40, -30) * scale, .size = {160, 160}, .scale = scale});
   KivTool::GetSAImage(back, "CommonDownload/common_res/back2309.png");
   game.backButton = back;
   game.RecordRequest = BuildRecordRequest(canvas);

@@ -20,7 +20,8 @@ void RecordManager::Prepare() {
   ShowWhenLoaded(playbackHalo, art.halo);
 
   std::vector<RecordTopicList> topics;
-  for (const auto& topic : testDetail().quesContents.topicList) topics.push_back({topic.localPath, topic.size, topic.key});
+  for (const auto& topic : testDetail().quesContents.topicList)
+    topics.push_back({topic.localPath, topic.size, topic.key});
   go = Instantiate(TopicPanel::TemplateFor(topics.size()), *group);
   go->Get<TopicPanel>()->Init(topics);
 

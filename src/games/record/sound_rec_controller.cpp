@@ -86,9 +86,10 @@ Routine SoundRecController::VideoPlay() {
   if (videoUrl.empty()) co_return;
 
   Log("准备播放");
-  const auto prepared = videoUrl.starts_with("http")
-                            ? panels->PrepareBytes((co_await Send(WithHeaders(Headers::Referer, {.url = videoUrl}))).body)
-                            : panels->Prepare(WithoutPrefix(videoUrl, "file://"));
+  const auto prepared =
+      videoUrl.starts_with("http")
+          ? panels->PrepareBytes((co_await Send(WithHeaders(Headers::Referer, {.url = videoUrl}))).body)
+          : panels->Prepare(WithoutPrefix(videoUrl, "file://"));
   if (!prepared) co_return;
   Log("加载好了,播放");
   panels->node().SetActive(true);

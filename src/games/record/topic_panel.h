@@ -33,9 +33,9 @@ struct RecordTopicList {
 struct TopicPanelKind {
   Vec2 cardSize;
   std::vector<Vec2> slots;
-  float crampedScale = 1;       // On pads and small phones.
-  bool comparesKeys = true;     // A sound has to carry its picture's key.
-  bool firstSoundRules = false; // Without a first sound there is none at all, and a tap reopens the other button.
+  float crampedScale = 1;        // On pads and small phones.
+  bool comparesKeys = true;      // A sound has to carry its picture's key.
+  bool firstSoundRules = false;  // Without a first sound there is none at all, and a tap reopens the other button.
 };
 
 class TopicPanel : public ScreenBase {

@@ -62,7 +62,8 @@ TEST_F(ReadAloudTest, TheGuideLeadsThroughTheFirstPageAndTheRecordedPagesAreJoin
   std::vector<float> pages = Decoded(*ReadFile(File("soundRec0.wav")))->samples();
   const ClipRef lastPage = Decoded(*ReadFile(File("soundRec2.wav")));
   pages.insert(pages.end(), lastPage->samples().begin(), lastPage->samples().end());
-  EXPECT_TRUE(std::ranges::equal(Decoded(joined)->samples(), pages, [](float a, float b) { return std::abs(a - b) < 1e-4f; }));
+  EXPECT_TRUE(
+      std::ranges::equal(Decoded(joined)->samples(), pages, [](float a, float b) { return std::abs(a - b) < 1e-4f; }));
 
   Tap(*game->NextButton);
   ASSERT_TRUE(RunUntilScene("EndScene"));

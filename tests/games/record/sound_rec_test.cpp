@@ -40,7 +40,8 @@ TEST_F(SoundRecTest, OpeningVideoPromptAndRecordingFollowOneAnotherAndAReplayRep
   EXPECT_NEAR(Time([&] { return !Records().empty(); }), 4.5, 0.2);
   game->PlayRecordAudio();
   ASSERT_TRUE(RunUntilQuestion(2));
-  EXPECT_THAT(Endings(), ElementsAre(UIEventCode::AnswerOver, UIEventCode::CloseAudio, UIEventCode::AswerRightShowStar));
+  EXPECT_THAT(Endings(),
+              ElementsAre(UIEventCode::AnswerOver, UIEventCode::CloseAudio, UIEventCode::AswerRightShowStar));
   ASSERT_THAT(Uploads(), SizeIs(1));
   EXPECT_TRUE(Uploads()[0].uploads.at(0).bytes == *ReadFile(data / "soundRec.wav"));
 }
