@@ -83,7 +83,10 @@ bool ZipWrapper::Zip(const std::vector<std::string>& fileOrDirectoryArray, const
   ZipCallback acceptAll;
   Packer packer{callback ? *callback : acceptAll};
   bool whole = true;
-  for (const std::string& path : fileOrDirectoryArray) whole &= packer.Add(path, "");
+  for (const std::string& path : fileOrDirectoryArray) {
+    whole = packer.Add(path, "") && whole;
+    if (std::error_code ignored; !fs::exists(path, ignored)) break;
+  }
   const auto written = WriteZip(outputPathName, packer.items, password);
   if (!written) LogError("ZipFile error = {}", written.failure().reason);
   // Only a failed item reaches an action that came without a callback object.

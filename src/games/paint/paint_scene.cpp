@@ -9,6 +9,7 @@
 #include "ui/common_ui_control.h"
 #include "ui/course_scene.h"
 #include "ui/palette.h"
+#include "ui/picture_card.h"
 
 namespace tumbo {
 namespace {
@@ -212,8 +213,12 @@ void BuildPaintScene(Builder root) {
 void SelectPaintModel::OnCreate() {
   GetMainInfo();
   PaintUIAdapt(scene, testDetail().quesContents.isPrepose == "1");
-  if (const PaintTemplate* kind = FindPaintTemplate(testDetail().subType))
+  if (const PaintTemplate* kind = FindPaintTemplate(testDetail().subType)) {
     Get<Registry>().Attach(kind->control, node());
+  } else {
+    // A frame later the dialog is listening.
+    After(0, RefuseQuestion);
+  }
 }
 
 void RegisterPaintGame() {

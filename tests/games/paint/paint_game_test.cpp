@@ -248,6 +248,7 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
       {"paint-cake", [](TestDetails& question) { question.quesContents.outlineList.resize(2); }, "网络数据异常"},
       {"paint-cake", [](TestDetails& question) { question.quesContents.outlineList[1] = {}; }, "网络数据异常"},
       {"paint-surprise", [](TestDetails& question) { question.quesContents.regionList.clear(); }, "网络数据异常"},
+      {"paint-boat", [](TestDetails& question) { question.subType = "9"; }, "网络数据异常"},
       {"paint-boat", without("paint"), "资源加载错误015"},
   };
   for (const auto& [lesson, edit, message] : kCases) {
