@@ -31,7 +31,7 @@ TEST_F(PictureTalkTest, TheTimeLimitCountsFromTheTapAndConfirmingUploadsTheTake)
   Tap(*game->recordTog);
   std::string counted;
   const double untilHeard = Time([&] {
-    const Text& count = *WaitFor<RecordManager>()->countDownText;
+    const Text& count = *static_cast<RecordManager&>(*game).countDownText;
     if (count.isLive() && !counted.ends_with(count.text)) counted += count.text;
     return IsHeard();
   });
@@ -139,6 +139,7 @@ TEST_F(PictureTalkTest, OnlyAPictureWithASoundOfItsOwnGetsAButton) {
     NewRun();
     Begin("record-talk", [&](TestDetails& question) {
       Borrow(number)(question);
+      for (auto& sound : question.quesContents.soundList) sound.localPath = sound.url;
       spoil(question.quesContents.soundList);
     });
     std::string shown;

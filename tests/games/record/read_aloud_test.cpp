@@ -40,7 +40,7 @@ class ReadAloudTest : public RecordTest {
 
 TEST_F(ReadAloudTest, TheGuideLeadsThroughTheFirstPageAndTheRecordedPagesAreJoinedInOrder) {
   Open("record-poem");
-  ASSERT_TRUE(RunUntil([&] { return IsPlaying("5"); }));
+  ASSERT_TRUE(RunUntil([&] { return game->guideHand->isLive(); }));
   EXPECT_EQ(Usable(), "record ");
   Read(1.3);
   ASSERT_TRUE(RunUntil([] { return !IsHeard(); }));

@@ -26,6 +26,7 @@ class RecordTest : public LessonTest {
   template <class Game>
   Handle<Game> WaitFor() {
     if (!RunUntil([] { return !demo::Visible<Game>().empty(); })) throw std::runtime_error("the game did not open");
+    RunFrames();
     return demo::Visible<Game>().front();
   }
 
