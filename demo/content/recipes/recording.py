@@ -3,7 +3,7 @@
 from kit import rigs, scenery
 from kit.mascot import portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, TEAL, WHITE, YELLOW
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SAND, TEAL, WHITE, YELLOW, faded
 from kit.picture import Picture, thing
 from kit.sound import chime, speech
 from kit.video import video
@@ -43,7 +43,7 @@ def read_aloud_art(out):
     out.skeleton("PeiYinLaBa/spine.record_yellowplay", rigs.sounding_button(color=YELLOW), "audio_SkeletonData")
 
 
-def stage(story, scale=1):
+def stage(story, scale=1.2):
     layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside()}
     for layer in layers.values():
         for animation in layer.animations.values():
@@ -93,6 +93,14 @@ def hopping(name):
     return video(draw, 4, speech(f"{WORDS[name]}，跳呀跳。"), rate=12)
 
 
+def goose():
+    p = Picture(200, 170).ellipse(112, 150, 86, 14, faded(WHITE, 0.35))
+    p.polygon([(150, 100), (192, 78), (176, 130)], WHITE, WHITE).ellipse(112, 120, 68, 36, WHITE)
+    p.line([(66, 112), (74, 70), (58, 38)], WHITE, 26).circle(54, 32, 22, WHITE)
+    p.polygon([(38, 24), (8, 20), (36, 42)], ORANGE, ORANGE, 4).circle(52, 26, 4, INK)
+    return p.arc(120, 100, 34, 20, 150, SAND, 5)
+
+
 def build(out):
     read_aloud_art(out)
     q = Questions(out, 9100)
@@ -136,9 +144,10 @@ def build(out):
                 "soundTime": 3, "subAudioList": [q.spoken(ask)], "textAudioList": [q.spoken(line)]}
 
     def pond(*things):
-        picture = scenery.wave(scenery.sky(*PAGE), 0.56, 0.015, 3, (BLUE, TEAL))
-        for name, x, y, size in things:
-            picture.emoji(name, x, y, size)
+        """The middle is left free for the text above and the record button below."""
+        picture = scenery.wave(scenery.sky(*PAGE), 0.47, 0.012, 3, (BLUE, TEAL))
+        for figure, x in things:
+            picture.paste(figure, x, 372)
         return picture
 
     def reading(pages, last=None):
@@ -148,12 +157,13 @@ def build(out):
                         awardAudio=q.file("award.mp3", lambda: chime("C5 E5 G5 C6")),
                         awardAnimation=q.file("award.zip", lambda: package({"Android/spine.logicfour_win": award})))
 
-    finale = pond(("duck", 300, 390, 130), ("tada", 860, 380, 130)).paste(portrait(180, "cheer"), 585, 375)
+    bird = goose()
+    finale = pond((bird, 350), (portrait(190, "cheer"), 820))
     q.lesson("record-poem", "Read a poem page by page, and hear it whole", "book", OLDER, reading([
-        page("geese", "鹅，鹅，鹅，曲项向天歌。", pond(("duck", 500, 375, 150), ("notes", 660, 345, 90)), ask="咏鹅。"),
-        page("water", "白毛浮绿水，", pond(("duck", 585, 375, 150), ("leaves", 800, 400, 80)), "2", usable=True),
-        page("waves", "红掌拨清波。", pond(("duck", 640, 375, 150), ("ocean", 450, 390, 110)), "3"),
+        page("geese", "鹅，鹅，鹅，曲项向天歌。", pond((thing("notes", 90), 300), (bird, 440), (bird, 780)), ask="咏鹅。"),
+        page("water", "白毛浮绿水，", pond((bird, 380), (thing("blossom", 80), 790)), "2", usable=True),
+        page("waves", "红掌拨清波。", pond((thing("tropical_fish", 90), 380), (bird, 770)), "3"),
     ], {"backImg": out.served("finale.jpg", finale), "poetry": "咏鹅"}))
     q.lesson("record-rhyme", "Read one line of a rhyme aloud", "frog", OLDER, reading([
-        page("frog", "一只青蛙一张嘴。", pond(("frog", 585, 375, 160)), ask="小青蛙。"),
+        page("frog", "一只青蛙一张嘴。", pond((thing("frog", 150), 390), (thing("blossom", 80), 790)), ask="小青蛙。"),
     ]))

@@ -52,12 +52,12 @@ Routine PageRecorder::StartRecord(PageFiles files, int page, std::shared_ptr<con
 
 void PageRecorder::ShowRecording(bool recording) {
   constexpr float kSwollen = 1.25f, kBeatSeconds = 0.5f;
-  ShowReadAloudPicture(node(), recording ? "Recording.png" : "RecordButton.png");
+  ShowReadAloudPicture(*button, recording ? "Recording.png" : "RecordButton.png");
   recordMask->node().SetActive(recording);
   recordMask->fillAmount = 0;
-  tween::Kill(node());
-  node().scale = {1, 1};
-  if (recording) tween::Scale(node(), kSwollen, kBeatSeconds).Ease(Ease::Linear).Loops(kForever, Yoyo);
+  tween::Kill(button);
+  button->scale = {1, 1};
+  if (recording) tween::Scale(button, kSwollen, kBeatSeconds).Ease(Ease::Linear).Loops(kForever, Yoyo);
 }
 
 }  // namespace tumbo

@@ -6,8 +6,10 @@
 
 namespace tumbo {
 
+// Not on the button's own node: that is hidden on the synthesis page, while the last page may still be saving.
 class PageRecorder : public Component {
  public:
+  Handle<Node> button;
   Handle<Image> recordMask;  // The ring.
 
   // The ring is full. It goes on recording until it is told otherwise.

@@ -46,7 +46,8 @@ void BuildReadAloudScene(Builder scene) {
 
   const auto record = CreateButton(area, "ClickrecordButton", kMiddleSeat, kLargeButton, "RecordButton.png");
   game.ClickrecordButton = record;
-  game.recorder = record.Add<PageRecorder>();
+  game.recorder = canvas.Add<PageRecorder>();
+  game.recorder->button = record;
   const auto ring = record.Image("RecordMask", kFillHidden, {.mode = ImageMode::FillClockwise});
   KivTool::GetSAImage(ring, "NewRecordGameVLK/BigChallengeFive/1111.png");
   game.recorder->recordMask = ring;

@@ -44,9 +44,9 @@ void BuildSoundRecScene(Builder scene) {
   game.soundBtn = sign.Add<Button>();
 
   const float scale = DesignScale();
-  game.ReminderSaved =
-      area.Image("ReminderSaved",
-                 {.anchor = Anchor::Top, .at = {0, -90 * scale}, .size = {1100, 130}, .scale = scale, .hidden = true});
+  game.ReminderSaved = area.Image(
+      "ReminderSaved",
+      {.anchor = Anchor::Bottom, .at = {0, 50 * scale}, .size = {1100, 130}, .scale = scale, .hidden = true});
   game.RecordRequest = BuildRecordRequest(board);
 }
 

@@ -74,7 +74,10 @@ TEST_F(ReadAloudTest, TheGuideLeadsThroughTheFirstPageAndTheRecordedPagesAreJoin
   EXPECT_EQ(uploads[0].Field("dataFlag"), "3");
   EXPECT_EQ(uploads[0].Field("audioDuration"), std::to_string(pages.size() / 16000));
   EXPECT_EQ(Prefs().GetInt("LYGuideBool" + main().webID), 1);
-  EXPECT_EQ(std::ranges::count(server.Requests(), "82", [](const auto& sent) { return sent.Field("operaName"); }), 1);
+  const auto isEntryRecord = [](const demo::Request& sent) {
+    return sent.Field("operaName") == "82" && sent.Field("element3") == "3";
+  };
+  EXPECT_EQ(std::ranges::count_if(server.Requests(), isEntryRecord), 1);
   EXPECT_THAT(Records(), IsEmpty());
 }
 

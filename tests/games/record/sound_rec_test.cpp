@@ -38,10 +38,12 @@ TEST_F(SoundRecTest, OpeningVideoPromptAndRecordingFollowOneAnotherAndAReplayRep
   Tap(*game->soundBtn);
   EXPECT_TRUE(IsPlaying("RecordClip"));
   EXPECT_NEAR(Time([&] { return !Records().empty(); }), 4.5, 0.2);
-  game->PlayRecordAudio();
-  ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Endings(),
               ElementsAre(UIEventCode::AnswerOver, UIEventCode::CloseAudio, UIEventCode::AswerRightShowStar));
+  game->PlayRecordAudio();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), SizeIs(1));
+  EXPECT_THAT(Sent(UIEventCode::AswerRightShowStar), SizeIs(1));
   ASSERT_THAT(Uploads(), SizeIs(1));
   EXPECT_TRUE(Uploads()[0].uploads.at(0).bytes == *ReadFile(data / "soundRec.wav"));
 }
