@@ -57,6 +57,18 @@ TEST_F(SoundRecTest, AFestivalUploadsNothingAndAMissingVideoIsPassedOver) {
   EXPECT_THAT(Uploads(), IsEmpty());
 }
 
+TEST_F(SoundRecTest, APromptThatRepeatsAndOutlastsItsAnimationGivesOneShortTake) {
+  Begin("record-echo", [](TestDetails& question) { question.quesContents.type = "0"; });
+  const auto game = WaitFor<SoundRecController>();
+  ASSERT_TRUE(RunUntil([&] { return IsPlaying("prompt"); }));
+  SkeletonView& recordSke = *game->safeArea->AllBelow<SkeletonView>().back();
+  recordSke.eventFired.Emit(recordSke.data()->events.at(0));
+  recordSke.timeScale = 50;
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(log, testing::Contains(HasSubstr("开始录音....")).Times(1));
+  EXPECT_EQ(Uploads().at(0).Field("audioDuration"), "1");
+}
+
 TEST_F(SoundRecTest, AVideoCanComeFromItsAddress) {
   Begin("record-echo", [](TestDetails& question) { question.quesContents.video.localPath = ""; });
   const auto game = WaitFor<SoundRecController>();
