@@ -158,7 +158,7 @@ TEST_F(SelectLoadTest, TheViewFitsTheScreen) {
     const Node& animation = FindNode("LoadView")->child(1);
     EXPECT_TRUE(animation.Get<SkeletonView>()->Current());
     EXPECT_NEAR(animation.scale.x, c.animation, 0.001);
-    EXPECT_NEAR(FindNode("LoadView/Slider")->scale.x, c.bar, 0.001);
+    EXPECT_NEAR(FindNode("LoadView")->Find("Slider")->scale.x, c.bar, 0.001);
   }
 }
 
