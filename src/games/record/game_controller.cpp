@@ -212,6 +212,7 @@ void GameController::onClickAgain() {
 Routine GameController::Leave(std::string scene) {
   AssemblyAvailable(false, {ClickrecordButton, NextButton, BoFangButton, Example1, Example, ButtonAngin});
   co_await recorder->Pending();
+  if (joining.IsRunning()) co_await joining;
   if (!hechengye) {
     Log("没有录音合成页");
     files->UploadLast(QuestionNumber);

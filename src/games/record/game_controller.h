@@ -75,6 +75,7 @@ class GameController : public ScreenBase {
   void PressHorn();
   void StopPlayback();
   Routine PlayPage();
+  Routine JoinPages();
   Routine PlayAll();
   Routine PlaySEClipVLK(ClipRef clip);
 
@@ -85,6 +86,8 @@ class GameController : public ScreenBase {
   bool hechengye = true;  // A synthesis page follows the reading pages.
   float recordTime = 0;   // Of the page's model reading.
   bool playbackPaused = false;
+  RoutineHandle joining;
+  ClipRef joined;
 };
 
 }  // namespace tumbo

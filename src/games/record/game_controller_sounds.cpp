@@ -165,10 +165,16 @@ Routine GameController::PlayPage() {
   Point(*NextButton, kNextPrompt);
 }
 
+Routine GameController::JoinPages() {
+  co_await recorder->Pending();
+  joined = co_await files->JoinAndUpload(QuestionNumber);
+}
+
 Routine GameController::PlayAll() {
   Log("进入播放合成页录音协程");
-  co_await recorder->Pending();
-  const ClipRef joined = co_await files->JoinAndUpload(QuestionNumber);
+  // A routine of its own, so that stopping the playback does not stop the upload.
+  if (joining.IsDone()) joining = StartRoutine(JoinPages());
+  co_await joining;
   Log("{}", joined ? "播放合成页音频" : "本次无录音文件无法播放");
   co_await PlaySEClipVLK(joined);
   if (Needs(Guide::Again)) Point(*ButtonAngin, kAgainPrompt);

@@ -81,6 +81,17 @@ TEST_F(ReadAloudTest, TheGuideLeadsThroughTheFirstPageAndTheRecordedPagesAreJoin
   EXPECT_THAT(Records(), IsEmpty());
 }
 
+TEST_F(ReadAloudTest, LeavingRightAfterPlayStillUploadsTheJoinedPages) {
+  Open("record-poem", [](TestDetails& question) { question.quesContents.pageList[0].subButten = true; });
+  SkipGuide();
+  Tap(*game->NextButton);
+  Tap(*game->NextButton);
+  for (const auto& button : {game->ClickrecordButton, game->NextButton, game->BoFangButton, game->NextButton})
+    Tap(*button);
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+  EXPECT_THAT(Uploads(), SizeIs(1));
+}
+
 TEST_F(ReadAloudTest, APageStopsByItselfAndIsUploadedWhenThereIsNoSynthesis) {
   settings.isAwardAnimation = true;
   NewRun();
