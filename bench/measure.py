@@ -117,15 +117,19 @@ def frames():
 
     names = lessons()
     with ThreadPoolExecutor(max(1, os.cpu_count() // 2)) as pool:
-        columns = zip(*pool.map(play, names))
+        p99, calls, peak = (list(zip(values, names)) for values in zip(*pool.map(play, names)))
+    # These are over in some 90 frames, so their 99th percentile is their second slowest frame.
+    errors = [each for each in p99 if each[1].startswith("error-")]
+    games = [each for each in p99 if each not in errors]
     rows = [
-        ("CPU time per frame without rasterising, 99th percentile", " ms", 2),
-        ("Draw calls", "", 40),
-        ("Peak resident memory with software OpenGL, taking screenshots", " MB", 220),
+        ("CPU time per frame without rasterising, 99th percentile", games, " ms", 2),
+        ("The same where only the error dialog shows", errors, " ms", 2),
+        ("Draw calls", calls, "", 40),
+        ("Peak resident memory with software OpenGL, taking screenshots", peak, " MB", 220),
     ]
-    for (what, unit, target), values in zip(rows, columns):
-        worst, lesson = max(zip(values, names))
-        yield f"{what}, worst of {len(names)} lessons", f"{worst}{unit} (`{lesson}`)", f"{target}{unit}", worst <= target
+    for what, values, unit, target in rows:
+        worst, lesson = max(values)
+        yield f"{what}, worst of {len(values)} lessons", f"{worst}{unit} (`{lesson}`)", f"{target}{unit}", worst <= target
 
 
 def strokes():

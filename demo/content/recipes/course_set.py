@@ -66,7 +66,7 @@ def build(out):
         "GameMainBG": meadow(),
         "bg_phone": window(*PHONE, rim=0),
         "bg_ipad": window(*PAD),
-        "soundRec_phone_white": sheet(*PHONE, (1660, 1220), -115),
+        "soundRec_phone_white": sheet(*PHONE, (1660, 1220), -115).resized(1498, 642),
         "soundRec_ipad": sheet(1900, 1121, (1050, 790), -60),
         "PhotoFramePhone": photo_frame(1330, 756, 0.03),
         "PhotoFramePad": photo_frame(1330, 756, 0.075),

@@ -106,13 +106,15 @@ Result<Vec2> MeasurePicture(std::string_view bytes) {
 Result<Bitmap> DecodePicture(std::string_view bytes) {
   if (const auto size = MeasurePicture(bytes); !size) return size.failure();
   Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+  // Only these need a copy of their own on the way; the rest is converted straight into the bitmap.
+  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
     surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
   if (!surface) return Failure{SDL_GetError()};
   Bitmap bitmap(surface->w, surface->h);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(bitmap.At(0, y), static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, bitmap.width * size_t{4});
+  if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), bitmap.width * 4) != 0) {
+    return Failure{SDL_GetError()};
   }
   return bitmap;
 }

@@ -44,7 +44,10 @@ struct Font::Face {
   }
 };
 
-Font::Font() : face(std::make_unique<Face>()) {}
+Font::Font() : face(std::make_unique<Face>()) {
+  // The first glyph pays for the rasteriser's tables and the first page, which no frame should.
+  Find(U'0', kSizes[0], 0);
+}
 Font::~Font() = default;
 
 float Font::Advance(char32_t letter) {

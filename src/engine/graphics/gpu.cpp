@@ -43,6 +43,9 @@ constexpr const char* kFragmentShader = R"(
 // Pictures that are out of sight stay uploaded up to this much, since many come back: a pressed face, a hint.
 constexpr size_t kSpareTextureBytes = 6 << 20;
 
+// A picture is taken band by band, since a second whole screen is more memory than an old phone can spare.
+constexpr int kRowsPerBand = 128;
+
 enum Attribute { kPosition, kUvSlot, kColor };
 
 GLuint Link(const char* defines) {
@@ -188,22 +191,26 @@ void Gpu::Draw(const DrawList& list, Rect viewport) {
 
 Bitmap Gpu::Render(const DrawList& list) {
   Bitmap picture(static_cast<int>(list.size().x), static_cast<int>(list.size().y));
+  const int band = std::min(picture.height, kRowsPerBand);
   GLuint frame = 0, color = 0, stencil = 0;
   glGenTextures(1, &color);
   glBindTexture(GL_TEXTURE_2D, color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, band, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glBindTexture(GL_TEXTURE_2D, 0);
   glGenRenderbuffers(1, &stencil);
   glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, picture.width, picture.height);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, picture.width, band);
   glGenFramebuffers(1, &frame);
   glBindFramebuffer(GL_FRAMEBUFFER, frame);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    Draw(list, {{}, list.size()});
-    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    for (int y = 0; y < picture.height; y += band) {
+      Draw(list, {{0, -y}, list.size()});
+      glReadPixels(0, 0, picture.width, std::min(band, picture.height - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                   picture.At(0, y));
+    }
     FlipRows(picture);
     Unpremultiply(picture);
   } else {
