@@ -23,6 +23,8 @@ class Font {
   Font();
   ~Font();
 
+  // How many glyphs it has rendered so far.
+  size_t glyphCount() const { return glyphs.size(); }
   float Advance(char32_t letter);
   // The letter, sharp enough to be shown `pixels` high, and fattened all round by `outline`.
   const Glyph& Find(char32_t letter, float pixels, float outline);

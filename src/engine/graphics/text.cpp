@@ -34,7 +34,25 @@ bool MayBreakBetween(char32_t before, char32_t after) {
   return kNeverFirst.find(after) == kNeverFirst.npos && (before == ' ' || before >= kFirstWide || after >= kFirstWide);
 }
 
+bool IsOutOfSight(const DrawList& list, const Rect& rect, Vec2 spill) {
+  const Vec2 half = glm::abs(rect.size) / 2.f + spill;
+  const Vec2 reach = glm::abs(list.transform.x * half.x) + glm::abs(list.transform.y * half.y) + list.size() / 2.f;
+  const Vec2 distance = glm::abs(list.transform * rect.center() - list.size() / 2.f);
+  return distance.x > reach.x || distance.y > reach.y;
+}
+
 }  // namespace
+
+void Text::GetReady(float pixelsPerUnit) const {
+  constexpr size_t kGlyphsPerFrame = 3;
+  Font& font = Get<Font>();
+  const size_t limit = font.glyphCount() + kGlyphsPerFrame;
+  for (std::string_view rest = text; !rest.empty() && font.glyphCount() < limit;) {
+    const char32_t letter = TakeLetter(rest);
+    font.Advance(letter);
+    font.Find(letter, static_cast<float>(fontSize) * pixelsPerUnit, 0);
+  }
+}
 
 std::vector<Text::Letter> Text::Parse() const {
   Font& font = Get<Font>();
@@ -90,6 +108,10 @@ Vec2 Text::PreferredSize() const {
 }
 
 void Text::Draw(DrawList& list, const Rect& rect) const {
+  // A label that is about to slide in spreads the cost of its glyphs over the frames before it shows.
+  const float pixelsPerUnit = glm::length(list.transform.y);
+  if (shrinksToFit && IsOutOfSight(list, rect, Vec2(fontSize))) return GetReady(pixelsPerUnit);
+
   constexpr float kShrinkStep = 0.92f, kSmallest = 0.25f;
   const auto letters = Parse();
   float scale = 1;
@@ -101,7 +123,6 @@ void Text::Draw(DrawList& list, const Rect& rect) const {
   }
 
   Font& font = Get<Font>();
-  const float pixelsPerUnit = glm::length(list.transform.y);
   // A tag's colour replaces the label's own, which the tint holds.
   const Color own = list.tint;
   const auto drawAll = [&](float fat) {

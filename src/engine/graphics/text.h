@@ -34,6 +34,8 @@ class Text : public Graphic {
     Vec2 size;
   };
 
+  // Renders a few of the glyphs that it will need.
+  void GetReady(float pixelsPerUnit) const;
   std::vector<Letter> Parse() const;
   static std::vector<Line> Break(const std::vector<Letter>& letters, float width);
   static Vec2 Extent(const std::vector<Line>& lines);
