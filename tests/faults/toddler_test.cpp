@@ -93,7 +93,9 @@ class Toddler : public FaultTest {
       const bool loading = opened == "LoadScene", isGame = !loading && opened != "EndScene";
       const auto due = std::min<ptrdiff_t>(std::ranges::count(orderly, left), 1), reports = std::ssize(answered);
       EXPECT_TRUE(reports == due || (loading && reports < due)) << "question " << left << " was reported " << reports;
-      if (isGame) EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
+      // The read-aloud game's "again" button opens the same question anew.
+      const bool again = opened == "NewRecordGameVLK" && LevelProgress::Instance().CurrQuesIndex == number;
+      if (isGame && !again) EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       questionsMet += isGame;
       number = isGame ? LevelProgress::Instance().CurrQuesIndex : 0;
       left = isGame ? QuestionInPlay() : "";

@@ -10,6 +10,9 @@ using enum UIEventCode;
 void QuizSound::OnCreate() {
   GetMainInfo();
   BindUIEvent({SoundOver, StartVolumeOver});
+  // Without its sound the quiz makes no sense, and this load, unlike playing, ends in the error dialog when it fails.
+  if (const std::string& path = testDetail().quesContents.sound.localPath; !path.empty())
+    audioManager.GetAudioClip(path, {});
   soundBtn->onClick.Connect(*this, [this] {
     DispatchUIEvent(CloseOldAgeRemind);
     audioManager.StopClipsWithoutBGM();
