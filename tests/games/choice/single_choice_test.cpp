@@ -222,6 +222,12 @@ TEST_F(SingleChoiceTest, AMainAnimationPlaysInFrontOfItsBackgroundsAndMakesItsSo
   EXPECT_THAT(Sent(GameStartPlayAudio), SizeIs(1));
 }
 
+TEST_F(SingleChoiceTest, AQuizWhoseSoundCannotBeReadEndsInTheErrorDialog) {
+  Begin("choice-sounds", [](TestDetails& question) { question.quesContents.sound.localPath += "?"; });
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常026"));
+}
+
 TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {
   const std::pair<std::function<void(TestDetails&)>, const char*> kCases[] = {
       {[](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile() + "click"); }, "资源加载错误020"},
