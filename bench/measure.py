@@ -107,17 +107,18 @@ def download():
 
 
 def frames():
-    def play(lesson):
+    def play(lesson, shots=False):
         with scratch() as data:
             command = [BIN / "tumbo", lesson, "--headless", "--autoplay", "--stats", "--seed=1", "--data", data]
-            p99, calls, _ = STATS.search(run(*command).stderr).groups()
-            # Only pictures start OpenGL in a headless run.
-            peak = STATS.search(run(*command, "--shots", data / "shots").stderr)[3]
-            return float(p99), int(calls), int(peak)
+            return STATS.search(run(*command, *(["--shots", data / "shots"] if shots else [])).stderr)
 
+    # Times are taken with nothing else running. Memory needs pictures, since only they start OpenGL in a headless run.
     names = lessons()
+    timed = {name: play(name) for name in names}
+    p99 = [(float(stats[1]), name) for name, stats in timed.items()]
+    calls = [(int(stats[2]), name) for name, stats in timed.items()]
     with ThreadPoolExecutor(max(1, os.cpu_count() // 2)) as pool:
-        p99, calls, peak = (list(zip(values, names)) for values in zip(*pool.map(play, names)))
+        peak = list(pool.map(lambda name: (int(play(name, shots=True)[3]), name), names))
     # These are over in some 90 frames, so their 99th percentile is their second slowest frame.
     errors = [each for each in p99 if each[1].startswith("error-")]
     games = [each for each in p99 if each not in errors]
