@@ -49,9 +49,11 @@ Work<StoredEntry> ReadResumeEntry(const std::string& folder, ResumeKey key);
 // Leaves every other entry as it is, whatever its shape.
 Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry);
 
+// The Download folder's own question list, which most loaders share.
 std::string JsonPath();
-Work<Result<>> SaveQuestionList(LazyJson document);
-Work<bool> DeleteQuestionList();
+// `path` is empty for JsonPath().
+Work<Result<>> SaveQuestionList(LazyJson document, std::string path = {});
+Work<bool> DeleteQuestionList(std::string path = {});
 // Whether the saved list is a whole reply, and of this very version.
 Task<bool> CompareVersion(std::string version);
 

@@ -38,8 +38,10 @@ struct Order {
   Width width = Width::OneAtATime;
   // A file that arrives damaged gets a try of its own, ahead of the one that verifying gives it.
   bool retryOnArrival = false;
-  // Saved as the question list when a first pass ends in a download.
+  // Saved as the question list when a first pass ends in a download, and deleted when the files cannot be had.
   LazyJson questionList = {};
+  // Where that list lies; empty for the Download folder's own.
+  std::string questionListFile = {};
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
   JobTexts texts = {};

@@ -43,5 +43,23 @@ TEST_F(JobTest, TwoJobsNeverWorkOnOneFileAtOnce) {
   EXPECT_THAT(Fetched(), ElementsAre("a.png", "shared.png", "b.png"));
 }
 
+TEST_F(JobTest, TheQuestionListLiesWhereTheOrderSaysAndGoesWithADamagedFile) {
+  const std::string own = Tools::BookPath("12/") + "JsonTestDetails.json";
+  ASSERT_TRUE(WriteFile(JsonPath(), "{}"));
+  for (const int64_t size : {10, 11}) {
+    Order order = OrderOf({"a.png"});
+    order.manifest = Manifest(order.manifest.folder());
+    order.manifest.Add({"pages/a.png", File("a.png")["url"].text(), size});
+    order.questionList = [] { return Json().Set("questions", 1); };
+    order.questionListFile = own;
+    Job job(std::move(order));
+    ASSERT_TRUE(Do(Run(&job)));
+    EXPECT_EQ(job.Outcome(), size == 10);
+    EXPECT_EQ(fs::exists(own), size == 10);
+    fs::remove(Tools::BookPath("12/pages/a.png"));
+  }
+  EXPECT_TRUE(fs::exists(JsonPath()));
+}
+
 }  // namespace
 }  // namespace tumbo::download
