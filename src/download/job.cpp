@@ -1,7 +1,5 @@
 #include "download/job.h"
 
-#include <set>
-
 #include "core/http_request.h"
 #include "core/zip_wrapper.h"
 
@@ -166,8 +164,12 @@ Routine Job::Fetch() {
 Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {
   const std::string lane = width == Width::OneAtATime ? fmt::format("job {}", fmt::ptr(this)) : "";
   for (const File& file : files) {
-    const auto arrived = [file, onArrival](const HttpReply& reply) {
-      if (!reply.ok()) HttpRequest::ReportFailedDownload(reply);
+    undelivered.erase(file.key);
+    const auto arrived = [this, file, onArrival](const HttpReply& reply) {
+      if (!reply.ok()) {
+        undelivered.insert(file.key);
+        HttpRequest::ReportFailedDownload(reply);
+      }
       if (onArrival) onArrival(file);
     };
     HttpCall call{.url = file.url, .saveTo = order.manifest.folder() + file.key, .lane = lane};
@@ -194,7 +196,10 @@ Routine Job::SaveEntry() {
 }
 
 Task<bool> Job::Verify() {
-  if (!order.manifest.isSafe()) co_return false;
+  if (!order.manifest.isSafe()) {
+    failed = JobFailure::UnsafeName;
+    co_return false;
+  }
   Log("{}", order.texts.verifying);
   const std::string& folder = order.manifest.folder();
   const std::vector<File> bad = co_await Sift(folder, order.manifest.files());
@@ -205,8 +210,16 @@ Task<bool> Job::Verify() {
 
   for (const File& file : bad) Log("文件第一次损坏=============================={}", file.key);
   co_await Download(bad, Width::AllAtOnce);
-  if (const std::vector<File> lost = co_await Sift(folder, bad); !lost.empty()) {
-    Log("文件第二次损坏=============================={}", lost.front().key);
+  for (const Finding& found : co_await Inspect(folder, bad, Damaged::Delete)) {
+    if (found.isGood()) continue;
+    const JobFailure kind = undelivered.contains(found.file.key) ? JobFailure::Transport
+                            : found.size                         ? JobFailure::WrongSize
+                                                                 : JobFailure::Missing;
+    // A file that did not come at all says more than one that came wrong.
+    if (failed != JobFailure::Transport) failed = kind;
+  }
+  if (failed != JobFailure::None) {
+    Log("文件第二次损坏==============================");
     co_await DeleteQuestionList(order.questionListFile);
     co_return false;
   }
@@ -238,8 +251,10 @@ Task<bool> Job::Unpack() {
   });
   for (const std::string& archive : report.absent) Log("动画资源包不存在: {}", archive);
   for (const std::string& error : report.errors) LogError("解压错误: {}", error);
-  if (!report.errors.empty()) co_await DeleteQuestionList(order.questionListFile);
-  co_return report.errors.empty();
+  if (report.errors.empty()) co_return true;
+  failed = JobFailure::BrokenArchive;
+  co_await DeleteQuestionList(order.questionListFile);
+  co_return false;
 }
 
 void DownloadFile(const std::string& url, const std::string& downloadPath) {

@@ -9,6 +9,8 @@
 // stops its transfers, and notes in the resume record how far it came.
 #pragma once
 
+#include <set>
+
 #include "download/cache_records.h"
 #include "engine/net/http.h"
 #include "engine/scene/routine.h"
@@ -29,6 +31,16 @@ struct JobTexts {
 };
 
 enum class Width { OneAtATime, AllAtOnce };
+
+// Why a job ended badly, for the loaders whose codes tell the kinds apart.
+enum class JobFailure {
+  None,
+  UnsafeName,     // A key led out of the folder; nothing was fetched.
+  Transport,      // A file's second try did not arrive.
+  WrongSize,      // It arrived, but empty or of another size.
+  Missing,        // It was said to arrive, yet is not there.
+  BrokenArchive,  // A package that is there could not be unpacked, and was deleted.
+};
 
 struct Order {
   Manifest manifest;
@@ -70,6 +82,7 @@ class Job : public Object {
   // Whether Run or Finish has ended, and how.
   bool IsDone() const { return outcome.has_value(); }
   bool Outcome() const { return outcome.value(); }
+  JobFailure failure() const { return failed; }
 
  private:
   Routine Claim();
@@ -85,6 +98,8 @@ class Job : public Object {
   Progress progress;
   int counted = 0;
   std::vector<Transfer> transfers;
+  std::set<std::string> undelivered;  // Keys whose last transfer failed.
+  JobFailure failed = JobFailure::None;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
   std::optional<bool> outcome;
 };

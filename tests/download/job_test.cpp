@@ -61,5 +61,33 @@ TEST_F(JobTest, TheQuestionListLiesWhereTheOrderSaysAndGoesWithADamagedFile) {
   EXPECT_TRUE(fs::exists(JsonPath()));
 }
 
+TEST_F(JobTest, AFailedJobTellsWhatWentWrong) {
+  struct Case {
+    const char* what;
+    int64_t size;
+    bool refused, packaged;
+    JobFailure failure;
+  };
+  const Case cases[] = {
+      {"good", 10, false, false, JobFailure::None},
+      {"never arrives", 10, true, false, JobFailure::Transport},
+      {"arrives of another size", 11, false, false, JobFailure::WrongSize},
+      {"is no archive", 10, false, true, JobFailure::BrokenArchive},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.ClearFaults();
+    if (c.refused) server.Inject({.path = "*/a.png", .status = 404});
+    Order order{.manifest = Manifest(Tools::BookPath("12/"))};
+    order.manifest.Add({"a.png", File("a.png")["url"].text(), c.size});
+    if (c.packaged) order.packages.push_back({Tools::BookPath("12/a.png"), Tools::BookPath("12/unpacked/")});
+    Job job(std::move(order));
+    ASSERT_TRUE(Do(Run(&job)));
+    EXPECT_EQ(job.Outcome(), c.failure == JobFailure::None);
+    EXPECT_EQ(job.failure(), c.failure);
+    fs::remove(Tools::BookPath("12/a.png"));
+  }
+}
+
 }  // namespace
 }  // namespace tumbo::download
