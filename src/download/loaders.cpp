@@ -1,6 +1,7 @@
 #include "download/loaders.h"
 
 #include "download/course/course_loaders.h"
+#include "download/phone/phone_loader.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
@@ -13,6 +14,7 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoad>("NetWorkLoad");
   registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
+  registry.AddComponent<TumboPhoneGameLoad>("TumboPhoneGameLoad");
 }
 
 }  // namespace tumbo

@@ -43,9 +43,10 @@ Json LoaderTest::Question(int id, const std::string& quesType, Members content, 
       {"id", id}, {"period", "2"}, {"quesType", quesType}, {"subType", subType}, {"quesContent", std::move(content)}};
 }
 
-void LoaderTest::Serve(Items questions, Members data) {
+void LoaderTest::Serve(Items questions, Members data, Items phoneCalls) {
   const Members modules{{"1", questions}, {"3", questions}, {"think", questions}};
-  server.AddLesson(kLesson, Json(Members{{"modules", modules}, {"data", std::move(data)}}).Dump());
+  server.AddLesson(
+      kLesson, Json(Members{{"modules", modules}, {"data", std::move(data)}, {"phone", std::move(phoneCalls)}}).Dump());
 }
 
 void LoaderTest::Begin(const demo::Fields& changes) {
