@@ -7,6 +7,7 @@
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/paint/paint_scene.h"
+#include "games/phone/phone_scene.h"
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
@@ -25,6 +26,7 @@ void RegisterEverything() {
   RegisterChoiceGames();
   RegisterRecordGames();
   RegisterPaintGame();
+  RegisterPhoneGames();
 }
 
 }  // namespace tumbo
