@@ -41,12 +41,19 @@ class Toddler : public FaultTest {
     return point.has_value();
   }
 
-  static bool DialogIsUp() { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }
+  // The course games' alert panel, or the dialog of a scene of its own.
+  static DialogBoard* OpenDialog() {
+    for (const auto& dialog : demo::Visible<DialogBoard>()) {
+      if (dialog->isShown()) return dialog.get();
+    }
+    return nullptr;
+  }
+  static bool DialogIsUp() { return OpenDialog() != nullptr; }
 
   void Fidget() {
     // Whoever opens the quit question nearly always thinks better of it.
     if (DialogIsUp() && Below(20) > 0) {
-      Press(&AlertPanel::Instance()->cancelBtn->node());
+      Press(&OpenDialog()->cancelBtn->node());
       return Pass(Below(30));
     }
     const Vec2 spot = Spot();
@@ -74,8 +81,9 @@ class Toddler : public FaultTest {
   // With nothing but the return button and the dialog's confirm button.
   bool Leave() {
     for (int seconds = 0; seconds < demo::Driver::kPatience && !Over(); ++seconds) {
-      if (DialogIsUp()) {
-        Press(&AlertPanel::Instance()->confirmBtn->node());
+      if (DialogBoard* dialog = OpenDialog()) {
+        // A dialog whose only way out is its other button has no confirm button to show.
+        if (!Press(&dialog->confirmBtn->node())) Press(&dialog->cancelBtn->node());
       } else {
         for (const auto& target : demo::Visible<Pointable>()) {
           if (target->node().name == "ReturnBtn" && Press(&target->node())) break;
