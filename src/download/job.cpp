@@ -249,7 +249,7 @@ Task<bool> Job::Unpack() {
     }
     return report;
   });
-  for (const std::string& archive : report.absent) Log("动画资源包不存在: {}", archive);
+  for (const std::string& archive : report.absent) Log("{}{}", order.texts.absentArchive, archive);
   for (const std::string& error : report.errors) LogError("解压错误: {}", error);
   if (report.errors.empty()) co_return true;
   failed = JobFailure::BrokenArchive;

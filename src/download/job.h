@@ -28,6 +28,7 @@ struct JobTexts {
   std::string_view verifying = "资源下载完成";
   std::string_view verified = "所有资源加载成功";
   std::string_view repaired = "所有资源加载成功";
+  std::string_view absentArchive = "动画资源包不存在: ";
 };
 
 enum class Width { OneAtATime, AllAtOnce };

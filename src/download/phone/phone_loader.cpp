@@ -159,6 +159,7 @@ Task<bool> TumboPhoneGameLoad::DataHandle(std::vector<Value> chosen, int stage) 
       .questionList = Lazily(JsonList<Value>(chosen)),
       .questionListFile = JsonPath(),
       .onProgress = [this](Progress progress) { bar.Show(progress); },
+      .texts = {.absentArchive = "没有Spine动画的AB包"},
   };
   Job job(std::move(order));
   co_await job.Fetch();

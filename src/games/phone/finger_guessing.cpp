@@ -58,7 +58,7 @@ Routine FingerGuessingGameManager::CreatVolumeSpine() {
   const auto& art = LoadResources::ins();
   co_await Loaded(art.returnBtn);
   returnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
-  co_await Arrival(subAudio);
+  if (!subAudio.arrived) co_await Arrival(subAudio);
   subPlay = true;
   StartRoutine(SubAudioOver(), kSubAudioOver);
 }
@@ -187,19 +187,19 @@ Routine FingerGuessingGameManager::CalculateResult(Guess hand) {
   Log("猜拳结果{} 随机数{}", static_cast<int>(outcome), draw);
 
   if (gestureAudio.arrived) Play(gestureAudio);
-  co_await Arrival(player_battle);
+  if (!player_battle.arrived) co_await Arrival(player_battle);
   Show(player_battle, ThrowAnimation(hand));
-  co_await Arrival(tumbo_battle);
+  if (!tumbo_battle.arrived) co_await Arrival(tumbo_battle);
   co_await Seconds(Show(tumbo_battle, ThrowAnimation(tumbo)));
 
   const auto& [first, second] = outcome == Outcome::ChildWins   ? std::pair{&victoryAudio, &userVictoryAudio}
                                 : outcome == Outcome::TumboWins ? std::pair{&failAudio, &userDefeatedAudio}
                                                                 : std::pair{&tieAudio, &userDefeatedAudio};
-  co_await Arrival(*first);
+  if (!first->arrived) co_await Arrival(*first);
   Play(*first);
   Play(*second);
 
-  co_await Arrival(tumbo_result);
+  if (!tumbo_result.arrived) co_await Arrival(tumbo_result);
   const float resultSeconds = Show(tumbo_result, static_cast<int>(outcome));
   style.reportResult(outcome == Outcome::ChildWins ? "3" : "4");
   co_await Seconds(resultSeconds);

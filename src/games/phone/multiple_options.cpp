@@ -178,7 +178,7 @@ void MutipleOptionsManager::Replay() {
 
 Routine MutipleOptionsManager::SubAudioOver() {
   subPlay = true;
-  co_await Arrival(subAudio);
+  if (!subAudio.arrived) co_await Arrival(subAudio);
   Play(subAudio);
   if (volumeSke) volumeSke->Loop(0);
   StartRoutine(StopVolume(), kStopVolume);
@@ -191,7 +191,7 @@ Routine MutipleOptionsManager::SubAudioOver() {
 
 Routine MutipleOptionsManager::StopVolume() {
   SetSpeakerTouchable(false);
-  co_await Arrival(subAudio);
+  if (!subAudio.arrived) co_await Arrival(subAudio);
   co_await Seconds(subAudio.length());
   // The playback that ends in the same frame goes first.
   if (subPlay) co_await NextFrame();
@@ -240,7 +240,7 @@ Routine MutipleOptionsManager::GameOver() {
 }
 
 Routine MutipleOptionsManager::ShowRight(int set) {
-  co_await Arrival(victoryAudio);
+  if (!victoryAudio.arrived) co_await Arrival(victoryAudio);
   Play(victoryAudio);
   if (winSke) {
     winSke->node().SetActive(true);
@@ -258,7 +258,7 @@ Routine MutipleOptionsManager::ShowRight(int set) {
         Vec2(Tools::IsPhone_Portrait() ? area.x / std::max(size.x, 1.f) : area.y / std::max(size.y, 1.f));
     answerRight->node().SetActive(true);
   }
-  co_await Arrival(userVictoryAudio);
+  if (!userVictoryAudio.arrived) co_await Arrival(userVictoryAudio);
   Play(userVictoryAudio);
   co_await Seconds(userVictoryAudio.length());
   answerRight->node().SetActive(false);
@@ -266,7 +266,7 @@ Routine MutipleOptionsManager::ShowRight(int set) {
 }
 
 Routine MutipleOptionsManager::ShowWrong() {
-  co_await Arrival(failAudio);
+  if (!failAudio.arrived) co_await Arrival(failAudio);
   Play(failAudio);
   Play(userDefeatedAudio);
   if (failSke) {

@@ -52,7 +52,7 @@ Routine PhoneCall::TipCountDown() {
 
 Routine PhoneCall::PlayTipAudio() {
   if (!noOperation) co_return;
-  co_await Arrival(Reminder());
+  if (!Reminder().arrived) co_await Arrival(Reminder());
   tipPlay = true;
   Play(Reminder());
   OnReminder();
@@ -71,7 +71,7 @@ Routine PhoneCall::EndCountDown() {
 
 Routine PhoneCall::PlayEndAudio() {
   if (!noOperation) co_return;
-  co_await Arrival(Farewell());
+  if (!Farewell().arrived) co_await Arrival(Farewell());
   endPlay = true;
   Play(Farewell());
   co_await Seconds(Farewell().length());
