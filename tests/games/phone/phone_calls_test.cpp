@@ -63,6 +63,7 @@ TEST_F(PhoneCalls, ARockAgainstACertainWinShowsBothThrowsTheResultAndThenTheNext
       Open<FingerGuessingGameManager>("phone-call", [](TestDetails& call) { call.quesContents.probability = 99.5f; });
   Asked(*game);
   EXPECT_EQ(game->rateOfWinner, 100);
+  EXPECT_EQ(Event("tumbophone_start"), "1");
   Tap(game->shitou->node());
   ASSERT_TRUE(RunUntil([&] { return game->tumbo_result.view && game->tumbo_result.view->node().active(); }));
   EXPECT_EQ(game->player_battle.view->Current().name(), "rock");
@@ -90,6 +91,29 @@ TEST_F(PhoneCalls, ARockAgainstACertainWinShowsBothThrowsTheResultAndThenTheNext
   ASSERT_TRUE(PanelAsks("还要再来一局吗？"));
   EXPECT_EQ(Panel()->exitText->text, "不玩了");
   EXPECT_EQ(Panel()->continueText->text, "再玩一次");
+
+  // Leaving here is no quit, and sends no exit record.
+  ASSERT_TRUE(RunUntil([] { return demo::CanTouch(Panel()->leftBtn->node()); }));
+  RunFrames(3);
+  const size_t records = server.Count(kRecords);
+  Tap(Panel()->leftBtn->node());
+  ASSERT_TRUE(RunUntilHandBack(2));
+  RunFrames(3);
+  EXPECT_EQ(server.Count(kRecords), records);
+}
+
+TEST_F(PhoneCalls, ACallWhoseSoundsAndAnimationsCannotBeReadIsStillPlayedToItsEnd) {
+  const auto game = Open<FingerGuessingGameManager>("phone-call", [this](TestDetails& call) {
+    fs::remove_all(data / "AssetBundle/1");
+    call.quesContents.subAudio.localPath = "file://" + (data / "missing.mp3").string();
+    call.quesContents.victoryAudio.localPath = call.quesContents.failAudio.localPath =
+        call.quesContents.tieAudio.localPath = call.quesContents.subAudio.localPath;
+  });
+  ASSERT_TRUE(RunUntil([&] { return game->tumbo_result.arrived && demo::CanTouch(game->shitou->node()); }));
+  EXPECT_FALSE(game->tumbo_wait.view || game->tumbo_result.view);
+  Tap(game->shitou->node());
+  EXPECT_NE(Event("tumbophone_fingerguessing_result"), "none");
+  EXPECT_EQ(Event("tumbophone_finish"), "1");
 }
 
 TEST_F(PhoneCalls, AChildWhoNeverThrowsIsRemindedOnceAndThenHandedBack) {
