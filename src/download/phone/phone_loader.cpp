@@ -174,6 +174,11 @@ Task<bool> TumboPhoneGameLoad::DataHandle(std::vector<Value> chosen, int stage) 
   co_return true;
 }
 
+void TumboPhoneGameLoad::StartCorout(int quesType) {
+  Log("场景类型{}", quesType);
+  AsyncLoading();
+}
+
 void TumboPhoneGameLoad::AsyncLoading() {
   levelProgress.CurrQuesIndex = 1;
   async = LoadScene(kPhoneScene).Hold();

@@ -13,6 +13,8 @@ class TumboPhoneGameLoad : public download::Loader {
   std::string pathFile;
   std::string ResumeJsonPath() const { return pathFile + "ResumeFromBreakPoint.json"; }
   std::string JsonPath() const { return pathFile + "JsonTestDetails.json"; }
+  // Starts the held load of the scene, whatever the question type; the load itself starts it on its way.
+  void StartCorout(int quesType);
 
  protected:
   Routine Load() override;
