@@ -18,7 +18,7 @@ using namespace phone;
 namespace {
 
 constexpr char kSubAudioOver[] = "SubAudioOver";
-constexpr float kPulseScale = 1.3f, kPulseHalf = 0.5f, kPulseGap = 1;
+constexpr float kPulseGap = 1;
 constexpr float kAfterResult = 1;
 constexpr float kWaitScale = 0.85f, kBattleScale = 0.841f, kResultScale = 0.85f;
 constexpr char kSkeletonAsset[] = "action_SkeletonData";
@@ -143,24 +143,13 @@ void FingerGuessingGameManager::Wait(int animation) {
 
 void FingerGuessingGameManager::ScaleAni() {
   Wait(1);
-  auto pulse = tween::Sequence(*this);
-  for (int i = 0; const Handle<Button>& button : {jiandao, shitou, bu}) {
-    const Handle<Node> picture = button->node();
-    const float start = kPulseGap * static_cast<float>(i++);
-    pulse = pulse.Insert(start, tween::Scale(picture, kPulseScale, kPulseHalf))
-                .Insert(start + kPulseHalf, tween::Scale(picture, 1, kPulseHalf));
-  }
+  PulseInTurn({jiandao->node(), shitou->node(), bu->node()}, kPulseGap);
 }
 
-void FingerGuessingGameManager::RestartCountDown() {
-  if (subPlay) {
-    StopRoutine(kSubAudioOver);
-    StartRoutine(SubAudioOver(), kSubAudioOver);
-    return Wait(0);
-  }
-  const bool tipCounting = tipCountD, tipPlaying = tipPlay, endCounting = endCountD, endPlaying = endPlay;
-  StopIdleChain();
-  RestartIdleStep(tipCounting, tipPlaying, endCounting, endPlaying);
+void FingerGuessingGameManager::RestartQuestion() {
+  StopRoutine(kSubAudioOver);
+  StartRoutine(SubAudioOver(), kSubAudioOver);
+  Wait(0);
 }
 
 void FingerGuessingGameManager::SelectAnswer(Guess hand) {

@@ -29,7 +29,7 @@ class FingerGuessingGameManager final : public PhoneCall {
   phone::Clip& Farewell() override { return endAudio; }
   void OnReminder() override { Wait(0); }
   void ScaleAni() override;
-  void RestartCountDown() override;
+  void RestartQuestion() override;
 
   Routine CreatVolumeSpine();
   Routine LoadRockImg();

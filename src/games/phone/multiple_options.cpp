@@ -21,7 +21,6 @@ using namespace phone;
 namespace {
 
 constexpr char kSubAudioOver[] = "SubAudioOver", kStopVolume[] = "StopVolume";
-constexpr float kPulseScale = 1.3f, kPulseHalf = 0.5f, kPulseGap = 0.5f;
 constexpr float kFeedbackScale = 0.85f, kSpeakerScale = 0.8f;
 constexpr Vec2 kSpeakerAnchor{0.2455556f, 0.4783571f};
 constexpr Color kIdleShade{38 / 255.f, 34 / 255.f, 34 / 255.f, 120 / 255.f};
@@ -162,15 +161,11 @@ void MutipleOptionsManager::SetSpeakerTouchable(bool touchable) {
   if (volumeSke) volumeSke->node().Get<Button>()->interactable = touchable;
 }
 
-void MutipleOptionsManager::StopQuestionAndIdle() {
+void MutipleOptionsManager::Replay() {
   StopRoutine(kSubAudioOver);
   StopRoutine(kStopVolume);
   subPlay = false;
   StopIdleChain();
-}
-
-void MutipleOptionsManager::Replay() {
-  StopQuestionAndIdle();
   audioManager.StopClipsWithoutBGM();
   if (volumeSke) volumeSke->Loop(0);
   StartRoutine(SubAudioOver(), kSubAudioOver);
@@ -200,25 +195,16 @@ Routine MutipleOptionsManager::StopVolume() {
   volumeSke->PlayEmpty(0);
 }
 
-void MutipleOptionsManager::ScaleAni() {
-  auto pulse = tween::Sequence(*this);
-  for (int i = 0; const Handle<Node>& tile : options) {
-    const float start = kPulseGap * static_cast<float>(i++);
-    pulse = pulse.Insert(start, tween::Scale(tile, kPulseScale, kPulseHalf))
-                .Insert(start + kPulseHalf, tween::Scale(tile, 1, kPulseHalf));
-  }
+void MutipleOptionsManager::RestartQuestion() {
+  StopRoutine(kSubAudioOver);
+  StartRoutine(SubAudioOver(), kSubAudioOver);
 }
 
-void MutipleOptionsManager::RestartCountDown() {
-  if (subPlay) {
-    StopRoutine(kSubAudioOver);
-    StartRoutine(SubAudioOver(), kSubAudioOver);
-    return;
-  }
-  const bool tipCounting = tipCountD, tipPlaying = tipPlay, endCounting = endCountD, endPlaying = endPlay;
-  StopQuestionAndIdle();
+void MutipleOptionsManager::StopQuestion() {
+  StopRoutine(kSubAudioOver);
+  StopRoutine(kStopVolume);
+  subPlay = false;
   if (volumeSke) volumeSke->PlayEmpty(0);
-  RestartIdleStep(tipCounting, tipPlaying, endCounting, endPlaying);
 }
 
 Routine MutipleOptionsManager::GameOver() {

@@ -36,8 +36,9 @@ class MutipleOptionsManager final : public PhoneCall {
   float CountdownSeconds() const override;
   phone::Clip& Reminder() override { return countDowntip; }
   phone::Clip& Farewell() override { return endAudio; }
-  void ScaleAni() override;
-  void RestartCountDown() override;
+  void ScaleAni() override { PulseInTurn(options, kPulseGap); }
+  void RestartQuestion() override;
+  void StopQuestion() override;
 
   Routine LoadResource();
   Routine GetSpine();
@@ -49,12 +50,12 @@ class MutipleOptionsManager final : public PhoneCall {
   Routine GameOver();
   Routine ShowRight(int set);
   Routine ShowWrong();
-  void StopQuestionAndIdle();
   Task<Handle<SkeletonView>> AddFeedback(std::string bundle, std::string asset, std::string name);
   void SetSpeakerTouchable(bool touchable);
 
   phone::Clip subAudio, countDowntip, victoryAudio, failAudio, endAudio, exitAudio, userDefeatedAudio, userVictoryAudio;
   bool feedbackReady = false;
+  static constexpr float kPulseGap = 0.5f;
 };
 
 // One of the six tiles; it shows the picture of its place in `choiceList`.

@@ -8,6 +8,7 @@
 #include "engine/io/bundle.h"
 #include "engine/scene/clock.h"
 #include "engine/skeleton/skeleton_reader.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/builder.h"
 #include "games/phone/phone_rules.h"
 #include "reporting/up_load_crm.h"
@@ -79,6 +80,25 @@ Routine PhoneCall::PlayEndAudio() {
   if (!noOperation) co_return;
   SendExitRecord(style.exitLabel);
   DispatchUIEvent(ReturnApp);
+}
+
+void PhoneCall::PulseInTurn(const std::vector<Handle<Node>>& targets, float gap) {
+  constexpr float kPulseScale = 1.3f, kPulseHalf = 0.5f;
+  auto pulse = tween::Sequence(*this);
+  for (int i = 0; const Handle<Node>& target : targets) {
+    const float start = gap * static_cast<float>(i++);
+    pulse = pulse.Insert(start, tween::Scale(target, kPulseScale, kPulseHalf))
+                .Insert(start + kPulseHalf, tween::Scale(target, 1, kPulseHalf));
+  }
+}
+
+void PhoneCall::RestartCountDown() {
+  if (subPlay) return RestartQuestion();
+  // The flags tell where the child was, and stopping clears them.
+  const bool tipCounting = tipCountD, tipPlaying = tipPlay, endCounting = endCountD, endPlaying = endPlay;
+  StopQuestion();
+  StopIdleChain();
+  RestartIdleStep(tipCounting, tipPlaying, endCounting, endPlaying);
 }
 
 void PhoneCall::StopIdleChain() {

@@ -70,7 +70,13 @@ class PhoneCall : public ScreenBase {
   virtual void OnReminder() {}
   // The pulse that follows the opening and the reminder.
   virtual void ScaleAni() = 0;
-  virtual void RestartCountDown() = 0;
+  // Grows each of them in turn, `gap` seconds apart, and shrinks it back.
+  void PulseInTurn(const std::vector<Handle<Node>>& targets, float gap);
+  // After a cancelled quit: the question from its start while it was playing, else the step of the idle chain.
+  void RestartCountDown();
+  virtual void RestartQuestion() = 0;
+  // What stops along with the idle chain.
+  virtual void StopQuestion() {}
 
   // Loads a sound of the question into `into`.
   void LoadClip(const FileRecord& sound, phone::Clip& into);

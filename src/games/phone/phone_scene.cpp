@@ -23,6 +23,17 @@ constexpr float kTileGap = 40;
 constexpr int kTiles = 6, kTileColumns = 3;
 constexpr Color kWarm = Color::Hex(0xffe3b8);
 
+// What lies over the play area of either call: the bars and the loading panel; and the adapter.
+Node& FinishCanvas(Builder canvas, PhoneCall& game, Builder panel, Handle<Image> bg) {
+  game.mask = canvas.Child("mask", kFill);
+  game.loadingPanel = canvas.Blocker("LoadingPanel", kFillHidden, palette::kCream);
+  auto& adapt = canvas.Add<GuessingAdapt>();
+  adapt.canvas = canvas;
+  adapt.panel = panel;
+  adapt.bg = bg->node();
+  return canvas;
+}
+
 Node& BuildFingerGuess(Builder scene) {
   const auto canvas = scene.Canvas("FingerGuess");
   auto& game = canvas.Add<FingerGuessingGameManager>();
@@ -40,13 +51,7 @@ Node& BuildFingerGuess(Builder scene) {
   game.bu = hands.Button("bu", {.size = kHandSize}, {.mode = ImageMode::Fit});
   game.returnBtn = panel.Button("ReturnBtn", kReturnPlace, {.mode = ImageMode::Fit});
   game.raycast = panel.Blocker("RayCast", kFillHidden);
-  game.mask = canvas.Child("mask", kFill);
-  game.loadingPanel = canvas.Blocker("LoadingPanel", kFillHidden, palette::kCream);
-  auto& adapt = canvas.Add<GuessingAdapt>();
-  adapt.canvas = canvas;
-  adapt.panel = panel;
-  adapt.bg = game.bg->node();
-  return canvas;
+  return FinishCanvas(canvas, game, panel, game.bg);
 }
 
 Node& BuildChoice(Builder scene) {
@@ -85,13 +90,7 @@ Node& BuildChoice(Builder scene) {
   game.returnBtn = panel.Button("ReturnBtn", kReturnPlace, {.mode = ImageMode::Fit});
   game.raycast = panel.Blocker("RayCast", kFillHidden);
   game.answerRight = panel.Image("answerRight", {.hidden = true});
-  game.mask = canvas.Child("mask", kFill);
-  game.loadingPanel = canvas.Blocker("LoadingPanel", kFillHidden, palette::kCream);
-  auto& adapt = canvas.Add<TumboMultipleAdapt>();
-  adapt.canvas = canvas;
-  adapt.panel = panel;
-  adapt.bg = game.bg->node();
-  return canvas;
+  return FinishCanvas(canvas, game, panel, game.bg);
 }
 
 }  // namespace
