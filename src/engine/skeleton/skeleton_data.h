@@ -89,6 +89,9 @@ struct SkeletonEvent {
   int intValue = 0;
   float floatValue = 0;
   std::string text;
+  // Kept as the file has them; nothing plays them.
+  std::string audio;
+  float volume = 1, balance = 0;
 };
 
 struct SkeletonAnimation {

@@ -132,8 +132,14 @@ BonePlacement ReadPlacement(const Json& json) {
 }
 
 SkeletonEvent ReadEvent(const Json& json, const SkeletonEvent& defaults) {
-  return {defaults.name, Number(json, "time"), Integer(json, "int", defaults.intValue),
-          Number(json, "float", defaults.floatValue), String(json, "string", defaults.text)};
+  return {defaults.name,
+          Number(json, "time"),
+          Integer(json, "int", defaults.intValue),
+          Number(json, "float", defaults.floatValue),
+          String(json, "string", defaults.text),
+          String(json, "audio", defaults.audio),
+          Number(json, "volume", defaults.volume),
+          Number(json, "balance", defaults.balance)};
 }
 
 // One channel of a timeline, whose curves hold four numbers for each channel.
