@@ -157,7 +157,7 @@ Routine Job::Fetch() {
   const bool endedInDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
   if (order.questionList && !resumed && endedInDownload) {
-    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList));
+    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
   }
   co_await SaveEntry();
@@ -207,7 +207,7 @@ Task<bool> Job::Verify() {
   co_await Download(bad, Width::AllAtOnce);
   if (const std::vector<File> lost = co_await Sift(folder, bad); !lost.empty()) {
     Log("文件第二次损坏=============================={}", lost.front().key);
-    co_await DeleteQuestionList();
+    co_await DeleteQuestionList(order.questionListPath);
     co_return false;
   }
   if (resumed) {
@@ -238,7 +238,7 @@ Task<bool> Job::Unpack() {
   });
   for (const std::string& archive : report.absent) Log("动画资源包不存在: {}", archive);
   for (const std::string& error : report.errors) LogError("解压错误: {}", error);
-  if (!report.errors.empty()) co_await DeleteQuestionList();
+  if (!report.errors.empty()) co_await DeleteQuestionList(order.questionListPath);
   co_return report.errors.empty();
 }
 

@@ -40,6 +40,8 @@ struct Order {
   bool retryOnArrival = false;
   // Saved as the question list when a first pass ends in a download.
   LazyJson questionList = {};
+  // Where that list lies, which a second damage deletes. The download folder's own by default.
+  std::string questionListPath = JsonPath();
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
   JobTexts texts = {};
