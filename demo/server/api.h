@@ -57,12 +57,14 @@ void AddCourseRoutes(Api& api);
 void AddResultRoutes(Api& api);
 void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
+void AddThemeRoutes(Api& api);
 
 inline constexpr void (*kRouteFiles[])(Api&) = {
     AddCourseRoutes,
     AddResultRoutes,
     AddReportingRoutes,
     AddThemeLoadingRoutes,
+    AddThemeRoutes,
 };
 
 }  // namespace tumbo::demo

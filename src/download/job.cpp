@@ -164,7 +164,7 @@ Routine Job::Fetch() {
   const bool endedInDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
   if (order.questionList && !resumed && endedInDownload) {
-    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList));
+    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
   }
   co_await SaveEntry();
@@ -230,7 +230,7 @@ Task<bool> Job::Verify() {
       if (failedTransfers.contains(found.file.key)) continue;
       Fail(found.size ? FileFailure::WrongSize : FileFailure::Missing, found.file.key);
     }
-    co_await DeleteQuestionList();
+    co_await DeleteQuestionList(order.questionListPath);
     co_return false;
   }
   if (resumed) {
@@ -270,7 +270,7 @@ Task<bool> Job::Unpack() {
     LogError("解压错误: {}", error);
     Fail(FileFailure::BrokenArchive, archive);
   }
-  if (!report.errors.empty()) co_await DeleteQuestionList();
+  if (!report.errors.empty()) co_await DeleteQuestionList(order.questionListPath);
   co_return report.errors.empty() && (!order.archiveRequired || report.absent.empty());
 }
 
