@@ -60,11 +60,7 @@ void AddThemeLoadingRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 
 inline constexpr void (*kRouteFiles[])(Api&) = {
-    AddCourseRoutes,
-    AddResultRoutes,
-    AddReportingRoutes,
-    AddThemeLoadingRoutes,
-    AddThemeRoutes,
+    AddCourseRoutes, AddResultRoutes, AddReportingRoutes, AddThemeLoadingRoutes, AddThemeRoutes,
 };
 
 }  // namespace tumbo::demo
