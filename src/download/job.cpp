@@ -222,6 +222,7 @@ Task<bool> Job::Verify() {
 Task<bool> Job::Unpack() {
   struct Report {
     std::vector<std::string> absent, errors;
+    std::vector<bool> outcomes;
   };
   if (order.packages.empty()) co_return true;
   const Report report = co_await OnWorker([packages = order.packages] {
@@ -229,7 +230,10 @@ Task<bool> Job::Unpack() {
     for (const auto& [archive, folder] : packages) {
       if (!FileSize(archive)) {
         report.absent.push_back(archive);
-      } else if (const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder); !unpacked) {
+      } else {
+        const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder);
+        report.outcomes.push_back(static_cast<bool>(unpacked));
+        if (unpacked) continue;
         report.errors.push_back(unpacked.failure().reason);
         Remove(archive);
       }
@@ -238,6 +242,8 @@ Task<bool> Job::Unpack() {
   });
   for (const std::string& archive : report.absent) Log("动画资源包不存在: {}", archive);
   for (const std::string& error : report.errors) LogError("解压错误: {}", error);
+  LoggingUnzipCallback finished;
+  for (const bool outcome : report.outcomes) finished.OnFinished(outcome);
   if (!report.errors.empty()) co_await DeleteQuestionList();
   co_return report.errors.empty();
 }
