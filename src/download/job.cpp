@@ -246,6 +246,7 @@ Task<bool> Job::Unpack() {
   struct Report {
     std::vector<std::string> absent;
     std::vector<std::pair<std::string, std::string>> errors;  // The archive and what went wrong.
+    std::vector<bool> outcomes;
   };
   if (order.packages.empty()) co_return true;
   const Report report = co_await OnWorker([packages = order.packages, required = order.archiveRequired] {
@@ -255,7 +256,10 @@ Task<bool> Job::Unpack() {
         report.absent.push_back(archive);
         std::error_code ignored;
         if (required) fs::remove_all(folder, ignored);
-      } else if (const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder); !unpacked) {
+      } else {
+        const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder);
+        report.outcomes.push_back(static_cast<bool>(unpacked));
+        if (unpacked) continue;
         report.errors.emplace_back(archive, unpacked.failure().reason);
         Remove(archive);
       }
@@ -270,6 +274,8 @@ Task<bool> Job::Unpack() {
     LogError("解压错误: {}", error);
     Fail(FileFailure::BrokenArchive, archive);
   }
+  LoggingUnzipCallback finished;
+  for (const bool outcome : report.outcomes) finished.OnFinished(outcome);
   if (!report.errors.empty()) co_await DeleteQuestionList(order.questionListPath);
   co_return report.errors.empty() && (!order.archiveRequired || report.absent.empty());
 }
