@@ -48,6 +48,8 @@ void LoaderTest::Serve(Items questions, Members data) {
   server.AddLesson(kLesson, Json(Members{{"modules", modules}, {"data", std::move(data)}}).Dump());
 }
 
+void LoaderTest::ServeLesson(const Json& lesson) { server.AddLesson(kLesson, lesson.Dump()); }
+
 void LoaderTest::Begin(const demo::Fields& changes) {
   Reopen();
   StartIdle(changes, kLesson);
