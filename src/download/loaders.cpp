@@ -1,5 +1,6 @@
 #include "download/loaders.h"
 
+#include "download/checkpoint/checkpoint_loaders.h"
 #include "download/course/course_loaders.h"
 #include "download/theme/theme_loaders.h"
 
@@ -13,6 +14,8 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoad>("NetWorkLoad");
   registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
+  registry.AddComponent<NetWorkLoadSceneResFixed>("NetWorkLoadSceneResFixed");
+  registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
 }
 
 }  // namespace tumbo
