@@ -2,6 +2,7 @@
 
 #include "download/checkpoint/checkpoint_loaders.h"
 #include "download/course/course_loaders.h"
+#include "download/park/park_loaders.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
@@ -16,6 +17,7 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
   registry.AddComponent<NetWorkLoadSceneResFixed>("NetWorkLoadSceneResFixed");
   registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
+  registry.AddComponent<WordListDownload>("WordListDownload");
 }
 
 }  // namespace tumbo
