@@ -58,9 +58,20 @@ void AddResultRoutes(Api& api);
 void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
 void AddPhoneRoutes(Api& api);
+void AddThemeRoutes(Api& api);
+void AddCharacterParkRoutes(Api& api);
 
+// One line for each family's routes.
+// clang-format off
 inline constexpr void (*kRouteFiles[])(Api&) = {
-    AddCourseRoutes, AddResultRoutes, AddReportingRoutes, AddThemeLoadingRoutes, AddPhoneRoutes,
+    AddCourseRoutes,
+    AddResultRoutes,
+    AddReportingRoutes,
+    AddThemeLoadingRoutes,
+    AddThemeRoutes,
+    AddCharacterParkRoutes,
+    AddPhoneRoutes,
 };
+// clang-format on
 
 }  // namespace tumbo::demo

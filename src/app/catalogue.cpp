@@ -6,6 +6,7 @@
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
+#include "games/logicfour/logic_four_games.h"
 #include "games/paint/paint_scene.h"
 #include "games/phone/phone_scene.h"
 #include "games/record/record_games.h"
@@ -27,6 +28,7 @@ void RegisterEverything() {
   RegisterRecordGames();
   RegisterPaintGame();
   RegisterPhoneGames();
+  RegisterLogicFour();
 }
 
 }  // namespace tumbo

@@ -106,13 +106,13 @@ Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry) {
 std::string JsonPath() { return Tools::path("") + "JsonTestDetails.json"; }
 
 Work<Result<>> SaveQuestionList(LazyJson document, std::string path) {
-  if (path.empty()) path = JsonPath();
-  return InTurn([path, document = std::move(document)] { return WriteFile(path, document().Dump(kListIndent)); });
+  return InTurn([path = std::move(path), document = std::move(document)] {
+    return WriteFile(path, document().Dump(kListIndent));
+  });
 }
 
 Work<bool> DeleteQuestionList(std::string path) {
-  if (path.empty()) path = JsonPath();
-  return InTurn([path] {
+  return InTurn([path = std::move(path)] {
     std::error_code ignored;
     return fs::remove(path, ignored);
   });

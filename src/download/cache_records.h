@@ -49,11 +49,9 @@ Work<StoredEntry> ReadResumeEntry(const std::string& folder, ResumeKey key);
 // Leaves every other entry as it is, whatever its shape.
 Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry);
 
-// The Download folder's own question list, which most loaders share.
 std::string JsonPath();
-// `path` is empty for JsonPath().
-Work<Result<>> SaveQuestionList(LazyJson document, std::string path = {});
-Work<bool> DeleteQuestionList(std::string path = {});
+Work<Result<>> SaveQuestionList(LazyJson document, std::string path = JsonPath());
+Work<bool> DeleteQuestionList(std::string path = JsonPath());
 // Whether the saved list is a whole reply, and of this very version.
 Task<bool> CompareVersion(std::string version);
 

@@ -28,19 +28,24 @@ struct JobTexts {
   std::string_view verifying = "资源下载完成";
   std::string_view verified = "所有资源加载成功";
   std::string_view repaired = "所有资源加载成功";
-  std::string_view absentArchive = "动画资源包不存在: ";
 };
 
 enum class Width { OneAtATime, AllAtOnce };
 
-// Why a job ended badly, for the loaders whose codes tell the kinds apart.
-enum class JobFailure {
-  None,
-  UnsafeName,     // A key led out of the folder; nothing was fetched.
-  Transport,      // A file's second try did not arrive.
-  WrongSize,      // It arrived, but empty or of another size.
-  Missing,        // It was said to arrive, yet is not there.
-  BrokenArchive,  // A package that is there could not be unpacked, and was deleted.
+// Which files the plan takes as there already.
+enum class Policy {
+  Present,  // A file that exists, until its size is verified. With a resume record, one of the right size.
+  Checked,  // A file of the right size; a damaged one is deleted.
+  FetchAll  // None: every listed file is fetched.
+};
+
+// How a job lets a front end down, each told to it once.
+enum class FileFailure {
+  Transport,      // A transfer ended without a good answer.
+  WrongSize,      // Verifying found the file empty or of another size, and a second try did not mend it.
+  Missing,        // The file was not there after its last transfer, although that succeeded.
+  NoArchive,      // A package to unpack was not on disk.
+  BrokenArchive,  // A package did not unpack; it is deleted.
 };
 
 struct Order {
@@ -49,14 +54,24 @@ struct Order {
   // With none, a file that exists is taken as fetched until its size is verified.
   std::optional<ResumeKey> resume = {};
   Width width = Width::OneAtATime;
+  Policy policy = Policy::Present;
   // A file that arrives damaged gets a try of its own, ahead of the one that verifying gives it.
   bool retryOnArrival = false;
-  // Saved as the question list when a first pass ends in a download, and deleted when the files cannot be had.
+  // Without it a file that fails verifying is lost at once.
+  bool secondTry = true;
+  // A failed transfer shows "网络异常,请重新登录036", which ends the lesson.
+  bool transportDialog = true;
+  // A package that is not on disk deletes its folder and fails the unpacking, while the others still unpack.
+  bool archiveRequired = false;
+  std::string_view absentArchive = "动画资源包不存在: ";
+  // Saved as the question list when a first pass ends in a download.
   LazyJson questionList = {};
-  // Where that list lies; empty for the Download folder's own.
-  std::string questionListFile = {};
+  // Where that list lies, which a second damage deletes. The download folder's own by default.
+  std::string questionListPath = JsonPath();
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
+  // Told of each failure as it is found; `what` is the file's key, or the package's path.
+  std::function<void(FileFailure, const std::string& what)> onFailure = {};
   JobTexts texts = {};
 };
 
@@ -83,7 +98,6 @@ class Job : public Object {
   // Whether Run or Finish has ended, and how.
   bool IsDone() const { return outcome.has_value(); }
   bool Outcome() const { return outcome.value(); }
-  JobFailure failure() const { return failed; }
 
  private:
   Routine Claim();
@@ -92,6 +106,7 @@ class Job : public Object {
   Routine Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival = {});
   void Count(const File& file);
   Routine SaveEntry();
+  void Fail(FileFailure failure, const std::string& what) const;
 
   Order order;
   ResumeEntry entry;
@@ -99,8 +114,7 @@ class Job : public Object {
   Progress progress;
   int counted = 0;
   std::vector<Transfer> transfers;
-  std::set<std::string> undelivered;  // Keys whose last transfer failed.
-  JobFailure failed = JobFailure::None;
+  std::set<std::string> failedTransfers;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
   std::optional<bool> outcome;
 };

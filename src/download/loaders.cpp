@@ -1,7 +1,9 @@
 #include "download/loaders.h"
 
+#include "download/checkpoint/checkpoint_loaders.h"
 #include "download/course/course_loaders.h"
 #include "download/phone/phone_loader.h"
+#include "download/park/park_loaders.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
@@ -15,6 +17,9 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
   registry.AddComponent<TumboPhoneGameLoad>("TumboPhoneGameLoad");
+  registry.AddComponent<NetWorkLoadSceneResFixed>("NetWorkLoadSceneResFixed");
+  registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
+  registry.AddComponent<WordListDownload>("WordListDownload");
 }
 
 }  // namespace tumbo

@@ -22,11 +22,12 @@ class PhoneLoader : public LoaderTest {
                    {"quesContent", std::move(content)}};
   }
 
+  void ServeCalls(Items calls) { Serve({}, {}, {{"phone", std::move(calls)}}); }
+
   // Flags 1, 1, 0, 1, 1: the fourth and the fifth call make stage 3.
   void ServeCourse(Members fourth = {}, Members fifth = {}) {
-    Serve({}, {},
-          {Call(1, "1", "1", {}), Call(2, "1", "2", {}), Call(3, "0", "1", {}), Call(4, "1", "1", std::move(fourth)),
-           Call(5, "1", "2", std::move(fifth))});
+    ServeCalls({Call(1, "1", "1", {}), Call(2, "1", "2", {}), Call(3, "0", "1", {}),
+                Call(4, "1", "1", std::move(fourth)), Call(5, "1", "2", std::move(fifth))});
   }
 
   Members Rock() { return {{"guessingList", Items{File("r.png")}}, {"StandbyAnimation", Package("spr_wait")}}; }
@@ -110,7 +111,7 @@ TEST_F(PhoneLoader, EveryDeadEndEndsInTheQuitDialog) {
     return [this, flags] {
       Items calls;
       for (int id = 1; const std::string& flag : flags) calls.push_back(Call(id++, flag, "1", {}));
-      Serve({}, {}, calls);
+      ServeCalls(calls);
     };
   };
   const Case cases[] = {

@@ -148,6 +148,7 @@ Task<bool> TumboPhoneGameLoad::DataHandle(std::vector<Value> chosen, int stage) 
 
   SetCurrentQuestion(questions.front());
   main.testDetails = questions;
+  std::optional<FileFailure> lastFailure;
   Order order{
       .manifest = std::move(manifest),
       .packages = PhonePackages(main.testDetails),
@@ -156,16 +157,18 @@ Task<bool> TumboPhoneGameLoad::DataHandle(std::vector<Value> chosen, int stage) 
                                        {"period", main.period},
                                        {"Stage", std::to_string(stage)}},
                           .testDetails = Lazily(questions)},
+      .absentArchive = "没有Spine动画的AB包",
       .questionList = Lazily(JsonList<Value>(chosen)),
-      .questionListFile = JsonPath(),
+      .questionListPath = JsonPath(),
       .onProgress = [this](Progress progress) { bar.Show(progress); },
-      .texts = {.absentArchive = "没有Spine动画的AB包"},
+      // The last failure is the one that ended the job: a file that did not come again, or one that came wrong.
+      .onFailure = [&lastFailure](FileFailure failure, const std::string&) { lastFailure = failure; },
   };
   Job job(std::move(order));
   co_await job.Fetch();
   bar.Complete();
   if (!co_await job.Finish()) {
-    ErrorQuit(job.failure() == JobFailure::Transport ? "网络数据加载错误061" : "文件损坏060");
+    ErrorQuit(lastFailure == FileFailure::Transport ? "网络数据加载错误061" : "文件损坏060");
     co_return false;
   }
   if (!main.isTiming) DispatchUIEvent(UIEventCode::StartCalculateGameTime, std::string(kPhoneModule));
