@@ -2,8 +2,8 @@
 
 #include "download/checkpoint/checkpoint_loaders.h"
 #include "download/course/course_loaders.h"
-#include "download/phone/phone_loader.h"
 #include "download/park/park_loaders.h"
+#include "download/phone/phone_loader.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
