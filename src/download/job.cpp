@@ -119,9 +119,10 @@ Routine Job::Plan() {
   }
   Log("开始检查文件是否存在");
   const std::string& folder = order.manifest.folder();
-  const Damaged damaged = resumed ? Damaged::Delete : Damaged::Keep;
+  const bool checks = resumed || order.checkOnPlan;
+  const Damaged damaged = checks ? Damaged::Delete : Damaged::Keep;
   for (const Finding& found : co_await Inspect(folder, entry.manifest.files(), damaged, unfinished)) {
-    const bool present = resumed ? found.isGood() : found.size.has_value();
+    const bool present = checks ? found.isGood() : found.size.has_value();
     if (found.size && !present) {
       Log("文件损坏,删除重下,\n路径={}\n,应有大小={}\n,实际大小={}", folder + found.file.key, found.file.size,
           *found.size);
@@ -166,8 +167,13 @@ Routine Job::Fetch() {
 Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {
   const std::string lane = width == Width::OneAtATime ? fmt::format("job {}", fmt::ptr(this)) : "";
   for (const File& file : files) {
-    const auto arrived = [file, onArrival](const HttpReply& reply) {
-      if (!reply.ok()) HttpRequest::ReportFailedDownload(reply);
+    const auto arrived = [this, file, onArrival](const HttpReply& reply) {
+      if (reply.ok()) {
+        failedRequests.erase(file.key);
+      } else {
+        failedRequests.insert(file.key);
+        order.reportsFailedDownload ? HttpRequest::ReportFailedDownload(reply) : LogError("{}", reply.error);
+      }
       if (onArrival) onArrival(file);
     };
     HttpCall call{.url = file.url, .saveTo = order.manifest.folder() + file.key, .lane = lane};
@@ -204,8 +210,18 @@ Task<bool> Job::Verify() {
   }
 
   for (const File& file : bad) Log("文件第一次损坏=============================={}", file.key);
-  co_await Download(bad, Width::AllAtOnce);
-  if (const std::vector<File> lost = co_await Sift(folder, bad); !lost.empty()) {
+  if (order.attempts > 1) co_await Download(bad, Width::AllAtOnce);
+  std::vector<File> lost;
+  for (const Finding& found : co_await Inspect(folder, bad, Damaged::Delete)) {
+    if (found.isGood()) continue;
+    lost.push_back(found.file);
+    if (!order.onFailure) continue;
+    const FailureKind kind = failedRequests.contains(found.file.key) ? FailureKind::Transport
+                             : found.size                            ? FailureKind::Size
+                                                                     : FailureKind::Missing;
+    order.onFailure(kind, folder + found.file.key);
+  }
+  if (!lost.empty()) {
     Log("文件第二次损坏=============================={}", lost.front().key);
     co_await DeleteQuestionList();
     co_return false;
@@ -221,7 +237,8 @@ Task<bool> Job::Verify() {
 
 Task<bool> Job::Unpack() {
   struct Report {
-    std::vector<std::string> absent, errors;
+    std::vector<std::string> absent;
+    std::vector<std::pair<std::string, std::string>> errors;
   };
   if (order.packages.empty()) co_return true;
   const Report report = co_await OnWorker([packages = order.packages] {
@@ -230,14 +247,20 @@ Task<bool> Job::Unpack() {
       if (!FileSize(archive)) {
         report.absent.push_back(archive);
       } else if (const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder); !unpacked) {
-        report.errors.push_back(unpacked.failure().reason);
+        report.errors.emplace_back(archive, unpacked.failure().reason);
         Remove(archive);
       }
     }
     return report;
   });
-  for (const std::string& archive : report.absent) Log("动画资源包不存在: {}", archive);
-  for (const std::string& error : report.errors) LogError("解压错误: {}", error);
+  for (const std::string& archive : report.absent) {
+    Log("动画资源包不存在: {}", archive);
+    if (order.onFailure) order.onFailure(FailureKind::AbsentArchive, archive);
+  }
+  for (const auto& [archive, error] : report.errors) {
+    LogError("解压错误: {}", error);
+    if (order.onFailure) order.onFailure(FailureKind::BrokenArchive, archive);
+  }
   if (!report.errors.empty()) co_await DeleteQuestionList();
   co_return report.errors.empty();
 }

@@ -9,6 +9,8 @@
 // stops its transfers, and notes in the resume record how far it came.
 #pragma once
 
+#include <set>
+
 #include "download/cache_records.h"
 #include "engine/net/http.h"
 #include "engine/scene/routine.h"
@@ -30,6 +32,15 @@ struct JobTexts {
 
 enum class Width { OneAtATime, AllAtOnce };
 
+// Why a file or a package could not be had, as the front ends tell the child.
+enum class FailureKind {
+  Transport,      // The last request for it failed.
+  Size,           // It arrived with a length of 0 or of the wrong size.
+  Missing,        // The request succeeded, and left no file.
+  AbsentArchive,  // A package was not there to unpack.
+  BrokenArchive,  // A package could not be unpacked, and was deleted.
+};
+
 struct Order {
   Manifest manifest;
   std::vector<Package> packages = {};
@@ -42,6 +53,14 @@ struct Order {
   LazyJson questionList = {};
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
+  // Planning deletes a file of length 0 or of the wrong size, so that it is fetched like a missing one.
+  bool checkOnPlan = false;
+  // With 1, verifying fetches nothing again.
+  int attempts = 2;
+  // Whether a failed request raises NetErrorQuit at once.
+  bool reportsFailedDownload = true;
+  // Told the last verdict on each file that could not be had, and on each package that could not be unpacked.
+  std::function<void(FailureKind, const std::string& path)> onFailure = {};
   JobTexts texts = {};
 };
 
@@ -83,6 +102,7 @@ class Job : public Object {
   Progress progress;
   int counted = 0;
   std::vector<Transfer> transfers;
+  std::set<std::string> failedRequests;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
   std::optional<bool> outcome;
 };
