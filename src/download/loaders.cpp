@@ -1,5 +1,6 @@
 #include "download/loaders.h"
 
+#include "download/blind_box/blind_box_loader.h"
 #include "download/course/course_loaders.h"
 #include "download/theme/theme_loaders.h"
 
@@ -13,6 +14,7 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoad>("NetWorkLoad");
   registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
+  registry.AddComponent<NetWorkLoadDWK>("NetWorkLoadDWK");
 }
 
 }  // namespace tumbo
