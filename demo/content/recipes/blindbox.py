@@ -6,6 +6,7 @@ from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PINK, PURP
 from kit.picture import Picture
 from kit.skeleton import Skeleton
 from kit.sound import chime, speech
+from recipes.single_choice import Questions
 
 HISTORY = "4_202408_11_7,4_202409_12_8"
 CARD = (400, 540)
@@ -235,15 +236,22 @@ def build(out):
     collection.month("5_202410", MONTHS["5_202410"], specials=False, owned={0: 1, 2: 1})
     collection_months = ("4_202408", "4_202409", "5_202410")
     out.lesson("blindbox-collection", "Look through the cards and the card book", tile("books", TEAL),
-               message={**message(versionMonthBasicIdSynthIdList=HISTORY + ",5_202410_21_9"), "courseId": "9202"},
+               message={**message(versionMonthBasicIdSynthIdList=HISTORY + ",5_202410_21_9", isAppOrGame="1"),
+                        "courseId": "9202"},
                blindbox={"draws": {}, "cards": collection.cards,
                          "public": collection.shared(editions=("4", "5"), months=collection_months)})
 
     challenge = Catalogue(out)
     for key in months:
         challenge.month(key, MONTHS[key], owned={0: 1})
-    out.lesson("blindbox-challenge", "Cards opened from the challenge list", tile("trophy", ORANGE),
-               message={**message(isAppOrGame="1", newedition="1", courseMonth="202408"), "courseId": "9203"},
+    # The way back leads to the month's challenge, which this lesson also serves.
+    q = Questions(out, 7500)
+    week = [q.find("fish", "cat", "fish", "bird") | {"id": 920331, "courseId": "9203", "period": "2", "subType": "10"}]
+    out.lesson("blindbox-challenge", "Cards opened from the challenge list, and back to the challenge",
+               tile("trophy", ORANGE),
+               message={**message(isAppOrGame="1", newedition="1", courseMonth="202408", basicId="11", synthId="7"),
+                        "courseId": "9203"},
+               modules={"3": week},
                blindbox={"draws": {"4_202408": 1}, "cards": challenge.cards, "public": challenge.shared(months=months)})
 
     broken = Catalogue(out)

@@ -51,7 +51,7 @@ CardGrid BuildGrid(Builder page, BlindBoxStart& screen) {
       const auto badge = cell.Image("New", {.anchor = Anchor::TopRight, .at = {-10, -10}, .size = {120, 72}});
       grid.CardNews.push_back(badge.node());
       screen.New.push_back(*badge);
-      const auto number = cell.Image("Number", {.anchor = Anchor::BottomRight, .at = {-12, 12}, .size = {110, 80}});
+      const auto number = cell.Image("Number", {.anchor = Anchor::TopLeft, .at = {10, -10}, .size = {110, 80}});
       grid.CardNumbers.push_back(number.node());
       screen.Number.push_back(*number);
       grid.CardNumberTexts.push_back(
