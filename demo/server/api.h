@@ -59,6 +59,7 @@ void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
+void AddBlindBoxRoutes(Api& api);
 
 // One line for each family's routes.
 // clang-format off
@@ -69,6 +70,7 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddThemeLoadingRoutes,
     AddThemeRoutes,
     AddCharacterParkRoutes,
+    AddBlindBoxRoutes,
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "app/start_scene.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
+#include "games/blindbox/blind_box_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/logicfour/logic_four_games.h"
@@ -27,6 +28,7 @@ void RegisterEverything() {
   RegisterRecordGames();
   RegisterPaintGame();
   RegisterLogicFour();
+  RegisterBlindBox();
 }
 
 }  // namespace tumbo
