@@ -4,6 +4,7 @@
 
 #include "core/http_request.h"
 #include "core/zip_wrapper.h"
+#include "engine/scene/clock.h"
 
 namespace tumbo::download {
 namespace {
@@ -91,6 +92,7 @@ Task<bool> Job::AdoptStoredEntry() {
   StoredEntry stored = co_await ReadResumeEntry(folder, *order.resume);
   if (!stored.files) {
     stored.hasRecord ? LogError("文件第一次下载") : Log("不存在断点文件");
+    found = Verdict::None;
     co_return false;
   }
   Manifest known(folder);
@@ -98,8 +100,10 @@ Task<bool> Job::AdoptStoredEntry() {
   const auto isKnown = [&](const File& file) { return known.Has(file.key); };
   if (!known.isSafe() || !std::ranges::all_of(order.manifest.files(), isKnown)) {
     Log("新增文件");
+    found = Verdict::NewFiles;
     co_return false;
   }
+  found = Verdict::Resume;
   entry = {std::move(known), std::move(stored.done)};
   Log("继续下载,进度{}/{}", entry.doneCount(), entry.manifest.files().size());
   co_return true;
@@ -110,6 +114,10 @@ Routine Job::Plan() {
   co_await Claim();
   resumed = order.resume && co_await AdoptStoredEntry();
   if (order.resume) resumed ? Log("检查文件完整性") : Log("版本号不同=============");
+  if (!resumed && order.listVersion) {
+    sameVersion = co_await CompareVersion(*order.listVersion, order.questionListPath);
+    if (sameVersion) order.width = Width::AllAtOnce, order.retryOnArrival = true;
+  }
 
   std::vector<std::string> unfinished;
   for (const auto& [key, done] : entry.done) {
@@ -154,16 +162,23 @@ Routine Job::Fetch() {
   }
   Log("{}", order.texts.fetched);
 
-  const bool endedInDownload =
+  endedOnDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
-  if (order.questionList && !resumed && endedInDownload) {
-    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList));
+  if (order.questionList && !resumed && !sameVersion && endedOnDownload) {
+    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
   }
   co_await SaveEntry();
 }
 
 Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {
+  if (width == Width::OneAtATime && order.holdWhilePaused) {
+    for (File& file : files) {
+      co_await Until([] { return Get<Clock>().timeScale != 0; });
+      co_await Download({std::move(file)}, Width::AllAtOnce, onArrival);
+    }
+    co_return;
+  }
   const std::string lane = width == Width::OneAtATime ? fmt::format("job {}", fmt::ptr(this)) : "";
   for (const File& file : files) {
     const auto arrived = [file, onArrival](const HttpReply& reply) {
@@ -207,7 +222,8 @@ Task<bool> Job::Verify() {
   co_await Download(bad, Width::AllAtOnce);
   if (const std::vector<File> lost = co_await Sift(folder, bad); !lost.empty()) {
     Log("文件第二次损坏=============================={}", lost.front().key);
-    co_await DeleteQuestionList();
+    co_await DeleteQuestionList(order.questionListPath);
+    failed = JobFailure::Damaged;
     co_return false;
   }
   if (resumed) {
@@ -238,8 +254,13 @@ Task<bool> Job::Unpack() {
   });
   for (const std::string& archive : report.absent) Log("动画资源包不存在: {}", archive);
   for (const std::string& error : report.errors) LogError("解压错误: {}", error);
-  if (!report.errors.empty()) co_await DeleteQuestionList();
-  co_return report.errors.empty();
+  if (!report.errors.empty()) {
+    co_await DeleteQuestionList(order.questionListPath);
+    failed = JobFailure::BrokenArchive;
+  } else if (order.missingArchiveFails && !report.absent.empty()) {
+    failed = JobFailure::MissingArchive;
+  }
+  co_return failed == JobFailure::None;
 }
 
 void DownloadFile(const std::string& url, const std::string& downloadPath) {

@@ -30,6 +30,21 @@ struct JobTexts {
 
 enum class Width { OneAtATime, AllAtOnce };
 
+// What the resume record knew of this manifest.
+enum class Verdict {
+  Resume,    // Every file: the record's own addresses and sizes hold until verifying.
+  NewFiles,  // The same entry, which lacks some file of the manifest now.
+  None,      // No entry of ours, or no record.
+};
+
+// Why a job ended badly.
+enum class JobFailure {
+  None,
+  Damaged,         // A file still has the wrong size after a second fetch.
+  MissingArchive,  // A package is not there to unpack.
+  BrokenArchive,   // A package would not unpack, and is deleted.
+};
+
 struct Order {
   Manifest manifest;
   std::vector<Package> packages = {};
@@ -40,6 +55,15 @@ struct Order {
   bool retryOnArrival = false;
   // Saved as the question list when a first pass ends in a download.
   LazyJson questionList = {};
+  // Where that list lies, which a second miss also deletes.
+  std::string questionListPath = JsonPath();
+  // When the record does not serve and the saved list has this version, the files come all at once, each with a
+  // retry on arrival, and the list is left as it is.
+  std::optional<std::string> listVersion = {};
+  // One file at a time starts none while the game is paused.
+  bool holdWhilePaused = false;
+  // A package that is not there fails the job, rather than leaving its game without it.
+  bool missingArchiveFails = false;
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
   JobTexts texts = {};
@@ -68,6 +92,12 @@ class Job : public Object {
   // Whether Run or Finish has ended, and how.
   bool IsDone() const { return outcome.has_value(); }
   bool Outcome() const { return outcome.value(); }
+  JobFailure failure() const { return failed; }
+  // Known once planned.
+  Verdict verdict() const { return found; }
+  bool isSameVersion() const { return sameVersion; }
+  // Known once fetched: whether the last file counted had to be downloaded, rather than lay on disk.
+  bool endedInDownload() const { return endedOnDownload; }
 
  private:
   Routine Claim();
@@ -84,6 +114,9 @@ class Job : public Object {
   int counted = 0;
   std::vector<Transfer> transfers;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
+  bool sameVersion = false, endedOnDownload = false;
+  Verdict found = Verdict::None;
+  JobFailure failed = JobFailure::None;
   std::optional<bool> outcome;
 };
 
