@@ -2,6 +2,7 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/choice/choice_games.h"
@@ -25,6 +26,7 @@ void RegisterEverything() {
   RegisterChoiceGames();
   RegisterRecordGames();
   RegisterPaintGame();
+  RegisterBookShelf();
 }
 
 }  // namespace tumbo
