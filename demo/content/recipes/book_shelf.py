@@ -62,7 +62,7 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
         "bookTitle": title,
         "mainTitle": title,
         "bookTime": "3分钟",
-        "bookCover": out.served(f"{prefix}/cover.png", cover(title, animal)),
+        "bookCover": out.served(f"{prefix}/{prefix}_cover.png", cover(title, animal)),
         "pageList": page_list,
     }
     return {"id": book_id, "quesType": "19", "subType": sub_type, "weekId": week, "gameMonth": month,
@@ -80,6 +80,20 @@ def cat_book(out):
     return book_record(out, 12, "小猫 钓鱼", "cat", [
         ("小猫拿着鱼竿,去河边钓鱼。", ["cat", "fishing_pole_and_fish"], [("cat", "1")]),
     ], sub_type=OLDER_BOOK, month=202408, week=2)
+
+
+SHELF_ANIMALS = [
+    ("小狗 找骨头", "dog"), ("小兔 拔萝卜", "rabbit"), ("熊猫 吃竹子", "panda_face"), ("小鸡 捉虫子", "hatching_chick"),
+    ("大象 洗澡", "elephant"), ("猴子 摘桃子", "monkey"), ("小猪 盖房子", "pig"), ("小鸭 学游泳", "duck"),
+    ("老虎 过生日", "tiger"), ("狮子 睡午觉", "lion_face"), ("企鹅 滑冰", "penguin"), ("蜗牛 去旅行", "snail"),
+]
+
+
+def shelf_books(out, first_id, count, month):
+    """Short books of one page each, for the shelves to have something to show."""
+    return [book_record(out, first_id + number, title, animal, [(f"{title}。", [animal], [(animal, "1")])],
+                        month=month, week=number % 4 + 1)
+            for number, (title, animal) in enumerate(SHELF_ANIMALS[:count])]
 
 
 def build(out):
@@ -119,3 +133,9 @@ def build(out):
     ]
     for name, description, tile, start, more in lessons:
         out.lesson(name, description, card(tile), message=start, **more)
+
+    emvo = [frog, *shelf_books(out, 100, 6, 202409), cat]
+    fimra = shelf_books(out, 200, 12, 202408)
+    out.lesson("shelf-emvo", "The picture-book shelf of the Emvo edition, with the Fimra edition a pick away",
+               cover("绘本书架", "books"), message=message(bookID=""),
+               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra})
