@@ -9,6 +9,8 @@
 // stops its transfers, and notes in the resume record how far it came.
 #pragma once
 
+#include <set>
+
 #include "download/cache_records.h"
 #include "engine/net/http.h"
 #include "engine/scene/routine.h"
@@ -37,12 +39,20 @@ enum class Verdict {
   None,      // No entry of ours, or no record.
 };
 
-// Why a job ended badly.
-enum class JobFailure {
-  None,
-  Damaged,         // A file still has the wrong size after a second fetch.
-  MissingArchive,  // A package is not there to unpack.
-  BrokenArchive,   // A package would not unpack, and is deleted.
+// Which files the plan takes as there already.
+enum class Policy {
+  Present,  // A file that exists, until its size is verified. With a resume record, one of the right size.
+  Checked,  // A file of the right size; a damaged one is deleted.
+  FetchAll  // None: every listed file is fetched.
+};
+
+// How a job lets a front end down, each told to it once.
+enum class FileFailure {
+  Transport,      // A transfer ended without a good answer.
+  WrongSize,      // Verifying found the file empty or of another size, and a second try did not mend it.
+  Missing,        // The file was not there after its last transfer, although that succeeded.
+  NoArchive,      // A package to unpack was not on disk.
+  BrokenArchive,  // A package did not unpack; it is deleted.
 };
 
 struct Order {
@@ -51,21 +61,29 @@ struct Order {
   // With none, a file that exists is taken as fetched until its size is verified.
   std::optional<ResumeKey> resume = {};
   Width width = Width::OneAtATime;
+  Policy policy = Policy::Present;
   // A file that arrives damaged gets a try of its own, ahead of the one that verifying gives it.
   bool retryOnArrival = false;
+  // Without it a file that fails verifying is lost at once.
+  bool secondTry = true;
+  // A failed transfer shows "网络异常,请重新登录036", which ends the lesson.
+  bool transportDialog = true;
+  // A package that is not on disk deletes its folder and fails the unpacking, while the others still unpack.
+  bool archiveRequired = false;
+  std::string_view absentArchive = "动画资源包不存在: ";
   // Saved as the question list when a first pass ends in a download.
   LazyJson questionList = {};
-  // Where that list lies, which a second miss also deletes.
+  // Where that list lies, which a second damage deletes. The download folder's own by default.
   std::string questionListPath = JsonPath();
   // When the record does not serve and the saved list has this version, the files come all at once, each with a
   // retry on arrival, and the list is left as it is.
   std::optional<std::string> listVersion = {};
   // One file at a time starts none while the game is paused.
   bool holdWhilePaused = false;
-  // A package that is not there fails the job, rather than leaving its game without it.
-  bool missingArchiveFails = false;
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
+  // Told of each failure as it is found; `what` is the file's key, or the package's path.
+  std::function<void(FileFailure, const std::string& what)> onFailure = {};
   JobTexts texts = {};
 };
 
@@ -92,7 +110,6 @@ class Job : public Object {
   // Whether Run or Finish has ended, and how.
   bool IsDone() const { return outcome.has_value(); }
   bool Outcome() const { return outcome.value(); }
-  JobFailure failure() const { return failed; }
   // Known once planned.
   Verdict verdict() const { return found; }
   bool isSameVersion() const { return sameVersion; }
@@ -106,6 +123,7 @@ class Job : public Object {
   Routine Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival = {});
   void Count(const File& file);
   Routine SaveEntry();
+  void Fail(FileFailure failure, const std::string& what) const;
 
   Order order;
   ResumeEntry entry;
@@ -113,10 +131,10 @@ class Job : public Object {
   Progress progress;
   int counted = 0;
   std::vector<Transfer> transfers;
+  std::set<std::string> failedTransfers;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
   bool sameVersion = false, endedOnDownload = false;
   Verdict found = Verdict::None;
-  JobFailure failed = JobFailure::None;
   std::optional<bool> outcome;
 };
 

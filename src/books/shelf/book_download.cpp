@@ -154,9 +154,12 @@ std::optional<Order> DownLoadBooks::DataHandle() {
               .questionList = Lazily(*reply),
               .questionListPath = pathFile + "JsonTestDetails.json",
               .listVersion = reply->data.version,
-              .holdWhilePaused = true,
-              .missingArchiveFails = true};
+              .holdWhilePaused = true};
+  order.archiveRequired = true;
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
+  order.onFailure = [this](FileFailure failure, const std::string&) {
+    if (failure == FileFailure::NoArchive) packageMissing = true;
+  };
   return order;
 }
 
@@ -174,7 +177,7 @@ Task<bool> DownLoadBooks::Consent(int64_t bytes) {
 
 Task<bool> DownLoadBooks::Finish(Job& job) {
   if (co_await job.Finish()) co_return true;
-  if (job.failure() == JobFailure::MissingArchive) {
+  if (packageMissing) {
     LogError("没有压缩包路径++{}", pathFile);
     ErrorQuit("网络数据异常056");
     // The next opening starts from scratch, wherever this one fetched and unpacked.

@@ -34,7 +34,7 @@ class DownLoadBooks : public download::Loader {
   void SliderComplete();
   void CleanUp();
 
-  bool fromBookShelf = false, isPeriphery = false;
+  bool fromBookShelf = false, isPeriphery = false, packageMissing = false;
   std::string pathFile, coverPath, edition, theme;
   std::optional<bool> answer;
 };
