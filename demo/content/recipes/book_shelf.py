@@ -35,7 +35,7 @@ def hot_spot_package(animal, number, move="bounce"):
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
 
 
-def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1):
+def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1, start=None):
     """A book of the list with every file that it names served. Each page is (words, animals, hot spots), a hot spot
     being (animal, kind), where kind "2" also shows a picture and "cartoon" brings an animation package too."""
     prefix = f"book{book_id}"
@@ -66,7 +66,7 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
         "pageList": page_list,
     }
     return {"id": book_id, "quesType": "19", "subType": sub_type, "weekId": week, "gameMonth": month,
-            "startMonth": month, "modalName": "1", "quesContent": content}
+            "startMonth": start or month, "modalName": "1", "quesContent": content}
 
 
 def frog_book(out):
@@ -89,11 +89,19 @@ SHELF_ANIMALS = [
 ]
 
 
-def shelf_books(out, first_id, count, month):
+def shelf_books(out, first_id, count, month, start=None):
     """Short books of one page each, for the shelves to have something to show."""
     return [book_record(out, first_id + number, title, animal, [(f"{title}。", [animal], [(animal, "1")])],
-                        month=month, week=number % 4 + 1)
+                        month=month, week=number % 4 + 1, start=start)
             for number, (title, animal) in enumerate(SHELF_ANIMALS[:count])]
+
+
+def later_covers(out, ages, start):
+    """The covers of books that open at later month ages, which the shelf shows grey."""
+    animals = ["owl", "whale", "koala", "turtle"]
+    return [{"gameMonth": str(age), "weekId": 1, "startMonth": str(start), "gameCover":
+             out.served(f"later/{age}.png", cover("敬请期待", animals[number % len(animals)]))["url"]}
+            for number, age in enumerate(ages)]
 
 
 def build(out):
@@ -139,3 +147,12 @@ def build(out):
     out.lesson("shelf-emvo", "The picture-book shelf of the Emvo edition, with the Fimra edition a pick away",
                cover("绘本书架", "books"), message=message(bookID=""),
                books={f"{EDITION}_{THEME}": emvo, "5_22": fimra})
+
+    # The youngest children's edition goes by month age, and shows the books of the ages to come in grey.
+    dessa = shelf_books(out, 300, 7, 26, start=202410)
+    out.lesson("shelf-dessa", "The Dessa edition's shelf by month age, with the books still to come in grey",
+               cover("按月龄读绘本", "baby_chick"),
+               message=message(bookID="", versionName="3", themeId="122", period="1",
+                               versionMonthList="4_202409", challengeMonth="26_202410,27_202411"),
+               books={"3_122": dessa, f"{EDITION}_{THEME}": emvo},
+               covers={"3_122": later_covers(out, [28, 29, 30, 31], 202412)})

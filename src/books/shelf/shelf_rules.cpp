@@ -158,16 +158,41 @@ bool OnShelf(const TestDetails& book, std::string_view edition, const Entry& ent
   return book.gameMonth >= first && book.gameMonth <= last && book.gameMonth <= maxMonth;
 }
 
-std::vector<Cover> LaterCovers(std::vector<Cover> covers, int maxMonth) {
-  std::erase_if(covers, [&](const Cover& cover) {
-    const auto month = ParseInt(cover.gameMonth);
-    return !month || *month <= maxMonth || cover.gameCover.empty();
-  });
+namespace {
+
+std::vector<Cover> Sorted(std::vector<Cover> covers) {
+  std::erase_if(covers, [](const Cover& cover) { return cover.gameCover.empty(); });
   std::ranges::stable_sort(covers, [](const Cover& a, const Cover& b) {
     if (a.gameMonth != b.gameMonth) return a.gameMonth < b.gameMonth;
     return a.weekId > b.weekId;
   });
   return covers;
+}
+
+}  // namespace
+
+std::vector<Cover> LaterCovers(std::vector<Cover> covers, int maxMonth) {
+  std::erase_if(covers, [&](const Cover& cover) {
+    const auto month = ParseInt(cover.gameMonth);
+    return !month || *month <= maxMonth;
+  });
+  return Sorted(std::move(covers));
+}
+
+std::vector<Cover> LaterChallengeCovers(std::vector<Cover> covers, int highestAge, const std::vector<int>& year) {
+  std::erase_if(covers, [&](const Cover& cover) {
+    const auto age = ParseInt(cover.gameMonth), start = ParseInt(cover.startMonth);
+    return year.empty() || !age || !start || *age <= highestAge || *start < year.front() || *start > year.back();
+  });
+  return Sorted(std::move(covers));
+}
+
+std::optional<int> HighestAge(std::vector<std::string> entries) {
+  if (entries.empty()) return std::nullopt;
+  std::vector<std::string> ages;
+  for (const std::string& entry : entries) ages.push_back(Halves(entry).first);
+  std::ranges::sort(ages);
+  return ParseInt(ages.back());
 }
 
 Boards FillBoards(const std::vector<int>& books, int covers, bool withCovers) {

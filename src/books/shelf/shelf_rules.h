@@ -67,7 +67,12 @@ struct Cover {
   int weekId = 0;
   std::string gameCover, startMonth;
 };
+// The covers of months to come, oldest first: after the latest month, or, by month age, after the oldest age among
+// the challenge entries of the year.
 std::vector<Cover> LaterCovers(std::vector<Cover> covers, int maxMonth);
+std::vector<Cover> LaterChallengeCovers(std::vector<Cover> covers, int highestAge, const std::vector<int>& year);
+// The highest month age among challenge entries "<age>_<month>", as their texts sort; none without entries.
+std::optional<int> HighestAge(std::vector<std::string> entries);
 
 // A place on a board: a book by its position in the list, an unopened cover, or a blank that says "not open yet".
 struct Slot {

@@ -37,6 +37,9 @@ constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
 // A swipe turns a page once it has gone further than this share of the screen's width.
 constexpr float kSwipeShare = 0.05f;
 constexpr char kNotOpen[] = "暂未开放";
+constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
+constexpr char kGuideKey[] = "Bookshelf_Novice_Guidance";
+constexpr float kGuideDelay = 1, kGuideBlink = 0.5f;
 
 // A caption longer than four characters loses its first, the dot before the edition's name.
 size_t LetterLength(char lead) {
@@ -70,6 +73,9 @@ void BuildItem(Builder group, int number) {
   book.newImg = item.Image("New", {.anchor = Anchor::TopRight, .at = {26, 22}, .size = {64, 64}, .hidden = true});
   book.read = item.Image("Read", {.anchor = Anchor::TopLeft, .at = {-10, 10}, .size = {130, 52}, .hidden = true});
   const LoadResources& art = LoadResources::ins();
+  book.finger =
+      item.Image("Finger", {.anchor = Anchor::BottomRight, .at = {40, -40}, .size = {150, 150}, .hidden = true},
+                 {.art = "books/finger"});
   ShowWhenLoaded(book.block, art.Lock);
   ShowWhenLoaded(book.newImg, art.newSp_new);
   ShowWhenLoaded(book.read, art.ReadBadge);
@@ -175,6 +181,7 @@ void NewBookShelfManager::UpdateSelect() {
                                         .challengeMode = main.isStartChallengBookMonth,
                                         .challengeMonths = main.challengeMonthlist});
   annuals = found.entries;
+  challengeYears = found.challengeYears;
   if (annuals.empty()) return ErrorQuit("网络异常086");
   std::vector<std::string> labels;
   for (const Entry& entry : annuals) {
@@ -203,6 +210,13 @@ void NewBookShelfManager::Listener(int value) {
   curr_MaxMonth = levelProgress.curr_MaxMonth = months.empty() ? 0 : months.front();
   versionSelect->caption->text = Caption(versionSelect->caption->text);
   StopAllRoutines();
+  covers.clear();
+  const bool challengeMode = main.isStartChallengBookMonth;
+  tempMonthAgeYear = challengeMode && challengeYears.contains(entry.years.front())
+                         ? challengeYears.at(entry.years.front())
+                         : std::vector<std::string>();
+  coversIsDone = !(entry.version == "3" && (!challengeMode || !main.challengeMonth.empty()));
+  if (!coversIsDone) StartRoutine(GetGameCover());
   StartRoutine(Request());
 }
 
@@ -239,22 +253,55 @@ Routine NewBookShelfManager::Request() {
   co_await CreatBooks();
 }
 
+// A failed request, or a year without challenge entries, leaves the boards without grey covers.
+Routine NewBookShelfManager::GetGameCover() {
+  const std::string query = FormEncode({{"version", main.versionName}, {"themeId", main.themeId}});
+  const HttpReply answer =
+      co_await HttpRequest::Get(Defines::BaseUrl() + Defines::GetGameCover + "?" + query, main.TestToken);
+  if (!answer.ok()) LogError("服务端请求异常======================{}", answer.error);
+  const auto reply = Json::Parse(answer.ok() ? answer.body : "");
+  std::vector<Cover> listed;
+  if (reply) {
+    for (const Json& each : (*reply)["data"].items()) {
+      listed.push_back({each["gameMonth"].text(), static_cast<int>(each["weekId"].integer()), each["gameCover"].text(),
+                        each["startMonth"].text()});
+    }
+  }
+  const auto highest = HighestAge(tempMonthAgeYear);
+  const auto editionMonths = main.version_month.find("3");
+  if (main.isStartChallengBookMonth) {
+    covers = highest ? LaterChallengeCovers(std::move(listed), *highest, main.currVer.years) : std::vector<Cover>();
+  } else if (editionMonths != main.version_month.end() && !editionMonths->second.empty()) {
+    covers = LaterCovers(std::move(listed), curr_MaxMonth);
+  }
+  if (covers.empty()) Log("没有履历");
+  coversIsDone = true;
+}
+
 Routine NewBookShelfManager::CreatBooks() {
+  co_await Until([this] { return coversIsDone; });
   const std::string& edition = main.versionName;
+  const auto highest = HighestAge(tempMonthAgeYear);
+  const std::vector<int>& years = main.currVer.years;
   std::vector<int> chosen;
   for (int position = 0; const TestDetails& book : main.testDetails) {
-    const bool inYear = edition == "3"
-                            ? OnShelf(book, edition, main.currVer, curr_MaxMonth)
-                            : std::ranges::find(main.currVer.years, book.gameMonth) != main.currVer.years.end() &&
-                                  book.gameMonth <= curr_MaxMonth;
-    if (inYear) chosen.push_back(position);
+    bool taken = false;
+    if (edition == "3" && main.isStartChallengBookMonth) {
+      taken = highest && book.gameMonth <= *highest && !years.empty() && book.startMonth >= years.front() &&
+              book.startMonth <= years.back();
+    } else if (edition == "3") {
+      taken = book.gameMonth <= curr_MaxMonth;
+    } else {
+      taken = std::ranges::find(years, book.gameMonth) != years.end() && book.gameMonth <= curr_MaxMonth;
+    }
+    if (taken) chosen.push_back(position);
     ++position;
   }
   if (edition == "4") {
     levelProgress.forBookDexDetails.clear();
     for (int position : chosen) levelProgress.forBookDexDetails.push_back(main.testDetails[position]);
   }
-  const Boards boards = FillBoards(chosen, 0, edition == "3");
+  const Boards boards = FillBoards(chosen, static_cast<int>(covers.size()), edition == "3");
   page = boards.pages;
   boardCount = boards.boards.size();
   curr_page = 1;
@@ -277,7 +324,8 @@ Routine NewBookShelfManager::CreatBooks() {
       BuildItem(group, place);
       Node& item = *group.node().children().back();
       item.position = {-across / 2 + kBookSize.x / 2 + place * (kBookSize.x + kBookSpacing), 0};
-      item.Get<NewBookItem>()->Init(slot.number, *this, false, false);
+      item.Get<NewBookItem>()->Init(slot.number, *this, slot.kind == Slot::Cover ? covers.at(slot.cover).gameCover : "",
+                                    false, false);
       ++place;
     }
     ++number;
@@ -294,9 +342,11 @@ Routine NewBookShelfManager::CreatBooks() {
   versionSelect->interactable = true;
 }
 
+// A press turns one page at most, and only when it first goes further up or down than sideways.
 void NewBookShelfManager::OnSwipe(Vec2 moved) {
-  if (raycastStatus || swipeSpent || std::abs(moved.y) <= Tools::ScreenWidth() * kSwipeShare) return;
+  if (raycastStatus || swipeSpent || glm::length(moved) <= Tools::ScreenWidth() * kSwipeShare) return;
   swipeSpent = true;
+  if (std::abs(moved.x) >= std::abs(moved.y)) return;
   moved.y > 0 ? NextPage() : PreviousPage();
 }
 
@@ -366,16 +416,42 @@ void NewBookItem::OnCreate() {
 
 void NewBookItem::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
   if (eventCode == UIEventCode::BookDownLoading) locked = data.Or(false);
+  if (eventCode == UIEventCode::CloseBookshelfGuide && index == 0) {
+    finger->node().SetActive(false);
+    twinkle.Kill();
+  }
 }
 
-void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, bool periphery, bool classify) {
+// The first visit shows a hand on the first book, and never again, whether or not the child tapped.
+void NewBookItem::HandTwinkle() {
+  if (Prefs().Has(kGuideKey)) return;
+  finger->node().SetActive(true);
+  twinkle = tween::Sequence(*this)
+                .Append(tween::Fade(finger, 0, kGuideBlink))
+                .Append(tween::Fade(finger, 1, kGuideBlink))
+                .Loops(kForever)
+                .Delay(kGuideDelay);
+  Prefs().SetString(kGuideKey, "");
+}
+
+void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, const std::string& url, bool periphery,
+                       bool classify) {
   index = position;
   shelfManager = shelf;
   isPeriphery = periphery;
   isClassify = classify;
+  if (index == 0) HandTwinkle();
   if (index >= kFirstPlaceholder || !main.HasQuestion(index)) {
     img->color = kWhite;
     ShowWhenLoaded(img, LoadResources::ins().BookLock);
+    if (main.versionName == "3" && !url.empty()) {
+      HttpRequest::Instance().GetLocalTexture2D(url, {*this, [this](const TextureRef& texture) {
+                                                        if (!texture) return;
+                                                        img->SetSprite(Tools::CreateSprite(texture));
+                                                        img->color = kLockedCover;
+                                                        block->node().SetActive(true);
+                                                      }});
+    }
     return;
   }
   bookId = main.testDetails[index].id;

@@ -6,6 +6,7 @@
 #include "books/shelf/shelf_rules.h"
 #include "core/screen.h"
 #include "engine/graphics/image.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 
@@ -41,6 +42,7 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   void APPEnterBookShelf();
   void UpdateSelect();
   Routine Request();
+  Routine GetGameCover();
   Routine CreatBooks();
   void Turn(int pages);
   void TurnToPage();
@@ -50,6 +52,10 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   void OnSwipe(Vec2 moved);
 
   std::vector<books::Entry> annuals;
+  std::map<int, std::vector<std::string>> challengeYears;
+  std::vector<std::string> tempMonthAgeYear;
+  std::vector<books::Cover> covers;
+  bool coversIsDone = true;
   books::Entry shown;
   int curr_MaxMonth = 0, page = 1;
   size_t boardCount = 0;
@@ -60,10 +66,12 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
 // One book on a board, or a place that is not open yet.
 class NewBookItem : public SingletonBaseUI<NewBookItem> {
  public:
-  void Init(int index, Handle<NewBookShelfManager> shelfManager, bool isPeriphery, bool isClassify);
+  // `url` is the picture of a month to come, shown grey.
+  void Init(int index, Handle<NewBookShelfManager> shelfManager, const std::string& url, bool isPeriphery,
+            bool isClassify);
 
   int index = -1, bookId = 0;
-  Handle<Image> img, newImg, read, block;
+  Handle<Image> img, newImg, read, block, finger;
 
  protected:
   void OnCreate() override;
@@ -73,9 +81,11 @@ class NewBookItem : public SingletonBaseUI<NewBookItem> {
   Routine WaitLoad();
   void ShowMarks();
   void OnTap();
+  void HandTwinkle();
 
   Handle<NewBookShelfManager> shelfManager;
   bool isPeriphery = false, isClassify = false, locked = false;
+  Tween twinkle;
 };
 
 }  // namespace tumbo

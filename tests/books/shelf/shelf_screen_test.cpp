@@ -27,13 +27,13 @@ class ShelfScreen : public LoaderTest {
     return books;
   }
 
-  void Open(Members shelves) {
-    server.AddLesson("loading", Json(Members{{"books", std::move(shelves)}}).Dump());
-    Begin({{"isSpecialTheme", "2"},
-           {"versionName", "4"},
-           {"themeId", "21"},
-           {"bookID", ""},
-           {"versionMonthList", "4_202409,5_202408,4_202408"}});
+  void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {}) {
+    server.AddLesson("loading", Json(Members{{"books", std::move(shelves)}, {"covers", std::move(covers)}}).Dump());
+    message.insert(message.end(), {{"isSpecialTheme", "2"}, {"bookID", ""}});
+    if (std::ranges::none_of(message, [](const auto& pair) { return pair.first == "versionMonthList"; })) {
+      message.push_back({"versionMonthList", "4_202409,5_202408,4_202408"});
+    }
+    Begin(message);
     Add("NetWorkResumeTest");
     ASSERT_TRUE(RunUntilScene(kShelf));
     ASSERT_TRUE(RunUntil([&] { return shelf() && shelf()->isBuilt(); }, 10));
@@ -45,6 +45,14 @@ class ShelfScreen : public LoaderTest {
     for (const auto& board : shelf()->boardRows->children())
       sizes.push_back(board->Find("BookGroup")->children().size());
     return sizes;
+  }
+  Handle<NewBookItem> ItemAt(int index) const {
+    for (const auto& board : shelf()->boardRows->children()) {
+      for (const auto& item : board->Find("BookGroup")->children()) {
+        if (item->Get<NewBookItem>()->index == index) return item->Get<NewBookItem>();
+      }
+    }
+    return {};
   }
   int Blanks() const {
     int blanks = 0;
@@ -76,6 +84,9 @@ TEST_F(ShelfScreen, TheChosenYearsBooksStandOnBoardsOfFiveAndTheOtherEditionTurn
   EXPECT_FALSE(shelf()->pre->node().active() || shelf()->next->node().active());
   EXPECT_EQ(server.Events("nums_appenter_bookshelf_2309").size(), 1u);
   EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("themeId"), "21");
+  // The first visit shows the hand on the first book.
+  EXPECT_TRUE(ItemAt(0)->finger->node().active());
+  EXPECT_TRUE(Prefs().Has("Bookshelf_Novice_Guidance"));
 
   shelf()->versionSelect->Pick(2);
   ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt(); }, 10));
@@ -115,6 +126,37 @@ TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   RunFor(0.6);
   EXPECT_EQ(shelf()->curr_page, 2);
   EXPECT_EQ(server.Events("nums_appenter_bookshelf_2309").size(), 1u);
+  EXPECT_FALSE(ItemAt(0)->finger->node().active());
+}
+
+TEST_F(ShelfScreen, TheYoungestEditionShowsTheAgesToComeInGreyUnlessTheirRequestFails) {
+  Items books;
+  for (int id = 1; id <= 7; ++id) books.push_back(Json(Book(id, 26)).Set("startMonth", 202410));
+  Items later;
+  for (int age = 28; age <= 31; ++age) {
+    later.push_back(
+        Members{{"gameMonth", std::to_string(age)},
+                {"weekId", 1},
+                {"startMonth", "202412"},
+                {"gameCover", File(fmt::format("later{}.png", age), EncodePng(Bitmap(30, 40, kWhite)))["url"]}});
+  }
+  const demo::Fields dessa = {{"versionName", "3"},
+                              {"themeId", "122"},
+                              {"period", "1"},
+                              {"versionMonthList", "4_202409"},
+                              {"challengeMonth", "26_202410,27_202411"}};
+  Open({{"3_122", books}}, dessa, {{"3_122", later}});
+  EXPECT_EQ(server.Last("*/getGameCover").Field("themeId"), "122");
+  EXPECT_THAT(BoardSizes(), ElementsAre(5, 5, 1));
+  EXPECT_EQ(Blanks(), 4);
+  RunFor(1);
+  const Handle<Node> grey = shelf()->boardRows->children().at(1)->Find("BookGroup")->children().back().get();
+  EXPECT_EQ(grey->Get<Image>()->color, Color::Hex(0xB2B2B2));
+
+  server.Inject({.path = "*/getGameCover"});
+  Open({{"3_122", books}}, dessa, {{"3_122", later}});
+  EXPECT_THAT(BoardSizes(), ElementsAre(5, 2));
+  EXPECT_EQ(Blanks(), 0);
 }
 
 TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
