@@ -60,6 +60,7 @@ void AddThemeLoadingRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
 void AddBlindBoxRoutes(Api& api);
+void AddBookRoutes(Api& api);
 
 // One line for each family's routes.
 // clang-format off
@@ -71,6 +72,7 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddThemeRoutes,
     AddCharacterParkRoutes,
     AddBlindBoxRoutes,
+    AddBookRoutes,
 };
 // clang-format on
 

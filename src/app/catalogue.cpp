@@ -2,6 +2,7 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
@@ -29,6 +30,7 @@ void RegisterEverything() {
   RegisterPaintGame();
   RegisterLogicFour();
   RegisterBlindBox();
+  RegisterBookShelf();
 }
 
 }  // namespace tumbo
