@@ -57,12 +57,10 @@ void AddCourseRoutes(Api& api);
 void AddResultRoutes(Api& api);
 void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
+void AddThemeLevelRoutes(Api& api);
 
 inline constexpr void (*kRouteFiles[])(Api&) = {
-    AddCourseRoutes,
-    AddResultRoutes,
-    AddReportingRoutes,
-    AddThemeLoadingRoutes,
+    AddCourseRoutes, AddResultRoutes, AddReportingRoutes, AddThemeLoadingRoutes, AddThemeLevelRoutes,
 };
 
 }  // namespace tumbo::demo

@@ -1,0 +1,34 @@
+// The level list of a theme map and the record of a finished level. Progress is kept per edition and theme, as
+// progress.themes.<version>_<themeId>.{passedLevel, locatedLevel}; until the first record, the lesson's own data
+// stands for what the service knew before.
+#include "demo/server/api.h"
+
+namespace tumbo::demo {
+namespace {
+
+std::string ThemeKey(const Call& call) { return call.Text("version") + "_" + call.Text("themeId"); }
+
+Json LevelList(const Call& call) {
+  Json data = call.QuestionList("theme");
+  const Json kept = At(call.progress, "/themes/" + ThemeKey(call));
+  if (kept.is_object()) data.update(kept);
+  return data;
+}
+
+// A record never lowers the levels passed: a replay of an old level sends what the child has anyway.
+Json KeepLevel(const Call& call) {
+  Json& kept = call.progress["themes"][ThemeKey(call)];
+  const int passed = std::max(call.Number("passedLevel"), std::stoi(TextOf(At(kept, "/passedLevel", "0"))));
+  kept["passedLevel"] = std::to_string(passed);
+  kept["locatedLevel"] = call.Text("locatedLevel");
+  return {{"integral", At(call.lesson, "/data/integral", 0)}};
+}
+
+}  // namespace
+
+void AddThemeLevelRoutes(Api& api) {
+  api.Get("/commonGame/queryCommonGame", LevelList);
+  api.Post("/commonGame/record", KeepLevel);
+}
+
+}  // namespace tumbo::demo
