@@ -1,0 +1,84 @@
+#include "games/letter/level_end.h"
+
+#include "core/theme_state.h"
+#include "engine/base/strings.h"
+#include "engine/io/json.h"
+#include "engine/io/store.h"
+#include "engine/scene/scenes.h"
+#include "reporting/up_load_bi_log.h"
+#include "reporting/up_load_crm.h"
+#include "ui/level_record.h"
+
+namespace tumbo {
+
+const LetterTheme& CurrentLetterTheme() { return IsTheme(ThemeFamily::phoneticGame) ? kPinyin : kLetters; }
+
+namespace level_end {
+namespace {
+
+constexpr float kSceneDelay = 0.3f;
+
+int Played() { return LevelProgress::Instance().CurrQuesIndex; }
+
+}  // namespace
+
+std::string Key(std::string_view name) {
+  const Main& main = Main::Instance();
+  return main.webID + main.versionName + main.themeId + std::string(name);
+}
+
+void TumboPos() {
+  auto& letters = GlobalControlLetter::Instance();
+  const std::string stored = Key("Globallevel");
+  letters.Globallevel = Played();
+  if (!Prefs().Has(stored)) {
+    Prefs().SetInt(stored, ParseInt(Main::Instance().passedLevel).value_or(0));
+  } else if (Prefs().GetInt(stored) < Played()) {
+    Prefs().SetInt(stored, Played());
+  }
+  Log("通关后======={}", Prefs().GetInt(stored));
+}
+
+void CalculateResults(Component& owner) {
+  const Main& main = Main::Instance();
+  const int cleared = Prefs().GetInt(Key("Globallevel"));
+  const bool unreleased = CurrentLetterTheme().map.monthGatesNextLevel && main.HasQuestion(cleared) &&
+                          main.testDetails[cleared].gameMonth == map_rules::kUnreleasedMonth;
+  const map_rules::Progress progress{.entries = static_cast<int>(main.testDetails.size()),
+                                     .levelNumber = main.levelNumber,
+                                     .nextUnreleased = unreleased};
+  Prefs().SetInt(Key("currentlevel"), map_rules::LocatedAfter(cleared, progress));
+
+  const int64_t gameId = main.HasQuestion(Played() - 1) ? int64_t{main.testDetails[Played() - 1].id} : 0;
+  const Pairs form{{"version", main.versionName},
+                   {"themeId", main.themeId},
+                   {"gameId", std::to_string(gameId)},
+                   {"passedLevel", std::to_string(Prefs().GetInt(Key("Globallevel")))},
+                   {"locatedLevel", std::to_string(Prefs().GetInt(Key("currentlevel")))},
+                   {"integral", "0"}};
+  Json logged = Json::Object{};
+  for (const auto& [key, value] : form) logged.Set(key, value);
+  Log("游戏结束,表单提交信息:\n{}", logged.Dump());
+  owner.StartRoutine(SubmitLevelRecord(form, RecordFailure::Toast));
+}
+
+void ReportFinish(std::string level) {
+  UpLoadBILog::LetterAutoJumpModule_Word_Level1toend_Finish(level, "");
+  const std::string number = std::to_string(Played()), game(CurrentLetterTheme().gameName);
+  UpLoadCRM::CRMRequestNow({.CRMelement4 = "关卡" + number,
+                            .CRMoperaName = "3",
+                            .CRMblockName = "玩具课",
+                            .CRMoperaElement = game,
+                            .CRMoperaDesc = "完成",
+                            .CRMBehavior = "完成" + game + "关卡" + number + "CRM统计"});
+}
+
+void ReportActivity() { UpLoadActive::ins().JudgeActiveRequest(CurrentLetterTheme().activity); }
+
+Routine ChangeScene() {
+  co_await Seconds(kSceneDelay);
+  LoadScene(std::string(CurrentLetterTheme().map.scene));
+}
+
+}  // namespace level_end
+}  // namespace tumbo
