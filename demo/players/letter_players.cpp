@@ -47,6 +47,7 @@ Routine PlayBiscuits(Turn turn) {
       if (game && game->TruePos->isTrigger) co_await Tap(game->Option->node());
     }
     co_await WaitFor("the biscuit to move on", [game] { return !game || !game->TruePos->isTrigger; });
+    Snapshot("letter");
   }
 }
 

@@ -109,6 +109,12 @@ void gamelevelistMain::OnCreate() {
   main.currentScene = SceneIndex::GameLevelListNew;
   const float ratio = std::max(Tools::ScreenHeight() / kDesign.y, Tools::ScreenWidth() / kDesign.x);
   mapRoot->scale = Vec2(ratio);
+  // A map wider than the screen scrolls, and opens on its middle.
+  constexpr float kMargin = 20, kScrollSlack = 120;
+  const float width = kDesign.x * ratio + kMargin;
+  scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
+  scrollView->horizontal = width > Tools::ScreenWidth() + kScrollSlack;
+  scrollView->vertical = false;
   Tools::RectAdapt(btn_return->node());
   btn_return->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
   audiosounds->CheckAudioSources(bgsound, true);
@@ -117,6 +123,7 @@ void gamelevelistMain::OnCreate() {
 
 void gamelevelistMain::OnStart() {
   SetTimeScale(1);
+  if (scrollView->horizontal) scrollView->SetFraction({0.5f, 0});
   anisskin = {"ditu", "zhinanzhen", "beibao", "wangyuanjing", "yaoshui", "yaoshi"};
   RayCastMask->SetActive(false);
   for (int num = 0; num < map_rules::kMaxLevel; ++num) {
@@ -412,7 +419,9 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   canvas.node().tag = "Canvas";
   auto& map = canvas.Add<gamelevelistMain>(theme);
   canvas.Image("bg", kFill, {.color = palette::kCream});
-  const auto root = canvas.Child("listContent", {.size = kDesign});
+  const auto scroll = canvas.ScrollView("ScrollViewlist", kFill);
+  map.scrollView = scroll;
+  const auto root = Builder(*scroll->content).Child("listContent", {.size = kDesign});
   map.mapRoot = root;
   map.listbg = root.Image("listbg", {.size = kDesign}, {.mode = ImageMode::Cover});
   map.luxian = root.Image("luxian", {.at = {0, 20}, .size = {2700, 900}});

@@ -58,6 +58,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   int curr_Index = 0;
 
   Handle<Node> mapRoot, RayCastMask, baowuimg;
+  Handle<ScrollView> scrollView;
   std::array<Handle<SkeletonView>, 6> levelViews;
   Handle<SkeletonView> treabox, tumbo, paopao0_Skeleton, baowu_Skeleton, caidai_Skeleton;
   std::vector<Handle<SkeletonView>> UnlockSkeletionList, XuanwoSkeletionList;

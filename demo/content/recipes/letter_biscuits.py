@@ -135,7 +135,7 @@ def biscuit_level(out, folder, letters, said, voice):
 
 
 def theme_lesson(out, name, description, tile, message, ques_type, sub_type, content, data):
-    first_id = 9100 if ques_type == "15" else 9200
+    first_id = 9100 if ques_type == "15" else 9200  # Pinyin levels are of question type 29.
     questions = [{"id": first_id + n, "quesType": ques_type, "subType": sub_type, "gameMonth": 202409,
                   "quesContent": content} for n in range(1, 7)]
     out.lesson(name, description, card(tile), message=message, modules={"theme": questions}, data=data)
@@ -150,4 +150,4 @@ def build(out):
     theme_lesson(out, "letters-biscuits", "Letters: the map and the biscuit factory", "cookie",
                  theme | {"versionName": "5", "themeId": "7"}, "15", "1", letters, start)
     theme_lesson(out, "pinyin-biscuits", "Pinyin: the map and the biscuit factory", "cookie",
-                 theme | {"versionName": "7", "themeId": "152"}, "15", "18", pinyin, start)
+                 theme | {"versionName": "7", "themeId": "152"}, "29", "18", pinyin, start)

@@ -525,11 +525,11 @@ Node& BuildBiscuitCanvas(Builder parent) {
   });
   zone("MissPosColl", kMissX);
 
-  game.Anniuparent = root.Child("AnniuSlot", {.at = Vec2{1150, -430} - Vec2{40, -108}}).Child("Anniuparent");
-  game.Option = root.Button("Option", {.at = {1150, -430}, .size = {340, 340}}, {.color = kClear});
+  game.Anniuparent = root.Child("AnniuSlot", {.at = Vec2{880, -450} - Vec2{40, -108}}).Child("Anniuparent");
+  game.Option = root.Button("Option", {.at = {880, -450}, .size = {340, 340}}, {.color = kClear});
   game.truetip = root.Image("truetip", {.at = {kStampX, kBeltY}, .size = {300, 300}, .hidden = true});
   game.yindao = root.Child("yindao", {.size = {600, 600}});
-  game.handHandle = root.Child("handHandle", {.at = {1230, -520}, .hidden = true});
+  game.handHandle = root.Child("handHandle", {.at = {960, -540}, .hidden = true});
   game.handSprite = Builder(*game.handHandle).Image("handSprite", {.size = {200, 200}}, {.art = "ui/hand"});
   game.jieweiparent = root.Child("jieweiparent");
   game.Gameend = canvas.Blocker("Gameend", kFillHidden, palette::kInk.WithAlpha(0.5f));
