@@ -1,8 +1,11 @@
 #include "core/theme_state.h"
 #include "demo/players/players.h"
+#include "games/letter/airship_choice.h"
+#include "games/letter/airship_hub.h"
 #include "games/letter/biscuit_game.h"
 #include "games/letter/letter_theme.h"
 #include "ui/alert_panel.h"
+#include "ui/pause_window.h"
 #include "ui/walking_map.h"
 
 namespace tumbo::demo {
@@ -17,7 +20,8 @@ Routine PlayMap(Turn) {
   co_await RealSeconds(kLooking);
   co_await WaitFor("the end of the walk", [map] { return !map->RayCastMask->active(); });
   Snapshot("map");
-  if (GlobalControlLetter::Instance().isglobalendgame || map->CurrentPosLevel > map_rules::kMaxLevel) {
+  // One level a run: back from it, the child goes home.
+  if (GlobalControlLetter::Instance().Globallevel != 0 || map->CurrentPosLevel > map_rules::kMaxLevel) {
     co_await Tap(map->btn_return->node());
     co_await WaitFor("the quit dialog", [] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); });
     co_await RealSeconds(kLooking);
@@ -28,8 +32,7 @@ Routine PlayMap(Turn) {
 }
 
 // Presses while a biscuit stands under the stamp. A child who errs presses too early once, and twice on one biscuit.
-Routine PlayBiscuits(Turn turn) {
-  const auto game = co_await See<MainGame>("the biscuit factory");
+Routine PlayBiscuits(Handle<MainGame> game, Turn turn) {
   bool erred = false;
   while (game) {
     co_await WaitFor("a biscuit under the stamp", [game] {
@@ -51,13 +54,49 @@ Routine PlayBiscuits(Turn turn) {
   }
 }
 
+// A child who errs picks the first companion, the others the second.
+Routine PlayAirshipChoice(Handle<AirshipChoice> choice, Turn turn) {
+  co_await WaitFor("the professor's question", [choice] { return !choice || choice->arrowparent->active(); });
+  if (!choice) co_return;
+  Snapshot("companions");
+  co_await Tap(choice->persons.at(turn.right ? 1 : 0)->node());
+}
+
+// The game scene shows the canvas of the level's game.
+Routine PlayLevel(Turn turn) {
+  co_await WaitFor("the level's game",
+                   [] { return !Visible<MainGame>().empty() || !Visible<AirshipChoice>().empty(); });
+  if (const auto games = Visible<MainGame>(); !games.empty()) co_await PlayBiscuits(games.front(), turn);
+  if (const auto choices = Visible<AirshipChoice>(); !choices.empty())
+    co_await PlayAirshipChoice(choices.front(), turn);
+}
+
+// Flies to the landing, and goes back to the map from there while the game after the airship is still to come.
+Routine PlayAirshipHub(Turn) {
+  const auto hub = co_await See<MainGameAirship>("the airship");
+  co_await WaitFor("the first letter", [hub] { return !hub || hub->soundmask->active(); });
+  co_await RealSeconds(kLooking);
+  Snapshot("letter");
+  co_await WaitFor("the flight", [hub] { return !hub || hub->isbgmove; });
+  co_await RealSeconds(kLooking);
+  Snapshot("flight");
+  co_await WaitFor("the landing", [hub] { return !hub || hub->personland->active(); });
+  co_await RealSeconds(4);
+  Snapshot("landed");
+  co_await Tap("GameCanvas/UIControl/ReturnBtn");
+  co_await WaitFor("the pause window", [] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); });
+  co_await Tap(PauseWindow::Instance()->confirmBtn->node());
+}
+
 }  // namespace
 
 void AddLetterPlayers(Players& players) {
   players.push_back({kLetterMap.scene, PlayMap});
   players.push_back({kPinyinMap.scene, PlayMap});
-  players.push_back({kLetters.gameScene, PlayBiscuits});
-  players.push_back({kPinyin.gameScene, PlayBiscuits});
+  players.push_back({kLetters.gameScene, PlayLevel});
+  players.push_back({kPinyin.gameScene, PlayLevel});
+  players.push_back({kLetters.hubScene, PlayAirshipHub});
+  players.push_back({kPinyin.hubScene, PlayAirshipHub});
 }
 
 }  // namespace tumbo::demo

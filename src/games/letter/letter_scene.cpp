@@ -3,6 +3,8 @@
 #include "core/tools.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
+#include "games/letter/airship_choice.h"
+#include "games/letter/airship_hub.h"
 #include "games/letter/biscuit_game.h"
 #include "games/letter/letter_games.h"
 #include "games/letter/letter_theme.h"
@@ -24,7 +26,7 @@ LevelGame GameOfSubType(std::string_view subType) {
 // Shows the canvas that the level's sub-type names. A sub-type outside the table leaves every canvas hidden.
 class LetterManager : public SingletonBaseUI<LetterManager> {
  public:
-  Handle<Node> canvas_Biscuit;
+  Handle<Node> canvas_Biscuit, canvas_AirRecord;
 
  protected:
   void OnCreate() override {
@@ -33,6 +35,7 @@ class LetterManager : public SingletonBaseUI<LetterManager> {
       case LevelGame::Biscuits:
         return canvas_Biscuit->SetActive(true);
       case LevelGame::Airship:
+        return canvas_AirRecord->SetActive(true);
       case LevelGame::Song:
         // These games come with a later version of the module.
         return QuitAsTooOld();
@@ -59,7 +62,7 @@ class LetterGameUIControl : public SingletonBaseUI<LetterGameUIControl> {
     ReturnBtn->onClick.Connect(*this, quit);
     const bool biscuits = GameOfSubType(testDetail().subType) == LevelGame::Biscuits;
     ReturnBtn->node().SetActive(!biscuits);
-    if (biscuits) LoadReturnBtn->onClick.Connect(*this, quit);
+    if (biscuits && LoadReturnBtn) LoadReturnBtn->onClick.Connect(*this, quit);
   }
 
  private:
@@ -67,10 +70,18 @@ class LetterGameUIControl : public SingletonBaseUI<LetterGameUIControl> {
     auto& art = LoadResources::ins();
     co_await Loaded(art.returnBtn);
     ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
+    if (!LoadReturnBtn) co_return;
     co_await Loaded(art.btn_return);
     LoadReturnBtn->node().Get<Image>()->SetSprite(art.btn_return);
   }
 };
+
+LetterGameUIControl& AddReturnButton(Builder canvas) {
+  const auto controls = canvas.Child("UIControl", kFill);
+  auto& ui = controls.Add<LetterGameUIControl>();
+  ui.ReturnBtn = controls.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
+  return ui;
+}
 
 ClipRef SceneClip(std::string_view name) { return PackagedClip(fmt::format("letterbiscuit/{}", name)); }
 
@@ -83,10 +94,9 @@ void BuildLetterGameScene(Builder scene) {
     sounds.AudioClipNoviceGuidance.push_back(SceneClip(fmt::format("guide{}", clip)));
   auto& manager = canvas.Add<LetterManager>();
   manager.canvas_Biscuit = BuildBiscuitCanvas(canvas);
+  manager.canvas_AirRecord = BuildAirshipChoiceCanvas(canvas);
 
-  const auto controls = canvas.Child("UIControl", kFill);
-  auto& ui = controls.Add<LetterGameUIControl>();
-  ui.ReturnBtn = controls.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
+  auto& ui = AddReturnButton(canvas);
   ui.LoadReturnBtn = Builder(*manager.canvas_Biscuit)
                          .Button("LoadReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
   Instantiate("PauseWindow", canvas);
@@ -95,12 +105,17 @@ void BuildLetterGameScene(Builder scene) {
 
 }  // namespace
 
+void AddLetterReturnButton(Builder canvas) { AddReturnButton(canvas); }
+
 void RegisterLetterGames() {
   Scenes& scenes = Get<Scenes>();
   scenes.Register(std::string(kLetterMap.scene), [](Builder scene) { BuildWalkingMap(scene, kLetterMap); });
   scenes.Register(std::string(kPinyinMap.scene), [](Builder scene) { BuildWalkingMap(scene, kPinyinMap); });
   scenes.Register(std::string(kLetters.gameScene), BuildLetterGameScene);
   scenes.Register(std::string(kPinyin.gameScene), BuildLetterGameScene);
+  for (const LetterTheme* theme : {&kLetters, &kPinyin}) {
+    scenes.Register(std::string(theme->hubScene), BuildAirshipHubScene);
+  }
 }
 
 }  // namespace tumbo

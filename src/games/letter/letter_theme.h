@@ -20,6 +20,17 @@ struct LetterTheme {
   // The biscuit game's closing voices, one drawn at random, and the wait after them.
   std::array<SoundEnum, 2> biscuitEndings;
   float biscuitEndingSeconds = 0;
+
+  std::string_view hubScene;
+  // The scenes after the airship, by the game it leads to; none for the first.
+  std::array<std::string_view, 5> gamesAfterHub;
+  std::string_view shipNoticeKey, songNoticeKey;
+  // The hub hands its letter pools to the game after it.
+  bool handsOverPools = false;
+  // The take-off needs the craft to have this animation.
+  std::string_view takeoffCheck;
+  // Each take starts with a second of silence.
+  bool silentLeadIn = false;
 };
 
 inline constexpr LetterTheme kLetters{
@@ -29,6 +40,13 @@ inline constexpr LetterTheme kLetters{
     .activity = promotion::kLetters,
     .biscuitEndings = {SoundEnum::endgameSound1, SoundEnum::endgameSound2},
     .biscuitEndingSeconds = 1.2f,
+    .hubScene = "LetterAirshipMain",
+    .gamesAfterHub = {"", "LetterBridgeMain", "PenaltykickChoice", "LetterBalloonMain", "LetterAdventureMain"},
+    .shipNoticeKey = "RecordRequestWordShipStore",
+    .songNoticeKey = "RecordRequestWordStore",
+    .handsOverPools = true,
+    .takeoffCheck = "appear",
+    .silentLeadIn = true,
 };
 
 inline constexpr LetterTheme kPinyin{
@@ -39,6 +57,11 @@ inline constexpr LetterTheme kPinyin{
     .reportsGameCode = true,
     .biscuitEndings = {SoundEnum::phonetic_endgameSound1, SoundEnum::phonetic_endgameSound1},
     .biscuitEndingSeconds = 1.6f,
+    .hubScene = "PhoneticAirshipGame",
+    .gamesAfterHub = {"", "PhoneticBridgeGame", "PenaltykickChoice", "PhoneticBalloomGmae", "PhoneticAdventureGame"},
+    .shipNoticeKey = "RecordRequestphoneticShipStore",
+    .songNoticeKey = "RecordRequestphoneticStore",
+    .takeoffCheck = "idle",
 };
 
 // By the theme of the run.
