@@ -9,7 +9,7 @@ from kit.palette import lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow, night
 from kit.skeleton import Skeleton
-from kit.sound import chime, music, speech
+from kit.sound import chime, music, silence, speech
 from kit.widgets import card, disc
 from recipes.letter_biscuits import LETTERS, SYLLABLES, biscuit_level, Level
 
@@ -164,6 +164,8 @@ def lesson(out, name, description, message, ques_type, sub_types, biscuits, airs
 
 def build(out):
     sounds(out)
+    # What a child who says nothing is heard as.
+    out.write("silence.wav", silence(1))
     theme = {"isSpecialTheme": "1", "severType": "0", "webID": "u1"}
     letters = airship_level(out, "letters", ["A", "B", "C", "D"], "en-us")
     pinyin = airship_level(out, "pinyin", SYLLABLES, "cmn-latn-pinyin")
