@@ -4,6 +4,7 @@
 #include "games/letter/airship_hub.h"
 #include "games/letter/biscuit_game.h"
 #include "games/letter/letter_theme.h"
+#include "games/letter/song_game.h"
 #include "ui/alert_panel.h"
 #include "ui/pause_window.h"
 #include "ui/walking_map.h"
@@ -20,8 +21,10 @@ Routine PlayMap(Turn) {
   co_await RealSeconds(kLooking);
   co_await WaitFor("the end of the walk", [map] { return !map->RayCastMask->active(); });
   Snapshot("map");
-  // One level a run: back from it, the child goes home.
-  if (GlobalControlLetter::Instance().Globallevel != 0 || map->CurrentPosLevel > map_rules::kMaxLevel) {
+  // The child plays on from level to level, and goes home once one is left unfinished or the box is reached.
+  const auto& letters = GlobalControlLetter::Instance();
+  const bool playedOne = letters.Globallevel != 0;
+  if ((playedOne && !letters.isglobalendgame) || map->CurrentPosLevel > map_rules::kMaxLevel) {
     co_await Tap(map->btn_return->node());
     co_await WaitFor("the quit dialog", [] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); });
     co_await RealSeconds(kLooking);
@@ -62,10 +65,40 @@ Routine PlayAirshipChoice(Handle<AirshipChoice> choice, Turn turn) {
   co_await Tap(choice->persons.at(turn.right ? 1 : 0)->node());
 }
 
+// Sings for a few seconds, listens to the take, and closes; a child who errs shares the song instead.
+Routine PlaySong(Handle<MainGameLetterSong> song, Turn turn) {
+  co_await WaitFor("the avatars", [song] { return !song || !song->titlemask->active(); });
+  co_await RealSeconds(kLooking);
+  if (!song) co_return;
+  Snapshot("avatars");
+  co_await Tap(song->icons.at(turn.right ? 1 : 0)->node());
+  co_await WaitFor("the record button", [song] { return !song || CanTouch(song->recordButton->node()); });
+  co_await RealSeconds(kLooking);
+  Snapshot("record page");
+  co_await Tap(song->recordButton->node());
+  co_await RealSeconds(3);
+  Snapshot("singing");
+  co_await Tap(song->recordButton->node());
+  co_await WaitFor("the end page", [song] { return !song || CanTouch(song->btn_backplay->node()); });
+  co_await RealSeconds(kLooking);
+  Snapshot("end page");
+  co_await Tap(song->btn_backplay->node());
+  co_await WaitFor("the replay", [song] { return !song || song->RecordPage->active(); });
+  co_await WaitFor("the end page again", [song] { return !song || CanTouch(song->btn_close->node()); });
+  if (turn.right) co_return co_await Tap(song->btn_close->node());
+  co_await Tap(song->btn_share->node());
+  co_await WaitFor("the share buttons", [song] { return !song || CanTouch(song->btn_sharefri->node()); });
+  co_await RealSeconds(kLooking);
+  Snapshot("share");
+  co_await Tap(song->btn_sharefri->node());
+}
+
 // The game scene shows the canvas of the level's game.
 Routine PlayLevel(Turn turn) {
-  co_await WaitFor("the level's game",
-                   [] { return !Visible<MainGame>().empty() || !Visible<AirshipChoice>().empty(); });
+  co_await WaitFor("the level's game", [] {
+    return !Visible<MainGame>().empty() || !Visible<AirshipChoice>().empty() || !Visible<MainGameLetterSong>().empty();
+  });
+  if (const auto songs = Visible<MainGameLetterSong>(); !songs.empty()) co_await PlaySong(songs.front(), turn);
   if (const auto games = Visible<MainGame>(); !games.empty()) co_await PlayBiscuits(games.front(), turn);
   if (const auto choices = Visible<AirshipChoice>(); !choices.empty())
     co_await PlayAirshipChoice(choices.front(), turn);

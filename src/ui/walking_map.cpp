@@ -123,7 +123,6 @@ void gamelevelistMain::OnCreate() {
 
 void gamelevelistMain::OnStart() {
   SetTimeScale(1);
-  if (scrollView->horizontal) scrollView->SetFraction({0.5f, 0});
   anisskin = {"ditu", "zhinanzhen", "beibao", "wangyuanjing", "yaoshui", "yaoshi"};
   RayCastMask->SetActive(false);
   for (int num = 0; num < map_rules::kMaxLevel; ++num) {
@@ -179,8 +178,17 @@ Routine gamelevelistMain::LoadSource() {
   TumboWalkPos();
 }
 
+// A map wider than the screen opens where the mascot stands.
+void gamelevelistMain::ShowPoint(int point) {
+  if (!scrollView->horizontal) return;
+  const float width = scrollView->content->rect().size.x, screen = Tools::ScreenWidth();
+  const float x = pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1)).x * mapRoot->scale.x;
+  scrollView->SetFraction({std::clamp((x + width / 2 - screen / 2) / (width - screen), 0.f, 1.f), 0});
+}
+
 void gamelevelistMain::TumboWalkPos() {
   txt_integral->text = std::to_string(main.integrals);
+  ShowPoint(std::max(Prefs().GetInt(Key("currentlevel"), ParseInt(main.locatedLevel).value_or(1)), 1) - 1);
   const bool firstEntry = GlobalControlLetter::Instance().Globallevel == 0;
   const auto passed = ParseInt(main.passedLevel), located = ParseInt(main.locatedLevel);
   if (firstEntry && (!passed || !located)) return QuitWithError("网络数据异常");
@@ -195,7 +203,12 @@ void gamelevelistMain::TumboWalkPos() {
   if (ClearedLevel == 0 && (firstEntry || comesFromLevel)) return FirstLevelUnlock();
   firstEntry ? FirstEntry() : BackFromLevel();
 
-  if (ClearedLevel == map_rules::kMaxLevel && Prefs().GetInt(Key("AnimEnd")) == map_rules::kMaxLevel - 1) {
+  // The last reward and the box are owed to a child back from the last level, even when this device never showed
+  // the fifth reward.
+  const int shown = Prefs().GetInt(Key("AnimEnd"));
+  const bool lastOwed = !firstEntry && levelProgress.CurrQuesIndex == map_rules::kMaxLevel &&
+                        shown < map_rules::kMaxLevel && Prefs().GetInt(Key("treaopen")) != 1;
+  if (ClearedLevel == map_rules::kMaxLevel && (shown == map_rules::kMaxLevel - 1 || lastOwed)) {
     ismove = true;
     UnlockSkeletionClose();
     PlaceMascot(map_rules::kMaxLevel - 1);

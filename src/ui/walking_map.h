@@ -92,6 +92,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   void BaowuAnimPlay();
   void OpenBox();
   void PlaceMascot(int point);
+  void ShowPoint(int point);
   Routine levelAfter(int sub);
   void ReportLevelTap(int level);
   Routine EnterLevel(int level);

@@ -1,6 +1,6 @@
-// The level list of a theme map and the record of a finished level. Progress is kept per edition and theme, as
-// progress.themes.<version>_<themeId>.{passedLevel, locatedLevel}; until the first record, the lesson's own data
-// stands for what the service knew before.
+// The level list of a theme map, the record of a finished level and the letter song's take. Progress is kept per
+// edition and theme, as progress.themes.<version>_<themeId>.{passedLevel, locatedLevel}; until the first record, the
+// lesson's own data stands for what the service knew before.
 #include "demo/server/api.h"
 
 namespace tumbo::demo {
@@ -24,11 +24,22 @@ Json KeepLevel(const Call& call) {
   return {{"integral", At(call.lesson, "/data/integral", 0)}};
 }
 
+// The letter song's take is kept under the edition and theme, and shared by its address.
+Json KeepSong(const Call& call) {
+  if (call.request.uploads.empty() || call.request.uploads[0].field != "file") throw Refusal{400, "no file"};
+  call.progress["themes"][ThemeKey(call)]["songBytes"] = call.request.uploads[0].bytes.size();
+  return nullptr;
+}
+
+Json SongAddress(const Call& call) { return "{host}/songs/" + ThemeKey(call) + "/music.mp3"; }
+
 }  // namespace
 
 void AddThemeLevelRoutes(Api& api) {
   api.Get("/commonGame/queryCommonGame", LevelList);
   api.Post("/commonGame/record", KeepLevel);
+  api.Post("/commonGameLetter/upload", KeepSong);
+  api.Post("/commonGameLetter/read", SongAddress);
 }
 
 }  // namespace tumbo::demo

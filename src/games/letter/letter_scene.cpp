@@ -8,6 +8,7 @@
 #include "games/letter/biscuit_game.h"
 #include "games/letter/letter_games.h"
 #include "games/letter/letter_theme.h"
+#include "games/letter/song_game.h"
 #include "ui/letter_audio.h"
 #include "ui/walking_map.h"
 
@@ -26,7 +27,7 @@ LevelGame GameOfSubType(std::string_view subType) {
 // Shows the canvas that the level's sub-type names. A sub-type outside the table leaves every canvas hidden.
 class LetterManager : public SingletonBaseUI<LetterManager> {
  public:
-  Handle<Node> canvas_Biscuit, canvas_AirRecord;
+  Handle<Node> canvas_Biscuit, canvas_AirRecord, GameCanvas_lettersong;
 
  protected:
   void OnCreate() override {
@@ -37,8 +38,7 @@ class LetterManager : public SingletonBaseUI<LetterManager> {
       case LevelGame::Airship:
         return canvas_AirRecord->SetActive(true);
       case LevelGame::Song:
-        // These games come with a later version of the module.
-        return QuitAsTooOld();
+        return GameCanvas_lettersong->SetActive(true);
       case LevelGame::None:
         return;
     }
@@ -95,8 +95,10 @@ void BuildLetterGameScene(Builder scene) {
   auto& manager = canvas.Add<LetterManager>();
   manager.canvas_Biscuit = BuildBiscuitCanvas(canvas);
   manager.canvas_AirRecord = BuildAirshipChoiceCanvas(canvas);
+  manager.GameCanvas_lettersong = BuildSongCanvas(canvas);
 
   auto& ui = AddReturnButton(canvas);
+  manager.GameCanvas_lettersong->GetBelow<MainGameLetterSong>()->ReturnBtn = ui.ReturnBtn->node();
   ui.LoadReturnBtn = Builder(*manager.canvas_Biscuit)
                          .Button("LoadReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
   Instantiate("PauseWindow", canvas);
