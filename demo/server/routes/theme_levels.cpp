@@ -40,6 +40,8 @@ void AddThemeLevelRoutes(Api& api) {
   api.Post("/commonGame/record", KeepLevel);
   api.Post("/commonGameLetter/upload", KeepSong);
   api.Post("/commonGameLetter/read", SongAddress);
+  // No advert, unless a lesson's own routes give one.
+  api.Post("/advertManage/advertCombine", [](const Call&) { return Json::array(); });
 }
 
 }  // namespace tumbo::demo
