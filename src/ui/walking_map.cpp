@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
+#include "ui/advert_strip.h"
 #include "ui/letter_audio.h"
 #include "ui/level_record.h"
 #include "ui/palette.h"
@@ -38,6 +39,7 @@ const MapTheme kPinyinMap{
     .gameName = "拼音游戏",
     .airtogameBySubType = true,
     .monthGatesNextLevel = true,
+    .advertPosition = "18",
 };
 
 namespace map_rules {
@@ -133,6 +135,10 @@ void gamelevelistMain::OnStart() {
     Log("跳转商城");
     ToShopApp();
   });
+  if (ad) {
+    ad->codes = {.positions = {std::string(theme.advertPosition)}, .game = "字母游戏"};
+    StartRoutine(ad->PostRequest5());
+  }
   if (const std::string unpacked = Tools::ABPackOutPutPath("AssetBundle"); std::filesystem::exists(unpacked)) {
     Tools::DeleteDictory(unpacked);
   }
@@ -472,6 +478,12 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   map.txt_integral = integral.Text("txt_integral", kFill, {.size = 64, .color = palette::kInk});
   map.btn_shop = canvas.Button("btn_shop", {.anchor = Anchor::TopRight, .at = {-440, -50}, .size = {140, 140}});
   map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
+  if (!theme.advertPosition.empty()) {
+    // It waits above the screen for a slide-in that no step of the map asks for.
+    const auto strip = canvas.Button("ad", {.anchor = Anchor::Top, .size = {1200, 180}, .hidden = true});
+    strip.node().position.y = strip.node().rect().size.y / 2;
+    map.ad = strip.Add<AdvertStrip>();
+  }
   map.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
   map.audiosounds = canvas.With<LetterAudio>("audiosounds");
   map.bgsound = MapClip("bgsound");

@@ -12,6 +12,7 @@
 namespace tumbo {
 
 class LetterAudio;
+class AdvertStrip;
 
 struct MapTheme {
   std::string_view scene;
@@ -23,6 +24,8 @@ struct MapTheme {
   bool airtogameBySubType = false;
   // A level of the unreleased month does not open as the next one.
   bool monthGatesNextLevel = false;
+  // The advert strip's position code; none for a map without a strip.
+  std::string_view advertPosition;
 };
 
 extern const MapTheme kLetterMap, kPinyinMap;
@@ -67,6 +70,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   Handle<Image> listbg, luxian;
   Handle<Button> btn_return, btn_shop;
   Handle<LetterAudio> audiosounds;
+  Handle<AdvertStrip> ad;
   ClipRef bgsound, level1Sound, jiesuoSound, weikaifangSound;
 
   // A level (0 to 5) or the box (6).

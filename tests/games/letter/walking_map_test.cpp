@@ -1,4 +1,6 @@
+#include "engine/graphics/bitmap.h"
 #include "tests/games/letter/letter_test.h"
+#include "ui/advert_strip.h"
 
 namespace tumbo {
 namespace {
@@ -99,6 +101,29 @@ TEST_F(WalkingMap, TheShopHandsBackItsOwnMessage) {
   ASSERT_TRUE(RunUntilHandBack());
   EXPECT_THAT(handBacks, ElementsAre(R"([{"info":"jifenShop"}])"));
   EXPECT_FALSE(Sent(UIEventCode::StopCalculateGameTime).empty());
+}
+
+}  // namespace
+}  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+TEST_F(WalkingMap, ThePinyinMapAsksForItsAdvertAndReportsAPictureThatArrived) {
+  server.Override("*/advertManage/advertCombine",
+                  demo::Reply::Data(fmt::format(R"([{{"picture":"{}"}}])",
+                                                server.AddFile("ad.png", EncodePng(Bitmap(60, 20, kWhite))))));
+  const auto map = OpenMap("pinyin-biscuits");
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/advertManage/advertCombine") > 0; }));
+  const demo::Request request = server.Last("*/advertManage/advertCombine");
+  EXPECT_THAT(demo::NamesOf(request.form),
+              ElementsAre("role", "expireType", "contractCategory", "positionList", "version"));
+  EXPECT_EQ(request.Field("positionList"), R"(["18"])");
+  EXPECT_EQ(request.Field("version"),
+            R"([{"cbsNumber":"39","yearsMonth":"202209","purchaseTime":"2021-11-04","versionMark":""}])");
+  ASSERT_TRUE(RunUntil([this] { return !server.Events("ad_letter_show").empty(); }));
+  EXPECT_EQ(server.Events("ad_letter_show")[0]["game"], "1");
+  EXPECT_FALSE(map->ad->node().active());
 }
 
 }  // namespace
