@@ -57,10 +57,21 @@ void AddCourseRoutes(Api& api);
 void AddResultRoutes(Api& api);
 void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
-void AddThemeLevelRoutes(Api& api);
+void AddThemeRoutes(Api& api);
+void AddCharacterParkRoutes(Api& api);
+void AddLetterSongRoutes(Api& api);
 
+// One line for each family's routes.
+// clang-format off
 inline constexpr void (*kRouteFiles[])(Api&) = {
-    AddCourseRoutes, AddResultRoutes, AddReportingRoutes, AddThemeLoadingRoutes, AddThemeLevelRoutes,
+    AddCourseRoutes,
+    AddResultRoutes,
+    AddReportingRoutes,
+    AddThemeLoadingRoutes,
+    AddThemeRoutes,
+    AddCharacterParkRoutes,
+    AddLetterSongRoutes,
 };
+// clang-format on
 
 }  // namespace tumbo::demo

@@ -7,6 +7,7 @@
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
+#include "games/logicfour/logic_four_games.h"
 #include "games/paint/paint_scene.h"
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
@@ -26,6 +27,7 @@ void RegisterEverything() {
   RegisterChoiceGames();
   RegisterRecordGames();
   RegisterPaintGame();
+  RegisterLogicFour();
   RegisterLetterGames();
 }
 

@@ -13,10 +13,9 @@
 #include "engine/tween/tween.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
-#include "ui/advert_strip.h"
 #include "ui/letter_audio.h"
-#include "ui/level_record.h"
 #include "ui/palette.h"
+#include "ui/theme_map_exits.h"
 
 namespace tumbo {
 
@@ -39,7 +38,7 @@ const MapTheme kPinyinMap{
     .gameName = "拼音游戏",
     .airtogameBySubType = true,
     .monthGatesNextLevel = true,
-    .advertPosition = "18",
+    .advertStrip = true,
 };
 
 namespace map_rules {
@@ -133,12 +132,9 @@ void gamelevelistMain::OnStart() {
   treabox->node().Get<Button>()->onClick.Connect(*this, [this] { StartRoutine(OnClick(map_rules::kMaxLevel)); });
   btn_shop->onClick.Connect(*this, [] {
     Log("跳转商城");
-    ToShopApp();
+    ToShopApp(ShopMessage());
   });
-  if (ad) {
-    ad->codes = {.positions = {std::string(theme.advertPosition)}, .game = "字母游戏"};
-    StartRoutine(ad->PostRequest5());
-  }
+  if (ad) ad->PostRequest5();
   if (const std::string unpacked = Tools::ABPackOutPutPath("AssetBundle"); std::filesystem::exists(unpacked)) {
     Tools::DeleteDictory(unpacked);
   }
@@ -478,11 +474,11 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   map.txt_integral = integral.Text("txt_integral", kFill, {.size = 64, .color = palette::kInk});
   map.btn_shop = canvas.Button("btn_shop", {.anchor = Anchor::TopRight, .at = {-440, -50}, .size = {140, 140}});
   map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
-  if (!theme.advertPosition.empty()) {
+  if (theme.advertStrip) {
     // It waits above the screen for a slide-in that no step of the map asks for.
-    const auto strip = canvas.Button("ad", {.anchor = Anchor::Top, .size = {1200, 180}, .hidden = true});
-    strip.node().position.y = strip.node().rect().size.y / 2;
-    map.ad = strip.Add<AdvertStrip>();
+    map.ad = AdvertStrip::Build(canvas, {.showCode = "1", .gameName = "字母游戏", .showsOnArrival = true});
+    map.ad->node().SetActive(true);
+    map.ad->node().position.y = map.ad->node().rect().size.y;
   }
   map.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
   map.audiosounds = canvas.With<LetterAudio>("audiosounds");

@@ -24,8 +24,7 @@ struct MapTheme {
   bool airtogameBySubType = false;
   // A level of the unreleased month does not open as the next one.
   bool monthGatesNextLevel = false;
-  // The advert strip's position code; none for a map without a strip.
-  std::string_view advertPosition;
+  bool advertStrip = false;
 };
 
 extern const MapTheme kLetterMap, kPinyinMap;

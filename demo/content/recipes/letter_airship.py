@@ -11,7 +11,7 @@ from kit.scenery import meadow, night
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, silence, speech
 from kit.widgets import card, disc
-from recipes.letter_biscuits import LETTERS, SYLLABLES, biscuit_level, Level
+from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 
 COMPANIONS = {"jw": ("tumbo", ORANGE), "zr": ("rabbit", YELLOW), "pnd": ("panda_face", GREEN)}
 LINES = [
@@ -158,8 +158,8 @@ def lesson(out, name, description, message, ques_type, sub_types, biscuits, airs
     questions = [{"id": first_id + n, "quesType": ques_type, "subType": sub_type, "gameMonth": 202409,
                   "quesContent": biscuits if sub_type in ("1", "18") else airship}
                  for n, sub_type in enumerate(sub_types, 1)]
-    out.lesson(name, description, card("rocket"), message=message, modules={"theme": questions},
-               data={"passedLevel": "1", "locatedLevel": "2", "levelNumber": "6", "integral": 30})
+    out.lesson(name, description, card("rocket"), message=message,
+               **theme_members(message, questions, {"passedLevel": "1", "locatedLevel": "2", "integral": 30}))
 
 
 def build(out):

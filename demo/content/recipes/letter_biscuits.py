@@ -134,11 +134,18 @@ def biscuit_level(out, folder, letters, said, voice):
     }
 
 
+def theme_members(message, questions, start):
+    """A theme lesson's levels, the number released, and the progress of the child before the first record."""
+    start = dict(start)
+    levels = start.pop("levelNumber", "6")
+    return {"modules": {message["themeId"]: questions}, "data": {"levelNumber": levels}, "theme": {"start": start}}
+
+
 def theme_lesson(out, name, description, tile, message, ques_type, sub_type, content, data):
     first_id = 9100 if ques_type == "15" else 9200  # Pinyin levels are of question type 29.
     questions = [{"id": first_id + n, "quesType": ques_type, "subType": sub_type, "gameMonth": 202409,
                   "quesContent": content} for n in range(1, 7)]
-    out.lesson(name, description, card(tile), message=message, modules={"theme": questions}, data=data)
+    out.lesson(name, description, card(tile), message=message, **theme_members(message, questions, data))
 
 
 def build(out):

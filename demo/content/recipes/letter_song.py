@@ -14,7 +14,7 @@ from kit.sound import chime, note, silence, speech
 from kit.video import video
 from kit.widgets import card, panel
 from recipes.letter_airship import airship_level
-from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level
+from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 
 AVATARS = [("princess", PURPLE), ("cat", ORANGE), ("robot", TEAL)]
 
@@ -98,8 +98,8 @@ def song_level(out, folder, words, voice):
 def lesson(out, name, description, tile, message, ques_type, sub_types, contents, progress, first_id):
     questions = [{"id": first_id + n, "quesType": ques_type, "subType": sub_type, "gameMonth": 202409,
                   "quesContent": contents[sub_type]} for n, sub_type in enumerate(sub_types, 1)]
-    out.lesson(name, description, card(tile), message=message, modules={"theme": questions},
-               data=progress | {"levelNumber": "6", "integral": 42})
+    out.lesson(name, description, card(tile), message=message,
+               **theme_members(message, questions, progress | {"integral": 42}))
 
 
 def build(out):

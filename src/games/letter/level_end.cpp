@@ -7,7 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
-#include "ui/level_record.h"
+#include "ui/theme_map_exits.h"
 
 namespace tumbo {
 
@@ -50,16 +50,21 @@ void CalculateResults(Component& owner) {
   Prefs().SetInt(Key("currentlevel"), map_rules::LocatedAfter(cleared, progress));
 
   const int64_t gameId = main.HasQuestion(Played() - 1) ? int64_t{main.testDetails[Played() - 1].id} : 0;
-  const Pairs form{{"version", main.versionName},
-                   {"themeId", main.themeId},
-                   {"gameId", std::to_string(gameId)},
-                   {"passedLevel", std::to_string(Prefs().GetInt(Key("Globallevel")))},
-                   {"locatedLevel", std::to_string(Prefs().GetInt(Key("currentlevel")))},
-                   {"integral", "0"}};
-  Json logged = Json::Object{};
-  for (const auto& [key, value] : form) logged.Set(key, value);
+  LevelRecord record{.gameId = std::to_string(gameId),
+                     .passedLevel = std::to_string(Prefs().GetInt(Key("Globallevel"))),
+                     .locatedLevel = std::to_string(Prefs().GetInt(Key("currentlevel")))};
+  const Json logged = Json::Object{{"version", main.versionName},
+                                   {"themeId", main.themeId},
+                                   {"gameId", record.gameId},
+                                   {"passedLevel", record.passedLevel},
+                                   {"locatedLevel", record.locatedLevel},
+                                   {"integral", "0"}};
   Log("游戏结束,表单提交信息:\n{}", logged.Dump());
-  owner.StartRoutine(SubmitLevelRecord(form, RecordFailure::Toast));
+  // The routine belongs to the game, so an answer that comes after the map has opened goes unread.
+  owner.StartRoutine([](LevelRecord record) -> Routine {
+    co_await SubmitResult(std::move(record),
+                          [](long status) { DispatchUIEvent(UIEventCode::ShowErrorText, RecordFailureText(status)); });
+  }(std::move(record)));
 }
 
 void ReportFinish(std::string level) {

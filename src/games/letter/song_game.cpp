@@ -21,9 +21,9 @@
 #include "reporting/up_load_bi_log.h"
 #include "ui/hand_back.h"
 #include "ui/letter_audio.h"
-#include "ui/level_record.h"
 #include "ui/mic_permission.h"
 #include "ui/palette.h"
+#include "ui/theme_map_exits.h"
 #include "ui/widgets.h"
 
 namespace tumbo {
@@ -404,9 +404,7 @@ void MainGameLetterSong::ToApp(std::string kind) {
   record.Set("url", userecord ? Json(*userecord) : Json());
   messageToApp = Json(Json::Array{record}).Dump();
   Log("{}", messageToApp);
-  DispatchUIEvent(UIEventCode::StopCalculateGameTime);
-  SetTimeScale(1);
-  HandBack(messageToApp, {});
+  ToShopApp(messageToApp);
 }
 
 Node& BuildSongCanvas(Builder parent) {

@@ -1,6 +1,6 @@
 #include "engine/graphics/bitmap.h"
 #include "tests/games/letter/letter_test.h"
-#include "ui/advert_strip.h"
+#include "ui/theme_map_exits.h"
 
 namespace tumbo {
 namespace {
@@ -34,6 +34,13 @@ TEST(MapRules, TheBubbleOfALevelAboutToOpenStaysForTheWalkToBurstIt) {
 }
 
 using WalkingMap = LetterTest;
+
+// What the service knows of the demo child on the letter map.
+std::string Progress(std::string_view passed, std::string_view located) {
+  return fmt::format(R"({{"themes": {{"u1/5/7": {{"passedLevel": "{}", "locatedLevel": "{}", "integral": 0,
+      "lastSkin": "0", "stories": {{}}, "skins": {{}}}}}}}})",
+                     passed, located);
+}
 
 TEST_F(WalkingMap, ANewChildIsWalkedToTheFirstLevelAndOnlyTheTwoSeededKeysAreStored) {
   const auto map = OpenMap();
@@ -80,14 +87,14 @@ TEST_F(WalkingMap, ALevelOfTheUnreleasedMonthIsNotOpenYet) {
 }
 
 TEST_F(WalkingMap, ProgressThatIsNoWholeNumberEndsInTheErrorDialog) {
-  server.MergeProgress(R"({"themes": {"5_7": {"passedLevel": "x", "locatedLevel": "1"}}})");
+  server.MergeProgress(Progress("x", "1"));
   OpenMap();
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
 }
 
 TEST_F(WalkingMap, AFirstEntryWithNoPassedLevelStartsAtTheFirstLevelWhateverTheServerSays) {
-  server.MergeProgress(R"({"themes": {"5_7": {"passedLevel": "0", "locatedLevel": "3"}}})");
+  server.MergeProgress(Progress("0", "3"));
   const auto map = OpenMap();
   ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
   EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
@@ -123,7 +130,7 @@ TEST_F(WalkingMap, ThePinyinMapAsksForItsAdvertAndReportsAPictureThatArrived) {
             R"([{"cbsNumber":"39","yearsMonth":"202209","purchaseTime":"2021-11-04","versionMark":""}])");
   ASSERT_TRUE(RunUntil([this] { return !server.Events("ad_letter_show").empty(); }));
   EXPECT_EQ(server.Events("ad_letter_show")[0]["game"], "1");
-  EXPECT_FALSE(map->ad->node().active());
+  EXPECT_FALSE(demo::CanTouch(map->ad->node()));
 }
 
 }  // namespace
