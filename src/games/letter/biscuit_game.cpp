@@ -276,6 +276,19 @@ void MainGame::LetterSound(int index) {
   }
 }
 
+void MainGame::StarNumEnd() {
+  auto& letters = GlobalControlLetter::Instance();
+  Log("积分总数===={}", letters.Gradenums);
+  const QuesContent& content = testDetail().quesContents;
+  const size_t total = content.pressList.size() + content.stovingList.size();
+  const int rate = total == 0 ? 0 : static_cast<int>(static_cast<float>(letters.Gradenums) / total * 100);
+  Log("总数==={}成功率===={}", total, rate);
+  constexpr int kThreeStars = 79, kTwoStars = 59;
+  main.starNums = rate > kThreeStars ? 3 : rate > kTwoStars ? 2 : 1;
+  letters.Gradenums = 0;
+  LoadScene("EndScene");
+}
+
 void MainGame::RanMainSpr(Biscuit& biscuit) {
   Log("换图============");
   if (mainindex < std::ssize(stepOneList)) ShowPicture(*biscuit.picture, stepOneList[mainindex]);

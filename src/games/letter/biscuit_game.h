@@ -55,6 +55,8 @@ class MainGame : public SingletonBaseUI<MainGame> {
   void ShowPicture(Image& image, const model::LetterBiscuitsList& file);
   bool bakes() const { return globalgame != 0; }
   Handle<Biscuit> MakeBiscuit(std::string name, bool hidden);
+  // Stars by the share of biscuits stamped, and the course's end scene. No step of the game calls it.
+  void StarNumEnd();
 
  protected:
   void OnCreate() override;

@@ -32,8 +32,10 @@ void TumboPos() {
   const std::string stored = Key("Globallevel");
   letters.Globallevel = Played();
   if (!Prefs().Has(stored)) {
+    Log("通过没有保存过的了关卡");
     Prefs().SetInt(stored, ParseInt(Main::Instance().passedLevel).value_or(0));
   } else if (Prefs().GetInt(stored) < Played()) {
+    Log("通过了新解锁的关卡");
     Prefs().SetInt(stored, Played());
   }
   Log("通关后======={}", Prefs().GetInt(stored));
@@ -59,11 +61,14 @@ void CalculateResults(Component& owner) {
                                    {"passedLevel", record.passedLevel},
                                    {"locatedLevel", record.locatedLevel},
                                    {"integral", "0"}};
+  Log("提交的数据{}=={}", record.passedLevel, record.locatedLevel);
+  Log("===================游戏上报=====================");
   Log("游戏结束,表单提交信息:\n{}", logged.Dump());
   // The routine belongs to the game, so an answer that comes after the map has opened goes unread.
   owner.StartRoutine([](LevelRecord record) -> Routine {
-    co_await SubmitResult(std::move(record),
-                          [](long status) { DispatchUIEvent(UIEventCode::ShowErrorText, RecordFailureText(status)); });
+    const bool arrived = co_await SubmitResult(
+        std::move(record), [](long status) { DispatchUIEvent(UIEventCode::ShowErrorText, RecordFailureText(status)); });
+    if (arrived) Log("积分========={}", Main::Instance().integrals);
   }(std::move(record)));
 }
 

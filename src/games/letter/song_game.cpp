@@ -91,6 +91,7 @@ void MainGameLetterSong::NetworkResLoad() {
   const std::string video = VideoPath(content.video.localPath);
   Log("视频路径{}", video);
   for (auto player : {VideoRawImg, VideoplayRawImg}) (void)player->Prepare(video);
+  Log("视频时长==={}", VideoRawImg->frameCount() / std::max(VideoRawImg->frameRate(), 1.f));
   ShowLevelSkeleton(*Skeleton_title, "action_alphabettitle", "biaoti_SkeletonData", Skeleton_title->node().position);
   ShowLevelSkeleton(*Skeleton_banjw, "action_banjw", "jwban_SkeletonData", Skeleton_banjw->node().position);
   ShowLevelSkeleton(*Skeleton_quanjw, "action_quanjw", "jwquan_SkeletonData", Skeleton_quanjw->node().position);
@@ -133,7 +134,7 @@ void MainGameLetterSong::completetitle() {
     });
     Tap(btn_backplay, [this] { StartRoutine(Replay(), "Replay"); });
     Tap(btn_playagain, [this] {
-      Log("重玩LetterBiscuitsMain1");
+      Log("重玩{}", CurrentLetterTheme().gameScene);
       StartRoutine(Leave(std::string(CurrentLetterTheme().gameScene)));
     });
     Tap(btn_close, [this] {
@@ -395,6 +396,7 @@ Routine MainGameLetterSong::ShareSubmitResult() {
   Log("消息返回 :{}", reply.body);
   const auto json = Json::Parse(reply.body);
   if (!json || !json->Has("data") || !(*json)["data"].isText()) co_return;
+  Log("json========={}", reply.body);
   userecord = (*json)["data"].text();
   Log("userecord========={}", *userecord);
 }

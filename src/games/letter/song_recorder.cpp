@@ -106,6 +106,7 @@ void LetterSongCamera::OpenWebCamDevice() {
 }
 
 void LetterSongCamera::OnUpdate() {
+  if (Main::Instance().isHongmengsys) Log("鸿蒙系统不时时刷新屏幕角度");
   // The second picture shows the same texture once the first one has it.
   if (cameraIsOpen && camTexture && useCameraImg1 && useCameraImg1->sprite().texture != camTexture &&
       camTexture->size().x > 0) {
