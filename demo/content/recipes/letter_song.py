@@ -46,10 +46,11 @@ def song_video(words, voice):
 def child_camera():
     """What a scripted child's front camera sees: a smiling face that sways a little."""
     def frame(time):
-        p = Picture(480, 360, (lighter(YELLOW, 0.6), CREAM))
-        return p.paste(thing("smiley", 240), 240 + 20 * math.sin(time * 3), 190)
+        p = Picture(240, 180, (lighter(YELLOW, 0.6), CREAM))
+        return p.paste(thing("smiley", 120), 120 + 10 * math.sin(time * 3), 95)
 
-    return video(frame, 3)
+    # Small and slow, as a phone's preview is, so that reading it costs a frame little.
+    return video(frame, 3, rate=10)
 
 
 def prop(picture, **moves):
