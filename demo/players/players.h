@@ -36,6 +36,7 @@ void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
 void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
+void AddLetterPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -50,6 +51,7 @@ inline Players AllPlayers() {
   AddPaintPlayers(players);
   AddBlindBoxPlayers(players);
   AddShelfPlayers(players);
+  AddLetterPlayers(players);
   return players;
 }
 

@@ -61,6 +61,7 @@ void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
 void AddBlindBoxRoutes(Api& api);
 void AddBookRoutes(Api& api);
+void AddLetterSongRoutes(Api& api);
 
 // One line for each family's routes.
 // clang-format off
@@ -73,6 +74,7 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddCharacterParkRoutes,
     AddBlindBoxRoutes,
     AddBookRoutes,
+    AddLetterSongRoutes,
 };
 // clang-format on
 

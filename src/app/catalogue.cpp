@@ -8,6 +8,7 @@
 #include "games/blindbox/blind_box_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
+#include "games/letter/letter_games.h"
 #include "games/logicfour/logic_four_games.h"
 #include "games/paint/paint_scene.h"
 #include "games/record/record_games.h"
@@ -31,6 +32,7 @@ void RegisterEverything() {
   RegisterLogicFour();
   RegisterBlindBox();
   RegisterBookShelf();
+  RegisterLetterGames();
 }
 
 }  // namespace tumbo
