@@ -35,6 +35,9 @@ void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
 void AddPhonePlayers(Players& players);
+void AddBlindBoxPlayers(Players& players);
+void AddShelfPlayers(Players& players);
+void AddLetterPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -48,6 +51,9 @@ inline Players AllPlayers() {
   AddTapPlayers(players);
   AddPaintPlayers(players);
   AddPhonePlayers(players);
+  AddBlindBoxPlayers(players);
+  AddShelfPlayers(players);
+  AddLetterPlayers(players);
   return players;
 }
 

@@ -60,6 +60,9 @@ void AddThemeLoadingRoutes(Api& api);
 void AddPhoneRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
+void AddBlindBoxRoutes(Api& api);
+void AddBookRoutes(Api& api);
+void AddLetterSongRoutes(Api& api);
 
 // One line for each family's routes.
 // clang-format off
@@ -71,6 +74,9 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddThemeRoutes,
     AddCharacterParkRoutes,
     AddPhoneRoutes,
+    AddBlindBoxRoutes,
+    AddBookRoutes,
+    AddLetterSongRoutes,
 };
 // clang-format on
 

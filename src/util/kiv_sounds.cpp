@@ -45,16 +45,13 @@ Routine KivSounds::_PlaySEPath(Source audioSource, std::string url, ClipCallback
 }
 
 Routine KivSounds::_PlaySEPathFinish(Source audioSource, std::string url, ClipCallback Finish, bool isLoop,
-                                     ClipCallback Start) {
+                                     ClipCallback Start, Callback<> Failed) {
   const auto clip = co_await FetchClip(std::move(url));
-  if (!audioSource) co_return;
   if (!clip) {
     LogError("_PlayLocalSE error = {}", clip.failure().reason);
-    // A sound that cannot be had is over as soon as it starts.
-    Start(nullptr);
-    if (Finish) Finish(nullptr);
-    co_return;
+    co_return Failed();
   }
+  if (!audioSource) co_return;
   audioSource->loop = isLoop;
   audioSource->Play(*clip);
   if (Finish) StartRoutine(AudioPlayFinished((*clip)->length(), {*this, [Finish, clip] { Finish(*clip); }}));

@@ -46,16 +46,15 @@ TEST_F(PlaybackTest, FinishComesOnceASecondAfterTheClipEvenWhileItLoops) {
   EXPECT_FALSE(source.isPlaying());
 }
 
-TEST_F(PlaybackTest, AFailedLoadIsASoundThatEndsAtOnceAndNobodyIsCalledBackWithoutASource) {
-  std::vector<float> lengths;
-  const ClipCallback measure{owner, [&](const ClipRef& clip) { lengths.push_back(LengthOf(clip)); }};
-  source.StartRoutine(
-      KivTool::sounds()._PlaySEPathFinish(source, server.Url() + "/missing.mp3", measure, false, Note("started")));
+TEST_F(PlaybackTest, AFailedLoadIsToldAsSuchAndNobodyIsCalledBackWithoutASource) {
+  bool failed = false;
+  source.StartRoutine(KivTool::sounds()._PlaySEPathFinish(source, server.Url() + "/missing.mp3", Note("finished"),
+                                                          false, Note("started"), {owner, [&] { failed = true; }}));
   KivTool::sounds().GetAudioClipFromFile("file:///missing.wav", Note("missing file"));
   KivTool::sounds().PlayLocalSEPath(nullptr, "Resources/sounds/KaCha.mp3", false, Note("gone"));
   RunFor(3);
-  EXPECT_THAT(notes, ElementsAre("started"));
-  EXPECT_THAT(lengths, ElementsAre(0));
+  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_TRUE(failed);
   EXPECT_TRUE(Logged("_PlayLocalSE error = "));
   EXPECT_TRUE(Logged("\n Load Path = file:///missing.wav"));
 }
