@@ -59,6 +59,8 @@ void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
+void AddBlindBoxRoutes(Api& api);
+void AddBookRoutes(Api& api);
 void AddLetterSongRoutes(Api& api);
 
 // One line for each family's routes.
@@ -70,6 +72,8 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddThemeLoadingRoutes,
     AddThemeRoutes,
     AddCharacterParkRoutes,
+    AddBlindBoxRoutes,
+    AddBookRoutes,
     AddLetterSongRoutes,
 };
 // clang-format on
