@@ -34,9 +34,10 @@ def song_video(words, voice):
     def frame(time):
         p = Picture(640, 360, (lighter(SKY, 0.3), CREAM))
         beat = int(time / 0.9) % len(words)
+        step = 460 / len(words)
         for index, word in enumerate(words):
             lift = 18 if index == beat else 0
-            p.text(word, 110 + index * 140, 190 - lift, 110 if index == beat else 80, CORAL if index == beat else BLUE)
+            p.text(word, 60 + step * (index + 0.5), 190 - lift, 96 if index == beat else 70, CORAL if index == beat else BLUE)
         p.paste(portrait(150), 560, 290)
         return p
 

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "games/letter/letter_bundles.h"
+#include "games/letter/letter_frame.h"
 #include "games/letter/letter_theme.h"
 #include "ui/letter_audio.h"
 #include "ui/mic_permission.h"
@@ -40,9 +41,7 @@ constexpr char kRefusal[] = "录音权限未授权，请在设置画面开启录
 
 void AirshipChoice::OnCreate() {
   GetMainInfo();
-  ratio = Tools::IsPhone() ? Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference
-                           : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference;
-  if (!Tools::IsPhone()) Log("平板");
+  ratio = FrameRatio();
   node().scale = Vec2(ratio);
   titlemask->SetRectSize({Tools::ScreenWidth(), Tools::ScreenHeight()});
   titlemask->scale = Vec2(1 / ratio);

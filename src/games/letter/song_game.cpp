@@ -15,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "games/letter/letter_bundles.h"
+#include "games/letter/letter_frame.h"
 #include "games/letter/letter_theme.h"
 #include "games/letter/level_end.h"
 #include "games/letter/song_recorder.h"
@@ -49,9 +50,7 @@ void MainGameLetterSong::Tap(Handle<Button> button, std::function<void()> action
 void MainGameLetterSong::OnCreate() {
   GetMainInfo();
   letteraudio = LetterAudio::Instances();
-  ratio = Tools::IsPhone() ? Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference
-                           : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference;
-  if (!Tools::IsPhone()) Log("平板");
+  ratio = FrameRatio();
   Log("ratio======={}", ratio);
   for (Node* scaled : {&Skeleton_banjw->node(), &Skeleton_quanjw->node(), &Skeleton_title->node()}) {
     scaled->scale = Vec2(ratio);

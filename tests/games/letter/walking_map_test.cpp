@@ -135,3 +135,43 @@ TEST_F(WalkingMap, ThePinyinMapAsksForItsAdvertAndReportsAPictureThatArrived) {
 
 }  // namespace
 }  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
+  const auto first = OpenMap("letters-treasure");
+  SettleMap(first);
+  auto& letters = GlobalControlLetter::Instance();
+  letters.Globallevel = 6;
+  letters.isglobalendgame = true;
+  LevelProgress::Instance().CurrQuesIndex = 6;
+  Prefs().SetInt(Key("Globallevel"), 6);
+  Prefs().SetInt(Key("currentlevel"), 7);
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto map = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([map] { return map->baowu_Skeleton->node().activeInTree(); }));
+  EXPECT_EQ(map->baowu_Skeleton->skin(), "yaoshi");
+  ASSERT_TRUE(RunUntil([map] { return map->treabox->Current().name() == "open"; }, 30));
+  EXPECT_TRUE(IsPlaying("gamelist_baoxiang"));
+  ASSERT_TRUE(RunUntil([map] { return map->caidai_Skeleton->node().activeInTree(); }, 10));
+  EXPECT_TRUE(IsPlaying("gamelist_caidai"));
+  EXPECT_EQ(Prefs().GetInt(Key("treaopen")), 1);
+  EXPECT_EQ(Prefs().GetInt(Key("WalkEnd")), 6);
+  EXPECT_EQ(map->tumbo->node().position, map->pointposlist[6]);
+
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto later = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([later] { return later->treabox->Current().name() == "idle2"; }));
+  RunFor(1);
+  EXPECT_FALSE(later->baowu_Skeleton->node().activeInTree());
+  Tap(later->treabox->node());
+  RunFor(0.5);
+  EXPECT_FALSE(IsPlaying("jiesuoSound"));
+  EXPECT_FALSE(IsPlaying("weikaifangSound"));
+}
+
+}  // namespace
+}  // namespace tumbo
