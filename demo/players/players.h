@@ -34,6 +34,7 @@ void AddMultipleChoicePlayers(Players& players);
 void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
+void AddLogicFourPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -46,6 +47,7 @@ inline Players AllPlayers() {
   AddRecordPlayers(players);
   AddTapPlayers(players);
   AddPaintPlayers(players);
+  AddLogicFourPlayers(players);
   return players;
 }
 
