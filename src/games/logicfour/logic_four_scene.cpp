@@ -47,7 +47,8 @@ class LogicFourDragHandle : public Component {
 Handle<Text> CountPanel(Builder area, Handle<Image>& piece, const char* name) {
   const auto panel = area.Image(name, {.at = {0, -40}, .size = kCountPanel}, {.mode = ImageMode::Sliced});
   piece = panel.Image("Piece", {.at = {-70, 0}, .size = {110, 55}});
-  return panel.Text("Count", {.at = {75, 0}, .size = {130, 100}}, {.text = "0个", .size = 64, .color = kScoreInk});
+  return panel.Text("Count", {.at = {75, 0}, .size = {130, 100}},
+                    {.text = "0个", .size = 64, .color = kScoreInk, .wraps = false, .shrinksToFit = true});
 }
 
 }  // namespace
