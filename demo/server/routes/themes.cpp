@@ -29,11 +29,13 @@ Json& ThemeProgress(const Call& call, const std::string& version, const std::str
   RefuseWhereTold(call);
   const std::string key = call.Message("webID") + "/" + version + "/" + theme;
   Json& kept = call.progress["themes"][key];
-  if (kept.is_null()) {
-    kept = {{"passedLevel", "0"}, {"locatedLevel", "0"}, {"integral", 0}, {"lastSkin", "0"}};
-    kept.update(At(call.lesson, "/theme/start", Json::object()));
-    kept["stories"] = Json::object();
-    kept["skins"] = Json::object();
+  // What a test or an older file left out starts as it does for a new child.
+  Json start = {{"passedLevel", "0"}, {"locatedLevel", "0"}, {"integral", 0}, {"lastSkin", "0"}};
+  start.update(At(call.lesson, "/theme/start", Json::object()));
+  start["stories"] = Json::object();
+  start["skins"] = Json::object();
+  for (const auto& [field, value] : start.items()) {
+    if (!kept.contains(field)) kept[field] = value;
   }
   return kept;
 }

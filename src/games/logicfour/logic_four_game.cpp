@@ -706,10 +706,8 @@ void LogicFourGameController::GuideTap(int cell) {
   const ChildStep* step = ChildStepAt(turns.logicFourGuide);
   if (!step || step->action != GuideAction::TapCell) return;
   Node& piece = myItem->node();
-  if (std::ranges::find(step->accepted, cell) == step->accepted.end()) {
-    if (piece.active()) PlaceOnCell(piece, step->cell);
-    return;
-  }
+  // A tap elsewhere puts the piece where the hand shows, and the step waits for the right one.
+  if (std::ranges::find(step->accepted, cell) == step->accepted.end()) return PlaceOnCell(piece, step->cell);
   PlaceOnCell(piece, step->cell);
   piece.rotation.z = static_cast<float>(step->rotation);
   piece.SetActive(true);
