@@ -1,6 +1,8 @@
 #include "download/loaders.h"
 
+#include "download/checkpoint/checkpoint_loaders.h"
 #include "download/course/course_loaders.h"
+#include "download/park/park_loaders.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
@@ -13,6 +15,9 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoad>("NetWorkLoad");
   registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
+  registry.AddComponent<NetWorkLoadSceneResFixed>("NetWorkLoadSceneResFixed");
+  registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
+  registry.AddComponent<WordListDownload>("WordListDownload");
 }
 
 }  // namespace tumbo

@@ -121,7 +121,7 @@ void Expansion::Enter(const FileRow& row, std::string_view tag, FileRecord& file
   file.localPath = std::string(WithoutPrefix(file.localPath, kFileScheme));
 }
 
-std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder) {
+std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder, Share share) {
   const Members members = MembersOf(content);
   std::vector<Package> packages;
   for (const std::string& path : Split(fields, ' ')) {
@@ -129,7 +129,8 @@ std::vector<Package> PackagesOf(Record& content, std::string_view fields, const 
       // A path that no loader wrote came from the server, and is not ours to open.
       const std::string archive(WithoutPrefix(file.localPath, kFileScheme));
       if (archive.empty() || !Tools::IsInCache(archive)) return;
-      packages.push_back({archive, position ? fmt::format("{}/{}", folder, *position + 1) : folder});
+      const bool own = position && share == Share::FolderEach;
+      packages.push_back({archive, own ? fmt::format("{}/{}", folder, *position + 1) : folder});
     });
   }
   return packages;

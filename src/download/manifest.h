@@ -92,9 +92,12 @@ struct Package {
   std::string folder;
 };
 
+enum class Share { FolderEach, OneFolder };
+
 // The packages among `fields` that have a local path. A single one goes into `folder`, and the n-th item of a list
-// into its sub-folder n, counted from 1.
-std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder);
+// into its sub-folder n, counted from 1, unless the items share one folder.
+std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder,
+                                Share share = Share::FolderEach);
 
 // Where the games look for the packages of a question.
 std::string BundleFolder(int number);

@@ -17,7 +17,20 @@ class JobTest : public LoaderTest {
   }
 
   static Routine Run(Job* job) { co_await job->Run(); }
+
+  // Runs the order, and gives what it was told of its failures.
+  std::vector<std::pair<FileFailure, std::string>> Failures(Order order, bool* outcome = nullptr) {
+    std::vector<std::pair<FileFailure, std::string>> told;
+    order.onFailure = [&](FileFailure failure, const std::string& what) { told.emplace_back(failure, what); };
+    Job job(std::move(order));
+    EXPECT_TRUE(Do(Run(&job)));
+    if (outcome) *outcome = job.IsDone() && job.Outcome();
+    return told;
+  }
 };
+
+using enum FileFailure;
+using Told = std::vector<std::pair<FileFailure, std::string>>;
 
 TEST_F(JobTest, PlanningTellsWhatIsMissingAndFetchesNothing) {
   ASSERT_TRUE(WriteFile(Tools::BookPath("12/pages/a.png"), kFileBytes));
@@ -41,6 +54,103 @@ TEST_F(JobTest, TwoJobsNeverWorkOnOneFileAtOnce) {
   ASSERT_TRUE(RunUntil([&] { return first.IsDone() && second.IsDone(); }));
   EXPECT_TRUE(first.Outcome() && second.Outcome());
   EXPECT_THAT(Fetched(), ElementsAre("a.png", "shared.png", "b.png"));
+}
+
+TEST_F(JobTest, EachFailureIsToldByItsKind) {
+  struct Case {
+    demo::Fault fault;
+    bool secondTry, transportDialog;
+    Told told;
+    size_t requests;
+  };
+  const Case cases[] = {
+      {{demo::Fault::Status, "*/b.png"}, true, true, {{Transport, "pages/b.png"}, {Transport, "pages/b.png"}}, 2},
+      {{demo::Fault::Status, "*/b.png"}, false, false, {{Transport, "pages/b.png"}}, 1},
+      {{demo::Fault::WrongSize, "*/b.png"}, true, true, {{WrongSize, "pages/b.png"}}, 2},
+      {{demo::Fault::WrongSize, "*/b.png"}, false, true, {{WrongSize, "pages/b.png"}}, 1},
+      {{.kind = demo::Fault::WrongSize, .path = "*/b.png", .times = 1}, true, true, {}, 2},
+      {{demo::Fault::Empty, "*/b.png"}, false, true, {{WrongSize, "pages/b.png"}}, 1},
+  };
+  for (const Case& each : cases) {
+    fs::remove_all(Tools::BookPath("12/"));
+    server.ClearFaults();
+    server.ClearRecord();
+    events.clear();
+    server.Inject(each.fault);
+    Order order = OrderOf({"a.png", "b.png"});
+    order.secondTry = each.secondTry;
+    order.transportDialog = each.transportDialog;
+    bool outcome = true;
+    EXPECT_EQ(Failures(std::move(order), &outcome), each.told) << each.fault.kind << each.secondTry;
+    EXPECT_EQ(outcome, each.told.empty());
+    EXPECT_EQ(server.Count("*/b.png"), each.requests);
+    const bool dialog = each.transportDialog && each.fault.kind == demo::Fault::Status;
+    EXPECT_EQ(Sent(UIEventCode::NetErrorQuit).size(), dialog ? 2u : 0u);
+    EXPECT_FALSE(fs::exists(Tools::BookPath("12/pages/b.png")) && !outcome);
+  }
+}
+
+TEST_F(JobTest, AFileLostAfterItsTransferIsMissing) {
+  Order order = OrderOf({"a.png"});
+  order.secondTry = false;
+  Told told;
+  order.onFailure = [&](FileFailure failure, const std::string& what) { told.emplace_back(failure, what); };
+  Job job(std::move(order));
+  const auto stages = [](Job* job) -> Routine {
+    co_await job->Fetch();
+    fs::remove(Tools::BookPath("12/pages/a.png"));
+    co_await job->Finish();
+  };
+  ASSERT_TRUE(Do(stages(&job)));
+  EXPECT_FALSE(job.Outcome());
+  EXPECT_EQ(told, (Told{{Missing, "pages/a.png"}}));
+}
+
+TEST_F(JobTest, ThePolicyDecidesWhatOnDiskCounts) {
+  struct Case {
+    Policy policy;
+    std::vector<std::string> fetched;
+  };
+  const Case cases[] = {
+      {Policy::Present, {"b.png"}},
+      {Policy::Checked, {"b.png", "c.png"}},
+      {Policy::FetchAll, {"a.png", "b.png", "c.png"}},
+  };
+  for (const Case& each : cases) {
+    server.ClearRecord();
+    ASSERT_TRUE(WriteFile(Tools::BookPath("12/pages/a.png"), kFileBytes));
+    ASSERT_TRUE(WriteFile(Tools::BookPath("12/pages/c.png"), "short"));
+    fs::remove(Tools::BookPath("12/pages/b.png"));
+    Order order = OrderOf({"a.png", "b.png", "c.png"});
+    order.policy = each.policy;
+    order.secondTry = false;
+    bool outcome = false;
+    const Told told = Failures(std::move(order), &outcome);
+    EXPECT_EQ(Fetched(), each.fetched);
+    // The damaged file that the plan took as there is caught by verifying.
+    EXPECT_EQ(outcome, each.policy != Policy::Present);
+  }
+}
+
+TEST_F(JobTest, UnpackingTellsAnAbsentArchiveFromABrokenOne) {
+  ASSERT_TRUE(WriteFile(Tools::BookPath("12/broken.zip"), "not a zip"));
+  const std::string target = Tools::ABPackOutPutPath("AssetBundle/12/");
+  ASSERT_TRUE(WriteFile(target + "absent/old.ab", "old"));
+  for (const bool required : {false, true}) {
+    Order order{.manifest = Manifest(Tools::BookPath("12/"))};
+    order.packages = {{Tools::BookPath("12/absent.zip"), target + "absent"},
+                      {Tools::BookPath("12/broken.zip"), target + "broken"}};
+    order.archiveRequired = required;
+    bool outcome = true;
+    Told told = Failures(std::move(order), &outcome);
+    EXPECT_FALSE(outcome);
+    Told expected{{BrokenArchive, Tools::BookPath("12/broken.zip")}};
+    if (required) expected.insert(expected.begin(), {NoArchive, Tools::BookPath("12/absent.zip")});
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(fs::exists(target + "absent/old.ab"), !required);
+    EXPECT_FALSE(fs::exists(Tools::BookPath("12/broken.zip")));
+    ASSERT_TRUE(WriteFile(Tools::BookPath("12/broken.zip"), "not a zip"));
+  }
 }
 
 }  // namespace
