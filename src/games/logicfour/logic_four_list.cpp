@@ -477,6 +477,7 @@ void LogicFourListManager::NextPage() {
   levelProgress.previewMode = !turn->isCurrScene;
   Log("{}", levelProgress.previewMode ? "预览模式开启" : "预览模式关闭");
   Log("currSceneMaxLevel=={}", turn->page);
+  Log("是否当前关{}", turn->isCurrScene);
   next->interactable = false;
   audioManager.StopClipsWithoutBGM();
   LoadScene("LogicFourList");
@@ -488,6 +489,7 @@ void LogicFourListManager::PreviousPage() {
   levelProgress.currSceneMaxLevel = turn.page;
   levelProgress.isCurrScene = turn.isCurrScene;
   Log("上一页 currSceneMaxLevel={}", turn.page);
+  Log("是否当前关{}", turn.isCurrScene);
   previous->interactable = false;
   audioManager.StopClipsWithoutBGM();
   LoadScene("LogicFourList");

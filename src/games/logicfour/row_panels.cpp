@@ -85,6 +85,7 @@ void RowPanel::Layout() {
 }
 
 Routine RowPanel::Move(int pages) {
+  Log("当前页:   {},总页码:    {}", curr_page, page);
   if ((pages < 0 && curr_page == 1) || (pages > 0 && curr_page == page)) co_return;
   audioManager.PlayAudio(SoundEnum::changeSound);
   raycast->SetActive(true);
@@ -189,6 +190,7 @@ Routine StoryListPanel::Request(int forOpening) {
   co_await Loaded(LoadResources::ins().play);
   for (const size_t i : conformList) {
     const model::LogicFourGuide& guide = main.guides[i];
+    Log("生成第{}个.recordId===={},guideSort==={}", i, guide.recordId, guide.guideSort);
     const auto item = AddItem();
     const auto cover = item.Button("Thumbnail", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
     ShowPicture(cover.node().Get<Image>(), guide.reducedCartoonImg);
