@@ -135,7 +135,8 @@ def frames():
 
 
 def theme():
-    """The computer weighs every placement of its piece within the frame in which its turn comes."""
+    """The computer weighs every placement of its piece within the frame in which its turn comes, and a board of 80
+    cells with its marks is built at once."""
 
     def worst_frame(lesson):
         with scratch() as data:
@@ -144,7 +145,7 @@ def theme():
 
     names = [name for name in lessons() if name.startswith("logicfour-") and "error-" not in name]
     worst, lesson = max((worst_frame(name), name) for name in names)
-    what = f"Longest frame of a logic-four game, the computer's search included, worst of {len(names)} lessons"
+    what = f"Longest frame of a logic-four lesson, worst of {len(names)} lessons"
     yield what, f"{worst:.1f} ms (`{lesson}`)", "16 ms", worst <= 16
 
 
