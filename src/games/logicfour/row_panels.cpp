@@ -117,7 +117,7 @@ void SkinListPanel::Fill() {
     const auto face = item.Button("Skin", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
     ShowPicture(face.node().Get<Image>(), skin.gameSkinImg);
     const auto frame =
-        item.Image("Select", {.anchor = Anchor::Fill, .size = {24, 24}, .hidden = true}, {.mode = ImageMode::Sliced});
+        item.Image("Select", {.anchor = Anchor::TopRight, .at = {20, 20}, .size = {120, 120}, .hidden = true});
     ShowWhenLoaded(frame, art.Selected);
     const int skinID = skin.unlockLevel;
     face->onClick.Connect(*this, [this, &node = item.node(), skinID] { Choose(node, skinID); });
