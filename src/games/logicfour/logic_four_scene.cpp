@@ -62,7 +62,7 @@ void LogicFourGameController::BuildScene(Builder scene) {
   game.gameBG = backdrop;
   game.gameBG->color = kWhite;
 
-  const auto boardRoot = area.Child("BoardRoot", {.at = {0, -40}});
+  const auto boardRoot = area.Child("BoardRoot", {.at = {0, -55}});
   game.boardBG = boardRoot.Image("boardBG", {}, {.mode = ImageMode::Sliced});
   game.boardImage = boardRoot.Image("board", {}, {.color = kBlack.WithAlpha(0.9f)});
   game.cellLayer = boardRoot.Child("Cells");
