@@ -35,6 +35,8 @@ void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
 void AddLogicFourPlayers(Players& players);
+void AddBlindBoxPlayers(Players& players);
+void AddShelfPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -48,6 +50,8 @@ inline Players AllPlayers() {
   AddTapPlayers(players);
   AddPaintPlayers(players);
   AddLogicFourPlayers(players);
+  AddBlindBoxPlayers(players);
+  AddShelfPlayers(players);
   return players;
 }
 

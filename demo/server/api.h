@@ -59,6 +59,8 @@ void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
+void AddBlindBoxRoutes(Api& api);
+void AddBookRoutes(Api& api);
 
 // One line for each family's routes.
 // clang-format off
@@ -69,6 +71,8 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddThemeLoadingRoutes,
     AddThemeRoutes,
     AddCharacterParkRoutes,
+    AddBlindBoxRoutes,
+    AddBookRoutes,
 };
 // clang-format on
 

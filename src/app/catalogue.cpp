@@ -2,8 +2,10 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
+#include "games/blindbox/blind_box_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/logicfour/logic_four_games.h"
@@ -27,6 +29,8 @@ void RegisterEverything() {
   RegisterRecordGames();
   RegisterPaintGame();
   RegisterLogicFour();
+  RegisterBlindBox();
+  RegisterBookShelf();
 }
 
 }  // namespace tumbo
