@@ -35,6 +35,7 @@ void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
 void AddPhonePlayers(Players& players);
+void AddLogicFourPlayers(Players& players);
 void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
 void AddLetterPlayers(Players& players);
@@ -51,6 +52,7 @@ inline Players AllPlayers() {
   AddTapPlayers(players);
   AddPaintPlayers(players);
   AddPhonePlayers(players);
+  AddLogicFourPlayers(players);
   AddBlindBoxPlayers(players);
   AddShelfPlayers(players);
   AddLetterPlayers(players);
