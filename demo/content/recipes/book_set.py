@@ -21,7 +21,7 @@ def build(out):
         for sign, names in signs.items():
             out.pictures(BOOKS, dict.fromkeys(names, round_button(sign, color)))
     out.pictures(BOOKS, {
-        **{f"star{lit}": stars(lit) for lit in (1, 2, 3)},
+        **{f"star{lit}": rounded(130, 52, WHITE, 26).paste(stars(lit, size=38), 65, 26) for lit in (1, 2, 3)},
         **dict.fromkeys(["home", "newhome"], round_button("home")),
         **dict.fromkeys(["new", "new_new"], tag("新", CORAL, 100)),
         "BookLock": rounded(300, 400, faded(INK, 0.35), 16).emoji("lock", 150, 170, 130).text("暂未开放", 150, 300, 44,

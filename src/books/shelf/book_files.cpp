@@ -56,6 +56,10 @@ std::string PeripheryTheme(std::string_view serverType, bool testTheme) {
   return testTheme ? "134" : "135";
 }
 
+std::string ClassifiedTheme(std::string_view serverType) {
+  return serverType == "0" ? "150" : serverType == "2" ? "143" : "146";
+}
+
 std::string CoverFolder(std::string_view edition, std::string_view theme) {
   return ArePlain({edition, theme}) ? Tools::BookPath(fmt::format("{}/{}/", edition, theme)) : "";
 }

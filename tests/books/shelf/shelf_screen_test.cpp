@@ -1,4 +1,5 @@
 #include "books/shelf/shelf_screen.h"
+#include "assets/load_resources.h"
 #include "demo/players/hands.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/input/input.h"
@@ -157,6 +158,46 @@ TEST_F(ShelfScreen, TheYoungestEditionShowsTheAgesToComeInGreyUnlessTheirRequest
   Open({{"3_122", books}}, dessa, {{"3_122", later}});
   EXPECT_THAT(BoardSizes(), ElementsAre(5, 2));
   EXPECT_EQ(Blanks(), 0);
+}
+
+TEST_F(ShelfScreen, ThePeripheryShelfIsAToggleAwayAndLeadsToTheShop) {
+  std::vector<std::string> opened;
+  callbacks.openUrl = [&](const std::string& url) { opened.push_back(url); };
+  settings.shopUrl = "https://shop.example/books";
+  Open({{"4_21", Books(1, 3, 202409)}, {"7_135", Books(50, 2, 202409)}},
+       {{"versionName", "4"}, {"themeId", "21"}, {"severType", "0"}, {"isExp", "0"}});
+  ASSERT_TRUE(Do(demo::Tap(shelf()->Periphery->node())));
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->PeripheryShop->node().active(); }, 10));
+  const demo::Request asked = server.Last("*/queryTertiaryGame");
+  EXPECT_EQ(asked.Field("version") + asked.Field("themeId") + asked.Field("versionList"), "71357");
+  EXPECT_FALSE(shelf()->versionSelect->node().active());
+  EXPECT_TRUE(main().isPeripheryBook);
+  EXPECT_FALSE(ItemAt(0)->newImg->node().active());
+  ASSERT_TRUE(Do(demo::Tap(shelf()->PeripheryShop->node())));
+  EXPECT_THAT(opened, ElementsAre("https://shop.example/books"));
+
+  ASSERT_TRUE(Do(demo::Tap(shelf()->Periphery->node())));
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->Periphery->node().active(); }, 10));
+  EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("themeId"), "21");
+  EXPECT_TRUE(shelf()->versionSelect->node().active());
+  EXPECT_EQ(shelf()->curr_page, 1);
+}
+
+TEST_F(ShelfScreen, TheClassifiedShelfHasNoChoicesAndItsBooksWearTheirStars) {
+  Items books = Books(1, 3, 202409);
+  for (int i = 0; i < 3; ++i) books[i].Set("modalName", std::to_string(i));
+  Open({{"7_150", books}}, {{"versionName", "7"}, {"themeId", "150"}, {"severType", "0"}});
+  EXPECT_FALSE(shelf()->versionSelect->node().active() || shelf()->Periphery->node().active());
+  EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("versionList"), "7");
+  RunFor(0.5);
+  for (int index = 0; index < 3; ++index) {
+    const std::string modal = main().testDetails[index].modalName;
+    EXPECT_EQ(ItemAt(index)->newImg->node().active(), modal != "0") << modal;
+  }
+  const auto isTwo = [](const TestDetails& book) { return book.modalName == "2"; };
+  const Handle<NewBookItem> two = ItemAt(std::ranges::find_if(main().testDetails, isTwo) - main().testDetails.begin());
+  EXPECT_EQ(two->newImg->sprite(), LoadResources::ins().star2);
+  EXPECT_EQ(two->newImg->node().position, Vec2(-99, -46));
 }
 
 TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
