@@ -31,6 +31,9 @@ Routine PlayShelf(Turn) {
       if (on && shelf->PeripheryShop->node().active()) co_await Tap(shelf->PeripheryShop->node());
     }
   }
+  co_await Tap(shelf->copyRight->node());
+  Snapshot("copyright");
+  co_await Tap(shelf->copyRightPanel->Find("BG/Close"));
   co_await Tap(shelf->close->node());
 }
 

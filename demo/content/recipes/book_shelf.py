@@ -146,7 +146,8 @@ def build(out):
     fimra = shelf_books(out, 200, 12, 202408)
     out.lesson("shelf-emvo", "The picture-book shelf of the Emvo edition, with the Fimra edition a pick away",
                cover("绘本书架", "books"), message=message(bookID=""),
-               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra})
+               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
+               data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
 
     # The things to make and play with, from edition "7"'s periphery shelf, on the production server.
     periphery = shelf_books(out, 400, 4, 202409)

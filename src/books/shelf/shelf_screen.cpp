@@ -40,6 +40,7 @@ constexpr float kSwipeShare = 0.05f;
 constexpr char kNotOpen[] = "暂未开放";
 constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
 constexpr Vec2 kStarAt{-99, -46};
+constexpr float kPadNoticeScale = 0.826f;
 constexpr char kGuideKey[] = "Bookshelf_Novice_Guidance";
 constexpr float kGuideDelay = 1, kGuideBlink = 0.5f;
 
@@ -142,6 +143,21 @@ void NewBookShelfManager::Build(Node& root) {
   shelf.PeripheryShop =
       screen.Button("PeripheryShop", {.anchor = Anchor::TopRight, .at = {-200, -250}, .size = {140, 140}});
   ShowWhenLoaded(shelf.PeripheryShop->node().Get<Image>(), art.PeripheryShop);
+  shelf.copyRight = screen.Button("CopyRight", {.anchor = Anchor::BottomLeft, .at = {60, 40}, .size = {200, 80}});
+  ShowWhenLoaded(shelf.copyRight->node().Get<Image>(), art.copyright_new);
+  auto notice = screen.Blocker("CopyRightPanel", kFillHidden, Color::Bytes(0, 0, 0, 128));
+  auto board = notice.Image("BG", {.size = {1200, 700}}, {.mode = ImageMode::Sliced});
+  ShowWhenLoaded(board, art.ExitPanel);
+  shelf.copyRightText =
+      board.Text("Text", {.anchor = Anchor::Fill, .size = {-160, -160}}, {.size = 52, .color = palette::kInk});
+  auto shut = board.Button("Close", {.anchor = Anchor::TopRight, .at = {30, 30}, .size = {120, 120}});
+  ShowWhenLoaded(shut->node().Get<Image>(), art.Close);
+  shut->onClick.Connect(shelf, [&shelf] {
+    shelf.copyRightPanel->SetActive(false);
+    shelf.copyRightText->text.clear();
+    AudioManager::Instance().PlayAudio(SoundEnum::ClickAudio);
+  });
+  shelf.copyRightPanel = notice;
   shelf.loading = screen.Image("Loading", {.size = {160, 160}, .hidden = true});
   ShowWhenLoaded(shelf.loading->Get<Image>(), art.loading);
   shelf.raycast = screen.Blocker("Raycast", kFillHidden);
@@ -171,6 +187,12 @@ void NewBookShelfManager::OnCreate() {
   } else {
     Periphery->onChange.Connect(*this, [this](bool isOn) { OnPeripheryChanged(isOn); });
   }
+  copyRightPanel->Find("BG")->scale = Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthH() : kPadNoticeScale);
+  copyRight->onClick.Connect(*this, [this] {
+    copyRightPanel->SetActive(true);
+    copyRightText->text = versionNo;
+    DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
+  });
   pre->onClick.Connect(*this, [this] { PreviousPage(); });
   next->onClick.Connect(*this, [this] { NextPage(); });
   pre->node().SetActive(false);
@@ -289,6 +311,7 @@ Routine NewBookShelfManager::Request() {
   auto reply = download::ReadReply(answer.body);
   if (!reply) co_return ErrorQuit("网络数据异常(Title)");
   main.jsonText = answer.body;
+  if (!reply->data.copyright.isNull()) versionNo = reply->data.copyright;
   std::vector<TestDetails> books = reply->data.gameDetailsVOList;
   for (TestDetails& book : books) download::ReadContent(book);
   booksIndex = SortWithIndex(books);

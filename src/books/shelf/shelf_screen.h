@@ -30,7 +30,10 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<int> booksIndex;
   bool raycastStatus = false;
 
-  Handle<Button> close, pre, next, PeripheryShop;
+  Handle<Button> close, pre, next, PeripheryShop, copyRight;
+  // The copyright notice of the book list, shown over the shelf.
+  Handle<Node> copyRightPanel;
+  Handle<Text> copyRightText;
   Handle<Toggle> Periphery;
   Handle<Dropdown> versionSelect;
   // The boards of the current build move within the content as pages turn.
@@ -60,6 +63,7 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<std::string> tempMonthAgeYear;
   std::vector<books::Cover> covers;
   bool coversIsDone = true;
+  std::string versionNo;
   // Which shelf is shown: the ordinary one of the dropdown's entry, or a special one of edition "7".
   books::Shelf kind = books::Shelf::Ordinary;
   books::Entry shown;

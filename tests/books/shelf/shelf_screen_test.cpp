@@ -29,7 +29,9 @@ class ShelfScreen : public LoaderTest {
   }
 
   void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {}) {
-    server.AddLesson("loading", Json(Members{{"books", std::move(shelves)}, {"covers", std::move(covers)}}).Dump());
+    const Members data{{"copyright", "版权所有"}};
+    server.AddLesson(
+        "loading", Json(Members{{"books", std::move(shelves)}, {"covers", std::move(covers)}, {"data", data}}).Dump());
     message.insert(message.end(), {{"isSpecialTheme", "2"}, {"bookID", ""}});
     if (std::ranges::none_of(message, [](const auto& pair) { return pair.first == "versionMonthList"; })) {
       message.push_back({"versionMonthList", "4_202409,5_202408,4_202408"});
@@ -205,6 +207,10 @@ TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
   const Handle<Node> blank = shelf()->boardRows->children().at(1)->Find("BookGroup")->children().front().get();
   ASSERT_TRUE(Do(demo::Tap(blank)));
   EXPECT_THAT(Texts(UIEventCode::ShowErrorText), ElementsAre("暂未开放"));
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRight->node())));
+  EXPECT_EQ(shelf()->copyRightText->text, "版权所有");
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRightPanel->Find("BG/Close"))));
+  EXPECT_FALSE(shelf()->copyRightPanel->active());
   ASSERT_TRUE(Do(demo::Tap(shelf()->close->node())));
   ASSERT_TRUE(RunUntilHandBack(2));
   EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
