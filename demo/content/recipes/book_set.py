@@ -15,6 +15,9 @@ BOOKS = "Image/PictureBook"
 def build(out):
     out.art("books/beiban", room())
     out.art("books/finger", hand(300))
+    for style, track in {"": WHITE, "_line": SAND}.items():
+        out.art(f"PictureBook/Slider_BG{style}", rounded(120, 40, track, 20))
+        out.art(f"PictureBook/Slider_Fill{style}", rounded(120, 40, (GREEN, TEAL) if not style else (ORANGE, CORAL), 20))
     arrows = {"left": ["Left", "left_new"], "right": ["Right", "right_new", "next"]}
     grey_arrows = {"left": ["Left_Gray", "leftGray_new"], "right": ["Right_Gray", "rightGray_new"]}
     for color, signs in {ORANGE: arrows, GRAY: grey_arrows}.items():

@@ -6,6 +6,7 @@
 #include "core/host.h"
 #include "core/paths.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
@@ -87,6 +88,7 @@ std::optional<Order> DownLoadBooks::DataHandle() {
   main.isClassifyBook = books::ShelfOf(main.versionName, main.themeId) == books::Shelf::Classified;
   if (fromBookShelf) bar.showsSizes = false;
   bar.Attach(node());
+  StartRoutine(DressSlider());
 
   LoadResources& art = LoadResources::ins();
   art.PictureLoadMemory();
@@ -191,6 +193,21 @@ Task<bool> DownLoadBooks::Finish(Job& job) {
 void DownLoadBooks::CleanUp() {
   DeleteFolder(pathFile);
   DeleteFolder(books::UnpackFolder(main.versionName, main.themeId, main.bookID));
+}
+
+// The shelf's bars are round, the loading scene's are lines.
+Routine DownLoadBooks::DressSlider() {
+  constexpr Insets kSliderBorder{.left = 20, .right = 20};
+  co_await NextFrame();
+  const std::string_view style = fromBookShelf ? "" : "_line";
+  const std::pair<const char*, const char*> parts[] = {{"Slider/Background", "PictureBook/Slider_BG"},
+                                                       {"Slider/Fill Area/Fill", "PictureBook/Slider_Fill"}};
+  for (const auto& [path, art] : parts) {
+    Node* part = node().Find(path);
+    if (Image* image = part ? part->Get<Image>() : nullptr) {
+      image->SetSprite(Art(fmt::format("{}{}", art, style), kSliderBorder));
+    }
+  }
 }
 
 void DownLoadBooks::SliderComplete() {
