@@ -34,6 +34,7 @@ void AddMultipleChoicePlayers(Players& players);
 void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
+void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
 
 inline Players AllPlayers() {
@@ -47,6 +48,7 @@ inline Players AllPlayers() {
   AddRecordPlayers(players);
   AddTapPlayers(players);
   AddPaintPlayers(players);
+  AddBlindBoxPlayers(players);
   AddShelfPlayers(players);
   return players;
 }

@@ -59,6 +59,7 @@ void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
+void AddBlindBoxRoutes(Api& api);
 void AddBookRoutes(Api& api);
 
 // One line for each family's routes.
@@ -70,6 +71,7 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddThemeLoadingRoutes,
     AddThemeRoutes,
     AddCharacterParkRoutes,
+    AddBlindBoxRoutes,
     AddBookRoutes,
 };
 // clang-format on

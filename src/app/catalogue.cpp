@@ -5,6 +5,7 @@
 #include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
+#include "games/blindbox/blind_box_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/logicfour/logic_four_games.h"
@@ -28,6 +29,7 @@ void RegisterEverything() {
   RegisterRecordGames();
   RegisterPaintGame();
   RegisterLogicFour();
+  RegisterBlindBox();
   RegisterBookShelf();
 }
 

@@ -77,8 +77,14 @@ class Toddler : public FaultTest {
       if (DialogIsUp()) {
         Press(&AlertPanel::Instance()->confirmBtn->node());
       } else {
+        // A page laid over the screen is closed first, as a child would, to reach the return button.
+        bool pressed = false;
         for (const auto& target : demo::Visible<Pointable>()) {
-          if (target->node().name == "ReturnBtn" && Press(&target->node())) break;
+          const std::string& name = target->node().name;
+          if ((name == "ReturnBtn" || name == "ReturnButton") && (pressed = Press(&target->node()))) break;
+        }
+        for (const auto& target : demo::Visible<Pointable>()) {
+          if (!pressed && target->node().name.starts_with("CloseButton") && (pressed = Press(&target->node()))) break;
         }
       }
       Pass(60);
