@@ -2,6 +2,7 @@
 
 #include "assets/load_resources.h"
 #include "books/shelf/book_files.h"
+#include "books/shelf/down_panel.h"
 #include "core/game_type_collection.h"
 #include "core/host.h"
 #include "core/paths.h"
@@ -169,7 +170,12 @@ Task<bool> DownLoadBooks::Consent(int64_t bytes) {
   if (host::Network() == NetworkKind::Wifi) co_return true;
   const std::string tip = books::DownloadTipData(testDetail().quesContents.bookTitle, bytes, curr_Index);
   Log("非wifi网络,提示下载{}", tip);
-  DispatchUIEvent(UIEventCode::DownTipsShow, tip);
+  // The shelf asks in its own panel; the loading scene's alert panel answers the event.
+  if (const Handle<DownPanel> panel = DownPanel::Instance(); fromBookShelf && panel) {
+    panel->DownTipsShow(tip);
+  } else {
+    DispatchUIEvent(UIEventCode::DownTipsShow, tip);
+  }
   co_await Until([this] { return answer.has_value(); });
   if (*answer) co_return true;
   Log("取消下载绘本{}", std::string_view(main.bookID));

@@ -162,6 +162,7 @@ void NewBookShelfManager::Build(Node& root) {
   ShowWhenLoaded(shelf.loading->Get<Image>(), art.loading);
   shelf.raycast = screen.Blocker("Raycast", kFillHidden);
   Instantiate("ExitPanel", canvas);
+  Instantiate("DownPanel", canvas);
 }
 
 void NewBookShelfManager::OnCreate() {

@@ -1,5 +1,7 @@
 #include "books/shelf/shelf_screen.h"
 #include "assets/load_resources.h"
+#include "books/shelf/book_download.h"
+#include "books/shelf/down_panel.h"
 #include "demo/players/hands.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/input/input.h"
@@ -200,6 +202,30 @@ TEST_F(ShelfScreen, TheClassifiedShelfHasNoChoicesAndItsBooksWearTheirStars) {
   const Handle<NewBookItem> two = ItemAt(std::ranges::find_if(main().testDetails, isTwo) - main().testDetails.begin());
   EXPECT_EQ(two->newImg->sprite(), LoadResources::ins().star2);
   EXPECT_EQ(two->newImg->node().position, Vec2(-99, -46));
+}
+
+TEST_F(ShelfScreen, OffWifiTheShelfAsksInItsOwnPanelAndACancelDropsTheWaitingDownload) {
+  callbacks.networkKind = [] { return NetworkKind::Cellular; };
+  Open({{"4_21", Books(1, 3, 202409)}});
+  const Handle<Node> book = shelf()->boardRows->children().at(0)->Find("BookGroup")->children().front().get();
+  const auto files = [&] { return server.Count("*/p*.png"); };
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([] { return bool(DownPanel::Instance()->shownDownloadConfirm()); }, 3));
+  EXPECT_FALSE(ExitPanel::Instance()->isShown());
+  RunFor(1.5);
+  EXPECT_EQ(Get<Clock>().timeScale, 0);
+  EXPECT_EQ(files(), 0u);
+
+  ASSERT_TRUE(Do(demo::Tap(FindNode("DownPanel")->Find("QuitPanel/BG/DownTips/Buttons/DownCancel"))));
+  RunFor(1.5);
+  EXPECT_EQ(Get<Clock>().timeScale, 1);
+  EXPECT_FALSE(book->Get<DownLoadBooks>());
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([] { return bool(DownPanel::Instance()->shownDownloadConfirm()); }, 3));
+  ASSERT_TRUE(Do(demo::Tap(DownPanel::Instance()->shownDownloadConfirm()->node())));
+  ASSERT_TRUE(RunUntil([&] { return files() > 0; }, 5));
+  RunFor(1);
+  EXPECT_EQ(files(), 1u);
 }
 
 TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
