@@ -123,6 +123,8 @@ void SortForShelf(std::vector<TestDetails>& books) {
 }
 
 download::Manifest BookManifest(QuesContent& book, int bookID, const std::string& folder) {
+  // Only the download says where a file lies; a path that came with the list is not ours to open.
+  ForEachFile(book, [](std::string_view, FileRecord& file) { file.localPath = ""; });
   download::Manifest manifest(folder);
   download::Expansion(book, bookID, manifest).Add(kBookRows);
   return manifest;

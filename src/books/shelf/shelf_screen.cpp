@@ -321,6 +321,7 @@ Routine NewBookShelfManager::Request() {
   download::Manifest listed(folder), covers(folder);
   for (int position = 0; TestDetails & book : books) {
     model::ImageFile& cover = book.quesContents.bookCover;
+    cover.localPath = "";
     const bool taken = kind != Shelf::Ordinary || OnShelf(book, main.versionName, main.currVer, curr_MaxMonth);
     if (taken && !cover.url.isNull()) {
       listed.Add(CoverKey(position, cover.name), cover);
