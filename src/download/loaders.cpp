@@ -18,6 +18,7 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoadSceneResFixed>("NetWorkLoadSceneResFixed");
   registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
   registry.AddComponent<WordListDownload>("WordListDownload");
+  registry.AddComponent<NetWorkLoadChineseCharacter>("NetWorkLoadChineseCharacter");
 }
 
 }  // namespace tumbo
