@@ -117,6 +117,8 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
       {[this] { fs::resize_file(data / Park("Level1_0_ChineseCharacter_chinesebg_bg03.png"), 3); },
        {"bg03.png"},
        "202309"},
+      {[] { Prefs().SetString("10016143chinesecurrmonth2", "202311"); }, {}, "202403"},
+      {[] { Prefs().SetString("10016143chinesecurrmonth2", "202309"); }, {}, "202309"},
       {[this] { server.MergeProgress(R"({"serverDay":{"shift":1}})"); }, {}, "202403"},
       {[this] { fs::remove(data / Park("ResumeFromBreakPoint.json")); }, {}, "202403"},
       {[this] { ASSERT_TRUE(WriteFile(data / Park("ResumeFromBreakPoint.json"), "")); }, {}, "202403"},

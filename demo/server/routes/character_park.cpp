@@ -86,6 +86,8 @@ void AddCharacterParkRoutes(Api& api) {
            [](const Call& call) { return Checkpoint(call, call.Text("type")); });
   api.Post("/CommonGameCheckpoints/queryResourceV3", CharacterTest);
   api.Post("/commonGame/queryLogicThink", LogicThinkingLevel);
+  // The revamped park's bank of a level is the module of its theme.
+  api.Post("/commonGame/queryForWordGame", [](const Call& call) { return call.QuestionList(call.Text("themeId")); });
 }
 
 }  // namespace tumbo::demo

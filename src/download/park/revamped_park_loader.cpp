@@ -307,7 +307,19 @@ Routine NetWorkLoadChineseCharacter::Download() {
     order.groups.push_back(found == resumeFromPoint.dic_Cur.end() ? std::vector<std::string>{} : found->second.keys);
   }
   // The fresh pass stops after a month while the quit dialog has stopped the clock.
-  if (!recorded) order.holdAfter = [](size_t group) { return group >= 2 && Get<Clock>().timeScale == 0; };
+  order.holdAfter = [this, recorded, told = std::make_shared<std::optional<size_t>>()](size_t group) {
+    if (*told != group) {
+      *told = group;
+      if (group == 0) Log("年度资源下载完成=========================");
+      if (group == 1) Log("定时器资源下载完成=========================");
+      if (group >= 2) Log("{}月关卡1下载完成=========================", levelProgress.CurrMonthList.at(group - 2));
+    }
+    return !recorded && group >= 2 && Get<Clock>().timeScale == 0;
+  };
+  if (!recorded) {
+    Log("开始下载======");
+    Log("alreadyLoadSize======0");
+  }
   if (!levelProgress.res.localPath.empty()) {
     order.packages.push_back(
         {std::string(WithoutPrefix(levelProgress.res.localPath, "file://")), PackageFolder(currYear)});
