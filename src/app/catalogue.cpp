@@ -6,6 +6,7 @@
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
+#include "games/logicfour/logic_four_games.h"
 #include "games/paint/paint_scene.h"
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
@@ -25,6 +26,7 @@ void RegisterEverything() {
   RegisterChoiceGames();
   RegisterRecordGames();
   RegisterPaintGame();
+  RegisterLogicFour();
 }
 
 }  // namespace tumbo

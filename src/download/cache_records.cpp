@@ -105,13 +105,14 @@ Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry) {
 
 std::string JsonPath() { return Tools::path("") + "JsonTestDetails.json"; }
 
-Work<Result<>> SaveQuestionList(LazyJson document) {
-  return InTurn(
-      [path = JsonPath(), document = std::move(document)] { return WriteFile(path, document().Dump(kListIndent)); });
+Work<Result<>> SaveQuestionList(LazyJson document, std::string path) {
+  return InTurn([path = std::move(path), document = std::move(document)] {
+    return WriteFile(path, document().Dump(kListIndent));
+  });
 }
 
-Work<bool> DeleteQuestionList() {
-  return InTurn([path = JsonPath()] {
+Work<bool> DeleteQuestionList(std::string path) {
+  return InTurn([path = std::move(path)] {
     std::error_code ignored;
     return fs::remove(path, ignored);
   });

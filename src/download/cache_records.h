@@ -50,8 +50,8 @@ Work<StoredEntry> ReadResumeEntry(const std::string& folder, ResumeKey key);
 Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry);
 
 std::string JsonPath();
-Work<Result<>> SaveQuestionList(LazyJson document);
-Work<bool> DeleteQuestionList();
+Work<Result<>> SaveQuestionList(LazyJson document, std::string path = JsonPath());
+Work<bool> DeleteQuestionList(std::string path = JsonPath());
 // Whether the saved list is a whole reply, and of this very version.
 Task<bool> CompareVersion(std::string version);
 

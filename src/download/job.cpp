@@ -164,7 +164,7 @@ Routine Job::Fetch() {
   const bool endedInDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
   if (order.questionList && !resumed && endedInDownload) {
-    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList));
+    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
   }
   co_await SaveEntry();
@@ -248,7 +248,7 @@ Task<bool> Job::Verify() {
       if (failedTransfers.contains(found.file.key)) continue;
       Fail(found.size ? FileFailure::WrongSize : FileFailure::Missing, found.file.key);
     }
-    co_await DeleteQuestionList();
+    co_await DeleteQuestionList(order.questionListPath);
     co_return false;
   }
   if (resumed) {
@@ -264,6 +264,7 @@ Task<bool> Job::Unpack() {
   struct Report {
     std::vector<std::string> absent;
     std::vector<std::pair<std::string, std::string>> errors;  // The archive and what went wrong.
+    std::vector<bool> outcomes;
   };
   if (order.packages.empty()) co_return true;
   const Report report = co_await OnWorker([packages = order.packages, required = order.archiveRequired] {
@@ -273,7 +274,10 @@ Task<bool> Job::Unpack() {
         report.absent.push_back(archive);
         std::error_code ignored;
         if (required) fs::remove_all(folder, ignored);
-      } else if (const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder); !unpacked) {
+      } else {
+        const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder);
+        report.outcomes.push_back(static_cast<bool>(unpacked));
+        if (unpacked) continue;
         report.errors.emplace_back(archive, unpacked.failure().reason);
         Remove(archive);
       }
@@ -288,7 +292,9 @@ Task<bool> Job::Unpack() {
     LogError("解压错误: {}", error);
     Fail(FileFailure::BrokenArchive, archive);
   }
-  if (!report.errors.empty()) co_await DeleteQuestionList();
+  LoggingUnzipCallback finished;
+  for (const bool outcome : report.outcomes) finished.OnFinished(outcome);
+  if (!report.errors.empty()) co_await DeleteQuestionList(order.questionListPath);
   co_return report.errors.empty() && (!order.archiveRequired || report.absent.empty());
 }
 

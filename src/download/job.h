@@ -66,6 +66,8 @@ struct Order {
   std::string_view absentArchive = "动画资源包不存在: ";
   // Saved as the question list when a first pass ends in a download.
   LazyJson questionList = {};
+  // Where that list lies, which a second damage deletes. The download folder's own by default.
+  std::string questionListPath = JsonPath();
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
   // Keys of the manifest, fetched group by group. A key of two groups comes with the first.

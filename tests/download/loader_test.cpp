@@ -50,6 +50,8 @@ void LoaderTest::Serve(Items questions, Members data, Members more) {
   server.AddLesson(kLesson, lesson.Dump());
 }
 
+void LoaderTest::ServeLesson(const Json& lesson) { server.AddLesson(kLesson, lesson.Dump()); }
+
 void LoaderTest::Begin(const demo::Fields& changes) {
   Reopen();
   StartIdle(changes, kLesson);
