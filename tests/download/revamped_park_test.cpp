@@ -102,6 +102,14 @@ TEST_F(RevampedPark, TheFirstLoadFetchesTheYearTheCartoonsAndTheMonthsThenOpensT
   EXPECT_EQ(main().curr_quesType, "18");
 }
 
+TEST_F(RevampedPark, TheRouterLeadsFromTheStartMessageToTheMap) {
+  Reopen();
+  AddScene(kMap);
+  StartLesson("loading", {{"isSpecialTheme", "2"}, {"versionName", "6"}, {"themeId", "143"}, {"monthMax", "202403"}});
+  ASSERT_TRUE(RunUntilScene(kMap, 10));
+  EXPECT_EQ(Fetched().size(), 10u);
+}
+
 TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
   Enter();
   ASSERT_TRUE(RunUntilScene(kMap, 5));
