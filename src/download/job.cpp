@@ -164,7 +164,7 @@ Routine Job::Fetch() {
     for (const File& file : missing) Log("{}没有本地缓存=============", file.key);
     if (order.onProgress) order.onProgress(progress);
     unsaved = order.resume.has_value();
-    co_await Download(missing, order.width, [this](const File& file) { Count(file); });
+    co_await DownloadInGroups();
     if (order.retryOnArrival) co_await Download(co_await Sift(order.manifest.folder(), missing), Width::AllAtOnce);
   }
   Log("{}", order.texts.fetched);
@@ -176,6 +176,24 @@ Routine Job::Fetch() {
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
   }
   co_await SaveEntry();
+}
+
+Routine Job::DownloadInGroups() {
+  const auto count = [this](const File& file) { Count(file); };
+  if (order.groups.empty()) {
+    co_await Download(missing, order.width, count);
+    co_return;
+  }
+  std::set<std::string> taken;
+  for (size_t group = 0; group < order.groups.size(); ++group) {
+    std::vector<File> files;
+    const std::set<std::string> keys(order.groups[group].begin(), order.groups[group].end());
+    for (const File& file : missing) {
+      if (keys.contains(file.key) && taken.insert(file.key).second) files.push_back(file);
+    }
+    co_await Download(std::move(files), order.width, count);
+    if (order.holdAfter) co_await Until([this, group] { return !order.holdAfter(group); });
+  }
 }
 
 Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {
