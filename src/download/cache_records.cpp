@@ -110,6 +110,10 @@ Work<Result<>> SaveQuestionList(LazyJson document) {
       [path = JsonPath(), document = std::move(document)] { return WriteFile(path, document().Dump(kListIndent)); });
 }
 
+LazyJson SavedQuestionList() {
+  return [path = JsonPath()] { return ReadDocumentAt(path); };
+}
+
 Work<bool> DeleteQuestionList() {
   return InTurn([path = JsonPath()] {
     std::error_code ignored;

@@ -51,6 +51,8 @@ Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry);
 
 std::string JsonPath();
 Work<Result<>> SaveQuestionList(LazyJson document);
+// The saved list as it is when it is saved again.
+LazyJson SavedQuestionList();
 Work<bool> DeleteQuestionList();
 // Whether the saved list is a whole reply, and of this very version.
 Task<bool> CompareVersion(std::string version);

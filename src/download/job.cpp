@@ -41,12 +41,14 @@ Work<std::vector<Finding>> Inspect(std::string folder, std::vector<File> files, 
   });
 }
 
-// Deletes the damaged files, and gives them along with the missing ones.
-Task<std::vector<File>> Sift(std::string folder, std::vector<File> files) {
+enum class Missing { Count, Skip };
+
+// Deletes the damaged files, and gives them, along with the missing ones unless told to skip those.
+Task<std::vector<File>> Sift(std::string folder, std::vector<File> files, Missing missing = Missing::Count) {
   std::vector<File> bad;
   if (files.empty()) co_return bad;
   for (const Finding& found : co_await Inspect(folder, std::move(files), Damaged::Delete)) {
-    if (!found.isGood()) bad.push_back(found.file);
+    if (!found.isGood() && (found.size || missing == Missing::Count)) bad.push_back(found.file);
   }
   co_return bad;
 }
@@ -150,7 +152,9 @@ Routine Job::Fetch() {
     if (order.onProgress) order.onProgress(progress);
     unsaved = order.resume.has_value();
     co_await Download(missing, order.width, [this](const File& file) { Count(file); });
-    if (order.retryOnArrival) co_await Download(co_await Sift(order.manifest.folder(), missing), Width::AllAtOnce);
+    if (order.retryOnArrival) {
+      co_await Download(co_await Sift(order.manifest.folder(), missing, Missing::Skip), Width::AllAtOnce);
+    }
   }
   Log("{}", order.texts.fetched);
 

@@ -344,6 +344,15 @@ TEST_F(CourseLoaders, TheOlderLoaderFetchesTheWholeLessonAtOnce) {
   server.Inject({.kind = Fault::WrongSize, .path = "*/game2.zip", .times = 2});
   ASSERT_TRUE(Opens("NetWorkLoad"));
   EXPECT_TRUE(Exists("AssetBundle/2/game2.ab"));
+  EXPECT_TRUE(Logged("Json文件保存成功")) << "as after a new version";
+
+  // One that does not come at all is fetched once more, by the final check, which it then fails.
+  fs::remove(data / "Download/1_gameResource_game2.zip");
+  Begin();
+  server.Inject({.path = "*/game2.zip", .status = 500, .times = 2});
+  Add("NetWorkLoad");
+  EXPECT_EQ(FatalDialog(), "文件损坏057");
+  EXPECT_EQ(server.Count("/files/game2.zip"), 2u);
 }
 
 TEST_F(CourseLoaders, TheOlderLoaderGivesUpOnASecondDamage) {
