@@ -10,11 +10,26 @@ namespace {
 using testing::HasSubstr;
 
 TEST(Desktop, BadUsageGetsOneLineAndStatusTwo) {
-  for (const char* arguments :
-       {"no-such-lesson", "--message missing.json", "--device 5x", "--date 2024-02-31", "--what"}) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(WriteFile(folder / "empty.json", "") && WriteFile(folder / "list.json", "[1]"));
+  const struct {
+    std::string arguments, named;
+  } cases[] = {
+      {"no-such-lesson", "no-such-lesson"},
+      {"--message missing.json", "missing.json"},
+      {"--message " + (folder / "empty.json").string(), "empty.json"},
+      {"--message " + (folder / "list.json").string(), "list.json"},
+      {"--device 5x", "5x"},
+      {"--device --headless choice-first", "needs a value"},
+      {"choice-first --answers rxw", "rxw"},
+      {"--date 2024-02-31", "2024-02-31"},
+      {"--what", "--what"},
+  };
+  for (const auto& [arguments, named] : cases) {
     const DesktopRun run = RunDesktop(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(named));
   }
   EXPECT_THAT(RunDesktop("--list").out, HasSubstr("choice-first\t"));
 }
