@@ -135,6 +135,7 @@ Routine Job::Plan() {
   counted = entry.doneCount();
   progress = {entry.doneSize(), entry.manifest.totalSize()};
   Log("{}个已下载文件", counted);
+  if (resumed) Log("更新已下载数量={}", counted);
   missing.empty() ? Log("文件都存在") : Log("有不存在的,需要下载");
 }
 
@@ -143,6 +144,10 @@ int64_t Job::missingBytes() const { return progress.allSize - progress.doneSize;
 Routine Job::Fetch() {
   co_await Plan();
   if (!order.manifest.isSafe()) co_return;
+  if (resumed) {
+    Log("已下载数量=={}", entry.done.size());
+    Log("总数量=={}", entry.manifest.files().size());
+  }
   if (!missing.empty()) {
     // The missing files carry no mark. After a kill their sizes then decide, where a "false" would cost the next start
     // everything that this pass has brought in.
@@ -156,7 +161,8 @@ Routine Job::Fetch() {
       co_await Download(co_await Sift(order.manifest.folder(), missing, Missing::Skip), Width::AllAtOnce);
     }
   }
-  Log("{}", order.texts.fetched);
+  const bool resumeText = resumed && !order.texts.fetchedOnResume.empty();
+  Log("{}", resumeText ? order.texts.fetchedOnResume : order.texts.fetched);
 
   const bool endedInDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);

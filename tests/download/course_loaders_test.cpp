@@ -180,6 +180,11 @@ TEST_F(CourseLoaders, ALoadThatIsLeftHalfwayGoesOnFromThere) {
   Begin({{"courseId", "1&x#"}});
   ASSERT_TRUE(Opens(kEveryLevel, "ClickGame"));
   EXPECT_THAT(Fetched(), ElementsAre("game1.zip", "a1.png"));
+  for (const char* line :
+       {"更新已下载数量=1", "已下载数量==3", "总数量==3",
+        "下载=======================完成2=========================", "main.downloadNextSucceedAndRight2 = False"}) {
+    EXPECT_TRUE(Logged(line)) << line;
+  }
 }
 
 TEST_F(CourseLoaders, AFileThatChangedOnTheServerIsFetchedOnce) {

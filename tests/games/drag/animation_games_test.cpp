@@ -58,6 +58,7 @@ TEST_F(AnimationGames, AStoryWhoseLastStageIsIncompleteEndsWithItsLastAnimation)
     EXPECT_TRUE(RunUntil([&] { return telling.IsDone(); }, 10)) << count;
     EXPECT_EQ(view->Current().name(), std::to_string(count - 1));
   }
+  EXPECT_TRUE(Logged("当前动画: 0"));
 }
 
 TEST_F(AnimationGames, LettingGoStopsTheFigureAndItsSoundAndBringsReminders) {
