@@ -169,6 +169,19 @@ TEST_F(DragGameTest, TheChosenPresentPicksTheReactionAndAnAnimationWithoutOpenin
   EXPECT_EQ(playing(), "airplane");
 }
 
+TEST_F(DragGameTest, TheOpeningAnimationFollowsTheIntroClosely) {
+  Begin("drag-small-animated");
+  const auto figure = [] {
+    const Node* found = FindNode("default_SkeletonData");
+    return found ? found->Get<SkeletonView>() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return figure() != nullptr; }));
+  const float intro = CourseShell::Instance().alertPanel->audioTimeLen;
+  ASSERT_GT(intro, 0);
+  const std::string opening = figure()->data()->animations.front().name;
+  EXPECT_NEAR(Time([&] { return figure()->Current().name() == opening; }), 1 + intro + 0.1, 0.1);
+}
+
 TEST_F(DragGameTest, AChildWhoDoesNothingIsShownWhatToDragWhere) {
   Open("drag-small-right");
   ASSERT_TRUE(RunUntilEvent(UseAudioRemind));
