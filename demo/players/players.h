@@ -34,6 +34,8 @@ void AddMultipleChoicePlayers(Players& players);
 void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
+void AddBlindBoxPlayers(Players& players);
+void AddShelfPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -46,6 +48,8 @@ inline Players AllPlayers() {
   AddRecordPlayers(players);
   AddTapPlayers(players);
   AddPaintPlayers(players);
+  AddBlindBoxPlayers(players);
+  AddShelfPlayers(players);
   return players;
 }
 

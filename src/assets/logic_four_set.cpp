@@ -66,13 +66,18 @@ const Page kLaterEditionPages[] = {
 };
 // clang-format on
 
-// A further page comes once all its levels are out: the second with 21 levels, the third with 31.
-std::span<const Page> ReleasedPages(const std::string& edition, int levels) {
+// A further page comes once all its levels are out: the second with 21 levels, the third with 31. The month editions
+// have no sixth page of their own, and every edition takes the level-range one.
+std::vector<const Page*> ReleasedPages(const std::string& edition, int levels) {
   std::span<const Page> pages;
   if (edition == "6") pages = kEditionSixPages;
   if (IsOneOf(edition, "7", "8", "9")) pages = kLaterEditionPages;
   const size_t released = (std::max(levels, kLevelsPerPage + 1) - 1) / kLevelsPerPage;
-  return pages.first(std::min(released, pages.size()));
+  std::vector<const Page*> chosen;
+  for (const Page& page : pages.first(std::min(released, pages.size()))) chosen.push_back(&page);
+  const size_t lastPage = std::size(kEditionSixPages);
+  if (pages.size() < lastPage && released >= lastPage) chosen.push_back(&kEditionSixPages[lastPage - 1]);
+  return chosen;
 }
 
 }  // namespace
@@ -84,23 +89,26 @@ void LoadResources::LoadLogicFourRes() {
   const std::string folder = Tools::ABPackOutPutPath("LogicFourRes/");
   if (!FindUnpacked(folder)) return;
 
-  const std::span<const Page> pages = ReleasedPages(main.versionName, main.levelNumber);
+  const std::vector<const Page*> pages = ReleasedPages(main.versionName, main.levelNumber);
   const auto isThere = [&](const Page& page) {
     std::error_code ignored;
     if (std::filesystem::is_directory(folder + page.folder, ignored)) return true;
     Log("没有路径=={}{}", folder, page.folder);
     return false;
   };
-  const auto loadPageSprites = [&](const Page& page) {
-    if (!isThere(page)) return;
-    for (const PictureRow& row : page.pictures) LoadPicture("file://" + folder + page.folder, row);
+  const auto loadPageSprites = [&](bool ofEditionSix) {
+    for (const Page* page : pages) {
+      const bool isEditionSix =
+          std::ranges::find(kEditionSixPages, page->folder, &Page::folder) != std::end(kEditionSixPages);
+      if (isEditionSix != ofEditionSix || !isThere(*page)) continue;
+      for (const PictureRow& row : page->pictures) LoadPicture("file://" + folder + page->folder, row);
+    }
   };
-  const bool isEditionSix = pages.data() == std::data(kEditionSixPages);
 
-  if (!isEditionSix) std::ranges::for_each(pages, loadPageSprites);
+  loadPageSprites(false);
   for (int key = 0; key < kLevelsPerPage; ++key) {
     for (size_t index = 0; index < pages.size(); ++index) {
-      const Page& page = pages[index];
+      const Page& page = *pages[index];
       if (!isThere(page)) continue;
       const int level = kFirstIconLevel + kLevelsPerPage * static_cast<int>(index) + key;
       const auto loadIcon = [&](std::string_view kind, LevelIcons& icons) {
@@ -111,7 +119,7 @@ void LoadResources::LoadLogicFourRes() {
       loadIcon("level_init", this->*page.unfinished);
     }
   }
-  if (isEditionSix) std::ranges::for_each(pages, loadPageSprites);
+  loadPageSprites(true);
   hasLoad = true;
 }
 

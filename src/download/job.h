@@ -9,6 +9,8 @@
 // stops its transfers, and notes in the resume record how far it came.
 #pragma once
 
+#include <set>
+
 #include "download/cache_records.h"
 #include "engine/net/http.h"
 #include "engine/scene/routine.h"
@@ -31,18 +33,58 @@ struct JobTexts {
 
 enum class Width { OneAtATime, AllAtOnce };
 
+// What the resume record knew of this manifest.
+enum class Verdict {
+  Resume,    // Every file: the record's own addresses and sizes hold until verifying.
+  NewFiles,  // The same entry, which lacks some file of the manifest now.
+  None,      // No entry of ours, or no record.
+};
+
+// Which files the plan takes as there already.
+enum class Policy {
+  Present,  // A file that exists, until its size is verified. With a resume record, one of the right size.
+  Checked,  // A file of the right size; a damaged one is deleted.
+  FetchAll  // None: every listed file is fetched.
+};
+
+// How a job lets a front end down, each told to it once.
+enum class FileFailure {
+  Transport,      // A transfer ended without a good answer.
+  WrongSize,      // Verifying found the file empty or of another size, and a second try did not mend it.
+  Missing,        // The file was not there after its last transfer, although that succeeded.
+  NoArchive,      // A package to unpack was not on disk.
+  BrokenArchive,  // A package did not unpack; it is deleted.
+};
+
 struct Order {
   Manifest manifest;
   std::vector<Package> packages = {};
   // With none, a file that exists is taken as fetched until its size is verified.
   std::optional<ResumeKey> resume = {};
   Width width = Width::OneAtATime;
+  Policy policy = Policy::Present;
   // A file that arrives damaged gets a try of its own, ahead of the one that verifying gives it.
   bool retryOnArrival = false;
+  // Without it a file that fails verifying is lost at once.
+  bool secondTry = true;
+  // A failed transfer shows "网络异常,请重新登录036", which ends the lesson.
+  bool transportDialog = true;
+  // A package that is not on disk deletes its folder and fails the unpacking, while the others still unpack.
+  bool archiveRequired = false;
+  std::string_view absentArchive = "动画资源包不存在: ";
   // Saved as the question list when a first pass ends in a download.
   LazyJson questionList = {};
+  // Where that list lies, which a second damage deletes. The download folder's own by default.
+  std::string questionListPath = JsonPath();
+  // When the record does not serve and the saved list has this version, the files come all at once, each with a
+  // retry on arrival, and the list is left as it is.
+  std::optional<std::string> listVersion = {};
+  // One file at a time starts none while the game is paused.
+  bool holdWhilePaused = false;
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
+  // Told of each failure as it is found; `what` is the file's key, or the package's path.
+  std::function<void(FileFailure, const std::string& what)> onFailure = {};
   JobTexts texts = {};
 };
 
@@ -69,6 +111,11 @@ class Job : public Object {
   // Whether Run or Finish has ended, and how.
   bool IsDone() const { return outcome.has_value(); }
   bool Outcome() const { return outcome.value(); }
+  // Known once planned.
+  Verdict verdict() const { return found; }
+  bool isSameVersion() const { return sameVersion; }
+  // Known once fetched: whether the last file counted had to be downloaded, rather than lay on disk.
+  bool endedInDownload() const { return endedOnDownload; }
 
  private:
   Routine Claim();
@@ -77,6 +124,7 @@ class Job : public Object {
   Routine Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival = {});
   void Count(const File& file);
   Routine SaveEntry();
+  void Fail(FileFailure failure, const std::string& what) const;
 
   Order order;
   ResumeEntry entry;
@@ -84,7 +132,10 @@ class Job : public Object {
   Progress progress;
   int counted = 0;
   std::vector<Transfer> transfers;
+  std::set<std::string> failedTransfers;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
+  bool sameVersion = false, endedOnDownload = false;
+  Verdict found = Verdict::None;
   std::optional<bool> outcome;
 };
 

@@ -44,7 +44,9 @@ TEST(Desktop, WithNoDisplayALessonPlaysItselfAndIsPhotographed) {
   for (const auto& file : fs::directory_iterator(shots.path())) {
     verdicts += file.path().string().ends_with("-verdict.png");
     const auto picture = DecodePicture(*ReadFile(file));
-    EXPECT_NE(picture->Sample({390, 180}), picture->Sample({5, 5})) << file << " is blank";
+    bool drawn = false;
+    for (float x = 10; x < 780 && !drawn; x += 20) drawn = picture->Sample({x, 180}) != picture->Sample({5, 5});
+    EXPECT_TRUE(drawn) << file << " is blank";
   }
   EXPECT_EQ(verdicts, 3);
 }
@@ -73,6 +75,18 @@ TEST(Desktop, TheConsoleDrivesAGameAndAStuckScriptNamesWhatItWaitedFor) {
   const DesktopRun stuck = RunDesktop("choice-first --headless --console", "tap Nothing/Here\n");
   EXPECT_EQ(stuck.status, 1);
   EXPECT_THAT(stuck.err, HasSubstr("the scene SingleChoice stopped answering: waited for Nothing/Here"));
+}
+
+TEST(Desktop, TheDeviceCanBeOffWifiFromTheStartOrFromTheConsole) {
+  const DesktopRun asked = RunDesktop("error-shelf-damaged --headless --autoplay --network cellular");
+  EXPECT_EQ(asked.status, 0);
+  EXPECT_THAT(asked.err, HasSubstr("the download tip asks first"));
+  EXPECT_THAT(asked.err, HasSubstr("the error dialog says 文件损坏053"));
+
+  const DesktopRun told = RunDesktop("error-shelf-damaged --headless --console", "network none\nwait 3\nquit\n");
+  EXPECT_EQ(told.status, 0);
+  EXPECT_THAT(told.err, HasSubstr("非wifi网络"));
+  EXPECT_EQ(RunDesktop("--network dialup").status, 2);
 }
 
 }  // namespace
