@@ -37,9 +37,10 @@ class Host {
       const auto text = ReadFile(options.messageFile);
       if (!text) return Complain(kBadUsage, text.failure().reason);
       if (const auto parsed = Json::Parse(*text); !parsed || !parsed->isObject()) {
-        return Complain(kBadUsage, fmt::format("{} does not hold a start message, a JSON object; tumbo-server --message "
-                                               "LESSON prints one",
-                                               options.messageFile.string()));
+        return Complain(kBadUsage,
+                        fmt::format("{} does not hold a start message, a JSON object; tumbo-server --message "
+                                    "LESSON prints one",
+                                    options.messageFile.string()));
       }
       message = *text;
     }

@@ -12,7 +12,8 @@ namespace {
 
 ScreenPixels ParseDevice(const std::string& text) {
   constexpr int kShortest = 200, kLongest = 8192;
-  if (text.starts_with('-')) throw CLI::ValidationError("--device", "needs a value: phone, pad or a size such as 1920x1080");
+  if (text.starts_with('-'))
+    throw CLI::ValidationError("--device", "needs a value: phone, pad or a size such as 1920x1080");
   if (text == "phone") return {2340, 1080};
   if (text == "pad") return {2048, 1536};
   const auto sides = Split(text, 'x');

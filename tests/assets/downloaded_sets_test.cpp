@@ -76,8 +76,7 @@ TEST_F(DownloadedSetsTest, LogicFourAsksForThePagesThatAreReleased) {
     for (const auto& each : Textures().TextureCollect) names.push_back(fs::path(each->url).filename().string());
     return names;
   };
-  const std::tuple<const char*, size_t, const char*> kOrders[] = {{"7", 17, "52_61BG.png"},
-                                                                  {"6", 0, "52_61BG.png"}};
+  const std::tuple<const char*, size_t, const char*> kOrders[] = {{"7", 17, "52_61BG.png"}, {"6", 0, "52_61BG.png"}};
   for (const auto& [edition, pageSprites, last] : kOrders) {
     Textures().TextureCollect.clear();
     main().versionName = edition;
