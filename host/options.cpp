@@ -74,6 +74,7 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
           "r|w…"));
   app.add_option("--shots", options.shots, "Save a PNG of every screen and verdict into this folder");
   app.add_option("--mic", options.mic, "A sound file that the microphone hears")->check(CLI::ExistingFile);
+  app.add_option("--camera", options.camera, "A video file that the front camera shows")->check(CLI::ExistingFile);
   app.add_option("--seed", options.seed, "For the random numbers");
   parsed("--date", options.startUnixMillis, ParseDate, "The day to play on: YYYY-MM-DD");
   app.add_option_function<std::string>(

@@ -16,7 +16,7 @@ struct Options {
   std::string lesson;
   std::filesystem::path messageFile;
   std::string server;
-  std::filesystem::path data, shots, mic;
+  std::filesystem::path data, shots, mic, camera;
   ScreenPixels device;
   std::optional<uint32_t> seed;
   std::optional<int64_t> startUnixMillis;

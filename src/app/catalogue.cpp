@@ -8,8 +8,10 @@
 #include "games/blindbox/blind_box_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
+#include "games/letter/letter_games.h"
 #include "games/logicfour/logic_four_games.h"
 #include "games/paint/paint_scene.h"
+#include "games/phone/phone_scene.h"
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
@@ -28,9 +30,11 @@ void RegisterEverything() {
   RegisterChoiceGames();
   RegisterRecordGames();
   RegisterPaintGame();
+  RegisterPhoneGames();
   RegisterLogicFour();
   RegisterBlindBox();
   RegisterBookShelf();
+  RegisterLetterGames();
 }
 
 }  // namespace tumbo
