@@ -25,6 +25,7 @@ struct Progress {
 struct JobTexts {
   std::string_view counted = "下载资源数量:  ";
   std::string_view fetched = "下载=======================完成=========================";
+  std::string_view fetchedOnResume = {};  // In place of `fetched` after a stored entry served; empty for the same.
   std::string_view verifying = "资源下载完成";
   std::string_view verified = "所有资源加载成功";
   std::string_view repaired = "所有资源加载成功";
