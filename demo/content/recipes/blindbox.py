@@ -232,7 +232,7 @@ def build(out):
 
     collection = Catalogue(out)
     collection.month("4_202408", MONTHS["4_202408"], owned={0: 1, 2: 1})
-    collection.month("4_202409", BIG_MONTH, owned={0: 1, 1: 57, 2: 120, 5: 2, 6: 1})
+    collection.month("4_202409", BIG_MONTH, specials=False, owned={0: 1, 1: 57, 2: 120, 5: 2, 6: 1})
     collection.month("5_202410", MONTHS["5_202410"], specials=False, owned={0: 1, 2: 1})
     collection_months = ("4_202408", "4_202409", "5_202410")
     out.lesson("blindbox-collection", "Look through the cards and the card book", tile("books", TEAL),
