@@ -44,6 +44,21 @@ std::string FailureText(FailureKind kind) {
   return "网络异常075";
 }
 
+void LogFailure(FailureKind kind, const std::string& path) {
+  switch (kind) {
+    case FailureKind::Transport:
+      return LogError("游戏资源下载失败{}:{}", 2, path);
+    case FailureKind::Size:
+      return LogError("游戏资源size异常{}===={}", 2, path);
+    case FailureKind::Missing:
+      return LogError("游戏资源丢失{}===={}", 2, path);
+    case FailureKind::AbsentArchive:
+      return LogError("压缩包丢失:{}", path);
+    case FailureKind::BrokenArchive:
+      return LogError("解压失败:{}", path);
+  }
+}
+
 // Several members of the replies are JSON texts themselves. An empty one names no file.
 bool ParseInto(const JsonText& text, Record& into) {
   return text.empty() || static_cast<bool>(ReadDocument(text, &into, JsonReader::Typed));
@@ -149,7 +164,11 @@ Routine NetWorkLoadDWK::Load() {
            .onProgress = [this](Progress progress) { ProgressBar(progress); },
            .checkOnPlan = true,
            .reportsFailedDownload = false,
-           .onFailure = [&failure](FailureKind kind, const std::string&) { failure = failure.value_or(kind); }});
+           .onFailure =
+               [&failure](FailureKind kind, const std::string& path) {
+                 LogFailure(kind, path);
+                 failure = failure.value_or(kind);
+               }});
   co_await job.Fetch();
   const bool whole = co_await job.Finish();
   if (!whole || failure) co_return ErrorQuit(FailureText(failure.value_or(FailureKind::Missing)));

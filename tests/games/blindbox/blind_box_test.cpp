@@ -1,3 +1,4 @@
+#include "app/loading_view.h"
 #include "demo/players/hands.h"
 #include "download/blind_box/blind_box_loader.h"
 #include "engine/io/store.h"
@@ -169,6 +170,21 @@ TEST_F(BlindBox, TheMonthsLastOrdinaryCardBringsBothSpecialCards) {
                                    HasSubstr(fmt::format("cardId={}&version=4&cardType=1", kFullAttendance))));
   EXPECT_EQ(box().DrawCardTotal, 1);
   EXPECT_THAT(EventValues("blindbox_obtaincard", "type"), ElementsAre("普通卡", "全对卡", "全勤卡"));
+}
+
+TEST_F(BlindBox, ASpecialCardWhoseSoundIsMissingOrUnreadableStillLiftsTheMask) {
+  for (const char* path : {"", "/nowhere/voice.mp3"}) {
+    SCOPED_TRACE(path);
+    Reopen();
+    server.MergeProgress(R"({"blindbox":{"9201":null}})");
+    Open(kDraws, {}, Owning(kFirstOrdinary, kLastOrdinary - 1));
+    ASSERT_TRUE(RunUntilShown(box()._DrawCard));
+    box().BlindBoxAudio["获得全勤卡提示语音"] = path;
+    ASSERT_TRUE(DrawWith(1));
+    ASSERT_TRUE(RunUntil([&] { return draw().isCardShowFinish; }, 8));
+    EXPECT_FALSE(Shows(box().TransparentMask));
+    EXPECT_EQ(std::ranges::count_if(draw().DrawFinishCardMask, [&](const auto& slot) { return Shows(slot); }), 2);
+  }
 }
 
 TEST_F(BlindBox, ADrawFromAMonthAllOwnedSendsNoMonthInfo) {
@@ -449,6 +465,25 @@ TEST_F(BlindBox, TheCardBookHasATabPerLabelAndTheNewestCardFirst) {
   ASSERT_TRUE(RunUntil([&] { return !server.Events("blindbox_mycardbook").empty(); }));
   RunFor(1);
   EXPECT_EQ(server.Events("blindbox_mycardbook").size(), 1u);
+}
+
+// As the race leaves things after a good challenge, with a draw left.
+TEST_F(BlindBox, TheEndScenesDailyJumpOpensTheBlindBoxBehindTheTreasureBox) {
+  StartIdle({{"isSpecialTheme", "4"}, {"gameType", "3"}, {"webID", "u1"}}, kDraws);
+  Prefs().SetInt("u1DrawNumber", 2);
+  main().quesContents.isShowAnimation = "0";
+  main().starNums = 2;
+  main().quesContents.guessStart = 2;
+  main().bigchallengemaxCardNum = 1;
+  RegisterLoadingScene();
+  OpenScene("EndScene");
+  ASSERT_TRUE(RunUntilScene("LoadScene"));
+  EXPECT_EQ(main().isSpecialTheme, "3");
+  EXPECT_EQ(Prefs().GetInt("u1DrawNumber"), 2) << main().webID;
+  ASSERT_TRUE(RunUntil([&] { return FindNode("LoadView") && FindNode("LoadView")->Find("action_SkeletonData"); }, 20));
+  ASSERT_TRUE(RunUntilScene(NetWorkLoadDWK::kScene));
+  ASSERT_TRUE(RunUntil([&] { return !server.Events("blindbox").empty(); }));
+  EXPECT_EQ(server.Events("blindbox").front()["inspecialthemetype"], "18");
 }
 
 }  // namespace
