@@ -2,9 +2,11 @@
 #include "demo/players/hands.h"
 #include "download/blind_box/blind_box_loader.h"
 #include "engine/io/store.h"
+#include "games/blindbox/bb_local.h"
 #include "games/blindbox/draw_card.h"
 #include "games/blindbox/my_card.h"
 #include "games/blindbox/my_card_book.h"
+#include "reporting/up_load_bi_log.h"
 #include "tests/support/module/lesson_test.h"
 
 namespace tumbo {
@@ -465,6 +467,37 @@ TEST_F(BlindBox, TheCardBookHasATabPerLabelAndTheNewestCardFirst) {
   ASSERT_TRUE(RunUntil([&] { return !server.Events("blindbox_mycardbook").empty(); }));
   RunFor(1);
   EXPECT_EQ(server.Events("blindbox_mycardbook").size(), 1u);
+}
+
+// Nothing on the screens calls these yet.
+TEST_F(BlindBox, TheGrowthRecordTheDelayAndTheSpareKeysWork) {
+  Open(kCollection);
+  ASSERT_TRUE(RunUntilShown(box()._MyCard));
+  box().StartOnScreen(box().UploadGrowth("4", "202409", "12"));
+  ASSERT_TRUE(server.WaitFor("*/saveChestRecord"));
+  EXPECT_EQ(server.Last("*/saveChestRecord").body, R"({"version":4,"basicId":12,"monthInfo":"202409"})");
+  box().StartOnScreen(box().UploadGrowth("x", "", "y"));
+  ASSERT_TRUE(server.WaitFor("*/saveChestRecord", 2));
+  EXPECT_EQ(server.Last("*/saveChestRecord").body, R"({"monthInfo":""})");
+
+  int ran = 0;
+  box().StartOnScreen(box().Delayed(1, [&] { ++ran; }, box().CatdsLoadImageNumber));
+  box().StartOnScreen(box().Delayed(1, [&] { ran += 10; }, box().CatdsLoadImageNumber + 1));
+  RunFor(0.9);
+  EXPECT_EQ(ran, 0);
+  RunFor(0.2);
+  EXPECT_EQ(ran, 1);
+
+  const BBLocal& local = *BBLocal::Instance();
+  EXPECT_EQ(local.upload_growth("3", "202409", "77"), "u13_202409_77");
+  EXPECT_EQ(local.OnlyData(), "u1");
+  EXPECT_EQ(local.blindbox_specifics(42), "u1BlindBoxSpecifics42");
+  EXPECT_EQ(local.blindbox_specifics(), "u1BlindBoxSpecifics");
+  UpLoadBILog::BlindBoxDrawCard();
+  UpLoadBILog::BlindBoxDrawCardNotFinish();
+  EXPECT_TRUE(RunUntil([&] {
+    return !server.Events("blindbox_drawcard").empty() && !server.Events("blindbox_drawcardnotfinish").empty();
+  }));
 }
 
 // As the race leaves things after a good challenge, with a draw left.
