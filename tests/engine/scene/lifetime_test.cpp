@@ -110,6 +110,28 @@ TEST_F(Lifetime, TimeScaleZeroStopsFixedStepsButNotUpdates) {
   EXPECT_EQ(a.updates, 120);
 }
 
+// A countdown kept in fixed steps, as a timer of the utility layer keeps it.
+struct Countdown : Component {
+  float left = 2;
+  int rings = 0;
+  std::vector<float> deltas;
+  void OnFixedUpdate() override {
+    deltas.push_back(DeltaTime());
+    if ((left -= DeltaTime()) <= 0) ++rings, left += 2;
+  }
+};
+
+TEST_F(Lifetime, AFixedStepSeesTheStepAsItsDeltaTime) {
+  auto& countdown = SceneRoot().AddChild("Timer").Add<Countdown>();
+  RunFor(3.9);
+  EXPECT_EQ(countdown.rings, 1);
+  RunFor(0.15);
+  EXPECT_EQ(countdown.rings, 2);
+  EXPECT_THAT(countdown.deltas, testing::Each(Clock::kFixedStep));
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(DeltaTime(), static_cast<float>(Clock::kVirtualFrame));
+}
+
 TEST_F(Lifetime, AListenerMayThrowDisconnectOthersOrLoseItsOwner) {
   Signal<int> signal;
   auto gone = std::make_unique<Object>();
