@@ -88,6 +88,16 @@ TEST_F(StandIn, AnExpiredTokenIsRefusedUntilItIsRenewed) {
   EXPECT_EQ(Get("/gameUplode/queryConfigure")["everyLevelDownloadFixed"], "0");
 }
 
+TEST_F(StandIn, AFormSentUnderTheJsonTypeIsReadAsAForm) {
+  const std::string form =
+      "grant_type=refresh_token&client_id=nd-btsac-dls&refresh_token=" + server.RefreshToken("fruit");
+  const auto renewed = client.Post("/oauth/token", form, "application/json;charset=utf-8");
+  EXPECT_EQ(renewed->status, 200);
+  EXPECT_FALSE(json::parse(renewed->body)["access_token"].get<std::string>().empty());
+  client.Post("/api/v2.0/games/record", R"({"a":"1"})", "application/json");
+  EXPECT_THAT(server.Last("/api/v2.0/games/record").form, ElementsAre(Pair("a", "1")));
+}
+
 TEST_F(StandIn, ServesNothingOutsideItsFolderOrUnderAForgedSignature) {
   EXPECT_EQ(client.Get("/files/apple.png")->body, "0123456789");
   EXPECT_EQ(client.Get("/files/apple.png", {{"Range", "bytes=6-"}})->body, "6789");
