@@ -4,8 +4,19 @@
 
 namespace tumbo {
 
+void ValueControl::SetValue(float value) {
+  const float before = current;
+  SetValueSilently(value);
+  if (current != before) onChange.Emit(current);
+}
+
+void ValueControl::SetValueSilently(float value) {
+  current = std::isnan(value) ? min : glm::clamp(value, min, max);
+  Show(Fraction());
+}
+
 void Slider::OnCreate() {
-  SetValueSilently(current);
+  SetValueSilently(value());
   const auto follow = [this](const PointerEvent& event) {
     const Rect bar = node().rect();
     if (TakesInput()) SetValue(glm::mix(min, max, (node().ToLocal(event.worldPoint).x - bar.min.x) / bar.size.x));
@@ -14,21 +25,13 @@ void Slider::OnCreate() {
   pointable().onDrag.Connect(*this, follow);
 }
 
-void Slider::SetValue(float value) {
-  const float before = current;
-  SetValueSilently(value);
-  if (current != before) onChange.Emit(current);
-}
-
-void Slider::SetValueSilently(float value) {
-  current = std::isnan(value) ? min : glm::clamp(value, min, max);
-  const float fraction = max > min ? (current - min) / (max - min) : 0;
+void Slider::Show(float fraction) {
   if (fill) fill->anchorMin.x = 0, fill->anchorMax.x = fraction;
   if (knob) knob->anchorMin.x = knob->anchorMax.x = fraction;
 }
 
 void RingSlider::OnCreate() {
-  SetValueSilently(current);
+  SetValueSilently(value());
   const auto follow = [this](const PointerEvent& event) {
     if (!TakesInput()) return;
     const Vec2 from = node().ToLocal(event.worldPoint) - node().rect().center();
@@ -44,15 +47,7 @@ void RingSlider::OnCreate() {
   pointable().onDrag.Connect(*this, follow);
 }
 
-void RingSlider::SetValue(float value) {
-  const float before = current;
-  SetValueSilently(value);
-  if (current != before) onChange.Emit(current);
-}
-
-void RingSlider::SetValueSilently(float value) {
-  current = std::isnan(value) ? min : glm::clamp(value, min, max);
-  const float fraction = Fraction();
+void RingSlider::Show(float fraction) {
   if (fill) fill->fillAmount = fraction;
   if (!knob) return;
   const float reach = radius > 0 ? radius : node().rect().size.x / 2;
