@@ -2,6 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale)
 pkg_check_modules(avdevice REQUIRED IMPORTED_TARGET libavdevice)

@@ -35,6 +35,7 @@ void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
 void AddBlindBoxPlayers(Players& players);
+void AddShelfPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -48,6 +49,7 @@ inline Players AllPlayers() {
   AddTapPlayers(players);
   AddPaintPlayers(players);
   AddBlindBoxPlayers(players);
+  AddShelfPlayers(players);
   return players;
 }
 

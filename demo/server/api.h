@@ -57,10 +57,23 @@ void AddCourseRoutes(Api& api);
 void AddResultRoutes(Api& api);
 void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
+void AddThemeRoutes(Api& api);
+void AddCharacterParkRoutes(Api& api);
 void AddBlindBoxRoutes(Api& api);
+void AddBookRoutes(Api& api);
 
+// One line for each family's routes.
+// clang-format off
 inline constexpr void (*kRouteFiles[])(Api&) = {
-    AddCourseRoutes, AddResultRoutes, AddReportingRoutes, AddThemeLoadingRoutes, AddBlindBoxRoutes,
+    AddCourseRoutes,
+    AddResultRoutes,
+    AddReportingRoutes,
+    AddThemeLoadingRoutes,
+    AddThemeRoutes,
+    AddCharacterParkRoutes,
+    AddBlindBoxRoutes,
+    AddBookRoutes,
 };
+// clang-format on
 
 }  // namespace tumbo::demo

@@ -2,11 +2,13 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
+#include "games/logicfour/logic_four_games.h"
 #include "games/paint/paint_scene.h"
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
@@ -26,7 +28,9 @@ void RegisterEverything() {
   RegisterChoiceGames();
   RegisterRecordGames();
   RegisterPaintGame();
+  RegisterLogicFour();
   RegisterBlindBox();
+  RegisterBookShelf();
 }
 
 }  // namespace tumbo

@@ -6,17 +6,6 @@
 
 namespace tumbo {
 
-Task<HttpReply> GetWithFreshToken(std::string path) {
-  const Main& main = Main::Instance();
-  co_await Until([&] { return main.tokenRefreshed; });
-  co_return co_await HttpRequest::Get(Defines::BaseUrl() + path, main.TestToken);
-}
-
-std::string ThemeQuery() {
-  const Main& main = Main::Instance();
-  return fmt::format("?version={}&themeId={}", PercentEncode(main.versionName), PercentEncode(main.themeId));
-}
-
 void LogRequestFailure(const HttpReply& reply) { LogError("服务端请求异常======================{}", reply.error); }
 
 bool ListArrived(const HttpReply& reply) {

@@ -1,16 +1,9 @@
 // The routers' reads of the course API.
 #pragma once
 
-#include "engine/net/http_call.h"
-#include "engine/scene/routine.h"
+#include "download/theme_query.h"
 
 namespace tumbo {
-
-// Waits until the token has been renewed, then asks for `path` below the API's base.
-Task<HttpReply> GetWithFreshToken(std::string path);
-
-// "?version=...&themeId=..." for the current theme.
-std::string ThemeQuery();
 
 void LogRequestFailure(const HttpReply& reply);
 

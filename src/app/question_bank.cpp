@@ -62,7 +62,9 @@ Routine QuestionBank::EnterGameInfo(HttpReply reply) {
   if (!picked) co_return QuitWithError("数据异常048");
   main.currentgamedown = main.testDetails[levelProgress.CurrQuesIndex];
 
-  const std::string variant = main.isThemeGameDownloadFixed ? "Fixed" : "";
+  // The older pair has no way to the revamped park's checkpoints.
+  const bool fixed = main.isThemeGameDownloadFixed || IsTheme(ThemeFamily::ChineseCharacterNew);
+  const std::string variant = fixed ? "Fixed" : "";
   if (AddLoader("NetWorkLoadToy" + variant, node())) AddLoader("NetWorkLoadSceneRes" + variant, node());
 }
 

@@ -60,7 +60,7 @@ Routine SelectLoad::LoadGameConfig() {
   // questions.
   if (isDecided) co_return;
   main.isQueryConfigure = true;
-  main.isEveryLevelDownload = switches["everyLevelDownloadFixed"].text() == "1";
+  main.isEveryLevelDownload = main.everyLevelDownloadConfigured = switches["everyLevelDownloadFixed"].text() == "1";
   main.isThemeGameDownloadFixed =
       switches["isThemeGameDownloadFixed"].text() == "1" || main.isThemeGameDownloadFixedTest;
   if (switches.isObject()) {
@@ -75,6 +75,8 @@ Routine SelectLoad::LoadGame() {
   co_await Until([this] { return main.isQueryConfigure; });
   if (HostShowsPopup(main)) co_await WaitForHostPopup();
   isDecided = true;
+  // A course flow before this start may have fetched its questions one by one against the configuration.
+  main.isEveryLevelDownload = main.everyLevelDownloadConfigured;
   co_await ChooseLoader();
 }
 

@@ -66,13 +66,18 @@ const Page kLaterEditionPages[] = {
 };
 // clang-format on
 
-// A further page comes once all its levels are out: the second with 21 levels, the third with 31.
-std::span<const Page> ReleasedPages(const std::string& edition, int levels) {
+// A further page comes once all its levels are out: the second with 21 levels, the third with 31. The month editions
+// have no sixth page of their own, and every edition takes the level-range one.
+std::vector<const Page*> ReleasedPages(const std::string& edition, int levels) {
   std::span<const Page> pages;
   if (edition == "6") pages = kEditionSixPages;
   if (IsOneOf(edition, "7", "8", "9")) pages = kLaterEditionPages;
   const size_t released = (std::max(levels, kLevelsPerPage + 1) - 1) / kLevelsPerPage;
-  return pages.first(std::min(released, pages.size()));
+  std::vector<const Page*> chosen;
+  for (const Page& page : pages.first(std::min(released, pages.size()))) chosen.push_back(&page);
+  const size_t lastPage = std::size(kEditionSixPages);
+  if (pages.size() < lastPage && released >= lastPage) chosen.push_back(&kEditionSixPages[lastPage - 1]);
+  return chosen;
 }
 
 }  // namespace
@@ -83,7 +88,8 @@ void LoadResources::LoadLogicFourRes() {
   if (!FindUnpacked(folder)) return;
 
   int firstLevel = kFirstIconLevel;
-  for (const Page& page : ReleasedPages(main.versionName, main.levelNumber)) {
+  for (const Page* released : ReleasedPages(main.versionName, main.levelNumber)) {
+    const Page& page = *released;
     const int level = std::exchange(firstLevel, firstLevel + kLevelsPerPage);
     if (std::error_code ignored; !std::filesystem::is_directory(folder + page.folder, ignored)) {
       Log("没有路径=={}{}", folder, page.folder);

@@ -48,7 +48,7 @@ Task<HttpReply> HttpRequest::Get(std::string url, std::string token) {
   LogFailedGet(reply);
   if (!main.isQueryConfigure && url == Defines::BaseUrl() + Defines::QueryConfigure) {
     main.isQueryConfigure = true;
-    main.isEveryLevelDownload = false;
+    main.isEveryLevelDownload = main.everyLevelDownloadConfigured = false;
     main.isThemeGameDownloadFixed = main.isThemeGameDownloadFixedTest;
   }
   co_return reply;

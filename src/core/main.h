@@ -40,8 +40,9 @@ class Main : public Component, public HostParams {
 
   // Tokens and the download configuration.
   bool tokenRefreshed = false;
-  bool isQueryConfigure = false;      // The configuration query has ended, well or not.
-  bool isEveryLevelDownload = false;  // Each question's files are fetched while the one before is played.
+  bool isQueryConfigure = false;              // The configuration query has ended, well or not.
+  bool isEveryLevelDownload = false;          // Each question's files are fetched while the one before is played.
+  bool everyLevelDownloadConfigured = false;  // What the configuration says of that; a course flow sets it for itself.
   bool isThemeGameDownloadFixed = false, isThemeGameDownloadFixedTest = false;
 
   // The lesson: its questions in play order, and the one whose files are being fetched.

@@ -11,17 +11,18 @@ namespace {
 constexpr std::string_view kTokenKeys[] = {"TestToken", "RefreshToken"};
 constexpr size_t kLettersPerLogPiece = 800;
 
-// Masks the value behind the key that ends at `keyEnd`. In broken text it errs towards masking too much.
-void MaskValue(std::string& text, size_t keyEnd) {
+// The span of the value behind the key that ends at `keyEnd`. In broken text it errs towards taking too much.
+std::pair<size_t, size_t> ValueSpan(std::string_view text, size_t keyEnd) {
   const size_t nameEnd = std::min(text.find_first_not_of("\\\"'", keyEnd), text.size());
   const size_t opening = std::min(text.find_first_not_of(" \t\r\n:=\\", nameEnd), text.size());
-  const bool quoted = text[opening] == '"' || text[opening] == '\'';
-  const std::string_view stops = quoted ? std::string_view(text).substr(opening, 1) : ",}";
+  const bool quoted = opening < text.size() && (text[opening] == '"' || text[opening] == '\'');
+  const std::string_view stops = quoted ? text.substr(opening, 1) : ",}";
   bool escaped = false;
-  for (size_t at = opening + quoted; at < text.size() && (escaped || stops.find(text[at]) == stops.npos); ++at) {
+  size_t at = opening + quoted;
+  for (; at < text.size() && (escaped || stops.find(text[at]) == stops.npos); ++at) {
     escaped = !escaped && text[at] == '\\';
-    text[at] = '*';
   }
+  return {std::min(opening + quoted, text.size()), at};
 }
 
 }  // namespace
@@ -50,14 +51,20 @@ std::string CheckFieldExist(std::string_view key, const StartMessage& message) {
   return value;
 }
 
-std::string WithoutTokens(std::string text) {
-  const std::string original = text;
+std::string WithoutTokens(std::string_view text) {
+  // Every letter of a value goes, so that not even the token's length is told.
+  std::vector<bool> secret(text.size(), false);
   for (const std::string_view key : kTokenKeys) {
-    for (size_t at = original.find(key); at != original.npos; at = original.find(key, at + 1)) {
-      MaskValue(text, at + key.size());
+    for (size_t at = text.find(key); at != text.npos; at = text.find(key, at + 1)) {
+      const auto [from, to] = ValueSpan(text, at + key.size());
+      std::fill(secret.begin() + from, secret.begin() + to, true);
     }
   }
-  return text;
+  std::string kept;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (!secret[at]) kept += text[at];
+  }
+  return kept;
 }
 
 void LogStartMessage(const std::string& text) {

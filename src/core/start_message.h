@@ -17,8 +17,8 @@ std::string WriteStartMessage(const StartMessage& message);
 // The key's value, or the empty text. Logs it outside test mode.
 std::string CheckFieldExist(std::string_view key, const StartMessage& message);
 
-// The text with a star for each character of its tokens, whether it parses or not.
-std::string WithoutTokens(std::string text);
+// The text with the values of its tokens left out, whether it parses or not.
+std::string WithoutTokens(std::string_view text);
 
 // Logs the text without its tokens: whole, and again in pieces, since device logs cut long lines.
 void LogStartMessage(const std::string& text);

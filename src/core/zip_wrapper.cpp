@@ -15,21 +15,27 @@ bool Report(bool outcome, Listener* callback, const ZipWrapper::ResultAction& ac
   return outcome;
 }
 
-bool Unzip(const Result<ZipReader>& archive, const std::string& folder, UnzipCallback* callback,
+// The stream and byte forms make the target folder before they read the archive, so it is there even when that fails.
+bool Unzip(const std::function<Result<ZipReader>()>& open, const std::string& folder, UnzipCallback* callback,
            const ZipWrapper::ResultAction& action) {
   if (folder.empty()) return Report(false, callback, action);
-  const auto unpacked = ZipWrapper::Unpack(archive, folder, callback);
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const auto unpacked = ZipWrapper::Unpack(open(), folder, callback);
   if (!unpacked) LogError("解压错误: {}", unpacked.failure().reason);
   return Report(static_cast<bool>(unpacked), callback, action);
 }
 
+// Packs by collecting the entries, so the archive is written only once every listed path has gone in.
 struct Packer {
   ZipWrapper::ZipCallback& callback;
   std::vector<ZipItem> items;
 
-  bool Add(const fs::path& path, const std::string& parent) {
+  // A path that is neither folder nor file fails without a word.
+  bool Add(const fs::path& path) {
     std::error_code ignored;
-    return fs::is_directory(path, ignored) ? ZipDirectory(path, parent) : ZipFile(path, parent);
+    if (fs::is_directory(path, ignored)) return ZipDirectory(path, "");
+    return fs::is_regular_file(path, ignored) && ZipFile(path, "");
   }
 
   bool ZipFile(const fs::path& file, const std::string& parent) {
@@ -46,6 +52,7 @@ struct Packer {
     return true;
   }
 
+  // A file inside that fails is left out; the first subfolder that fails ends the folder.
   bool ZipDirectory(const fs::path& folder, const std::string& parent) {
     const ZipEntry entry{parent + (folder / "").parent_path().filename().string() + "/"};
     if (!callback.OnPreZip(entry)) return true;
@@ -62,16 +69,17 @@ struct Packer {
     }
     std::ranges::sort(filesThenFolders);
 
-    bool whole = true;
     for (const auto& [isFolder, path] : filesThenFolders) {
-      if (!isFolder && path.native().ends_with(".meta")) {
+      if (isFolder) {
+        if (!ZipDirectory(path, entry.name)) return false;
+      } else if (path.native().ends_with(".meta")) {
         LogWarning("{} not to zip", path.string());
       } else {
-        whole &= Add(path, entry.name);
+        ZipFile(path, entry.name);
       }
     }
     callback.OnPostZip(entry);
-    return whole;
+    return true;
   }
 };
 
@@ -82,16 +90,17 @@ bool ZipWrapper::Zip(const std::vector<std::string>& fileOrDirectoryArray, const
   if (outputPathName.empty()) return Report(false, callback, action);
   ZipCallback acceptAll;
   Packer packer{callback ? *callback : acceptAll};
-  bool whole = true;
   for (const std::string& path : fileOrDirectoryArray) {
-    whole = packer.Add(path, "") && whole;
-    if (std::error_code ignored; !fs::exists(path, ignored)) break;
+    if (packer.Add(path)) continue;
+    // Left unfinished: the file holds no archive, and nothing of an older one.
+    if (const auto emptied = WriteFile(outputPathName, ""); !emptied)
+      LogError("ZipFile error = {}", emptied.failure().reason);
+    if (!callback && action) action(false);
+    return Report(false, callback, action);
   }
   const auto written = WriteZip(outputPathName, packer.items, password);
   if (!written) LogError("ZipFile error = {}", written.failure().reason);
-  // Only a failed item reaches an action that came without a callback object.
-  if (!whole && !callback && action) action(false);
-  return Report(whole && written, callback, action);
+  return Report(static_cast<bool>(written), callback, action);
 }
 
 Result<> ZipWrapper::Unpack(const Result<ZipReader>& archive, const fs::path& folder, UnzipCallback* callback) {
@@ -109,20 +118,29 @@ Result<> ZipWrapper::Unpack(const Result<ZipReader>& archive, const fs::path& fo
 
 bool ZipWrapper::UnzipFile(const std::string& filePathName, const std::string& outputPath, const std::string& password,
                            UnzipCallback* callback, const ResultAction& result) {
-  if (filePathName.empty()) return Report(false, callback, result);
-  return Unzip(ZipReader::Open(filePathName, password), outputPath, callback, result);
+  if (filePathName.empty() || outputPath.empty()) return Report(false, callback, result);
+  if (!FileSize(filePathName)) {
+    LogError("解压错误: cannot open {}", filePathName);
+    return Report(false, callback, result);
+  }
+  return Unzip([&] { return ZipReader::Open(filePathName, password); }, outputPath, callback, result);
 }
 
 bool ZipWrapper::UnzipFile(std::istream& inputStream, const std::string& outputPath, const std::string& password,
                            UnzipCallback* callback, const ResultAction& result) {
-  std::string bytes(std::istreambuf_iterator<char>(inputStream), {});
-  return Unzip(ZipReader::FromBytes(std::move(bytes), password), outputPath, callback, result);
+  return Unzip(
+      [&] { return ZipReader::FromBytes(std::string(std::istreambuf_iterator<char>(inputStream), {}), password); },
+      outputPath, callback, result);
 }
 
 bool ZipWrapper::UnzipFile(std::span<const std::byte> fileBytes, const std::string& outputPath,
                            const std::string& password, UnzipCallback* callback) {
-  std::string bytes(reinterpret_cast<const char*>(fileBytes.data()), fileBytes.size());
-  return Unzip(ZipReader::FromBytes(std::move(bytes), password), outputPath, callback, {});
+  return Unzip(
+      [&] {
+        return ZipReader::FromBytes(std::string(reinterpret_cast<const char*>(fileBytes.data()), fileBytes.size()),
+                                    password);
+      },
+      outputPath, callback, {});
 }
 
 void LoggingUnzipCallback::OnFinished(bool result) { Log("解压结果 _result： {}", result ? "True" : "False"); }

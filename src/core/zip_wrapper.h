@@ -28,7 +28,8 @@ struct ZipWrapper {
     virtual void OnFinished(bool /*result*/) {}
   };
 
-  // Leaves out the ".meta" files inside folders. A file there that cannot be read is left out too, and fails the call.
+  // Leaves out the ".meta" files inside folders, and a file there that cannot be read. Any other failure ends the call
+  // at once and leaves no archive behind.
   static bool Zip(const std::vector<std::string>& fileOrDirectoryArray, const std::string& outputPathName,
                   const std::string& password = {}, ZipCallback* callback = nullptr, const ResultAction& action = {});
 

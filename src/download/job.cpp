@@ -4,6 +4,7 @@
 
 #include "core/http_request.h"
 #include "core/zip_wrapper.h"
+#include "engine/scene/clock.h"
 
 namespace tumbo::download {
 namespace {
@@ -41,13 +42,19 @@ Work<std::vector<Finding>> Inspect(std::string folder, std::vector<File> files, 
   });
 }
 
-// Deletes the damaged files, and gives them along with the missing ones.
+// Deletes the damaged files, and tells of them along with the missing ones.
+Task<std::vector<Finding>> Judge(std::string folder, std::vector<File> files) {
+  std::vector<Finding> bad;
+  if (files.empty()) co_return bad;
+  for (Finding& found : co_await Inspect(folder, std::move(files), Damaged::Delete)) {
+    if (!found.isGood()) bad.push_back(std::move(found));
+  }
+  co_return bad;
+}
+
 Task<std::vector<File>> Sift(std::string folder, std::vector<File> files) {
   std::vector<File> bad;
-  if (files.empty()) co_return bad;
-  for (const Finding& found : co_await Inspect(folder, std::move(files), Damaged::Delete)) {
-    if (!found.isGood()) bad.push_back(found.file);
-  }
+  for (Finding& found : co_await Judge(std::move(folder), std::move(files))) bad.push_back(std::move(found.file));
   co_return bad;
 }
 
@@ -91,6 +98,7 @@ Task<bool> Job::AdoptStoredEntry() {
   StoredEntry stored = co_await ReadResumeEntry(folder, *order.resume);
   if (!stored.files) {
     stored.hasRecord ? LogError("文件第一次下载") : Log("不存在断点文件");
+    found = Verdict::None;
     co_return false;
   }
   Manifest known(folder);
@@ -98,8 +106,10 @@ Task<bool> Job::AdoptStoredEntry() {
   const auto isKnown = [&](const File& file) { return known.Has(file.key); };
   if (!known.isSafe() || !std::ranges::all_of(order.manifest.files(), isKnown)) {
     Log("新增文件");
+    found = Verdict::NewFiles;
     co_return false;
   }
+  found = Verdict::Resume;
   entry = {std::move(known), std::move(stored.done)};
   Log("继续下载,进度{}/{}", entry.doneCount(), entry.manifest.files().size());
   co_return true;
@@ -110,6 +120,10 @@ Routine Job::Plan() {
   co_await Claim();
   resumed = order.resume && co_await AdoptStoredEntry();
   if (order.resume) resumed ? Log("检查文件完整性") : Log("版本号不同=============");
+  if (!resumed && order.listVersion) {
+    sameVersion = co_await CompareVersion(*order.listVersion, order.questionListPath);
+    if (sameVersion) order.width = Width::AllAtOnce, order.retryOnArrival = true;
+  }
 
   std::vector<std::string> unfinished;
   for (const auto& [key, done] : entry.done) {
@@ -119,10 +133,10 @@ Routine Job::Plan() {
   }
   Log("开始检查文件是否存在");
   const std::string& folder = order.manifest.folder();
-  const bool checks = resumed || order.checkOnPlan;
-  const Damaged damaged = checks ? Damaged::Delete : Damaged::Keep;
+  const bool checked = resumed || order.policy == Policy::Checked;
+  const Damaged damaged = checked ? Damaged::Delete : Damaged::Keep;
   for (const Finding& found : co_await Inspect(folder, entry.manifest.files(), damaged, unfinished)) {
-    const bool present = checks ? found.isGood() : found.size.has_value();
+    const bool present = order.policy != Policy::FetchAll && (checked ? found.isGood() : found.size.has_value());
     if (found.size && !present) {
       Log("文件损坏,删除重下,\n路径={}\n,应有大小={}\n,实际大小={}", folder + found.file.key, found.file.size,
           *found.size);
@@ -155,24 +169,32 @@ Routine Job::Fetch() {
   }
   Log("{}", order.texts.fetched);
 
-  const bool endedInDownload =
+  endedOnDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
-  if (order.questionList && !resumed && endedInDownload) {
-    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList));
+  if (order.questionList && !resumed && !sameVersion && endedOnDownload) {
+    const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
   }
   co_await SaveEntry();
 }
 
 Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {
+  if (width == Width::OneAtATime && order.holdWhilePaused) {
+    for (File& file : files) {
+      co_await Until([] { return Get<Clock>().timeScale != 0; });
+      co_await Download({std::move(file)}, Width::AllAtOnce, onArrival);
+    }
+    co_return;
+  }
   const std::string lane = width == Width::OneAtATime ? fmt::format("job {}", fmt::ptr(this)) : "";
   for (const File& file : files) {
     const auto arrived = [this, file, onArrival](const HttpReply& reply) {
       if (reply.ok()) {
-        failedRequests.erase(file.key);
+        failedTransfers.erase(file.key);
       } else {
-        failedRequests.insert(file.key);
-        order.reportsFailedDownload ? HttpRequest::ReportFailedDownload(reply) : LogError("{}", reply.error);
+        failedTransfers.insert(file.key);
+        order.transportDialog ? HttpRequest::ReportFailedDownload(reply) : LogError("{}", reply.error);
+        Fail(FileFailure::Transport, file.key);
       }
       if (onArrival) onArrival(file);
     };
@@ -203,27 +225,27 @@ Task<bool> Job::Verify() {
   if (!order.manifest.isSafe()) co_return false;
   Log("{}", order.texts.verifying);
   const std::string& folder = order.manifest.folder();
-  const std::vector<File> bad = co_await Sift(folder, order.manifest.files());
+  std::vector<Finding> lost = co_await Judge(folder, order.manifest.files());
+  std::vector<File> bad;
+  for (const Finding& found : lost) bad.push_back(found.file);
   if (bad.empty()) {
     Log("{}", order.texts.verified);
     co_return true;
   }
 
-  for (const File& file : bad) Log("文件第一次损坏=============================={}", file.key);
-  if (order.attempts > 1) co_await Download(bad, Width::AllAtOnce);
-  std::vector<File> lost;
-  for (const Finding& found : co_await Inspect(folder, bad, Damaged::Delete)) {
-    if (found.isGood()) continue;
-    lost.push_back(found.file);
-    if (!order.onFailure) continue;
-    const FailureKind kind = failedRequests.contains(found.file.key) ? FailureKind::Transport
-                             : found.size                            ? FailureKind::Size
-                                                                     : FailureKind::Missing;
-    order.onFailure(kind, folder + found.file.key);
+  if (order.secondTry) {
+    for (const File& file : bad) Log("文件第一次损坏=============================={}", file.key);
+    co_await Download(bad, Width::AllAtOnce);
+    lost = co_await Judge(folder, bad);
   }
   if (!lost.empty()) {
-    Log("文件第二次损坏=============================={}", lost.front().key);
-    co_await DeleteQuestionList();
+    Log("文件第二次损坏=============================={}", lost.front().file.key);
+    for (const Finding& found : lost) {
+      // A failed transfer has been told of already.
+      if (failedTransfers.contains(found.file.key)) continue;
+      Fail(found.size ? FileFailure::WrongSize : FileFailure::Missing, found.file.key);
+    }
+    co_await DeleteQuestionList(order.questionListPath);
     co_return false;
   }
   if (resumed) {
@@ -238,15 +260,21 @@ Task<bool> Job::Verify() {
 Task<bool> Job::Unpack() {
   struct Report {
     std::vector<std::string> absent;
-    std::vector<std::pair<std::string, std::string>> errors;
+    std::vector<std::pair<std::string, std::string>> errors;  // The archive and what went wrong.
+    std::vector<bool> outcomes;
   };
   if (order.packages.empty()) co_return true;
-  const Report report = co_await OnWorker([packages = order.packages] {
+  const Report report = co_await OnWorker([packages = order.packages, required = order.archiveRequired] {
     Report report;
     for (const auto& [archive, folder] : packages) {
       if (!FileSize(archive)) {
         report.absent.push_back(archive);
-      } else if (const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder); !unpacked) {
+        std::error_code ignored;
+        if (required) fs::remove_all(folder, ignored);
+      } else {
+        const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder);
+        report.outcomes.push_back(static_cast<bool>(unpacked));
+        if (unpacked) continue;
         report.errors.emplace_back(archive, unpacked.failure().reason);
         Remove(archive);
       }
@@ -254,15 +282,21 @@ Task<bool> Job::Unpack() {
     return report;
   });
   for (const std::string& archive : report.absent) {
-    Log("动画资源包不存在: {}", archive);
-    if (order.onFailure) order.onFailure(FailureKind::AbsentArchive, archive);
+    order.archiveRequired ? LogError("{}{}", order.absentArchive, archive) : Log("{}{}", order.absentArchive, archive);
+    if (order.archiveRequired) Fail(FileFailure::NoArchive, archive);
   }
   for (const auto& [archive, error] : report.errors) {
     LogError("解压错误: {}", error);
-    if (order.onFailure) order.onFailure(FailureKind::BrokenArchive, archive);
+    Fail(FileFailure::BrokenArchive, archive);
   }
-  if (!report.errors.empty()) co_await DeleteQuestionList();
-  co_return report.errors.empty();
+  LoggingUnzipCallback finished;
+  for (const bool outcome : report.outcomes) finished.OnFinished(outcome);
+  if (!report.errors.empty()) co_await DeleteQuestionList(order.questionListPath);
+  co_return report.errors.empty() && (!order.archiveRequired || report.absent.empty());
+}
+
+void Job::Fail(FileFailure failure, const std::string& what) const {
+  if (order.onFailure) order.onFailure(failure, what);
 }
 
 void DownloadFile(const std::string& url, const std::string& downloadPath) {

@@ -32,13 +32,27 @@ struct JobTexts {
 
 enum class Width { OneAtATime, AllAtOnce };
 
-// Why a file or a package could not be had, as the front ends tell the child.
-enum class FailureKind {
-  Transport,      // The last request for it failed.
-  Size,           // It arrived with a length of 0 or of the wrong size.
-  Missing,        // The request succeeded, and left no file.
-  AbsentArchive,  // A package was not there to unpack.
-  BrokenArchive,  // A package could not be unpacked, and was deleted.
+// What the resume record knew of this manifest.
+enum class Verdict {
+  Resume,    // Every file: the record's own addresses and sizes hold until verifying.
+  NewFiles,  // The same entry, which lacks some file of the manifest now.
+  None,      // No entry of ours, or no record.
+};
+
+// Which files the plan takes as there already.
+enum class Policy {
+  Present,  // A file that exists, until its size is verified. With a resume record, one of the right size.
+  Checked,  // A file of the right size; a damaged one is deleted.
+  FetchAll  // None: every listed file is fetched.
+};
+
+// How a job lets a front end down, each told to it once.
+enum class FileFailure {
+  Transport,      // A transfer ended without a good answer.
+  WrongSize,      // Verifying found the file empty or of another size, and a second try did not mend it.
+  Missing,        // The file was not there after its last transfer, although that succeeded.
+  NoArchive,      // A package to unpack was not on disk.
+  BrokenArchive,  // A package did not unpack; it is deleted.
 };
 
 struct Order {
@@ -47,20 +61,29 @@ struct Order {
   // With none, a file that exists is taken as fetched until its size is verified.
   std::optional<ResumeKey> resume = {};
   Width width = Width::OneAtATime;
+  Policy policy = Policy::Present;
   // A file that arrives damaged gets a try of its own, ahead of the one that verifying gives it.
   bool retryOnArrival = false;
+  // Without it a file that fails verifying is lost at once.
+  bool secondTry = true;
+  // A failed transfer shows "网络异常,请重新登录036", which ends the lesson.
+  bool transportDialog = true;
+  // A package that is not on disk deletes its folder and fails the unpacking, while the others still unpack.
+  bool archiveRequired = false;
+  std::string_view absentArchive = "动画资源包不存在: ";
   // Saved as the question list when a first pass ends in a download.
   LazyJson questionList = {};
+  // Where that list lies, which a second damage deletes. The download folder's own by default.
+  std::string questionListPath = JsonPath();
+  // When the record does not serve and the saved list has this version, the files come all at once, each with a
+  // retry on arrival, and the list is left as it is.
+  std::optional<std::string> listVersion = {};
+  // One file at a time starts none while the game is paused.
+  bool holdWhilePaused = false;
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
-  // Planning deletes a file of length 0 or of the wrong size, so that it is fetched like a missing one.
-  bool checkOnPlan = false;
-  // With 1, verifying fetches nothing again.
-  int attempts = 2;
-  // Whether a failed request raises NetErrorQuit at once.
-  bool reportsFailedDownload = true;
-  // Told the last verdict on each file that could not be had, and on each package that could not be unpacked.
-  std::function<void(FailureKind, const std::string& path)> onFailure = {};
+  // Told of each failure as it is found; `what` is the file's key, or the package's path.
+  std::function<void(FileFailure, const std::string& what)> onFailure = {};
   JobTexts texts = {};
 };
 
@@ -87,6 +110,11 @@ class Job : public Object {
   // Whether Run or Finish has ended, and how.
   bool IsDone() const { return outcome.has_value(); }
   bool Outcome() const { return outcome.value(); }
+  // Known once planned.
+  Verdict verdict() const { return found; }
+  bool isSameVersion() const { return sameVersion; }
+  // Known once fetched: whether the last file counted had to be downloaded, rather than lay on disk.
+  bool endedInDownload() const { return endedOnDownload; }
 
  private:
   Routine Claim();
@@ -95,6 +123,7 @@ class Job : public Object {
   Routine Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival = {});
   void Count(const File& file);
   Routine SaveEntry();
+  void Fail(FileFailure failure, const std::string& what) const;
 
   Order order;
   ResumeEntry entry;
@@ -102,8 +131,10 @@ class Job : public Object {
   Progress progress;
   int counted = 0;
   std::vector<Transfer> transfers;
-  std::set<std::string> failedRequests;
+  std::set<std::string> failedTransfers;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
+  bool sameVersion = false, endedOnDownload = false;
+  Verdict found = Verdict::None;
   std::optional<bool> outcome;
 };
 

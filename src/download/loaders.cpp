@@ -1,7 +1,9 @@
 #include "download/loaders.h"
 
+#include "download/checkpoint/checkpoint_loaders.h"
 #include "download/blind_box/blind_box_loader.h"
 #include "download/course/course_loaders.h"
+#include "download/park/park_loaders.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
@@ -14,6 +16,9 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoad>("NetWorkLoad");
   registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
+  registry.AddComponent<NetWorkLoadSceneResFixed>("NetWorkLoadSceneResFixed");
+  registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
+  registry.AddComponent<WordListDownload>("WordListDownload");
   registry.AddComponent<NetWorkLoadDWK>("NetWorkLoadDWK");
 }
 

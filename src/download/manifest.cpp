@@ -53,6 +53,8 @@ bool NamesAFile(Take take, const FileRecord& file, bool inList) {
       return !file.url.isNull();
     case Take::WithNameToo:
       return !file.url.isNull() && !file.name.empty();
+    case Take::Present:
+      return !file.absent;
     case Take::Numbered:
     case Take::FirstOfVideos:
       return true;
@@ -83,7 +85,10 @@ int64_t Manifest::totalSize() const {
 }
 
 Expansion::Expansion(Record& content, int prefix, Manifest& manifest)
-    : members(MembersOf(content)), prefix(prefix), manifest(manifest) {}
+    : Expansion(content, std::to_string(prefix), manifest) {}
+
+Expansion::Expansion(Record& content, std::string prefix, Manifest& manifest)
+    : members(MembersOf(content)), content(content), prefix(std::move(prefix)), manifest(manifest) {}
 
 Expansion& Expansion::Skip(std::string_view fields) {
   for (std::string& name : Split(fields, ' ')) skipped.insert(std::move(name));
@@ -92,6 +97,11 @@ Expansion& Expansion::Skip(std::string_view fields) {
 
 Expansion& Expansion::Add(std::span<const FileRow> rows) {
   for (const FileRow& row : rows) {
+    if (!row.when.first.empty() && *std::get<JsonText*>(Member(members, row.when.first)) != row.when.second) continue;
+    if (row.fields.empty()) {
+      Enter(row, row.tag, dynamic_cast<FileRecord&>(content), std::nullopt);
+      continue;
+    }
     for (const std::string& path : Split(row.fields, ' ')) {
       if (skipped.contains(path)) continue;
       if (row.eachItem.empty()) {
@@ -99,8 +109,8 @@ Expansion& Expansion::Add(std::span<const FileRow> rows) {
         ForEachAt(members, path, [&](FileRecord& file, auto position) { Enter(row, tag, file, position); });
         continue;
       }
-      AnyList& pages = *std::get<AnyList*>(Member(members, path));
-      for (size_t i = 0; i < pages.Count(); ++i) Expansion(AsRecord(pages.Item(i)), prefix, manifest).Add(row.eachItem);
+      AnyList& items = *std::get<AnyList*>(Member(members, path));
+      for (size_t i = 0; i < items.Count(); ++i) Expansion(AsRecord(items.Item(i)), prefix, manifest).Add(row.eachItem);
     }
   }
   return *this;
@@ -121,7 +131,7 @@ void Expansion::Enter(const FileRow& row, std::string_view tag, FileRecord& file
   file.localPath = std::string(WithoutPrefix(file.localPath, kFileScheme));
 }
 
-std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder) {
+std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder, Share share) {
   const Members members = MembersOf(content);
   std::vector<Package> packages;
   for (const std::string& path : Split(fields, ' ')) {
@@ -129,7 +139,8 @@ std::vector<Package> PackagesOf(Record& content, std::string_view fields, const 
       // A path that no loader wrote came from the server, and is not ours to open.
       const std::string archive(WithoutPrefix(file.localPath, kFileScheme));
       if (archive.empty() || !Tools::IsInCache(archive)) return;
-      packages.push_back({archive, position ? fmt::format("{}/{}", folder, *position + 1) : folder});
+      const bool own = position && share == Share::FolderEach;
+      packages.push_back({archive, own ? fmt::format("{}/{}", folder, *position + 1) : folder});
     });
   }
   return packages;

@@ -52,18 +52,22 @@ enum class Take {
   Named,         // The items that have a name.
   WithUrl,       // The items that have an address.
   WithNameToo,   // A single record that has an address and a name that is not empty.
+  Present,       // A single record that the document has, with or without an address.
   Numbered,      // Every item, with its position in the key.
   FirstOfVideos  // All items learn their plain path, but the game fetches all but the first itself.
 };
 
 struct FileRow {
-  // Field names with blanks between. "list.field" is that field of every item.
+  // Field names with blanks between. "list.field" is that field of every item. Empty in a row of `eachItem`: the
+  // item itself.
   std::string_view fields;
   Take take = Take::Usual;
   // Stands in the key in place of the field's name.
   std::string_view tag = {};
-  // For a list of pages: the rows that each page goes through.
+  // For a list of records, such as pages: the rows that each item goes through, all of one item before the next.
   std::span<const FileRow> eachItem = {};
+  // A text field beside the row's fields, and the value that it must hold for them to be taken.
+  std::pair<std::string_view, std::string_view> when = {};
   // Logged ahead of each key.
   std::optional<std::string_view> note = {};
 };
@@ -72,6 +76,8 @@ struct FileRow {
 class Expansion {
  public:
   Expansion(Record& content, int prefix, Manifest& manifest);
+  // Keys begin with this text in place of a number.
+  Expansion(Record& content, std::string prefix, Manifest& manifest);
 
   // Throws on a field that the record does not have.
   Expansion& Add(std::span<const FileRow> rows);
@@ -83,7 +89,8 @@ class Expansion {
 
   std::unordered_map<std::string_view, Field> members;
   std::unordered_set<std::string> skipped;
-  int prefix;
+  Record& content;
+  std::string prefix;
   Manifest& manifest;
 };
 
@@ -92,9 +99,12 @@ struct Package {
   std::string folder;
 };
 
+enum class Share { FolderEach, OneFolder };
+
 // The packages among `fields` that have a local path. A single one goes into `folder`, and the n-th item of a list
-// into its sub-folder n, counted from 1.
-std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder);
+// into its sub-folder n, counted from 1, unless the items share one folder.
+std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder,
+                                Share share = Share::FolderEach);
 
 // Where the games look for the packages of a question.
 std::string BundleFolder(int number);

@@ -31,7 +31,7 @@ std::string Encode(const LogPut& put, int64_t unixSeconds) {
       pair.add_string(kPairValue, value);
     }
   }
-  group.add_string(kGroupTopic, put.topic);
+  if (!put.topic.empty()) group.add_string(kGroupTopic, put.topic);
   return body;
 }
 

@@ -92,6 +92,21 @@ TEST_F(SelectLoadTest, AConfigurationThatFailsLateOnALaterVisitLeavesTheChosenLo
   EXPECT_TRUE(main().isEveryLevelDownload);
 }
 
+TEST_F(SelectLoadTest, ACourseFlowFetchingOneByOneLeavesTheConfigurationToTheNextLesson) {
+  server.Override("*/queryConfigure", demo::Reply::Data(R"({"everyLevelDownloadFixed":"0"})"));
+  Enter(Flow("2", "2"));
+  ASSERT_EQ(Outcome(), Names{"NetWorkLoadEveryLevel"});
+  main().isEveryLevelDownload = true;  // As the flow's loader leaves it, so that its games fetch the next question.
+  loaders().clear();
+  server.Inject({demo::Fault::Stall, "*/queryConfigure"});
+  Get<Http>().ExpectStall("queryConfigure");
+  Start();
+  ASSERT_TRUE(RunUntil([&] { return !loaders().empty(); }, 5));
+  EXPECT_EQ(loaders(), Names{"NetWorkLoad"});
+  server.Release();
+  Get<Http>().ExpectNoStalls();
+}
+
 TEST_F(SelectLoadTest, TheLoaderWaitsForTheHostsPopupForThreeSecondsAtMost) {
   Enter(Flow("2", "1"));
   RunFor(2.9);

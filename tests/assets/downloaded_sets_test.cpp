@@ -58,8 +58,10 @@ TEST_F(DownloadedSetsTest, LogicFourAsksForThePagesThatAreReleased) {
       fs::create_directories(fmt::format("{}Page{}_v{}", logicFourFolder, page, edition));
     }
   }
-  const std::tuple<const char*, int, size_t> kCases[] = {{"7", 0, 25},   {"7", 20, 25},  {"7", 21, 48}, {"8", 80, 117},
-                                                         {"6", 60, 110}, {"6", 61, 132}, {"5", 61, 0}};
+  // Past sixty levels the sixth page's set comes too, whatever the edition, or its levels could not be drawn.
+  const std::tuple<const char*, int, size_t> kCases[] = {{"7", 0, 25},   {"7", 20, 25},  {"7", 21, 48},
+                                                         {"8", 60, 117}, {"8", 80, 139}, {"6", 60, 110},
+                                                         {"6", 61, 132}, {"5", 61, 22},  {"5", 60, 0}};
   for (const auto& [edition, levels, requests] : kCases) {
     Textures().TextureCollect.clear();
     main().versionName = edition;

@@ -74,7 +74,8 @@ TEST_F(MainTest, NoTokenReachesTheLog) {
   }
   EXPECT_FALSE(Logged("SEC"));
   EXPECT_FALSE(Logged("RET"));
-  EXPECT_TRUE(Logged(R"({"isSpecialTheme":"0")"));
+  EXPECT_FALSE(Logged("**"));
+  EXPECT_TRUE(Logged(R"({"isSpecialTheme":"0","TestToken":"","RefreshToken" : ""})"));
 }
 
 TEST_F(MainTest, ALongMessageIsLoggedInPiecesOfWholeCharacters) {

@@ -71,6 +71,9 @@ TEST_F(CourseLoaders, EachQuestionIsFetchedWhileTheOneBeforeIsPlayed) {
   EXPECT_EQ(Record()[1]["titleIndex"].text(), "1");
   EXPECT_EQ(ReadJson<TestDetails>(Record()[1]["testDetails"].text())->id, 2);
   EXPECT_THAT(Texts(StartCalculateGameTime), ElementsAre("1"));
+  const auto timing = std::ranges::find(events, StartCalculateGameTime, [](const auto& each) { return each.first; });
+  ASSERT_NE(timing, events.begin());
+  EXPECT_EQ(std::prev(timing)->first, NextLevelLoadClose) << "the scene's step comes before the play time";
 }
 
 TEST_F(CourseLoaders, ADamagedNextQuestionIsReportedOnlyAsTheGameEnds) {
@@ -225,9 +228,12 @@ TEST_F(CourseLoaders, ACourseFlowPostsItsNumbersAsTexts) {
     EXPECT_TRUE(NextIsReady() && Exists("AssetBundle/2/game2.ab")) << "though the configuration's switch is off";
     EXPECT_EQ(EntryRecords(), main().gameType == "1" ? std::vector<std::string>{"2"} : std::vector<std::string>{});
   }
-  Begin({{"isSpecialTheme", "4"}, {"courseMonth", "2024-09"}});
-  Add(kEveryLevel);
-  EXPECT_EQ(FatalDialog(), "网络数据异常");
+  for (const char* gameType : {"1", "3"}) {
+    Begin({{"isSpecialTheme", "4"}, {"courseMonth", "2024-09"}, {"gameType", gameType}, {"period", "1"}});
+    main().tokenRefreshed = false;
+    Add(kEveryLevel);
+    EXPECT_EQ(FatalDialog(), "网络数据异常") << "without waiting for the token";
+  }
   EXPECT_EQ(server.Count(kQuestionPost), 0u);
 }
 
@@ -241,6 +247,11 @@ TEST_F(CourseLoaders, TheChallengeOfEditionFourStoresTheDrawsLeft) {
   Release();
   RunFrames(2);
   EXPECT_EQ(Prefs().GetInt("10001DrawNumber"), 3) << "though the game opened first";
+  const auto logged = [&](std::string_view text) {
+    return std::ranges::find_if(log, [&](const std::string& line) { return line.starts_with(text); }) - log.begin();
+  };
+  EXPECT_LT(logged("传给服务端的参数"), logged("获取抽卡次数===="));
+  EXPECT_LT(logged("获取抽卡次数UrlTemp====[\"/CommonGameCard/lotteryNumber\"]"), std::ssize(log));
   EXPECT_EQ(server.Last("*/lotteryNumber").body,
             R"({"gameVersionDTOList":[{"version":"6","month":"202409","basicId":"12"}]})");
 

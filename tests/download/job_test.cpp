@@ -1,3 +1,4 @@
+#include "engine/scene/clock.h"
 #include "tests/download/loader_test.h"
 
 namespace tumbo::download {
@@ -17,7 +18,20 @@ class JobTest : public LoaderTest {
   }
 
   static Routine Run(Job* job) { co_await job->Run(); }
+
+  // Runs the order, and gives what it was told of its failures.
+  std::vector<std::pair<FileFailure, std::string>> Failures(Order order, bool* outcome = nullptr) {
+    std::vector<std::pair<FileFailure, std::string>> told;
+    order.onFailure = [&](FileFailure failure, const std::string& what) { told.emplace_back(failure, what); };
+    Job job(std::move(order));
+    EXPECT_TRUE(Do(Run(&job)));
+    if (outcome) *outcome = job.IsDone() && job.Outcome();
+    return told;
+  }
 };
+
+using enum FileFailure;
+using Told = std::vector<std::pair<FileFailure, std::string>>;
 
 TEST_F(JobTest, PlanningTellsWhatIsMissingAndFetchesNothing) {
   ASSERT_TRUE(WriteFile(Tools::BookPath("12/pages/a.png"), kFileBytes));
@@ -41,6 +55,156 @@ TEST_F(JobTest, TwoJobsNeverWorkOnOneFileAtOnce) {
   ASSERT_TRUE(RunUntil([&] { return first.IsDone() && second.IsDone(); }));
   EXPECT_TRUE(first.Outcome() && second.Outcome());
   EXPECT_THAT(Fetched(), ElementsAre("a.png", "shared.png", "b.png"));
+}
+
+TEST_F(JobTest, TheRecordTellsWhatItKnowsOfTheManifestUnderAnyOfItsIdentities) {
+  const auto keyOf = [](const char* edition) {
+    return ResumeKey{.identity = {{"versionName", edition}, {"bookID", "12"}},
+                     .alsoOurs = {{{"versionName", "7"}, {"bookID", "12"}}},
+                     .identityAt = IdentityAt::AfterSizes};
+  };
+  const auto verdictOf = [&](const char* edition, const std::vector<std::string>& names) {
+    Order order = OrderOf(names);
+    order.resume = keyOf(edition);
+    Job job(std::move(order));
+    EXPECT_TRUE(Do(Run(&job)));
+    return job.verdict();
+  };
+  EXPECT_EQ(verdictOf("7", {"a.png"}), Verdict::None);
+  EXPECT_EQ(verdictOf("4", {"a.png"}), Verdict::Resume);
+  EXPECT_EQ(verdictOf("4", {"a.png", "b.png"}), Verdict::NewFiles);
+  const Json::Array entries =
+      (*Json::Parse(*ReadFile(Tools::BookPath("12/ResumeFromBreakPoint.json"))))["dicForVersions"].items();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(entries[0].Dump().starts_with(
+      R"({"alreadyLoadNum":2,"allNum":2,"alreadyLoadSize":20,"allSize":20,"versionName":"4","bookID":"12",)"));
+}
+
+TEST_F(JobTest, OneFileAtATimeWaitsWhileTheGameIsPaused) {
+  Order order = OrderOf({"a.png", "b.png"});
+  order.holdWhilePaused = true;
+  Job job(std::move(order));
+  SetTimeScale(0);
+  main().StartRoutine(Run(&job));
+  RunFor(2);
+  EXPECT_THAT(Fetched(), IsEmpty());
+  SetTimeScale(1);
+  ASSERT_TRUE(RunUntil([&] { return job.IsDone(); }));
+  EXPECT_THAT(Fetched(), ElementsAre("a.png", "b.png"));
+  EXPECT_TRUE(job.endedInDownload());
+}
+
+TEST_F(JobTest, ASavedListOfTheSameVersionFetchesAllAtOnceAndKeepsTheList) {
+  const std::string list = Tools::BookPath("12/list.json");
+  ASSERT_TRUE(WriteFile(list, R"({"data": {"version": "8"}})"));
+  for (const auto& [version, sameVersion] : {std::pair{"8", true}, std::pair{"9", false}}) {
+    fs::remove_all(Tools::BookPath("12/pages"));
+    Order order = OrderOf({"a.png", "b.png"});
+    order.questionListPath = list;
+    order.listVersion = version;
+    order.questionList = [] { return Json().Set("data", Json().Set("version", "9")); };
+    Job job(std::move(order));
+    ASSERT_TRUE(Do(Run(&job)));
+    EXPECT_EQ(job.isSameVersion(), sameVersion);
+  }
+  EXPECT_EQ((*Json::Parse(*ReadFile(list)))["data"]["version"], Json("9"));
+}
+
+TEST_F(JobTest, EachFailureIsToldByItsKind) {
+  struct Case {
+    demo::Fault fault;
+    bool secondTry, transportDialog;
+    Told told;
+    size_t requests;
+  };
+  const Case cases[] = {
+      {{demo::Fault::Status, "*/b.png"}, true, true, {{Transport, "pages/b.png"}, {Transport, "pages/b.png"}}, 2},
+      {{demo::Fault::Status, "*/b.png"}, false, false, {{Transport, "pages/b.png"}}, 1},
+      {{demo::Fault::WrongSize, "*/b.png"}, true, true, {{WrongSize, "pages/b.png"}}, 2},
+      {{demo::Fault::WrongSize, "*/b.png"}, false, true, {{WrongSize, "pages/b.png"}}, 1},
+      {{.kind = demo::Fault::WrongSize, .path = "*/b.png", .times = 1}, true, true, {}, 2},
+      {{demo::Fault::Empty, "*/b.png"}, false, true, {{WrongSize, "pages/b.png"}}, 1},
+  };
+  for (const Case& each : cases) {
+    fs::remove_all(Tools::BookPath("12/"));
+    server.ClearFaults();
+    server.ClearRecord();
+    events.clear();
+    server.Inject(each.fault);
+    Order order = OrderOf({"a.png", "b.png"});
+    order.secondTry = each.secondTry;
+    order.transportDialog = each.transportDialog;
+    bool outcome = true;
+    EXPECT_EQ(Failures(std::move(order), &outcome), each.told) << each.fault.kind << each.secondTry;
+    EXPECT_EQ(outcome, each.told.empty());
+    EXPECT_EQ(server.Count("*/b.png"), each.requests);
+    const bool dialog = each.transportDialog && each.fault.kind == demo::Fault::Status;
+    EXPECT_EQ(Sent(UIEventCode::NetErrorQuit).size(), dialog ? 2u : 0u);
+    EXPECT_FALSE(fs::exists(Tools::BookPath("12/pages/b.png")) && !outcome);
+  }
+}
+
+TEST_F(JobTest, AFileLostAfterItsTransferIsMissing) {
+  Order order = OrderOf({"a.png"});
+  order.secondTry = false;
+  Told told;
+  order.onFailure = [&](FileFailure failure, const std::string& what) { told.emplace_back(failure, what); };
+  Job job(std::move(order));
+  const auto stages = [](Job* job) -> Routine {
+    co_await job->Fetch();
+    fs::remove(Tools::BookPath("12/pages/a.png"));
+    co_await job->Finish();
+  };
+  ASSERT_TRUE(Do(stages(&job)));
+  EXPECT_FALSE(job.Outcome());
+  EXPECT_EQ(told, (Told{{Missing, "pages/a.png"}}));
+}
+
+TEST_F(JobTest, ThePolicyDecidesWhatOnDiskCounts) {
+  struct Case {
+    Policy policy;
+    std::vector<std::string> fetched;
+  };
+  const Case cases[] = {
+      {Policy::Present, {"b.png"}},
+      {Policy::Checked, {"b.png", "c.png"}},
+      {Policy::FetchAll, {"a.png", "b.png", "c.png"}},
+  };
+  for (const Case& each : cases) {
+    server.ClearRecord();
+    ASSERT_TRUE(WriteFile(Tools::BookPath("12/pages/a.png"), kFileBytes));
+    ASSERT_TRUE(WriteFile(Tools::BookPath("12/pages/c.png"), "short"));
+    fs::remove(Tools::BookPath("12/pages/b.png"));
+    Order order = OrderOf({"a.png", "b.png", "c.png"});
+    order.policy = each.policy;
+    order.secondTry = false;
+    bool outcome = false;
+    const Told told = Failures(std::move(order), &outcome);
+    EXPECT_EQ(Fetched(), each.fetched);
+    // The damaged file that the plan took as there is caught by verifying.
+    EXPECT_EQ(outcome, each.policy != Policy::Present);
+  }
+}
+
+TEST_F(JobTest, UnpackingTellsAnAbsentArchiveFromABrokenOne) {
+  ASSERT_TRUE(WriteFile(Tools::BookPath("12/broken.zip"), "not a zip"));
+  const std::string target = Tools::ABPackOutPutPath("AssetBundle/12/");
+  ASSERT_TRUE(WriteFile(target + "absent/old.ab", "old"));
+  for (const bool required : {false, true}) {
+    Order order{.manifest = Manifest(Tools::BookPath("12/"))};
+    order.packages = {{Tools::BookPath("12/absent.zip"), target + "absent"},
+                      {Tools::BookPath("12/broken.zip"), target + "broken"}};
+    order.archiveRequired = required;
+    bool outcome = true;
+    Told told = Failures(std::move(order), &outcome);
+    EXPECT_FALSE(outcome);
+    Told expected{{BrokenArchive, Tools::BookPath("12/broken.zip")}};
+    if (required) expected.insert(expected.begin(), {NoArchive, Tools::BookPath("12/absent.zip")});
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(fs::exists(target + "absent/old.ab"), !required);
+    EXPECT_FALSE(fs::exists(Tools::BookPath("12/broken.zip")));
+    ASSERT_TRUE(WriteFile(Tools::BookPath("12/broken.zip"), "not a zip"));
+  }
 }
 
 }  // namespace

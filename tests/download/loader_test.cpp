@@ -43,10 +43,14 @@ Json LoaderTest::Question(int id, const std::string& quesType, Members content, 
       {"id", id}, {"period", "2"}, {"quesType", quesType}, {"subType", subType}, {"quesContent", std::move(content)}};
 }
 
-void LoaderTest::Serve(Items questions, Members data) {
-  const Members modules{{"1", questions}, {"3", questions}, {"think", questions}};
-  server.AddLesson(kLesson, Json(Members{{"modules", modules}, {"data", std::move(data)}}).Dump());
+void LoaderTest::Serve(Items questions, Members data, Members more) {
+  const Members modules{{"1", questions}, {"3", questions}, {"think", questions}, {"logic", questions}};
+  Json lesson = Members{{"modules", modules}, {"data", std::move(data)}};
+  for (auto& [name, value] : more) lesson.Set(name, std::move(value));
+  server.AddLesson(kLesson, lesson.Dump());
 }
+
+void LoaderTest::ServeLesson(const Json& lesson) { server.AddLesson(kLesson, lesson.Dump()); }
 
 void LoaderTest::Begin(const demo::Fields& changes) {
   Reopen();

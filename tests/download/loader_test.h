@@ -29,8 +29,10 @@ class LoaderTest : public ModuleTest {
   Json File(const std::string& name, const std::string& bytes = kFileBytes);
   Json Package(const std::string& name, const std::string& entry = {});
   static Json Question(int id, const std::string& quesType, Members content, const std::string& subType = "1");
-  // Makes them the answer to every request for questions.
-  void Serve(Items questions, Members data = {});
+  // Makes them the answer to every request for questions. `more` holds further members of the lesson.
+  void Serve(Items questions, Members data = {}, Members more = {});
+  // Serves a whole lesson document instead, as lesson.h describes it.
+  void ServeLesson(const Json& lesson);
 
   // A new run, which waits in the loading scene.
   void Begin(const demo::Fields& changes = {});

@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 #include "tests/faults/fault_test.h"
 #include "ui/alert_panel.h"
+#include "ui/exit_panel.h"
 
 namespace tumbo {
 namespace {
@@ -41,12 +42,18 @@ class Toddler : public FaultTest {
     return point.has_value();
   }
 
-  static bool DialogIsUp() { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }
+  // The course games ask in the alert panel; the books and the shelf in the exit panel.
+  static DialogBoard* Dialog() {
+    if (const auto alert = AlertPanel::Instance(); alert && alert->isShown()) return &*alert;
+    if (const auto exit = ExitPanel::Instance(); exit && exit->isShown()) return &*exit;
+    return nullptr;
+  }
+  static bool DialogIsUp() { return Dialog() != nullptr; }
 
   void Fidget() {
     // Whoever opens the quit question nearly always thinks better of it.
     if (DialogIsUp() && Below(20) > 0) {
-      Press(&AlertPanel::Instance()->cancelBtn->node());
+      Press(&Dialog()->cancelBtn->node());
       return Pass(Below(30));
     }
     const Vec2 spot = Spot();
@@ -75,10 +82,19 @@ class Toddler : public FaultTest {
   bool Leave() {
     for (int seconds = 0; seconds < demo::Driver::kPatience && !Over(); ++seconds) {
       if (DialogIsUp()) {
-        Press(&AlertPanel::Instance()->confirmBtn->node());
+        Press(&Dialog()->confirmBtn->node());
       } else {
+        // A page laid over the screen is closed first, as a child would, to reach the return button.
+        bool pressed = false;
         for (const auto& target : demo::Visible<Pointable>()) {
-          if (target->node().name == "ReturnBtn" && Press(&target->node())) break;
+          const std::string& name = target->node().name;
+          if ((name == "ReturnBtn" || name == "ReturnButton" || name == "Close") &&
+              (pressed = Press(&target->node()))) {
+            break;
+          }
+        }
+        for (const auto& target : demo::Visible<Pointable>()) {
+          if (!pressed && target->node().name.starts_with("CloseButton") && (pressed = Press(&target->node()))) break;
         }
       }
       Pass(60);

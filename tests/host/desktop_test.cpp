@@ -60,5 +60,17 @@ TEST(Desktop, TheConsoleDrivesAGameAndAStuckScriptNamesWhatItWaitedFor) {
   EXPECT_THAT(stuck.err, HasSubstr("the scene SingleChoice stopped answering: waited for Nothing/Here"));
 }
 
+TEST(Desktop, TheDeviceCanBeOffWifiFromTheStartOrFromTheConsole) {
+  const DesktopRun asked = RunDesktop("error-shelf-damaged --headless --autoplay --network cellular");
+  EXPECT_EQ(asked.status, 0);
+  EXPECT_THAT(asked.err, HasSubstr("the download tip asks first"));
+  EXPECT_THAT(asked.err, HasSubstr("the error dialog says 文件损坏053"));
+
+  const DesktopRun told = RunDesktop("error-shelf-damaged --headless --console", "network none\nwait 3\nquit\n");
+  EXPECT_EQ(told.status, 0);
+  EXPECT_THAT(told.err, HasSubstr("非wifi网络"));
+  EXPECT_EQ(RunDesktop("--network dialup").status, 2);
+}
+
 }  // namespace
 }  // namespace tumbo

@@ -23,6 +23,12 @@ TEST(CloudLog, ReproducesThePutOfTheServicesOwnClient) {
   EXPECT_EQ(demo::ValueOf(call.headers, "Authorization"), "LOG testKeyId:J6IjqQNvMz7jeZwqKzf29/GqI+0=");
 }
 
+TEST(CloudLog, LeavesAnEmptyTopicOut) {
+  const HttpCall call =
+      SignedLogPut({"https://logs.example", "testKeyId", "testKeySecret"}, {"demo", "demo_store", "", {}}, 1725148800);
+  EXPECT_EQ(Hex(call.body), "0a060880ddceb606");
+}
+
 using CloudLogTrial = ModuleTest;
 
 TEST_F(CloudLogTrial, EachCallPutsTheFixedItemAndAFailureIsOnlyLogged) {

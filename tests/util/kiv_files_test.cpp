@@ -22,15 +22,16 @@ struct KivFiles : ModuleTest {
   }
 };
 
-TEST_F(KivFiles, AFolderIsZippedWithoutMetaFilesAndAnUnreadableFileFailsTheCall) {
+TEST_F(KivFiles, AFolderIsZippedWithoutMetaFilesAndLeavesAnUnreadableFileOut) {
   for (const char* name : {"a/x.png", "a/x.png.meta", "a/b/y.png"}) ASSERT_TRUE(WriteFile(data / name, name));
   KivTool::ZipFile({data / "a"}, archive, note);
   EXPECT_THAT(Entries(), ElementsAre("a/", "a/x.png", "a/b/", "a/b/y.png"));
   fs::create_symlink("nowhere", data / "a/broken");
   KivTool::ZipFile({data / "a"}, archive, note);
+  EXPECT_THAT(Entries(), ElementsAre("a/", "a/x.png", "a/b/", "a/b/y.png"));
   KivTool::UnZipFile(archive, data / "out", note);
   EXPECT_EQ(*ReadFile(data / "out/a/b/y.png"), "a/b/y.png");
-  EXPECT_THAT(results, ElementsAre(true, false, true));
+  EXPECT_THAT(results, ElementsAre(true, true, true));
 }
 
 TEST_F(KivFiles, UnzippingRefusesAnEscapeAndAFileWithoutItsFolder) {

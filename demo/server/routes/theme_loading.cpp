@@ -1,4 +1,4 @@
-// What the theme loaders ask for themselves: the topics of a thinking level, and the pictures of the logic-four player.
+// What the theme loaders ask for themselves: the topics of a thinking level.
 #include "demo/server/api.h"
 
 namespace tumbo::demo {
@@ -9,7 +9,6 @@ void AddThemeLoadingRoutes(Api& api) {
     const std::string theme = call.Text("themeId1");
     return call.QuestionList(At(call.lesson, "/modules/" + theme).is_null() ? "think" : theme);
   });
-  api.Get("/commonGame/queryUserAvatar/*", [](const Call&) { return Json{{"userAvatar", ""}, {"gameSkin", ""}}; });
 }
 
 }  // namespace tumbo::demo

@@ -30,33 +30,18 @@ constexpr std::array<Interface, kReplies> kInterfaces{{
 }};
 
 // The verdicts on a file, in the words that the child's parents may pass on to the service.
-std::string FailureText(FailureKind kind) {
+std::string FailureText(FileFailure kind) {
   switch (kind) {
-    case FailureKind::Transport:
+    case FileFailure::Transport:
       return "网络异常073";
-    case FailureKind::Size:
-    case FailureKind::BrokenArchive:
+    case FileFailure::WrongSize:
+    case FileFailure::BrokenArchive:
       return "网络异常074";
-    case FailureKind::Missing:
-    case FailureKind::AbsentArchive:
+    case FileFailure::Missing:
+    case FileFailure::NoArchive:
       break;
   }
   return "网络异常075";
-}
-
-void LogFailure(FailureKind kind, const std::string& path) {
-  switch (kind) {
-    case FailureKind::Transport:
-      return LogError("游戏资源下载失败{}:{}", 2, path);
-    case FailureKind::Size:
-      return LogError("游戏资源size异常{}===={}", 2, path);
-    case FailureKind::Missing:
-      return LogError("游戏资源丢失{}===={}", 2, path);
-    case FailureKind::AbsentArchive:
-      return LogError("压缩包丢失:{}", path);
-    case FailureKind::BrokenArchive:
-      return LogError("解压失败:{}", path);
-  }
 }
 
 // Several members of the replies are JSON texts themselves. An empty one names no file.
@@ -157,21 +142,19 @@ Routine NetWorkLoadDWK::Load() {
   if (!manifest.isSafe()) co_return ErrorQuit(kBadReply);
 
   ClearExpireFile(kScene);
-  std::optional<FailureKind> failure;
+  // The last failure told is the verdict on a file that stayed lost; one that a retry mended is not held against it.
+  std::optional<FileFailure> failure;
   Job job({.manifest = manifest,
            .packages = packages,
            .width = Width::AllAtOnce,
+           .policy = Policy::Checked,
+           .transportDialog = false,
+           .archiveRequired = true,
            .onProgress = [this](Progress progress) { ProgressBar(progress); },
-           .checkOnPlan = true,
-           .reportsFailedDownload = false,
-           .onFailure =
-               [&failure](FailureKind kind, const std::string& path) {
-                 LogFailure(kind, path);
-                 failure = failure.value_or(kind);
-               }});
+           .onFailure = [&failure](FileFailure kind, const std::string&) { failure = kind; }});
   co_await job.Fetch();
   const bool whole = co_await job.Finish();
-  if (!whole || failure) co_return ErrorQuit(FailureText(failure.value_or(FailureKind::Missing)));
+  if (!whole) co_return ErrorQuit(FailureText(failure.value_or(FileFailure::Missing)));
 
   Log("游戏资源下载完成");
   bar.SetValue(0);

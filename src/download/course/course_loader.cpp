@@ -177,9 +177,10 @@ Task<bool> CourseLoader::Level1LoadComplete() {
   co_return true;
 }
 
-void CourseLoader::Level1LoadScene() {
+void CourseLoader::Level1LoadScene(std::string timedModule) {
   DownLoadEveryLevelInit();
   DispatchUIEvent(UIEventCode::NextLevelLoadClose);
+  if (!timedModule.empty()) StartTiming(std::move(timedModule));
   Log("第一关跳转游戏 Level1LoadScene sceneIndex = {}", quesTypes);
   LoadScene(FirstScene());
 }

@@ -45,7 +45,8 @@ class CourseLoader : public Loader {
   void StartTiming(std::string module);
   // After a moment to see the full bar. A loader that works ahead ends here.
   Task<bool> Level1LoadComplete();
-  void Level1LoadScene();
+  // With a module, its play time starts too, unless it runs already.
+  void Level1LoadScene(std::string timedModule = {});
 
   // Empty when no scene plays `quesTypes`.
   virtual std::string FirstScene() const;

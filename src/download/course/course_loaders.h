@@ -9,10 +9,14 @@ namespace tumbo {
 // game's node it works ahead in silence, and only raises Main::downloadNextSucceedAndRight.
 class NetWorkLoadEveryLevel : public download::CourseLoader {
   Routine Load() override;
+  // Keeps the answer in `questions`.
+  Routine AskForQuestions();
   Task<Reply> Request_2309();
   bool BeginLesson(const ResData& data);
   Task<bool> DataHandle(GameJsonModel reply);
   void ReportFlowEntry();
+
+  Reply questions;
 };
 
 // The bridge course and the word course: three questions a play, in rotation. NetWorkLoadEveryLevel adds it.

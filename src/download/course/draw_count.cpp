@@ -49,6 +49,7 @@ Routine RequestreqCard() {
     co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
   }
   const std::string body = DrawCountBody(CourseHistory(main.versionMonthBasicIdSynthIdList));
+  Log("获取抽卡次数UrlTemp===={}", Json(Json::Array{Defines::UploadDrawNumberInterface}).Dump());
   Log("{}接口的参数设置===={}", Defines::UploadDrawNumberInterface, body);
   const HttpReply answer = co_await KivTool::Post(Defines::BaseUrl() + Defines::UploadDrawNumberInterface, body);
   if (answer.ok()) {

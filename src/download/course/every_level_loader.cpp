@@ -18,15 +18,21 @@ constexpr int kLastMonthWithoutWeeks = 202408;
 }  // namespace
 
 Routine NetWorkLoadEveryLevel::Load() {
-  if (levelProgress.CurrQuesIndex == 1) {
-    bar.Attach(node());
-    const bool promotion = IsOneOf(main.isFestival, "2", "3", "4");
-    if (main.courseVersion == "4" && main.gameType == "3" && !promotion) {
-      // A cached question opens at once, and the count must still be stored when it comes.
-      HttpRequest::Instance().StartRoutine(RequestreqCard());
-    }
+  if (levelProgress.CurrQuesIndex == 1) bar.Attach(node());
+  // The question list is asked for first, up to its first wait.
+  const RoutineHandle asking = StartRoutine(AskForQuestions());
+  if (main.isSpecialTheme == "4") {
+    Log("main.isSpecialTheme1111111====={}", main.isSpecialTheme);
+  } else {
+    Log("main.isSpecialTheme1122222====={}", main.isSpecialTheme);
   }
-  Reply reply = co_await (main.isSpecialTheme == "4" ? Request_2309() : Request());
+  const bool promotion = IsOneOf(main.isFestival, "2", "3", "4");
+  if (levelProgress.CurrQuesIndex == 1 && main.courseVersion == "4" && main.gameType == "3" && !promotion) {
+    // A cached question opens at once, and the count must still be stored when it comes.
+    HttpRequest::Instance().StartRoutine(RequestreqCard());
+  }
+  co_await asking;
+  Reply reply = std::exchange(questions, std::nullopt);
   if (!reply) co_return;
   if (reply->data.gameDetailsVOList.front().quesType != kVideoQuestion) bar.Detach();
   if (main.downloadNum == 1 && !BeginLesson(reply->data)) co_return;
@@ -42,12 +48,20 @@ Routine NetWorkLoadEveryLevel::Load() {
   if (!co_await Level1LoadComplete()) co_return;
   // A course flow comes here whatever the configuration says, and its games have to fetch the other questions.
   main.isEveryLevelDownload = true;
-  StartTiming("1");
-  Level1LoadScene();
+  Level1LoadScene("1");
+}
+
+Routine NetWorkLoadEveryLevel::AskForQuestions() {
+  questions = co_await (main.isSpecialTheme == "4" ? Request_2309() : Request());
 }
 
 Task<CourseLoader::Reply> NetWorkLoadEveryLevel::Request_2309() {
   Log("获取游戏资源接口====");
+  // The month decides the path, so nothing is sent, or awaited, without one.
+  if (!ParseInt(main.courseMonth)) {
+    ErrorQuit(kBadData);
+    co_return std::nullopt;
+  }
   if (main.gameType != "3" || (main.period != "1" && main.courseVersion != "4")) {
     const auto body = FlowBody();
     if (!body) co_return std::nullopt;

@@ -2,6 +2,7 @@
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "core/theme_state.h"
+#include "download/checkpoint/checkpoint_loaders.h"
 #include "download/theme/theme_loaders.h"
 #include "engine/base/strings.h"
 #include "engine/io/store.h"
@@ -28,7 +29,7 @@ Routine SavePlayerPictures(std::string url) {
 }  // namespace
 
 void ThemeLoader::ErrorQuit(const std::string& error) {
-  main.isautomaticskip ? Log("ErrorQuit = {}", error) : Loader::ErrorQuit(error);
+  startedAhead ? Log("ErrorQuit = {}", error) : Loader::ErrorQuit(error);
 }
 
 bool ThemeLoader::Refuse(const std::string& error) {
@@ -127,7 +128,14 @@ Task<bool> ThemeLoader::Download(Order order) {
   // The park's word games also need their scenery, which a loader beside this one fetches.
   const bool isworddown = main.isSpecialTheme == "2" && IsWordGame();
   if (isworddown) {
-    co_await Until([this] { return main.isdownloadWordres0; });
+    // The one added with this loader, not any that has set the flag: one that died with its scene may have.
+    const Handle<CheckpointLoader> scenery = node().Get<CheckpointLoader>();
+    if (scenery) {
+      co_await Until([&scenery] { return !scenery || scenery->ended(); });
+      if (!scenery || !scenery->endedWell()) co_return false;
+    } else {
+      co_await Until([this] { return main.isdownloadWordres0; });
+    }
     main.isdownloadWordres0 = main.isdownloadWordres = false;
   }
   main.isdownloadSucceed = false;
@@ -137,7 +145,8 @@ Task<bool> ThemeLoader::Download(Order order) {
   }
   if (TinkingControl* thinking = TinkingControl::Instance()) thinking->isdownloadThink = true;
   if (isworddown) CNData::Instance().isdownloadfinsh = main.isdownloadWordres1 = true;
-  SetTimeScale(1);
+  // A running game that stands still does so behind its pause window, and has to stay that way.
+  if (!startedAhead) SetTimeScale(1);
   co_return true;
 }
 

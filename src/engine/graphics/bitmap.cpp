@@ -1,5 +1,7 @@
 #include "engine/graphics/bitmap.h"
 
+#include "engine/graphics/picture_file.h"
+
 #include <SDL_image.h>
 #include <zlib.h>
 
@@ -40,12 +42,19 @@ Result<Vec2> MeasurePng(std::string_view png) {
   return Failure{"the PNG is cut short"};
 }
 
+// Every start of frame: baseline, extended, progressive and lossless, with Huffman or arithmetic coding. The three
+// codes between them that are no frames are a Huffman table, a reserved code and an arithmetic table.
+bool StartsAFrame(size_t marker) {
+  constexpr size_t kFirst = 0xFFC0, kLast = 0xFFCF, kHuffmanTable = 0xFFC4, kReserved = 0xFFC8, kArithmetic = 0xFFCC;
+  return marker >= kFirst && marker <= kLast && marker != kHuffmanTable && marker != kReserved && marker != kArithmetic;
+}
+
+// As it shows, upright.
 Result<Vec2> MeasureJpeg(std::string_view jpeg) {
-  constexpr size_t kBaseline = 0xFFC0, kProgressive = 0xFFC2;
   for (size_t at = 2; at + 9 <= jpeg.size(); at += 2 + BigEndian(jpeg, at + 2, 2)) {
-    const size_t marker = BigEndian(jpeg, at, 2);
-    if (marker >= kBaseline && marker <= kProgressive && jpeg.find("\xFF\xD9", at) != jpeg.npos) {
-      return Vec2(BigEndian(jpeg, at + 7, 2), BigEndian(jpeg, at + 5, 2));
+    if (StartsAFrame(BigEndian(jpeg, at, 2)) && jpeg.find("\xFF\xD9", at) != jpeg.npos) {
+      const Vec2 stored(BigEndian(jpeg, at + 7, 2), BigEndian(jpeg, at + 5, 2));
+      return SwapsSides(JpegOrientation(jpeg)) ? Vec2(stored.y, stored.x) : stored;
     }
   }
   return Failure{"the JPEG is cut short"};
@@ -104,19 +113,14 @@ Result<Vec2> MeasurePicture(std::string_view bytes) {
 }
 
 Result<Bitmap> DecodePicture(std::string_view bytes) {
-  if (const auto size = MeasurePicture(bytes); !size) return size.failure();
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
-  // Only these need a copy of their own on the way; the rest is converted straight into the bitmap.
-  if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return Failure{SDL_GetError()};
-  Bitmap bitmap(surface->w, surface->h);
-  if (SDL_ConvertPixels(bitmap.width, bitmap.height, surface->format->format, surface->pixels, surface->pitch,
-                        SDL_PIXELFORMAT_RGBA32, bitmap.rgba.data(), bitmap.width * 4) != 0) {
-    return Failure{SDL_GetError()};
-  }
-  return bitmap;
+  const auto size = MeasurePicture(bytes);
+  if (!size) return size.failure();
+  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
+  auto stored = DecodeJpeg(bytes);
+  if (!stored) return stored;
+  Bitmap upright = Orient(*stored, JpegOrientation(bytes));
+  if (Vec2(upright.width, upright.height) != *size) return Failure{"the JPEG's frame and its pictures disagree"};
+  return upright;
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

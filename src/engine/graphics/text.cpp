@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/font.h"
+#include "engine/graphics/html_color.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -20,12 +21,6 @@ std::optional<std::string_view> TakeTag(std::string_view& text, std::string_view
   const auto value = text.substr(opening.size(), close - opening.size());
   text.remove_prefix(close + 1);
   return value;
-}
-
-Color ParseColor(std::string_view hex) {
-  uint32_t value = 0;
-  std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
-  return hex.size() == 8 ? Color::Hex(value >> 8).WithAlpha((value & 255) / 255.f) : Color::Hex(value);
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
@@ -60,8 +55,8 @@ std::vector<Text::Letter> Text::Parse() const {
   std::vector<std::optional<Color>> colors(1);
   std::vector<float> sizes{static_cast<float>(fontSize)};
   for (std::string_view rest = text; !rest.empty();) {
-    if (const auto hex = TakeTag(rest, "<color=#")) {
-      colors.push_back(ParseColor(*hex));
+    if (const auto color = TakeTag(rest, "<color=")) {
+      colors.push_back(ReadHtmlColor(*color).value_or(kBlack));
     } else if (const auto size = TakeTag(rest, "<size=")) {
       sizes.push_back(ParseFloat(*size).value_or(sizes.back()));
     } else if (colors.size() > 1 && TakeTag(rest, "</color")) {

@@ -2,7 +2,10 @@
 
 #include <zip.h>
 
+#include <iconv.h>
+
 #include <fstream>
+#include <optional>
 
 #include "engine/base/strings.h"
 
@@ -11,6 +14,51 @@ namespace {
 
 // Far beyond any picture or clip, and short of what would take the device down.
 constexpr uint64_t kLargestInMemory = 256 << 20;
+
+bool IsUtf8(std::string_view text) {
+  while (!text.empty()) {
+    const std::string_view rest = text;
+    if (TakeLetter(text) == U'\uFFFD' && !rest.starts_with("\uFFFD")) return false;
+  }
+  return true;
+}
+
+// Empty when the bytes are not GBK.
+std::optional<std::string> FromGbk(std::string_view bytes) {
+  const iconv_t converter = iconv_open("UTF-8", "GB18030");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string text(bytes.size() * 2 + 4, '\0');
+  char* from = const_cast<char*>(bytes.data());
+  char* to = text.data();
+  size_t left = bytes.size(), room = text.size();
+  const bool whole = iconv(converter, &from, &left, &to, &room) != static_cast<size_t>(-1) && left == 0;
+  iconv_close(converter);
+  if (!whole) return std::nullopt;
+  text.resize(text.size() - room);
+  return text;
+}
+
+// Zip tools on Chinese Windows write names in GBK and leave the UTF-8 flag off, which by the letter of the format
+// means the old DOS code page. A flagless name that is not UTF-8 is read as GBK, where it is that.
+std::string EntryName(zip_t* archive, zip_uint64_t index) {
+  const auto name = [&](zip_flags_t flags) {
+    const char* found = zip_get_name(archive, index, flags);
+    return std::string(found ? found : "");
+  };
+  const std::string raw = name(ZIP_FL_ENC_RAW), guessed = name(ZIP_FL_ENC_GUESS), strict = name(ZIP_FL_ENC_STRICT);
+  if (IsUtf8(raw)) return raw;
+  const bool flagged = strict == raw;
+  const auto gbk = flagged || guessed != strict ? std::nullopt : FromGbk(raw);
+  return gbk.value_or(guessed);
+}
+
+// WinZip's AES format in its second version stores no CRC, since its authentication code covers the data; the zip
+// library checks a CRC of 0 all the same and fails at the end of the entry.
+bool StoresNoCrc(const zip_stat_t& stat) {
+  const bool aes = stat.encryption_method == ZIP_EM_AES_128 || stat.encryption_method == ZIP_EM_AES_192 ||
+                   stat.encryption_method == ZIP_EM_AES_256;
+  return aes && (stat.valid & ZIP_STAT_CRC) && stat.crc == 0 && stat.size > 0;
+}
 
 }  // namespace
 
@@ -36,21 +84,35 @@ Result<ZipReader> ZipReader::Adopt(zip* archive, std::shared_ptr<std::string> by
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
     zip_stat_t stat;
     if (zip_stat_index(archive, i, 0, &stat) != 0 || !stat.name) return Failure{zip_strerror(archive)};
-    reader.listing.push_back({ReplaceAll(stat.name, "\\", "/"), stat.size});
+    reader.listing.push_back({ReplaceAll(EntryName(archive, i), "\\", "/"), stat.size, StoresNoCrc(stat)});
   }
   return reader;
 }
 
 Result<> ZipReader::Stream(size_t index, const std::function<bool(std::string_view)>& take) const {
   const ZipEntry& entry = listing.at(index);
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), index, 0), zip_fclose);
-  if (!file) return Failure{entry.name + ": " + zip_strerror(archive.get())};
+  using File = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+  const auto open = [&](zip_flags_t flags) { return File(zip_fopen_index(archive.get(), index, flags), zip_fclose); };
   std::vector<char> chunk(64 << 10);
+  // Read as it is stored, the entry is decrypted and its authentication code checked, with no CRC to fail.
+  if (entry.authenticatedOnly) {
+    const File stored = open(ZIP_FL_COMPRESSED);
+    if (!stored) return Failure{entry.name + ": " + zip_strerror(archive.get())};
+    zip_int64_t count;
+    while ((count = zip_fread(stored.get(), chunk.data(), chunk.size())) > 0) continue;
+    if (count < 0) return Failure{entry.name + " is damaged"};
+  }
+  const File file = open(0);
+  if (!file) return Failure{entry.name + ": " + zip_strerror(archive.get())};
   uint64_t total = 0;
   while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+    const bool onlyTheCrc = entry.authenticatedOnly && total == entry.size &&
+                            zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_CRC;
+    if (count < 0 && onlyTheCrc) break;
     if (count < 0 || (total += count) > entry.size) return Failure{entry.name + " is damaged"};
     if (!take({chunk.data(), static_cast<size_t>(count)})) return Failure{"cannot write " + entry.name};
   }
+  if (total != entry.size) return Failure{entry.name + " is damaged"};
   return {};
 }
 

@@ -14,6 +14,7 @@ namespace tumbo {
 struct ZipEntry {
   std::string name;
   uint64_t size = 0;
+  bool authenticatedOnly = false;  // Its data carries an authentication code and no CRC.
 
   bool isFolder() const { return name.ends_with('/'); }
 };

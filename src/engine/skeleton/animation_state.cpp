@@ -7,17 +7,21 @@
 namespace tumbo {
 namespace {
 
-// Frame times do not add up exactly, yet an animation of 1 s should not take sixty-one frames.
+// Frame times do not add up exactly, yet an animation of 1 s should not take sixty-one frames, nor an event keyed at
+// 0.5 s wait for the thirty-first. The slack is for counting passes and firing events only: poses are at the clock's
+// own time.
 constexpr double kSlack = 1e-5;
 // A loop shorter than this is a still pose. It completes once, not many times a frame.
 constexpr float kShortestLoop = 1e-3f;
 
 bool Repeats(const TrackEntry& entry) { return entry.loops && entry.duration() >= kShortestLoop; }
 
+// A pass that was counted as complete shows its end, even while the clock is a hair short of it.
 float TimeInPass(const TrackEntry& entry) {
-  const double time = entry.time + kSlack;
-  return static_cast<float>(Repeats(entry) ? std::fmod(time, entry.duration())
-                                           : std::min<double>(time, entry.duration()));
+  if (!Repeats(entry)) return static_cast<float>(std::min<double>(entry.time, entry.duration()));
+  const double start = static_cast<double>(entry.passes) * entry.duration();
+  if (entry.time < start) return entry.duration();
+  return static_cast<float>(std::fmod(entry.time, entry.duration()));
 }
 
 void AdvanceFades(TrackEntry& entry, float seconds) {

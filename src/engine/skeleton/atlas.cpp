@@ -104,3 +104,15 @@ Result<Atlas> ReadAtlas(std::string_view text, const FileSource& pages) {
 }
 
 }  // namespace tumbo
+
+namespace tumbo {
+
+std::set<std::string, std::less<>> AtlasRegionNames(std::string_view text) {
+  std::set<std::string, std::less<>> names;
+  for (const Entry& entry : ReadEntries(text)) {
+    if (!entry.isPage && entry.fields.contains("bounds")) names.insert(entry.name);
+  }
+  return names;
+}
+
+}  // namespace tumbo

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/graphics/texture.h"
@@ -22,5 +23,7 @@ using Atlas = std::map<std::string, AtlasRegion, std::less<>>;
 using FileSource = std::function<Result<std::string>(const std::string& name)>;
 
 Result<Atlas> ReadAtlas(std::string_view text, const FileSource& pages);
+// The regions that the atlas lists, without opening its pages.
+std::set<std::string, std::less<>> AtlasRegionNames(std::string_view text);
 
 }  // namespace tumbo

@@ -9,6 +9,8 @@ struct Pose {
   struct Slot {
     Color color;
     std::string_view attachment;  // Into the skeleton's data; empty shows nothing.
+    // The frame of a sequence that a key chose, in the skin that the key named; otherwise the setup frame shows.
+    int sequenceSkin = -1, sequenceFrame = -1;
   };
 
   std::vector<BonePlacement> bones;

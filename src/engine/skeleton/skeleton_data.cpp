@@ -1,28 +1,28 @@
 #include "engine/skeleton/skeleton_data.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tumbo {
 namespace {
 
-constexpr int kBezierHalvings = 20;
+// Frame times do not add up exactly, and a frame that is due now should show now.
+constexpr double kFrameSlack = 1e-4;
 
 Vec2 Heading(float degrees) { return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))}; }
 
-float Cubic(float a, float b, float c, float d, float t) {
-  const float rest = 1 - t;
-  return rest * rest * (rest * a + 3 * t * b) + t * t * (3 * rest * c + t * d);
+// On the straight line through `from` and `to`, at `time`.
+float Between(Vec2 from, Vec2 to, float time) {
+  return to.x > from.x ? from.y + (to.y - from.y) * (time - from.x) / (to.x - from.x) : from.y;
 }
 
-float BezierAt(const KeyedValue::Key& from, const KeyedValue::Key& to, float time) {
-  const auto& [first, second] = from.controls;
-  float low = 0, high = 1;
-  for (int i = 0; i < kBezierHalvings; ++i) {
-    const float middle = (low + high) / 2;
-    (Cubic(from.time, first.x, second.x, to.time, middle) <= time ? low : high) = middle;
-  }
-  return Cubic(from.value, first.y, second.y, to.value, low);
+// Counts on through a pingpong: up from the first frame to the last, down again, and so on.
+int Bounce(int step, int count) {
+  const int period = 2 * count - 2;
+  if (period <= 0) return 0;
+  step %= period;
+  return step < count ? step : period - step;
 }
 
 template <class T>
@@ -38,13 +38,59 @@ Affine BonePlacement::ToAffine() const {
   return {Heading(rotation + shearX) * scaleX, Heading(rotation + 90 + shearY) * scaleY, {x, y}};
 }
 
+std::array<Vec2, KeyedValue::kBezierSamples> KeyedValue::Sample(Vec2 from, Vec2 first, Vec2 second, Vec2 to) {
+  std::array<Vec2, kBezierSamples> samples;
+  for (int i = 0; i < kBezierSamples; ++i) {
+    const double t = (i + 1) / double{kBezierSamples + 1}, rest = 1 - t;
+    const auto along = [&](float a, float b, float c, float d) {
+      return static_cast<float>(rest * rest * (rest * a + 3 * t * b) + t * t * (3 * rest * c + t * d));
+    };
+    samples[i] = {along(from.x, first.x, second.x, to.x), along(from.y, first.y, second.y, to.y)};
+  }
+  return samples;
+}
+
 std::optional<float> KeyedValue::At(float time) const {
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (next == keys.begin()) return std::nullopt;
   const Key& key = next[-1];
   if (next == keys.end() || key.curve == Curve::Stepped) return key.value;
-  if (key.curve == Curve::Bezier) return BezierAt(key, *next, time);
-  return glm::mix(key.value, next->value, (time - key.time) / (next->time - key.time));
+  Vec2 from(key.time, key.value);
+  if (key.curve == Curve::Bezier) {
+    for (const Vec2& sample : key.samples) {
+      if (sample.x >= time) return Between(from, sample, time);
+      from = sample;
+    }
+  }
+  return Between(from, {next->time, next->value}, time);
+}
+
+std::optional<int> SequenceLine::At(float time) const {
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
+  if (next == keys.begin()) return std::nullopt;
+  const Key& key = next[-1];
+  int step = key.index;
+  if (key.mode != Mode::Hold && key.delay > 0) {
+    step += static_cast<int>(std::min((time - key.time) / key.delay + kFrameSlack, double{INT_MAX / 2}));
+  }
+  step = std::max(step, 0);
+  const int last = std::max(count - 1, 0);
+  switch (key.mode) {
+    case Mode::Hold:
+    case Mode::Once:
+      return std::min(step, last);
+    case Mode::Loop:
+      return step % (last + 1);
+    case Mode::Pingpong:
+      return Bounce(step, count);
+    case Mode::OnceReverse:
+      return std::max(last - step, 0);
+    case Mode::LoopReverse:
+      return last - step % (last + 1);
+    case Mode::PingpongReverse:
+      return Bounce(step + last, count);
+  }
+  return step;
 }
 
 std::vector<std::string> SkeletonData::AnimationNames() const { return NamesOf(animations); }

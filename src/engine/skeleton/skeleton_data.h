@@ -45,16 +45,42 @@ struct BonePlacement {
 struct KeyedValue {
   enum class Curve { Linear, Stepped, Bezier };
 
+  // The points at which a Bézier is read, between its key and the next; values in between lie on straight lines.
+  static constexpr int kBezierSamples = 9;
+
   struct Key {
     float time, value;
-    Curve curve;                   // Leads to the next key.
-    std::array<Vec2, 2> controls;  // Of a Bézier, as (time, value).
+    Curve curve;                                 // Leads to the next key.
+    std::array<Vec2, kBezierSamples> samples{};  // Of a Bézier, as (time, value).
   };
 
   std::vector<Key> keys;
 
+  // Reads a Bézier as the editor shows it, from its two control points as (time, value).
+  static std::array<Vec2, kBezierSamples> Sample(Vec2 from, Vec2 first, Vec2 second, Vec2 to);
+
   // Empty before the first key.
   std::optional<float> At(float time) const;
+};
+
+// Which frame of a picture sequence shows, over time.
+struct SequenceLine {
+  enum class Mode { Hold, Once, Loop, Pingpong, OnceReverse, LoopReverse, PingpongReverse };
+
+  struct Key {
+    float time;
+    Mode mode;
+    int index;
+    float delay;  // Seconds a frame.
+  };
+
+  int skin, slot;
+  std::string attachment;
+  int count;  // Frames of the sequence.
+  std::vector<Key> keys;
+
+  // Empty before the first key.
+  std::optional<int> At(float time) const;
 };
 
 struct SkeletonEvent {
@@ -63,6 +89,9 @@ struct SkeletonEvent {
   int intValue = 0;
   float floatValue = 0;
   std::string text;
+  // Kept as the file has them; nothing plays them.
+  std::string audio;
+  float volume = 1, balance = 0;
 };
 
 struct SkeletonAnimation {
@@ -94,6 +123,7 @@ struct SkeletonAnimation {
   float duration = 0;
   std::vector<BoneLine> bones;
   std::vector<ColorLine> colors;
+  std::vector<SequenceLine> sequences;
   // These three are sorted by time.
   std::vector<AttachmentKey> attachments;
   std::vector<DrawOrderKey> drawOrders;
@@ -101,10 +131,14 @@ struct SkeletonAnimation {
 };
 
 struct SkeletonData {
+  // What a bone takes from its parent's transform.
+  enum class Inherit { Normal, OnlyTranslation, NoRotationOrReflection, NoScale, NoScaleOrReflection };
+
   struct Bone {
     std::string name;
     int parent = -1;  // Always an earlier bone.
     BonePlacement setup;
+    Inherit inherit = Inherit::Normal;
   };
 
   struct Slot {
@@ -116,9 +150,19 @@ struct SkeletonData {
   };
 
   // A picture, in the space of its slot's bone.
-  struct Region {
+  struct Picture {
     TextureRef texture;
     std::array<Corner, 4> corners;
+  };
+
+  // The picture of the setup pose, and for a sequence all of its frames.
+  struct Region : Picture {
+    std::vector<Picture> frames;
+
+    // A frame that the sequence lacks shows the setup picture.
+    const Picture& Frame(int index) const {
+      return index >= 0 && static_cast<size_t>(index) < frames.size() ? frames[index] : *this;
+    }
   };
 
   struct Skin {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
@@ -38,6 +40,49 @@ constexpr BoneTimeline kBoneTimelines[] = {
 };
 
 constexpr float Color::* kChannels[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+
+constexpr std::pair<std::string_view, SkeletonData::Inherit> kInherits[] = {
+    {"normal", SkeletonData::Inherit::Normal},
+    {"onlyTranslation", SkeletonData::Inherit::OnlyTranslation},
+    {"noRotationOrReflection", SkeletonData::Inherit::NoRotationOrReflection},
+    {"noScale", SkeletonData::Inherit::NoScale},
+    {"noScaleOrReflection", SkeletonData::Inherit::NoScaleOrReflection},
+};
+
+constexpr std::pair<std::string_view, SequenceLine::Mode> kSequenceModes[] = {
+    {"hold", SequenceLine::Mode::Hold},
+    {"once", SequenceLine::Mode::Once},
+    {"loop", SequenceLine::Mode::Loop},
+    {"pingpong", SequenceLine::Mode::Pingpong},
+    {"onceReverse", SequenceLine::Mode::OnceReverse},
+    {"loopReverse", SequenceLine::Mode::LoopReverse},
+    {"pingpongReverse", SequenceLine::Mode::PingpongReverse},
+};
+
+// More frames than any sequence an animator would draw.
+constexpr int kLongestSequence = 10000;
+
+// What the warning calls each thing that plays without: attachment types, constraints, blends and timelines.
+constexpr std::pair<std::string_view, std::string_view> kFeatures[] = {
+    {"mesh", "meshes"},
+    {"linkedmesh", "meshes"},
+    {"deform", "meshes"},
+    {"clipping", "clipping"},
+    {"boundingbox", "bounding boxes"},
+    {"point", "points"},
+    {"path", "path constraints"},
+    {"ik", "IK constraints"},
+    {"transform", "transform constraints"},
+    {"physics", "physics constraints"},
+    {"dark", "two-colour tint"},
+    {"rgba2", "two-colour tint"},
+    {"rgb2", "two-colour tint"},
+};
+
+std::string Feature(const std::string& raw) {
+  const auto found = std::ranges::find(kFeatures, raw, &std::pair<std::string_view, std::string_view>::first);
+  return found == std::end(kFeatures) ? raw + " keys" : std::string(found->second);
+}
 
 [[noreturn]] void Refuse(const std::string& reason) { throw std::runtime_error(reason); }
 
@@ -87,8 +132,14 @@ BonePlacement ReadPlacement(const Json& json) {
 }
 
 SkeletonEvent ReadEvent(const Json& json, const SkeletonEvent& defaults) {
-  return {defaults.name, Number(json, "time"), Integer(json, "int", defaults.intValue),
-          Number(json, "float", defaults.floatValue), String(json, "string", defaults.text)};
+  return {defaults.name,
+          Number(json, "time"),
+          Integer(json, "int", defaults.intValue),
+          Number(json, "float", defaults.floatValue),
+          String(json, "string", defaults.text),
+          String(json, "audio", defaults.audio),
+          Number(json, "volume", defaults.volume),
+          Number(json, "balance", defaults.balance)};
 }
 
 // One channel of a timeline, whose curves hold four numbers for each channel.
@@ -101,11 +152,23 @@ KeyedValue ReadChannel(const Json& keys, size_t channel, const std::function<flo
     if (curve.is_array()) {
       const auto at = [&](size_t i) { return Bounded(curve.at(channel * 4 + i)); };
       key.curve = KeyedValue::Curve::Bezier;
-      key.controls = {Vec2(at(0), at(1)), Vec2(at(2), at(3))};
+      // Its two control points, which lead to the next key; the samples wait until that key is known.
+      key.samples[0] = Vec2(at(0), at(1));
+      key.samples[1] = Vec2(at(2), at(3));
     }
     values.keys.push_back(key);
   }
   std::ranges::stable_sort(values.keys, {}, &KeyedValue::Key::time);
+  for (size_t i = 0; i < values.keys.size(); ++i) {
+    KeyedValue::Key& key = values.keys[i];
+    if (key.curve != KeyedValue::Curve::Bezier) continue;
+    if (i + 1 == values.keys.size()) {
+      key.curve = KeyedValue::Curve::Stepped;
+      continue;
+    }
+    const KeyedValue::Key& next = values.keys[i + 1];
+    key.samples = KeyedValue::Sample({key.time, key.value}, key.samples[0], key.samples[1], {next.time, next.value});
+  }
   return values;
 }
 
@@ -124,12 +187,44 @@ int IndexOf(const std::vector<T>& list, const std::string& name, const std::stri
   return static_cast<int>(found - list.data());
 }
 
+// The atlas names of a sequence's frames: its name, then the frame number padded with zeros.
+std::vector<std::string> SequenceNames(const std::string& name, const Json& sequence) {
+  const int count = Integer(sequence, "count"), start = Integer(sequence, "start", 1);
+  const int digits = std::clamp(Integer(sequence, "digits"), 0, 9);
+  if (count < 1 || count > kLongestSequence || start < 0 || start > INT_MAX - count) Refuse("bad sequence of " + name);
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back(fmt::format("{}{:0{}}", name, start + i, digits));
+  return names;
+}
+
+// Every atlas region that the skeleton's pictures name.
+std::set<std::string, std::less<>> RegionNames(const Json& json) {
+  std::set<std::string, std::less<>> names;
+  for (const Json& skin : Member(json, "skins")) {
+    for (const auto& [slot, attachments] : Member(skin, "attachments").items()) {
+      for (const auto& [key, attachment] : attachments.items()) {
+        if (String(attachment, "type", "region") != "region") continue;
+        const std::string name = String(attachment, "path", String(attachment, "name", key));
+        const Json& sequence = Member(attachment, "sequence");
+        if (sequence.is_null()) {
+          names.insert(name);
+        } else {
+          std::ranges::copy(SequenceNames(name, sequence), std::inserter(names, names.end()));
+        }
+      }
+    }
+  }
+  return names;
+}
+
 // Throws at the first thing that makes no sense.
 class Reader {
  public:
   Reader(SkeletonData& data, const Atlas& atlas) : data(data), atlas(atlas) {}
 
   std::set<std::string> skipped;
+
+  void Skip(const std::string& raw) { skipped.insert(Feature(raw)); }
 
   void ReadAll(const Json& json) {
     const Json& setup = Member(json, "skeleton");
@@ -140,8 +235,8 @@ class Reader {
     for (const Json& skin : Member(json, "skins")) ReadSkin(skin);
     for (const auto& [name, event] : Member(json, "events").items()) data.events.push_back(ReadEvent(event, {name}));
     for (const auto& [name, animation] : Member(json, "animations").items()) ReadAnimation(name, animation);
-    for (const char* constraint : {"ik", "transform", "path"}) {
-      if (json.contains(constraint)) skipped.insert(constraint);
+    for (const char* constraint : {"ik", "transform", "path", "physics"}) {
+      if (!Member(json, constraint).empty()) Skip(constraint);
     }
   }
 
@@ -152,13 +247,17 @@ class Reader {
   void ReadBone(const Json& json) {
     const std::string parent = String(json, "parent");
     const int parentIndex = parent.empty() ? -1 : IndexOf(data.bones, parent, "parent bone");
-    data.bones.push_back({String(json, "name"), parentIndex, ReadPlacement(json)});
-    if (const auto mode = String(json, "transform", "normal"); mode != "normal") skipped.insert(mode);
+    // Its older name is `transform`.
+    const std::string mode = String(json, "inherit", String(json, "transform", "normal"));
+    const auto inherit = std::ranges::find(kInherits, mode, &std::pair<std::string_view, SkeletonData::Inherit>::first);
+    if (inherit == std::end(kInherits)) Refuse("unknown inheritance " + mode);
+    data.bones.push_back({String(json, "name"), parentIndex, ReadPlacement(json), inherit->second});
   }
 
   void ReadSlot(const Json& json) {
     const std::string blend = String(json, "blend", "normal");
-    if (blend != "normal" && blend != "additive") skipped.insert(blend);
+    if (blend != "normal" && blend != "additive") skipped.insert(blend + " blending");
+    if (json.contains("dark")) Skip("dark");
     data.slots.push_back({String(json, "name"), IndexOf(data.bones, String(json, "bone"), "bone"), ReadColor(json),
                           String(json, "attachment"), blend == "additive" ? Blend::Additive : Blend::Normal});
   }
@@ -168,11 +267,11 @@ class Reader {
     skin.regions.resize(data.slots.size());
     for (const auto& [slot, attachments] : Member(json, "attachments").items()) {
       for (const auto& [key, attachment] : attachments.items()) {
-        const std::string type = attachment.contains("sequence") ? "sequence" : String(attachment, "type", "region");
+        const std::string type = String(attachment, "type", "region");
         if (type == "region") {
           skin.regions[SlotIndex(slot)][key] = ReadRegion(key, attachment);
         } else {
-          skipped.insert(type);
+          Skip(type);
         }
       }
     }
@@ -180,6 +279,18 @@ class Reader {
 
   SkeletonData::Region ReadRegion(const std::string& key, const Json& json) const {
     const std::string name = String(json, "path", String(json, "name", key));
+    SkeletonData::Region region;
+    const Json& sequence = Member(json, "sequence");
+    if (sequence.is_null()) {
+      static_cast<SkeletonData::Picture&>(region) = ReadPicture(name, json);
+      return region;
+    }
+    for (const std::string& frame : SequenceNames(name, sequence)) region.frames.push_back(ReadPicture(frame, json));
+    static_cast<SkeletonData::Picture&>(region) = region.Frame(Integer(sequence, "setup"));
+    return region;
+  }
+
+  SkeletonData::Picture ReadPicture(const std::string& name, const Json& json) const {
     const auto found = atlas.find(name);
     if (found == atlas.end()) Refuse("the atlas lacks " + name);
     const AtlasRegion& picture = found->second;
@@ -206,7 +317,16 @@ class Reader {
     for (const Json& key : Member(json, "events")) {
       animation.events.push_back(ReadEvent(key, data.events[IndexOf(data.events, String(key, "name"), "event")]));
     }
-    if (json.contains("attachments")) skipped.insert("deform");
+    for (const auto& [skin, slots] : Member(json, "attachments").items()) {
+      for (const auto& [slot, attachments] : slots.items()) {
+        for (const auto& [key, timelines] : attachments.items()) {
+          ReadAttachmentTimelines(animation, skin, SlotIndex(slot), key, timelines);
+        }
+      }
+    }
+    for (const char* skippedKind : {"deform", "ik", "transform", "path", "physics"}) {
+      if (!Member(json, skippedKind).empty()) Skip(skippedKind);
+    }
     std::ranges::stable_sort(animation.attachments, {}, &SkeletonAnimation::AttachmentKey::time);
     std::ranges::stable_sort(animation.drawOrders, {}, &SkeletonAnimation::DrawOrderKey::time);
     std::ranges::stable_sort(animation.events, {}, &SkeletonEvent::time);
@@ -214,10 +334,7 @@ class Reader {
 
   void ReadBoneTimeline(SkeletonAnimation& animation, int bone, const std::string& kind, const Json& keys) {
     const auto timeline = std::ranges::find(kBoneTimelines, kind, &BoneTimeline::name);
-    if (timeline == std::end(kBoneTimelines)) {
-      skipped.insert(kind);
-      return;
-    }
+    if (timeline == std::end(kBoneTimelines)) return Skip(kind);
     const bool scales = kind.starts_with("scale");
     const auto add = [&](float BonePlacement::* field, size_t channel, const char* name) {
       const auto value = [&](const Json& key) { return Number(key, name, scales ? 1 : 0); };
@@ -239,8 +356,37 @@ class Reader {
         animation.colors.push_back({slot, kChannels[channel], ReadChannel(keys, channel, value)});
       }
     } else {
-      skipped.insert(kind);
+      Skip(kind);
     }
+  }
+
+  void ReadAttachmentTimelines(SkeletonAnimation& animation, const std::string& skinName, int slot,
+                               const std::string& key, const Json& timelines) {
+    const int skin = IndexOf(data.skins, skinName, "skin");
+    const auto& regions = data.skins[skin].regions[slot];
+    const auto region = regions.find(key);
+    for (const auto& [kind, keys] : timelines.items()) {
+      if (kind != "sequence") {
+        Skip(kind);
+      } else if (region != regions.end() && !region->second.frames.empty()) {
+        animation.sequences.push_back(ReadSequenceLine(skin, slot, key, region->second, keys));
+      }
+      // Otherwise it belongs to an attachment that is skipped, and is named with it.
+    }
+  }
+
+  static SequenceLine ReadSequenceLine(int skin, int slot, const std::string& key, const SkeletonData::Region& region,
+                                       const Json& keys) {
+    SequenceLine line{skin, slot, key, static_cast<int>(region.frames.size()), {}};
+    for (const Json& json : keys) {
+      const std::string mode = String(json, "mode", "hold");
+      const auto found =
+          std::ranges::find(kSequenceModes, mode, &std::pair<std::string_view, SequenceLine::Mode>::first);
+      if (found == std::end(kSequenceModes)) Refuse("unknown sequence mode " + mode);
+      line.keys.push_back({Number(json, "time"), found->second, Integer(json, "index"), Number(json, "delay")});
+    }
+    std::ranges::stable_sort(line.keys, {}, &SequenceLine::Key::time);
+    return line;
   }
 
   // The slots that were moved take their places, and the others fill the gaps in their setup order.
@@ -276,12 +422,36 @@ T Required(Result<T> result) {
   return *std::move(result);
 }
 
+// The skeleton's own atlas, else the first of `atlases` that holds every region it names; as the file's name and text.
+std::pair<std::string, std::string> FindAtlas(const std::string& name, const Json& json, const FileSource& files,
+                                              const std::vector<std::string>& atlases) {
+  auto own = files(name + ".atlas");
+  if (own || atlases.empty()) return {name + ".atlas", Required(std::move(own))};
+  const auto needed = RegionNames(json);
+  for (const std::string& file : atlases) {
+    auto text = files(file);
+    if (!text) continue;
+    const auto held = AtlasRegionNames(*text);
+    if (std::ranges::all_of(needed, [&](const std::string& region) { return held.contains(region); })) {
+      return {file, *std::move(text)};
+    }
+  }
+  Refuse("no atlas holds all of its pictures");
+}
+
 }  // namespace
 
-Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& files) {
+Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& files,
+                                 const std::vector<std::string>& atlases) {
   try {
     const Json json = Json::parse(Required(files(name + ".json")), RefuseDeepNesting);
-    const Atlas atlas = Required(ReadAtlas(Required(files(name + ".atlas")), files));
+    const auto [atlasName, atlasText] = FindAtlas(name, json, files, atlases);
+    // An atlas names its pages from its own folder.
+    const std::string folder = fs::path(atlasName).parent_path().string();
+    const FileSource pages = [&](const std::string& page) {
+      return files(folder.empty() ? page : folder + "/" + page);
+    };
+    const Atlas atlas = Required(ReadAtlas(atlasText, pages));
     const auto data = std::make_shared<SkeletonData>(name);
     Reader reader(*data, atlas);
     reader.ReadAll(json);
@@ -294,7 +464,9 @@ Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& file
 }
 
 SkeletonRef LoadSkeleton(const Bundle& bundle, const std::string& name) {
-  const auto skeleton = ReadSkeleton(name, [&](const std::string& file) { return bundle.ReadEntry(file); });
+  std::vector<std::string> atlases;
+  for (const std::string& asset : bundle.AssetNames({".atlas"})) atlases.push_back(asset + ".atlas");
+  const auto skeleton = ReadSkeleton(name, [&](const std::string& file) { return bundle.ReadEntry(file); }, atlases);
   return skeleton ? *skeleton : nullptr;
 }
 

@@ -1,4 +1,5 @@
-// Loads skeletons. The asset N is the files N.json and N.atlas, and the pages that the atlas names.
+// Loads skeletons. The asset N is the file N.json with the atlas N.atlas, or else with the bundle's atlas that holds
+// all its pictures, and the pages that the atlas names.
 #pragma once
 
 #include "engine/skeleton/atlas.h"
@@ -8,8 +9,10 @@ namespace tumbo {
 
 class Bundle;
 
-// A failure is logged as well as returned. The skeleton needs nothing of `files` afterwards.
-Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& files);
+// A failure is logged as well as returned. The skeleton needs nothing of `files` afterwards. Without N.atlas, the first
+// of `atlases` (file names) that holds every picture that the skeleton names serves.
+Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& files,
+                                 const std::vector<std::string>& atlases = {});
 
 // Null, with the reason logged, when the asset is missing or broken. The skeleton outlives the bundle.
 SkeletonRef LoadSkeleton(const Bundle& bundle, const std::string& name);

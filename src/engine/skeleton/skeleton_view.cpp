@@ -43,16 +43,19 @@ void SkeletonView::VisitRegions(const Pose& pose, const RegionVisitor& visit) co
   const auto* fallback = NameOrIndex("default").In(skeleton.skins);
   const std::vector<Affine> bones = pose.BoneTransforms(skeleton);
   for (const int slot : pose.drawOrder) {
-    const auto& [tint, attachment] = pose.slots[slot];
-    const auto* region = FindRegion(chosen, slot, attachment);
-    if (!region) region = FindRegion(fallback, slot, attachment);
-    if (!region || tint.a <= 0) continue;
-    std::array<Corner, 4> corners = region->corners;
+    const Pose::Slot& shown = pose.slots[slot];
+    const auto* skin = chosen;
+    const auto* region = FindRegion(skin, slot, shown.attachment);
+    if (!region) region = FindRegion(skin = fallback, slot, shown.attachment);
+    if (!region || shown.color.a <= 0) continue;
+    const bool keyed = shown.sequenceSkin >= 0 && &skeleton.skins[shown.sequenceSkin] == skin;
+    const SkeletonData::Picture& picture = keyed ? region->Frame(shown.sequenceFrame) : *region;
+    std::array<Corner, 4> corners = picture.corners;
     for (Corner& corner : corners) {
       corner.position = bones[skeleton.slots[slot].bone] * corner.position;
-      corner.color = corner.color * tint;
+      corner.color = corner.color * shown.color;
     }
-    visit(region->texture, corners, skeleton.slots[slot].blend);
+    visit(picture.texture, corners, skeleton.slots[slot].blend);
   }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/video/frame_reader.h"
 
+#include <cmath>
+
 extern "C" {
+#include <libavutil/display.h>
 #include <libswscale/swscale.h>
 }
 
@@ -21,17 +24,40 @@ void UseColoursOf(const AVFrame& frame, SwsContext& converter) {
                            kUnchanged);
 }
 
+// How a phone says it was held: its display matrix turns the stored pictures by a multiple of a quarter. Mirroring
+// matrices come from editing tools, not cameras, and are shown as stored.
+Orientation DisplayOrientation(const AVStream& track) {
+  constexpr size_t kMatrixSize = 9 * sizeof(int32_t);
+  size_t size = 0;
+  const auto* matrix =
+      reinterpret_cast<const int32_t*>(av_stream_get_side_data(&track, AV_PKT_DATA_DISPLAYMATRIX, &size));
+  if (!matrix || size < kMatrixSize) return Orientation::Upright;
+  const double counterClockwise = av_display_rotation_get(matrix);
+  if (!std::isfinite(counterClockwise)) return Orientation::Upright;
+  const bool mirrored = static_cast<double>(matrix[0]) * matrix[4] - static_cast<double>(matrix[1]) * matrix[3] < 0;
+  if (mirrored) return Orientation::Upright;
+  constexpr Orientation kTurns[] = {Orientation::Upright, Orientation::QuarterClockwise, Orientation::HalfTurn,
+                                    Orientation::QuarterCounterClockwise};
+  return kTurns[static_cast<int>(std::lround(-counterClockwise / 90)) & 3];
+}
+
 }  // namespace
 
 Result<std::shared_ptr<FrameReader>> FrameReader::Open(MediaFileRef file) {
   auto decoder = Decoder::Open(std::move(file), AVMEDIA_TYPE_VIDEO);
   if (!decoder) return decoder.failure();
   auto reader = std::make_shared<FrameReader>(*std::move(decoder));
+  reader->orientation = DisplayOrientation(reader->decoder->track());
   if (reader->size().x < 1 || reader->size().y < 1) return Failure{"it has no pictures"};
   return reader;
 }
 
 FrameReader::~FrameReader() { sws_freeContext(converter); }
+
+Vec2 FrameReader::size() const {
+  const Vec2 stored(decoder->track().codecpar->width, decoder->track().codecpar->height);
+  return SwapsSides(orientation) ? Vec2(stored.y, stored.x) : stored;
+}
 
 float FrameReader::frameRate() const {
   const AVRational rate = decoder->track().avg_frame_rate;
@@ -70,7 +96,7 @@ Bitmap FrameReader::Picture() {
   const int strides[4] = {stride};
   sws_scale(converter, current->data, current->linesize, 0, picture.height, planes, strides);
   for (int y = 0; y < picture.height; ++y) std::copy_n(&padded[y * stride], rowBytes, picture.At(0, y));
-  return picture;
+  return Orient(picture, orientation);
 }
 
 }  // namespace tumbo

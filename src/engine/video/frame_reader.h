@@ -3,6 +3,7 @@
 
 #include "engine/audio/decoder.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/picture_file.h"
 
 struct SwsContext;
 
@@ -16,8 +17,8 @@ class FrameReader {
   explicit FrameReader(std::unique_ptr<Decoder> source) : decoder(std::move(source)) {}
   ~FrameReader();
 
-  // As the file's header has them; a GIF's says nothing of its length.
-  Vec2 size() const { return {decoder->track().codecpar->width, decoder->track().codecpar->height}; }
+  // As the file's header has them, turned as it says to show them; a GIF's says nothing of its length.
+  Vec2 size() const;
   double seconds() const { return decoder->ToSeconds(std::max<int64_t>(decoder->track().duration, 0)); }
   float frameRate() const;
 
@@ -28,12 +29,14 @@ class FrameReader {
   // Seconds: when the current picture is due, and how long it stays.
   double time() const { return currentTime; }
   double duration() const { return decoder->ToSeconds(current->pkt_duration); }
+  // Upright, as the track's display matrix says: a phone writes how it was held.
   Bitmap Picture();
 
  private:
   std::unique_ptr<Decoder> decoder;
   Owned<AVFrame, av_frame_free> current{av_frame_alloc()};
   double currentTime = -1;
+  Orientation orientation = Orientation::Upright;
   SwsContext* converter = nullptr;
   std::vector<uint8_t> padded;
 };

@@ -137,6 +137,32 @@ TEST_F(SkeletonTest, ALoopFiresItsEventsAndCompletesOnEveryPassUntilReplaced) {
   EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(SkeletonTest, AtSixtyFramesASecondAKeyedEventAndTheEndOfAPassFallOnTheirOwnFrames) {
+  view.Loop("walk");
+  RunFrames(29);
+  EXPECT_THAT(heard, ElementsAre("begin 0 "));
+  RunFrames(1);
+  // Half a second, the pass's end: the event, the completion and the next pass's first event, in that order.
+  EXPECT_THAT(heard, ElementsAre("begin 0 ", "step 3 right", "walk", "begin 0 "));
+  heard.clear();
+  view.Play("wave");
+  RunFrames(59);
+  EXPECT_THAT(heard, IsEmpty());
+  RunFrames(1);
+  EXPECT_THAT(heard, ElementsAre("wave"));
+  // The pass is complete, and its last pose shows.
+  EXPECT_THAT(Bone("hand"), IsAt(10, -20));
+}
+
+TEST_F(SkeletonTest, EventsKeepTheirSoundSettings) {
+  const auto skeleton = *Read(ReplaceAll(std::string(kJson), R"("begin": {})",
+                                         R"("begin": {"audio": "step.mp3", "volume": 0.5, "balance": -1})"));
+  const SkeletonEvent& begin = skeleton->animations[2].events[0];
+  EXPECT_EQ(begin.audio, "step.mp3");
+  EXPECT_EQ(begin.volume, 0.5f);
+  EXPECT_EQ(begin.balance, -1);
+}
+
 TEST_F(SkeletonTest, AQueuedAnimationFollowsWithItsMixTime) {
   view.SetMix("aside", "wave", 1);
   view.PlayThenLoop("aside", "wave");

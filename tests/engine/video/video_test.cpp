@@ -101,6 +101,35 @@ TEST_F(VideoTest, HighDefinitionColoursAndOddWidthsComeOutRight) {
   EXPECT_GT(player.texture()->ReadPixels().Sample({69, 17}).g, 0.9f);
 }
 
+TEST_F(VideoTest, APhoneVideoShowsTheWayUpThatItsDisplayMatrixSays) {
+  // Four colours, one in each quarter, so that any turn or mirror shows.
+  const std::string stored = Ffmpeg(
+      "-f lavfi -i color=red:64x32:10:1,drawbox=32:0:32:16:lime:fill,drawbox=0:16:32:16:blue:fill,"
+      "drawbox=32:16:32:16:white:fill -c:v libx264 -pix_fmt yuv444p",
+      ".mp4");
+  ASSERT_TRUE(WriteFile(data / "stored.mp4", stored));
+  for (const int rotate : {0, 90, 180, 270}) {
+    const std::string name = fmt::format("turned{}.mp4", rotate);
+    RunTool(fmt::format("ffmpeg -nostdin -v error -i stored.mp4 -c copy -metadata:s:v rotate={} {}", rotate, name),
+            data.path());
+    RunTool(fmt::format("ffmpeg -nostdin -v error -i {} -frames:v 1 -f rawvideo -pix_fmt rgba {}.rgba", name, name),
+            data.path());
+    ASSERT_TRUE(player.Prepare(data / name));
+    const Bitmap shown = player.texture()->ReadPixels();
+    const std::string reference = *ReadFile(data / (name + ".rgba"));
+    ASSERT_EQ(shown.rgba.size(), reference.size()) << rotate;
+    EXPECT_THAT(player.texture()->size(), IsAt(shown.width, shown.height));
+    for (const Vec2& at : {Vec2(0.25f, 0.25f), Vec2(0.75f, 0.25f), Vec2(0.25f, 0.75f), Vec2(0.75f, 0.75f)}) {
+      const int x = static_cast<int>(at.x * shown.width), y = static_cast<int>(at.y * shown.height);
+      const size_t i = (static_cast<size_t>(y) * shown.width + x) * 4;
+      for (size_t channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(shown.rgba[i + channel], static_cast<uint8_t>(reference[i + channel]), 24)
+            << rotate << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST_F(VideoTest, ABadFileLeavesNothingToPlay) {
   const std::string indexFirst = ColoursVideo("-movflags faststart"), indexLast = ColoursVideo();
   std::string noise(20000, 0);

@@ -5,6 +5,11 @@
 
 namespace tumbo {
 
+void RunTool(const std::string& command, const fs::path& folder) {
+  const std::string line = fmt::format("cd '{}' && {}", folder.string(), command);
+  if (std::system(line.c_str()) != 0) throw std::runtime_error("failed: " + command);
+}
+
 std::string Ffmpeg(const std::string& arguments, const std::string& extension) {
   const ScratchFolder folder;
   const fs::path file = folder / ("made" + extension);

@@ -1,11 +1,15 @@
 // Sounds and videos for tests, made on the spot.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/audio/clip.h"
 
 namespace tumbo {
+
+// Runs a tool in `folder`, and throws when it fails.
+void RunTool(const std::string& command, const std::filesystem::path& folder);
 
 // The file that the ffmpeg command makes with these arguments, in the format of that extension.
 std::string Ffmpeg(const std::string& arguments, const std::string& extension);

@@ -1,0 +1,77 @@
+// What the character park's loaders ask for: the first park's themes, the resources of a checkpoint, a month of the
+// character test, and the list of a logical-thinking level.
+//
+// A lesson keeps the first park's themes under "park/themes/<themeId>", each the `data` of its reply, and the server's
+// day under "park/today" (yyyyMMdd). Progress of {"serverDay": {"shift": n}} moves that day on by n days.
+//
+// A lesson keeps a checkpoint under "checkpoints/<themeId>/<key>": its `type` (by default the one asked for) and its
+// "resourceContent.json". The character test's months are under "characterTest/<type>", and the later thinking
+// levels' questions under the module "logic", with the item to play as `reqNum` of the lesson's "data".
+#include <chrono>
+#include <cstdio>
+
+#include "demo/server/api.h"
+
+namespace tumbo::demo {
+namespace {
+
+// The loaders trust their cache for as long as the version stays, so it follows the content.
+std::string VersionOf(const Json& content) {
+  constexpr size_t kVersions = 1'000'000'000;
+  return std::to_string(std::hash<std::string>()(content.dump()) % kVersions);
+}
+
+Json Checkpoint(const Call& call, const std::string& type) {
+  const Json checkpoint = At(call.lesson, "/checkpoints/" + call.Text("themeId") + "/" + call.Text("key"));
+  if (checkpoint.is_null()) throw Refusal{404, "no such checkpoint"};
+  Json data = {{"version", VersionOf(checkpoint)}, {"type", type.empty() ? "1" : type}};
+  data.update(checkpoint);
+  return data;
+}
+
+std::string ServerDay(const Call& call) {
+  const std::string day = At(call.lesson, "/park/today", "20240903");
+  const int shift = At(call.progress, "/serverDay/shift", 0);
+  using namespace std::chrono;
+  const year_month_day date{year(std::stoi(day.substr(0, 4))), month(std::stoi(day.substr(4, 2))),
+                            std::chrono::day(std::stoi(day.substr(6, 2)))};
+  const year_month_day moved{sys_days(date) + days(shift)};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d%02u%02u", static_cast<int>(moved.year()), static_cast<unsigned>(moved.month()),
+                static_cast<unsigned>(moved.day()));
+  return text;
+}
+
+Json ParkTheme(const Call& call) {
+  Json data = At(call.lesson, "/park/themes/" + call.Text("themeId"));
+  if (data.is_null()) throw Refusal{404, "no such theme"};
+  data["today"] = ServerDay(call);
+  return data;
+}
+
+Json CharacterTest(const Call& call) {
+  const Json month = At(call.lesson, "/characterTest/" + call.Text("type"));
+  if (month.is_null()) throw Refusal{404, "no such test"};
+  return {{"version", VersionOf(month)}, {"thinkResList", Json::array({month})}};
+}
+
+Json LogicThinkingLevel(const Call& call) {
+  Json data = call.QuestionList("logic");
+  if (!data.contains("reqNum")) data["reqNum"] = 1;
+  return data;
+}
+
+}  // namespace
+
+void AddCharacterParkRoutes(Api& api) {
+  api.Post("/CommonGameCheckpoints/queryAll", ParkTheme);
+  api.Post("/CommonGameCheckpoints/queryAllTest", ParkTheme);
+  api.Get("/CommonGameCheckpoints/resource", [](const Call& call) { return Checkpoint(call, "1"); });
+  api.Get("/CommonGameCheckpoints/resourceNew", [](const Call& call) { return Checkpoint(call, call.Text("type")); });
+  api.Post("/CommonGameCheckpoints/queryResourceV4",
+           [](const Call& call) { return Checkpoint(call, call.Text("type")); });
+  api.Post("/CommonGameCheckpoints/queryResourceV3", CharacterTest);
+  api.Post("/commonGame/queryLogicThink", LogicThinkingLevel);
+}
+
+}  // namespace tumbo::demo

@@ -1,0 +1,32 @@
+// Reading PNG and JPEG files as the tools that made them show them: every colour type and depth of a PNG with its
+// transparent colour, JPEGs in grey, colour and print colours, turned the way the camera said.
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+
+namespace tumbo {
+
+// What stands a camera's picture upright: the EXIF values 1 to 8. A mirror is left to right, and turns are of the
+// stored picture.
+enum class Orientation {
+  Upright = 1,
+  Mirrored,
+  HalfTurn,
+  MirroredHalfTurn,
+  MirroredQuarterCounterClockwise,  // Across the diagonal from top left to bottom right.
+  QuarterClockwise,
+  MirroredQuarterClockwise,  // Across the other diagonal.
+  QuarterCounterClockwise,
+};
+
+// The file's orientation, and 1 where it says none.
+Orientation JpegOrientation(std::string_view jpeg);
+// The picture stood upright.
+Bitmap Orient(const Bitmap& stored, Orientation orientation);
+inline bool SwapsSides(Orientation orientation) { return orientation >= Orientation::MirroredQuarterCounterClockwise; }
+
+Result<Bitmap> DecodePng(std::string_view png);
+// As it is stored, before it is oriented.
+Result<Bitmap> DecodeJpeg(std::string_view jpeg);
+
+}  // namespace tumbo

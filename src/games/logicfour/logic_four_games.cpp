@@ -1,0 +1,18 @@
+#include "games/logicfour/logic_four_games.h"
+
+#include "core/defines.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "games/logicfour/logic_four_game.h"
+#include "games/logicfour/logic_four_load.h"
+
+namespace tumbo {
+
+void RegisterLogicFour() {
+  Registry& registry = Get<Registry>();
+  registry.AddComponent<LogicFourLoad>("LogicFourLoad");
+  Get<Scenes>().Register("LogicFourGame", LogicFourGameController::BuildScene,
+                         static_cast<int>(SceneIndex::LogicFourGame));
+}
+
+}  // namespace tumbo

@@ -1,0 +1,118 @@
+// What stands where on the board game's screen. Sizes are those of a phone's reference screen; AdaptRes fits the two
+// sides into the room beside the board, whose size follows the screen's height.
+#include "engine/input/pointable.h"
+#include "games/logicfour/logic_four_game.h"
+#include "ui/hand_back.h"
+#include "ui/palette.h"
+
+namespace tumbo {
+namespace {
+
+constexpr Vec2 kAvatar{260, 260}, kCountPanel{300, 150}, kButton{190, 190}, kScorePanel{420, 140};
+constexpr Color kScoreInk = Color::Hex(0x7a4b1c);
+
+// The child's piece: taps turn it, drags move it. Dragging is the child's only during play after the guide.
+class LogicFourDragHandle : public Component {
+ protected:
+  void OnCreate() override {
+    auto& pointer = node().Add<Pointable>();
+    const auto moves = [] {
+      const LogicFourTurns& turns = LogicFourTurns::Instance();
+      return turns.isMeHandleOne && !turns.tutorial();
+    };
+    pointer.onDown.Connect(*this, [this](const PointerEvent&) { isDrag = false; });
+    pointer.onDragBegin.Connect(*this, [this, moves](const PointerEvent& event) {
+      if (!moves()) return;
+      node().position += event.delta;
+      DispatchUIEvent(UIEventCode::LogicFourDraging);
+    });
+    pointer.onDrag.Connect(*this, [this, moves](const PointerEvent& event) {
+      isDrag = true;
+      if (moves()) node().position += event.delta;
+    });
+    pointer.onDragEnd.Connect(*this, [this, moves](const PointerEvent& event) {
+      if (!moves()) return;
+      node().position += event.delta;
+      DispatchUIEvent(UIEventCode::LogicFourDragEnd);
+    });
+    pointer.onUp.Connect(*this, [this](const PointerEvent& event) {
+      if (!isDrag) DispatchUIEvent(UIEventCode::LogicFourMyItemTouchDown, Vec3(event.position, 0));
+    });
+  }
+
+ private:
+  bool isDrag = false;
+};
+
+Handle<Text> CountPanel(Builder area, Handle<Image>& piece, const char* name) {
+  const auto panel = area.Image(name, {.at = {0, -40}, .size = kCountPanel},
+                                {.art = "Texture/LogicFourGame/item_surplus_bg", .mode = ImageMode::Sliced});
+  piece = panel.Image("Piece", {.at = {-70, 0}, .size = {120, 60}});
+  return panel.Text("Count", {.at = {60, 0}, .size = {140, 100}}, {.text = "0个", .size = 64, .color = kScoreInk});
+}
+
+}  // namespace
+
+void LogicFourGameController::BuildScene(Builder scene) {
+  const auto canvas = scene.Canvas("GameCanvas");
+  canvas.node().tag = "Canvas";
+  const auto backdrop = canvas.Image("gameBG", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
+  const auto area = canvas.Child("GameArea", kFill);
+  auto& game = area.Add<LogicFourGameController>();
+  game.gameBG = backdrop;
+  game.gameBG->color = kWhite;
+
+  const auto boardRoot = area.Child("BoardRoot", {.at = {0, -30}});
+  game.boardBG = boardRoot.Image("boardBG", {}, {.mode = ImageMode::Sliced});
+  game.boardImage = boardRoot.Image("board", {}, {.color = kBlack.WithAlpha(0.9f)});
+  game.cellLayer = boardRoot.Child("Cells");
+  game.lineLayer = boardRoot.Child("ItemLine");
+  game.markLayer = boardRoot.Child("boardAnimationPosition");
+  game.pieceLayer = boardRoot.Child("Pieces");
+  const Builder pieces = *game.pieceLayer;
+  game.guideArea = pieces.Image("guideArea", {.hidden = true}, {.mode = ImageMode::Sliced});
+  game.yourItem = pieces.Image("yourItem", {.pivot = Vec2(0.25f, 0.5f), .hidden = true});
+  game.myItem =
+      pieces.Image("myItem", {.at = {-1500, -200}, .pivot = Vec2(0.25f, 0.5f), .hidden = true}, {.hitTarget = true});
+  game.myItem->node().Add<LogicFourDragHandle>();
+  game.redFrame = pieces.Image("redFrame", {.pivot = Vec2(0.25f, 0.5f), .hidden = true}, {.mode = ImageMode::Sliced});
+
+  const auto mine = area.Child("myArea", {});
+  game.myArea = mine;
+  game.myIconFrameTransform = mine.Child("myIconFrameTransform", {.at = {0, 260}});
+  game.myIcon = Builder(*game.myIconFrameTransform).Image("myIcon", {.size = kAvatar}, {.mode = ImageMode::Cover});
+  Builder(*game.myIconFrameTransform)
+      .Image("myIconFrame", {.size = kAvatar * 1.08f}, {.art = "Texture/LogicFourGame/frame"});
+  game.mySurplusNumbers = CountPanel(mine, game.myItemShow, "mySurplusBG");
+  const auto buttons = mine.Child("Buttons", {.at = {0, -270}});
+  game.myOkButton = buttons.Button("myOkButton", {.at = {-110, 0}, .size = kButton});
+  game.myTakeBackButton2 = buttons.Button("myTakeBackButton2", {.at = {110, 0}, .size = kButton});
+
+  const auto yours = area.Child("yourArea", {});
+  game.yourArea = yours;
+  game.AIIconFrameTransform = yours.Child("AIIconFrameTransform", {.at = {0, 260}});
+  game.yourIcon = Builder(*game.AIIconFrameTransform).Image("yourIcon", {.size = kAvatar}, {.mode = ImageMode::Cover});
+  Builder(*game.AIIconFrameTransform)
+      .Image("yourIconFrame", {.size = kAvatar * 1.08f}, {.art = "Texture/LogicFourGame/frame"});
+  game.yourSurplusNumbers = CountPanel(yours, game.yourItemShow, "yourSurplusBG");
+
+  const auto score = area.Image("scoreBG", {.anchor = Anchor::Top, .at = {0, -20}, .size = kScorePanel},
+                                {.art = "Texture/LogicFourGame/score_bg", .mode = ImageMode::Sliced});
+  game.scorePanel = score;
+  const TextLook digits{.text = "0", .size = 84, .color = kScoreInk};
+  game.textMyScore = score.Text("textMyScore", {.at = {-110, 0}, .size = {150, 120}}, digits);
+  score.Text("textDot", {.size = {60, 120}}, {.text = ":", .size = 84, .color = kScoreInk});
+  game.textYourScore = score.Text("textYourScore", {.at = {110, 0}, .size = {150, 120}}, digits);
+
+  game.back = area.Button("back", {.anchor = Anchor::TopLeft, .at = {40, -30}, .size = {150, 150}});
+  game.whoFirst = area.Child("whoFirst", {.size = {700, 200}, .hidden = true});
+  Builder(*game.whoFirst).Text("whoFirstText", kFill, {.size = 64});
+  game.centerAnimationPosition = area.Child("centerAnimationPosition");
+  game.gameOverBG = area.Image("gameOverBG", {.hidden = true}, {.color = kClear});
+  game.guideHand =
+      area.Image("guideHand", {.size = {150, 150}, .pivot = Vec2(0.3f, 0.9f), .hidden = true}, {.art = "ui/hand"});
+  canvas.Child("Dialogs", kFill).Add<Canvas>().sortingOrder = overlay::kDialog;
+  Instantiate("PauseWindow", *canvas.node().Find("Dialogs"));
+}
+
+}  // namespace tumbo

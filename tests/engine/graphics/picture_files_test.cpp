@@ -1,0 +1,131 @@
+// Pictures made by the tools that illustrators, cameras and print shops use, read as those tools read them.
+#include "engine/graphics/texture.h"
+#include "engine/io/files.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/engine/media_fixtures.h"
+
+namespace tumbo {
+namespace {
+
+// Writes what no drawing program here writes on request: a grey PNG with a transparent grey at any depth, and a
+// camera's EXIF orientation.
+constexpr std::string_view kMaker = R"(
+import struct, sys, zlib
+
+def chunk(kind, body):
+    return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))
+
+def grey(path, depth, width=16, height=8):
+    top = (1 << depth) - 1
+    key = top // 3
+    rows = []
+    for y in range(height):
+        values = [key if (x + y) % 5 == 0 else (x * top) // (width - 1) for x in range(width)]
+        if depth == 16:
+            row = b''.join(struct.pack('>H', v) for v in values)
+        elif depth == 8:
+            row = bytes(values)
+        else:
+            row = bytes((values[x] << 4) | values[x + 1] for x in range(0, width, 2))
+        rows.append(b'\0' + row)
+    header = struct.pack('>IIBBBBB', width, height, depth, 0, 0, 0, 0)
+    png = b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', header) + chunk(b'tRNS', struct.pack('>H', key))
+    open(path, 'wb').write(png + chunk(b'IDAT', zlib.compress(b''.join(rows))) + chunk(b'IEND', b''))
+
+def orient(source, path, value, order):
+    jpeg = open(source, 'rb').read()
+    e = '>' if order == 'MM' else '<'
+    tiff = order.encode() + struct.pack(e + 'HIH', 42, 8, 1) + struct.pack(e + 'HHIHHI', 0x112, 3, 1, value, 0, 0)
+    body = b'Exif\0\0' + tiff
+    open(path, 'wb').write(jpeg[:2] + b'\xff\xe1' + struct.pack('>H', len(body) + 2) + body + jpeg[2:])
+
+if sys.argv[1] == 'grey':
+    grey(sys.argv[2], int(sys.argv[3]))
+else:
+    orient(sys.argv[2], sys.argv[3], int(sys.argv[4]), sys.argv[5])
+)";
+
+struct Made {
+  std::string file, command;
+};
+
+const Made kPictures[] = {
+    {"grey4.png", "python3 maker.py grey grey4.png 4"},
+    {"grey8.png", "python3 maker.py grey grey8.png 8"},
+    {"grey16.png", "python3 maker.py grey grey16.png 16"},
+    {"cmyk.jpg", "convert rose: -colorspace CMYK -quality 95 cmyk.jpg"},
+    {"ycck.jpg", "convert rose: -colorspace CMYK -define jpeg:colorspace=5 -quality 95 ycck.jpg"},
+    {"grey.jpg", "convert rose: -colorspace Gray -quality 95 grey.jpg"},
+    {"arithmetic.jpg", "jpegtran -arithmetic rose.jpg > arithmetic.jpg"},
+    {"arithmetic-progressive.jpg", "jpegtran -arithmetic -progressive rose.jpg > arithmetic-progressive.jpg"},
+    {"oriented1.jpg", "python3 maker.py orient rose.jpg oriented1.jpg 1 MM"},
+    {"oriented2.jpg", "python3 maker.py orient rose.jpg oriented2.jpg 2 II"},
+    {"oriented3.jpg", "python3 maker.py orient rose.jpg oriented3.jpg 3 MM"},
+    {"oriented4.jpg", "python3 maker.py orient rose.jpg oriented4.jpg 4 II"},
+    {"oriented5.jpg", "python3 maker.py orient rose.jpg oriented5.jpg 5 MM"},
+    {"oriented6.jpg", "python3 maker.py orient rose.jpg oriented6.jpg 6 II"},
+    {"oriented7.jpg", "python3 maker.py orient rose.jpg oriented7.jpg 7 MM"},
+    {"oriented8.jpg", "python3 maker.py orient rose.jpg oriented8.jpg 8 II"},
+};
+
+class PictureFiles : public EngineTest {
+ protected:
+  PictureFiles() {
+    EXPECT_TRUE(WriteFile(data / "maker.py", std::string(kMaker)));
+    RunTool("convert rose: -quality 95 rose.jpg", data.path());
+  }
+
+  fs::path Make(const Made& picture) {
+    RunTool(picture.command, data.path());
+    return data / picture.file;
+  }
+
+  // As the reference tool shows it: upright, in screen colours, with its alpha.
+  Result<std::string> Reference(const fs::path& file) {
+    RunTool(fmt::format("convert '{}' -auto-orient -colorspace sRGB -depth 8 rgba:reference.rgba", file.string()),
+            data.path());
+    return ReadFile(data / "reference.rgba");
+  }
+};
+
+TEST_F(PictureFiles, EachKindReadsAsTheReferenceToolReadsItUprightWithItsAlpha) {
+  for (const Made& made : kPictures) {
+    const fs::path file = Make(made);
+    const std::string bytes = *ReadFile(file);
+    const auto size = MeasurePicture(bytes);
+    const auto decoded = DecodePicture(bytes);
+    ASSERT_TRUE(decoded) << made.file << ": " << decoded.failure().reason;
+    const std::string reference = *Reference(file);
+    ASSERT_EQ(decoded->rgba.size(), reference.size()) << made.file;
+    EXPECT_EQ(*size, Vec2(decoded->width, decoded->height)) << made.file;
+    double colour = 0, alpha = 0;
+    int clear = 0;
+    for (size_t i = 0; i < reference.size(); ++i) {
+      const double difference = std::abs(decoded->rgba[i] - static_cast<uint8_t>(reference[i]));
+      (i % 4 == 3 ? alpha : colour) += difference;
+      clear += i % 4 == 3 && decoded->rgba[i] == 0;
+    }
+    const double pixels = static_cast<double>(reference.size()) / 4;
+    EXPECT_LE(colour / pixels / 3, 2) << made.file;
+    EXPECT_LE(alpha / pixels, 2) << made.file;
+    EXPECT_EQ(clear > 0, made.file.starts_with("grey") && made.file.ends_with(".png")) << made.file;
+  }
+}
+
+TEST_F(PictureFiles, ACutOrGarbledCopyIsAnErrorAndALogLine) {
+  for (const Made& made : kPictures) {
+    const std::string whole = *ReadFile(Make(made));
+    std::string garbled = whole;
+    for (size_t i = whole.size() / 3; i < whole.size() * 2 / 3; i += 2) garbled.replace(i, 2, "\xFF\x01");
+    for (const std::string& broken : {whole.substr(0, whole.size() / 2), garbled}) {
+      log.clear();
+      EXPECT_FALSE(DecodePicture(broken)) << made.file;
+      const auto texture = Texture::FromFileBytes(broken);
+      if (texture) (*texture)->ReadPixels();
+      EXPECT_TRUE(Logged("cannot read a picture") || Logged("cannot decode a picture")) << made.file;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tumbo
