@@ -81,9 +81,18 @@ bool ReadMultipart(const httplib::ContentReader& read, Request& request) {
       [&](const char* bytes, size_t size) { return part->append(bytes, size), true; });
 }
 
+// Some screens send a URL-encoded form under the JSON content type, and the service reads it as the form it is.
+bool LooksLikeForm(std::string_view body) {
+  const size_t first = body.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && body[first] != '{' && body[first] != '[' &&
+         body.find('=') != std::string_view::npos;
+}
+
 bool ReadBody(const httplib::ContentReader& read, Request& request) {
   if (!read([&](const char* bytes, size_t size) { return request.body.append(bytes, size), true; })) return false;
-  if (request.Header("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+  const std::string type = request.Header("Content-Type");
+  if (type.starts_with("application/x-www-form-urlencoded") ||
+      (type.starts_with("application/json") && LooksLikeForm(request.body))) {
     request.form = ParseForm(request.body);
   }
   return true;

@@ -88,6 +88,16 @@ TEST_F(StandIn, AnExpiredTokenIsRefusedUntilItIsRenewed) {
   EXPECT_EQ(Get("/gameUplode/queryConfigure")["everyLevelDownloadFixed"], "0");
 }
 
+TEST_F(StandIn, AFormSentUnderTheJsonTypeIsReadAsAForm) {
+  const std::string form =
+      "grant_type=refresh_token&client_id=nd-btsac-dls&refresh_token=" + server.RefreshToken("fruit");
+  const auto renewed = client.Post("/oauth/token", form, "application/json;charset=utf-8");
+  EXPECT_EQ(renewed->status, 200);
+  EXPECT_FALSE(json::parse(renewed->body)["access_token"].get<std::string>().empty());
+  client.Post("/api/v2.0/games/record", R"({"a":"1"})", "application/json");
+  EXPECT_THAT(server.Last("/api/v2.0/games/record").form, ElementsAre(Pair("a", "1")));
+}
+
 TEST_F(StandIn, ServesNothingOutsideItsFolderOrUnderAForgedSignature) {
   EXPECT_EQ(client.Get("/files/apple.png")->body, "0123456789");
   EXPECT_EQ(client.Get("/files/apple.png", {{"Range", "bytes=6-"}})->body, "6789");
@@ -176,6 +186,42 @@ TEST_F(StandIn, DecodesALogPutOnlyUnderItsSignature) {
   EXPECT_THAT(server.LogItems(),
               ElementsAre(testing::FieldsAre("demo", "demo_store", "demo_topic", 1725148800u,
                                              ElementsAre(Pair("opName", "start"), Pair("month", "九月")))));
+}
+
+}  // namespace
+}  // namespace tumbo::demo
+
+namespace tumbo::demo {
+namespace {
+
+TEST_F(StandIn, TheCardsKeepTheDrawsSpentAndTheCardsObtained) {
+  server.AddLesson("cards", R"({"message": {"courseId": "9"}, "blindbox": {
+    "draws": {"4_202409": 2}, "public": {"nowTime": "2024-09-01"},
+    "cards": [{"id": 7, "version": "4", "cardMonth": "202409", "cardNum": 0, "monthInfo": "",
+               "cardFront.json": {"name": "a.png"}}]}})");
+  client.set_default_headers({{"Authorization", server.Token("cards")}});
+  const std::string history = R"({"gameVersionDTOList":[{"version":"4","month":"202409","basicId":"1"},
+                                                        {"version":"4","month":"202409","basicId":"1"}]})";
+  const auto left = [&] { return Post("/CommonGameCard/lotteryNumber", history)["LotteryList"]; };
+  EXPECT_EQ(left().size(), 1u);
+  EXPECT_EQ(left()[0][0]["obtainNum"], 2);
+  EXPECT_EQ(Post("/CommonGameCard/queryAll", "{}")["cardGameList"][0]["cardFront"], R"({"name":"a.png"})");
+
+  const auto save = [&](const std::string& form) {
+    return client.Post("/api/v2.0/CommonGameCard/saveCard", form, "application/x-www-form-urlencoded")->status;
+  };
+  EXPECT_EQ(save("cardId=7&version=4&cardType=0&monthInfo=1725148800000"), 200);
+  EXPECT_EQ(save("cardId=7&version=4&cardType=1&monthInfo="), 200);
+  EXPECT_EQ(save("cardId=8&version=4&cardType=0&monthInfo="), 400);
+  EXPECT_EQ(save("cardId=7&version=5&cardType=0&monthInfo="), 400);
+  EXPECT_EQ(left()[0][0]["obtainNum"], 1);
+  const json card = Post("/CommonGameCard/queryAll", "{}")["cardGameList"][0];
+  EXPECT_EQ(card["cardNum"], 2);
+  EXPECT_EQ(card["monthInfo"], "1725148800000");
+
+  EXPECT_EQ(Post("/CommonGameCard/queryPublicSource", "{}")["nowTime"], "2024-09-01");
+  server.MergeProgress(R"({"serverDay": 1})");
+  EXPECT_NE(Post("/CommonGameCard/queryPublicSource", "{}")["nowTime"], "2024-09-01");
 }
 
 }  // namespace

@@ -97,6 +97,15 @@ def lid(size=520):
     return Picture(size * 0.84, size * 0.24).box(0, 0, size * 0.84, size * 0.24, 40, "#d9843c", INK, 10)
 
 
+def popup():
+    """The how-to-get pop-up: a card with a trophy above the words."""
+    picture = widgets.panel(1200, 820)
+    picture.paste(widgets.rays(420, YELLOW), 600, 230, alpha=0.5)
+    picture.emoji("trophy", 600, 230, 260)
+    return picture.paste(back(TEAL, "?").resized(150, 202), 250, 250, angle=-12).paste(
+        front("gift", "").resized(150, 202), 950, 250, angle=12)
+
+
 def box_rig():
     """The treasure box, whose lid flies open in a burst of light."""
     rig = Skeleton().part("glow", widgets.glow(520, YELLOW), at=(0, 40), hidden=True)
@@ -202,7 +211,7 @@ class Catalogue:
             "picList": [
                 resource(served("cardbook_bg.jpg", scenery.room()), picName="卡册背景"),
                 resource(served("draw_bg.jpg", scenery.night()), picName="抽卡背景"),
-                resource(served("popup.png", widgets.panel(1200, 820)), picName="跳转弹窗"),
+                resource(served("popup.png", popup()), picName="跳转弹窗"),
             ],
             "apList": [resource(served(f"voice_{index}.mp3", sound), audioName=name)
                        for index, (name, sound) in enumerate(SOUNDS.items())],
@@ -232,7 +241,7 @@ def build(out):
 
     collection = Catalogue(out)
     collection.month("4_202408", MONTHS["4_202408"], owned={0: 1, 2: 1})
-    collection.month("4_202409", BIG_MONTH, owned={0: 1, 1: 57, 2: 120, 5: 2, 6: 1})
+    collection.month("4_202409", BIG_MONTH, specials=False, owned={0: 1, 1: 57, 2: 120, 5: 2, 6: 1})
     collection.month("5_202410", MONTHS["5_202410"], specials=False, owned={0: 1, 2: 1})
     collection_months = ("4_202408", "4_202409", "5_202410")
     out.lesson("blindbox-collection", "Look through the cards and the card book", tile("books", TEAL),

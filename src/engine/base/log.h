@@ -14,7 +14,23 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 // Prints each line with its time and level.
 LogSink StandardErrorLog();
 
+// One line, to the sink that this thread has. Lines of all threads are written one at a time.
 void WriteLog(LogLevel level, std::string_view line);
+
+// The sink that a line written on this thread reaches; empty when that is standard error.
+LogSink CurrentLogSink();
+
+// Sends this thread's lines to `sink` while it lives, as a worker does with the engine that gave it its work.
+class LogRedirect {
+ public:
+  explicit LogRedirect(LogSink sink);
+  ~LogRedirect();
+  LogRedirect(const LogRedirect&) = delete;
+  LogRedirect& operator=(const LogRedirect&) = delete;
+
+ private:
+  LogSink previous;
+};
 
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {

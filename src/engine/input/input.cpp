@@ -11,9 +11,18 @@ void Input::KeyDown(Key key) {
   keysHeld.insert(key);
 }
 
+void Input::KeyUp(Key key) {
+  next.released.insert(key);
+  keysHeld.erase(key);
+}
+
 void Input::Tick(Phase phase) {
+  // The fixed step that has just run has seen them.
+  if (phase == Phase::FixedStep) step = {};
   if (phase != Phase::Pointer) return;
   now = std::exchange(next, {});
+  step.keys.insert(now.keys.begin(), now.keys.end());
+  step.released.insert(now.released.begin(), now.released.end());
   std::erase_if(fingers, [](const Touch& finger) { return finger.phase == TouchPhase::Ended; });
   for (Touch& finger : fingers) finger = {finger.id, finger.position, {}, TouchPhase::Still};
 

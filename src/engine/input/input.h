@@ -36,7 +36,7 @@ class Input : public Service {
   void PointerUp(Vec2 position, int id = 0) { queue.push_back({Motion::Up, id, position}); }
   void TurnWheel(float notches) { next.wheel += notches; }
   void KeyDown(Key key);
-  void KeyUp(Key key) { keysHeld.erase(key); }
+  void KeyUp(Key key);
   void TypeText(std::string_view text) { next.typed += text; }
 
   // A touch is Began for one frame and Ended for one frame, however quick the tap.
@@ -49,7 +49,11 @@ class Input : public Service {
   // Notches in this frame; away from the user is positive.
   float wheel() const { return now.wheel; }
   bool KeyWentDown(Key key) const { return now.keys.contains(key); }
+  bool KeyWentUp(Key key) const { return now.released.contains(key); }
   bool KeyIsDown(Key key) const { return keysHeld.contains(key); }
+  // For fixed steps: each press and release is seen by exactly one, the first after it, even when a frame has none.
+  bool KeyWentDownInStep(Key key) const { return step.keys.contains(key); }
+  bool KeyWentUpInStep(Key key) const { return step.released.contains(key); }
   // The text typed in this frame.
   const std::string& typed() const { return now.typed; }
 
@@ -66,7 +70,7 @@ class Input : public Service {
 
   struct Burst {
     float wheel = 0;
-    std::set<Key> keys;
+    std::set<Key> keys, released;
     std::string typed;
   };
 
@@ -76,7 +80,7 @@ class Input : public Service {
   std::vector<Report> queue;
   std::vector<Touch> fingers;
   Vec2 lastSeen;
-  Burst now, next;
+  Burst now, next, step;
   std::set<Key> keysHeld;
 };
 

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "engine/base/log.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fault.h"
@@ -33,7 +34,11 @@ class Workers : public Service {
 }  // namespace
 
 void detail::SubmitWork(std::function<void()> work, std::function<void()> done) {
-  Get<Workers>().jobs.push_back({std::async(std::launch::async, std::move(work)), std::move(done)});
+  auto logged = [sink = CurrentLogSink(), work = std::move(work)] {
+    const LogRedirect redirect(sink);
+    work();
+  };
+  Get<Workers>().jobs.push_back({std::async(std::launch::async, std::move(logged)), std::move(done)});
 }
 
 }  // namespace tumbo

@@ -37,9 +37,9 @@ void Clock::BeginFrame() {
 }
 
 bool Clock::TakeFixedStep() {
-  if (fixedTime + kFixedStep > scaledTime) return false;
-  fixedTime += kFixedStep;
-  return true;
+  inFixedStep = fixedTime + kFixedStep <= scaledTime;
+  if (inFixedStep) fixedTime += kFixedStep;
+  return inFixedStep;
 }
 
 float DeltaTime() { return Get<Clock>().delta(); }

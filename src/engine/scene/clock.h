@@ -16,8 +16,8 @@ class Clock {
   // 0 freezes timed waits, fixed steps, tweens and skeletons from the next frame on.
   float timeScale = 1;
 
-  // Seconds since the last frame and since the start, scaled by timeScale.
-  float delta() const { return scaledDelta; }
+  // Seconds since the last frame and since the start, scaled by timeScale. During a fixed step, the step.
+  float delta() const { return inFixedStep ? kFixedStep : scaledDelta; }
   double time() const { return scaledTime; }
   // The same, whatever timeScale is.
   float realDelta() const { return unscaledDelta; }
@@ -39,6 +39,7 @@ class Clock {
   bool TakeFixedStep();
 
   bool virtualClock;
+  bool inFixedStep = false;
   int64_t dateOffsetMillis = 0;
   std::chrono::steady_clock::time_point lastFrame = std::chrono::steady_clock::now();
   uint64_t frameCount = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene/engine.h"
 
+#include <mutex>
+
 #include "engine/scene/clock.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/scene_tree.h"
@@ -99,8 +101,18 @@ void Engine::Tick(Phase phase) {
   for (size_t i = 0; i < services.size(); ++i) Guarded([&] { services[i]->Tick(phase); });
 }
 
+namespace detail {
+extern thread_local LogSink threadSink;
+}  // namespace detail
+
+LogSink CurrentLogSink() { return current ? current->config().log : detail::threadSink; }
+
 void WriteLog(LogLevel level, std::string_view line) {
-  (current ? current->config().log : StandardErrorLog())(level, line);
+  // A sink need not take lines from two threads at once.
+  static std::mutex oneAtATime;
+  const LogSink& sink = current ? current->config().log : detail::threadSink;
+  const std::scoped_lock lock(oneAtATime);
+  (sink ? sink : StandardErrorLog())(level, line);
 }
 
 void ReportFault(std::string_view what) {

@@ -156,8 +156,14 @@ void BlindBoxStart::LoadSAImage(Handle<Image> image, const std::string& Path, bo
       Show(DropDownArrow ? Handle<Node>(DropDownArrow->node()) : Handle<Node>(), true);
     }
   };
-  Textures().Load(Tools::StreamingAssetsPath(Path), kPrivate,
-                  {.logPrefix = "盲盒图片", .failureMessage = "网络数据异常027"}, {*this, arrived});
+  BlindBoxGetLocalTexture(Tools::StreamingAssetsPath(Path), arrived, true);
+}
+
+void BlindBoxStart::BlindBoxGetLocalTexture(std::string url, std::function<void(const TextureRef&)> actionResult,
+                                            bool compress) {
+  (void)compress;
+  Textures().Load(std::move(url), kPrivate, {.logPrefix = "盲盒图片", .failureMessage = "网络数据异常027"},
+                  {*this, std::move(actionResult)});
 }
 
 void BlindBoxStart::LoadDLImage(Handle<Image> image, const std::string& Path, bool SelfAdaption, bool isCardSpecifics,
@@ -185,8 +191,9 @@ void BlindBoxStart::LoadDLImage(Handle<Image> image, const std::string& Path, bo
     if (ImageLoadFinish1) ImageLoadFinish1();
     if (ImageLoadFinish2) ImageLoadFinish2();
   };
-  Textures().Load("file://" + Path, kPrivate, {.logPrefix = "盲盒图片", .failureMessage = "网络数据异常027"},
-                  {*this, arrived});
+  const bool background = std::ranges::any_of(std::array{MyCardBG0, MyCardBG1, MyCardBG2, MyCardBookBG, DrawCardBG},
+                                              [&](const auto& each) { return each == image; });
+  BlindBoxGetLocalTexture("file://" + Path, arrived, !background);
 }
 
 SkeletonView* BlindBoxStart::LoadSpineAnimationFromABPackage(const std::string& path, const std::string& dataAssetName,

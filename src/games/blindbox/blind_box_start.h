@@ -61,6 +61,8 @@ class BlindBoxStart : public SingletonBaseUI<BlindBoxStart>, public blindbox::Ca
   void LoadDLImage(Handle<Image> image, const std::string& Path, bool SelfAdaption = false,
                    bool isCardSpecifics = false, bool isHaveMask = false, ImageLoaded ImageLoadFinish1 = {},
                    ImageLoaded ImageLoadFinish2 = {});
+  // Pictures are kept as they come: `compress` asks for nothing here, as everywhere in the module.
+  void BlindBoxGetLocalTexture(std::string url, std::function<void(const TextureRef&)> actionResult, bool compress);
   SkeletonView* LoadSpineAnimationFromABPackage(const std::string& path, const std::string& dataAssetName,
                                                 Node& transform);
   Handle<SoundSource> PlayOrStopAudio(const std::string& Path = {}, bool isStopAll = false, bool isBgm = false,

@@ -194,7 +194,7 @@ Routine DrawCard::setPositive(Handle<Button> _Card, std::string Path, int CardId
 
   for (size_t i = 0; i < specials.size(); ++i) {
     const auto& [special, sound] = specials[i];
-    co_await AwardSpecial(special, i == 0, sound, _Card, nullptr);
+    co_await AwardSpecial(special, i == 0, sound, _Card);
     obtained.push_back(special.cardFrontPath);
   }
   if (!specials.empty()) {
@@ -215,8 +215,7 @@ Routine DrawCard::setPositive(Handle<Button> _Card, std::string Path, int CardId
   isCardShowFinish = true;
 }
 
-Routine DrawCard::AwardSpecial(CardRecord card, bool first, std::string sound, Handle<Button> tapped,
-                               std::vector<std::string>*) {
+Routine DrawCard::AwardSpecial(CardRecord card, bool first, std::string sound, Handle<Button> tapped) {
   screen().TransparentMask->SetActive(true);
   if (first) {
     co_await Seconds(kSpecialDelay);

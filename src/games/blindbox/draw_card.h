@@ -39,8 +39,7 @@ class DrawCard : public SingletonBaseUI<DrawCard> {
   void ClickBlindBoxCard(Handle<Button> obj);
   Routine setPositive(Handle<Button> _Card, std::string Path, int CardId, std::string CardVersion,
                       std::string CardMonth, std::string CardType, int CardNumber, int HaveNotCardNumber);
-  Routine AwardSpecial(blindbox::CardRecord card, bool first, std::string sound, Handle<Button> tapped,
-                       std::vector<std::string>* obtained);
+  Routine AwardSpecial(blindbox::CardRecord card, bool first, std::string sound, Handle<Button> tapped);
   void CardOverturn(Handle<Node> frame);
   Routine UploadCardId(int CardId, std::string CardVersion, std::string CardMonth, std::string CardType, int CardNumber,
                        bool isSpecial, int RetryNumber);

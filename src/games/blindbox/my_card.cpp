@@ -83,6 +83,11 @@ void MyCard::MyCardInit() {
   NowMonth = std::clamp(NowMonth, 0, std::max(0, static_cast<int>(Months.size()) - 1));
 
   const std::string key = Key();
+  if (key.empty()) {
+    // With no edition to offer, the page shows the empty group with greyed arrows.
+    start.IsLeftEnable = start.IsRightEnable = false;
+    start.RestorePageTurn();
+  }
   start.CopyOrShowBG(start.BlindBoxBack.Has(key) ? key : fmt::format("{}_{}", start.InitVersion, start.InitMonth),
                      true);
   EditionDropdown->onChange.Clear();

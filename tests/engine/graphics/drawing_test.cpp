@@ -157,6 +157,18 @@ TEST_F(Drawing, CamerasDrawTheirLayersInOrderAndOffScreenWithAlpha) {
   EXPECT_EQ(picture.Sample({20, 20}).a, 0);
 }
 
+TEST_F(Drawing, TheScreenClearsToTheDeepestCamerasColour) {
+  const Vec2 corner{1, 1};
+  EXPECT_EQ(Get<Renderer>().CaptureScreen().Sample(corner), kBlack);
+  const auto near = scene.With<Camera>("Near"), far = scene.With<Camera>("Far");
+  near->depth = 1;
+  near->background = kGreen;
+  far->background = Color::Hex(0xFFFAE6);
+  EXPECT_EQ(Get<Renderer>().CaptureScreen().Sample(corner), Color::Hex(0xFFFAE6));
+  far->SetEnabled(false);
+  EXPECT_EQ(Get<Renderer>().CaptureScreen().Sample(corner), kGreen);
+}
+
 TEST_F(Drawing, ChineseTextWrapsAndTakesItsTags) {
   const auto label =
       canvas.Text("Label", {.size = {130, 200}},

@@ -87,5 +87,17 @@ TEST_F(Io, TheVirtualClockWaitsForAWorker) {
   EXPECT_NE(work.Outcome(), std::this_thread::get_id());
 }
 
+TEST_F(Io, AWorkersLinesReachTheRunsLog) {
+  const auto work = OnWorker([] {
+    for (int i = 0; i < 100; ++i) Log("worker line {}", i);
+    return true;
+  });
+  for (int i = 0; i < 100; ++i) Log("main line {}", i);
+  RunFrames();
+  ASSERT_TRUE(work.IsDone());
+  EXPECT_TRUE(Logged("worker line 99"));
+  EXPECT_TRUE(Logged("main line 99"));
+}
+
 }  // namespace
 }  // namespace tumbo

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/random.h"
 #include "engine/scene/registry.h"
@@ -108,6 +109,53 @@ TEST_F(Lifetime, TimeScaleZeroStopsFixedStepsButNotUpdates) {
   RunFor(1);
   EXPECT_EQ(a.fixedSteps, 50);
   EXPECT_EQ(a.updates, 120);
+}
+
+// A countdown kept in fixed steps, as a timer of the utility layer keeps it.
+struct Countdown : Component {
+  float left = 2;
+  int rings = 0;
+  std::vector<float> deltas;
+  void OnFixedUpdate() override {
+    deltas.push_back(DeltaTime());
+    if ((left -= DeltaTime()) <= 0) ++rings, left += 2;
+  }
+};
+
+TEST_F(Lifetime, AFixedStepSeesTheStepAsItsDeltaTime) {
+  auto& countdown = SceneRoot().AddChild("Timer").Add<Countdown>();
+  RunFor(3.9);
+  EXPECT_EQ(countdown.rings, 1);
+  RunFor(0.15);
+  EXPECT_EQ(countdown.rings, 2);
+  EXPECT_THAT(countdown.deltas, testing::Each(Clock::kFixedStep));
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(DeltaTime(), static_cast<float>(Clock::kVirtualFrame));
+}
+
+struct KeyWatch : Component {
+  int presses = 0, releases = 0, frameReleases = 0;
+  void OnFixedUpdate() override {
+    presses += Get<Input>().KeyWentDownInStep(Key{'q'});
+    releases += Get<Input>().KeyWentUpInStep(Key{'q'});
+  }
+  void OnUpdate() override { frameReleases += Get<Input>().KeyWentUp(Key{'q'}); }
+};
+
+TEST_F(Lifetime, EachKeyPressAndReleaseIsSeenByOneFixedStep) {
+  auto& watch = SceneRoot().AddChild("Keys").Add<KeyWatch>();
+  // Three steps to a frame, and then a step every few frames.
+  for (const float scale : {3.f, 0.2f}) {
+    SetTimeScale(scale);
+    watch.presses = watch.releases = watch.frameReleases = 0;
+    Get<Input>().KeyDown(Key{'q'});
+    RunFor(0.5);
+    Get<Input>().KeyUp(Key{'q'});
+    RunFor(0.5);
+    EXPECT_EQ(watch.presses, 1) << scale;
+    EXPECT_EQ(watch.releases, 1) << scale;
+    EXPECT_EQ(watch.frameReleases, 1) << scale;
+  }
 }
 
 TEST_F(Lifetime, AListenerMayThrowDisconnectOthersOrLoseItsOwner) {

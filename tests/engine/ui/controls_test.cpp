@@ -104,6 +104,30 @@ TEST_F(Controls, ValuesSetFromCodeFireAtOnceAndOnlyOnAChange) {
   EXPECT_THAT(slider->fill->rect().size, IsAt(200, 40));
 }
 
+TEST_F(Controls, ARingSliderFollowsTheKnobRoundAndStopsAtTwelveOClock) {
+  auto face = canvas.Blocker("Dial", {.size = {400, 400}});
+  auto& ring = face.Add<RingSlider>();
+  ring.fill = *face.Image("Fill", kFill, {.mode = ImageMode::FillClockwise});
+  ring.knob = face.Child("Knob", {.size = {40, 40}}).node();
+  ring.onChange.Connect(owner, [&](float value) { heard.push_back(fmt::format("{:.2f}", value)); });
+  Tap({200, 0});
+  Tap({0, -200});
+  EXPECT_THAT(Take(), ElementsAre("0.25", "0.50"));
+  EXPECT_FLOAT_EQ(ring.fill->fillAmount, 0.5f);
+  EXPECT_THAT(ring.knob->position, IsAt(0, -200));
+
+  // Round through nine o'clock and on past twelve, where it stays full.
+  input.PointerDown(Vec2(-200, 0) + ScreenSize() / 2.f);
+  input.PointerMove(Vec2(-20, 200) + ScreenSize() / 2.f);
+  input.PointerMove(Vec2(20, 200) + ScreenSize() / 2.f);
+  input.PointerUp(Vec2(20, 200) + ScreenSize() / 2.f);
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(ring.value(), 1);
+  ring.interactable = false;
+  Tap({200, 0});
+  EXPECT_FLOAT_EQ(ring.value(), 1);
+}
+
 TEST_F(Controls, ADropdownUnfoldsOverLaterSiblingsAndAFieldCountsCharacters) {
   auto face = canvas.Blocker("Dropdown", {.size = {200, 100}});
   auto& dropdown = face.Add<Dropdown>();
