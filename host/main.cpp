@@ -4,6 +4,7 @@
 
 #include "demo/server/module_settings.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "host/device_camera.h"
 #include "host/launcher.h"
 #include "host/memory.h"
@@ -35,6 +36,12 @@ class Host {
     if (!options.messageFile.empty()) {
       const auto text = ReadFile(options.messageFile);
       if (!text) return Complain(kBadUsage, text.failure().reason);
+      if (const auto parsed = Json::Parse(*text); !parsed || !parsed->isObject()) {
+        return Complain(kBadUsage,
+                        fmt::format("{} does not hold a start message, a JSON object; tumbo-server --message "
+                                    "LESSON prints one",
+                                    options.messageFile.string()));
+      }
       message = *text;
     }
 

@@ -12,6 +12,8 @@ namespace {
 
 ScreenPixels ParseDevice(const std::string& text) {
   constexpr int kShortest = 200, kLongest = 8192;
+  if (text.starts_with('-'))
+    throw CLI::ValidationError("--device", "needs a value: phone, pad or a size such as 1920x1080");
   if (text == "phone") return {2340, 1080};
   if (text == "pad") return {2048, 1536};
   const auto sides = Split(text, 'x');
@@ -61,7 +63,15 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   app.add_flag("--headless", options.headless, "No window and no sound device");
   app.add_option("--clock", clock, "Virtual when headless, else real")->check(CLI::IsMember({"real", "virtual"}));
   app.add_flag("--autoplay", options.autoplay, "Let scripted children play");
-  app.add_option("--answers", options.answers, "How they answer, question by question: rwr is right, wrong, right");
+  app.add_option("--answers", options.answers,
+                 "How they answer, question by question: rwr is right, wrong, right. In flip-pairs, "
+                 "drag-small-right, press-stories, tap-stories and record-talk a question ends only when it is "
+                 "done right, so there the option has no effect")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return text.find_first_not_of("rw") == text.npos ? "" : text + " holds letters other than r and w";
+          },
+          "r|w…"));
   app.add_option("--shots", options.shots, "Save a PNG of every screen and verdict into this folder");
   app.add_option("--mic", options.mic, "A sound file that the microphone hears")->check(CLI::ExistingFile);
   app.add_option("--camera", options.camera, "A video file that the front camera shows")->check(CLI::ExistingFile);

@@ -82,30 +82,44 @@ std::vector<const Page*> ReleasedPages(const std::string& edition, int levels) {
 
 }  // namespace
 
+// The page sprites of the later editions come first, then the icons level by level across the pages, then the page
+// sprites of edition six. A page whose folder is missing is noted at each step that looks for it.
 void LoadResources::LoadLogicFourRes() {
   if (hasLoad) LogError("逻辑four资源加载过了");
   const std::string folder = Tools::ABPackOutPutPath("LogicFourRes/");
   if (!FindUnpacked(folder)) return;
 
-  int firstLevel = kFirstIconLevel;
-  for (const Page* released : ReleasedPages(main.versionName, main.levelNumber)) {
-    const Page& page = *released;
-    const int level = std::exchange(firstLevel, firstLevel + kLevelsPerPage);
-    if (std::error_code ignored; !std::filesystem::is_directory(folder + page.folder, ignored)) {
-      Log("没有路径=={}{}", folder, page.folder);
-      continue;
+  const std::vector<const Page*> pages = ReleasedPages(main.versionName, main.levelNumber);
+  const auto isThere = [&](const Page& page) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(folder + page.folder, ignored)) return true;
+    Log("没有路径=={}{}", folder, page.folder);
+    return false;
+  };
+  const auto loadPageSprites = [&](bool ofEditionSix) {
+    for (const Page* page : pages) {
+      const bool isEditionSix =
+          std::ranges::find(kEditionSixPages, page->folder, &Page::folder) != std::end(kEditionSixPages);
+      if (isEditionSix != ofEditionSix || !isThere(*page)) continue;
+      for (const PictureRow& row : page->pictures) LoadPicture("file://" + folder + page->folder, row);
     }
-    const std::string root = "file://" + folder + page.folder;
-    for (const PictureRow& row : page.pictures) LoadPicture(root, row);
-    for (int key = 0; key < kLevelsPerPage; ++key) {
+  };
+
+  loadPageSprites(false);
+  for (int key = 0; key < kLevelsPerPage; ++key) {
+    for (size_t index = 0; index < pages.size(); ++index) {
+      const Page& page = *pages[index];
+      if (!isThere(page)) continue;
+      const int level = kFirstIconLevel + kLevelsPerPage * static_cast<int>(index) + key;
       const auto loadIcon = [&](std::string_view kind, LevelIcons& icons) {
-        LoadPicture(fmt::format("{0}{1}{2}/{2}_{3}.png", root, kImage, kind, level + key),
+        LoadPicture(fmt::format("file://{}{}{}{}/{}_{}.png", folder, page.folder, kImage, kind, kind, level),
                     [&icons, key](TextureRef texture) { icons.try_emplace(key, texture, kStandardBorder); });
       };
       loadIcon("level_finish", this->*page.finished);
       loadIcon("level_init", this->*page.unfinished);
     }
   }
+  loadPageSprites(true);
   hasLoad = true;
 }
 

@@ -121,6 +121,10 @@ Work<Result<>> SaveQuestionList(LazyJson document, std::string path) {
   });
 }
 
+LazyJson SavedQuestionList(std::string path) {
+  return [path = std::move(path)] { return ReadDocumentAt(path); };
+}
+
 Work<bool> DeleteQuestionList(std::string path) {
   return InTurn([path = std::move(path)] {
     std::error_code ignored;

@@ -58,6 +58,8 @@ Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry);
 // The question list shared by the loaders of lessons and themes.
 std::string JsonPath();
 Work<Result<>> SaveQuestionList(LazyJson document, std::string path = JsonPath());
+// The saved list as it is when it is saved again.
+LazyJson SavedQuestionList(std::string path = JsonPath());
 Work<bool> DeleteQuestionList(std::string path = JsonPath());
 // Whether the saved list is a whole reply, and of this very version.
 Task<bool> CompareVersion(std::string version, std::string path = JsonPath());

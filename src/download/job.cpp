@@ -42,19 +42,23 @@ Work<std::vector<Finding>> Inspect(std::string folder, std::vector<File> files, 
   });
 }
 
-// Deletes the damaged files, and tells of them along with the missing ones.
-Task<std::vector<Finding>> Judge(std::string folder, std::vector<File> files) {
+enum class Missing { Count, Skip };
+
+// Deletes the damaged files, and tells of them along with the missing ones unless told to skip those.
+Task<std::vector<Finding>> Judge(std::string folder, std::vector<File> files, Missing missing = Missing::Count) {
   std::vector<Finding> bad;
   if (files.empty()) co_return bad;
   for (Finding& found : co_await Inspect(folder, std::move(files), Damaged::Delete)) {
-    if (!found.isGood()) bad.push_back(std::move(found));
+    if (!found.isGood() && (found.size || missing == Missing::Count)) bad.push_back(std::move(found));
   }
   co_return bad;
 }
 
-Task<std::vector<File>> Sift(std::string folder, std::vector<File> files) {
+Task<std::vector<File>> Sift(std::string folder, std::vector<File> files, Missing missing = Missing::Count) {
   std::vector<File> bad;
-  for (Finding& found : co_await Judge(std::move(folder), std::move(files))) bad.push_back(std::move(found.file));
+  for (Finding& found : co_await Judge(std::move(folder), std::move(files), missing)) {
+    bad.push_back(std::move(found.file));
+  }
   co_return bad;
 }
 
@@ -148,6 +152,7 @@ Routine Job::Plan() {
   counted = entry.doneCount();
   progress = {entry.doneSize(), entry.manifest.totalSize()};
   Log("{}个已下载文件", counted);
+  if (resumed) Log("更新已下载数量={}", counted);
   missing.empty() ? Log("文件都存在") : Log("有不存在的,需要下载");
 }
 
@@ -156,6 +161,10 @@ int64_t Job::missingBytes() const { return progress.allSize - progress.doneSize;
 Routine Job::Fetch() {
   co_await Plan();
   if (!order.manifest.isSafe()) co_return;
+  if (resumed) {
+    Log("已下载数量=={}", entry.done.size());
+    Log("总数量=={}", entry.manifest.files().size());
+  }
   if (!missing.empty()) {
     // The missing files carry no mark. After a kill their sizes then decide, where a "false" would cost the next start
     // everything that this pass has brought in.
@@ -164,10 +173,13 @@ Routine Job::Fetch() {
     for (const File& file : missing) Log("{}没有本地缓存=============", file.key);
     if (order.onProgress) order.onProgress(progress);
     unsaved = order.resume.has_value();
-    co_await Download(missing, order.width, [this](const File& file) { Count(file); });
-    if (order.retryOnArrival) co_await Download(co_await Sift(order.manifest.folder(), missing), Width::AllAtOnce);
+    co_await DownloadInGroups();
+    if (order.retryOnArrival) {
+      co_await Download(co_await Sift(order.manifest.folder(), missing, Missing::Skip), Width::AllAtOnce);
+    }
   }
-  Log("{}", order.texts.fetched);
+  const bool resumeText = resumed && !order.texts.fetchedOnResume.empty();
+  Log("{}", resumeText ? order.texts.fetchedOnResume : order.texts.fetched);
 
   endedOnDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
@@ -176,6 +188,24 @@ Routine Job::Fetch() {
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
   }
   co_await SaveEntry();
+}
+
+Routine Job::DownloadInGroups() {
+  const auto count = [this](const File& file) { Count(file); };
+  if (order.groups.empty()) {
+    co_await Download(missing, order.width, count);
+    co_return;
+  }
+  std::set<std::string> taken;
+  for (size_t group = 0; group < order.groups.size(); ++group) {
+    std::vector<File> files;
+    const std::set<std::string> keys(order.groups[group].begin(), order.groups[group].end());
+    for (const File& file : missing) {
+      if (keys.contains(file.key) && taken.insert(file.key).second) files.push_back(file);
+    }
+    co_await Download(std::move(files), order.width, count);
+    if (order.holdAfter) co_await Until([this, group] { return !order.holdAfter(group); });
+  }
 }
 
 Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {

@@ -25,6 +25,7 @@ struct Progress {
 struct JobTexts {
   std::string_view counted = "下载资源数量:  ";
   std::string_view fetched = "下载=======================完成=========================";
+  std::string_view fetchedOnResume = {};  // In place of `fetched` after a stored entry served; empty for the same.
   std::string_view verifying = "资源下载完成";
   std::string_view verified = "所有资源加载成功";
   std::string_view repaired = "所有资源加载成功";
@@ -82,6 +83,10 @@ struct Order {
   bool holdWhilePaused = false;
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
+  // Keys of the manifest, fetched group by group. A key of two groups comes with the first.
+  std::vector<std::vector<std::string>> groups = {};
+  // Asked after each group's files have arrived; the job waits while it says so.
+  std::function<bool(size_t group)> holdAfter = {};
   // Told of each failure as it is found; `what` is the file's key, or the package's path.
   std::function<void(FileFailure, const std::string& what)> onFailure = {};
   JobTexts texts = {};
@@ -115,11 +120,14 @@ class Job : public Object {
   bool isSameVersion() const { return sameVersion; }
   // Known once fetched: whether the last file counted had to be downloaded, rather than lay on disk.
   bool endedInDownload() const { return endedOnDownload; }
+  // By key: true once the file was fetched or found.
+  const std::map<std::string, bool>& marks() const { return entry.done; }
 
  private:
   Routine Claim();
   void ReleaseClaim();
   Task<bool> AdoptStoredEntry();
+  Routine DownloadInGroups();
   Routine Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival = {});
   void Count(const File& file);
   Routine SaveEntry();

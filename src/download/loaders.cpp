@@ -22,6 +22,7 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
   registry.AddComponent<WordListDownload>("WordListDownload");
   registry.AddComponent<NetWorkLoadDWK>("NetWorkLoadDWK");
+  registry.AddComponent<NetWorkLoadChineseCharacter>("NetWorkLoadChineseCharacter");
 }
 
 }  // namespace tumbo

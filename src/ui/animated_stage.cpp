@@ -70,8 +70,13 @@ AnimatedStage AdaptSpine(Node& holder, const StageAssets& assets, Vec2 designSiz
 }
 
 void InitDragSpine(SkeletonView& spineAni, std::vector<ClipRef> audioClips) {
-  for (const SkeletonEvent& event : spineAni.data()->events) Log("所有的事件: {}", event.name);
-  spineAni.eventFired.Connect(spineAni, [audioClips = std::move(audioClips)](const SkeletonEvent& event) {
+  auto& sounds = spineAni.node().GetOrAdd<EventSounds>();
+  for (const SkeletonEvent& event : spineAni.data()->events) {
+    sounds.eventNameList.push_back(event.name);
+    Log("所有的事件: {}", event.name);
+  }
+  spineAni.eventFired.Connect(sounds, [&sounds, audioClips = std::move(audioClips)](const SkeletonEvent& event) {
+    if (std::ranges::find(sounds.eventNameList, event.name) == sounds.eventNameList.end()) return;
     Log("当前事件名字{}", event.name);
     for (const ClipRef& clip : audioClips) {
       if (clip->name == event.name) AudioManager::Instance().PlayAssetBundleAudio(clip);

@@ -43,6 +43,16 @@ AnimatedStage BuildAnimatedStage(Node& holder, const StageAssets& assets, Vec2 a
 // The same, stretched from `designSize` to fill the holder and with its sounds connected.
 AnimatedStage AdaptSpine(Node& holder, const StageAssets& assets, Vec2 designSize);
 
+// The events whose clips a skeleton plays. Deactivating the skeleton forgets them, and with them its sounds, until
+// the next set-up.
+class EventSounds : public Component {
+ public:
+  std::vector<std::string> eventNameList;
+
+ private:
+  void OnDisable() override { eventNameList.clear(); }
+};
+
 // From now on, each event of the animation plays the clips that have its name.
 void InitDragSpine(SkeletonView& spineAni, std::vector<ClipRef> audioClips);
 

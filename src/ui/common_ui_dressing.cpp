@@ -38,8 +38,9 @@ void CommonUIControl::DressMainPanel() {
   const std::string& quesType = testDetail().quesType;
   const bool fillsTheScreen = isSmallAge && IsOneOf(quesType, "7", "8");
   GameMainPanel->color = fillsTheScreen ? kBlack : kWhite;
+  // The older band's games, which all have the volume button, stand on the plain panel.
+  if (main.period == "2" && volumeBtn) return;
   if (fillsTheScreen || quesType == "9") return;
-  if (main.period == "2") return GameMainPanel->SetSprite(Art("course/backdrop"));
   ShowWhenLoaded(GameMainPanel, LoadResources::ins().GameMainBG);
 }
 

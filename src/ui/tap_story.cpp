@@ -33,6 +33,7 @@ Routine TapStory::Play() {
   Log("共有动画个数:  {}", last + 1);
   const Playback opening = spineAni->Play(0);
   Log("开场动画持续时间: {}", opening.duration());
+  Log("当前动画: {}", spineAni->data()->animations.front().name);
   co_await opening;
   for (int guide = 1; guide <= last; guide += kAnimationsPerStage) {
     if (guide < last) co_await AwaitTap(guide, last);

@@ -26,10 +26,12 @@ class ThemeRouterTest : public RouterTest {
   }
 
   // Asks for a level of the character park, whose bank stood at `position` on `day`.
-  Names EnterPark(const std::string& subType, int position, const char* day = "20240915", int questions = 10) {
+  Names EnterPark(const std::string& subType, int position, const char* day = "20240915", int questions = 10,
+                  bool fixed = true) {
     Answer("/commonGame/queryForWordGame", Questions(questions, subType.c_str()));
     Enter(Theme("2", "6", "143"), [&] {
       main().download = 1;
+      main().isThemeGameDownloadFixed = fixed;
       LevelProgress& progress = LevelProgress::Instance();
       progress.ChineseCharacter_CurrMonth = "202409";
       progress.ChineseCharacter_themeId = "144";
@@ -151,6 +153,9 @@ TEST_F(ThemeRouterTest, TheParksBankGoesRoundDuringADayAndStartsAgainOnTheNext) 
   EXPECT_EQ(Prefs().GetString(bank + "chinesesystimesub3"), "20240915");
 
   EXPECT_EQ(EnterPark("2", 4, "20240915", 5), Names{"数据异常048"});
+
+  // The older pair has no way to the revamped park's checkpoints.
+  EXPECT_THAT(EnterPark("2", 4, "20240915", 10, false), ElementsAre("NetWorkLoadToyFixed", "NetWorkLoadSceneResFixed"));
 }
 
 TEST_F(ThemeRouterTest, AWordLevelNeedsAllOfItsQuestions) {

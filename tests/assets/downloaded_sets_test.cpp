@@ -69,6 +69,34 @@ TEST_F(DownloadedSetsTest, LogicFourAsksForThePagesThatAreReleased) {
     art().LoadLogicFourRes();
     EXPECT_THAT(Textures().TextureCollect, SizeIs(requests)) << edition << ' ' << levels;
   }
+
+  // Page sprites, then the icons key by key across the pages; edition six has its page sprites last.
+  const auto urls = [&] {
+    std::vector<std::string> names;
+    for (const auto& each : Textures().TextureCollect) names.push_back(fs::path(each->url).filename().string());
+    return names;
+  };
+  const std::tuple<const char*, size_t, const char*> kOrders[] = {{"7", 17, "52_61BG.png"}, {"6", 0, "52_61BG.png"}};
+  for (const auto& [edition, pageSprites, last] : kOrders) {
+    Textures().TextureCollect.clear();
+    main().versionName = edition;
+    main().levelNumber = 61;
+    art().LoadLogicFourRes();
+    const auto names = urls();
+    ASSERT_GT(names.size(), pageSprites + 3);
+    EXPECT_THAT(std::vector(names.begin() + pageSprites, names.begin() + pageSprites + 3),
+                ElementsAre("level_finish_2.png", "level_init_2.png", "level_finish_12.png"))
+        << edition;
+    EXPECT_EQ(names.back(), last) << edition;
+  }
+
+  fs::remove(fmt::format("{}Page2_v789", logicFourFolder));
+  main().versionName = "7";
+  log.clear();
+  art().LoadLogicFourRes();
+  EXPECT_EQ(std::ranges::count(log, "没有路径==" + logicFourFolder + "Page2_v789/"), 11)
+      << "once for its sprites, and once "
+         "for each of its ten icons";
 }
 
 TEST_F(DownloadedSetsTest, LogicFourKeysIconsByTheirPlaceOnThePageAndSkipsMissingPages) {

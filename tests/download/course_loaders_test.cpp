@@ -180,6 +180,11 @@ TEST_F(CourseLoaders, ALoadThatIsLeftHalfwayGoesOnFromThere) {
   Begin({{"courseId", "1&x#"}});
   ASSERT_TRUE(Opens(kEveryLevel, "ClickGame"));
   EXPECT_THAT(Fetched(), ElementsAre("game1.zip", "a1.png"));
+  for (const char* line :
+       {"更新已下载数量=1", "已下载数量==3", "总数量==3",
+        "下载=======================完成2=========================", "main.downloadNextSucceedAndRight2 = False"}) {
+    EXPECT_TRUE(Logged(line)) << line;
+  }
 }
 
 TEST_F(CourseLoaders, AFileThatChangedOnTheServerIsFetchedOnce) {
@@ -344,6 +349,15 @@ TEST_F(CourseLoaders, TheOlderLoaderFetchesTheWholeLessonAtOnce) {
   server.Inject({.kind = Fault::WrongSize, .path = "*/game2.zip", .times = 2});
   ASSERT_TRUE(Opens("NetWorkLoad"));
   EXPECT_TRUE(Exists("AssetBundle/2/game2.ab"));
+  EXPECT_TRUE(Logged("Json文件保存成功")) << "as after a new version";
+
+  // One that does not come at all is fetched once more, by the final check, which it then fails.
+  fs::remove(data / "Download/1_gameResource_game2.zip");
+  Begin();
+  server.Inject({.path = "*/game2.zip", .status = 500, .times = 2});
+  Add("NetWorkLoad");
+  EXPECT_EQ(FatalDialog(), "文件损坏057");
+  EXPECT_EQ(server.Count("/files/game2.zip"), 2u);
 }
 
 TEST_F(CourseLoaders, TheOlderLoaderGivesUpOnASecondDamage) {

@@ -186,6 +186,27 @@ TEST_F(JobTest, ThePolicyDecidesWhatOnDiskCounts) {
   }
 }
 
+TEST_F(JobTest, GroupsComeOneAfterAnotherAndAKeyOfTwoGroupsOnce) {
+  Order order = OrderOf({"a.png", "b.png", "c.png"});
+  order.groups = {{"pages/a.png"}, {"pages/b.png", "pages/a.png"}, {}, {"pages/c.png"}};
+  bool holding = true;
+  std::vector<size_t> asked;
+  order.holdAfter = [&](size_t group) {
+    asked.push_back(group);
+    return group == 0 && holding;
+  };
+  Job job(std::move(order));
+  main().StartRoutine(Run(&job));
+  RunFor(1);
+  EXPECT_THAT(Fetched(), ElementsAre("a.png"));
+  holding = false;
+  ASSERT_TRUE(RunUntil([&] { return job.IsDone(); }, 2));
+  EXPECT_TRUE(job.Outcome());
+  EXPECT_THAT(Fetched(), ElementsAre("a.png", "b.png", "c.png"));
+  EXPECT_EQ(asked.back(), 3u);
+  EXPECT_EQ(job.marks().size(), 3u);
+}
+
 TEST_F(JobTest, UnpackingTellsAnAbsentArchiveFromABrokenOne) {
   ASSERT_TRUE(WriteFile(Tools::BookPath("12/broken.zip"), "not a zip"));
   const std::string target = Tools::ABPackOutPutPath("AssetBundle/12/");

@@ -27,12 +27,14 @@ class WordList : public LoaderTest {
                    {"stage", 2},
                    {"id", id}};
   }
-  void ServePark(const std::string& firstCartoon = "c23.png", Members routes = {}) {
+  void ServePark(const std::string& firstCartoon = "c23.png", Members routes = {}, Members extra = {}) {
     Members themes;
     for (const char* id : {"19", "20", "23", "24", "25", "27", "28"}) {
       themes.emplace_back(id, Theme(id, id == std::string("23") ? firstCartoon : fmt::format("c{}.png", id)));
     }
-    Serve({}, {}, {{"park", Members{{"today", "20240903"}, {"themes", themes}}}, {"routes", std::move(routes)}});
+    Members lesson{{"park", Members{{"today", "20240903"}, {"themes", themes}}}, {"routes", std::move(routes)}};
+    for (auto& member : extra) lesson.push_back(std::move(member));
+    Serve({}, {}, std::move(lesson));
   }
 
   // The park's entry as its router leaves it.
@@ -118,6 +120,35 @@ TEST_F(WordList, OnlyTheServerMonthsBackgroundIsFetched) {
     EXPECT_TRUE(Exists(std::string("Download/CNWordList/") + background));
     EXPECT_EQ(Get<ThemeReplies>().model.at("24").data.today, shift == 0 ? "20240903" : "20240831");
   }
+}
+
+TEST_F(WordList, TheRoutersLeadFromTheStartMessageToTheListAndFromALevelToItsGame) {
+  const Json word = Question(1, "18", {}, "2");
+  const Json checkpoint =
+      Members{{"type", "2"},
+              {"resourceContent.json", Members{{"stemList", File("a.png")}, {"goldAnimation", Package("gold")}}}};
+  Members modules;
+  for (const char* theme : {"23", "24", "25"}) modules.emplace_back(theme, Items{word, word, word});
+  ServePark("c23.png", {}, {{"modules", modules}, {"checkpoints", Members{{"24", Members{{"5", checkpoint}}}}}});
+
+  Reopen();
+  for (const char* scene : {"CNWordList", "ThreeWordGame1"}) AddScene(scene);
+  StartLesson("loading", {{"isSpecialTheme", "2"}, {"versionName", "6"}, {"themeId", "23"}, {"severType", "0"}});
+  ASSERT_TRUE(RunUntilScene("CNWordList", 10));
+  EXPECT_EQ(server.Count("*/queryAll"), 3u);
+
+  // The level list's second level, as it hands over to the loading scene.
+  CNData& park = CNData::Instance();
+  park.ThirdGameData = {2, 0, 1};
+  park.LevelKey = "5";
+  main().themeId = "24";
+  main().download = 1;
+  LoadScene("LoadScene");
+  ASSERT_TRUE(RunUntilScene("ThreeWordGame1", 10));
+  EXPECT_EQ(server.Last("*/resourceNew").query,
+            (demo::Fields{{"version", "6"}, {"themeId", "24"}, {"key", "5"}, {"type", "2"}}));
+  EXPECT_TRUE(Exists("AssetBundle/wordgame/2/gold.ab"));
+  EXPECT_TRUE(main().isdownloadWordres1 && park.isdownloadfinsh);
 }
 
 TEST_F(WordList, AnyFaultEndsInTheQuitDialogWithNoScene) {

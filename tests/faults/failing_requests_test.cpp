@@ -4,6 +4,13 @@
 namespace tumbo {
 namespace {
 
+// The end of a course flow's task asks for the next lesson and for the stars of the lesson's parts. Without either
+// answer there is no big challenge to chain into, and the child goes home.
+bool IsFlowQuery(const demo::Fault& fault) {
+  constexpr std::string_view kPaths[] = {"/queryNextCourseDetails", "/queryCourseDetails", "/queryCourseDetailsV2"};
+  return std::ranges::any_of(kPaths, [&](std::string_view path) { return fault.path.ends_with(path); });
+}
+
 class FailingRequest : public FaultTest {
  protected:
   // Plays the lesson from an empty cache once for each fault that `wanted` accepts.
@@ -29,6 +36,11 @@ class FailingRequest : public FaultTest {
       dialogs += MetErrorDialog();
       if (MetErrorDialog()) {
         ExpectRecovery(each.fault);
+      } else if (IsFlowQuery(each.fault) && answered != wholeLesson) {
+        auto beforeTheChallenge = wholeLesson;
+        std::erase_if(beforeTheChallenge, [](const std::string& each) { return each.ends_with("game type 3"); });
+        EXPECT_EQ(answered, beforeTheChallenge);
+        EXPECT_THAT(handBacks, testing::ElementsAre(testing::HasSubstr(R"("info":"home")")));
       } else {
         EXPECT_EQ(answered, wholeLesson);
       }
@@ -50,6 +62,12 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FailingRequest, testing::ValuesIn(LessonNames({"loader-", "flow-"})), LessonLabel);
+
+using UnknownNextLesson = FailingRequest;
+
+TEST_P(UnknownNextLesson, EndsAtHomeAfterTheTask) { Round(2, IsFlowQuery); }
+
+INSTANTIATE_TEST_SUITE_P(Lessons, UnknownNextLesson, testing::Values("flow-challenge"), LessonLabel);
 
 // The one fault that gets past the loaders and into the games.
 using GarbledFile = FailingRequest;

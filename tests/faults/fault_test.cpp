@@ -46,7 +46,9 @@ std::vector<std::string> LessonNames(std::initializer_list<std::string_view> pre
   std::vector<std::string> names;
   for (const auto& lesson : demo::Lesson::All()) {
     const auto fits = [&](std::string_view prefix) { return lesson.name.starts_with(prefix); };
-    if (prefixes.size() > 0 ? std::ranges::any_of(prefixes, fits) : !fits("error-")) names.push_back(lesson.name);
+    if (prefixes.size() > 0 ? std::ranges::any_of(prefixes, fits)
+                            : !fits("error-") && lesson.name.find("-error-") == std::string::npos)
+      names.push_back(lesson.name);
   }
   return names;
 }

@@ -1,6 +1,6 @@
-#include <set>
-
+#include "core/main.h"
 #include "demo/players/hands.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/pointable.h"
 #include "engine/scene/clock.h"
@@ -100,7 +100,9 @@ class Toddler : public FaultTest {
         // A game's own question asks with the same two buttons.
         pressAny([](const std::string& name) { return name == "ConfirmBtn"; }) ||
             pressAny([](const std::string& name) { return kWaysOut.contains(name); }) ||
-            pressAny([](const std::string& name) { return name.starts_with("CloseButton") || name == "btn_close"; });
+            pressAny([](const std::string& name) {
+              return name.starts_with("CloseButton") || name == "btn_close" || name == "close";
+            });
       }
       Pass(60);
     }
@@ -108,8 +110,8 @@ class Toddler : public FaultTest {
   }
 
   // Each screen names its way out as its designers did.
-  static inline const std::set<std::string> kWaysOut = {"ReturnBtn", "ReturnButton", "Close", "btn_return",
-                                                        "LoadReturnBtn"};
+  static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
+                                                        "LoadReturnBtn", "back",         "returnBtn"};
   // A theme's map, from which the child may open any level it has reached.
   static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
                                                      "NewBookShelf", "BookShelf"};
@@ -123,7 +125,9 @@ class Toddler : public FaultTest {
       EXPECT_TRUE(reports == due || (loading && reports < due)) << "question " << left << " was reported " << reports;
       // The read-aloud game's "again" button opens the same question anew.
       const bool again = opened == "NewRecordGameVLK" && LevelProgress::Instance().CurrQuesIndex == number;
-      if (isGame && !again && !fromMap)
+      // A theme's levels open from its map or hub in the order the child picks; a course's follow one another.
+      const bool theme = IsOneOf(Main::Instance().isSpecialTheme, "1", "2", "3");
+      if (isGame && !again && !fromMap && !theme)
         EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       if (!loading) fromMap = kMaps.contains(opened);
       questionsMet += isGame;

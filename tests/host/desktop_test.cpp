@@ -10,11 +10,26 @@ namespace {
 using testing::HasSubstr;
 
 TEST(Desktop, BadUsageGetsOneLineAndStatusTwo) {
-  for (const char* arguments :
-       {"no-such-lesson", "--message missing.json", "--device 5x", "--date 2024-02-31", "--what"}) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(WriteFile(folder / "empty.json", "") && WriteFile(folder / "list.json", "[1]"));
+  const struct {
+    std::string arguments, named;
+  } cases[] = {
+      {"no-such-lesson", "no-such-lesson"},
+      {"--message missing.json", "missing.json"},
+      {"--message " + (folder / "empty.json").string(), "empty.json"},
+      {"--message " + (folder / "list.json").string(), "list.json"},
+      {"--device 5x", "5x"},
+      {"--device --headless choice-first", "needs a value"},
+      {"choice-first --answers rxw", "rxw"},
+      {"--date 2024-02-31", "2024-02-31"},
+      {"--what", "--what"},
+  };
+  for (const auto& [arguments, named] : cases) {
     const DesktopRun run = RunDesktop(arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(named));
   }
   EXPECT_THAT(RunDesktop("--list").out, HasSubstr("choice-first\t"));
 }
@@ -29,7 +44,9 @@ TEST(Desktop, WithNoDisplayALessonPlaysItselfAndIsPhotographed) {
   for (const auto& file : fs::directory_iterator(shots.path())) {
     verdicts += file.path().string().ends_with("-verdict.png");
     const auto picture = DecodePicture(*ReadFile(file));
-    EXPECT_NE(picture->Sample({390, 180}), picture->Sample({5, 5})) << file << " is blank";
+    bool drawn = false;
+    for (float x = 10; x < 780 && !drawn; x += 20) drawn = picture->Sample({x, 180}) != picture->Sample({5, 5});
+    EXPECT_TRUE(drawn) << file << " is blank";
   }
   EXPECT_EQ(verdicts, 3);
 }

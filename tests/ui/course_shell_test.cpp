@@ -1,6 +1,8 @@
 #include "engine/io/store.h"
 #include "engine/video/video_player.h"
 #include "tests/ui/shell_test.h"
+#include "ui/common_ui_control.h"
+#include "ui/level_strip.h"
 #include "ui/widgets.h"
 
 namespace tumbo {
@@ -44,6 +46,30 @@ TEST_F(Shell, TheCurtainNamesTheKindOfModule) {
     ASSERT_TRUE(shell().alertPanel->levelBG->sprite());
     EXPECT_EQ(shell().alertPanel->levelBG->sprite(), LoadResources::ins().*card);
   }
+}
+
+TEST_F(Shell, TheOlderBandPlaysOnAPlainPanel) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"2", "2", false}, {"2", "9", false}, {"1", "2", true}, {"1", "9", false}};
+  for (const auto& [period, quesType, pictured] : cases) {
+    Reopen();
+    OpenShell({{"isSpecialTheme", "0"}, {"period", period}},
+              [quesType](TestDetails& question) { question.quesType = quesType; });
+    const Image& panel = *SceneRoot().AllBelow<CommonUIControl>().front()->GameMainPanel;
+    EXPECT_EQ(static_cast<bool>(panel.sprite()), pictured) << period << " " << quesType;
+    EXPECT_EQ(panel.color, kWhite);
+  }
+}
+
+TEST_F(Shell, TheLevelStripScrollsNoFurtherThanItsLastItem) {
+  OpenShell();
+  const auto strip = LevelStrip::Build(Builder(SceneRoot()).Canvas("Strip"), 0.1f);
+  strip->GenerateCarouselMap(10, 10);
+  RunFor(0.1);
+  const Node& content = *strip->node().Find("ScrollView/Viewport/Content");
+  const float spacing = content.Get<Column>()->spacing.y;
+  const float step = content.child(0).size.y + spacing;
+  EXPECT_NEAR(content.position.y, step * 10 - strip->node().rect().size.y - spacing, 0.5);
 }
 
 TEST_F(Shell, AQuestionIsRecordedAndAdvancedOnce) {

@@ -2,7 +2,9 @@
 // character test, and the list of a logical-thinking level.
 //
 // A lesson keeps the first park's themes under "park/themes/<themeId>", each the `data` of its reply, and the server's
-// day under "park/today" (yyyyMMdd). Progress of {"serverDay": {"shift": n}} moves that day on by n days.
+// day under "park/today" (yyyyMMdd). Progress of {"serverDay": {"shift": n}} moves that day on by n days. The
+// revamped park's reply is "revampedPark" (its `monthCartoonList` and "annualResource.json"), with the words learned
+// by month in its `wordMonList`.
 //
 // A lesson keeps a checkpoint under "checkpoints/<themeId>/<key>": its `type` (by default the one asked for) and its
 // "resourceContent.json". The character test's months are under "characterTest/<type>", and the later thinking
@@ -49,6 +51,14 @@ Json ParkTheme(const Call& call) {
   return data;
 }
 
+Json RevampedPark(const Call& call) {
+  Json data = At(call.lesson, "/revampedPark", Json::object());
+  data.erase("wordMonList");
+  data["today"] = ServerDay(call);
+  if (!data.contains("gameDetailsVOList")) data["gameDetailsVOList"] = Json::array();
+  return data;
+}
+
 Json CharacterTest(const Call& call) {
   const Json month = At(call.lesson, "/characterTest/" + call.Text("type"));
   if (month.is_null()) throw Refusal{404, "no such test"};
@@ -66,12 +76,18 @@ Json LogicThinkingLevel(const Call& call) {
 void AddCharacterParkRoutes(Api& api) {
   api.Post("/CommonGameCheckpoints/queryAll", ParkTheme);
   api.Post("/CommonGameCheckpoints/queryAllTest", ParkTheme);
+  api.Post("/CommonGameCheckpoints/queryAllV2", RevampedPark);
+  api.Post("/commonGame/queryWordGameDetails", [](const Call& call) {
+    return Json{{"wordMonList", At(call.lesson, "/revampedPark/wordMonList", Json::array())}};
+  });
   api.Get("/CommonGameCheckpoints/resource", [](const Call& call) { return Checkpoint(call, "1"); });
   api.Get("/CommonGameCheckpoints/resourceNew", [](const Call& call) { return Checkpoint(call, call.Text("type")); });
   api.Post("/CommonGameCheckpoints/queryResourceV4",
            [](const Call& call) { return Checkpoint(call, call.Text("type")); });
   api.Post("/CommonGameCheckpoints/queryResourceV3", CharacterTest);
   api.Post("/commonGame/queryLogicThink", LogicThinkingLevel);
+  // The revamped park's bank of a level is the module of its theme.
+  api.Post("/commonGame/queryForWordGame", [](const Call& call) { return call.QuestionList(call.Text("themeId")); });
 }
 
 }  // namespace tumbo::demo

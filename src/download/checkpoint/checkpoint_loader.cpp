@@ -319,7 +319,7 @@ Routine NetWorkLoadSceneRes::Load() {
   // With the same version the files on disk are the ones of this record, and a damaged arrival is fetched again.
   order.retryOnArrival = co_await CompareVersion(reply->data.version);
   order.questionList = Lazily(*reply);
-  order.texts.counted = "下载汉字游戏题目数量:  ";
+  order.texts.counted = order.retryOnArrival ? "下载汉字游戏资源数量:  " : "下载汉字游戏题目数量:  ";
   if (!co_await Download(std::move(order))) co_return End(false);
   Log("所有资源加载成功===========");
   main.isdownloadWordres0 = true;

@@ -152,7 +152,10 @@ Task<bool> CourseLoader::Download(Order order, GameJsonModel reply) {
     ErrorQuit("文件损坏060");
     co_return false;
   }
-  if (!packages.empty()) Log("全部资源解压成功  下一关的关卡 = {}", main.downloadNum);
+  if (!packages.empty()) {
+    Log("全部资源解压成功  下一关的关卡 = {}", main.downloadNum);
+    Log("main.downloadNextSucceedAndRight2 = {}", main.downloadNextSucceedAndRight ? "True" : "False");
+  }
   main.downloadNextSucceedAndRight = true;
   // A running game that stands still does so behind a dialog, and has to stay that way.
   if (!main.isNextload) SetTimeScale(1);

@@ -113,6 +113,7 @@ Task<bool> NetWorkLoadEveryLevel::DataHandle(GameJsonModel reply) {
   order.packages = PackagesOf(question.quesContents, kEveryLevelPackages, BundleFolder(index + 1));
   order.resume = CourseResumeKey(std::to_string(index), Lazily(question));
   order.texts.fetched = "下载=======================完成1=========================";
+  order.texts.fetchedOnResume = "下载=======================完成2=========================";
   co_return co_await Download(std::move(order), std::move(reply));
 }
 

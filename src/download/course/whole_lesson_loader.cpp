@@ -27,11 +27,9 @@ Routine NetWorkLoad::Load() {
   if (!PassesGate(data, data.gameDetailsVOList)) co_return;
   AdoptQuestions(data, data.gameDetailsVOList);
 
-  if (co_await CompareVersion(data.version)) {
-    order.retryOnArrival = true;
-  } else {
-    order.questionList = Lazily(*std::move(reply));
-  }
+  const bool sameVersion = co_await CompareVersion(data.version);
+  order.retryOnArrival = sameVersion;
+  order.questionList = sameVersion ? SavedQuestionList() : Lazily(*std::move(reply));
   if (!co_await Job(std::move(order)).Run()) co_return ErrorQuit("文件损坏057");
   StartTiming("1");
   SetTimeScale(1);

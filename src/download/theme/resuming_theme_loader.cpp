@@ -1,5 +1,6 @@
 #include "assets/load_resources.h"
 #include "core/paths.h"
+#include "download/checkpoint/checkpoint_loaders.h"
 #include "download/theme/theme_files.h"
 #include "download/theme/theme_loaders.h"
 #include "engine/base/strings.h"
@@ -93,7 +94,7 @@ std::optional<Order> NetWorkLoadToyFixed::DataHandle(std::string folder) {
     bar.ceiling = kSliderValue;
     bar.Show({});
     main.ChineseCharacter_pageList = question.quesContents.pageList;
-    if (!AddLoader("NetWorkLoadSceneResFixed", node())) return {};
+    if (!node().Get<CheckpointLoader>() && !AddLoader("NetWorkLoadSceneResFixed", node())) return {};
   }
   SetCurrentQuestion(question);
   Log("文件总大小约为{}Ms", order.manifest.totalSize() / kMegabyte);

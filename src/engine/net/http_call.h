@@ -44,6 +44,7 @@ struct HttpReply {
   std::string body;
   std::string error;  // Empty for a success; a status of 400 or more is an error too.
   bool timedOut = false;
+  Pairs headers;  // Of the last response, after any redirects, in the order received.
 
   bool ok() const { return error.empty(); }
   bool isHttpError() const { return status >= 400; }

@@ -63,9 +63,26 @@ class Transport::Job {
         CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t count, void* job) {
           return static_cast<Job*>(job)->Receive({data, count}) ? count : 0;
         });
+    Set(CURLOPT_HEADERDATA, this);
+    Set(
+        CURLOPT_HEADERFUNCTION, +[](char* data, size_t, size_t count, void* job) {
+          static_cast<Job*>(job)->ReceiveHeader({data, count});
+          return count;
+        });
     SetBody();
     SetHeaders();
     curl_multi_add_handle(multi, easy);
+  }
+
+  // Each response of a redirect starts with its status line.
+  void ReceiveHeader(std::string_view line) {
+    while (line.ends_with('\n') || line.ends_with('\r')) line.remove_suffix(1);
+    if (line.starts_with("HTTP/")) return reply.headers.clear();
+    const size_t colon = line.find(':');
+    if (colon == line.npos) return;
+    std::string_view value = line.substr(colon + 1);
+    while (value.starts_with(' ') || value.starts_with('\t')) value.remove_prefix(1);
+    reply.headers.emplace_back(line.substr(0, colon), value);
   }
 
   void End(CURLcode code) {

@@ -45,8 +45,11 @@ void MultipleChoiceManager::OnStart() {
 Routine MultipleChoiceManager::Play() {
   if (!ReadAnswer()) co_return RefuseQuestion();
   auto& shell = CourseShell::Instance();
-  shell.BlockTouches(true);
+  // A younger child hears the second question and the later ones at once, and may touch while the board comes.
+  const bool asksAtOnce = isSmallAge && levelProgress.CurrQuesIndex != 1;
+  shell.BlockTouches(!asksAtOnce);
   const RoutineHandle opening = StartRoutine(shell.Open(SceneIndex::MultipleChoiceNew));
+  if (asksAtOnce) DispatchUIEvent(UIEventCode::GameStartPlayAudio);
 
   co_await Loaded(LoadResources::ins().rightstar);
   if (levelProgress.CurrQuesIndex == 1 && main.isSpecialTheme == "0") {
@@ -56,6 +59,7 @@ Routine MultipleChoiceManager::Play() {
   co_await Until([&] { return opening.IsDone() && !awaitsAnimation; });
 
   if (!isSmallAge) co_return co_await shell.Ask(Defines::MultipleGame, "Multiple");
+  if (asksAtOnce) co_return;
   shell.BlockTouches(false);
   DispatchUIEvent(UIEventCode::GameStartPlayAudio);
 }

@@ -11,7 +11,7 @@ namespace {
 using enum UIEventCode;
 
 constexpr float kListWaitsAt = 500, kListLeavesTo = 600;
-constexpr float kEnterSeconds = 0.5f, kLeaveSeconds = 0.25f, kLookAtMarks = 1;
+constexpr float kEnterSeconds = 0.5f, kLeaveSeconds = 0.25f, kLookAtMarks = 1, kAfterIntro = 1.5f;
 
 // The numbers of "3+1+0".
 std::vector<int> NumbersOf(const EventData& data) {
@@ -82,9 +82,14 @@ Routine DragGameController::Open() {
     for (const auto& card : cards) card->node().scale = {};
     verticalLayoutGroup->node().position.x = kListWaitsAt;
   }
-  const double opened = Get<Clock>().time();
-  co_await CourseShell::Instance().Open(SceneIndex::DragGame);
-  co_await StartAni(levelProgress.CurrQuesIndex == 1 ? static_cast<float>(Get<Clock>().time() - opened) : 0);
+  // Touches are free at once, and the question comes a moment after the lesson's intro, whatever the curtain does.
+  CourseShell& shell = CourseShell::Instance();
+  StartRoutine(shell.Open(SceneIndex::DragGame));
+  shell.BlockTouches(false);
+  const float intro = shell.alertPanel->audioTimeLen;
+  const float delay = intro > 0 ? intro + kAfterIntro : 0;
+  co_await Seconds(delay);
+  co_await StartAni(delay);
 }
 
 Routine DragGameController::StartAni(float stagger) {

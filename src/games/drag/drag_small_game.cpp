@@ -12,7 +12,7 @@ namespace {
 using enum UIEventCode;
 
 constexpr Vec2 kAnimationSize{530, 400};
-constexpr float kRewardDelay = 1, kAfterReaction = 0.5f;
+constexpr float kRewardDelay = 1, kAfterReaction = 0.5f, kBeforeOpening = 1, kAfterIntro = 0.1f;
 // The common controls speak their reminder this long after the first one is due.
 constexpr float kReminderLead = 1;
 
@@ -107,7 +107,6 @@ bool SmallAgeDragGame::CanBeSolved() const {
 
 Routine SmallAgeDragGame::Open() {
   co_await CourseShell::Instance().Open(SceneIndex::DragGame);
-  curtainIsUp = true;
   // Later questions let their animation open first.
   if (levelProgress.CurrQuesIndex == 1 || !isAnimated() || content().type.empty()) PlayAudio();
 }
@@ -120,7 +119,10 @@ Routine SmallAgeDragGame::Animate() {
   const auto& animations = action->data()->animations;
   hasOpening = !animations.empty() && Contains(animations.front().name, "start");
 
-  co_await Until([this] { return curtainIsUp; });
+  // The opening follows the lesson's intro closely, whatever the curtain does.
+  const float intro = CourseShell::Instance().alertPanel->audioTimeLen;
+  const float firstQuestion = levelProgress.CurrQuesIndex == 1 ? kBeforeOpening : 0;
+  co_await Seconds(firstQuestion + (intro > 0 ? intro + kAfterIntro : 0));
   if (hasOpening) {
     Log("播放第一个动画{}", animations.size());
     // A quick child's drop cuts the opening short, and then there is nothing left to ask.

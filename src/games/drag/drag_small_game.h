@@ -75,7 +75,7 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
   SmallDragVariant variant;
   PictureCard mainCard;
   Handle<SkeletonView> action;
-  bool hasOpening = false, curtainIsUp = false, asked = false, solved = false;
+  bool hasOpening = false, asked = false, solved = false;
   int rightAnswerInt = 0, currentAnswer = 0;
 };
 

@@ -86,6 +86,17 @@ TEST_F(Net, EveryKindOfCallArrivesAsItWasSent) {
   for (const auto& [call, expected] : cases) EXPECT_EQ(Fetch(call).body, expected) << call.url;
 }
 
+TEST_F(Net, TheCallerReadsTheHeadersOfTheLastResponse) {
+  server.Get("/headed", [](Request, Response response) {
+    response.set_header("X-Served-By", "loopback");
+    response.set_content("ok", "text/plain");
+  });
+  const HttpReply reply = Fetch({.url = url + "/jump?to=/headed"});
+  EXPECT_THAT(reply.headers, testing::Contains(testing::Pair("X-Served-By", "loopback")));
+  EXPECT_THAT(reply.headers, testing::Contains(testing::Pair("Content-Type", "text/plain")));
+  EXPECT_THAT(reply.headers, testing::Not(testing::Contains(testing::Pair("Location", "/headed"))));
+}
+
 TEST_F(Net, ADownloadLandsInItsFileAndAnErrorPageDoesNot) {
   const fs::path file = data / "new/a.txt";
   EXPECT_TRUE(Fetch({.url = url + "/echo", .saveTo = file}).ok());

@@ -141,7 +141,11 @@ TEST_F(MultipleChoiceTest, AYoungerChildsWrongTileSwitchesItselfOffAndCostsAStar
 TEST_F(MultipleChoiceTest, TakingBackTheLastRightTileIsNoMistakeButAnEarlierOneIs) {
   ASSERT_TRUE(Open("choice-small-multiple"));
   Pick({1, 1, 1, 4});
-  ASSERT_TRUE(RunUntil([&] { return Sent(GameStartPlayAudio).size() == 2; }));
+  ASSERT_TRUE(RunUntilQuestion(2));
+  const double asked = Time([&] { return Sent(GameStartPlayAudio).size() == 2; });
+  EXPECT_GE(asked, 0);
+  EXPECT_LT(asked, 0.15) << "the second question is asked as its board comes, with no curtain to wait for";
+  RunFor(0.5);
   Pick({1, 3, 1});
   RunFrames(2);
   EXPECT_THAT(Records(), ElementsAre(true, false));

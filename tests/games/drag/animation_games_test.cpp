@@ -1,6 +1,8 @@
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/skeleton/skeleton_reader.h"
 #include "games/drag/long_press.h"
+#include "tests/support/engine/media_fixtures.h"
 #include "tests/support/module/lesson_test.h"
 #include "ui/tap_story.h"
 
@@ -58,6 +60,30 @@ TEST_F(AnimationGames, AStoryWhoseLastStageIsIncompleteEndsWithItsLastAnimation)
     EXPECT_TRUE(RunUntil([&] { return telling.IsDone(); }, 10)) << count;
     EXPECT_EQ(view->Current().name(), std::to_string(count - 1));
   }
+  EXPECT_TRUE(Logged("当前动画: 0"));
+}
+
+TEST_F(AnimationGames, AFigureThatWasPutAwayPlaysNoMoreSoundsOfItsEvents) {
+  StartIdle();
+  const std::string json = R"({"bones": [{"name": "root"}], "events": {"pop": {}}, "animations": {"0": {}}})";
+  const auto data =
+      *ReadSkeleton("popping", [&](const std::string& name) { return name == "popping.json" ? json : ""; });
+  SkeletonView& figure = *Builder(SceneRoot()).Canvas("Canvas").With<SkeletonView>("Figure", kFill, data);
+  InitDragSpine(figure, {Level(1, 5, "pop")});
+  const auto playing = [] {
+    return std::ranges::count_if(Get<Audio>().sources(), [](const auto& source) { return source->isPlaying(); });
+  };
+  figure.eventFired.Emit(SkeletonEvent{"pop"});
+  RunFrames(1);
+  EXPECT_EQ(playing(), 1);
+
+  AudioManager::Instance().StopAllClips();
+  RunFrames(1);
+  figure.node().SetActive(false);
+  figure.node().SetActive(true);
+  figure.eventFired.Emit(SkeletonEvent{"pop"});
+  RunFrames(1);
+  EXPECT_EQ(playing(), 0);
 }
 
 TEST_F(AnimationGames, LettingGoStopsTheFigureAndItsSoundAndBringsReminders) {

@@ -3,6 +3,8 @@
 #include "engine/io/store.h"
 #include "games/drag/drag_small_game.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/alert_panel.h"
+#include "ui/course_scene.h"
 
 namespace tumbo {
 namespace {
@@ -52,6 +54,17 @@ TEST_F(DragGameTest, AWrongAnswerIsMarkedReportedAndLeftBehindAndOnlyTheFirstPla
 
   ASSERT_TRUE(RunUntil([&] { return Sent(GameStartPlayAudio).size() == 2; }));
   EXPECT_THAT(Sent(PlayNoviceTutorial), SizeIs(1));
+}
+
+TEST_F(DragGameTest, TheFirstQuestionIsAskedAMomentAfterTheIntroAndTouchesAreFreeMeanwhile) {
+  Prefs().SetInt(Defines::DragGame, 1);
+  Begin("drag-cards");
+  ASSERT_TRUE(RunUntil([&] { return DragGameController::Instance().get() != nullptr; }));
+  RunFrames(2);
+  EXPECT_FALSE(CourseShell::Instance().raycast->active());
+  const float intro = CourseShell::Instance().alertPanel->audioTimeLen;
+  ASSERT_GT(intro, 0);
+  EXPECT_NEAR(Time([&] { return !Sent(GameStartPlayAudio).empty(); }), intro + 1.5, 0.1);
 }
 
 TEST_F(DragGameTest, AChoiceCanBeTakenBackAndOneLeftOnAFullCardTakesItsPlace) {
@@ -154,6 +167,19 @@ TEST_F(DragGameTest, TheChosenPresentPicksTheReactionAndAnAnimationWithoutOpenin
   ASSERT_TRUE(asked(3));
   Drop(2, MainArea());
   EXPECT_EQ(playing(), "airplane");
+}
+
+TEST_F(DragGameTest, TheOpeningAnimationFollowsTheIntroClosely) {
+  Begin("drag-small-animated");
+  const auto figure = [] {
+    const Node* found = FindNode("default_SkeletonData");
+    return found ? found->Get<SkeletonView>() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return figure() != nullptr; }));
+  const float intro = CourseShell::Instance().alertPanel->audioTimeLen;
+  ASSERT_GT(intro, 0);
+  const std::string opening = figure()->data()->animations.front().name;
+  EXPECT_NEAR(Time([&] { return figure()->Current().name() == opening; }), 1 + intro + 0.1, 0.1);
 }
 
 TEST_F(DragGameTest, AChildWhoDoesNothingIsShownWhatToDragWhere) {

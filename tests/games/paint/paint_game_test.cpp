@@ -70,6 +70,20 @@ TEST_F(PaintTest, StrokesStayInTheActiveRegion) {
   EXPECT_THAT(Strokes(), SizeIs(1));
 }
 
+TEST_F(PaintTest, ABrushNeverReachesOverTheEdgeOfItsRegion) {
+  ASSERT_TRUE(Open());
+  Paint({kLowerTier + Vec2(200, 0), kBesideTheCake, kLowerTier + Vec2(200, -60), kLowerTier + Vec2(200, -200)});
+  ASSERT_THAT(Strokes(), Not(IsEmpty()));
+  for (const auto& stroke : Strokes()) {
+    const float radius = stroke->style().startWidth / 2;
+    for (const Vec2& point : stroke->points()) {
+      for (const Vec2& towards : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        EXPECT_THAT(CollidersAt(point + 0.5f * radius * towards), Not(IsEmpty())) << point.x << ", " << point.y;
+      }
+    }
+  }
+}
+
 TEST_F(PaintTest, AStrokeFollowsTheFingerInTheSameFrameAndMayDrip) {
   ASSERT_TRUE(Open());
   Painter().currentTool->createPaintLines = true;

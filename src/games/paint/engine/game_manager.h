@@ -69,6 +69,7 @@ class GameManager : public SingletonBaseUI<GameManager> {
 
   void HandleInput();
   void UseLineFeature();
+  static bool BrushStaysInside(Vec2 point, float radius);
   void LineFeatureOnClickBegan();
   void LineFeatureOnClickReleased();
 
