@@ -69,7 +69,8 @@ Annuals VersionAnnuals(const AnnualsInput& input) {
 
   std::map<std::string, int> editionsSeen;
   for (const auto& [edition, months] : input.versionMonths) {
-    if (edition == "8" || edition == "9") continue;
+    // Editions "8" and "9" have no shelf, and neither has one that the shelf does not know.
+    if (edition == "8" || edition == "9" || !EditionOf(edition)) continue;
     std::vector<std::vector<int>> tables;
     if (edition == "4" || edition == "5") tables.push_back(PublicationYear(kFirstYear));
     for (int year = kFirstYear + 1; year <= kLastBookYear; ++year) tables.push_back(PublicationYear(year));

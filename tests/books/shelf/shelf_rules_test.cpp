@@ -31,7 +31,7 @@ TEST(ShelfYears, EachEditionGetsItsYearsOldestFirstAndOnlySomeEditionsHave2022) 
       {{{"4", {"202408", "202409"}}, {"5", {"202408"}}}, "4:202309-202408 4:202409-202508 5:202309-202408", true},
       {{{"4", {"202212"}}, {"6", {"202212", "202310"}}}, "4:202209-202308 6:202309-202408", false},
       {{{"7", {"202409", "299909"}}, {"8", {"202409"}}, {"9", {"202409"}}}, "7:202409-202508 7:299909-299909", true},
-      {{{"5", {"203309"}}}, "", false},
+      {{{"5", {"203309"}}, {"10", {"202409"}}}, "", false},
   };
   for (const auto& [months, entries, multiYear] : cases) {
     const Annuals annuals = VersionAnnuals({.versionMonths = months, .versionName = "4", .challengeMonths = none});
