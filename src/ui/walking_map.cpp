@@ -432,7 +432,9 @@ Routine gamelevelistMain::EnterLevel(int level) {
 void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   const auto canvas = scene.Canvas("GameCanvas");
   canvas.node().tag = "Canvas";
-  auto& map = canvas.Add<gamelevelistMain>(theme);
+  gamelevelistMain& map = theme.family == ThemeFamily::phoneticGame
+                              ? static_cast<gamelevelistMain&>(canvas.Add<PhoneticLevelList>(theme))
+                              : canvas.Add<gamelevelistMain>(theme);
   canvas.Image("bg", kFill, {.color = palette::kCream});
   const auto scroll = canvas.ScrollView("ScrollViewlist", kFill);
   map.scrollView = scroll;

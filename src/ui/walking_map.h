@@ -102,6 +102,11 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   void Stand(SkeletonView& view, bool loopIdle2);
 };
 
+class PhoneticLevelList : public gamelevelistMain {
+ public:
+  using gamelevelistMain::gamelevelistMain;
+};
+
 void BuildWalkingMap(Builder scene, const MapTheme& theme);
 
 }  // namespace tumbo

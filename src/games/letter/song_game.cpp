@@ -411,7 +411,7 @@ void MainGameLetterSong::ToApp(std::string kind) {
 Node& BuildSongCanvas(Builder parent) {
   const auto canvas = parent.Child("GameCanvas_lettersong", kFillHidden);
   const auto root = canvas.Child("LetterSongRecord", kFill);
-  auto& song = root.Add<MainGameLetterSong>();
+  MainGameLetterSong& song = AddTwin<MainGameLetterSong, PhoneticSongGame>(root);
   auto& camera = root.Add<LetterSongCamera>();
   song.CameraScr = camera;
   song.bg = root.Image("bg", kFill, {.mode = ImageMode::Cover});

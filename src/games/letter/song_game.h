@@ -67,6 +67,8 @@ class MainGameLetterSong : public SingletonBaseUI<MainGameLetterSong> {
   bool sharesBound = false;
 };
 
+class PhoneticSongGame : public MainGameLetterSong {};
+
 Node& BuildSongCanvas(Builder parent);
 
 }  // namespace tumbo
