@@ -63,6 +63,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   Handle<ScrollView> scrollView;
   std::array<Handle<SkeletonView>, 6> levelViews;
   Handle<SkeletonView> treabox, tumbo, paopao0_Skeleton, baowu_Skeleton, caidai_Skeleton;
+  Handle<SkeletonView> Skeleton_shu, Skeleton_shanbao, Skeleton_xiaoren;  // Scenery.
   std::vector<Handle<SkeletonView>> UnlockSkeletionList, XuanwoSkeletionList;
   std::array<Vec2, 7> pointposlist;
   Handle<Text> txt_integral;
