@@ -41,6 +41,7 @@ class MainGameLetterSong : public SingletonBaseUI<MainGameLetterSong> {
 
  private:
   void NetworkResLoad();
+  Routine Getvideoframe();
   Routine LoadSource();
   void completetitle();
   Routine BanJWSound();
