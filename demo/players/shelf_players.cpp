@@ -22,6 +22,18 @@ Routine PlayShelf(Turn) {
   co_await DragBy(shelf->node().Find("ShelfArea/Window"), {0, kSwipe});
   co_await WaitFor("the page to turn", [&] { return !shelf->raycastStatus; });
   Snapshot("turned");
+  if (shelf->Periphery->node().active()) {
+    // Over to the periphery shelf, a look at the shop, and back.
+    for (const bool on : {true, false}) {
+      co_await Tap(shelf->Periphery->node());
+      co_await WaitFor("the shelf to change", [&] { return shelf->isBuilt() && shelf->Periphery->node().active(); });
+      if (on) Snapshot("periphery");
+      if (on && shelf->PeripheryShop->node().active()) co_await Tap(shelf->PeripheryShop->node());
+    }
+  }
+  co_await Tap(shelf->copyRight->node());
+  Snapshot("copyright");
+  co_await Tap(shelf->copyRightPanel->Find("BG/Close"));
   co_await Tap(shelf->close->node());
 }
 

@@ -57,6 +57,7 @@ void AddCourseRoutes(Api& api);
 void AddResultRoutes(Api& api);
 void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
+void AddPhoneRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
 void AddBlindBoxRoutes(Api& api);
@@ -72,6 +73,7 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddThemeLoadingRoutes,
     AddThemeRoutes,
     AddCharacterParkRoutes,
+    AddPhoneRoutes,
     AddBlindBoxRoutes,
     AddBookRoutes,
     AddLetterSongRoutes,

@@ -11,6 +11,7 @@
 #include "games/letter/letter_games.h"
 #include "games/logicfour/logic_four_games.h"
 #include "games/paint/paint_scene.h"
+#include "games/phone/phone_scene.h"
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
@@ -29,6 +30,7 @@ void RegisterEverything() {
   RegisterChoiceGames();
   RegisterRecordGames();
   RegisterPaintGame();
+  RegisterPhoneGames();
   RegisterLogicFour();
   RegisterBlindBox();
   RegisterBookShelf();

@@ -4,6 +4,7 @@
 #include "download/blind_box/blind_box_loader.h"
 #include "download/course/course_loaders.h"
 #include "download/park/park_loaders.h"
+#include "download/phone/phone_loader.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
@@ -16,6 +17,7 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoad>("NetWorkLoad");
   registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
+  registry.AddComponent<TumboPhoneGameLoad>("TumboPhoneGameLoad");
   registry.AddComponent<NetWorkLoadSceneResFixed>("NetWorkLoadSceneResFixed");
   registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
   registry.AddComponent<WordListDownload>("WordListDownload");

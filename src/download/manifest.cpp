@@ -57,6 +57,7 @@ bool NamesAFile(Take take, const FileRecord& file, bool inList) {
       return !file.absent;
     case Take::Numbered:
     case Take::FirstOfVideos:
+    case Take::NumberedOnClash:
       return true;
   }
 }
@@ -76,6 +77,11 @@ void Manifest::Add(File file) {
 void Manifest::Add(const std::string& key, FileRecord& record) {
   Add({key, record.url, record.size});
   if (Has(key)) record.localPath = kFileScheme + home + key;
+}
+
+const File* Manifest::Find(const std::string& key) const {
+  if (!Has(key)) return nullptr;
+  return &*std::ranges::find(entries, key, &File::key);
 }
 
 int64_t Manifest::totalSize() const {
@@ -104,6 +110,17 @@ Expansion& Expansion::Add(std::span<const FileRow> rows) {
     }
     for (const std::string& path : Split(row.fields, ' ')) {
       if (skipped.contains(path)) continue;
+      if (!row.otherwise.empty()) {
+        AnyList& list = *std::get<AnyList*>(Member(members, path.substr(0, path.find('.'))));
+        for (size_t i = 0; i < list.Count(); ++i) {
+          const Members item = MembersOf(AsRecord(list.Item(i)));
+          FileRecord& first = AsFile(Member(item, LastStep(path)));
+          const bool hasUrl = !first.url.isNull();
+          Enter(row, hasUrl ? row.tag : row.otherTag, hasUrl ? first : AsFile(Member(item, row.otherwise)),
+                static_cast<int>(i));
+        }
+        continue;
+      }
       if (row.eachItem.empty()) {
         const std::string_view tag = row.tag.empty() ? LastStep(path) : row.tag;
         ForEachAt(members, path, [&](FileRecord& file, auto position) { Enter(row, tag, file, position); });
@@ -119,7 +136,13 @@ Expansion& Expansion::Add(std::span<const FileRow> rows) {
 void Expansion::Enter(const FileRow& row, std::string_view tag, FileRecord& file, std::optional<int> position) {
   if (!NamesAFile(row.take, file, position.has_value())) return;
   const std::string number = row.take == Take::Numbered ? fmt::format("{}_", position.value()) : "";
-  const std::string key = fmt::format("{}_{}_{}", prefix, tag, number) + file.name;
+  std::string key = fmt::format("{}_{}_{}", prefix, tag, number) + file.name;
+  if (row.take == Take::NumberedOnClash && position) {
+    const File* taken = manifest.Find(key);
+    if (taken && (taken->url != std::string_view(file.url) || taken->size != file.size)) {
+      key = fmt::format("{}_{}_{}_", prefix, tag, *position) + file.name;
+    }
+  }
   if (row.note) Log("{}{}", *row.note, key);
   if (row.take != Take::FirstOfVideos) return manifest.Add(key, file);
 

@@ -35,6 +35,8 @@ class Manifest {
   const std::string& folder() const { return home; }
   const std::vector<File>& files() const { return entries; }
   bool Has(const std::string& key) const { return keys.contains(key); }
+  // Null when the key is not there.
+  const File* Find(const std::string& key) const;
   int64_t totalSize() const;
   // False once a key was refused because it leads out of its folder.
   bool isSafe() const { return safe; }
@@ -48,13 +50,15 @@ class Manifest {
 
 // Which of a field's records name a file.
 enum class Take {
-  Usual,         // A single record that has an address; every item of a list.
-  Named,         // The items that have a name.
-  WithUrl,       // The items that have an address.
-  WithNameToo,   // A single record that has an address and a name that is not empty.
-  Present,       // A single record that the document has, with or without an address.
-  Numbered,      // Every item, with its position in the key.
-  FirstOfVideos  // All items learn their plain path, but the game fetches all but the first itself.
+  Usual,          // A single record that has an address; every item of a list.
+  Named,          // The items that have a name.
+  WithUrl,        // The items that have an address.
+  WithNameToo,    // A single record that has an address and a name that is not empty.
+  Present,        // A single record that the document has, with or without an address.
+  Numbered,       // Every item, with its position in the key.
+  FirstOfVideos,  // All items learn their plain path, but the game fetches all but the first itself.
+  // Every item. One whose key already names another file, as two pictures of one name would, gets its position.
+  NumberedOnClash,
 };
 
 struct FileRow {
@@ -70,6 +74,9 @@ struct FileRow {
   std::pair<std::string_view, std::string_view> when = {};
   // Logged ahead of each key.
   std::optional<std::string_view> note = {};
+  // For "list.field": an item whose field has no address gives this field of its own in its place, under `otherTag`.
+  std::string_view otherwise = {};
+  std::string_view otherTag = {};
 };
 
 // Enters the files of one record into a manifest, under the keys "<prefix>_<field>_<name>".

@@ -44,10 +44,13 @@ class Toddler : public FaultTest {
     return point.has_value();
   }
 
-  // The course games ask in the alert panel; the books and the shelf in the exit panel.
+  // The course games ask in the alert panel; the books and the shelf in the exit panel; other scenes in their own.
   static DialogBoard* Dialog() {
     if (const auto alert = AlertPanel::Instance(); alert && alert->isShown()) return &*alert;
     if (const auto exit = ExitPanel::Instance(); exit && exit->isShown()) return &*exit;
+    for (const auto& dialog : demo::Visible<DialogBoard>()) {
+      if (dialog->isShown()) return dialog.get();
+    }
     return nullptr;
   }
   static bool DialogIsUp() { return Dialog() != nullptr; }
@@ -83,8 +86,9 @@ class Toddler : public FaultTest {
   // With nothing but the return button and the dialog's confirm button.
   bool Leave() {
     for (int seconds = 0; seconds < demo::Driver::kPatience && !Over(); ++seconds) {
-      if (DialogIsUp()) {
-        Press(&Dialog()->confirmBtn->node());
+      if (DialogBoard* dialog = Dialog()) {
+        // A dialog whose only way out is its other button has no confirm button to show.
+        if (!Press(&dialog->confirmBtn->node())) Press(&dialog->cancelBtn->node());
       } else {
         // A page laid over the screen is closed first, as a child would, to reach the way out.
         const auto pressAny = [this](const auto& named) {

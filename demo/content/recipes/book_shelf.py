@@ -146,7 +146,18 @@ def build(out):
     fimra = shelf_books(out, 200, 12, 202408)
     out.lesson("shelf-emvo", "The picture-book shelf of the Emvo edition, with the Fimra edition a pick away",
                cover("绘本书架", "books"), message=message(bookID=""),
-               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra})
+               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
+               data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
+
+    # The things to make and play with, from edition "7"'s periphery shelf, on the production server.
+    periphery = shelf_books(out, 400, 4, 202409)
+    out.lesson("shelf-periphery", "The Emvo shelf with the periphery shelf and its shop a toggle away",
+               cover("周边绘本", "art"), message=message(bookID="", severType="0", isExp="0"),
+               books={f"{EDITION}_{THEME}": emvo, "7_135": periphery})
+    classified = [{**book, "modalName": str(number % 3 + 1)} for number, book in enumerate(shelf_books(out, 500, 6, 202409))]
+    out.lesson("shelf-classified", "The classified shelf, whose books wear a badge of one to three stars",
+               cover("分类主题绘本", "star"), message=message(bookID="", severType="0", versionName="7", themeId="150"),
+               books={"7_150": classified})
 
     # The youngest children's edition goes by month age, and shows the books of the ages to come in grey.
     dessa = shelf_books(out, 300, 7, 26, start=202410)

@@ -16,8 +16,9 @@ void AddBookRoutes(Api& api) {
     return Json{{"nickName", name.empty() ? "豆豆" : name}};
   });
   api.Get("/commonGame/queryTertiaryGame", [](const Call& call) {
-    const Json books = At(call.lesson, "/books/" + ShelfOf(call));
-    if (books.is_null()) throw Refusal{404, "no such shelf"};
+    // A lesson without books has no shelf; one that lacks this edition has no books in it yet.
+    if (At(call.lesson, "/books").is_null()) throw Refusal{404, "no such shelf"};
+    const Json books = At(call.lesson, "/books/" + ShelfOf(call), Json::array());
     // The version follows the books, so that a change on the server reaches the cache.
     constexpr size_t kVersions = 1'000'000'000;
     Json data = {{"version", std::to_string(std::hash<std::string>()(books.dump()) % kVersions)},

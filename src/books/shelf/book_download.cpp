@@ -2,10 +2,12 @@
 
 #include "assets/load_resources.h"
 #include "books/shelf/book_files.h"
+#include "books/shelf/down_panel.h"
 #include "core/game_type_collection.h"
 #include "core/host.h"
 #include "core/paths.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
@@ -87,6 +89,7 @@ std::optional<Order> DownLoadBooks::DataHandle() {
   main.isClassifyBook = books::ShelfOf(main.versionName, main.themeId) == books::Shelf::Classified;
   if (fromBookShelf) bar.showsSizes = false;
   bar.Attach(node());
+  StartRoutine(DressSlider());
 
   LoadResources& art = LoadResources::ins();
   art.PictureLoadMemory();
@@ -167,7 +170,12 @@ Task<bool> DownLoadBooks::Consent(int64_t bytes) {
   if (host::Network() == NetworkKind::Wifi) co_return true;
   const std::string tip = books::DownloadTipData(testDetail().quesContents.bookTitle, bytes, curr_Index);
   Log("非wifi网络,提示下载{}", tip);
-  DispatchUIEvent(UIEventCode::DownTipsShow, tip);
+  // The shelf asks in its own panel; the loading scene's alert panel answers the event.
+  if (const Handle<DownPanel> panel = DownPanel::Instance(); fromBookShelf && panel) {
+    panel->DownTipsShow(tip);
+  } else {
+    DispatchUIEvent(UIEventCode::DownTipsShow, tip);
+  }
   co_await Until([this] { return answer.has_value(); });
   if (*answer) co_return true;
   Log("取消下载绘本{}", std::string_view(main.bookID));
@@ -191,6 +199,21 @@ Task<bool> DownLoadBooks::Finish(Job& job) {
 void DownLoadBooks::CleanUp() {
   DeleteFolder(pathFile);
   DeleteFolder(books::UnpackFolder(main.versionName, main.themeId, main.bookID));
+}
+
+// The shelf's bars are round, the loading scene's are lines.
+Routine DownLoadBooks::DressSlider() {
+  constexpr Insets kSliderBorder{.left = 20, .right = 20};
+  co_await NextFrame();
+  const std::string_view style = fromBookShelf ? "" : "_line";
+  const std::pair<const char*, const char*> parts[] = {{"Slider/Background", "PictureBook/Slider_BG"},
+                                                       {"Slider/Fill Area/Fill", "PictureBook/Slider_Fill"}};
+  for (const auto& [path, art] : parts) {
+    Node* part = node().Find(path);
+    if (Image* image = part ? part->Get<Image>() : nullptr) {
+      image->SetSprite(Art(fmt::format("{}{}", art, style), kSliderBorder));
+    }
+  }
 }
 
 void DownLoadBooks::SliderComplete() {

@@ -32,6 +32,7 @@ class DownLoadBooks : public download::Loader {
   Task<bool> Consent(int64_t bytes);
   Task<bool> Finish(download::Job& job);
   void SliderComplete();
+  Routine DressSlider();
   void CleanUp();
 
   bool fromBookShelf = false, isPeriphery = false, packageMissing = false;

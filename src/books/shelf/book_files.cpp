@@ -56,6 +56,10 @@ std::string PeripheryTheme(std::string_view serverType, bool testTheme) {
   return testTheme ? "134" : "135";
 }
 
+std::string ClassifiedTheme(std::string_view serverType) {
+  return serverType == "0" ? "150" : serverType == "2" ? "143" : "146";
+}
+
 std::string CoverFolder(std::string_view edition, std::string_view theme) {
   return ArePlain({edition, theme}) ? Tools::BookPath(fmt::format("{}/{}/", edition, theme)) : "";
 }
@@ -119,6 +123,8 @@ void SortForShelf(std::vector<TestDetails>& books) {
 }
 
 download::Manifest BookManifest(QuesContent& book, int bookID, const std::string& folder) {
+  // Only the download says where a file lies; a path that came with the list is not ours to open.
+  ForEachFile(book, [](std::string_view, FileRecord& file) { file.localPath = ""; });
   download::Manifest manifest(folder);
   download::Expansion(book, bookID, manifest).Add(kBookRows);
   return manifest;

@@ -18,6 +18,8 @@ inline constexpr char kSpecialEdition[] = "7";
 Shelf ShelfOf(std::string_view edition, std::string_view theme);
 // The periphery shelf's theme on this server: "135", or "134" with the test theme, and "141" on the test server.
 std::string PeripheryTheme(std::string_view serverType, bool testTheme);
+// The classified shelf's: "150" on production, "143" on acceptance, "146" on test.
+std::string ClassifiedTheme(std::string_view serverType);
 
 // "<edition>/<theme>/" below the books' folder; empty when the names would lead out of it.
 std::string CoverFolder(std::string_view edition, std::string_view theme);

@@ -3,6 +3,7 @@
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/book_files.h"
+#include "core/host.h"
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "core/tools.h"
@@ -38,6 +39,8 @@ constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
 constexpr float kSwipeShare = 0.05f;
 constexpr char kNotOpen[] = "暂未开放";
 constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
+constexpr Vec2 kStarAt{-99, -46};
+constexpr float kPadNoticeScale = 0.826f;
 constexpr char kGuideKey[] = "Bookshelf_Novice_Guidance";
 constexpr float kGuideDelay = 1, kGuideBlink = 0.5f;
 
@@ -124,14 +127,42 @@ void NewBookShelfManager::Build(Node& root) {
   select->onPick.Connect(shelf, [&shelf](int value) { shelf.Listener(value); });
   shelf.versionSelect = select;
 
-  shelf.pre = screen.Button("Pre", {.anchor = Anchor::Right, .at = {-130, 170}, .size = {150, 150}, .angle = 90});
+  shelf.pre = screen.Button("Pre", {.anchor = Anchor::Right, .at = {-130, 110}, .size = {150, 150}, .angle = 90});
   shelf.next = screen.Button("Next", {.anchor = Anchor::Right, .at = {-130, -250}, .size = {150, 150}, .angle = -90});
   for (const Handle<Button>& arrow : {shelf.pre, shelf.next})
     ShowWhenLoaded(arrow->node().Get<Image>(), art.shelf_next);
+  // The periphery shelf is a toggle away, and leads to the shop.
+  auto periphery =
+      screen.Toggle("Periphery", {.anchor = Anchor::TopRight, .at = {-90, -90}, .size = {360, 126}}, {.color = kClear});
+  ShowWhenLoaded(periphery.Image("Background", kFill), art.periphery);
+  periphery->mark = periphery.node().Find("Background")->AddChild("Checkmark");
+  periphery->mark->Add<Image>();
+  Builder(*periphery->mark).Put(kFill);
+  ShowWhenLoaded(periphery->mark->Get<Image>(), art.mainBook);
+  shelf.Periphery = periphery;
+  shelf.PeripheryShop =
+      screen.Button("PeripheryShop", {.anchor = Anchor::TopRight, .at = {-200, -250}, .size = {140, 140}});
+  ShowWhenLoaded(shelf.PeripheryShop->node().Get<Image>(), art.PeripheryShop);
+  shelf.copyRight = screen.Button("CopyRight", {.anchor = Anchor::BottomLeft, .at = {60, 40}, .size = {200, 80}});
+  ShowWhenLoaded(shelf.copyRight->node().Get<Image>(), art.copyright_new);
+  auto notice = screen.Blocker("CopyRightPanel", kFillHidden, Color::Bytes(0, 0, 0, 128));
+  auto board = notice.Image("BG", {.size = {1200, 700}}, {.mode = ImageMode::Sliced});
+  ShowWhenLoaded(board, art.ExitPanel);
+  shelf.copyRightText =
+      board.Text("Text", {.anchor = Anchor::Fill, .size = {-160, -160}}, {.size = 52, .color = palette::kInk});
+  auto shut = board.Button("Close", {.anchor = Anchor::TopRight, .at = {30, 30}, .size = {120, 120}});
+  ShowWhenLoaded(shut->node().Get<Image>(), art.Close);
+  shut->onClick.Connect(shelf, [&shelf] {
+    shelf.copyRightPanel->SetActive(false);
+    shelf.copyRightText->text.clear();
+    AudioManager::Instance().PlayAudio(SoundEnum::ClickAudio);
+  });
+  shelf.copyRightPanel = notice;
   shelf.loading = screen.Image("Loading", {.size = {160, 160}, .hidden = true});
   ShowWhenLoaded(shelf.loading->Get<Image>(), art.loading);
   shelf.raycast = screen.Blocker("Raycast", kFillHidden);
   Instantiate("ExitPanel", canvas);
+  Instantiate("DownPanel", canvas);
 }
 
 void NewBookShelfManager::OnCreate() {
@@ -148,6 +179,21 @@ void NewBookShelfManager::OnCreate() {
     audioManager.PlayAudio(SoundEnum::ClickAudio);
     DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
   });
+  PeripheryShop->onClick.Connect(*this, [] { host::OpenUrl(host::settings().shopUrl); });
+  PeripheryShop->node().SetActive(false);
+  Periphery->node().SetActive(false);
+  kind = ShelfOf(main.versionName, main.themeId);
+  if (kind == Shelf::Classified) {
+    versionSelect->node().SetActive(false);
+  } else {
+    Periphery->onChange.Connect(*this, [this](bool isOn) { OnPeripheryChanged(isOn); });
+  }
+  copyRightPanel->Find("BG")->scale = Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthH() : kPadNoticeScale);
+  copyRight->onClick.Connect(*this, [this] {
+    copyRightPanel->SetActive(true);
+    copyRightText->text = versionNo;
+    DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
+  });
   pre->onClick.Connect(*this, [this] { PreviousPage(); });
   next->onClick.Connect(*this, [this] { NextPage(); });
   pre->node().SetActive(false);
@@ -156,8 +202,36 @@ void NewBookShelfManager::OnCreate() {
 }
 
 void NewBookShelfManager::OnStart() {
+  if (kind == Shelf::Classified) {
+    APPEnterBookShelf();
+    StartRoutine(Request());
+  } else if (kind == Shelf::Periphery || std::exchange(levelProgress.fromPeripheryShelf, false)) {
+    Periphery->SetOn(true);
+  } else {
+    APPEnterBookShelf();
+    UpdateSelect();
+  }
+}
+
+void NewBookShelfManager::OnPeripheryChanged(bool isOn) {
+  Periphery->interactable = false;
+  versionSelect->node().SetActive(!isOn);
+  levelProgress.enterBookPage.clear();
+  main.isPeripheryBook = isOn;
+  StopAllRoutines();
+  covers.clear();
+  coversIsDone = true;
+  if (isOn) {
+    kind = Shelf::Periphery;
+    loading->SetActive(true);
+    Periphery->node().SetActive(false);
+    PeripheryShop->node().SetActive(false);
+    StartRoutine(Request());
+  } else {
+    kind = Shelf::Ordinary;
+    UpdateSelect();
+  }
   APPEnterBookShelf();
-  UpdateSelect();
 }
 
 void NewBookShelfManager::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
@@ -222,8 +296,13 @@ void NewBookShelfManager::Listener(int value) {
 
 Routine NewBookShelfManager::Request() {
   co_await download::WaitForToken();
+  // The special shelves ask for edition "7" alone, under their own theme; their covers still go to Main's folder.
+  const std::string special = kind == Shelf::Periphery ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
+                                                       : ClassifiedTheme(main.serverType);
   const std::string query =
-      FormEncode({{"version", main.versionName}, {"themeId", main.themeId}, {"versionList", main.versionList}});
+      kind == Shelf::Ordinary
+          ? FormEncode({{"version", main.versionName}, {"themeId", main.themeId}, {"versionList", main.versionList}})
+          : FormEncode({{"version", kSpecialEdition}, {"themeId", special}, {"versionList", kSpecialEdition}});
   const HttpReply answer =
       co_await HttpRequest::Get(Defines::BaseUrl() + Defines::GetPictureBooks + "?" + query, main.TestToken);
   if (!answer.ok()) {
@@ -233,6 +312,7 @@ Routine NewBookShelfManager::Request() {
   auto reply = download::ReadReply(answer.body);
   if (!reply) co_return ErrorQuit("网络数据异常(Title)");
   main.jsonText = answer.body;
+  if (!reply->data.copyright.isNull()) versionNo = reply->data.copyright;
   std::vector<TestDetails> books = reply->data.gameDetailsVOList;
   for (TestDetails& book : books) download::ReadContent(book);
   booksIndex = SortWithIndex(books);
@@ -241,7 +321,9 @@ Routine NewBookShelfManager::Request() {
   download::Manifest listed(folder), covers(folder);
   for (int position = 0; TestDetails & book : books) {
     model::ImageFile& cover = book.quesContents.bookCover;
-    if (OnShelf(book, main.versionName, main.currVer, curr_MaxMonth) && !cover.url.isNull()) {
+    cover.localPath = "";
+    const bool taken = kind != Shelf::Ordinary || OnShelf(book, main.versionName, main.currVer, curr_MaxMonth);
+    if (taken && !cover.url.isNull()) {
       listed.Add(CoverKey(position, cover.name), cover);
     }
     ++position;
@@ -286,7 +368,9 @@ Routine NewBookShelfManager::CreatBooks() {
   std::vector<int> chosen;
   for (int position = 0; const TestDetails& book : main.testDetails) {
     bool taken = false;
-    if (edition == "3" && main.isStartChallengBookMonth) {
+    if (kind != Shelf::Ordinary) {
+      taken = true;
+    } else if (edition == "3" && main.isStartChallengBookMonth) {
       taken = highest && book.gameMonth <= *highest && !years.empty() && book.startMonth >= years.front() &&
               book.startMonth <= years.back();
     } else if (edition == "3") {
@@ -297,11 +381,12 @@ Routine NewBookShelfManager::CreatBooks() {
     if (taken) chosen.push_back(position);
     ++position;
   }
-  if (edition == "4") {
+  if (edition == "4" && kind == Shelf::Ordinary) {
     levelProgress.forBookDexDetails.clear();
     for (int position : chosen) levelProgress.forBookDexDetails.push_back(main.testDetails[position]);
   }
-  const Boards boards = FillBoards(chosen, static_cast<int>(covers.size()), edition == "3");
+  const bool withCovers = edition == "3" && kind == Shelf::Ordinary;
+  const Boards boards = FillBoards(chosen, withCovers ? static_cast<int>(covers.size()) : 0, withCovers);
   page = boards.pages;
   boardCount = boards.boards.size();
   curr_page = 1;
@@ -325,7 +410,7 @@ Routine NewBookShelfManager::CreatBooks() {
       Node& item = *group.node().children().back();
       item.position = {-across / 2 + kBookSize.x / 2 + place * (kBookSize.x + kBookSpacing), 0};
       item.Get<NewBookItem>()->Init(slot.number, *this, slot.kind == Slot::Cover ? covers.at(slot.cover).gameCover : "",
-                                    false, false);
+                                    kind == Shelf::Periphery, kind == Shelf::Classified);
       ++place;
     }
     ++number;
@@ -339,7 +424,12 @@ Routine NewBookShelfManager::CreatBooks() {
   TurnToPage();
   UpdateBtnStatus();
   loading->SetActive(false);
-  versionSelect->interactable = true;
+  versionSelect->interactable = kind != Shelf::Classified;
+  // Guests and the oldest editions have no periphery shelf.
+  const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
+  Periphery->node().SetActive(offersPeriphery);
+  Periphery->interactable = true;
+  PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
 }
 
 // A press turns one page at most, and only when it first goes further up or down than sideways.
@@ -375,7 +465,7 @@ void NewBookShelfManager::Turn(int pages) {
 }
 
 void NewBookShelfManager::TurnToPage() {
-  const auto target = PageToReturnTo(levelProgress.enterBookPage, false, main.currVer);
+  const auto target = PageToReturnTo(levelProgress.enterBookPage, kind != Shelf::Ordinary, main.currVer);
   if (!target || *target <= 1 || *target > page) return;
   curr_page = *target;
   raycast->SetActive(true);
@@ -472,12 +562,30 @@ Routine NewBookItem::WaitLoad() {
 // Whatever order the cover and the lists come in: a book that was read to the end has the badge, and one that has
 // never been opened is new, which the periphery shelf does not say.
 void NewBookItem::ShowMarks() {
+  const bool special = isPeriphery || isClassify;
+  const std::string theme = isPeriphery  ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
+                            : isClassify ? ClassifiedTheme(main.serverType)
+                                         : main.themeId;
   const std::string readKey =
-      fmt::format("{}_{}_{}_{}_{}_BookDexHaveRead", main.versionName, main.themeId, main.webID, main.nickName, bookId);
+      fmt::format("{}_{}_{}_{}_{}_BookDexHaveRead", special ? kSpecialEdition : main.versionName, theme, main.webID,
+                  main.nickName, bookId);
   levelProgress.alreadReadbookIdList = StoredList("AlreadyRead");
   const bool finished = Lists(levelProgress.alreadReadbookIdList, fmt::format("{}_{}", main.webID, bookId));
   read->node().SetActive(finished);
-  newImg->node().SetActive(!finished && !isPeriphery && !isClassify && !Lists(StoredList("BookDexHaveRead"), readKey));
+  if (isClassify) {
+    // The classified shelf's badge tells the book's kind.
+    const LoadResources& art = LoadResources::ins();
+    const std::string& modal = main.testDetails[index].modalName;
+    const Sprite* star = modal == "1" ? &art.star1 : modal == "2" ? &art.star2 : modal == "3" ? &art.star3 : nullptr;
+    newImg->node().SetActive(star != nullptr);
+    if (!star) return;
+    newImg->SetSprite(*star);
+    newImg->SetNativeSize();
+    newImg->node().anchorMin = newImg->node().anchorMax = {0.5f, 0.5f};
+    newImg->node().position = kStarAt;
+    return;
+  }
+  newImg->node().SetActive(!finished && !isPeriphery && !Lists(StoredList("BookDexHaveRead"), readKey));
 }
 
 void NewBookItem::OnTap() {

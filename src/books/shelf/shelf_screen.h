@@ -3,12 +3,14 @@
 // and opened, and leaves with the close button.
 #pragma once
 
+#include "books/shelf/book_files.h"
 #include "books/shelf/shelf_rules.h"
 #include "core/screen.h"
 #include "engine/graphics/image.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/toggle.h"
 
 namespace tumbo {
 
@@ -28,7 +30,11 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<int> booksIndex;
   bool raycastStatus = false;
 
-  Handle<Button> close, pre, next;
+  Handle<Button> close, pre, next, PeripheryShop, copyRight;
+  // The copyright notice of the book list, shown over the shelf.
+  Handle<Node> copyRightPanel;
+  Handle<Text> copyRightText;
+  Handle<Toggle> Periphery;
   Handle<Dropdown> versionSelect;
   // The boards of the current build move within the content as pages turn.
   Handle<Node> shelfContent, boardRows, loading, raycast;
@@ -40,6 +46,7 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
 
  private:
   void APPEnterBookShelf();
+  void OnPeripheryChanged(bool isOn);
   void UpdateSelect();
   Routine Request();
   Routine GetGameCover();
@@ -56,6 +63,9 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<std::string> tempMonthAgeYear;
   std::vector<books::Cover> covers;
   bool coversIsDone = true;
+  std::string versionNo;
+  // Which shelf is shown: the ordinary one of the dropdown's entry, or a special one of edition "7".
+  books::Shelf kind = books::Shelf::Ordinary;
   books::Entry shown;
   int curr_MaxMonth = 0, page = 1;
   size_t boardCount = 0;

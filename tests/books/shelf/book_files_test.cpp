@@ -94,10 +94,12 @@ TEST_F(BookFiles, APageListsEachHotSpotWithItsAnimationAndPictureBeforeTheSounds
 
 TEST_F(BookFiles, NamesThatLeaveTheirFolderGetNoFileOrPath) {
   QuesContent book = Read(R"({"pageList": [{"backImg": {"name": "../../x.png", "url": "u"},
+                                            "avatarList": [{"localPath": "file:///etc/passwd"}],
                                             "narrationAudioList": [{"name": "ok.mp3", "url": "u"}]}]})");
   const download::Manifest manifest = BookManifest(book, 5, BookFolder("4", "21", "5"));
   EXPECT_THAT(Keys(manifest), ElementsAre("5_narrationAudioList_ok.mp3"));
   EXPECT_TRUE(book.pageList[0].backImg.localPath.empty());
+  EXPECT_TRUE(book.pageList[0].avatarList[0].localPath.empty());
   for (const char* id : {"..", "1/2", ""}) EXPECT_EQ(BookFolder("4", "21", id), "") << id;
   EXPECT_EQ(UnpackFolder("..", "21", "5"), "");
 }

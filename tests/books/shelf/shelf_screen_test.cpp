@@ -1,4 +1,7 @@
 #include "books/shelf/shelf_screen.h"
+#include "assets/load_resources.h"
+#include "books/shelf/book_download.h"
+#include "books/shelf/down_panel.h"
 #include "demo/players/hands.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/input/input.h"
@@ -28,7 +31,9 @@ class ShelfScreen : public LoaderTest {
   }
 
   void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {}) {
-    server.AddLesson("loading", Json(Members{{"books", std::move(shelves)}, {"covers", std::move(covers)}}).Dump());
+    const Members data{{"copyright", "版权所有"}};
+    server.AddLesson(
+        "loading", Json(Members{{"books", std::move(shelves)}, {"covers", std::move(covers)}, {"data", data}}).Dump());
     message.insert(message.end(), {{"isSpecialTheme", "2"}, {"bookID", ""}});
     if (std::ranges::none_of(message, [](const auto& pair) { return pair.first == "versionMonthList"; })) {
       message.push_back({"versionMonthList", "4_202409,5_202408,4_202408"});
@@ -159,11 +164,79 @@ TEST_F(ShelfScreen, TheYoungestEditionShowsTheAgesToComeInGreyUnlessTheirRequest
   EXPECT_EQ(Blanks(), 0);
 }
 
+TEST_F(ShelfScreen, ThePeripheryShelfIsAToggleAwayAndLeadsToTheShop) {
+  std::vector<std::string> opened;
+  callbacks.openUrl = [&](const std::string& url) { opened.push_back(url); };
+  settings.shopUrl = "https://shop.example/books";
+  Open({{"4_21", Books(1, 3, 202409)}, {"7_135", Books(50, 2, 202409)}},
+       {{"versionName", "4"}, {"themeId", "21"}, {"severType", "0"}, {"isExp", "0"}});
+  ASSERT_TRUE(Do(demo::Tap(shelf()->Periphery->node())));
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->PeripheryShop->node().active(); }, 10));
+  const demo::Request asked = server.Last("*/queryTertiaryGame");
+  EXPECT_EQ(asked.Field("version") + asked.Field("themeId") + asked.Field("versionList"), "71357");
+  EXPECT_FALSE(shelf()->versionSelect->node().active());
+  EXPECT_TRUE(main().isPeripheryBook);
+  EXPECT_FALSE(ItemAt(0)->newImg->node().active());
+  ASSERT_TRUE(Do(demo::Tap(shelf()->PeripheryShop->node())));
+  EXPECT_THAT(opened, ElementsAre("https://shop.example/books"));
+
+  ASSERT_TRUE(Do(demo::Tap(shelf()->Periphery->node())));
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->Periphery->node().active(); }, 10));
+  EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("themeId"), "21");
+  EXPECT_TRUE(shelf()->versionSelect->node().active());
+  EXPECT_EQ(shelf()->curr_page, 1);
+}
+
+TEST_F(ShelfScreen, TheClassifiedShelfHasNoChoicesAndItsBooksWearTheirStars) {
+  Items books = Books(1, 3, 202409);
+  for (int i = 0; i < 3; ++i) books[i].Set("modalName", std::to_string(i));
+  Open({{"7_150", books}}, {{"versionName", "7"}, {"themeId", "150"}, {"severType", "0"}});
+  EXPECT_FALSE(shelf()->versionSelect->node().active() || shelf()->Periphery->node().active());
+  EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("versionList"), "7");
+  RunFor(0.5);
+  for (int index = 0; index < 3; ++index) {
+    const std::string modal = main().testDetails[index].modalName;
+    EXPECT_EQ(ItemAt(index)->newImg->node().active(), modal != "0") << modal;
+  }
+  const auto isTwo = [](const TestDetails& book) { return book.modalName == "2"; };
+  const Handle<NewBookItem> two = ItemAt(std::ranges::find_if(main().testDetails, isTwo) - main().testDetails.begin());
+  EXPECT_EQ(two->newImg->sprite(), LoadResources::ins().star2);
+  EXPECT_EQ(two->newImg->node().position, Vec2(-99, -46));
+}
+
+TEST_F(ShelfScreen, OffWifiTheShelfAsksInItsOwnPanelAndACancelDropsTheWaitingDownload) {
+  callbacks.networkKind = [] { return NetworkKind::Cellular; };
+  Open({{"4_21", Books(1, 3, 202409)}});
+  const Handle<Node> book = shelf()->boardRows->children().at(0)->Find("BookGroup")->children().front().get();
+  const auto files = [&] { return server.Count("*/p*.png"); };
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([] { return bool(DownPanel::Instance()->shownDownloadConfirm()); }, 3));
+  EXPECT_FALSE(ExitPanel::Instance()->isShown());
+  RunFor(1.5);
+  EXPECT_EQ(Get<Clock>().timeScale, 0);
+  EXPECT_EQ(files(), 0u);
+
+  ASSERT_TRUE(Do(demo::Tap(FindNode("DownPanel")->Find("QuitPanel/BG/DownTips/Buttons/DownCancel"))));
+  RunFor(1.5);
+  EXPECT_EQ(Get<Clock>().timeScale, 1);
+  EXPECT_FALSE(book->Get<DownLoadBooks>());
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([] { return bool(DownPanel::Instance()->shownDownloadConfirm()); }, 3));
+  ASSERT_TRUE(Do(demo::Tap(DownPanel::Instance()->shownDownloadConfirm()->node())));
+  ASSERT_TRUE(RunUntil([&] { return files() > 0; }, 5));
+  RunFor(1);
+  EXPECT_EQ(files(), 1u);
+}
+
 TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
   Open({{"4_21", Books(1, 3, 202409)}});
   const Handle<Node> blank = shelf()->boardRows->children().at(1)->Find("BookGroup")->children().front().get();
   ASSERT_TRUE(Do(demo::Tap(blank)));
   EXPECT_THAT(Texts(UIEventCode::ShowErrorText), ElementsAre("暂未开放"));
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRight->node())));
+  EXPECT_EQ(shelf()->copyRightText->text, "版权所有");
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRightPanel->Find("BG/Close"))));
+  EXPECT_FALSE(shelf()->copyRightPanel->active());
   ASSERT_TRUE(Do(demo::Tap(shelf()->close->node())));
   ASSERT_TRUE(RunUntilHandBack(2));
   EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
