@@ -174,6 +174,12 @@ Routine gamelevelistMain::LoadSource() {
   }
   for (auto& whirl : XuanwoSkeletionList) whirl->SetData(art.xuanwo);
   baowu_Skeleton->SetData(art.baowu);
+  co_await Loaded(art.shubg, art.shanbao, art.xiaoren);
+  for (const auto& [view, data] : {std::pair{Skeleton_shu, art.shubg}, std::pair{Skeleton_shanbao, art.shanbao},
+                                   std::pair{Skeleton_xiaoren, art.xiaoren}}) {
+    view->SetData(data);
+    view->Loop(0);
+  }
   caidai_Skeleton->SetData(art.caidai);
   paopao0_Skeleton->node().SetActive(true);
   tumbo->node().SetActive(true);
@@ -432,7 +438,9 @@ Routine gamelevelistMain::EnterLevel(int level) {
 void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   const auto canvas = scene.Canvas("GameCanvas");
   canvas.node().tag = "Canvas";
-  auto& map = canvas.Add<gamelevelistMain>(theme);
+  gamelevelistMain& map = theme.family == ThemeFamily::phoneticGame
+                              ? static_cast<gamelevelistMain&>(canvas.Add<PhoneticLevelList>(theme))
+                              : canvas.Add<gamelevelistMain>(theme);
   canvas.Image("bg", kFill, {.color = palette::kCream});
   const auto scroll = canvas.ScrollView("ScrollViewlist", kFill);
   map.scrollView = scroll;
@@ -440,6 +448,9 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   map.mapRoot = root;
   map.listbg = root.Image("listbg", {.size = kDesign}, {.mode = ImageMode::Cover});
   map.luxian = root.Image("luxian", {.at = {0, 20}, .size = {2700, 900}});
+  map.Skeleton_shanbao = root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1120, 300}, .size = {360, 360}});
+  map.Skeleton_shu = root.With<SkeletonView>("Skeleton_shu", {.at = {-1380, -330}, .size = {300, 320}});
+  map.Skeleton_xiaoren = root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1390, 120}, .size = {160, 160}});
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {
     const auto icon = root.With<SkeletonView>(fmt::format("level{}", level), {.at = kIcons[level], .size = {320, 320}});
     icon->hitTarget = true;

@@ -63,6 +63,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   Handle<ScrollView> scrollView;
   std::array<Handle<SkeletonView>, 6> levelViews;
   Handle<SkeletonView> treabox, tumbo, paopao0_Skeleton, baowu_Skeleton, caidai_Skeleton;
+  Handle<SkeletonView> Skeleton_shu, Skeleton_shanbao, Skeleton_xiaoren;  // Scenery.
   std::vector<Handle<SkeletonView>> UnlockSkeletionList, XuanwoSkeletionList;
   std::array<Vec2, 7> pointposlist;
   Handle<Text> txt_integral;
@@ -100,6 +101,11 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   void ReportLevelTap(int level);
   Routine EnterLevel(int level);
   void Stand(SkeletonView& view, bool loopIdle2);
+};
+
+class PhoneticLevelList : public gamelevelistMain {
+ public:
+  using gamelevelistMain::gamelevelistMain;
 };
 
 void BuildWalkingMap(Builder scene, const MapTheme& theme);

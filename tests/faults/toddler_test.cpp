@@ -1,6 +1,4 @@
-#include "core/main.h"
 #include "demo/players/hands.h"
-#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/pointable.h"
 #include "engine/scene/clock.h"
@@ -112,6 +110,8 @@ class Toddler : public FaultTest {
   // Each screen names its way out as its designers did.
   static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
                                                         "LoadReturnBtn", "back",         "returnBtn"};
+  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame", "LetterAirshipMain",
+                                                            "PhoneticAirshipGame"};
   // A theme's map, from which the child may open any level it has reached.
   static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
                                                      "NewBookShelf", "BookShelf"};
@@ -123,11 +123,11 @@ class Toddler : public FaultTest {
       const bool loading = opened == "LoadScene", isGame = !loading && opened != "EndScene" && !kMaps.contains(opened);
       const auto due = std::min<ptrdiff_t>(std::ranges::count(orderly, left), 1), reports = std::ssize(answered);
       EXPECT_TRUE(reports == due || (loading && reports < due)) << "question " << left << " was reported " << reports;
-      // The read-aloud game's "again" button opens the same question anew.
-      const bool again = opened == "NewRecordGameVLK" && LevelProgress::Instance().CurrQuesIndex == number;
-      // A theme's levels open from its map or hub in the order the child picks; a course's follow one another.
-      const bool theme = IsOneOf(Main::Instance().isSpecialTheme, "1", "2", "3");
-      if (isGame && !again && !fromMap && !theme)
+      // The read-aloud game's "again" button opens the same question anew, and a theme level goes on in further
+      // scenes: a second stage, the airship after the companion choice.
+      const bool again = (opened == "NewRecordGameVLK" || kLevelChains.contains(opened)) &&
+                         LevelProgress::Instance().CurrQuesIndex == number;
+      if (isGame && !again && !fromMap)
         EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       if (!loading) fromMap = kMaps.contains(opened);
       questionsMet += isGame;

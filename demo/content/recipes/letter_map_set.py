@@ -50,7 +50,7 @@ def build_maps(out):
         "treabox": ("box", rigs.prop(chest(False), idle="sway", click="shake", open="bounce", idle2="float")),
         "tumbo": ("tumbo", mascot(idle="idle", walk="walk", happy="cheer", wave="wave")),
         "paopao": ("paopao1", bubble()),
-        "xuanwo": ("xuanwo", rigs.prop(thing("cyclone", 200), animation="spin")),
+        "xuanwo": ("xuanwo", rigs.prop(thing("cyclone", 200), animation="spin", idle="spin")),
         "shu": ("tree", rigs.prop(tree(), animation="sway")),
         "shanbao": ("shanbao", rigs.prop(thing("mountain", 360), animation="still")),
         "xiaoren": ("soldiera", rigs.prop(thing("guardsman", 160), animation="float")),

@@ -192,7 +192,7 @@ void AirshipChoice::ClickcompleteEvent(int person) {
 Node& BuildAirshipChoiceCanvas(Builder parent) {
   const auto canvas = parent.Child("canvas_AirRecord", kFillHidden);
   const auto root = canvas.Child("Choice", {.size = {2996, 1284}});
-  auto& choice = root.Add<AirshipChoice>();
+  AirshipChoice& choice = AddTwin<AirshipChoice, PhoneticAirshipChoice>(root);
   choice.bg = canvas.Image("bg", kFill, {.mode = ImageMode::Cover});
   root.node().BringToFront();
   choice.Skeleton_choicebg = root.With<SkeletonView>("Skeleton_choicebg");

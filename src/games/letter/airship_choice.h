@@ -43,6 +43,8 @@ class AirshipChoice : public SingletonBaseUI<AirshipChoice> {
   void ClickcompleteEvent(int person);
 };
 
+class PhoneticAirshipChoice : public AirshipChoice {};
+
 Node& BuildAirshipChoiceCanvas(Builder parent);
 
 }  // namespace tumbo

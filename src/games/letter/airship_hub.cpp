@@ -601,12 +601,12 @@ void BuildAirshipHubScene(Builder scene) {
   canvas.node().tag = "Canvas";
   canvas.Add<LetterAudio>();
   const auto sky = canvas.Child("Sky", kFill);
-  auto& hub = canvas.Add<MainGameAirship>();
+  MainGameAirship& hub = AddTwin<MainGameAirship, PhoneticAirshipGame>(canvas);
   hub.bg = sky.Image("bg", {.anchor = Anchor::Bottom, .pivot = Vec2{0.5f, 0}});
   hub.bg1 = sky.Image("bg1", {.anchor = Anchor::Bottom, .pivot = Vec2{0.5f, 0}});
   hub.bg2 = sky.Image("bg2", kFill, {.mode = ImageMode::Cover});
   for (Handle<Node> tile : {hub.bg, hub.bg1}) {
-    auto& mover = tile->Add<AirshipBgMove>();
+    AirshipBgMove& mover = AddTwin<AirshipBgMove, PhoneticAirshipBgMove>(*tile);
     mover.bg2 = hub.bg2;
     mover.maingame = hub;
   }

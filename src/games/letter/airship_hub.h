@@ -95,6 +95,9 @@ class AirshipBgMove : public Component {
   void OnFixedUpdate() override;
 };
 
+class PhoneticAirshipGame : public MainGameAirship {};
+class PhoneticAirshipBgMove : public AirshipBgMove {};
+
 void BuildAirshipHubScene(Builder scene);
 
 }  // namespace tumbo

@@ -479,7 +479,7 @@ void RandomPosColl::Exit(Biscuit& biscuit) {
 
 Node& BuildBiscuitCanvas(Builder parent) {
   const auto canvas = parent.Child("canvas_Biscuit", kFillHidden);
-  auto& game = canvas.Add<MainGame>();
+  MainGame& game = AddTwin<MainGame, PhoneticBiscuitsGame>(canvas);
   game.bg = canvas.Image("bg", kFill, {.mode = ImageMode::Cover});
   const auto root = canvas.Child("GameRoot", {.size = kDesign});
   game.gameRoot = root;
@@ -514,7 +514,7 @@ Node& BuildBiscuitCanvas(Builder parent) {
     return Handle<BoxCollider>(root.Child(name, {.at = {x, kBeltY}, .size = {120, 200}}).Add<BoxCollider>());
   };
   const auto biscuitOf = [](Collider& other) { return other.node().Get<Biscuit>(); };
-  auto& roller = root.Child("RandomPosColl").Add<RandomPosColl>();
+  RandomPosColl& roller = AddTwin<RandomPosColl, PhoneticAppearPosColl>(root.Child("RandomPosColl"));
   roller.maingame = game;
   BoxCollider& rollerBox = *zone("RollerZone", kRollerX);
   rollerBox.onStay.Connect(roller, [&roller, biscuitOf](Collider& other) {
@@ -523,7 +523,7 @@ Node& BuildBiscuitCanvas(Builder parent) {
   rollerBox.onExit.Connect(roller, [&roller, biscuitOf](Collider& other) {
     if (Biscuit* biscuit = biscuitOf(other)) roller.Exit(*biscuit);
   });
-  auto& stamp = root.Child("TruePos").Add<TruePosCollJie2>();
+  TruePosCollJie2& stamp = AddTwin<TruePosCollJie2, PhoneticTruePosColl>(root.Child("TruePos"));
   stamp.maingame = game;
   game.TruePos = stamp;
   BoxCollider& stampBox = *zone("TrueZone", kStampX);
@@ -536,7 +536,9 @@ Node& BuildBiscuitCanvas(Builder parent) {
   stampBox.onExit.Connect(stamp, [&stamp, biscuitOf](Collider& other) {
     if (Biscuit* biscuit = biscuitOf(other)) stamp.Exit(*biscuit);
   });
-  zone("MissPosColl", kMissX);
+  MissPosColl& miss = AddTwin<MissPosColl, PhoneticMissPosColl>(zone("MissPosColl", kMissX)->node());
+  miss.TruePos = stamp;
+  miss.maingame = game;
 
   game.Anniuparent = root.Child("AnniuSlot", {.at = Vec2{880, -450} - Vec2{40, -108}}).Child("Anniuparent");
   game.Option = root.Button("Option", {.at = {880, -450}, .size = {340, 340}}, {.color = kClear});

@@ -118,6 +118,18 @@ class RandomPosColl : public Component {
   Handle<Biscuit> collisions;
 };
 
+// The miss zone at the end of the belt, which only knows its neighbours.
+class MissPosColl : public Component {
+ public:
+  Handle<TruePosCollJie2> TruePos;
+  Handle<MainGame> maingame;
+};
+
+class PhoneticBiscuitsGame : public MainGame {};
+class PhoneticAppearPosColl : public RandomPosColl {};
+class PhoneticTruePosColl : public TruePosCollJie2 {};
+class PhoneticMissPosColl : public MissPosColl {};
+
 Node& BuildBiscuitCanvas(Builder parent);
 
 }  // namespace tumbo

@@ -45,6 +45,8 @@ class LetterManager : public SingletonBaseUI<LetterManager> {
   }
 };
 
+class PhoneticManager : public LetterManager {};
+
 // The return button of the game scene, which opens the pause window's quit panel.
 class LetterGameUIControl : public SingletonBaseUI<LetterGameUIControl> {
  public:
@@ -92,7 +94,7 @@ void BuildLetterGameScene(Builder scene) {
   for (int clip = 0; clip <= 6; ++clip) sounds.AudioClipArray.push_back(SceneClip(fmt::format("clip{}", clip)));
   for (int clip = 0; clip < 4; ++clip)
     sounds.AudioClipNoviceGuidance.push_back(SceneClip(fmt::format("guide{}", clip)));
-  auto& manager = canvas.Add<LetterManager>();
+  LetterManager& manager = AddTwin<LetterManager, PhoneticManager>(canvas);
   manager.canvas_Biscuit = BuildBiscuitCanvas(canvas);
   manager.canvas_AirRecord = BuildAirshipChoiceCanvas(canvas);
   manager.GameCanvas_lettersong = BuildSongCanvas(canvas);

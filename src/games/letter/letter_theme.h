@@ -67,4 +67,12 @@ inline constexpr LetterTheme kPinyin{
 // By the theme of the run.
 const LetterTheme& CurrentLetterTheme();
 
+// The pinyin classes are the letter ones under their own names.
+template <class Letter, class Pinyin>
+  requires std::derived_from<Pinyin, Letter>
+Letter& AddTwin(Node& node) {
+  if (&CurrentLetterTheme() == &kPinyin) return node.Add<Pinyin>();
+  return node.Add<Letter>();
+}
+
 }  // namespace tumbo

@@ -76,6 +76,20 @@ void MainGameLetterSong::OnStart() {
   Skeleton_title->Play("appear").OnComplete(*this, [this] { completetitle(); });
   letteraudio->PlayAudio(SoundEnum::song_title);
   Log("显示视频按钮-安卓设备,非小米手机");
+  StartRoutine(Getvideoframe());
+}
+
+// The record page opens for a moment, too small to see and without sound, so that the song's first picture is there.
+Routine MainGameLetterSong::Getvideoframe() {
+  constexpr float kPrimeSeconds = 1.5f;
+  RecordPage->scale = {};
+  RecordPage->SetActive(true);
+  VideoRawImg->SetVolume(0);
+  co_await Seconds(kPrimeSeconds);
+  Log("视频时长==={}", VideoRawImg->frameCount() / std::max(VideoRawImg->frameRate(), 1.f));
+  if (!RecordScr) RecordPage->SetActive(false);
+  RecordPage->scale = {1, 1};
+  VideoRawImg->SetVolume(1);
 }
 
 void MainGameLetterSong::NetworkResLoad() {
@@ -90,7 +104,6 @@ void MainGameLetterSong::NetworkResLoad() {
   const std::string video = VideoPath(content.video.localPath);
   Log("视频路径{}", video);
   for (auto player : {VideoRawImg, VideoplayRawImg}) (void)player->Prepare(video);
-  Log("视频时长==={}", VideoRawImg->frameCount() / std::max(VideoRawImg->frameRate(), 1.f));
   ShowLevelSkeleton(*Skeleton_title, "action_alphabettitle", "biaoti_SkeletonData", Skeleton_title->node().position);
   ShowLevelSkeleton(*Skeleton_banjw, "action_banjw", "jwban_SkeletonData", Skeleton_banjw->node().position);
   ShowLevelSkeleton(*Skeleton_quanjw, "action_quanjw", "jwquan_SkeletonData", Skeleton_quanjw->node().position);
@@ -411,7 +424,7 @@ void MainGameLetterSong::ToApp(std::string kind) {
 Node& BuildSongCanvas(Builder parent) {
   const auto canvas = parent.Child("GameCanvas_lettersong", kFillHidden);
   const auto root = canvas.Child("LetterSongRecord", kFill);
-  auto& song = root.Add<MainGameLetterSong>();
+  MainGameLetterSong& song = AddTwin<MainGameLetterSong, PhoneticSongGame>(root);
   auto& camera = root.Add<LetterSongCamera>();
   song.CameraScr = camera;
   song.bg = root.Image("bg", kFill, {.mode = ImageMode::Cover});

@@ -41,6 +41,7 @@ class MainGameLetterSong : public SingletonBaseUI<MainGameLetterSong> {
 
  private:
   void NetworkResLoad();
+  Routine Getvideoframe();
   Routine LoadSource();
   void completetitle();
   Routine BanJWSound();
@@ -66,6 +67,8 @@ class MainGameLetterSong : public SingletonBaseUI<MainGameLetterSong> {
 
   bool sharesBound = false;
 };
+
+class PhoneticSongGame : public MainGameLetterSong {};
 
 Node& BuildSongCanvas(Builder parent);
 
