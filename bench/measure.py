@@ -19,6 +19,7 @@ from pathlib import Path
 BIN = Path(sys.argv[1]).resolve()
 ROUNDS = 5
 STATS = re.compile(r"([\d.]+) ms p99, [\d.]+ ms worst, (\d+) draw calls, (\d+) MB")
+WORST = re.compile(r"([\d.]+) ms worst")
 
 
 def run(*command, **options):
@@ -120,7 +121,7 @@ def frames():
     with ThreadPoolExecutor(max(1, os.cpu_count() // 2)) as pool:
         peak = list(pool.map(lambda name: (int(play(name, shots=True)[3]), name), names))
     # These are over in some 90 frames, so their 99th percentile is their second slowest frame.
-    errors = [each for each in p99 if each[1].startswith("error-")]
+    errors = [each for each in p99 if "error-" in each[1]]
     games = [each for each in p99 if each not in errors]
     rows = [
         ("CPU time per frame without rasterising, 99th percentile", games, " ms", 2),
@@ -131,6 +132,21 @@ def frames():
     for what, values, unit, target in rows:
         worst, lesson = max(values)
         yield f"{what}, worst of {len(values)} lessons", f"{worst}{unit} (`{lesson}`)", f"{target}{unit}", worst <= target
+
+
+def theme():
+    """The computer weighs every placement of its piece within the frame in which its turn comes, and a board of 80
+    cells with its marks is built at once."""
+
+    def worst_frame(lesson):
+        with scratch() as data:
+            command = [BIN / "tumbo", lesson, "--headless", "--autoplay", "--stats", "--seed=1", "--data", data]
+            return float(WORST.search(run(*command).stderr)[1])
+
+    names = [name for name in lessons() if name.startswith("logicfour-") and "error-" not in name]
+    worst, lesson = max((worst_frame(name), name) for name in names)
+    what = f"Longest frame of a logic-four lesson, worst of {len(names)} lessons"
+    yield what, f"{worst:.1f} ms (`{lesson}`)", "16 ms", worst <= 16
 
 
 def strokes():
@@ -157,7 +173,7 @@ def still():
 
 def reopen():
     # The first five show what a lesson needs; the rest must need no more.
-    five = [name for name in lessons() if not name.startswith("error-")]
+    five = [name for name in lessons() if "error-" not in name]
     five = five[:: len(five) // 5][:5]
     with scratch() as data:
         resident = [int(line) for line in run(BIN / "bench-reopen", data, *five * 10).stdout.split()]
@@ -167,7 +183,7 @@ def reopen():
 
 def main():
     print("| What | Measured | At most |\n|---|---|---|", flush=True)
-    for measure in (start, download, frames, strokes, still, reopen):
+    for measure in (start, download, frames, theme, strokes, still, reopen):
         if measure.__name__ in sys.argv[2:] or not sys.argv[2:]:
             for what, measured, target, met in measure():
                 print(f"| {what} | {measured}{'' if met else ' **missed**'} | {target} |", flush=True)

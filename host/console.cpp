@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/graphics/text.h"
 #include "engine/scene/scenes.h"
+#include "host/options.h"
 
 namespace tumbo::desktop {
 namespace {
@@ -46,7 +47,7 @@ Routine DragPaths(std::string from, std::string to) {
   co_await demo::Drag(co_await demo::See(from), target);
 }
 
-Result<> Execute(const std::string& line, Module& module, Driver& driver) {
+Result<> Execute(const std::string& line, Module& module, Driver& driver, NetworkKind& network) {
   const auto words = Split(line, ' ');
   const auto is = [&](std::string_view command, size_t arguments) {
     return words[0] == command && words.size() == arguments + 1;
@@ -64,6 +65,8 @@ Result<> Execute(const std::string& line, Module& module, Driver& driver) {
   if (is("shot", 1)) return driver.SaveScreenshot(words[1]);
   if (is("tree", 0)) {
     PrintTree(SceneRoot(), 0);
+  } else if (is("network", 1) && ParseNetwork(words[1])) {
+    network = *ParseNetwork(words[1]);
   } else if (is("focus", 1) && IsOneOf(words[1], "on", "off")) {
     module.SetFocus(words[1] == "on");
   } else if (words[0] == "send" && words.size() >= 3) {
@@ -76,7 +79,7 @@ Result<> Execute(const std::string& line, Module& module, Driver& driver) {
 
 }  // namespace
 
-Result<bool> RunConsole(Module& module, Driver& driver, bool live) {
+Result<bool> RunConsole(Module& module, Driver& driver, bool live, NetworkKind& network) {
   while (driver.running()) {
     if (live && !InputWaits()) {
       if (auto idled = driver.Do(Pause(0)); !idled) return idled.failure();
@@ -87,7 +90,7 @@ Result<bool> RunConsole(Module& module, Driver& driver, bool live) {
     const std::string command(Trim(*line));
     if (command == "quit") return true;
     if (command.empty()) continue;
-    if (auto done = Execute(command, module, driver); !done) return done.failure();
+    if (auto done = Execute(command, module, driver, network); !done) return done.failure();
     fmt::print("ok\n");
     std::fflush(stdout);
   }

@@ -7,6 +7,7 @@ namespace tumbo::desktop {
 
 // Runs until "quit", the end of the input or the hand-back, and says whether it was "quit". The game goes on between
 // commands only when `live`.
-Result<bool> RunConsole(Module& module, demo::Driver& driver, bool live);
+// "network KIND" changes what `network` says.
+Result<bool> RunConsole(Module& module, demo::Driver& driver, bool live, NetworkKind& network);
 
 }  // namespace tumbo::desktop

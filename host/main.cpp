@@ -73,6 +73,10 @@ class Host {
     settings.window = window;
     settings.speaker = settings.microphone = window != nullptr;
     if (window) settings.camera = OpenDeviceCamera();
+    // Scripted children have a face of their own, as they have a voice.
+    fs::path camera = options.camera;
+    if (camera.empty() && options.autoplay) camera = demo::GeneratedContent() / "child-camera.mp4";
+    if (!camera.empty()) settings.camera = OpenFileCamera(camera);
     settings.microphoneFile = options.mic;
     // Scripted children have a voice of their own.
     if (options.mic.empty() && options.autoplay) settings.microphoneFile = demo::GeneratedContent() / "child-voice.wav";

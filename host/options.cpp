@@ -33,6 +33,13 @@ int64_t ParseDate(const std::string& text) {
 
 }  // namespace
 
+std::optional<NetworkKind> ParseNetwork(std::string_view kind) {
+  if (kind == "wifi") return NetworkKind::Wifi;
+  if (kind == "cellular") return NetworkKind::Cellular;
+  if (kind == "none") return NetworkKind::None;
+  return std::nullopt;
+}
+
 ExitStatus Complain(ExitStatus status, std::string_view text) {
   fmt::print(stderr, "tumbo: {}\n", text);
   return status;
@@ -57,13 +64,18 @@ std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   app.add_option("--answers", options.answers, "How they answer, question by question: rwr is right, wrong, right");
   app.add_option("--shots", options.shots, "Save a PNG of every screen and verdict into this folder");
   app.add_option("--mic", options.mic, "A sound file that the microphone hears")->check(CLI::ExistingFile);
+  app.add_option("--camera", options.camera, "A video file that the front camera shows")->check(CLI::ExistingFile);
   app.add_option("--seed", options.seed, "For the random numbers");
   parsed("--date", options.startUnixMillis, ParseDate, "The day to play on: YYYY-MM-DD");
+  app.add_option_function<std::string>(
+         "--network", [&](const std::string& kind) { options.network = *ParseNetwork(kind); },
+         "What the device is connected by: wifi, cellular or none")
+      ->check(CLI::IsMember({"wifi", "cellular", "none"}));
   app.add_flag("--stats", options.stats, "Print frame times, draw calls and peak memory at the end");
   app.add_flag(
       "--console", options.console,
       "Read commands from standard input: wait S, scene NAME, until PATH, tap PATH|X Y, hold PATH S, drag PATH "
-      "PATH, tree, shot FILE, send OBJECT METHOD TEXT, focus on|off, quit");
+      "PATH, tree, shot FILE, send OBJECT METHOD TEXT, focus on|off, network wifi|cellular|none, quit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& help) {

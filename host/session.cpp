@@ -8,11 +8,11 @@
 namespace tumbo::desktop {
 namespace {
 
-Result<> Drive(Module& module, const std::function<bool()>& step, const Options& options) {
+Result<> Drive(Module& module, const std::function<bool()>& step, const Options& options, NetworkKind& network) {
   demo::Driver driver(module, step, options.shots);
   if (options.autoplay) driver.StartChildren(options.answers);
   if (options.console) {
-    const auto quit = RunConsole(module, driver, !options.virtualClock);
+    const auto quit = RunConsole(module, driver, !options.virtualClock, network);
     if (!quit) return quit.failure();
     if (*quit || (options.headless && !options.autoplay)) return {};
   }
@@ -28,6 +28,7 @@ Result<> Drive(Module& module, const std::function<bool()>& step, const Options&
 
 Result<std::string> Play(const std::string& startMessage, Settings settings, const Options& options) {
   std::string handBack;
+  NetworkKind network = options.network;
   std::optional<Module> module;
   const auto window = settings.window;
   module.emplace(
@@ -42,6 +43,8 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
           .HideSplash = [&] { module->Send("LoadView", "messageFromApp"); },
           .hasPermission =
               [](std::string_view name) { return !name.ends_with("RECORD_AUDIO") || Get<Microphone>().Exists(); },
+          .networkKind = [&network] { return network; },
+          .openUrl = [](const std::string& url) { fmt::print(stderr, "tumbo: opened {}\n", url); },
       });
   module->Send("Main", "messageFromApp", startMessage);
 
@@ -55,7 +58,7 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
     options.stats ? stats.Step(*module) : module->Step();
     return !window || !IsClosed(*window);
   };
-  const auto outcome = Drive(*module, step, options);
+  const auto outcome = Drive(*module, step, options, network);
   module.reset();
   if (options.stats) fmt::print(stderr, "{}\n", stats.Summary());
   if (!outcome) return outcome.failure();

@@ -26,8 +26,26 @@ Routine ConfirmErrors(Turn) {
   }
 }
 
+// Off Wi-Fi a new book asks first, and a child who wants the book says yes.
+Routine AcceptDownloads(Turn) {
+  const auto confirm = [] {
+    const auto panel = AlertPanel::Instance();
+    return panel ? panel->shownDownloadConfirm() : Handle<Button>();
+  };
+  const auto isAsking = [&] { return confirm() && CanTouch(confirm()->node()); };
+  while (true) {
+    co_await Until(isAsking);
+    LogWarning("the download tip asks first");
+    co_await Tap(confirm()->node());
+    co_await Until([&] { return !isAsking(); });
+  }
+}
+
 }  // namespace
 
-void AddDialogPlayers(Players& players) { players.push_back({"", ConfirmErrors}); }
+void AddDialogPlayers(Players& players) {
+  players.push_back({"", ConfirmErrors});
+  players.push_back({"", AcceptDownloads});
+}
 
 }  // namespace tumbo::demo

@@ -34,6 +34,11 @@ void AddMultipleChoicePlayers(Players& players);
 void AddRecordPlayers(Players& players);
 void AddTapPlayers(Players& players);
 void AddPaintPlayers(Players& players);
+void AddPhonePlayers(Players& players);
+void AddLogicFourPlayers(Players& players);
+void AddBlindBoxPlayers(Players& players);
+void AddShelfPlayers(Players& players);
+void AddLetterPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -46,6 +51,11 @@ inline Players AllPlayers() {
   AddRecordPlayers(players);
   AddTapPlayers(players);
   AddPaintPlayers(players);
+  AddPhonePlayers(players);
+  AddLogicFourPlayers(players);
+  AddBlindBoxPlayers(players);
+  AddShelfPlayers(players);
+  AddLetterPlayers(players);
   return players;
 }
 

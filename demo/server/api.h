@@ -57,8 +57,12 @@ void AddCourseRoutes(Api& api);
 void AddResultRoutes(Api& api);
 void AddReportingRoutes(Api& api);
 void AddThemeLoadingRoutes(Api& api);
+void AddPhoneRoutes(Api& api);
 void AddThemeRoutes(Api& api);
 void AddCharacterParkRoutes(Api& api);
+void AddBlindBoxRoutes(Api& api);
+void AddBookRoutes(Api& api);
+void AddLetterSongRoutes(Api& api);
 
 // One line for each family's routes.
 // clang-format off
@@ -69,6 +73,10 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddThemeLoadingRoutes,
     AddThemeRoutes,
     AddCharacterParkRoutes,
+    AddPhoneRoutes,
+    AddBlindBoxRoutes,
+    AddBookRoutes,
+    AddLetterSongRoutes,
 };
 // clang-format on
 

@@ -15,6 +15,7 @@ inline Settings ModuleSettings(const std::string& url, const ServerOptions& opti
           .productionDataHost = url,
           .testDataHost = url,
           .referer = "https://games.example",
+          .shopUrl = url + "/shop",
           .cdnOrigin = url,
           .cdnPrivateKey = options.cdnPrivateKey,
           .cloudLog = {.endpoint = url, .accessKeyId = options.logKeyId, .accessKey = options.logKeySecret},

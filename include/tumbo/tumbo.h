@@ -64,6 +64,8 @@ struct Settings {
   std::string referer;
   // The picture that the park's download check fetches.
   std::string testPicture;
+  // The page of the shop that the periphery shelf and its books lead to.
+  std::string shopUrl;
   // The content host whose addresses are signed, and its key.
   std::string cdnOrigin, cdnPrivateKey;
   CloudLogAccount cloudLog;

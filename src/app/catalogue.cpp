@@ -2,12 +2,16 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
+#include "games/blindbox/blind_box_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
+#include "games/letter/letter_games.h"
 #include "games/logicfour/logic_four_games.h"
 #include "games/paint/paint_scene.h"
+#include "games/phone/phone_scene.h"
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
@@ -26,7 +30,11 @@ void RegisterEverything() {
   RegisterChoiceGames();
   RegisterRecordGames();
   RegisterPaintGame();
+  RegisterPhoneGames();
   RegisterLogicFour();
+  RegisterBlindBox();
+  RegisterBookShelf();
+  RegisterLetterGames();
 }
 
 }  // namespace tumbo

@@ -3,6 +3,7 @@
 #include "app/select_load.h"
 #include "assets/load_resources.h"
 #include "core/host.h"
+#include "core/paths.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
 #include "engine/io/store.h"
@@ -32,24 +33,6 @@ LoadingAnimation ChooseAnimation(const Main& main) {
   if (main.gameType == "3" && !IsOneOf(main.isSpecialTheme, "1", "2", "3")) return {&PreloadedArt::challenge};
   if (RandomInt(0, 2) == 0) return {&PreloadedArt::small_biscuit};
   return {.skeleton = &PreloadedArt::small_run, .height = -100};
-}
-
-std::string DetermineDeviceType() {
-  switch (host::platform()) {
-    case Platform::Android:
-    case Platform::WindowsEditor:
-      return "/Android";
-    case Platform::IOS:
-    case Platform::MacEditor:
-      return "/IOS";
-    case Platform::Other:
-      break;
-  }
-  return "";
-}
-
-std::string BlindBoxABPath() {
-  return Engine::Current().config().packagedFolder.string() + "/Spine" + DetermineDeviceType() + "/";
 }
 
 void BuildLoadingScene(Builder scene) {
@@ -120,8 +103,9 @@ Routine LoadingView::CreatSpine() {
 
 Task<SkeletonView*> LoadingView::MakeAnimation() {
   if (main.isSpecialTheme == "3" && Prefs().GetInt(main.webID + "DrawNumber") > 0) {
-    co_return KivTool::GetSpineAniFromAB(BlindBoxABPath() + "BlindBox/blindbox_boxloading/spine.blindbox_boxloading",
-                                         "action_SkeletonData", node());
+    co_return KivTool::GetSpineAniFromAB(
+        Tools::BlindBoxABPath() + "BlindBox/blindbox_boxloading/spine.blindbox_boxloading", "action_SkeletonData",
+        node());
   }
   const LoadingAnimation choice = ChooseAnimation(main);
   const SkeletonRef& skeleton = LoadResources::ins().*choice.skeleton;

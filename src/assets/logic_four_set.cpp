@@ -76,8 +76,7 @@ std::vector<const Page*> ReleasedPages(const std::string& edition, int levels) {
   std::vector<const Page*> chosen;
   for (const Page& page : pages.first(std::min(released, pages.size()))) chosen.push_back(&page);
   const size_t lastPage = std::size(kEditionSixPages);
-  if (pages.size() < lastPage && released >= lastPage)
-    chosen.push_back(&kEditionSixPages[lastPage - 1]);
+  if (pages.size() < lastPage && released >= lastPage) chosen.push_back(&kEditionSixPages[lastPage - 1]);
   return chosen;
 }
 

@@ -27,8 +27,8 @@ class AudioManager : public Component {
   // The source goes two seconds after the clip's length has passed, even when it loops. A null clip plays nothing.
   void CheckAudioSources(ClipRef ac, bool loop, float volume);
 
-  // `path` is a "file://" path or an address. `actionResult` runs when the sound starts: not after a failed load, not
-  // for a loop, and not when a stop came first.
+  // `path` is a "file://" path or an address. `actionResult` runs when the sound starts, with null when it cannot be
+  // loaded; not for a loop, and not when a stop came first.
   void PlayAudio(std::string path, Callback<const ClipRef&> actionResult = {}, bool loop = false);
   // Never loops.
   void PlaySpeakerAudio(std::string path, bool loop = false, Callback<const ClipRef&> actionResult = {});

@@ -51,7 +51,13 @@ void RequestPermission(std::string_view permission) { Call(&Callbacks::requestPe
 
 NetworkKind Network() {
   const auto& ask = Get<Callbacks>().networkKind;
-  return ask ? ask() : NetworkKind::Wifi;
+  try {
+    return ask ? ask() : NetworkKind::Wifi;
+  } catch (const std::exception& exception) {
+    // A host that cannot tell is taken to be on Wi-Fi, as one that does not say is.
+    LogError("{}", exception.what());
+    return NetworkKind::Wifi;
+  }
 }
 
 void OpenUrl(const std::string& url) { Call(&Callbacks::openUrl, url); }

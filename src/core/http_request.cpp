@@ -104,15 +104,20 @@ void HttpRequest::GetAudio(std::string url, ClipCallback callback) {
 
 void HttpRequest::GetAudioClip(std::string url, ClipCallback callback) {
   const auto finish = [callback](const Result<ClipRef>& clip) {
-    clip ? callback(*clip) : Log("{}", clip.failure().reason);
+    if (!clip) Log("{}", clip.failure().reason);
+    callback(clip ? *clip : nullptr);
   };
   LoadClip(std::move(url), {*this, finish});
 }
 
 void HttpRequest::PlayLocalAudio(std::string url, Handle<SoundSource> source, ClipCallback callback) {
   const auto play = [this, source, callback](const Result<ClipRef>& clip) {
-    if (!clip) return Log("音频播放错误:   {}", clip.failure().reason);
     if (!source || source->isDoomed()) return;
+    if (!clip) {
+      Log("音频播放错误:   {}", clip.failure().reason);
+      if (!source->loop) callback(nullptr);
+      return source->Destroy();
+    }
     source->Play(*clip);
     if (source->loop) return;
     AudioPlayFinished((*clip)->length(), {*source, [source] { source->Destroy(); }});

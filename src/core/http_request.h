@@ -30,10 +30,12 @@ class HttpRequest : public Component {
   // What DownloadFile does about a failure.
   static void ReportFailedDownload(const HttpReply& reply);
 
-  // Both call back on success only; GetAudio raises NetErrorQuit otherwise.
+  // GetAudio calls back on success only, and raises NetErrorQuit otherwise.
   void GetAudio(std::string url, ClipCallback callback);
+  // Calls back with null after a failure: a sound that cannot be had is one that is over at once.
   void GetAudioClip(std::string url, ClipCallback callback);
-  // Unless the source loops, calls back as it starts to play and destroys it when it has finished.
+  // Unless the source loops, calls back as it starts to play, with null when the sound cannot be had, and destroys
+  // the source when it has finished.
   void PlayLocalAudio(std::string url, Handle<SoundSource> source, ClipCallback callback = {});
   void AudioPlayFinished(float time, Callback<> callback);
 

@@ -99,6 +99,8 @@ class Main : public Component, public HostParams {
   std::vector<int> unlockSkin;
   int curr_skinID = 0;
   bool isLogicFourSuccess = false, isLogicFourGamePause = false, logicFirstEnter = false;
+  // The logic-four list's lastSkin has not yet been taken as the chosen skin.
+  bool logicFourLastSkinFresh = false;
 
   // The character park and the character test.
   std::vector<model::PageList> ChineseCharacter_pageList;

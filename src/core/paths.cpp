@@ -38,6 +38,24 @@ std::string UrlPrefix(const std::string& folder) {
 
 }  // namespace
 
+std::string DetermineDeviceType() {
+  switch (host::platform()) {
+    case Platform::Android:
+    case Platform::WindowsEditor:
+      return "/Android";
+    case Platform::IOS:
+    case Platform::MacEditor:
+      return "/IOS";
+    case Platform::Other:
+      break;
+  }
+  return "";
+}
+
+std::string BlindBoxABPath() {
+  return Engine::Current().config().packagedFolder.string() + "/Spine" + DetermineDeviceType() + "/";
+}
+
 std::string PersistentDataFolder() { return Engine::Current().config().dataFolder; }
 
 std::string StreamingAssetsFolder() {

@@ -34,6 +34,10 @@ std::string StreamingAssetsPath(std::string_view pathName);
 std::string ABPackFilePath(std::string_view fileName);
 std::string SpinePath(std::string_view pathName);
 std::string ThemeSpinePath(std::string_view pathName, std::string_view spineName);
+// The platform's folder of packaged skeletons: "/Android" or "/IOS", and none on a platform that is neither.
+std::string DetermineDeviceType();
+// The packaged skeletons of the blind box, ending in "/".
+std::string BlindBoxABPath();
 
 // Prefixes of unpacked animation bundles; append the bundle's name. Without a level they are the current question's.
 std::string ABSpinePath();

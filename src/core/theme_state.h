@@ -25,11 +25,28 @@ struct TinkingControl {
   bool isdownloadThink = false;           // The next one's files are ready.
 };
 
+// The game that the airship leads to.
+enum class AirshiptoGame { gamedefault, BridgeGame, Penaltykick, BallomsGame, AdventureGame };
+enum class AirshipPerson { airperson1, airperson2, airperson3 };
+enum class goalkeeperPerson { goalkeeper1, goalkeeper2, goalkeeper3 };
+
+// What the letter and pinyin maps and their games hand each other across scene loads, for the whole run.
 struct GlobalControlLetter {
   static GlobalControlLetter& Instance() { return Get<GlobalControlLetter>(); }
 
-  int Globalnum = 0;  // Not 0 while the levels follow each other by themselves.
-  int trueindex = 0;
+  int Globalnum = 0;             // The biscuit game's stage: 0 pressing, 1 baking.
+  int Globallevel = 0;           // The level played last, from 1; 0 until the first level of the run.
+  bool isglobalendgame = false;  // That level was finished.
+  int Gradenums = 0;             // Biscuits stamped in this run.
+  AirshipPerson airperson = AirshipPerson::airperson1;
+  AirshiptoGame airtogame = AirshiptoGame::gamedefault;
+  // The letters that the airship drew and left, with their sounds index for index. The games take the undrawn first
+  // and remove what they use.
+  std::vector<model::LetterBiscuitsList> airletterlist, airnoletterlist;
+  std::vector<std::string> Bairletterlist, Bairnoletterlist;
+  std::vector<std::string> airsoundlist, airnosoundlist;
+  int trueindex = 0;  // The bridge's stage.
+  goalkeeperPerson goalkeepers = goalkeeperPerson::goalkeeper1;
   // The child quits a letter game, whose own sounds have to stop.
   Signal<> onLeave;
 };

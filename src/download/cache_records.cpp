@@ -36,8 +36,13 @@ Json ReadDocumentAt(const std::string& path) {
   return json ? *std::move(json) : Json();
 }
 
+bool HasIdentity(const Json& entry, const Json::Object& identity) {
+  return std::ranges::all_of(identity, [&](const auto& field) { return entry[field.first] == field.second; });
+}
+
 bool IsOurs(const Json& entry, const ResumeKey& key) {
-  return std::ranges::all_of(key.identity, [&](const auto& field) { return entry[field.first] == field.second; });
+  return HasIdentity(entry, key.identity) ||
+         std::ranges::any_of(key.alsoOurs, [&](const Json::Object& other) { return HasIdentity(entry, other); });
 }
 
 Json EntryToJson(const ResumeKey& key, const ResumeEntry& entry) {
@@ -46,9 +51,12 @@ Json EntryToJson(const ResumeKey& key, const ResumeEntry& entry) {
     if (entry.done.contains(file.key)) flags.emplace_back(file.key, entry.IsDone(file));
     table.emplace_back(file.key, Json::Object{{"url", file.url}, {"size", file.size}});
   }
-  Json json = key.identity;
+  Json json = key.identityAt == IdentityAt::Start ? Json(key.identity) : Json();
   json.Set("alreadyLoadNum", entry.doneCount()).Set("allNum", table.size());
   json.Set("alreadyLoadSize", entry.doneSize()).Set("allSize", entry.manifest.totalSize());
+  if (key.identityAt == IdentityAt::AfterSizes) {
+    for (const auto& [name, value] : key.identity) json.Set(name, value);
+  }
   json.Set("fileNameAndPath", std::move(flags)).Set("dictionarys", std::move(table));
   if (key.testDetails) json.Set("testDetails", key.testDetails().Dump());
   return json;
@@ -94,10 +102,12 @@ Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry) {
     const std::string path = ResumeJsonPath(entry.manifest.folder());
     Json::Array entries = ReadDocumentAt(path)["dicForVersions"].items();
     const auto isOurs = [&](const Json& each) { return IsOurs(each, key); };
-    if (std::ranges::any_of(entries, isOurs)) {
-      std::ranges::replace_if(entries, isOurs, EntryToJson(key, entry));
-    } else {
+    const auto first = std::ranges::find_if(entries, isOurs);
+    if (first == entries.end()) {
       entries.push_back(EntryToJson(key, entry));
+    } else {
+      *first = EntryToJson(key, entry);
+      entries.erase(std::remove_if(std::next(first), entries.end(), isOurs), entries.end());
     }
     return WriteFile(path, Json().Set("dicForVersions", std::move(entries)).Dump());
   });
@@ -118,9 +128,9 @@ Work<bool> DeleteQuestionList(std::string path) {
   });
 }
 
-Task<bool> CompareVersion(std::string version) {
+Task<bool> CompareVersion(std::string version, std::string path) {
   const std::string saved =
-      co_await InTurn([path = JsonPath()] { return ReadDocumentAt(path)["data"]["version"].text(); });
+      co_await InTurn([path = std::move(path)] { return ReadDocumentAt(path)["data"]["version"].text(); });
   const bool same = !saved.empty() && saved == version;
   same ? Log("版本号相同=================检查本地文件") : Log("版本号不同=============");
   co_return same;

@@ -19,10 +19,16 @@ LazyJson Lazily(T record) {
   return [record = std::make_shared<T>(std::move(record))] { return ToJson(*record); };
 }
 
+// Where an entry's identity stands among its fields.
+enum class IdentityAt { Start, AfterSizes };
+
 // Says which entry of a resume record is ours, and what else it holds.
 struct ResumeKey {
-  Json::Object identity;      // Written ahead of the counts.
+  Json::Object identity;
   LazyJson testDetails = {};  // The questions, for the entries that keep them. Never read back.
+  // Further identities under which a stored entry is ours too. Saving replaces every entry that is ours.
+  std::vector<Json::Object> alsoOurs = {};
+  IdentityAt identityAt = IdentityAt::Start;
 };
 
 // The edition and theme of this run.
@@ -49,10 +55,11 @@ Work<StoredEntry> ReadResumeEntry(const std::string& folder, ResumeKey key);
 // Leaves every other entry as it is, whatever its shape.
 Work<Result<>> SaveResumeEntry(ResumeKey key, ResumeEntry entry);
 
+// The question list shared by the loaders of lessons and themes.
 std::string JsonPath();
 Work<Result<>> SaveQuestionList(LazyJson document, std::string path = JsonPath());
 Work<bool> DeleteQuestionList(std::string path = JsonPath());
 // Whether the saved list is a whole reply, and of this very version.
-Task<bool> CompareVersion(std::string version);
+Task<bool> CompareVersion(std::string version, std::string path = JsonPath());
 
 }  // namespace tumbo::download

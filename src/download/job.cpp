@@ -4,6 +4,7 @@
 
 #include "core/http_request.h"
 #include "core/zip_wrapper.h"
+#include "engine/scene/clock.h"
 
 namespace tumbo::download {
 namespace {
@@ -97,6 +98,7 @@ Task<bool> Job::AdoptStoredEntry() {
   StoredEntry stored = co_await ReadResumeEntry(folder, *order.resume);
   if (!stored.files) {
     stored.hasRecord ? LogError("文件第一次下载") : Log("不存在断点文件");
+    found = Verdict::None;
     co_return false;
   }
   Manifest known(folder);
@@ -104,8 +106,10 @@ Task<bool> Job::AdoptStoredEntry() {
   const auto isKnown = [&](const File& file) { return known.Has(file.key); };
   if (!known.isSafe() || !std::ranges::all_of(order.manifest.files(), isKnown)) {
     Log("新增文件");
+    found = Verdict::NewFiles;
     co_return false;
   }
+  found = Verdict::Resume;
   entry = {std::move(known), std::move(stored.done)};
   Log("继续下载,进度{}/{}", entry.doneCount(), entry.manifest.files().size());
   co_return true;
@@ -116,6 +120,10 @@ Routine Job::Plan() {
   co_await Claim();
   resumed = order.resume && co_await AdoptStoredEntry();
   if (order.resume) resumed ? Log("检查文件完整性") : Log("版本号不同=============");
+  if (!resumed && order.listVersion) {
+    sameVersion = co_await CompareVersion(*order.listVersion, order.questionListPath);
+    if (sameVersion) order.width = Width::AllAtOnce, order.retryOnArrival = true;
+  }
 
   std::vector<std::string> unfinished;
   for (const auto& [key, done] : entry.done) {
@@ -161,9 +169,9 @@ Routine Job::Fetch() {
   }
   Log("{}", order.texts.fetched);
 
-  const bool endedInDownload =
+  endedOnDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
-  if (order.questionList && !resumed && endedInDownload) {
+  if (order.questionList && !resumed && !sameVersion && endedOnDownload) {
     const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
   }
@@ -189,6 +197,13 @@ Routine Job::DownloadInGroups() {
 }
 
 Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {
+  if (width == Width::OneAtATime && order.holdWhilePaused) {
+    for (File& file : files) {
+      co_await Until([] { return Get<Clock>().timeScale != 0; });
+      co_await Download({std::move(file)}, Width::AllAtOnce, onArrival);
+    }
+    co_return;
+  }
   const std::string lane = width == Width::OneAtATime ? fmt::format("job {}", fmt::ptr(this)) : "";
   for (const File& file : files) {
     const auto arrived = [this, file, onArrival](const HttpReply& reply) {

@@ -32,6 +32,13 @@ struct JobTexts {
 
 enum class Width { OneAtATime, AllAtOnce };
 
+// What the resume record knew of this manifest.
+enum class Verdict {
+  Resume,    // Every file: the record's own addresses and sizes hold until verifying.
+  NewFiles,  // The same entry, which lacks some file of the manifest now.
+  None,      // No entry of ours, or no record.
+};
+
 // Which files the plan takes as there already.
 enum class Policy {
   Present,  // A file that exists, until its size is verified. With a resume record, one of the right size.
@@ -68,6 +75,11 @@ struct Order {
   LazyJson questionList = {};
   // Where that list lies, which a second damage deletes. The download folder's own by default.
   std::string questionListPath = JsonPath();
+  // When the record does not serve and the saved list has this version, the files come all at once, each with a
+  // retry on arrival, and the list is left as it is.
+  std::optional<std::string> listVersion = {};
+  // One file at a time starts none while the game is paused.
+  bool holdWhilePaused = false;
   // Called as fetching starts and after each file; never when all files are there.
   std::function<void(Progress)> onProgress = {};
   // Keys of the manifest, fetched group by group. A key of two groups comes with the first.
@@ -104,6 +116,11 @@ class Job : public Object {
   bool Outcome() const { return outcome.value(); }
   // By key: true once the file was fetched or found.
   const std::map<std::string, bool>& marks() const { return entry.done; }
+  // Known once planned.
+  Verdict verdict() const { return found; }
+  bool isSameVersion() const { return sameVersion; }
+  // Known once fetched: whether the last file counted had to be downloaded, rather than lay on disk.
+  bool endedInDownload() const { return endedOnDownload; }
 
  private:
   Routine Claim();
@@ -123,6 +140,8 @@ class Job : public Object {
   std::vector<Transfer> transfers;
   std::set<std::string> failedTransfers;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
+  bool sameVersion = false, endedOnDownload = false;
+  Verdict found = Verdict::None;
   std::optional<bool> outcome;
 };
 

@@ -1,8 +1,10 @@
 #include "download/loaders.h"
 
+#include "download/blind_box/blind_box_loader.h"
 #include "download/checkpoint/checkpoint_loaders.h"
 #include "download/course/course_loaders.h"
 #include "download/park/park_loaders.h"
+#include "download/phone/phone_loader.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
@@ -15,10 +17,12 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoad>("NetWorkLoad");
   registry.AddComponent<NetWorkLoadToyFixed>("NetWorkLoadToyFixed");
   registry.AddComponent<NetWorkLoadToy>("NetWorkLoadToy");
+  registry.AddComponent<TumboPhoneGameLoad>("TumboPhoneGameLoad");
   registry.AddComponent<NetWorkLoadSceneResFixed>("NetWorkLoadSceneResFixed");
   registry.AddComponent<NetWorkLoadSceneRes>("NetWorkLoadSceneRes");
   registry.AddComponent<WordListDownload>("WordListDownload");
   registry.AddComponent<NetWorkLoadChineseCharacter>("NetWorkLoadChineseCharacter");
+  registry.AddComponent<NetWorkLoadDWK>("NetWorkLoadDWK");
 }
 
 }  // namespace tumbo

@@ -53,8 +53,11 @@ bool NamesAFile(Take take, const FileRecord& file, bool inList) {
       return !file.url.isNull();
     case Take::WithNameToo:
       return !file.url.isNull() && !file.name.empty();
+    case Take::Present:
+      return !file.absent;
     case Take::Numbered:
     case Take::FirstOfVideos:
+    case Take::NumberedOnClash:
       return true;
   }
 }
@@ -76,6 +79,11 @@ void Manifest::Add(const std::string& key, FileRecord& record) {
   if (Has(key)) record.localPath = kFileScheme + home + key;
 }
 
+const File* Manifest::Find(const std::string& key) const {
+  if (!Has(key)) return nullptr;
+  return &*std::ranges::find(entries, key, &File::key);
+}
+
 int64_t Manifest::totalSize() const {
   int64_t total = 0;
   for (const File& file : entries) total += file.size;
@@ -83,7 +91,10 @@ int64_t Manifest::totalSize() const {
 }
 
 Expansion::Expansion(Record& content, int prefix, Manifest& manifest)
-    : members(MembersOf(content)), prefix(prefix), manifest(manifest) {}
+    : Expansion(content, std::to_string(prefix), manifest) {}
+
+Expansion::Expansion(Record& content, std::string prefix, Manifest& manifest)
+    : members(MembersOf(content)), content(content), prefix(std::move(prefix)), manifest(manifest) {}
 
 Expansion& Expansion::Skip(std::string_view fields) {
   for (std::string& name : Split(fields, ' ')) skipped.insert(std::move(name));
@@ -92,15 +103,31 @@ Expansion& Expansion::Skip(std::string_view fields) {
 
 Expansion& Expansion::Add(std::span<const FileRow> rows) {
   for (const FileRow& row : rows) {
+    if (!row.when.first.empty() && *std::get<JsonText*>(Member(members, row.when.first)) != row.when.second) continue;
+    if (row.fields.empty()) {
+      Enter(row, row.tag, dynamic_cast<FileRecord&>(content), std::nullopt);
+      continue;
+    }
     for (const std::string& path : Split(row.fields, ' ')) {
       if (skipped.contains(path)) continue;
+      if (!row.otherwise.empty()) {
+        AnyList& list = *std::get<AnyList*>(Member(members, path.substr(0, path.find('.'))));
+        for (size_t i = 0; i < list.Count(); ++i) {
+          const Members item = MembersOf(AsRecord(list.Item(i)));
+          FileRecord& first = AsFile(Member(item, LastStep(path)));
+          const bool hasUrl = !first.url.isNull();
+          Enter(row, hasUrl ? row.tag : row.otherTag, hasUrl ? first : AsFile(Member(item, row.otherwise)),
+                static_cast<int>(i));
+        }
+        continue;
+      }
       if (row.eachItem.empty()) {
         const std::string_view tag = row.tag.empty() ? LastStep(path) : row.tag;
         ForEachAt(members, path, [&](FileRecord& file, auto position) { Enter(row, tag, file, position); });
         continue;
       }
-      AnyList& pages = *std::get<AnyList*>(Member(members, path));
-      for (size_t i = 0; i < pages.Count(); ++i) Expansion(AsRecord(pages.Item(i)), prefix, manifest).Add(row.eachItem);
+      AnyList& items = *std::get<AnyList*>(Member(members, path));
+      for (size_t i = 0; i < items.Count(); ++i) Expansion(AsRecord(items.Item(i)), prefix, manifest).Add(row.eachItem);
     }
   }
   return *this;
@@ -109,7 +136,13 @@ Expansion& Expansion::Add(std::span<const FileRow> rows) {
 void Expansion::Enter(const FileRow& row, std::string_view tag, FileRecord& file, std::optional<int> position) {
   if (!NamesAFile(row.take, file, position.has_value())) return;
   const std::string number = row.take == Take::Numbered ? fmt::format("{}_", position.value()) : "";
-  const std::string key = fmt::format("{}_{}_{}", prefix, tag, number) + file.name;
+  std::string key = fmt::format("{}_{}_{}", prefix, tag, number) + file.name;
+  if (row.take == Take::NumberedOnClash && position) {
+    const File* taken = manifest.Find(key);
+    if (taken && (taken->url != std::string_view(file.url) || taken->size != file.size)) {
+      key = fmt::format("{}_{}_{}_", prefix, tag, *position) + file.name;
+    }
+  }
   if (row.note) Log("{}{}", *row.note, key);
   if (row.take != Take::FirstOfVideos) return manifest.Add(key, file);
 

@@ -35,6 +35,8 @@ class Manifest {
   const std::string& folder() const { return home; }
   const std::vector<File>& files() const { return entries; }
   bool Has(const std::string& key) const { return keys.contains(key); }
+  // Null when the key is not there.
+  const File* Find(const std::string& key) const;
   int64_t totalSize() const;
   // False once a key was refused because it leads out of its folder.
   bool isSafe() const { return safe; }
@@ -48,30 +50,41 @@ class Manifest {
 
 // Which of a field's records name a file.
 enum class Take {
-  Usual,         // A single record that has an address; every item of a list.
-  Named,         // The items that have a name.
-  WithUrl,       // The items that have an address.
-  WithNameToo,   // A single record that has an address and a name that is not empty.
-  Numbered,      // Every item, with its position in the key.
-  FirstOfVideos  // All items learn their plain path, but the game fetches all but the first itself.
+  Usual,          // A single record that has an address; every item of a list.
+  Named,          // The items that have a name.
+  WithUrl,        // The items that have an address.
+  WithNameToo,    // A single record that has an address and a name that is not empty.
+  Present,        // A single record that the document has, with or without an address.
+  Numbered,       // Every item, with its position in the key.
+  FirstOfVideos,  // All items learn their plain path, but the game fetches all but the first itself.
+  // Every item. One whose key already names another file, as two pictures of one name would, gets its position.
+  NumberedOnClash,
 };
 
 struct FileRow {
-  // Field names with blanks between. "list.field" is that field of every item.
+  // Field names with blanks between. "list.field" is that field of every item. Empty in a row of `eachItem`: the
+  // item itself.
   std::string_view fields;
   Take take = Take::Usual;
   // Stands in the key in place of the field's name.
   std::string_view tag = {};
-  // For a list of pages: the rows that each page goes through.
+  // For a list of records, such as pages: the rows that each item goes through, all of one item before the next.
   std::span<const FileRow> eachItem = {};
+  // A text field beside the row's fields, and the value that it must hold for them to be taken.
+  std::pair<std::string_view, std::string_view> when = {};
   // Logged ahead of each key.
   std::optional<std::string_view> note = {};
+  // For "list.field": an item whose field has no address gives this field of its own in its place, under `otherTag`.
+  std::string_view otherwise = {};
+  std::string_view otherTag = {};
 };
 
 // Enters the files of one record into a manifest, under the keys "<prefix>_<field>_<name>".
 class Expansion {
  public:
   Expansion(Record& content, int prefix, Manifest& manifest);
+  // Keys begin with this text in place of a number.
+  Expansion(Record& content, std::string prefix, Manifest& manifest);
 
   // Throws on a field that the record does not have.
   Expansion& Add(std::span<const FileRow> rows);
@@ -83,7 +96,8 @@ class Expansion {
 
   std::unordered_map<std::string_view, Field> members;
   std::unordered_set<std::string> skipped;
-  int prefix;
+  Record& content;
+  std::string prefix;
   Manifest& manifest;
 };
 

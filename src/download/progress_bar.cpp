@@ -28,7 +28,7 @@ void ProgressBar::SetValue(float value) {
   if (!label || !label->Get<Text>()) return;
   label->SetActive(true);
   label->Get<Text>()->text =
-      ProgressText(value, Main::Instance().loadingShowSize ? std::optional(shown) : std::nullopt);
+      ProgressText(value, showsSizes && Main::Instance().loadingShowSize ? std::optional(shown) : std::nullopt);
 }
 
 void ProgressBar::Complete() {

@@ -20,6 +20,8 @@ class ProgressBar {
 
   // Below 1 it leaves room for work that follows the download.
   float ceiling = 1;
+  // The loading scene's bar may tell the sizes too, where Main asks for them.
+  bool showsSizes = true;
 
  private:
   Handle<Slider> slider;

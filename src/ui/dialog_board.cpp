@@ -52,7 +52,7 @@ void DialogBoard::BuildBoard(Builder root, int order) {
 
 void DialogBoard::OnCreate() {
   GetMainInfo();
-  board->position.y = ParkedHeight();
+  board->position = slidesSideways ? Vec2(kSidewaysParked, 0) : Vec2(0, ParkedHeight());
   const auto& art = LoadResources::ins();
   ShowWhenLoaded(board->Get<Image>(), art.ExitPanel);
   Dress(confirmBtn, art.ConfirmExit);
@@ -72,16 +72,21 @@ void DialogBoard::SlideIn(Action whenIn, float seconds) {
   opening.Kill();
   quitPanel->SetActive(true);
   // Another dialog may have stopped the time already.
-  opening = tween::MoveY(board, 0, seconds).Ease(Ease::OutBack).IgnoreTimeScale();
+  opening = (slidesSideways ? tween::MoveX(board, 0, seconds) : tween::MoveY(board, 0, seconds))
+                .Ease(Ease::OutBack)
+                .IgnoreTimeScale();
   if (whenIn) opening.OnComplete(*this, std::move(whenIn));
 }
 
-void DialogBoard::SlideOut(Action whenOut) {
+void DialogBoard::SlideOut(Action whenOut, bool resumeSounds) {
   SetTimeScale(1);
-  AudioManager::Instance().UnPauseAllAudio();
+  if (resumeSounds) AudioManager::Instance().UnPauseAllAudio();
   opening.Kill();
   closing.Kill();
-  closing = tween::MoveY(board, ParkedHeight(), kSlideSeconds).Ease(Ease::InBack).IgnoreTimeScale();
+  closing = (slidesSideways ? tween::MoveX(board, kSidewaysParked, kSlideSeconds)
+                            : tween::MoveY(board, ParkedHeight(), kSlideSeconds))
+                .Ease(Ease::InBack)
+                .IgnoreTimeScale();
   closing.OnComplete(*this, [this, whenOut] {
     quitPanel->SetActive(false);
     ShowDownloadPage(false);

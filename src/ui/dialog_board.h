@@ -22,6 +22,10 @@ class DialogBoard : public ScreenBase {
 
   // From the start of its slide in to the end of its slide out.
   bool isShown() const { return quitPanel->active(); }
+  // The download tip's confirm button while the tip is up; empty otherwise.
+  Handle<Button> shownDownloadConfirm() const {
+    return isShown() && downloadPage->active() ? downComfirm : Handle<Button>();
+  }
 
  protected:
   using Action = std::function<void()>;
@@ -36,8 +40,8 @@ class DialogBoard : public ScreenBase {
   void FinishClosing();
   // These two cut each other short, along with what was to follow.
   void SlideIn(Action whenIn = {}, float seconds = kSlideSeconds);
-  // Lets the game go on at once.
-  void SlideOut(Action whenOut = {});
+  // Lets the game go on at once, with its sounds unless they are to stay paused.
+  void SlideOut(Action whenOut = {}, bool resumeSounds = true);
   // Stops time and sound.
   static void FreezeGame();
 
@@ -56,6 +60,9 @@ class DialogBoard : public ScreenBase {
   void ShowDownloadTip(const std::string& data, Action confirmed, Action cancelled);
 
   Handle<Node> quitPanel, board;
+  // The board comes in from the left, and leaves that way, rather than dropping from above.
+  bool slidesSideways = false;
+  static constexpr float kSidewaysParked = -1500;
   Handle<Toast> ShowError;
   Handle<Image> EndMask;
 

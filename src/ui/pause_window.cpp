@@ -169,11 +169,9 @@ void PauseWindow::LeaveLetters(const char* listScene) {
   main.upLoadBI.wordtype = letters.Globalnum != 0 ? "1" : "0";
   UpLoadBILog::LetterAutoJumpModule_Word_Level1toend_No_Finish(std::to_string(levelProgress.CurrQuesIndex));
   letters.Globalnum = 0;
-  if (levelProgress.CurrQuesIndex == 1) {
-    DestroyIfThere("globalSound");
-  } else {
-    letters.trueindex = 0;
-  }
+  // A biscuit level can be any level of a map, and its music must not play on over the map.
+  DestroyIfThere("globalSound");
+  if (levelProgress.CurrQuesIndex != 1) letters.trueindex = 0;
   OpenList(listScene);
 }
 

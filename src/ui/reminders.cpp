@@ -28,7 +28,7 @@ Task<float> StartVoice(std::string path) {
   const Object listener;
   std::optional<float> length;
   AudioManager::Instance().PlayAudio(std::move(path),
-                                     {listener, [&](const ClipRef& clip) { length = clip->length(); }});
+                                     {listener, [&](const ClipRef& clip) { length = LengthOf(clip); }});
   co_await Until([&] { return length.has_value(); }, kLongestLoad);
   co_return length.value_or(0);
 }

@@ -97,8 +97,11 @@ std::optional<std::string> AdvertJump(Main& main, const AdvertTerms& terms) {
 
 Handle<AdvertStrip> AdvertStrip::Build(Builder parent, AdvertTerms terms) {
   constexpr Vec2 kSize{1400, 180};
-  const auto strip = parent.Button("ad", {.anchor = Anchor::Top, .size = kSize, .hidden = true});
-  auto& self = strip.Add<AdvertStrip>();
+  // The strip hides in a holder that stays active, so that its picture can be asked for before it shows.
+  const auto holder = parent.Child("AdStrip", kFill);
+  const auto strip = holder.Button("ad", {.anchor = Anchor::Top, .size = kSize, .hidden = true});
+  auto& self = holder.Add<AdvertStrip>();
+  self.strip = strip.node();
   self.image = strip.node().Get<Image>();
   self.terms = std::move(terms);
   strip->onClick.Connect(self, [&self] { self.ADToJump(); });
@@ -140,8 +143,8 @@ Routine AdvertStrip::Request() {
 }
 
 void AdvertStrip::ADMove() {
-  node().SetActive(true);
-  tween::MoveY(node(), -node().rect().size.y * 0.5f * node().scale.y, kSlideSeconds).Ease(Ease::OutBack);
+  strip->SetActive(true);
+  tween::MoveY(strip, -strip->rect().size.y * 0.5f * strip->scale.y, kSlideSeconds).Ease(Ease::OutBack);
 }
 
 void AdvertStrip::ADToJump() {

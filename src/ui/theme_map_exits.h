@@ -56,6 +56,7 @@ class AdvertStrip : public ScreenBase {
   // Follows the advert: restarts the module elsewhere, or does nothing.
   void ADToJump();
 
+  Handle<Node> strip;
   Handle<Image> image;
   AdvertTerms terms;
 

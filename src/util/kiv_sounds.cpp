@@ -45,9 +45,12 @@ Routine KivSounds::_PlaySEPath(Source audioSource, std::string url, ClipCallback
 }
 
 Routine KivSounds::_PlaySEPathFinish(Source audioSource, std::string url, ClipCallback Finish, bool isLoop,
-                                     ClipCallback Start) {
+                                     ClipCallback Start, Callback<> Failed) {
   const auto clip = co_await FetchClip(std::move(url));
-  if (!clip) co_return LogError("_PlayLocalSE error = {}", clip.failure().reason);
+  if (!clip) {
+    LogError("_PlayLocalSE error = {}", clip.failure().reason);
+    co_return Failed();
+  }
   if (!audioSource) co_return;
   audioSource->loop = isLoop;
   audioSource->Play(*clip);

@@ -21,8 +21,9 @@ class KivSounds : public Component {
   // `action` runs as the clip starts.
   Routine _PlaySEPath(Source audioSource, std::string url, ClipCallback action = {});
   // `Finish` runs once, by the timer, even while the clip loops. The routine itself ends when the clip starts.
+  // `Failed` is told of a clip that could not be read, for which nothing else is called.
   Routine _PlaySEPathFinish(Source audioSource, std::string url, ClipCallback Finish, bool isLoop = false,
-                            ClipCallback Start = {});
+                            ClipCallback Start = {}, Callback<> Failed = {});
   static Routine AudioPlayFinished(float time, Callback<> callback);
 
   static void PlayBGMClip(Source audioSource, ClipRef ac);

@@ -87,7 +87,7 @@ TEST_F(AudioManagerTest, EachStopReachesOnlyWhatItShould) {
 TEST_F(AudioManagerTest, FilesPlayOnceOrAsMusicAndAStopOvertakesALoad) {
   const std::string path = PromptFile();
   std::vector<float> lengths;
-  const Callback<const ClipRef&> started{owner, [&](const ClipRef& clip) { lengths.push_back(clip->length()); }};
+  const Callback<const ClipRef&> started{owner, [&](const ClipRef& clip) { lengths.push_back(LengthOf(clip)); }};
   manager().PlayAudio(path, started);
   manager().StopClipsWithoutBGM();
   manager().PlaySpeakerAudio(path, true, started);
@@ -102,6 +102,10 @@ TEST_F(AudioManagerTest, FilesPlayOnceOrAsMusicAndAStopOvertakesALoad) {
   RunFrames(2);
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常026"));
   EXPECT_THAT(lengths, ElementsAre(0.5f));
+  // A sound that cannot be played is one that is over at once.
+  manager().PlayAudio(path + ".missing", started);
+  RunFrames(2);
+  EXPECT_THAT(lengths, ElementsAre(0.5f, 0));
 }
 
 TEST_F(AudioManagerTest, TheBackgroundStopsSoundAndClockExceptThatABookResumesItself) {

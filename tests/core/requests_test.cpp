@@ -131,7 +131,8 @@ TEST_F(Requests, AFailedLoadIsToldInEachOperationsOwnWay) {
   const auto note = [&](const char* name) { return [&calledBack, name] { calledBack.push_back(name); }; };
   const std::tuple<std::function<void()>, std::vector<std::string>, std::vector<std::string>> cases[] = {
       {[&] { http.GetAudio(missing, {owner, note("audio")}); }, {}, {"网络数据异常026"}},
-      {[&] { http.GetAudioClip(missing, {owner, note("clip")}); }, {}, {}},
+      {[&] { http.GetAudioClip(missing, {owner, note("clip")}); }, {"clip"}, {}},
+      {[&] { http.PlayLocalAudio(missing, Spawn<SoundSource>(), {owner, note("played")}); }, {"played"}, {}},
       {[&] { http.GetAssetBundle(missing, {owner, note("bundle")}); }, {"bundle"}, {}},
       {[&] { http.GetLocalTexture2D(missing, {owner, note("plain")}); }, {"plain"}, {"网络数据异常027"}},
       {[&] { http.GetBigAgeTexture(missing, {owner, note("big")}); }, {}, {"网络数据异常027"}},

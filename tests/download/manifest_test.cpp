@@ -1,6 +1,8 @@
 #include "download/course/course_files.h"
 #include "download/course/picks.h"
+#include "download/phone/phone_files.h"
 #include "download/theme/theme_files.h"
+#include "engine/base/strings.h"
 #include "tests/download/loader_test.h"
 
 namespace tumbo::download {
@@ -123,6 +125,51 @@ TEST(Picks, AShortBankStillGivesADailyPick) {
 TEST(ProgressText, RoundsAndMayShowTheSizes) {
   EXPECT_EQ(ProgressText(0.456f, {}), "46%");
   EXPECT_EQ(ProgressText(0.25f, Progress{1536, 2097152}), "1.5KB/2MB      25%");
+}
+
+TEST_F(ManifestTest, APhoneCallTakesAnAnswersAnimationElseItsPictureAndKeepsTwoPicturesOfOneNameApart) {
+  TestDetails call = QuestionOf("2", "21", R"({
+    "guessingList": [{"name": "r.png", "url": "u1", "size": 1}, {"name": "r.png", "url": "u1", "size": 1},
+                     {"name": "r.png", "url": "u2", "size": 1}, {"name": "s.png", "url": "u3", "size": 2}],
+    "StandbyAnimation": {"name": "w.zip", "url": "w"},
+    "choiceList": [{"name": "c.png"}, {"name": "d.png"}],
+    "answerChoiseList": [{"answerAnimation": {"name": "a.zip", "url": "z"}, "answerPic": {"name": "a.png", "url": "p"}},
+                         {"answerAnimation": {"name": "b.zip"}, "answerPic": {"name": "b.png"}}],
+    "subAudio": {"name": "s.mp3", "url": "s"}
+  })");
+  Manifest manifest("/cache/");
+  ExpandPhoneCall(call.quesContents, 1, manifest);
+  EXPECT_THAT(Keys(manifest), ElementsAre("1_rockImgList_r.png", "1_rockImgList_2_r.png", "1_rockImgList_s.png",
+                                          "1_StandbyAnimation_w.zip", "1_choiceList_0_c.png", "1_choiceList_1_d.png",
+                                          "1_answerChoiseList_answerAnimation_0_a.zip",
+                                          "1_answerChoiseList_answerPic_1_b.png", "1_subAudio_s.mp3"));
+  const auto& pictures = call.quesContents.guessingList;
+  EXPECT_EQ(pictures[1].localPath, pictures[0].localPath);
+  EXPECT_EQ(pictures[2].localPath, "file:///cache/1_rockImgList_2_r.png");
+  EXPECT_TRUE(call.quesContents.answerChoiseList[0].answerPic.localPath.empty());
+
+  std::vector<TestDetails> calls{call, call};
+  const auto packages = PhonePackages(calls);
+  ASSERT_EQ(packages.size(), 4u);
+  EXPECT_EQ(packages[1].archive, "/cache/1_answerChoiseList_answerAnimation_0_a.zip");
+  EXPECT_EQ(packages[1].folder, BundleFolder(1));
+  EXPECT_EQ(packages[3].folder, BundleFolder(2));
+}
+
+TEST_F(ManifestTest, AStageOfCallsBeginsAtEachChangeOfFlagAndPlaysOnlyTheOnes) {
+  using Flags = std::vector<std::string>;
+  const std::tuple<Flags, int, std::optional<std::vector<int>>> cases[] = {
+      {{"1", "1", "0", "1", "1"}, 1, std::vector{0, 1}},
+      {{"1", "1", "0", "1", "1"}, 2, std::vector<int>{}},
+      {{"1", "1", "0", "1", "1"}, 3, std::vector{3, 4}},
+      {{"0", "1"}, 1, std::vector<int>{}},
+      {{"0", "1"}, 2, std::vector{1}},
+      {{"1", "01", "1"}, 1, std::vector{0, 2}},
+      {{"1", "one"}, 1, std::nullopt},
+  };
+  for (const auto& [flags, stage, chosen] : cases) {
+    EXPECT_EQ(ChooseStageCalls(flags, stage), chosen) << Join(flags, ",") << " stage " << stage;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include <set>
+
 #include "demo/players/hands.h"
 #include "engine/input/input.h"
 #include "engine/input/pointable.h"
 #include "engine/scene/clock.h"
 #include "tests/faults/fault_test.h"
 #include "ui/alert_panel.h"
+#include "ui/exit_panel.h"
 
 namespace tumbo {
 namespace {
@@ -41,12 +44,21 @@ class Toddler : public FaultTest {
     return point.has_value();
   }
 
-  static bool DialogIsUp() { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }
+  // The course games ask in the alert panel; the books and the shelf in the exit panel; other scenes in their own.
+  static DialogBoard* Dialog() {
+    if (const auto alert = AlertPanel::Instance(); alert && alert->isShown()) return &*alert;
+    if (const auto exit = ExitPanel::Instance(); exit && exit->isShown()) return &*exit;
+    for (const auto& dialog : demo::Visible<DialogBoard>()) {
+      if (dialog->isShown()) return dialog.get();
+    }
+    return nullptr;
+  }
+  static bool DialogIsUp() { return Dialog() != nullptr; }
 
   void Fidget() {
     // Whoever opens the quit question nearly always thinks better of it.
     if (DialogIsUp() && Below(20) > 0) {
-      Press(&AlertPanel::Instance()->cancelBtn->node());
+      Press(&Dialog()->cancelBtn->node());
       return Pass(Below(30));
     }
     const Vec2 spot = Spot();
@@ -74,28 +86,46 @@ class Toddler : public FaultTest {
   // With nothing but the return button and the dialog's confirm button.
   bool Leave() {
     for (int seconds = 0; seconds < demo::Driver::kPatience && !Over(); ++seconds) {
-      if (DialogIsUp()) {
-        Press(&AlertPanel::Instance()->confirmBtn->node());
+      if (DialogBoard* dialog = Dialog()) {
+        // A dialog whose only way out is its other button has no confirm button to show.
+        if (!Press(&dialog->confirmBtn->node())) Press(&dialog->cancelBtn->node());
       } else {
-        for (const auto& target : demo::Visible<Pointable>()) {
-          if (target->node().name == "ReturnBtn" && Press(&target->node())) break;
-        }
+        // A page laid over the screen is closed first, as a child would, to reach the way out.
+        const auto pressAny = [this](const auto& named) {
+          for (const auto& target : demo::Visible<Pointable>()) {
+            if (named(target->node().name) && Press(&target->node())) return true;
+          }
+          return false;
+        };
+        // A game's own question asks with the same two buttons.
+        pressAny([](const std::string& name) { return name == "ConfirmBtn"; }) ||
+            pressAny([](const std::string& name) { return kWaysOut.contains(name); }) ||
+            pressAny([](const std::string& name) { return name.starts_with("CloseButton") || name == "btn_close"; });
       }
       Pass(60);
     }
     return !handBacks.empty();
   }
 
+  // Each screen names its way out as its designers did.
+  static inline const std::set<std::string> kWaysOut = {"ReturnBtn", "ReturnButton", "Close", "btn_return",
+                                                        "LoadReturnBtn"};
+  // A theme's map, from which the child may open any level it has reached.
+  static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
+                                                     "NewBookShelf", "BookShelf"};
+
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
     Get<Scenes>().onLoaded.Connect(owner, [this, orderly, number = 0,
                                            left = std::string()](const auto& opened) mutable {
-      const bool loading = opened == "LoadScene", isGame = !loading && opened != "EndScene";
+      const bool loading = opened == "LoadScene", isGame = !loading && opened != "EndScene" && !kMaps.contains(opened);
       const auto due = std::min<ptrdiff_t>(std::ranges::count(orderly, left), 1), reports = std::ssize(answered);
       EXPECT_TRUE(reports == due || (loading && reports < due)) << "question " << left << " was reported " << reports;
       // The read-aloud game's "again" button opens the same question anew.
       const bool again = opened == "NewRecordGameVLK" && LevelProgress::Instance().CurrQuesIndex == number;
-      if (isGame && !again) EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
+      if (isGame && !again && !fromMap)
+        EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
+      if (!loading) fromMap = kMaps.contains(opened);
       questionsMet += isGame;
       number = isGame ? LevelProgress::Instance().CurrQuesIndex : 0;
       left = isGame ? QuestionInPlay() : "";
@@ -105,6 +135,7 @@ class Toddler : public FaultTest {
 
   std::mt19937 random{RoundSeed()};
   int questionsMet = 0;
+  bool fromMap = false;
 };
 
 TEST_P(Toddler, BreaksNothingAndCanStillLeave) {
@@ -117,7 +148,11 @@ TEST_P(Toddler, BreaksNothingAndCanStillLeave) {
     WatchQuestions(orderly);
     StartLesson(GetParam());
     while (!Over() && played + Get<Clock>().realTime() < seconds) Fidget();
-    EXPECT_TRUE(Leave()) << "in " << scene();
+    EXPECT_TRUE(Leave()) << "in " << scene() << [] {
+      std::string names;
+      for (const auto& target : demo::Visible<Pointable>()) names += " " + target->node().name;
+      return names;
+    }();
     EXPECT_LE(answered.size(), 1u) << "question " << QuestionInPlay();
   }
   fmt::print("figure: {}: {} s of fidgeting in {} questions\n", GetParam(), seconds, questionsMet);

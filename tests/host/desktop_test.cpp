@@ -60,5 +60,32 @@ TEST(Desktop, TheConsoleDrivesAGameAndAStuckScriptNamesWhatItWaitedFor) {
   EXPECT_THAT(stuck.err, HasSubstr("the scene SingleChoice stopped answering: waited for Nothing/Here"));
 }
 
+TEST(Desktop, TheConsoleTapsAnUprightScreenWhereItIsDrawn) {
+  // The rock button stands in the middle, 550 pixels above the bottom of the turned phone.
+  const ScratchFolder folder;
+  const std::string shot = (folder / "upright.png").string();
+  const DesktopRun run = RunDesktop("phone-call --headless --console --device phone",
+                                    "scene TumboPhone\nwait 3\ntap 540 550\nwait 2\nshot " + shot + "\nquit\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.err, HasSubstr("猜拳结果"));
+  EXPECT_THAT(run.out, testing::Not(HasSubstr("ExitVideoGame")));
+  const auto picture = DecodePicture(*ReadFile(shot));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width, 1080);
+  EXPECT_EQ(picture->height, 2340);
+}
+
+TEST(Desktop, TheDeviceCanBeOffWifiFromTheStartOrFromTheConsole) {
+  const DesktopRun asked = RunDesktop("error-shelf-damaged --headless --autoplay --network cellular");
+  EXPECT_EQ(asked.status, 0);
+  EXPECT_THAT(asked.err, HasSubstr("the download tip asks first"));
+  EXPECT_THAT(asked.err, HasSubstr("the error dialog says 文件损坏053"));
+
+  const DesktopRun told = RunDesktop("error-shelf-damaged --headless --console", "network none\nwait 3\nquit\n");
+  EXPECT_EQ(told.status, 0);
+  EXPECT_THAT(told.err, HasSubstr("非wifi网络"));
+  EXPECT_EQ(RunDesktop("--network dialup").status, 2);
+}
+
 }  // namespace
 }  // namespace tumbo

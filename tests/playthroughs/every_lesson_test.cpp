@@ -24,7 +24,7 @@ struct EveryLesson : testing::TestWithParam<std::string> {
     const auto results = Json::Parse(run.out);
     ASSERT_TRUE(results && !results->items().empty()) << run.out;
     // The children also leave through the error dialog, which only the lessons about errors may need.
-    EXPECT_EQ(Contains(run.err, "the error dialog says"), GetParam().starts_with("error-"));
+    EXPECT_EQ(Contains(run.err, "the error dialog says"), Contains(GetParam(), "error-"));
     EXPECT_THAT(run.err, Not(HasSubstr("demo-access")));
   }
 };

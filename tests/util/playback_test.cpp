@@ -46,12 +46,15 @@ TEST_F(PlaybackTest, FinishComesOnceASecondAfterTheClipEvenWhileItLoops) {
   EXPECT_FALSE(source.isPlaying());
 }
 
-TEST_F(PlaybackTest, NobodyIsCalledBackAfterAFailedLoadOrWithoutASource) {
-  KivTool::sounds().PlayWebSEPath(source, server.Url() + "/missing.mp3", Note("missing"));
+TEST_F(PlaybackTest, AFailedLoadIsToldAsSuchAndNobodyIsCalledBackWithoutASource) {
+  bool failed = false;
+  source.StartRoutine(KivTool::sounds()._PlaySEPathFinish(source, server.Url() + "/missing.mp3", Note("finished"),
+                                                          false, Note("started"), {owner, [&] { failed = true; }}));
   KivTool::sounds().GetAudioClipFromFile("file:///missing.wav", Note("missing file"));
   KivTool::sounds().PlayLocalSEPath(nullptr, "Resources/sounds/KaCha.mp3", false, Note("gone"));
   RunFor(3);
   EXPECT_THAT(notes, IsEmpty());
+  EXPECT_TRUE(failed);
   EXPECT_TRUE(Logged("_PlayLocalSE error = "));
   EXPECT_TRUE(Logged("\n Load Path = file:///missing.wav"));
 }

@@ -6,7 +6,7 @@ from kit.mascot import portrait
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, faded
 from kit.picture import thing
 from kit.scenery import room
-from kit.widgets import button, card, frame, panel, round_button, rounded, slab, stars, tag
+from kit.widgets import button, card, frame, hand, panel, round_button, rounded, slab, stars, tag
 from recipes.course_set import avatar
 
 BOOKS = "Image/PictureBook"
@@ -14,16 +14,21 @@ BOOKS = "Image/PictureBook"
 
 def build(out):
     out.art("books/beiban", room())
+    out.art("books/finger", hand(300))
+    for style, track in {"": WHITE, "_line": SAND}.items():
+        out.art(f"PictureBook/Slider_BG{style}", rounded(120, 40, track, 20))
+        out.art(f"PictureBook/Slider_Fill{style}", rounded(120, 40, (GREEN, TEAL) if not style else (ORANGE, CORAL), 20))
     arrows = {"left": ["Left", "left_new"], "right": ["Right", "right_new", "next"]}
     grey_arrows = {"left": ["Left_Gray", "leftGray_new"], "right": ["Right_Gray", "rightGray_new"]}
     for color, signs in {ORANGE: arrows, GRAY: grey_arrows}.items():
         for sign, names in signs.items():
             out.pictures(BOOKS, dict.fromkeys(names, round_button(sign, color)))
     out.pictures(BOOKS, {
-        **{f"star{lit}": stars(lit) for lit in (1, 2, 3)},
+        **{f"star{lit}": rounded(130, 52, WHITE, 26).paste(stars(lit, size=38), 65, 26) for lit in (1, 2, 3)},
         **dict.fromkeys(["home", "newhome"], round_button("home")),
         **dict.fromkeys(["new", "new_new"], tag("新", CORAL, 100)),
-        "BookLock": rounded(300, 400, faded(INK, 0.5), 16),
+        "BookLock": rounded(300, 400, faded(INK, 0.35), 16).emoji("lock", 150, 170, 130).text("暂未开放", 150, 300, 44,
+                                                                                              fill=WHITE),
         "lock": round_button("lock", GRAY, 120),
         "ReadBadge": tag("已读", GREEN),
         "书架托": slab(1200, 60, WOOD, 20),

@@ -47,8 +47,8 @@ def build_maps(out):
             rig = castle(letter.replace("v", "ü"), color)
             out.skeleton(f"{folder}/level{level}/spine.action_level{level}", rig, f"castle {letter}_SkeletonData")
     for name, (asset, rig) in {
-        "treabox": ("box", rigs.prop(chest(False), idle="sway", click="shake", open="bounce")),
-        "tumbo": ("tumbo", mascot()),
+        "treabox": ("box", rigs.prop(chest(False), idle="sway", click="shake", open="bounce", idle2="float")),
+        "tumbo": ("tumbo", mascot(idle="idle", walk="walk", happy="cheer", wave="wave")),
         "paopao": ("paopao1", bubble()),
         "xuanwo": ("xuanwo", rigs.prop(thing("cyclone", 200), animation="spin")),
         "shu": ("tree", rigs.prop(tree(), animation="sway")),

@@ -40,7 +40,11 @@ def read_aloud_art(out):
     out.pictures("NewRecordGameVLK/BigChallengeFive", {"1111": Picture(272).circle(136, 136, 124, None, YELLOW, 22)})
     for number, text in PROMPTS.items():
         out.packaged(f"NewRecordGameVLK/Audio/{number}.mp3", speech(text))
-    out.skeleton("PeiYinLaBa/spine.record_yellowplay", rigs.sounding_button(color=YELLOW), "audio_SkeletonData")
+    speaker = rigs.sounding_button(color=YELLOW)
+    # The card screens make it speak for as long as a narration plays.
+    speaking = speaker.animation("click_action_animation", 0.9)
+    speaking.scale("ripple", 1, 1.45).fade("ripple", 1, 0).scale("body", 1, 1.08, 1)
+    out.skeleton("PeiYinLaBa/spine.record_yellowplay", speaker, "audio_SkeletonData")
 
 
 def stage(story, scale=1.2):

@@ -22,7 +22,6 @@ void AddCourseRoutes(Api& api) {
   // "0" is the older challenge, whose questions are ordinary templates.
   api.Get("/gameV[23]/queryCvv[23]SynthType/*", [](const Call&) { return Json("0"); });
   api.Get("/userInfo/details", [](const Call&) { return Json{{"nickName", "豆豆"}, {"picture", ""}}; });
-  api.Post("/CommonGameCard/lotteryNumber", [](const Call&) { return Json{{"LotteryList", Json::array()}}; });
 }
 
 }  // namespace tumbo::demo

@@ -7,6 +7,7 @@
 //   adverts   [{picture}]
 //   avatar    the child's picture address
 //   start     the progress of a child who has never played: {passedLevel, locatedLevel, integral, lastSkin}
+//   fails     the path patterns that this service answers with 500
 //
 // Progress is kept per child, edition and theme as progress.themes."<webID>/<version>/<themeId>": the levels, the
 // stories seen (by guideSort, with their record ids) and the skins won (by level).
@@ -18,14 +19,23 @@ namespace {
 // What a story's record is known by; the service numbers them apart from the stories.
 constexpr int kFirstStoryRecord = 700;
 
+void RefuseWhereTold(const Call& call) {
+  for (const Json& pattern : At(call.lesson, "/theme/fails", Json::array())) {
+    if (call.request.Matches(TextOf(pattern))) throw Refusal{500, "told to fail"};
+  }
+}
+
 Json& ThemeProgress(const Call& call, const std::string& version, const std::string& theme) {
+  RefuseWhereTold(call);
   const std::string key = call.Message("webID") + "/" + version + "/" + theme;
   Json& kept = call.progress["themes"][key];
-  if (kept.is_null()) {
-    kept = {{"passedLevel", "0"}, {"locatedLevel", "0"}, {"integral", 0}, {"lastSkin", "0"}};
-    kept.update(At(call.lesson, "/theme/start", Json::object()));
-    kept["stories"] = Json::object();
-    kept["skins"] = Json::object();
+  // What a test or an older file left out starts as it does for a new child.
+  Json start = {{"passedLevel", "0"}, {"locatedLevel", "0"}, {"integral", 0}, {"lastSkin", "0"}};
+  start.update(At(call.lesson, "/theme/start", Json::object()));
+  start["stories"] = Json::object();
+  start["skins"] = Json::object();
+  for (const auto& [field, value] : start.items()) {
+    if (!kept.contains(field)) kept[field] = value;
   }
   return kept;
 }
@@ -99,6 +109,7 @@ Json AllSkins(const Call& call) {
 }
 
 Json StoryDetails(const Call& call) {
+  RefuseWhereTold(call);
   const std::vector<std::string> pieces = Pieces(call);
   if (pieces.size() < 3) throw Refusal{404, "no such story"};
   for (const Json& story : At(call.lesson, "/theme/stories", Json::array())) {

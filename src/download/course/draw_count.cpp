@@ -9,14 +9,14 @@ namespace tumbo::download {
 namespace {
 
 // From "version_month_basicId,...". An entry of another form is left out.
-Json CourseHistory(std::string_view history) {
-  Json::Array courses;
+std::vector<CourseEntry> CourseHistory(std::string_view history) {
+  std::vector<CourseEntry> courses;
   for (const std::string& entry : Split(history, ',')) {
     const auto parts = Split(entry, '_');
     if (parts.size() < 3) continue;
-    courses.push_back(Json::Object{{"version", parts[0]}, {"month", parts[1]}, {"basicId", parts[2]}});
+    courses.push_back({parts[0], parts[1], parts[2]});
   }
-  return Json().Set("gameVersionDTOList", std::move(courses));
+  return courses;
 }
 
 void DrawNumberDataHandling(const Main& main) {
@@ -33,6 +33,14 @@ void DrawNumberDataHandling(const Main& main) {
 
 }  // namespace
 
+std::string DrawCountBody(std::span<const CourseEntry> courses) {
+  Json::Array list;
+  for (const CourseEntry& course : courses) {
+    list.push_back(Json::Object{{"version", course.version}, {"month", course.month}, {"basicId", course.basicId}});
+  }
+  return Json().Set("gameVersionDTOList", std::move(list)).Dump();
+}
+
 Routine RequestreqCard() {
   Main& main = Main::Instance();
   Log("获取抽卡次数====");
@@ -40,7 +48,7 @@ Routine RequestreqCard() {
     LogError("未获得用户履历");
     co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
   }
-  const std::string body = CourseHistory(main.versionMonthBasicIdSynthIdList).Dump();
+  const std::string body = DrawCountBody(CourseHistory(main.versionMonthBasicIdSynthIdList));
   Log("获取抽卡次数UrlTemp===={}", Json(Json::Array{Defines::UploadDrawNumberInterface}).Dump());
   Log("{}接口的参数设置===={}", Defines::UploadDrawNumberInterface, body);
   const HttpReply answer = co_await KivTool::Post(Defines::BaseUrl() + Defines::UploadDrawNumberInterface, body);

@@ -1,9 +1,19 @@
 // How many blind-box cards the child may still draw.
 #pragma once
 
+#include <span>
+
 #include "engine/scene/routine.h"
 
 namespace tumbo::download {
+
+// One course of the child's history.
+struct CourseEntry {
+  std::string version, month, basicId;
+};
+
+// The body of the draw-count request: {"gameVersionDTOList":[{"version","month","basicId"}, ...]}, in the order given.
+std::string DrawCountBody(std::span<const CourseEntry> courses);
 
 // Asks for the draws of every course in the child's history, and stores their sum for the blind-box screens.
 Routine RequestreqCard();

@@ -63,6 +63,9 @@ class AudioClip {
   std::shared_ptr<std::vector<float>> decoded;
 };
 
+// Seconds. A sound that could not be had lasts none.
+inline float LengthOf(const ClipRef& clip) { return clip ? clip->length() : 0; }
+
 // A sound that is built into the scenes: "sounds/ClickAudio" is the packaged file Resources/sounds/ClickAudio.mp3, .ogg
 // or .wav. Null when there is none.
 ClipRef PackagedClip(std::string_view name);

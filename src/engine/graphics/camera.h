@@ -15,6 +15,8 @@ class Camera : public Component {
   float halfHeight = 5;  // World units from the middle of the picture to its top.
   int depth = 0;
   uint32_t layers = ~0u;  // One bit for each Node::layer.
+  // What the screen shows where nothing is drawn, when this is the deepest camera.
+  Color background = kBlack;
 
   bool Sees(int layer) const { return layers >> (layer & 31) & 1; }
   // From the world to a picture of that many pixels.

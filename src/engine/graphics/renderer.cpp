@@ -15,8 +15,9 @@ double ThreadSeconds() {
 void Renderer::Tick(Phase phase) {
   if (phase == Phase::Io) stale |= display->PumpEvents();
   if (phase != Phase::Draw || !(measuring || display->ShowsFrames())) return;
-  next.Clear(ScreenSize(), kBlack);
-  View().Draw(next);
+  const View view;
+  next.Clear(ScreenSize(), view.Background());
+  view.Draw(next);
   if (!std::exchange(stale, false) && next.SamePicture(shown)) {
     ++framesUnchanged;
     return;
@@ -37,8 +38,9 @@ void Renderer::RestWhileStill() {
 
 Bitmap Renderer::CaptureScreen() {
   DrawList list;
-  list.Clear(ScreenSize(), kBlack);
-  View().Draw(list);
+  const View view;
+  list.Clear(ScreenSize(), view.Background());
+  view.Draw(list);
   return display->Render(list);
 }
 

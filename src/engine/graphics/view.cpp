@@ -140,6 +140,8 @@ std::vector<Node*> View::HitTargetsAt(Vec2 screenPoint) const {
   return hits;
 }
 
+Color View::Background() const { return passes.front() ? passes.front()->background : kBlack; }
+
 const Camera* View::CameraOf(const Node& node) const {
   for (const Camera* camera : passes | std::views::reverse) {
     if (camera && camera->Sees(node.layer)) return camera;

@@ -20,6 +20,8 @@ class View {
   void Draw(DrawList& list, const Camera& camera) const { DrawPass(list, &camera); }
   // Topmost first.
   std::vector<Node*> HitTargetsAt(Vec2 screenPoint) const;
+  // The background of the deepest enabled camera, or black.
+  Color Background() const;
   // The topmost enabled camera that sees the layer of the node, or null.
   const Camera* CameraOf(const Node& node) const;
 

@@ -31,6 +31,13 @@ void Dropdown::SetValue(int index) {
   onChange.Emit(index);
 }
 
+void Dropdown::Pick(int index) {
+  if (index < 0 || index >= std::ssize(texts)) return;
+  Close();
+  SetValue(index);
+  onPick.Emit(index);
+}
+
 void Dropdown::ShowChosen() {
   if (caption) caption->text = texts.empty() ? "" : texts[chosen];
 }
@@ -50,10 +57,7 @@ void Dropdown::Open() {
         column.Toggle(texts[i], {.size = node().rect().size}, {.color = i == chosen ? chosenColor : listColor});
     entry.Text("Label", kFill, caption ? TextLook{texts[i], caption->fontSize, caption->color} : TextLook{texts[i]});
     entry->SetOnSilently(i == chosen);
-    entry->onChange.Connect(*this, [this, i] {
-      Close();
-      SetValue(i);
-    });
+    entry->onChange.Connect(*this, [this, i] { Pick(i); });
   }
   list = column;
 }

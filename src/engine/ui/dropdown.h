@@ -16,11 +16,15 @@ class Dropdown : public Control {
   Color listColor = kWhite, chosenColor = Color::Hex(0xffe9b0);
   // Fires from inside SetValue too, and only on a change.
   Signal<int> onChange;
+  // Fires on every pick, the one already chosen too, after onChange.
+  Signal<int> onPick;
 
   const std::vector<std::string>& options() const { return texts; }
   void SetOptions(std::vector<std::string> options);
   int value() const { return chosen; }
   void SetValue(int index);
+  // As if the child had picked that entry.
+  void Pick(int index);
 
   // The open list is the child "List": a column of toggles, each of which picks its entry and closes the list.
   void Open();

@@ -34,8 +34,8 @@ void QuizSound::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
 void QuizSound::Play() {
   ShowPlaying(true);
   const auto started = [this](const ClipRef& clip) {
-    Log("音频时长{}", clip->length());
-    StartRoutine(DelaySwitchSprite(clip->length()));
+    Log("音频时长{}", LengthOf(clip));
+    StartRoutine(DelaySwitchSprite(LengthOf(clip)));
   };
   audioManager.PlayAudio(testDetail().quesContents.sound.localPath, {*this, started});
 }

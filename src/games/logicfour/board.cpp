@@ -81,25 +81,37 @@ bool Board::Lay(int anchor, int rotation, int side) {
   return true;
 }
 
+template <class Found>
+void Board::ScanRuns(int side, Found found) const {
+  // A run is found at its first cell: one that holds the side and whose predecessor on the line does not.
+  for (const Direction direction : {kRow, kColumn, kDownRight, kDownLeft}) {
+    const Offset offset = OffsetOf(direction);
+    for (int row = 0; row < height; ++row) {
+      for (int column = 0; column < width; ++column) {
+        const auto holds = [&](int k) {
+          const int r = row + offset.rows * k, c = column + offset.columns * k;
+          return r >= 0 && r < height && c >= 0 && c < width && cells[static_cast<size_t>(r * width + c)] == side;
+        };
+        bool whole = holds(0) && !holds(-1);
+        for (int k = 1; k < kRunLength && whole; ++k) whole = holds(k);
+        if (!whole) continue;
+        const int step = offset.rows * width + offset.columns, first = row * width + column;
+        found(Run{{first, first + step, first + 2 * step, first + 3 * step}, direction});
+      }
+    }
+  }
+}
+
 std::vector<Run> Board::Runs(int side) const {
   std::vector<Run> runs;
-  // A run is found at its first cell: one that holds the side and whose predecessor on the line does not.
-  const auto scan = [&](Direction direction) {
-    for (int cell = 0; cell < size(); ++cell) {
-      const auto before = Step(cell, direction, -1);
-      if (At(cell) != side || (before && At(*before) == side)) continue;
-      Run run{{cell}, direction};
-      bool whole = true;
-      for (int k = 1; k < kRunLength && whole; ++k) {
-        const auto next = Step(cell, direction, k);
-        whole = next && At(*next) == side;
-        if (whole) run.cells[static_cast<size_t>(k)] = *next;
-      }
-      if (whole) runs.push_back(run);
-    }
-  };
-  for (const Direction direction : {kRow, kColumn, kDownRight, kDownLeft}) scan(direction);
+  ScanRuns(side, [&runs](const Run& run) { runs.push_back(run); });
   return runs;
+}
+
+int Board::Score(int side) const {
+  int count = 0;
+  ScanRuns(side, [&count](const Run&) { ++count; });
+  return count;
 }
 
 bool Board::HasFreePair() const {

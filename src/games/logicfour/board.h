@@ -58,7 +58,7 @@ class Board {
 
   // Every run of `side`, rows first, then columns, then the down-right and down-left diagonals.
   std::vector<Run> Runs(int side) const;
-  int Score(int side) const { return static_cast<int>(Runs(side).size()); }
+  int Score(int side) const;
   // Two empty neighbours somewhere, so that a piece still fits.
   bool HasFreePair() const;
   int EmptyCells() const;
@@ -68,6 +68,9 @@ class Board {
   int Neighbours(int anchor, int rotation, int side, int reach) const;
 
  private:
+  template <class Found>
+  void ScanRuns(int side, Found found) const;
+
   int height = 0, width = 0;
   std::vector<int> cells;
 };

@@ -146,8 +146,6 @@ void LogicFourGameController::InitBoard() {
     }
   }
   for (Handle<Image> piece : {myItem, redFrame, yourItem}) piece->node().size = {2 * cell, cell};
-  myItemShow->node().size = {2 * cell, cell};
-  yourItemShow->node().size = {2 * cell, cell};
   guideArea->node().size = cellSize;
 }
 
@@ -195,6 +193,14 @@ Routine LogicFourGameController::InitResLocalAndFromDownload() {
   ShowWhenLoaded(redFrame, art.redFrame);
   ShowWhenLoaded(guideArea, art.guideArea);
   ShowWhenLoaded(myItem, art.item_yellow);
+  const auto dress = [this](std::string_view path, const Sprite& sprite) {
+    if (Node* found = node().Find(path)) ShowWhenLoaded(found->Get<Image>(), sprite);
+  };
+  dress("myArea/myIconFrameTransform/myIconFrame", art.iconFrame);
+  dress("yourArea/AIIconFrameTransform/yourIconFrame", art.iconFrame);
+  dress("myArea/mySurplusBG", art.item_surplus_bg);
+  dress("yourArea/yourSurplusBG", art.item_surplus_bg);
+  dress("scoreBG", art.scoreBG);
   // A skin picture applied earlier stays.
   co_await Loaded(art.gameBG);
   if (!gameBG->sprite()) gameBG->SetSprite(art.gameBG);
@@ -631,10 +637,6 @@ Routine LogicFourGameController::AIHandle() {
                   [this](int cell, int rotation) { return HandleItemByAI(cell, rotation); });
   }
   turns.isMeHandleOne = true;
-  if (!isOver()) {
-    myItem->node().position = initMyPosition = homePosition;
-    myItem->node().SetActive(!turns.tutorial());
-  }
 }
 
 void LogicFourGameController::PlayFile(const std::string& path) {
@@ -704,10 +706,8 @@ void LogicFourGameController::GuideTap(int cell) {
   const ChildStep* step = ChildStepAt(turns.logicFourGuide);
   if (!step || step->action != GuideAction::TapCell) return;
   Node& piece = myItem->node();
-  if (std::ranges::find(step->accepted, cell) == step->accepted.end()) {
-    if (piece.active()) PlaceOnCell(piece, step->cell);
-    return;
-  }
+  // A tap elsewhere puts the piece where the hand shows, and the step waits for the right one.
+  if (std::ranges::find(step->accepted, cell) == step->accepted.end()) return PlaceOnCell(piece, step->cell);
   PlaceOnCell(piece, step->cell);
   piece.rotation.z = static_cast<float>(step->rotation);
   piece.SetActive(true);

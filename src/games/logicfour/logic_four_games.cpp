@@ -4,6 +4,7 @@
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "games/logicfour/logic_four_game.h"
+#include "games/logicfour/logic_four_list.h"
 #include "games/logicfour/logic_four_load.h"
 
 namespace tumbo {
@@ -11,6 +12,7 @@ namespace tumbo {
 void RegisterLogicFour() {
   Registry& registry = Get<Registry>();
   registry.AddComponent<LogicFourLoad>("LogicFourLoad");
+  Get<Scenes>().Register("LogicFourList", LogicFourListManager::BuildScene);
   Get<Scenes>().Register("LogicFourGame", LogicFourGameController::BuildScene,
                          static_cast<int>(SceneIndex::LogicFourGame));
 }

@@ -102,6 +102,7 @@ Task<bool> LogicFourLoad::Request() {
 
   main.integrals = data.integral;
   main.lastSkin = data.lastSkin;
+  main.logicFourLastSkinFresh = true;
   main.passedLevel = data.passedLevel;
   main.locatedLevel = data.locatedLevel;
   main.SpecialThemeTwodata = data;

@@ -8,7 +8,7 @@
 namespace tumbo {
 namespace {
 
-constexpr Vec2 kAvatar{260, 260}, kCountPanel{300, 150}, kButton{190, 190}, kScorePanel{420, 140};
+constexpr Vec2 kAvatar{260, 260}, kCountPanel{300, 150}, kButton{190, 190}, kScorePanel{380, 110};
 constexpr Color kScoreInk = Color::Hex(0x7a4b1c);
 
 // The child's piece: taps turn it, drags move it. Dragging is the child's only during play after the guide.
@@ -45,10 +45,10 @@ class LogicFourDragHandle : public Component {
 };
 
 Handle<Text> CountPanel(Builder area, Handle<Image>& piece, const char* name) {
-  const auto panel = area.Image(name, {.at = {0, -40}, .size = kCountPanel},
-                                {.art = "Texture/LogicFourGame/item_surplus_bg", .mode = ImageMode::Sliced});
-  piece = panel.Image("Piece", {.at = {-70, 0}, .size = {120, 60}});
-  return panel.Text("Count", {.at = {60, 0}, .size = {140, 100}}, {.text = "0个", .size = 64, .color = kScoreInk});
+  const auto panel = area.Image(name, {.at = {0, -40}, .size = kCountPanel}, {.mode = ImageMode::Sliced});
+  piece = panel.Image("Piece", {.at = {-70, 0}, .size = {110, 55}});
+  return panel.Text("Count", {.at = {75, 0}, .size = {130, 100}},
+                    {.text = "0个", .size = 64, .color = kScoreInk, .wraps = false, .shrinksToFit = true});
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void LogicFourGameController::BuildScene(Builder scene) {
   game.gameBG = backdrop;
   game.gameBG->color = kWhite;
 
-  const auto boardRoot = area.Child("BoardRoot", {.at = {0, -30}});
+  const auto boardRoot = area.Child("BoardRoot", {.at = {0, -55}});
   game.boardBG = boardRoot.Image("boardBG", {}, {.mode = ImageMode::Sliced});
   game.boardImage = boardRoot.Image("board", {}, {.color = kBlack.WithAlpha(0.9f)});
   game.cellLayer = boardRoot.Child("Cells");
@@ -81,8 +81,7 @@ void LogicFourGameController::BuildScene(Builder scene) {
   game.myArea = mine;
   game.myIconFrameTransform = mine.Child("myIconFrameTransform", {.at = {0, 260}});
   game.myIcon = Builder(*game.myIconFrameTransform).Image("myIcon", {.size = kAvatar}, {.mode = ImageMode::Cover});
-  Builder(*game.myIconFrameTransform)
-      .Image("myIconFrame", {.size = kAvatar * 1.08f}, {.art = "Texture/LogicFourGame/frame"});
+  Builder(*game.myIconFrameTransform).Image("myIconFrame", {.size = kAvatar * 1.08f}, {});
   game.mySurplusNumbers = CountPanel(mine, game.myItemShow, "mySurplusBG");
   const auto buttons = mine.Child("Buttons", {.at = {0, -270}});
   game.myOkButton = buttons.Button("myOkButton", {.at = {-110, 0}, .size = kButton});
@@ -92,12 +91,11 @@ void LogicFourGameController::BuildScene(Builder scene) {
   game.yourArea = yours;
   game.AIIconFrameTransform = yours.Child("AIIconFrameTransform", {.at = {0, 260}});
   game.yourIcon = Builder(*game.AIIconFrameTransform).Image("yourIcon", {.size = kAvatar}, {.mode = ImageMode::Cover});
-  Builder(*game.AIIconFrameTransform)
-      .Image("yourIconFrame", {.size = kAvatar * 1.08f}, {.art = "Texture/LogicFourGame/frame"});
+  Builder(*game.AIIconFrameTransform).Image("yourIconFrame", {.size = kAvatar * 1.08f}, {});
   game.yourSurplusNumbers = CountPanel(yours, game.yourItemShow, "yourSurplusBG");
 
-  const auto score = area.Image("scoreBG", {.anchor = Anchor::Top, .at = {0, -20}, .size = kScorePanel},
-                                {.art = "Texture/LogicFourGame/score_bg", .mode = ImageMode::Sliced});
+  const auto score =
+      area.Image("scoreBG", {.anchor = Anchor::Top, .at = {0, -10}, .size = kScorePanel}, {.mode = ImageMode::Sliced});
   game.scorePanel = score;
   const TextLook digits{.text = "0", .size = 84, .color = kScoreInk};
   game.textMyScore = score.Text("textMyScore", {.at = {-110, 0}, .size = {150, 120}}, digits);

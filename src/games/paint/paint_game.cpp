@@ -179,7 +179,7 @@ void PaintGame::OpenStickers() {
   Log("{}个水果资源图", question().answerList.size());
   ChangeState(PaintState::InDraging);
   audioManager.StopClipsWithoutBGM();
-  const auto countFromEnd = [this](const ClipRef& clip) { After(clip->length(), [this] { pacer->remindTime = 0; }); };
+  const auto countFromEnd = [this](const ClipRef& clip) { After(LengthOf(clip), [this] { pacer->remindTime = 0; }); };
   if (const std::string& path = question().dragMusic.localPath; !path.empty()) {
     audioManager.PlayAudio(path, {*this, countFromEnd});
   }

@@ -55,7 +55,7 @@ void PaintPacer::Remind() {
     audioManager.PlayAudio(reminderSound);
     countFromEnd(audioManager.GetAudioPlayTime(reminderSound));
   } else {
-    audioManager.PlayAudio(reminderPath, {*this, [=](const ClipRef& clip) { countFromEnd(clip->length()); }});
+    audioManager.PlayAudio(reminderPath, {*this, [=](const ClipRef& clip) { countFromEnd(LengthOf(clip)); }});
   }
 }
 

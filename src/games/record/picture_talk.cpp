@@ -2,8 +2,8 @@
 
 #include "assets/load_resources.h"
 #include "engine/scene/clock.h"
-#include "games/record/mic_permission.h"
 #include "ui/course_scene.h"
+#include "ui/mic_permission.h"
 #include "util/recorder.h"
 
 namespace tumbo {

@@ -1,10 +1,10 @@
 #include "assets/load_resources.h"
 #include "core/tools.h"
-#include "games/record/mic_permission.h"
 #include "games/record/record_games.h"
 #include "games/record/record_manager.h"
 #include "ui/confirm_button.h"
 #include "ui/course_scene.h"
+#include "ui/mic_permission.h"
 #include "ui/palette.h"
 #include "ui/widgets.h"
 

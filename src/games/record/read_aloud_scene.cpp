@@ -1,6 +1,6 @@
 #include "games/record/game_controller.h"
-#include "games/record/mic_permission.h"
 #include "games/record/record_games.h"
+#include "ui/mic_permission.h"
 #include "ui/palette.h"
 #include "util/kiv_layout.h"
 #include "util/kiv_tool.h"

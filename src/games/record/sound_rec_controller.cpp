@@ -4,8 +4,8 @@
 #include "core/requests.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
-#include "games/record/mic_permission.h"
 #include "ui/course_scene.h"
+#include "ui/mic_permission.h"
 #include "ui/picture_card.h"
 #include "util/recorder.h"
 

@@ -1,8 +1,8 @@
 #include "core/tools.h"
-#include "games/record/mic_permission.h"
 #include "games/record/record_games.h"
 #include "games/record/sound_rec_controller.h"
 #include "ui/course_scene.h"
+#include "ui/mic_permission.h"
 #include "ui/palette.h"
 #include "ui/widgets.h"
 

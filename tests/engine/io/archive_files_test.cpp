@@ -97,7 +97,10 @@ TEST_F(ArchiveFiles, NamesReadRightWithAndWithoutTheUtf8Flag) {
     for (int i = 0; i < 50; ++i) text += kNames[1];
     EXPECT_EQ(*zip->Read(1), text) << kind;
   }
-  // Info-ZIP keeps the bytes of the names as the disk has them, and on Linux those may be GBK too.
+  // Info-ZIP keeps the bytes of the names as the disk has them, without the flag: UTF-8, or on some disks GBK.
+  const auto utf8 = ZipReader::Open(Make("infozip-utf8.zip", "cd files && zip -q -r ../infozip-utf8.zip 课文"));
+  ASSERT_TRUE(utf8);
+  EXPECT_EQ(utf8->entries()[1].name, kNames[1]);
   const fs::path raw = data / "raw";
   fs::create_directories(raw / "\xBF\xCE\xCE\xC4");
   ASSERT_TRUE(WriteFile(raw / "\xBF\xCE\xCE\xC4/\xD0\xA1\xC3\xA8.txt", "miao"));

@@ -52,21 +52,50 @@ const std::vector<Bone> kBones = {
     {"toe", "noScale", "normal", {.x = 6, .rotation = -30}},
 };
 
+// Each line has a Bézier, a stepped and a linear key.
 const std::vector<Line> kLines = {
     {"hip", "rotate", {{0, {0}, "bezier", {0.3, 80, 0.5, -40}}, {0.8, {60}}, {1.2, {90}, "stepped"}, {1.6, {10}}}},
     {"hip",
      "scale",
-     {{0, {1, 1}, "bezier", {0.2, 1.5, 0.7, 0.4, 0.1, 1, 0.4, 2}}, {1, {0.5, 1.8}, "stepped"}, {1.6, {-1, 1}}}},
-    {"hip", "translate", {{0.2, {0, 0}}, {1, {30, -10}, "bezier", {1.2, 0, 1.5, 40, 1.1, -10, 1.3, 5}}, {1.6, {0, 0}}}},
-    {"normal", "shear", {{0, {0, 0}, "bezier", {0.5, 40, 0.6, 40, 0.1, -30, 0.9, 10}}, {1.6, {20, -10}}}},
-    {"onlyTranslation", "translatex", {{0, {0}}, {0.5, {15}, "bezier", {0.9, 30, 1.2, -5}}, {1.6, {-10}}}},
-    {"onlyTranslation", "translatey", {{0.4, {5}, "stepped"}, {1.1, {-5}}}},
-    {"noRotationOrReflection", "scalex", {{0, {1}, "bezier", {0.6, 3, 0.8, -1}}, {1.6, {0.5}}}},
-    {"noRotationOrReflection", "scaley", {{0.3, {1}}, {1.3, {-0.5}, "stepped"}, {1.5, {2}}}},
-    {"noScale", "shearx", {{0, {0}}, {1, {25}, "bezier", {1.1, 60, 1.4, 60}}, {1.6, {0}}}},
-    {"noScale", "sheary", {{0, {0}, "stepped"}, {0.7, {-15}}}},
-    {"noScaleOrReflection", "rotate", {{0, {0}, "bezier", {0.1, -200, 1.5, 200}}, {1.6, {360}}}},
-    {"toe", "translate", {{0, {0, 0}, "bezier", {0.4, 10, 0.8, 0, 0.4, 0, 0.8, 10}}, {1.6, {0, 0}}}},
+     {{0, {1, 1}, "bezier", {0.2, 1.5, 0.4, 0.4, 0.1, 1, 0.3, 2}},
+      {0.6, {0.8, 1.2}},
+      {1, {0.5, 1.8}, "stepped"},
+      {1.6, {-1, 1}}}},
+    {"hip",
+     "translate",
+     {{0.2, {0, 0}},
+      {0.7, {10, 5}, "stepped"},
+      {1, {30, -10}, "bezier", {1.2, 0, 1.5, 40, 1.1, -10, 1.3, 5}},
+      {1.6, {0, 0}}}},
+    {"normal",
+     "shear",
+     {{0, {0, 0}, "bezier", {0.3, 40, 0.6, 40, 0.1, -30, 0.8, 10}},
+      {0.9, {5, 5}, "stepped"},
+      {1.2, {20, -10}},
+      {1.6, {0, 0}}}},
+    {"onlyTranslation",
+     "translatex",
+     {{0, {0}}, {0.5, {15}, "bezier", {0.7, 30, 0.9, -5}}, {1.1, {-3}, "stepped"}, {1.6, {-10}}}},
+    {"onlyTranslation",
+     "translatey",
+     {{0, {5}, "stepped"}, {0.4, {5}}, {1.1, {-5}, "bezier", {1.2, 10, 1.4, -20}}, {1.6, {2}}}},
+    {"noRotationOrReflection",
+     "scalex",
+     {{0, {1}, "bezier", {0.3, 3, 0.6, -1}}, {0.8, {0.5}, "stepped"}, {1.2, {1.5}}, {1.6, {0.5}}}},
+    {"noRotationOrReflection",
+     "scaley",
+     {{0.3, {1}}, {1, {-0.5}, "bezier", {1.1, 2, 1.2, 0}}, {1.3, {0.7}, "stepped"}, {1.5, {2}}}},
+    {"noScale", "shearx", {{0, {0}}, {1, {25}, "bezier", {1.1, 60, 1.2, 60}}, {1.3, {10}, "stepped"}, {1.6, {0}}}},
+    {"noScale", "sheary", {{0, {0}, "stepped"}, {0.7, {-15}, "bezier", {0.8, 20, 1, 20}}, {1.1, {5}}, {1.6, {-5}}}},
+    {"noScaleOrReflection",
+     "rotate",
+     {{0, {0}, "bezier", {0.1, -200, 0.9, 200}}, {1, {300}, "stepped"}, {1.3, {200}}, {1.6, {360}}}},
+    {"toe",
+     "translate",
+     {{0, {0, 0}, "bezier", {0.2, 10, 0.6, 0, 0.2, 0, 0.6, 10}},
+      {0.8, {4, -4}},
+      {1.2, {6, 2}, "stepped"},
+      {1.6, {0, 0}}}},
 };
 
 // Every key on the rgba line is a Bézier on all four channels, or stepped, or linear.
@@ -76,7 +105,8 @@ const std::vector<Key> kColourKeys = {
     {1.2, {0.8, 0.6, 0.2, 1}},
     {1.6, {0, 0, 1, 0.6}},
 };
-const std::vector<Key> kAlphaKeys = {{0, {0}, "bezier", {0.4, 1.2, 0.6, -0.2}}, {1, {1}}, {1.6, {0.5}}};
+const std::vector<Key> kAlphaKeys = {
+    {0, {0}, "bezier", {0.4, 1.2, 0.6, -0.2}}, {1, {1}, "stepped"}, {1.3, {0.2}}, {1.6, {0.5}}};
 
 constexpr double kDuration = 1.6;
 
@@ -315,7 +345,8 @@ class PoseTest : public EngineTest {
 };
 
 TEST_F(PoseTest, EveryInheritanceAndTimelineKindPosesAsWorkedOutAtAnyTime) {
-  for (const double time : {0.0, 0.05, 0.1, 0.23, 0.37, 0.5, 0.64, 0.8, 0.91, 1.0, 1.19, 1.2, 1.33, 1.58, 1.6}) {
+  for (const double time :
+       {0.0, 0.05, 0.23, 0.37, 0.5, 0.64, 0.7, 0.8, 0.91, 1.0, 1.1, 1.19, 1.2, 1.3, 1.33, 1.58, 1.6}) {
     view.Play("move").Seek(static_cast<float>(time));
     ExpectPoseAt(time, "sought");
   }

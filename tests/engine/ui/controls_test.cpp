@@ -114,6 +114,15 @@ TEST_F(Controls, ADropdownUnfoldsOverLaterSiblingsAndAFieldCountsCharacters) {
   Tap({0, -200});
   EXPECT_EQ(dropdown.caption->text, "乙");
   EXPECT_FALSE(dropdown.isOpen() || field.isEditing());
+  // Every pick is told, the one already chosen too; a change only once.
+  std::vector<int> picks, changes;
+  dropdown.onPick.Connect(owner, [&](int value) { picks.push_back(value); });
+  dropdown.onChange.Connect(owner, [&](int value) { changes.push_back(value); });
+  dropdown.Pick(1);
+  dropdown.Pick(0);
+  dropdown.Pick(7);
+  EXPECT_THAT(picks, ElementsAre(1, 0));
+  EXPECT_THAT(changes, ElementsAre(0));
 
   field.characterLimit = 3;
   field.onEndEdit.Connect(owner, [&](const std::string& text) { heard.push_back(text); });

@@ -1,4 +1,4 @@
-#include "games/record/mic_permission.h"
+#include "ui/mic_permission.h"
 
 #include "core/event_bus.h"
 #include "core/host.h"

@@ -1,0 +1,169 @@
+"""The picture books of the shelf, as the course service lists them, and the lessons about what can go wrong on the
+way from a start message to a book."""
+
+from kit import scenery
+from kit.output import bundle, package
+from kit.palette import CORAL, CREAM, INK, ORANGE, WHITE
+from kit.picture import Picture, thing
+from kit.rigs import prop
+from kit.sound import speech
+from kit.widgets import card
+
+EDITION, THEME = "4", "21"
+NEW_BOOK, OLDER_BOOK = "3", "1"
+MONTHS = "4_202409,5_202408,4_202408"
+
+
+def cover(title, animal):
+    """A book's front: its animal in a meadow, and the title on a band."""
+    picture = scenery.meadow(600, 800)
+    picture.paste(thing(animal, 420), 300, 430)
+    picture.box(30, 40, 540, 150, 40, fill=CREAM, stroke=ORANGE, width=8)
+    return picture.text(title, 300, 115, 70, fill=INK, fit=500)
+
+
+def page_picture(animals, scene=scenery.meadow):
+    picture = scene()
+    for index, animal in enumerate(animals):
+        picture.paste(thing(animal, 200), 300 + 480 * index, 520)
+    return picture
+
+
+def hot_spot_package(animal, number, move="bounce"):
+    """An animal that moves when it is touched, as a reader unpacks it."""
+    rig = prop(thing(animal, 260), animation=move)
+    return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
+
+
+def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1, start=None):
+    """A book of the list with every file that it names served. Each page is (words, animals, hot spots), a hot spot
+    being (animal, kind), where kind "2" also shows a picture and "cartoon" brings an animation package too."""
+    prefix = f"book{book_id}"
+    page_list = []
+    for number, (words, animals, spots) in enumerate(pages):
+        hot_list = []
+        for k, (spot, kind) in enumerate(spots):
+            hot = {**out.served(f"{prefix}/p{number}_{spot}.zip", hot_spot_package(spot, k + 1)),
+                   "hotEffect": "2" if kind == "2" else "1"}
+            if kind == "2":
+                hot["hotPic"] = out.served(f"{prefix}/p{number}_{spot}.png", thing(spot, 360))
+            if kind == "cartoon":
+                hot["hotCartoon"] = out.served(f"{prefix}/p{number}_{spot}_run.zip", hot_spot_package(spot, k + 1, "sway"))
+            hot_list.append(hot)
+        page_list.append({
+            "backImg": out.served(f"{prefix}/p{number}.jpg", page_picture(animals)),
+            "hotResList": hot_list,
+            "hotAudioList": [],
+            "narrationAudioList": [out.served(f"{prefix}/p{number}.mp3", speech(words))],
+            "avatarList": [],
+            "dialogList": [],
+        })
+    content = {
+        "bookTitle": title,
+        "mainTitle": title,
+        "bookTime": "3分钟",
+        "bookCover": out.served(f"{prefix}/{prefix}_cover.png", cover(title, animal)),
+        "pageList": page_list,
+    }
+    return {"id": book_id, "quesType": "19", "subType": sub_type, "weekId": week, "gameMonth": month,
+            "startMonth": start or month, "modalName": "1", "quesContent": content}
+
+
+def frog_book(out):
+    return book_record(out, 77, "小青蛙 跳荷叶", "frog", [
+        ("小青蛙住在池塘边,每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")]),
+        ("它跳到荷叶上,看见了一条小鱼。", ["fish", "frog"], [("fish", "2"), ("frog", "1")]),
+    ])
+
+
+def cat_book(out):
+    return book_record(out, 12, "小猫 钓鱼", "cat", [
+        ("小猫拿着鱼竿,去河边钓鱼。", ["cat", "fishing_pole_and_fish"], [("cat", "1")]),
+    ], sub_type=OLDER_BOOK, month=202408, week=2)
+
+
+SHELF_ANIMALS = [
+    ("小狗 找骨头", "dog"), ("小兔 拔萝卜", "rabbit"), ("熊猫 吃竹子", "panda_face"), ("小鸡 捉虫子", "hatching_chick"),
+    ("大象 洗澡", "elephant"), ("猴子 摘桃子", "monkey"), ("小猪 盖房子", "pig"), ("小鸭 学游泳", "duck"),
+    ("老虎 过生日", "tiger"), ("狮子 睡午觉", "lion_face"), ("企鹅 滑冰", "penguin"), ("蜗牛 去旅行", "snail"),
+]
+
+
+def shelf_books(out, first_id, count, month, start=None):
+    """Short books of one page each, for the shelves to have something to show."""
+    return [book_record(out, first_id + number, title, animal, [(f"{title}。", [animal], [(animal, "1")])],
+                        month=month, week=number % 4 + 1, start=start)
+            for number, (title, animal) in enumerate(SHELF_ANIMALS[:count])]
+
+
+def later_covers(out, ages, start):
+    """The covers of books that open at later month ages, which the shelf shows grey."""
+    animals = ["owl", "whale", "koala", "turtle"]
+    return [{"gameMonth": str(age), "weekId": 1, "startMonth": str(start), "gameCover":
+             out.served(f"later/{age}.png", cover("敬请期待", animals[number % len(animals)]))["url"]}
+            for number, age in enumerate(ages)]
+
+
+def build(out):
+    frog, cat = frog_book(out), cat_book(out)
+    books = [cat, frog]
+
+    def message(**changes):
+        return {"isSpecialTheme": "2", "gameType": "1", "versionName": EDITION, "themeId": THEME, "bookID": "77",
+                "InSpecialThemeType": "3", "versionMonthList": MONTHS, "courseId": "7400", **changes}
+
+    def shelf(listed):
+        return {"books": {f"{EDITION}_{THEME}": listed}}
+
+    damaged = {**frog, "quesContent": {**frog["quesContent"]}}
+    damaged["quesContent"]["pageList"] = [dict(page) for page in frog["quesContent"]["pageList"]]
+    damaged["quesContent"]["pageList"][0]["backImg"] = {**damaged["quesContent"]["pageList"][0]["backImg"], "size": 1}
+    empty = {**frog, "quesContent": {**frog["quesContent"], "pageList": []}}
+    bad_cover = {**frog, "quesContent": {**frog["quesContent"],
+                                         "bookCover": {**frog["quesContent"]["bookCover"], "size": 1}}}
+
+    lessons = [
+        ("error-shelf-book-id", "Error dialog: the host names a book by something that is not a number",
+         "1234", message(bookID="七十七"), shelf(books)),
+        ("error-shelf-unknown-book", "Error dialog: the book is not on the list", "mag", message(bookID="5"),
+         shelf(books)),
+        ("error-shelf-older-book", "Error dialog: a lesson opens only books of the newer kind", "closed_book",
+         message(bookID="12", gameType="0"), shelf(books)),
+        ("error-shelf-no-months", "Error dialog: the host sends no editions and months", "calendar",
+         message(versionMonthList=""), shelf(books)),
+        ("error-shelf-no-list", "Error dialog: the service has no books for this edition", "mailbox_with_no_mail",
+         message(), {}),
+        ("error-shelf-cover", "Error dialog: a cover never has the size it should", "frame_with_picture",
+         message(bookID=""), shelf([cat, bad_cover])),
+        ("error-shelf-damaged", "Error dialog: a page never has the size it should", "broken_heart", message(),
+         shelf([cat, damaged])),
+        ("error-shelf-empty", "Error dialog: the book has no pages", "page_facing_up", message(), shelf([cat, empty])),
+    ]
+    for name, description, tile, start, more in lessons:
+        out.lesson(name, description, card(tile), message=start, **more)
+
+    emvo = [frog, *shelf_books(out, 100, 6, 202409), cat]
+    fimra = shelf_books(out, 200, 12, 202408)
+    out.lesson("shelf-emvo", "The picture-book shelf of the Emvo edition, with the Fimra edition a pick away",
+               cover("绘本书架", "books"), message=message(bookID=""),
+               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
+               data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
+
+    # The things to make and play with, from edition "7"'s periphery shelf, on the production server.
+    periphery = shelf_books(out, 400, 4, 202409)
+    out.lesson("shelf-periphery", "The Emvo shelf with the periphery shelf and its shop a toggle away",
+               cover("周边绘本", "art"), message=message(bookID="", severType="0", isExp="0"),
+               books={f"{EDITION}_{THEME}": emvo, "7_135": periphery})
+    classified = [{**book, "modalName": str(number % 3 + 1)} for number, book in enumerate(shelf_books(out, 500, 6, 202409))]
+    out.lesson("shelf-classified", "The classified shelf, whose books wear a badge of one to three stars",
+               cover("分类主题绘本", "star"), message=message(bookID="", severType="0", versionName="7", themeId="150"),
+               books={"7_150": classified})
+
+    # The youngest children's edition goes by month age, and shows the books of the ages to come in grey.
+    dessa = shelf_books(out, 300, 7, 26, start=202410)
+    out.lesson("shelf-dessa", "The Dessa edition's shelf by month age, with the books still to come in grey",
+               cover("按月龄读绘本", "baby_chick"),
+               message=message(bookID="", versionName="3", themeId="122", period="1",
+                               versionMonthList="4_202409", challengeMonth="26_202410,27_202411"),
+               books={"3_122": dessa, f"{EDITION}_{THEME}": emvo},
+               covers={"3_122": later_covers(out, [28, 29, 30, 31], 202412)})

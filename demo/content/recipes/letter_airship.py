@@ -1,0 +1,177 @@
+"""The letter and pinyin airship: the companion choice, the rocket flight with its three spoken letters, and the
+demo lessons that fly it."""
+
+from kit import rigs
+from kit.mascot import mascot, portrait
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, NIGHT, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker
+from kit.palette import lighter
+from kit.picture import Picture, thing
+from kit.scenery import meadow, night
+from kit.skeleton import Skeleton
+from kit.sound import chime, music, silence, speech
+from kit.widgets import card, disc
+from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
+
+COMPANIONS = {"jw": ("tumbo", ORANGE), "zr": ("rabbit", YELLOW), "pnd": ("panda_face", GREEN)}
+LINES = [
+    "我们一起坐火箭出发吧！先跟我读一读这个字母。",
+    "读得真响亮！", "没关系，我们再读一次。", "太棒了！", "好啦，我们继续。",
+    "火箭起飞啦！", "哎呀，火箭没有能量了，快读字母帮帮它！", "能量满满，继续飞！",
+    "前面有太空垃圾，读出字母就能打掉它！", "打中啦！", "我们到啦，一起去玩吧！",
+]
+MOVES = {"idle": "float", "speak": "bounce", "dai": "shake", "walk": "sway", "speak2": "bounce",
+         "idlezheng": "still", "wave": "sway"}
+
+
+def prop(picture, moves, **skins):
+    rig = Skeleton().part("body", picture)
+    for name, move in moves.items():
+        rigs.PROP_MOVES[move][1](rig.animation(name, rigs.PROP_MOVES[move][0]))
+    for skin, look in skins.items():
+        rig.skin(skin, body=look)
+    return rig
+
+
+def companion(emoji, color, scarf=None):
+    p = Picture(320, 420).ellipse(160, 395, 110, 18, darker(color, 0.4))
+    p.paste(thing(emoji, 300), 160, 210)
+    if scarf:
+        p.box(70, 330, 180, 36, 18, scarf, darker(scarf))
+    return p
+
+
+def walker(emoji, color):
+    return prop(companion(emoji, color), MOVES, lv=companion(emoji, color, GREEN),
+                lvyin=companion(emoji, color, TEAL), huang=companion(emoji, color, YELLOW))
+
+
+def face(emoji):
+    return portrait(150) if emoji == "tumbo" else thing(emoji, 150)
+
+
+def craft(emoji):
+    p = Picture(420).paste(thing("rocket", 380), 210, 230).paste(disc(170, WHITE).paste(face(emoji), 85, 85), 210, 120)
+    rig = Skeleton().part("body", p)
+    rig.animation("empty", 1).fade("body", 0, 0)
+    rig.animation("empty2", 1).fade("body", 0, 0)
+    rig.animation("appear", 0.8).scale("body", {0: 0, 0.7: 1.1, 1: 1})
+    rig.animation("idle", 1.2).move("body", (0, 0), (0, 20), (0, 0))
+    rig.animation("qifei", 1.5).move("body", {0: (0, 0), 1: (0, 900)})
+    rig.animation("slide", 1.5).move("body", {0: (-700, 600), 1: (0, 0)}).scale("body", {0: 0.5, 1: 1})
+    return rig
+
+
+def rocket():
+    rig = Skeleton().part("body", thing("rocket", 360))
+    for n in "123":
+        rigs.PROP_MOVES["float"][1](rig.animation(f"idle{n}", 2.4))
+        rig.animation(f"attack{n}", 0.6).move("body", (0, 0), (0, 60), (0, 0))
+        rig.animation(f"insufficient{n}", 2).rotate("body", 0, 4, -4, 0).fade("body", 1, 0.7, 1)
+        rigs.PROP_MOVES["bounce"][1](rig.animation(f"speak{n}", rigs.PROP_MOVES["bounce"][0]))
+        rig.animation(f"insufficientspeak{n}", 1).rotate("body", 0, 5, -5, 0)
+    return rig
+
+
+def simple(picture, **moves):
+    return rigs.prop(picture, **moves)
+
+
+def common_bundles():
+    junk = Picture(500, 300)
+    for x, y, name in ((110, 150, "satellite"), (260, 110, "wrench"), (390, 170, "gear")):
+        junk.paste(thing(name, 150), x, y)
+    mordo = Picture(420, 560).paste(thing("older_man", 400), 210, 300)
+    title = Picture(1300, 360).box(20, 60, 1260, 240, 120, BLUE, darker(BLUE)).text("火箭大冒险", 650, 185, 150, WHITE)
+    stars = Picture(1600, 900)
+    for n in range(40):
+        stars.star(37 * n % 1600, 61 * n % 900, 10 + n % 3 * 6, YELLOW)
+    rigs_ = {
+        "action_choicebg": ("s1_SkeletonData", simple(stars, idle="float")),
+        "action_mordo": ("mordo_SkeletonData", simple(mordo, idle="float", speak="bounce")),
+        "action_airshiptitle": ("huojianbiao_SkeletonData", simple(title, appear="appear", disappear="disappear")),
+        "action_rocket": ("huojian_SkeletonData", rocket()),
+        "action_spacejunk": ("laji_SkeletonData", simple(junk, idle="float", scatter="pop")),
+        "action_mike": ("maikefeng_SkeletonData", simple(disc(240, CORAL).paste(thing("microphone", 170), 120, 120),
+                                                         appear="appear", idle="float", lu="bounce")),
+        "action_transition": ("zhuan_SkeletonData", transition()),
+        "action_jwscene": ("changjing_SkeletonData", simple(thing("milky_way", 700), animation="spin")),
+        "action_zrscene": ("zrchangjing_SkeletonData", simple(thing("crescent_moon", 600), idle="float")),
+        "action_pndscene": ("pindlechangjing_SkeletonData", simple(thing("earth_asia", 650), idle="sway")),
+        "action_jwalien": ("jiqiren_SkeletonData", simple(thing("robot", 300), animation="bounce")),
+        "action_pndalien": ("waixingr_SkeletonData", simple(thing("alien", 300), idle="float")),
+    }
+    return {f"Android/spine.{name}": bundle(rig.files(asset)) for name, (asset, rig) in rigs_.items()}
+
+
+def transition():
+    rig = Skeleton().part("body", Picture(3200, 1600, CREAM))
+    rig.animation("once", 1.6).fade("body", {0: 0, 0.5: 1, 1: 1})
+    return rig
+
+
+def person_bundles(folder, emoji, color):
+    walk = {"jw": "action_jwwalk", "zr": "action_zrwalk", "pnd": "action_pndwalk"}[folder]
+    asset = {"jw": "tumboxin_SkeletonData", "zr": "zr_SkeletonData", "pnd": "pindle1_SkeletonData"}[folder]
+    fly = f"action_{folder}flyland"
+    fly_asset = {"jw": "tumbojiangluoqifei", "zr": "zrjiangluoqifei", "pnd": "pindlejiangluoqifei"}[folder]
+    rig = mascot(**{name: move for name, move in {"idle": "idle", "speak": "speak", "dai": "wave", "walk": "walk",
+                                                     "speak2": "speak", "idlezheng": "idle", "wave": "wave"}.items()}) \
+        if folder == "jw" else walker(emoji, color)
+    if folder == "jw":
+        for skin, scarf in {"lv": GREEN, "lvyin": TEAL, "huang": YELLOW}.items():
+            rig.skin(skin)
+    return (package({f"Android/spine.{walk}": bundle(rig.files(asset))}),
+            package({f"Android/spine.{fly}": bundle(craft(emoji).files(f"{fly_asset}_SkeletonData"))}))
+
+
+def sounds(out):
+    for folder in COMPANIONS:
+        pitch = {"jw": 70, "zr": 85, "pnd": 55}[folder]
+        for number, line in enumerate(LINES):
+            out.packaged(f"Resources/letterairship/{folder}{number}.mp3", speech(line, pitch=pitch))
+
+
+def airship_level(out, folder, letters, voice):
+    level = Level(out, folder)
+    persons, crafts = zip(*(person_bundles(f, e, c) for f, (e, c) in COMPANIONS.items()))
+    letter_cards = [Picture(420).inset(10, 60, WHITE, BLUE, 10).text(l, 210, 215, 260, BLUE, fit=300) for l in letters]
+    return {
+        "back": level.file("launch.png", meadow(colors=(SKY, CREAM))),
+        "selectAudioList": [level.file("choice_music.mp3", music(0.32) * 0.4),
+                            level.file("choice_hello.mp3", speech("小朋友，选一位伙伴陪你坐火箭吧！"))],
+        "recordBackList": [level.file("space.png", night(1560, 3000))],
+        "recordAudioList": [level.file("flight_music.mp3", music(0.28) * 0.4),
+                            level.file("landing_music.mp3", chime("C5 E5 G5 C6 E6", 0.2, 1.2))],
+        "letterList": level.pictures("letter", letter_cards),
+        "letterAudioList": level.sounds("letter", letters, voice),
+        "bridgeLetterList": level.pictures("plank", letter_cards),
+        "penaltyLetterList": level.pictures("ball", letter_cards),
+        "starBackList": [level.file(f"land{n}.png", night()) for n in range(3)],
+        "shipFlightRes": level.file("ship.zip", package(common_bundles())),
+        "personResList": [level.file(f"person{n}.zip", p) for n, p in enumerate(persons)],
+        "flightLandResList": [level.file(f"craft{n}.zip", c) for n, c in enumerate(crafts)],
+    }
+
+
+def lesson(out, name, description, message, ques_type, sub_types, biscuits, airship, first_id):
+    questions = [{"id": first_id + n, "quesType": ques_type, "subType": sub_type, "gameMonth": 202409,
+                  "quesContent": biscuits if sub_type in ("1", "18") else airship}
+                 for n, sub_type in enumerate(sub_types, 1)]
+    out.lesson(name, description, card("rocket"), message=message,
+               **theme_members(message, questions, {"passedLevel": "1", "locatedLevel": "2", "integral": 30}))
+
+
+def build(out):
+    sounds(out)
+    # What a child who says nothing is heard as.
+    out.write("silence.wav", silence(1))
+    theme = {"isSpecialTheme": "1", "severType": "0", "webID": "u1"}
+    letters = airship_level(out, "letters", ["A", "B", "C", "D"], "en-us")
+    pinyin = airship_level(out, "pinyin", SYLLABLES, "cmn-latn-pinyin")
+    lesson(out, "letters-airship", "Letters: pick a companion and say three letters on a rocket flight",
+           theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "2"],
+           biscuit_level(out, "letters-air", LETTERS, LETTERS, "en-us"), letters, 9300)
+    lesson(out, "pinyin-airship", "Pinyin: pick a companion and say three sounds on a rocket flight",
+           theme | {"versionName": "7", "themeId": "152"}, "29", ["18", "19", "20", "21", "22", "19"],
+           biscuit_level(out, "pinyin-air", SYLLABLES, SYLLABLES, "cmn-latn-pinyin"), pinyin, 9400)

@@ -1,0 +1,287 @@
+"""The logic-four theme: the map of each edition, its stories and skins, the boards of its levels, and the lessons."""
+
+from kit import rigs, scenery
+from kit.mascot import add_mascot, perform
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SAND, SKY, TEAL, WHITE, YELLOW, faded, lighter
+from kit.picture import Picture, thing
+from kit.skeleton import Skeleton
+from kit.sound import chime, music, slide, speech
+from kit.widgets import card, disc, frame, rounded, star
+
+LOGIC_FOUR = "16"
+CELL = 120
+BACKDROP = (1170, 540)
+# The first icon of a page is its level plus one, since entry 0 of the list is the guide.
+RANGES = ["1_11", "12_21", "22_31", "32_41", "42_51", "52_61"]
+SETTINGS = [("#e9c07a", ORANGE), ("#9fd6a0", GREEN), ("#a8d4f2", BLUE), ("#d9c2f0", PURPLE), ("#f6c1b6", CORAL),
+            ("#a9e4da", TEAL)]
+
+GUIDE_WORDS = [
+    "你好，我们来玩四子连珠吧",
+    "这是你的头像，黄色的棋子是你的",
+    "点一点亮起来的格子，把棋子放上去",
+    "很好，再点对勾，确定放下",
+    "现在轮到我啦，看我放在哪里",
+    "该你了，点亮起来的格子",
+    "点对勾，放下棋子",
+    "我连成了四个，得一分",
+    "点这个格子，我们转一转棋子",
+    "点一下棋子，它就竖起来了，再点对勾",
+    "点亮起来的格子，放下棋子",
+    "哎呀，我又连成了四个",
+    "你连成了四个，真棒",
+    "棋盘放满了，你赢了，我们开始闯关吧",
+    "悔棋，收回我们刚才下的两步棋",
+]
+
+
+def ring():
+    rig = Skeleton().part("glow", disc(300, faded(YELLOW, 0.7)), zoom=1).part("rim", frame(300, 300, ORANGE, 150, 18))
+    rig.animation("idle", 1.2).scale("glow", 0.92, 1.06, 0.92).fade("glow", 0.5, 1, 0.5)
+    return rig
+
+
+def trophy():
+    rig = rigs.burst("open", radius=420, seconds=2.4)
+    rig.part("cup", thing("trophy", 420), hidden=True)
+    rig.animations["open"].scale("cup", {0: 0.2, 0.3: 1.15, 0.45: 1, 1: 1}).fade("cup", {0: 0, 0.2: 1, 1: 1})
+    return rig
+
+
+def cheer_up():
+    rig = add_mascot(Skeleton())
+    perform(rig, "guli", "wave", 2.4)
+    return rig
+
+
+def flash():
+    rig = Skeleton().part("frame", frame(CELL, CELL, YELLOW, 20, 12))
+    rig.animation("idle", 0.9).scale("frame", 1, 1.12, 1).fade("frame", 1, 1, 0)
+    return rig
+
+
+def twinkle():
+    rig = Skeleton().part("star", star(110), hidden=True)
+    rig.animation("idle", 0.9).scale("star", 0.3, 1.3, 1).fade("star", {0: 0, 0.2: 1, 0.8: 1, 1: 0}).rotate("star", 0, 72)
+    return rig
+
+
+def skeleton_package(name, rig, asset):
+    return package({f"Android/spine.{name}": bundle(rig.files(asset)), f"IOS/spine.{name}": bundle(rig.files(asset))})
+
+
+def piece(color, cells=2):
+    picture = Picture(CELL * cells, CELL)
+    picture.box(4, 4, CELL * cells - 8, CELL - 8, 30, color, lighter(color, 0.5), 6)
+    for index in range(cells):
+        picture.circle(CELL * (index + 0.5), CELL / 2, CELL * 0.22, lighter(color, 0.55))
+    return picture
+
+
+def stone(color):
+    picture = Picture(CELL, CELL)
+    picture.circle(CELL / 2, CELL / 2, CELL * 0.42, color, lighter(color, 0.5), 6)
+    return picture.circle(CELL * 0.4, CELL * 0.38, CELL * 0.1, lighter(color, 0.6))
+
+
+def line(color, direction):
+    picture, half, reach = Picture(CELL, CELL), CELL / 2, CELL * 0.5
+    ends = {
+        1: [(0, half), (CELL, half)],
+        2: [(half, 0), (half, CELL)],
+        3: [(CELL, 0), (0, CELL)],
+        4: [(0, 0), (CELL, CELL)],
+    }[direction]
+    del reach
+    return picture.line(ends, faded(color, 0.9), 22)
+
+
+def level_icon(number, passed, color):
+    size = 190
+    picture = Picture(size, size)
+    fill = YELLOW if passed else lighter(color, 0.35)
+    picture.circle(size / 2, size / 2, size * 0.44, fill, WHITE, 10)
+    picture.text(str(number), size / 2, size * 0.53, size * 0.42, INK)
+    if passed:
+        picture.star(size * 0.78, size * 0.2, size * 0.15, ORANGE, WHITE, 4)
+    return picture
+
+
+def backdrop(index):
+    land, tint = SETTINGS[index % len(SETTINGS)]
+    picture = scenery.wave(Picture(*BACKDROP, (SKY, CREAM)), 0.62, 0.04, 1.3, lighter(land, 0.2), index)
+    scenery.wave(picture, 0.75, 0.02, 2, land, index + 1)
+    picture.paste(scenery.cloud(180), 200 + 90 * index, 90).paste(scenery.cloud(120), 900 - 60 * index, 70)
+    picture.paste(scenery.tree(160), 1060, 330).paste(scenery.tree(120), 90, 360)
+    del tint
+    return picture
+
+
+def path_dot(color):
+    return Picture(90, 90).circle(45, 45, 26, lighter(color, 0.5), WHITE, 6)
+
+
+def map_package():
+    """The pictures of every page of both editions' maps, as the list's one resource."""
+    files = {}
+    for page, levels in enumerate(RANGES):
+        color = SETTINGS[page][1]
+        root = f"Page{page + 1}_v6/"
+        files[f"{root}Texture/LogicFour/path{levels}.png"] = path_dot(color)
+        files[f"{root}Image/logicfour/{levels}BG.png"] = backdrop(page)
+        for key in range(10):
+            level = page * 10 + key + 2
+            files[f"{root}Image/logicfour/level_init/level_init_{level}.png"] = level_icon(level - 1, False, color)
+            files[f"{root}Image/logicfour/level_finish/level_finish_{level}.png"] = level_icon(level - 1, True, color)
+    for page in range(5):
+        month, color = page + 4, SETTINGS[page][1]
+        root = f"Page{page + 1}_v789/"
+        files[f"{root}Texture/LogicFour/arrow.png"] = Picture(110, 110).polygon([(20, 30), (90, 30), (55, 95)], ORANGE, WHITE, 6)
+        files[f"{root}Texture/LogicFour/path_Month{month}.png"] = path_dot(color)
+        files[f"{root}Image/logicfour/BG_Month{month}.png"] = backdrop(page + 2)
+        if page == 0:
+            files[f"{root}Image/logicfour/level_init_guide.png"] = guide_icon(False)
+            files[f"{root}Image/logicfour/level_finish_guideComplete.png"] = guide_icon(True)
+        for key in range(10):
+            level = page * 10 + key + 2
+            files[f"{root}Image/logicfour/level_init/level_init_{level}.png"] = level_icon(level - 1, False, color)
+            files[f"{root}Image/logicfour/level_finish/level_finish_{level}.png"] = level_icon(level - 1, True, color)
+    return package(files)
+
+
+def guide_icon(passed):
+    picture = Picture(210, 210)
+    picture.circle(105, 105, 92, YELLOW if passed else lighter(GREEN, 0.3), WHITE, 10)
+    return picture.emoji("bulb", 105, 100, 120)
+
+
+class Theme:
+    """The files that every level of a lesson shares, served once."""
+
+    def __init__(self, out):
+        self.out = out
+        served = out.served
+        self.pictures = {
+            "userPiece": served("pieces/user_piece.png", piece(YELLOW)),
+            "aiPiece": served("pieces/ai_piece.png", piece(BLUE)),
+            "userBoardPiece": served("pieces/user_stone.png", stone(ORANGE)),
+            "aiBoardPiece": served("pieces/ai_stone.png", stone(BLUE)),
+            "aiAvatar": served("pieces/ai_avatar.png", Picture(300, 300).circle(150, 150, 140, SKY).emoji("penguin", 150, 160, 220)),
+        }
+        for side, color in (("user", ORANGE), ("ai", BLUE)):
+            for direction, name in enumerate(("HorizontalLine", "VerticalLine", "45DegreesLine", "135DegreesLine"), 1):
+                self.pictures[f"{side}{name}"] = served(f"lines/{side}_{direction}.png", line(color, direction))
+        self.sounds = {
+            "putPieceAudio": served("sounds/put.mp3", chime("E5")),
+            "rotateAudio": served("sounds/rotate.mp3", slide(500, 800, 0.2)),
+            "regretAudio": served("sounds/regret.mp3", slide(700, 350, 0.35)),
+            "userPlayAudio": served("sounds/lay.mp3", chime("C5 G5")),
+            "aiPlayAudio": served("sounds/my_turn.mp3", speech("轮到我啦")),
+            "successAudio": served("sounds/win.mp3", speech("你赢啦，真棒")),
+            "failAudio": served("sounds/again.mp3", speech("差一点点，再来一次吧")),
+            "backMusic": served("sounds/music.mp3", music()),
+        }
+        self.guide = [served(f"guide/guide_{index}.mp3", speech(words)) for index, words in enumerate(GUIDE_WORDS)]
+        self.packages = {
+            "avatarBorderRes": served("spine/frame.zip", skeleton_package("logicfour_frame", ring(), "quan_SkeletonData")),
+            "successRes": served("spine/win.zip", skeleton_package("logicfour_win", trophy(), "jiangli_SkeletonData")),
+            "failRes": served("spine/fail.zip", skeleton_package("logicfour_fail", cheer_up(), "guli_SkeletonData")),
+            "scoreRes": served("spine/score.zip", skeleton_package("logicfour_score_frame", flash(), "dankuang_SkeletonData")),
+            "starRes": served("spine/star.zip", skeleton_package("logicfour_score_star", twinkle(), "xingxing_SkeletonData")),
+        }
+        self.map = served("map/map.zip", map_package())
+        self.stories = [self.story(number, *words) for number, words in enumerate(STORIES, 1)]
+        self.skins = [self.skin(level, index) for index, level in enumerate((0, 6, 16))]
+
+    def story(self, number, title, lines, picture):
+        covers = self.out.served(f"stories/{number}/cover_{number}.png", card(picture, 480, title))
+        pages = [self.out.served(f"stories/{number}/page_{number}_{k}.png", page_picture(picture, k)) for k in range(len(lines))]
+        sounds = [self.out.served(f"stories/{number}/voice_{number}_{k}.mp3", speech(text)) for k, text in enumerate(lines)]
+        return {"id": 40 + number, "guideSort": number, "reducedCartoon.json": covers,
+                "details": {"audioList": sounds, "cartoonList": pages}}
+
+    def skin(self, level, index):
+        picture = backdrop(index + 3)
+        return {"id": 90 + index, "unlockLevel": level, "gameSkin.json": self.out.served(f"skins/skin_{level}.png", picture)}
+
+    def level(self, number, rows, columns, difficulty, order, preset=(), month=202409):
+        cells = ["0"] * (rows * columns)
+        for cell, value in preset:
+            cells[cell] = str(value)
+        content = {
+            "aiDifficulty": difficulty,
+            "chessOrder": order,
+            "chessboardColor": "#c98d55",
+            "lineSize": str(rows),
+            "columnSize": str(columns),
+            "pieceList": [{"key": index, "piece": value} for index, value in enumerate(cells)],
+            **self.pictures,
+            **self.sounds,
+            **self.packages,
+        }
+        if number == 0:
+            content["guideAudioList"] = self.guide
+        return {"id": 500 + number, "quesType": LOGIC_FOUR, "subType": "1", "gameMonth": month, "quesContent": content}
+
+    def levels(self, count):
+        questions = [self.level(0, 5, 5, "0", "1")]
+        for number in range(1, count):
+            difficulty = ("0", "2", "3")[number % 3]
+            order = ("0", "1", "2")[(number // 3) % 3]
+            preset = [(44, 3), (45, 3)] if number % 4 == 0 else [(12, 1), (67, 2)] if number % 4 == 2 else []
+            questions.append(self.level(number, 8, 10, difficulty, order, preset))
+        return questions
+
+
+STORIES = [
+    ("森林里的棋盘", ["小熊在森林里发现了一块棋盘", "它请小松鼠一起来下棋"], "bear"),
+    ("海边的比赛", ["小企鹅在海边摆好了棋子", "谁先连成四个谁就赢"], "penguin"),
+    ("星星棋子", ["夜晚的星星变成了棋子", "我们一起把它们连起来吧"], "star2"),
+]
+
+
+def page_picture(name, index):
+    picture = Picture(1170, 540, (lighter(SKY, 0.3), CREAM))
+    scenery.wave(picture, 0.7, 0.03, 1, lighter(GREEN, 0.3), index)
+    return picture.emoji(name, 420 + 320 * index, 300, 300)
+
+
+def build(out):
+    for name, words in {
+        "intoList": "选一个关卡，开始下棋吧",
+        "End1_11": "再过两关，就能看到新的地图啦",
+        "End12_21_1": "你真厉害",
+        "End12_21_2": "还有两关，新的地图在等你",
+        "End22_31": "加油，快到下一张地图了",
+        "End32_41": "继续加油",
+        "End42_51": "马上就到新的地图了",
+        "End52_61": "最后几关啦，你真棒",
+        "newMapHint": "新的地图开放啦",
+        "getSkin": "你得到了一个新的皮肤",
+    }.items():
+        out.packaged(f"Sound/LogicFour/{name}.mp3", speech(words))
+    out.packaged("Sound/LogicFour/bgm.mp3", music(0.34))
+
+    theme = Theme(out)
+    common = {"unlockSkin": [0, 6, 16], "resourceList.json": [{"name": "map.zip", **theme.map}]}
+    lessons = [
+        ("logicfour-first", "Logic four, edition 6: the guide, thirty levels, stories and skins", "6", "14", 31, {}),
+        ("logicfour-later", "Logic four, edition 7: sixty levels, twenty of them passed", "7", "17", 61,
+         {"start": {"passedLevel": "21", "locatedLevel": "22"}}),
+    ]
+    for name, description, edition, theme_id, count, more in lessons:
+        message = {"isSpecialTheme": "1", "severType": "0", "versionName": edition, "themeId": theme_id}
+        out.lesson(name, description, card("penguin"), message=message, modules={theme_id: theme.levels(count)},
+                   data={**common, "levelNumber": str(count)},
+                   theme={"stories": theme.stories, "skins": theme.skins, **more})
+    errors = [
+        ("logicfour-error-list", "Error dialog: the logic-four list is answered 500", {"fails": ["/commonGame/queryCommonGame"]}, common),
+        ("logicfour-error-package", "Error dialog: the logic-four map never arrives whole", {},
+         {**common, "resourceList.json": [{"name": "map.zip", **theme.map, "size": theme.map["size"] + 1}]}),
+        ("logicfour-error-story", "Error dialog: a logic-four story's details fail", {"fails": ["/commonGame/queryGuideDetails/*"]}, common),
+    ]
+    for name, description, fails, data in errors:
+        message = {"isSpecialTheme": "1", "severType": "0", "versionName": "6", "themeId": "14"}
+        out.lesson(name, description, card("broken_heart"), message=message, modules={"14": theme.levels(11)},
+                   data={**data, "levelNumber": "11"}, theme={"stories": theme.stories, "skins": theme.skins, **fails})

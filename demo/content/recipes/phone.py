@@ -1,0 +1,189 @@
+"""The mascot's phone calls, played upright: rock-paper-scissors and pick-n-of-six, in one course of five calls."""
+
+import zlib
+
+from kit import rigs, scenery
+from kit.mascot import add_mascot, perform
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.picture import Picture, thing
+from kit.skeleton import Skeleton
+from kit.sound import chime, speech
+from kit.widgets import button, card, disc, frame, ribbon, rounded
+
+ROCK_PAPER_SCISSORS, PICK_N = "1", "2"
+COURSE, VERSION = "9601", "3"
+# Paper, rock and scissors, in the order of the throw animations.
+HANDS = (("paper", "raised_hand", BLUE), ("rock", "fist", CORAL), ("scissors", "v", GREEN))
+TILE = 300
+
+
+def hand_button(emoji, color, size=TILE):
+    return Picture(size).circle(size / 2, size / 2, size * 0.47, lighter(color, 0.55), color, 14).emoji(
+        emoji, size / 2, size / 2, size * 0.62)
+
+
+def room_for_calls():
+    """A warm room, upright, with space for the mascot above and the hands below."""
+    picture = scenery.room(1080, 1920)
+    return picture.box(90, 1330, 900, 420, 60, faded(WHITE, 0.55))
+
+
+def phone_screen():
+    """The glowing phone screen that the mascot appears in."""
+    p = Picture(1000).box(60, 40, 880, 920, 120, lighter(YELLOW, 0.6), darker(ORANGE, 0.2), 16)
+    p.box(380, 70, 240, 34, 17, faded(INK, 0.25))
+    for x, y in ((180, 820), (820, 780), (760, 190)):
+        p.star(x, y, 30, lighter(YELLOW, 0.2), None, 0)
+    return p
+
+
+def waiting_mascot():
+    """Animation 0 talks into the receiver, 1 waits with it held."""
+    rig = Skeleton().part("shadow", Picture(360, 60).ellipse(180, 30, 178, 28, faded(INK, 0.12)), at=(0, -330))
+    add_mascot(rig, at=(0, -40))
+    rig.part("phone", thing("telephone_receiver", 220), at=(210, 120), parent="mascot")
+    talk = perform(rig, "talk", "speak", 1.2)
+    talk.rotate("phone", 0, -8, 0, -8, 0)
+    wait = perform(rig, "wait", "idle", 2)
+    wait.rotate("phone", 0, 4, 0)
+    return rig
+
+
+def throws(start, end):
+    """One hand flies in from `start` and lands at `end`, with a shake: paper, rock, scissors."""
+    rig = Skeleton()
+    for name, emoji, color in HANDS:
+        rig.part(name, hand_button(emoji, color, 280), at=end, hidden=True)
+    for name, _, _ in HANDS:
+        animation = rig.animation(name, 1.0)
+        offset = (start[0] - end[0], start[1] - end[1])
+        animation.move(name, {0: offset, 0.35: (0, 0), 1: (0, 0)}).fade(name, {0: 0, 0.2: 1, 1: 1})
+        animation.rotate(name, {0: 0, 0.35: 0, 0.5: 12, 0.65: -12, 0.8: 6, 1: 0}).scale(name, {0: 0.6, 0.35: 1.1, 1: 1})
+    return rig
+
+
+def result_banner():
+    """Draw, the mascot wins, the child wins."""
+    labels = (("平局！", BLUE), ("Tumbo赢啦！", ORANGE), ("你赢啦！", CORAL))
+    rig = rigs.burst("draw", "tumbo", "child", radius=420, seconds=1.4)
+    for index, (label, color) in enumerate(labels):
+        rig.part(f"ribbon{index}", ribbon(label, color, 820, 200), at=(0, 380), hidden=True)
+    for index, name in enumerate(("draw", "tumbo", "child")):
+        part = f"ribbon{index}"
+        rig.animations[name].fade(part, {0: 0, 0.2: 1, 1: 1}).scale(part, {0: 0.3, 0.25: 1.12, 0.4: 1, 1: 1})
+    return rig
+
+
+def praise():
+    rig = rigs.burst("bang", radius=460, seconds=1.2)
+    rig.part("thumb", Picture(520).circle(260, 260, 240, lighter(YELLOW, 0.4), ORANGE, 16).emoji("star", 260, 250, 330))
+    rig.animations["bang"].scale("thumb", {0: 0, 0.3: 1.15, 0.45: 1, 1: 1})
+    return rig
+
+
+def puzzled():
+    rig = Skeleton().part("mark", Picture(420).circle(210, 210, 195, lighter(BLUE, 0.6), BLUE, 14).text(
+        "?", 210, 215, 300, darker(BLUE, 0.3)))
+    rig.animation("wonder", 1.2).rotate("mark", 0, 12, -12, 0).move("mark", (0, 0), (0, 30), (0, 0))
+    return rig
+
+
+def in_sky(*names):
+    p = scenery.sky(900, 900)
+    for index, name in enumerate(names):
+        p.emoji(name, 280 + index * 360, 420 + (index % 2) * 80, 300)
+    return p
+
+
+def chosen_mark():
+    return frame(330, 330, ORANGE, 60, 16)
+
+
+class Calls:
+    def __init__(self, out):
+        self.out, self.files = out, {}
+
+    def file(self, name, make):
+        if name not in self.files:
+            self.files[name] = self.out.served(name, make())
+        return self.files[name]
+
+    def say(self, text):
+        return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))
+
+    def spine(self, name, key, rig, asset="action_SkeletonData"):
+        return self.file(f"{name}.zip", lambda: package({f"Android/spine.{key}": bundle(rig.files(asset))}))
+
+    def voices(self):
+        return {"replayAudio": self.say("还想再玩一次吗？"), "exitAudio": self.say("要挂电话了吗？")}
+
+    def rock_paper_scissors(self, number, hello, probability):
+        pictures = [self.file(f"{name}.png", lambda e=emoji, c=color: hand_button(e, c)) for name, emoji, color in
+                    (HANDS[2], HANDS[1], HANDS[0])]
+        content = {
+            "probability": probability,
+            "bottombackground": self.file("room.jpg", room_for_calls),
+            "bottombackground2": self.file("phone_screen.png", phone_screen),
+            "actionPic": self.file("hand.png", lambda: thing("raised_hand", 300)),
+            "guessingList": pictures,
+            "StandbyAnimation": self.spine("spr_wait", "spr_wait", waiting_mascot()),
+            "punchesAnimation": self.spine("spr_tumbovp", "spr_tumbovp", throws((-60, 600), (-190, 60))),
+            "punchesAnimation2": self.spine("pvtumbo", "pvtumbo", throws((60, -700), (190, -180))),
+            "resultAnimation": self.spine("spr_result", "spr_result", result_banner()),
+            "subAudio": self.say(hello),
+            "tipAudio": self.say("快出拳呀，剪刀、石头还是布？"),
+            "endAudio": self.say("Tumbo要挂电话啦，下次再玩吧，拜拜！"),
+            "gestureAudio": self.file("throw.mp3", lambda: chime("G5 C6", 0.08, 0.3)),
+            "victoryAudio": self.say("哎呀，我输了！"),
+            "userVictoryAudio": self.say("你赢啦，真厉害！"),
+            "failAudio": self.say("哈哈，我赢啦！"),
+            "tieAudio": self.say("一样的，平局！"),
+            "userDefeatedAudio": self.file("oops.mp3", lambda: chime("E5 C5", 0.14, 0.5)),
+            **self.voices(),
+        }
+        return {"id": number, "quesID": str(number), "subType": ROCK_PAPER_SCISSORS, "quesContent": content}
+
+    def pick(self, number, question, things, answers, count_time=8):
+        content = {
+            "countTime": count_time,
+            "background": self.file("call_room.jpg", lambda: scenery.room(1080, 1920, SKY)),
+            "explain": self.file(f"ask_{number}.png", lambda: in_sky("question") .text(question, 450, 120, 90, INK)),
+            "choiceList": [self.file(f"{name}.png", lambda n=name: rounded(TILE, TILE, CREAM, 40).emoji(
+                n, TILE / 2, TILE / 2, TILE * 0.7)) for name in things],
+            "answerChoiseList": [{"key": str(index + 1), "theAnswerList": str(sorted(numbers)).replace(" ", ""),
+                                  "answerPic": self.file(f"answer_{number}_{index}.png",
+                                                         lambda ns=numbers: in_sky(*(things[n - 1] for n in ns)))}
+                                 for index, numbers in enumerate(answers)],
+            "trueAnswerAnimation": self.spine("6_n_win", "6_n_win", praise(), "bang_SkeletonData"),
+            "falseAnimation": self.spine("6_n_fail", "6_n_fail", puzzled(), "wenhao_SkeletonData"),
+            "subAudio": self.say(f"喂，小朋友！{question}选好了就按确定。"),
+            "countDowntip": self.say("点一点图片，再按确定哦。"),
+            "endAudio": self.say("Tumbo要挂电话啦，拜拜！"),
+            "victoryAudio": self.say("答对啦！"),
+            "userVictoryAudio": self.say("你真棒，就是它们！"),
+            "failAudio": self.say("嗯？再想一想哦。"),
+            "userDefeatedAudio": self.file("oops.mp3", lambda: chime("E5 C5", 0.14, 0.5)),
+            **self.voices(),
+        }
+        return {"id": number, "quesID": str(number), "subType": PICK_N, "quesContent": content}
+
+
+def build(out):
+    out.art("phone/chosen", chosen_mark())
+    out.art("phone/confirm", button("确定", GREEN, width=420, height=170))
+    c = Calls(out)
+    calls = [
+        c.rock_paper_scissors(9601, "喂，小朋友，我是Tumbo！我们来玩石头剪刀布吧！", 50),
+        c.pick(9602, "哪两个会飞？", ["bird", "dog", "butterfly", "fish", "cat", "rabbit"], [[1, 3]]),
+        c.rock_paper_scissors(9603, "喂，又是我，Tumbo！再来一局吧！", 50),
+        c.pick(9604, "哪两个是水果？", ["apple", "bee", "duck", "banana", "turtle", "frog"], [[1, 4]]),
+        c.rock_paper_scissors(9605, "喂，小朋友，最后一局，出拳吧！", 70),
+    ]
+    for call, flag in zip(calls, ("1", "1", "0", "1", "1")):
+        call["flag"] = flag
+    message = {"isSpecialTheme": "2", "isPortrait": "1", "courseId": COURSE, "courseVersion": VERSION, "period": "2"}
+    out.lesson("phone-call", "Tumbo calls: rock-paper-scissors, then pick the two that fly", card("telephone_receiver"),
+               message=message | {"StageNumber": "1"}, phone=calls)
+    out.lesson("phone-stage-3", "Tumbo calls again: pick the two fruits, then rock-paper-scissors",
+               card("iphone"), message=message | {"StageNumber": "3"}, phone=calls)

@@ -1,0 +1,135 @@
+#include "core/theme_state.h"
+#include "demo/players/players.h"
+#include "games/letter/airship_choice.h"
+#include "games/letter/airship_hub.h"
+#include "games/letter/biscuit_game.h"
+#include "games/letter/letter_theme.h"
+#include "games/letter/song_game.h"
+#include "ui/alert_panel.h"
+#include "ui/pause_window.h"
+#include "ui/walking_map.h"
+
+namespace tumbo::demo {
+namespace {
+
+constexpr float kLooking = 1.5f;
+
+// Plays the level the mascot stands at, and leaves for the host once a level has been finished.
+Routine PlayMap(Turn) {
+  const auto map = co_await See<gamelevelistMain>("the level map");
+  co_await WaitFor("the mascot", [map] { return map->tumbo->node().activeInTree(); });
+  co_await RealSeconds(kLooking);
+  co_await WaitFor("the end of the walk", [map] { return !map->RayCastMask->active(); });
+  Snapshot("map");
+  // The child plays on from level to level, and goes home once one is left unfinished or the box is reached.
+  const auto& letters = GlobalControlLetter::Instance();
+  const bool playedOne = letters.Globallevel != 0;
+  if ((playedOne && !letters.isglobalendgame) || map->CurrentPosLevel > map_rules::kMaxLevel) {
+    co_await Tap(map->btn_return->node());
+    co_await WaitFor("the quit dialog", [] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); });
+    co_await RealSeconds(kLooking);
+    co_await Tap(AlertPanel::Instance()->confirmBtn->node());
+    co_return;
+  }
+  co_await Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+}
+
+// Presses while a biscuit stands under the stamp. A child who errs presses too early once, and twice on one biscuit.
+Routine PlayBiscuits(Handle<MainGame> game, Turn turn) {
+  bool erred = false;
+  while (game) {
+    co_await WaitFor("a biscuit under the stamp", [game] {
+      return !game || (game->TruePos->isTrigger && !game->istrue && game->Option->interactable);
+    });
+    if (!game) co_return;
+    if (!turn.right && !erred) {
+      co_await Tap(game->Option->node());
+      co_await RealSeconds(0.1);
+    }
+    if (!game->istrue) co_await Tap(game->Option->node());
+    Snapshot("stamped");
+    if (!turn.right && !std::exchange(erred, true)) {
+      co_await WaitFor("the button", [game] { return !game || game->Option->interactable; });
+      if (game && game->TruePos->isTrigger) co_await Tap(game->Option->node());
+    }
+    co_await WaitFor("the biscuit to move on", [game] { return !game || !game->TruePos->isTrigger; });
+    Snapshot("letter");
+  }
+}
+
+// A child who errs picks the first companion, the others the second.
+Routine PlayAirshipChoice(Handle<AirshipChoice> choice, Turn turn) {
+  co_await WaitFor("the professor's question", [choice] { return !choice || choice->arrowparent->active(); });
+  if (!choice) co_return;
+  Snapshot("companions");
+  co_await Tap(choice->persons.at(turn.right ? 1 : 0)->node());
+}
+
+// Sings for a few seconds, listens to the take, and closes; a child who errs shares the song instead.
+Routine PlaySong(Handle<MainGameLetterSong> song, Turn turn) {
+  co_await WaitFor("the avatars", [song] { return !song || !song->titlemask->active(); });
+  co_await RealSeconds(kLooking);
+  if (!song) co_return;
+  Snapshot("avatars");
+  co_await Tap(song->icons.at(turn.right ? 1 : 0)->node());
+  co_await WaitFor("the record button", [song] { return !song || CanTouch(song->recordButton->node()); });
+  co_await RealSeconds(kLooking);
+  Snapshot("record page");
+  co_await Tap(song->recordButton->node());
+  co_await RealSeconds(3);
+  Snapshot("singing");
+  co_await Tap(song->recordButton->node());
+  co_await WaitFor("the end page", [song] { return !song || CanTouch(song->btn_backplay->node()); });
+  co_await RealSeconds(kLooking);
+  Snapshot("end page");
+  co_await Tap(song->btn_backplay->node());
+  co_await WaitFor("the replay", [song] { return !song || song->RecordPage->active(); });
+  co_await WaitFor("the end page again", [song] { return !song || CanTouch(song->btn_close->node()); });
+  if (turn.right) co_return co_await Tap(song->btn_close->node());
+  co_await Tap(song->btn_share->node());
+  co_await WaitFor("the share buttons", [song] { return !song || CanTouch(song->btn_sharefri->node()); });
+  co_await RealSeconds(kLooking);
+  Snapshot("share");
+  co_await Tap(song->btn_sharefri->node());
+}
+
+// The game scene shows the canvas of the level's game.
+Routine PlayLevel(Turn turn) {
+  co_await WaitFor("the level's game", [] {
+    return !Visible<MainGame>().empty() || !Visible<AirshipChoice>().empty() || !Visible<MainGameLetterSong>().empty();
+  });
+  if (const auto songs = Visible<MainGameLetterSong>(); !songs.empty()) co_await PlaySong(songs.front(), turn);
+  if (const auto games = Visible<MainGame>(); !games.empty()) co_await PlayBiscuits(games.front(), turn);
+  if (const auto choices = Visible<AirshipChoice>(); !choices.empty())
+    co_await PlayAirshipChoice(choices.front(), turn);
+}
+
+// Flies to the landing, and goes back to the map from there while the game after the airship is still to come.
+Routine PlayAirshipHub(Turn) {
+  const auto hub = co_await See<MainGameAirship>("the airship");
+  co_await WaitFor("the first letter", [hub] { return !hub || hub->soundmask->active(); });
+  co_await RealSeconds(kLooking);
+  Snapshot("letter");
+  co_await WaitFor("the flight", [hub] { return !hub || hub->isbgmove; });
+  co_await RealSeconds(kLooking);
+  Snapshot("flight");
+  co_await WaitFor("the landing", [hub] { return !hub || hub->personland->active(); });
+  co_await RealSeconds(4);
+  Snapshot("landed");
+  co_await Tap("GameCanvas/UIControl/ReturnBtn");
+  co_await WaitFor("the pause window", [] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); });
+  co_await Tap(PauseWindow::Instance()->confirmBtn->node());
+}
+
+}  // namespace
+
+void AddLetterPlayers(Players& players) {
+  players.push_back({kLetterMap.scene, PlayMap});
+  players.push_back({kPinyinMap.scene, PlayMap});
+  players.push_back({kLetters.gameScene, PlayLevel});
+  players.push_back({kPinyin.gameScene, PlayLevel});
+  players.push_back({kLetters.hubScene, PlayAirshipHub});
+  players.push_back({kPinyin.hubScene, PlayAirshipHub});
+}
+
+}  // namespace tumbo::demo

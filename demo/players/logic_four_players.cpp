@@ -1,0 +1,181 @@
+#include "demo/players/players.h"
+#include "games/logicfour/logic_four_game.h"
+#include "games/logicfour/logic_four_list.h"
+#include "ui/pause_window.h"
+
+namespace tumbo::demo {
+namespace {
+
+using namespace logicfour;
+
+// What the child has done so far in this run, across the visits of the map.
+struct LogicFourVisits {
+  int maps = 0;
+  bool choseSkin = false, turnedPage = false;
+};
+
+constexpr float kThinking = 0.6f;
+// The child plays the guide and three levels, one of each difficulty, before it turns a page and leaves.
+constexpr int kLevelsPlayed = 3;
+
+Routine PlayTutorial(Handle<LogicFourGameController> game) {
+  LogicFourTurns& turns = LogicFourTurns::Instance();
+  while (turns.tutorial() && !game->isOver()) {
+    const int step = turns.logicFourGuide;
+    const ChildStep* action = ChildStepAt(step);
+    if (!action || !turns.isMeHandleOne) {
+      co_await WaitFor("the guide's next step", [&] { return turns.logicFourGuide != step || game->isOver(); });
+      continue;
+    }
+    co_await RealSeconds(kThinking);
+    switch (action->action) {
+      case GuideAction::TapCell:
+        // A first try off the mark, as a child makes, then the cell the hand shows.
+        if (step == 3) co_await TapAt(game->CellOnScreen(0));
+        co_await TapAt(game->CellOnScreen(action->accepted.back()));
+        break;
+      case GuideAction::Confirm:
+        co_await Tap(game->myOkButton->node());
+        break;
+      case GuideAction::TapPiece:
+        co_await Tap(game->myItem->node());
+        break;
+      case GuideAction::TakeBack:
+        co_await Tap(game->myTakeBackButton2->node());
+        break;
+    }
+    if (step == 3) Snapshot("guided");
+    co_await WaitFor("the guide to take the step", [&] { return turns.logicFourGuide != step || game->isOver(); });
+  }
+}
+
+// The cells where some piece still fits, in order.
+std::vector<int> Candidates(const Board& board) {
+  std::vector<int> cells;
+  for (int cell = 0; cell < board.size(); ++cell) {
+    if (std::ranges::any_of(kRotations, [&](int rotation) { return board.Fits(cell, rotation); }))
+      cells.push_back(cell);
+  }
+  return cells;
+}
+
+// Puts the piece on `cell` and turns it until it fits, as far as turning at that cell allows. Gives whether it fits.
+Task<bool> Place(Handle<LogicFourGameController> game, int cell) {
+  const Board& board = game->board();
+  co_await TapAt(game->CellOnScreen(cell));
+  co_await WaitFor("the piece on the board", [&] { return game->pieceCell() == cell; });
+  for (int turn = 0; turn < 4; ++turn) {
+    if (board.Fits(cell, game->pieceRotation())) co_return true;
+    const int before = game->pieceRotation();
+    co_await Tap(game->myItem->node());
+    co_await WaitFor("the piece to turn", [&] { return game->pieceRotation() != before || turn > 2; });
+  }
+  co_return board.Fits(cell, game->pieceRotation());
+}
+
+Routine PlayBoard(Handle<LogicFourGameController> game) {
+  LogicFourTurns& turns = LogicFourTurns::Instance();
+  bool tookBack = false;
+  for (int move = 0; !game->isOver(); ++move) {
+    co_await WaitFor("the child's turn", [&] { return (turns.isMeHandleOne && turns.isMeHandle) || game->isOver(); });
+    if (game->isOver()) break;
+    co_await RealSeconds(kThinking);
+    if (!tookBack && game->myTakeBackButton2->interactable) {
+      tookBack = true;
+      co_await Tap(game->myTakeBackButton2->node());
+      Snapshot("taken back");
+      co_await RealSeconds(kThinking);
+    }
+    bool placed = false;
+    for (const int cell : Candidates(game->board())) {
+      // A tap on the piece's other half would turn it rather than move it.
+      const auto anchor = game->pieceCell();
+      if (anchor && game->myItem->node().active() && game->board().Partner(*anchor, game->pieceRotation()) == cell) {
+        continue;
+      }
+      if ((placed = co_await Place(game, cell))) break;
+    }
+    if (!placed) {
+      co_await WaitFor("the end of the game", [&] { return game->isOver(); });
+      break;
+    }
+    if (move == 1) Snapshot("placed");
+    co_await WaitFor("the confirm button", [&] { return game->myOkButton->interactable; });
+    co_await Tap(game->myOkButton->node());
+    co_await WaitFor("the computer's turn", [&] { return !turns.isMeHandleOne || game->isOver(); });
+  }
+  Snapshot("over");
+}
+
+Routine PlayLogicFourGame(Turn) {
+  const auto game = co_await See<LogicFourGameController>("the board");
+  co_await RealSeconds(1);
+  if (LogicFourTurns::Instance().tutorial()) {
+    co_await PlayTutorial(game);
+  } else {
+    co_await PlayBoard(game);
+  }
+}
+
+Routine Leave() {
+  co_await Tap("GameCanvas/GameMainPanel/returnBtn");
+  const auto pause = PauseWindow::Instance();
+  co_await WaitFor("the quit question", [&] { return pause && pause->isShown(); });
+  co_await RealSeconds(kThinking);
+  co_await Tap(pause->confirmBtn->node());
+}
+
+Routine ChooseSkin(Handle<LogicFourListManager> map) {
+  co_await Tap(map->skin->node());
+  co_await WaitFor("the skins", [&] { return map->skinList->Find("Sheet/scrollRect/content/Item") != nullptr; });
+  co_await RealSeconds(kThinking);
+  Node& content = *map->skinList->Find("Sheet/scrollRect/content");
+  co_await Tap(content.child(0).Find("Skin"));
+  Snapshot("skins");
+  co_await Tap(map->skinList->Find("Sheet/close"));
+}
+
+Routine LookAtStories(Handle<LogicFourListManager> map) {
+  co_await Tap(map->story->node());
+  co_await RealSeconds(2);
+  Snapshot("stories");
+  co_await Tap(map->storyList->Find("Sheet/close"));
+}
+
+Routine PlayLogicFourMap(Turn) {
+  LogicFourVisits& visits = Get<LogicFourVisits>();
+  const int visit = ++visits.maps;
+  const auto map = co_await See<LogicFourListManager>("the level map");
+  co_await WaitFor("the map to be drawn", [&] { return map->storyEnd && map->levelList.back()->color.a > 0; });
+  co_await RealSeconds(1.5);
+  Main& main = Main::Instance();
+  if (main.passedLevel == "0") co_return co_await Tap(map->guideLevel->node());
+  if (!visits.choseSkin) {
+    visits.choseSkin = true;
+    co_await LookAtStories(map);
+    co_await ChooseSkin(map);
+  }
+  if (LevelProgress::Instance().previewMode) {
+    Snapshot("preview");
+    co_return co_await Tap(map->previous->node());
+  }
+  if (visit <= kLevelsPlayed + 1) {
+    // The level under the arrow is the one to play next.
+    const int level = map->curr_Level() % kIconsPerPage;
+    co_return co_await Tap(map->levelList.at(static_cast<size_t>(level == 0 ? kIconsPerPage - 1 : level - 1))->node());
+  }
+  if (!visits.turnedPage && map->next->node().active()) {
+    visits.turnedPage = true;
+    co_return co_await Tap(map->next->node());
+  }
+  co_await Leave();
+}
+
+}  // namespace
+
+void AddLogicFourPlayers(Players& players) {
+  players.push_back({"LogicFourList", PlayLogicFourMap});
+  players.push_back({"LogicFourGame", PlayLogicFourGame});
+}
+
+}  // namespace tumbo::demo

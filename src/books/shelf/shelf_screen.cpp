@@ -1,0 +1,614 @@
+#include "books/shelf/shelf_screen.h"
+
+#include "assets/load_resources.h"
+#include "books/shelf/book_download.h"
+#include "books/shelf/book_files.h"
+#include "core/host.h"
+#include "core/http_request.h"
+#include "core/paths.h"
+#include "core/tools.h"
+#include "download/job.h"
+#include "download/loader.h"
+#include "engine/base/strings.h"
+#include "engine/graphics/group.h"
+#include "engine/input/pointable.h"
+#include "engine/io/store.h"
+#include "engine/scene/clock.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/builder.h"
+#include "engine/ui/slider.h"
+#include "reporting/up_load_bi_log.h"
+#include "reporting/up_load_crm.h"
+#include "ui/exit_panel.h"
+#include "ui/palette.h"
+
+namespace tumbo {
+
+using namespace books;
+
+namespace {
+
+// The shelf is laid out at this size and scaled to the screen.
+constexpr Vec2 kAreaSize{1700, 760};
+constexpr Vec2 kBookSize{220, 293};
+constexpr float kBookSpacing = 85, kBoardHeight = 360, kBoardSpacing = 40, kPlankHeight = 60;
+// Books stand on the front of the board.
+constexpr float kBookFoot = 10;
+constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
+// A swipe turns a page once it has gone further than this share of the screen's width.
+constexpr float kSwipeShare = 0.05f;
+constexpr char kNotOpen[] = "暂未开放";
+constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
+constexpr Vec2 kStarAt{-99, -46};
+constexpr float kPadNoticeScale = 0.826f;
+constexpr char kGuideKey[] = "Bookshelf_Novice_Guidance";
+constexpr float kGuideDelay = 1, kGuideBlink = 0.5f;
+
+// A caption longer than four characters loses its first, the dot before the edition's name.
+size_t LetterLength(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  return byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
+std::string Caption(const std::string& label) {
+  size_t letters = 0;
+  for (size_t at = 0; at < label.size(); at += LetterLength(label[at])) ++letters;
+  return letters <= 4 ? label : label.substr(LetterLength(label[0]));
+}
+
+std::vector<std::string> StoredList(std::string_view key) {
+  const auto list = Json::Parse(Prefs().GetString(key));
+  std::vector<std::string> items;
+  if (!list) return items;
+  for (const Json& item : list->items()) items.push_back(item.text());
+  return items;
+}
+
+bool Lists(const std::vector<std::string>& list, const std::string& item) {
+  return std::ranges::find(list, item) != list.end();
+}
+
+void BuildItem(Builder group, int number) {
+  const auto item = group.Button(fmt::format("Book{}", number), {.size = kBookSize}, {.color = kClear});
+  auto& book = item.Add<NewBookItem>();
+  book.img = item.node().Get<Image>();
+  book.block = item.Image("Block", {.size = {120, 120}, .hidden = true});
+  book.newImg = item.Image("New", {.anchor = Anchor::TopRight, .at = {26, 22}, .size = {64, 64}, .hidden = true});
+  book.read = item.Image("Read", {.anchor = Anchor::TopLeft, .at = {-10, 10}, .size = {130, 52}, .hidden = true});
+  const LoadResources& art = LoadResources::ins();
+  book.finger =
+      item.Image("Finger", {.anchor = Anchor::BottomRight, .at = {40, -40}, .size = {150, 150}, .hidden = true},
+                 {.art = "books/finger"});
+  ShowWhenLoaded(book.block, art.Lock);
+  ShowWhenLoaded(book.newImg, art.newSp_new);
+  ShowWhenLoaded(book.read, art.ReadBadge);
+
+  // The download shows its progress here.
+  auto bar = item.With<Slider>("Slider", {.anchor = Anchor::Bottom, .at = {0, -40}, .size = {200, 36}, .hidden = true});
+  auto track = bar.Image("Background", kFill, {.mode = ImageMode::Sliced});
+  auto fill = bar.Child("Fill Area", {.anchor = Anchor::Fill, .size = {-8, -8}})
+                  .Image("Fill", kFill, {.mode = ImageMode::Sliced});
+  bar->fill = fill;
+  bar->interactable = false;
+  bar->SetValueSilently(0);
+  ShowWhenLoaded(track, art.Slider_BG_line);
+  ShowWhenLoaded(fill, art.Slider_Fill_line);
+  bar.Text("Text", {.at = {0, -44}, .size = {220, 56}}, {.size = 40, .color = palette::kInk, .outline = 4});
+}
+
+}  // namespace
+
+void NewBookShelfManager::Build(Node& root) {
+  Builder scene(root);
+  auto canvas = scene.Canvas("ShelfCanvas");
+  canvas.Image("ColorBG", kFill, {.art = "books/beiban", .mode = ImageMode::Cover});
+  auto& shelf = canvas.Child("BookShelf", kFill).Add<NewBookShelfManager>();
+  Builder screen(shelf.node());
+  const LoadResources& art = LoadResources::ins();
+
+  auto area = screen.Child("ShelfArea", {.at = {0, -60}, .size = kAreaSize});
+  auto window = area.Child("Window", kFill);
+  window.Add<Mask>();
+  window.Image("Touch", kFill, {.color = kClear, .hitTarget = true});
+  auto& swipe = window.Add<Pointable>();
+  shelf.shelfContent = window.Child("Content", {.anchor = Anchor::Top, .size = {kAreaSize.x, 0}});
+  swipe.onDragBegin.Connect(shelf, [&shelf](const PointerEvent&) { shelf.swipeSpent = false; });
+  swipe.onDrag.Connect(shelf,
+                       [&shelf](const PointerEvent& event) { shelf.OnSwipe(event.position - event.pressPosition); });
+
+  shelf.close = screen.Button("Close", {.anchor = Anchor::TopLeft, .at = {120, -90}, .size = {150, 150}});
+  ShowWhenLoaded(shelf.close->node().Get<Image>(), art.shelfReturn);
+  auto select = screen.With<Dropdown>("VersionSelect", {.anchor = Anchor::Top, .at = {0, -90}, .size = {420, 120}});
+  select.Image("Frame", kFill, {.mode = ImageMode::Sliced, .hitTarget = true});
+  ShowWhenLoaded(select.node().Find("Frame")->Get<Image>(), art.dropdown_frame);
+  select->caption = select.Text("Label", {.anchor = Anchor::Fill, .at = {-30, 0}, .size = {-90, 0}},
+                                {.size = 52, .color = palette::kInk});
+  ShowWhenLoaded(select.Image("Arrow", {.anchor = Anchor::Right, .at = {-30, 0}, .size = {60, 60}}), art.dropdown);
+  select->onPick.Connect(shelf, [&shelf](int value) { shelf.Listener(value); });
+  shelf.versionSelect = select;
+
+  shelf.pre = screen.Button("Pre", {.anchor = Anchor::Right, .at = {-130, 110}, .size = {150, 150}, .angle = 90});
+  shelf.next = screen.Button("Next", {.anchor = Anchor::Right, .at = {-130, -250}, .size = {150, 150}, .angle = -90});
+  for (const Handle<Button>& arrow : {shelf.pre, shelf.next})
+    ShowWhenLoaded(arrow->node().Get<Image>(), art.shelf_next);
+  // The periphery shelf is a toggle away, and leads to the shop.
+  auto periphery =
+      screen.Toggle("Periphery", {.anchor = Anchor::TopRight, .at = {-90, -90}, .size = {360, 126}}, {.color = kClear});
+  ShowWhenLoaded(periphery.Image("Background", kFill), art.periphery);
+  periphery->mark = periphery.node().Find("Background")->AddChild("Checkmark");
+  periphery->mark->Add<Image>();
+  Builder(*periphery->mark).Put(kFill);
+  ShowWhenLoaded(periphery->mark->Get<Image>(), art.mainBook);
+  shelf.Periphery = periphery;
+  shelf.PeripheryShop =
+      screen.Button("PeripheryShop", {.anchor = Anchor::TopRight, .at = {-200, -250}, .size = {140, 140}});
+  ShowWhenLoaded(shelf.PeripheryShop->node().Get<Image>(), art.PeripheryShop);
+  shelf.copyRight = screen.Button("CopyRight", {.anchor = Anchor::BottomLeft, .at = {60, 40}, .size = {200, 80}});
+  ShowWhenLoaded(shelf.copyRight->node().Get<Image>(), art.copyright_new);
+  auto notice = screen.Blocker("CopyRightPanel", kFillHidden, Color::Bytes(0, 0, 0, 128));
+  auto board = notice.Image("BG", {.size = {1200, 700}}, {.mode = ImageMode::Sliced});
+  ShowWhenLoaded(board, art.ExitPanel);
+  shelf.copyRightText =
+      board.Text("Text", {.anchor = Anchor::Fill, .size = {-160, -160}}, {.size = 52, .color = palette::kInk});
+  auto shut = board.Button("Close", {.anchor = Anchor::TopRight, .at = {30, 30}, .size = {120, 120}});
+  ShowWhenLoaded(shut->node().Get<Image>(), art.Close);
+  shut->onClick.Connect(shelf, [&shelf] {
+    shelf.copyRightPanel->SetActive(false);
+    shelf.copyRightText->text.clear();
+    AudioManager::Instance().PlayAudio(SoundEnum::ClickAudio);
+  });
+  shelf.copyRightPanel = notice;
+  shelf.loading = screen.Image("Loading", {.size = {160, 160}, .hidden = true});
+  ShowWhenLoaded(shelf.loading->Get<Image>(), art.loading);
+  shelf.raycast = screen.Blocker("Raycast", kFillHidden);
+  Instantiate("ExitPanel", canvas);
+  Instantiate("DownPanel", canvas);
+}
+
+void NewBookShelfManager::OnCreate() {
+  BindUIEvent({UIEventCode::BookDownLoading});
+  GetMainInfo();
+  SetTimeScale(1);
+  main.currentScene = SceneIndex::BookShelf;
+  Node& area = *node().Find("ShelfArea");
+  area.scale = Vec2(Tools::ScreenWidth() / kAreaSize.x * (Tools::IsPhone() ? 0.8f : 0.9f));
+  versionSelect->node().scale =
+      Vec2(Tools::IsPhone() ? Tools::ScreenHeight() / 1284 : Tools::ScreenWidth() / 2048 * 0.9f);
+  close->onClick.Connect(*this, [this] {
+    DispatchUIEvent(UIEventCode::DirectReturn);
+    audioManager.PlayAudio(SoundEnum::ClickAudio);
+    DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
+  });
+  PeripheryShop->onClick.Connect(*this, [] { host::OpenUrl(host::settings().shopUrl); });
+  PeripheryShop->node().SetActive(false);
+  Periphery->node().SetActive(false);
+  kind = ShelfOf(main.versionName, main.themeId);
+  if (kind == Shelf::Classified) {
+    versionSelect->node().SetActive(false);
+  } else {
+    Periphery->onChange.Connect(*this, [this](bool isOn) { OnPeripheryChanged(isOn); });
+  }
+  copyRightPanel->Find("BG")->scale = Vec2(Tools::IsPhone() ? Tools::ScaleRatioWidthH() : kPadNoticeScale);
+  copyRight->onClick.Connect(*this, [this] {
+    copyRightPanel->SetActive(true);
+    copyRightText->text = versionNo;
+    DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
+  });
+  pre->onClick.Connect(*this, [this] { PreviousPage(); });
+  next->onClick.Connect(*this, [this] { NextPage(); });
+  pre->node().SetActive(false);
+  next->node().SetActive(false);
+  DispatchUIEvent(UIEventCode::BookDownLoading, true);
+}
+
+void NewBookShelfManager::OnStart() {
+  if (kind == Shelf::Classified) {
+    APPEnterBookShelf();
+    StartRoutine(Request());
+  } else if (kind == Shelf::Periphery || std::exchange(levelProgress.fromPeripheryShelf, false)) {
+    Periphery->SetOn(true);
+  } else {
+    APPEnterBookShelf();
+    UpdateSelect();
+  }
+}
+
+void NewBookShelfManager::OnPeripheryChanged(bool isOn) {
+  Periphery->interactable = false;
+  versionSelect->node().SetActive(!isOn);
+  levelProgress.enterBookPage.clear();
+  main.isPeripheryBook = isOn;
+  StopAllRoutines();
+  covers.clear();
+  coversIsDone = true;
+  if (isOn) {
+    kind = Shelf::Periphery;
+    loading->SetActive(true);
+    Periphery->node().SetActive(false);
+    PeripheryShop->node().SetActive(false);
+    StartRoutine(Request());
+  } else {
+    kind = Shelf::Ordinary;
+    UpdateSelect();
+  }
+  APPEnterBookShelf();
+}
+
+void NewBookShelfManager::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
+  if (eventCode == UIEventCode::BookDownLoading) versionSelect->interactable = !data.Or(false);
+}
+
+void NewBookShelfManager::APPEnterBookShelf() {
+  if (std::exchange(levelProgress.fromBook, false)) return;
+  UpLoadBILog::NewAPPEnterBookShelfMoudle(false);
+  UpLoadCRM::CRMRequestNow({.CRMelement3 = main.upLoadCRM.week,
+                            .CRMelement4 = "绘本首页",
+                            .CRMoperaName = "36",
+                            .CRMblockName = "电子绘本",
+                            .CRMoperaElement = "绘本列表界面",
+                            .CRMBehavior = "浏览电子绘本列表CRM统计"});
+}
+
+void NewBookShelfManager::UpdateSelect() {
+  const Annuals found = VersionAnnuals({.versionMonths = main.version_month,
+                                        .versionName = main.versionName,
+                                        .challengeMode = main.isStartChallengBookMonth,
+                                        .challengeMonths = main.challengeMonthlist});
+  annuals = found.entries;
+  challengeYears = found.challengeYears;
+  if (annuals.empty()) return ErrorQuit("网络异常086");
+  std::vector<std::string> labels;
+  for (const Entry& entry : annuals) {
+    const EditionRow* row = EditionOf(entry.version);
+    labels.emplace_back(row ? row->label : "");
+  }
+  versionSelect->SetOptions(labels);
+  versionSelect->Pick(static_cast<int>(FirstEntry(annuals, main.currVer, main.versionName, levelProgress.currMonth)));
+}
+
+void NewBookShelfManager::Listener(int value) {
+  DispatchUIEvent(UIEventCode::CloseErrorText);
+  DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
+  DispatchUIEvent(UIEventCode::BookDownLoading, true);
+  loading->SetActive(true);
+  const Entry& entry = annuals.at(value);
+  main.period = "2";
+  const EditionRow* row = EditionOf(entry.version);
+  main.versionName = row ? std::string(row->edition) : "";
+  main.themeId = row ? std::string(main.isTestTheme_2309 ? row->testTheme : row->theme) : "";
+  if (row) main.period = std::string(row->period);
+  main.currVer = entry;
+  if (!KeepsPageRecord(levelProgress.enterBookPage, false, entry)) levelProgress.enterBookPage.clear();
+  const std::vector<int> months =
+      MonthList(entry, main.isStartChallengBookMonth, main.challengeMonthlist, main.version_month);
+  curr_MaxMonth = levelProgress.curr_MaxMonth = months.empty() ? 0 : months.front();
+  versionSelect->caption->text = Caption(versionSelect->caption->text);
+  StopAllRoutines();
+  covers.clear();
+  const bool challengeMode = main.isStartChallengBookMonth;
+  tempMonthAgeYear = challengeMode && challengeYears.contains(entry.years.front())
+                         ? challengeYears.at(entry.years.front())
+                         : std::vector<std::string>();
+  coversIsDone = !(entry.version == "3" && (!challengeMode || !main.challengeMonth.empty()));
+  if (!coversIsDone) StartRoutine(GetGameCover());
+  StartRoutine(Request());
+}
+
+Routine NewBookShelfManager::Request() {
+  co_await download::WaitForToken();
+  // The special shelves ask for edition "7" alone, under their own theme; their covers still go to Main's folder.
+  const std::string special = kind == Shelf::Periphery ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
+                                                       : ClassifiedTheme(main.serverType);
+  const std::string query =
+      kind == Shelf::Ordinary
+          ? FormEncode({{"version", main.versionName}, {"themeId", main.themeId}, {"versionList", main.versionList}})
+          : FormEncode({{"version", kSpecialEdition}, {"themeId", special}, {"versionList", kSpecialEdition}});
+  const HttpReply answer =
+      co_await HttpRequest::Get(Defines::BaseUrl() + Defines::GetPictureBooks + "?" + query, main.TestToken);
+  if (!answer.ok()) {
+    LogError("服务端请求异常======================{}", answer.error);
+    co_return ErrorQuit(fmt::format("网络异常({})", answer.status));
+  }
+  auto reply = download::ReadReply(answer.body);
+  if (!reply) co_return ErrorQuit("网络数据异常(Title)");
+  main.jsonText = answer.body;
+  if (!reply->data.copyright.isNull()) versionNo = reply->data.copyright;
+  std::vector<TestDetails> books = reply->data.gameDetailsVOList;
+  for (TestDetails& book : books) download::ReadContent(book);
+  booksIndex = SortWithIndex(books);
+
+  const std::string folder = CoverFolder(main.versionName, main.themeId);
+  download::Manifest listed(folder), covers(folder);
+  for (int position = 0; TestDetails & book : books) {
+    model::ImageFile& cover = book.quesContents.bookCover;
+    cover.localPath = "";
+    const bool taken = kind != Shelf::Ordinary || OnShelf(book, main.versionName, main.currVer, curr_MaxMonth);
+    if (taken && !cover.url.isNull()) {
+      listed.Add(CoverKey(position, cover.name), cover);
+    }
+    ++position;
+  }
+  for (const download::File& file : listed.files()) covers.Add(file);
+  main.testDetails = std::move(books);
+  download::Job job({.manifest = std::move(covers), .width = download::Width::AllAtOnce});
+  co_await job.Fetch();
+  co_await CreatBooks();
+}
+
+// A failed request, or a year without challenge entries, leaves the boards without grey covers.
+Routine NewBookShelfManager::GetGameCover() {
+  const std::string query = FormEncode({{"version", main.versionName}, {"themeId", main.themeId}});
+  const HttpReply answer =
+      co_await HttpRequest::Get(Defines::BaseUrl() + Defines::GetGameCover + "?" + query, main.TestToken);
+  if (!answer.ok()) LogError("服务端请求异常======================{}", answer.error);
+  const auto reply = Json::Parse(answer.ok() ? answer.body : "");
+  std::vector<Cover> listed;
+  if (reply) {
+    for (const Json& each : (*reply)["data"].items()) {
+      listed.push_back({each["gameMonth"].text(), static_cast<int>(each["weekId"].integer()), each["gameCover"].text(),
+                        each["startMonth"].text()});
+    }
+  }
+  const auto highest = HighestAge(tempMonthAgeYear);
+  const auto editionMonths = main.version_month.find("3");
+  if (main.isStartChallengBookMonth) {
+    covers = highest ? LaterChallengeCovers(std::move(listed), *highest, main.currVer.years) : std::vector<Cover>();
+  } else if (editionMonths != main.version_month.end() && !editionMonths->second.empty()) {
+    covers = LaterCovers(std::move(listed), curr_MaxMonth);
+  }
+  if (covers.empty()) Log("没有履历");
+  coversIsDone = true;
+}
+
+Routine NewBookShelfManager::CreatBooks() {
+  co_await Until([this] { return coversIsDone; });
+  const std::string& edition = main.versionName;
+  const auto highest = HighestAge(tempMonthAgeYear);
+  const std::vector<int>& years = main.currVer.years;
+  std::vector<int> chosen;
+  for (int position = 0; const TestDetails& book : main.testDetails) {
+    bool taken = false;
+    if (kind != Shelf::Ordinary) {
+      taken = true;
+    } else if (edition == "3" && main.isStartChallengBookMonth) {
+      taken = highest && book.gameMonth <= *highest && !years.empty() && book.startMonth >= years.front() &&
+              book.startMonth <= years.back();
+    } else if (edition == "3") {
+      taken = book.gameMonth <= curr_MaxMonth;
+    } else {
+      taken = std::ranges::find(years, book.gameMonth) != years.end() && book.gameMonth <= curr_MaxMonth;
+    }
+    if (taken) chosen.push_back(position);
+    ++position;
+  }
+  if (edition == "4" && kind == Shelf::Ordinary) {
+    levelProgress.forBookDexDetails.clear();
+    for (int position : chosen) levelProgress.forBookDexDetails.push_back(main.testDetails[position]);
+  }
+  const bool withCovers = edition == "3" && kind == Shelf::Ordinary;
+  const Boards boards = FillBoards(chosen, withCovers ? static_cast<int>(covers.size()) : 0, withCovers);
+  page = boards.pages;
+  boardCount = boards.boards.size();
+  curr_page = 1;
+
+  if (boardRows) boardRows->Destroy();
+  Builder content(*shelfContent);
+  auto column =
+      content.Child(fmt::format("Boards{}", Get<Clock>().frame()), {.anchor = Anchor::Top, .size = {kAreaSize.x, 0}});
+  for (int number = 0; const std::vector<Slot>& slots : boards.boards) {
+    auto board = column.Child(fmt::format("Board{}", number), {.anchor = Anchor::Top,
+                                                               .at = {0, -number * (kBoardHeight + kBoardSpacing)},
+                                                               .size = {kAreaSize.x, kBoardHeight},
+                                                               .pivot = Vec2{0.5f, 1}});
+    ShowWhenLoaded(board.Image("Shelf", {.anchor = Anchor::Bottom, .size = {kAreaSize.x * 0.98f, kPlankHeight}}),
+                   LoadResources::ins().holder);
+    const float across = slots.size() * kBookSize.x + (slots.empty() ? 0 : (slots.size() - 1) * kBookSpacing);
+    auto group =
+        board.Child("BookGroup", {.anchor = Anchor::Bottom, .at = {0, kBookFoot}, .size = {across, kBookSize.y}});
+    for (int place = 0; const Slot& slot : slots) {
+      BuildItem(group, place);
+      Node& item = *group.node().children().back();
+      item.position = {-across / 2 + kBookSize.x / 2 + place * (kBookSize.x + kBookSpacing), 0};
+      item.Get<NewBookItem>()->Init(slot.number, *this, slot.kind == Slot::Cover ? covers.at(slot.cover).gameCover : "",
+                                    kind == Shelf::Periphery, kind == Shelf::Classified);
+      ++place;
+    }
+    ++number;
+  }
+  surplusY = 2 * (kBoardHeight + kBoardSpacing);
+  // One board sits in the middle of the window; two fill it.
+  const float top = boardCount == 1 ? -(kBoardHeight + kBoardSpacing) / 2 : 0;
+  column.node().position = {0, top};
+  boardRows = column;
+  co_await NextFrame();
+  TurnToPage();
+  UpdateBtnStatus();
+  loading->SetActive(false);
+  versionSelect->interactable = kind != Shelf::Classified;
+  // Guests and the oldest editions have no periphery shelf.
+  const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
+  Periphery->node().SetActive(offersPeriphery);
+  Periphery->interactable = true;
+  PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
+}
+
+// A press turns one page at most, and only when it first goes further up or down than sideways.
+void NewBookShelfManager::OnSwipe(Vec2 moved) {
+  if (raycastStatus || swipeSpent || glm::length(moved) <= Tools::ScreenWidth() * kSwipeShare) return;
+  swipeSpent = true;
+  if (std::abs(moved.x) >= std::abs(moved.y)) return;
+  moved.y > 0 ? NextPage() : PreviousPage();
+}
+
+void NewBookShelfManager::NextPage() {
+  DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
+  if (curr_page == page || boardCount <= 2) return;
+  Turn(1);
+}
+
+void NewBookShelfManager::PreviousPage() {
+  DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
+  if ((curr_page == 1 && page > 1) || boardCount <= 2) return;
+  Turn(-1);
+}
+
+void NewBookShelfManager::Turn(int pages) {
+  StartRoutine(LimitTime());
+  raycast->SetActive(true);
+  raycastStatus = true;
+  tween::MoveY(boardRows, boardRows->position.y + surplusY * pages, kTurnSeconds).OnComplete(*this, [this, pages] {
+    curr_page += pages;
+    raycast->SetActive(false);
+    raycastStatus = false;
+    UpdateBtnStatus();
+  });
+}
+
+void NewBookShelfManager::TurnToPage() {
+  const auto target = PageToReturnTo(levelProgress.enterBookPage, kind != Shelf::Ordinary, main.currVer);
+  if (!target || *target <= 1 || *target > page) return;
+  curr_page = *target;
+  raycast->SetActive(true);
+  raycastStatus = true;
+  tween::MoveY(boardRows, boardRows->position.y + surplusY * (curr_page - 1), kTurnSeconds).OnComplete(*this, [this] {
+    raycast->SetActive(false);
+    raycastStatus = false;
+    UpdateBtnStatus();
+  });
+}
+
+void NewBookShelfManager::UpdateBtnStatus() {
+  const Arrows shown = ArrowsFor(curr_page, page, boardCount);
+  pre->node().SetActive(shown.pre);
+  next->node().SetActive(shown.next);
+}
+
+Routine NewBookShelfManager::LimitTime() {
+  pre->interactable = next->interactable = false;
+  co_await Seconds(kArrowRest);
+  pre->interactable = next->interactable = true;
+}
+
+void NewBookShelfManager::ErrorQuit(const std::string& error) {
+  LogError("{}", error);
+  const Handle<ExitPanel> exitPanel = ExitPanel::Instance();
+  DispatchUIEvent(UIEventCode::QuitShowAni);
+  if (!exitPanel) return;
+  exitPanel->quitTtext->text = "网络错误...\n" + error;
+  exitPanel->cancelBtn->node().SetActive(false);
+}
+
+void NewBookItem::OnCreate() {
+  BindUIEvent({UIEventCode::BookDownLoading, UIEventCode::CloseBookshelfGuide});
+  GetMainInfo();
+  node().Get<Button>()->onClick.Connect(*this, [this] { OnTap(); });
+}
+
+void NewBookItem::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
+  if (eventCode == UIEventCode::BookDownLoading) locked = data.Or(false);
+  if (eventCode == UIEventCode::CloseBookshelfGuide && index == 0) {
+    finger->node().SetActive(false);
+    twinkle.Kill();
+  }
+}
+
+// The first visit shows a hand on the first book, and never again, whether or not the child tapped.
+void NewBookItem::HandTwinkle() {
+  if (Prefs().Has(kGuideKey)) return;
+  finger->node().SetActive(true);
+  twinkle = tween::Sequence(*this)
+                .Append(tween::Fade(finger, 0, kGuideBlink))
+                .Append(tween::Fade(finger, 1, kGuideBlink))
+                .Loops(kForever)
+                .Delay(kGuideDelay);
+  Prefs().SetString(kGuideKey, "");
+}
+
+void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, const std::string& url, bool periphery,
+                       bool classify) {
+  index = position;
+  shelfManager = shelf;
+  isPeriphery = periphery;
+  isClassify = classify;
+  if (index == 0) HandTwinkle();
+  if (index >= kFirstPlaceholder || !main.HasQuestion(index)) {
+    img->color = kWhite;
+    ShowWhenLoaded(img, LoadResources::ins().BookLock);
+    if (main.versionName == "3" && !url.empty()) {
+      HttpRequest::Instance().GetLocalTexture2D(url, {*this, [this](const TextureRef& texture) {
+                                                        if (!texture) return;
+                                                        img->SetSprite(Tools::CreateSprite(texture));
+                                                        img->color = kLockedCover;
+                                                        block->node().SetActive(true);
+                                                      }});
+    }
+    return;
+  }
+  bookId = main.testDetails[index].id;
+  StartRoutine(WaitLoad());
+}
+
+Routine NewBookItem::WaitLoad() {
+  const model::ImageFile& cover = main.testDetails[index].quesContents.bookCover;
+  HttpRequest::Instance().GetLocalTexture2D(cover.localPath, cover.size,
+                                            {*this, [this](const TextureRef& texture) {
+                                               img->SetSprite(Tools::CreateSprite(texture));
+                                               img->color = kWhite;
+                                             }});
+  co_await Seconds(0.1f);
+  ShowMarks();
+}
+
+// Whatever order the cover and the lists come in: a book that was read to the end has the badge, and one that has
+// never been opened is new, which the periphery shelf does not say.
+void NewBookItem::ShowMarks() {
+  const bool special = isPeriphery || isClassify;
+  const std::string theme = isPeriphery  ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
+                            : isClassify ? ClassifiedTheme(main.serverType)
+                                         : main.themeId;
+  const std::string readKey =
+      fmt::format("{}_{}_{}_{}_{}_BookDexHaveRead", special ? kSpecialEdition : main.versionName, theme, main.webID,
+                  main.nickName, bookId);
+  levelProgress.alreadReadbookIdList = StoredList("AlreadyRead");
+  const bool finished = Lists(levelProgress.alreadReadbookIdList, fmt::format("{}_{}", main.webID, bookId));
+  read->node().SetActive(finished);
+  if (isClassify) {
+    // The classified shelf's badge tells the book's kind.
+    const LoadResources& art = LoadResources::ins();
+    const std::string& modal = main.testDetails[index].modalName;
+    const Sprite* star = modal == "1" ? &art.star1 : modal == "2" ? &art.star2 : modal == "3" ? &art.star3 : nullptr;
+    newImg->node().SetActive(star != nullptr);
+    if (!star) return;
+    newImg->SetSprite(*star);
+    newImg->SetNativeSize();
+    newImg->node().anchorMin = newImg->node().anchorMax = {0.5f, 0.5f};
+    newImg->node().position = kStarAt;
+    return;
+  }
+  newImg->node().SetActive(!finished && !isPeriphery && !Lists(StoredList("BookDexHaveRead"), readKey));
+}
+
+void NewBookItem::OnTap() {
+  if (locked) return;
+  if (index >= kFirstPlaceholder) return DispatchUIEvent(UIEventCode::ShowErrorText, kNotOpen);
+  const int page = shelfManager ? shelfManager->curr_page : 1;
+  levelProgress.enterBookPage = isPeriphery || main.isClassifyBook
+                                    ? std::to_string(page)
+                                    : fmt::format("{}_{}_{}", main.currVer.version,
+                                                  main.currVer.years.empty() ? 0 : main.currVer.years.front(), page);
+  const TestDetails& book = main.testDetails[index];
+  levelProgress.currMonth = book.gameMonth;
+  DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
+  if (shelfManager && index < std::ssize(shelfManager->booksIndex))
+    levelProgress.currBookIndex = shelfManager->booksIndex[index];
+  main.bookID = std::to_string(book.id);
+  main.mainTitle = book.quesContents.mainTitle;
+  main.bookName = book.quesContents.bookTitle;
+  audioManager.PlayAudio(SoundEnum::ClickAudio);
+  levelProgress.CurrQuesIndex = index + 1;
+  node().Add<DownLoadBooks>().Init(index, true, isPeriphery);
+  DispatchUIEvent(UIEventCode::BookDownLoading, true);
+  audioManager.StopBGM();
+}
+
+}  // namespace tumbo

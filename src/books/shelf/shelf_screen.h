@@ -1,0 +1,101 @@
+// The book shelf: the books of one edition and publication year on boards of five, two boards a page. The child
+// picks the edition and year in a dropdown, turns pages with the arrows or a swipe, taps a book to have it downloaded
+// and opened, and leaves with the close button.
+#pragma once
+
+#include "books/shelf/book_files.h"
+#include "books/shelf/shelf_rules.h"
+#include "core/screen.h"
+#include "engine/graphics/image.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/toggle.h"
+
+namespace tumbo {
+
+class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
+ public:
+  static void Build(Node& root);
+
+  void NextPage();
+  void PreviousPage();
+  // The books of the chosen entry stand on their boards.
+  bool isBuilt() const { return boardRows && !loading->active(); }
+  // An entry of the dropdown was picked.
+  void Listener(int value);
+
+  int curr_page = 1;
+  // For each book of Main::testDetails, its place in the list as the server sent it.
+  std::vector<int> booksIndex;
+  bool raycastStatus = false;
+
+  Handle<Button> close, pre, next, PeripheryShop, copyRight;
+  // The copyright notice of the book list, shown over the shelf.
+  Handle<Node> copyRightPanel;
+  Handle<Text> copyRightText;
+  Handle<Toggle> Periphery;
+  Handle<Dropdown> versionSelect;
+  // The boards of the current build move within the content as pages turn.
+  Handle<Node> shelfContent, boardRows, loading, raycast;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
+
+ private:
+  void APPEnterBookShelf();
+  void OnPeripheryChanged(bool isOn);
+  void UpdateSelect();
+  Routine Request();
+  Routine GetGameCover();
+  Routine CreatBooks();
+  void Turn(int pages);
+  void TurnToPage();
+  void UpdateBtnStatus();
+  Routine LimitTime();
+  void ErrorQuit(const std::string& error);
+  void OnSwipe(Vec2 moved);
+
+  std::vector<books::Entry> annuals;
+  std::map<int, std::vector<std::string>> challengeYears;
+  std::vector<std::string> tempMonthAgeYear;
+  std::vector<books::Cover> covers;
+  bool coversIsDone = true;
+  std::string versionNo;
+  // Which shelf is shown: the ordinary one of the dropdown's entry, or a special one of edition "7".
+  books::Shelf kind = books::Shelf::Ordinary;
+  books::Entry shown;
+  int curr_MaxMonth = 0, page = 1;
+  size_t boardCount = 0;
+  float surplusY = 0;
+  bool swipeSpent = false;
+};
+
+// One book on a board, or a place that is not open yet.
+class NewBookItem : public SingletonBaseUI<NewBookItem> {
+ public:
+  // `url` is the picture of a month to come, shown grey.
+  void Init(int index, Handle<NewBookShelfManager> shelfManager, const std::string& url, bool isPeriphery,
+            bool isClassify);
+
+  int index = -1, bookId = 0;
+  Handle<Image> img, newImg, read, block, finger;
+
+ protected:
+  void OnCreate() override;
+  void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
+
+ private:
+  Routine WaitLoad();
+  void ShowMarks();
+  void OnTap();
+  void HandTwinkle();
+
+  Handle<NewBookShelfManager> shelfManager;
+  bool isPeriphery = false, isClassify = false, locked = false;
+  Tween twinkle;
+};
+
+}  // namespace tumbo

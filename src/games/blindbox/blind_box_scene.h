@@ -1,0 +1,8 @@
+// The blind-box cards: the scene that their loader opens, with its screen and three pages.
+#pragma once
+
+namespace tumbo {
+
+void RegisterBlindBox();
+
+}  // namespace tumbo

@@ -1,0 +1,123 @@
+// The game scene that the loader opens for every letter or pinyin level. It shows the canvas of the level's game.
+#include "assets/load_resources.h"
+#include "core/tools.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scenes.h"
+#include "games/letter/airship_choice.h"
+#include "games/letter/airship_hub.h"
+#include "games/letter/biscuit_game.h"
+#include "games/letter/letter_games.h"
+#include "games/letter/letter_theme.h"
+#include "games/letter/song_game.h"
+#include "ui/letter_audio.h"
+#include "ui/walking_map.h"
+
+namespace tumbo {
+namespace {
+
+enum class LevelGame { None, Biscuits, Airship, Song };
+
+LevelGame GameOfSubType(std::string_view subType) {
+  if (IsOneOf(subType, "1", "11", "18")) return LevelGame::Biscuits;
+  if (IsOneOf(subType, "2", "3", "4", "5", "12", "13", "14", "15", "19", "20", "21", "22")) return LevelGame::Airship;
+  if (IsOneOf(subType, "6", "16", "23")) return LevelGame::Song;
+  return LevelGame::None;
+}
+
+// Shows the canvas that the level's sub-type names. A sub-type outside the table leaves every canvas hidden.
+class LetterManager : public SingletonBaseUI<LetterManager> {
+ public:
+  Handle<Node> canvas_Biscuit, canvas_AirRecord, GameCanvas_lettersong;
+
+ protected:
+  void OnCreate() override {
+    GetMainInfo();
+    switch (GameOfSubType(testDetail().subType)) {
+      case LevelGame::Biscuits:
+        return canvas_Biscuit->SetActive(true);
+      case LevelGame::Airship:
+        return canvas_AirRecord->SetActive(true);
+      case LevelGame::Song:
+        return GameCanvas_lettersong->SetActive(true);
+      case LevelGame::None:
+        return;
+    }
+  }
+};
+
+// The return button of the game scene, which opens the pause window's quit panel.
+class LetterGameUIControl : public SingletonBaseUI<LetterGameUIControl> {
+ public:
+  Handle<Button> ReturnBtn, LoadReturnBtn;
+  float offsetY = -60;
+
+ protected:
+  void OnCreate() override {
+    GetMainInfo();
+    if (!Tools::IsPhone()) ReturnBtn->node().position = {ReturnBtn->node().position.x, offsetY};
+    StartRoutine(LoadSprites());
+  }
+  void OnStart() override {
+    const auto quit = [] { DispatchUIEvent(UIEventCode::LogicFourShowPauseWindow, false); };
+    ReturnBtn->onClick.Connect(*this, quit);
+    const bool biscuits = GameOfSubType(testDetail().subType) == LevelGame::Biscuits;
+    ReturnBtn->node().SetActive(!biscuits);
+    if (biscuits && LoadReturnBtn) LoadReturnBtn->onClick.Connect(*this, quit);
+  }
+
+ private:
+  Routine LoadSprites() {
+    auto& art = LoadResources::ins();
+    co_await Loaded(art.returnBtn);
+    ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
+    if (!LoadReturnBtn) co_return;
+    co_await Loaded(art.btn_return);
+    LoadReturnBtn->node().Get<Image>()->SetSprite(art.btn_return);
+  }
+};
+
+LetterGameUIControl& AddReturnButton(Builder canvas) {
+  const auto controls = canvas.Child("UIControl", kFill);
+  auto& ui = controls.Add<LetterGameUIControl>();
+  ui.ReturnBtn = controls.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
+  return ui;
+}
+
+ClipRef SceneClip(std::string_view name) { return PackagedClip(fmt::format("letterbiscuit/{}", name)); }
+
+void BuildLetterGameScene(Builder scene) {
+  const auto canvas = scene.Canvas("GameCanvas");
+  canvas.node().tag = "Canvas";
+  auto& sounds = canvas.Add<LetterAudio>();
+  for (int clip = 0; clip <= 6; ++clip) sounds.AudioClipArray.push_back(SceneClip(fmt::format("clip{}", clip)));
+  for (int clip = 0; clip < 4; ++clip)
+    sounds.AudioClipNoviceGuidance.push_back(SceneClip(fmt::format("guide{}", clip)));
+  auto& manager = canvas.Add<LetterManager>();
+  manager.canvas_Biscuit = BuildBiscuitCanvas(canvas);
+  manager.canvas_AirRecord = BuildAirshipChoiceCanvas(canvas);
+  manager.GameCanvas_lettersong = BuildSongCanvas(canvas);
+
+  auto& ui = AddReturnButton(canvas);
+  manager.GameCanvas_lettersong->GetBelow<MainGameLetterSong>()->ReturnBtn = ui.ReturnBtn->node();
+  ui.LoadReturnBtn = Builder(*manager.canvas_Biscuit)
+                         .Button("LoadReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
+  Instantiate("PauseWindow", canvas);
+  Instantiate("AlertPanel", canvas);
+}
+
+}  // namespace
+
+void AddLetterReturnButton(Builder canvas) { AddReturnButton(canvas); }
+
+void RegisterLetterGames() {
+  Scenes& scenes = Get<Scenes>();
+  scenes.Register(std::string(kLetterMap.scene), [](Builder scene) { BuildWalkingMap(scene, kLetterMap); });
+  scenes.Register(std::string(kPinyinMap.scene), [](Builder scene) { BuildWalkingMap(scene, kPinyinMap); });
+  scenes.Register(std::string(kLetters.gameScene), BuildLetterGameScene);
+  scenes.Register(std::string(kPinyin.gameScene), BuildLetterGameScene);
+  for (const LetterTheme* theme : {&kLetters, &kPinyin}) {
+    scenes.Register(std::string(theme->hubScene), BuildAirshipHubScene);
+  }
+}
+
+}  // namespace tumbo

@@ -1,0 +1,70 @@
+// What sets the pinyin theme apart from the letter theme. Every screen of the family is built once and reads its
+// differences here.
+#pragma once
+
+#include <string_view>
+
+#include "core/sound_enum.h"
+#include "reporting/up_load_active.h"
+#include "ui/walking_map.h"
+
+namespace tumbo {
+
+struct LetterTheme {
+  const MapTheme& map;
+  std::string_view gameScene;  // Where the loader opens every level.
+  std::string_view gameName;   // "字母游戏" in the reports.
+  const PromotionTask& activity;
+  // The usage event's level is the game's code, not the map's level.
+  bool reportsGameCode = false;
+  // The biscuit game's closing voices, one drawn at random, and the wait after them.
+  std::array<SoundEnum, 2> biscuitEndings;
+  float biscuitEndingSeconds = 0;
+
+  std::string_view hubScene;
+  // The scenes after the airship, by the game it leads to; none for the first.
+  std::array<std::string_view, 5> gamesAfterHub;
+  std::string_view shipNoticeKey, songNoticeKey;
+  // The hub hands its letter pools to the game after it.
+  bool handsOverPools = false;
+  // The take-off needs the craft to have this animation.
+  std::string_view takeoffCheck;
+  // Each take starts with a second of silence.
+  bool silentLeadIn = false;
+};
+
+inline constexpr LetterTheme kLetters{
+    .map = kLetterMap,
+    .gameScene = "LetterBiscuitsMain1",
+    .gameName = "字母游戏",
+    .activity = promotion::kLetters,
+    .biscuitEndings = {SoundEnum::endgameSound1, SoundEnum::endgameSound2},
+    .biscuitEndingSeconds = 1.2f,
+    .hubScene = "LetterAirshipMain",
+    .gamesAfterHub = {"", "LetterBridgeMain", "PenaltykickChoice", "LetterBalloonMain", "LetterAdventureMain"},
+    .shipNoticeKey = "RecordRequestWordShipStore",
+    .songNoticeKey = "RecordRequestWordStore",
+    .handsOverPools = true,
+    .takeoffCheck = "appear",
+    .silentLeadIn = true,
+};
+
+inline constexpr LetterTheme kPinyin{
+    .map = kPinyinMap,
+    .gameScene = "PhoneticGame",
+    .gameName = "拼音游戏",
+    .activity = promotion::kPinyin,
+    .reportsGameCode = true,
+    .biscuitEndings = {SoundEnum::phonetic_endgameSound1, SoundEnum::phonetic_endgameSound1},
+    .biscuitEndingSeconds = 1.6f,
+    .hubScene = "PhoneticAirshipGame",
+    .gamesAfterHub = {"", "PhoneticBridgeGame", "PenaltykickChoice", "PhoneticBalloomGmae", "PhoneticAdventureGame"},
+    .shipNoticeKey = "RecordRequestphoneticShipStore",
+    .songNoticeKey = "RecordRequestphoneticStore",
+    .takeoffCheck = "idle",
+};
+
+// By the theme of the run.
+const LetterTheme& CurrentLetterTheme();
+
+}  // namespace tumbo

@@ -1,0 +1,625 @@
+#include "games/logicfour/logic_four_list.h"
+
+#include "assets/load_resources.h"
+#include "core/http_request.h"
+#include "core/paths.h"
+#include "core/tools.h"
+#include "download/loader.h"
+#include "download/theme_query.h"
+#include "engine/base/strings.h"
+#include "engine/io/store.h"
+#include "engine/scene/scenes.h"
+#include "games/logicfour/map_pictures.h"
+#include "games/logicfour/row_panels.h"
+#include "games/logicfour/story_player.h"
+#include "ui/hand_back.h"
+#include "ui/palette.h"
+
+namespace tumbo {
+
+using namespace logicfour;
+
+namespace {
+
+constexpr int kSkinMarks = 8;
+constexpr float kBob = 50, kBobSeconds = 1;
+constexpr float kFireworksWait = 2;
+constexpr int kUnreleased = 299909;
+constexpr char kVoiceFolder[] = "Sound/LogicFour/";
+constexpr const char* kVoices[] = {"intoList", "End1_11",  "End12_21_1", "End12_21_2", "End22_31",
+                                   "End32_41", "End42_51", "End52_61",   "newMapHint", "getSkin"};
+
+// The icons' places along the path, on a phone's screen of reference.
+constexpr Vec2 kIcons[kIconsPerPage] = {{-800, -250}, {-590, -120}, {-380, -250}, {-170, -120}, {40, -250},
+                                        {250, -120},  {460, -250},  {670, -120},  {880, -250},  {880, 20}};
+constexpr Vec2 kGuide{-1010, -120}, kIconSize{190, 190};
+
+std::string MonthOf(const Main& main, int entry) {
+  return entry >= 0 && static_cast<size_t>(entry) < main.testDetails.size()
+             ? std::to_string(main.testDetails[static_cast<size_t>(entry)].gameMonth)
+             : "";
+}
+
+}  // namespace
+
+std::string StorySeenKey(const Main& main, int page, bool previewMode, int passLevel) {
+  const std::string prefix = fmt::format("Story_{}_{}_{}_", main.webID, main.versionName, main.themeId);
+  if (previewMode) return prefix + std::to_string(page);
+  const int block = passLevel / kIconsPerPage;
+  return prefix + std::to_string(block) + "_" + MonthOf(main, block);
+}
+
+void LogicFourListManager::BuildScene(Builder scene) {
+  const auto canvas = scene.Canvas("GameCanvas");
+  canvas.node().tag = "Canvas";
+  const auto panel = canvas.Child("GameMainPanel", kFill);
+  auto& map = panel.Add<LogicFourListManager>();
+  map.bg = panel.Image("bg", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
+  map.bg->color = kWhite;
+  const auto path = panel.Child("Path");
+  for (int i = 0; i < kIconsPerPage; ++i) {
+    const Vec2 from = i == 0 ? kGuide : kIcons[i - 1];
+    map.progress.push_back(
+        path.Image(fmt::format("progress{}", i), {.at = (from + kIcons[i]) / 2.f, .size = {90, 90}, .hidden = true}));
+  }
+  const auto levels = panel.Child("Levels");
+  map.guideLevel =
+      levels.Button("guideLevel", {.at = kGuide, .size = kIconSize * 1.1f, .hidden = true}).node().Get<Image>();
+  map.guideArrow = levels.Image("guideArrow", {.at = kGuide + Vec2(0, 150), .size = {110, 110}, .hidden = true});
+  for (int i = 0; i < kIconsPerPage; ++i) {
+    const auto icon = levels.Button(fmt::format("level{}", i), {.at = kIcons[i], .size = kIconSize});
+    icon->interactable = false;
+    map.levelList.push_back(icon.node().Get<Image>());
+  }
+  for (int i = 0; i <= kIconsPerPage; ++i) {
+    const Vec2 at = i < kIconsPerPage ? kIcons[i] + Vec2(0, 160) : Vec2(1040, 160);
+    map.arrowList.push_back(levels.Image(fmt::format("arrow{}", i), {.at = at, .size = {110, 110}, .hidden = true}));
+  }
+  for (int e = 0; e < kSkinMarks; ++e) {
+    map.skinPreviewList.push_back(
+        levels.Image(fmt::format("skinMark{}", e), {.at = kIcons[e] + Vec2(70, 80), .size = {90, 90}, .hidden = true}));
+  }
+  map.yanhua = panel.With<SkeletonView>("yanhua", {.anchor = Anchor::BottomLeft});
+  map.next = panel.Button("next", {.anchor = Anchor::Right,
+                                   .at = {-115, 0},
+                                   .size = {150, 150},
+                                   .pivot = Vec2(0.5f, 0.5f),
+                                   .angle = 180,
+                                   .hidden = true});
+  map.previous = panel.Button("previous", {.anchor = Anchor::Left, .at = {40, 0}, .size = {150, 150}, .hidden = true});
+  map.returnBtn =
+      panel.Button("returnBtn", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150}}, {.art = "ui/return"});
+  map.shop =
+      panel.Button("shop", {.anchor = Anchor::TopRight, .at = {-40, -40}, .size = {150, 150}}, {.art = "ui/circle"});
+  Builder(map.shop->node()).Text("Label", kFill, {.text = "积分", .size = 44, .color = palette::kInk});
+  map.integralRect =
+      panel.Image("integralRect", {.anchor = Anchor::TopRight, .at = {-220, -40}, .size = {300, 120}, .hidden = true},
+                  {.mode = ImageMode::Sliced});
+  map.integral =
+      Builder(map.integralRect->node()).Text("integral", kFill, {.text = "0", .size = 56, .color = palette::kInk});
+  const auto corner = panel.Row("StoryAndSkin", {.anchor = Anchor::BottomRight, .at = {-40, 40}, .size = {370, 160}},
+                                {.spacing = {50, 0}});
+  map.story = corner.Button("story", {.size = {160, 160}});
+  map.skin = corner.Button("skin", {.size = {160, 160}});
+  map.ad = AdvertStrip::Build(panel, {.showCode = "3", .gameName = "逻辑Four"});
+  map.skinShowPanel = panel.Child("skinShowPanel", {.anchor = Anchor::Fill, .hidden = true});
+  Builder(*map.skinShowPanel).Blocker("Shade", kFill, palette::kDim);
+  Builder(*map.skinShowPanel).Child("Mask", {.size = {900, 600}}).Image("Image", kFill, {.mode = ImageMode::Cover});
+  map.raycast = panel.Blocker("raycast", kFillHidden);
+
+  const auto dialogs = canvas.Child("Panels", kFill);
+  dialogs.Add<Canvas>().sortingOrder = overlay::kTutorial;
+  map.skinList = dialogs.Child("skinList", {.hidden = true});
+  SkinListPanel::Build(*map.skinList);
+  map.storyList = dialogs.Child("storyList", {.hidden = true});
+  StoryListPanel::Build(*map.storyList);
+  map.storyPanel = dialogs.Child("storyPanel", {.anchor = Anchor::Fill, .hidden = true});
+  map.storyList->Get<StoryListPanel>()->storyPanel = map.storyPanel;
+  const auto top = canvas.Child("Dialogs", kFill);
+  top.Add<Canvas>().sortingOrder = overlay::kDialog;
+  Instantiate("PauseWindow", top);
+}
+
+void LogicFourListManager::OnCreate() {
+  GetMainInfo();
+  Log("进入逻辑four列表===========");
+  integralRect->node().SetActive(false);
+  for (const char* name : kVoices) {
+    audioManager.GetAudioClip(Tools::StreamingAssetsPath(std::string(kVoiceFolder) + name + ".mp3"),
+                              {*this, [this, name](const ClipRef& clip) { voices[name] = clip; }});
+  }
+  StartRoutine(DressMap());
+  AdaptUI();
+  StartRoutine(GetGameList());
+  BindUIEvent({UIEventCode::AutoPlayAudio});
+  StartRoutine(CreatSpine());
+  audioManager.PlaySmallAgeBGM(Tools::StreamingAssetsPath(std::string(kVoiceFolder) + "bgm.mp3"));
+  guideLevel->node().Get<Button>()->onClick.Connect(*this, [this] { Click(0); });
+  ad->PostRequest5();
+  returnBtn->onClick.Connect(*this, [this] {
+    audioManager.PlayAudio(SoundEnum::dianjiSound);
+    DispatchUIEvent(UIEventCode::LogicFourShowPauseWindow, true);
+  });
+  next->onClick.Connect(*this, [this] { NextPage(); });
+  previous->onClick.Connect(*this, [this] { PreviousPage(); });
+  for (auto [button, panel] : {std::pair{story, storyList}, std::pair{skin, skinList}}) {
+    button->onClick.Connect(*this, [this, panel] {
+      audioManager.StopClipsWithoutBGM();
+      audioManager.PlayAudio(SoundEnum::ClickSound);
+      panel->SetActive(true);
+    });
+  }
+  shop->onClick.Connect(*this, [] {
+    Log("跳转商城");
+    ToShopApp(ShopMessage());
+  });
+  for (size_t i = 0; i < levelList.size(); ++i) {
+    levelList[i]->node().Get<Button>()->onClick.Connect(*this, [this, i] {
+      if (levelList[i]->node().Get<Button>()->interactable) Click(static_cast<int>(i) + 1);
+    });
+  }
+  raycast->SetActive(false);
+}
+
+void LogicFourListManager::AdaptUI() {
+  const float ratio = Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference;
+  const float spread = std::min(ratio, Tools::ScreenWidth() / 2340.f);
+  for (Node* group : {node().Find("Path"), node().Find("Levels")}) group->scale = Vec2(spread);
+  for (Handle<Button> button : {next, previous, story, skin, returnBtn, shop}) button->node().scale = Vec2(ratio);
+  yanhua->node().anchorMin = yanhua->node().anchorMax =
+      Tools::IsPhone() ? Vec2(0.7026762f, 0.30932f) : Vec2(0.8295118f, 0.3351145f);
+  ad->strip->scale = Vec2(ratio);
+  ad->strip->position = {0, ratio * ad->strip->size.y / 2};
+}
+
+Routine LogicFourListManager::DressMap() {
+  LoadResources& art = LoadResources::ins();
+  main.logicFirstEnter = true;
+  for (const auto& mark : skinPreviewList) mark->SetSprite({});
+  const std::string& edition = main.versionName;
+  if (const PageSet* first = PageSetOf(edition, 1)) {
+    co_await Loaded(art.*first->background);
+    if (!bg->sprite() || bg->sprite() == Sprite()) bg->SetSprite(art.*first->background);
+  }
+  co_await Loaded(art.returnBtn);
+  next->node().Get<Image>()->SetSprite(art.returnBtn);
+  previous->node().Get<Image>()->SetSprite(art.returnBtn);
+  if (const auto guide = GuideOpen(edition)) {
+    co_await Loaded(art.*guide);
+    guideLevel->SetSprite(art.*guide);
+  }
+  ShowWhenLoaded(integralRect, art.SelectItem_BG_Low);
+  co_await Loaded(art.storySp, art.skinSp);
+  story->node().Get<Image>()->SetSprite(art.storySp);
+  skin->node().Get<Image>()->SetSprite(art.skinSp);
+  main.logicFirstEnter = false;
+}
+
+Routine LogicFourListManager::CreatSpine() {
+  yanhua->SetEnabled(false);
+  co_await Loaded(LoadResources::ins().yanhua);
+  yanhua->SetData(LoadResources::ins().yanhua);
+  yanhua->SetEnabled(true);
+}
+
+Routine LogicFourListManager::GetGameList() {
+  const std::string query = ThemeQuery();
+  Log("传给服务端的参数==========={}", query);
+  for (const auto& icon : levelList) icon->color = kClear;
+  guideLevel->node().SetActive(false);
+  progress[0]->node().SetActive(false);
+  const HttpReply reply = co_await GetWithFreshToken(Defines::ToyGame + query);
+  if (!reply.ok()) co_return LogError("服务端请求异常======================{}", reply.error);
+  if (reply.body.empty()) co_return;
+  Log("列表刷新\n{}", reply.body);
+  StartRoutine(EnterGameInfo(reply.body));
+}
+
+Routine LogicFourListManager::EnterGameInfo(std::string text) {
+  const auto reply = download::ReadReply(text);
+  if (!reply) co_return LogError("网络数据异常(Title)");
+  const ResData& data = reply->data;
+  if (data.gameDetailsVOList.empty()) co_return LogError("网络数据异常(Content)");
+  main.integrals = data.integral;
+  integral->text = std::to_string(data.integral);
+  main.passedLevel = data.passedLevel;
+  skin2 = data.gameSkin2;
+  GetSkinPrev();
+  main.locatedLevel = data.locatedLevel;
+  const int entries = static_cast<int>(data.gameDetailsVOList.size());
+  numbers = MapProgress::From(main.levelNumber > 0 ? main.levelNumber : entries, ParseInt(data.passedLevel).value_or(0),
+                              ParseInt(data.locatedLevel).value_or(0));
+  main.SpecialThemeTwodata = data;
+  main.version = ParseInt(data.version).value_or(main.version);
+  main.unlockSkin = data.unlockSkin;
+  std::ranges::sort(main.unlockSkin);
+  if (levelProgress.getSkinList.empty()) levelProgress.getSkinList = main.unlockSkin;
+
+  const int p = numbers.passLevel;
+  if (p % kIconsPerPage == 8) StartRoutine(BackScenePlayAudio());
+  if (p > 0 && p % kIconsPerPage == 0 && levelProgress.currSceneMaxLevel == p && main.isLogicFourSuccess) {
+    raycast->SetActive(p != numbers.lockLevelMAX);
+    const std::string text = fmt::format("Yanhua_{}_{}_{}_{}_{}", main.webID, main.versionName, main.themeId,
+                                         MonthOf(main, numbers.mainPassLevel - 1), numbers.mainPassLevel);
+    if (Prefs().GetString("yanhua") != text) {
+      StartRoutine(LetFireworks());
+      Prefs().SetString("yanhua", text);
+      if (yanhua->data()) {
+        yanhua->Play("animation").OnComplete(*this, [this] { yanhua->PlayEmpty(1); });
+      }
+      Log("延时两秒");
+      co_await Seconds(kFireworksWait);
+    }
+  }
+  guideLevel->node().SetActive(false);
+  for (const auto& icon : levelList) icon->color = kClear;
+  for (const auto& marker : progress) marker->node().SetActive(false);
+  raycast->SetActive(false);
+
+  const PageChoice choice = EntryPage(numbers, levelProgress.currSceneMaxLevel, levelProgress.isCurrScene);
+  levelProgress.currSceneMaxLevel = choice.page;
+  for (const int page : choice.backgrounds) StartRoutine(PageBackground(page));
+  Log("levelProgress.currSceneMaxLevel ={}", levelProgress.currSceneMaxLevel);
+  co_await Until([this] { return allDone; });
+  ShowCurrPageSkinPreview();
+  main.testDetails = data.gameDetailsVOList;
+  co_await NextFrame();
+  StartRoutine(UpdateInfo());
+  StartRoutine(CloseSkinPreview());
+  if (const float wait = playHintAudio(); wait > 0) {
+    Log("等待{}", wait);
+    co_await Seconds(wait);
+  }
+  StartRoutine(ShowSkin());
+  AutoPlayCartoon();
+  co_await Until([this] { return storyEnd; });
+  const int shown = levelProgress.currSceneMaxLevel;
+  if (curr_Level() < main.levelNumber && shown + 1 < main.levelNumber && shown < numbers.lockLevelMAX) {
+    Log("预览  后台题目大于当前值,打开下一页按钮");
+    next->node().SetActive(true);
+  }
+}
+
+const Sprite* LogicFourListManager::PagePicture(int page, bool passed, int icon) const {
+  const PageSet* set = PageSetOf(main.versionName, page / kIconsPerPage);
+  if (!set) return nullptr;
+  const auto& icons = LoadResources::ins().*(passed ? set->passed : set->open);
+  const auto found = icons.find(icon);
+  return found == icons.end() ? nullptr : &found->second;
+}
+
+Routine LogicFourListManager::UpdateInfo() {
+  const int page = levelProgress.currSceneMaxLevel;
+  previous->node().SetActive(false);
+  next->node().SetActive(false);
+  if (levelProgress.isCurrScene || page < curr_Level()) {
+    levelProgress.previewMode = false;
+    Log("预览模式关闭");
+  }
+  // The skin the child chose last comes from the service only on the first drawing after the list was loaded.
+  if (const auto last = ParseInt(main.lastSkin); last && std::exchange(main.logicFourLastSkinFresh, false)) {
+    main.curr_skinID = *last;
+    Log("上次选中的皮肤={}", *last);
+  }
+  if (levelProgress.LastCursorPos == -1) levelProgress.LastCursorPos = curr_Level();
+  const PageDrawing drawing = DrawPage(numbers, page, levelProgress.isCurrScene, main.passedLevel == "0");
+  previous->node().SetActive(drawing.previous);
+  next->node().SetActive(drawing.next);
+  if (levelProgress.previewMode) {
+    Log("预览模式");
+    co_return co_await PreviewMode();
+  }
+  Log("非预览模式");
+  for (int i = 0; i < kIconsPerPage; ++i) {
+    Image& icon = *levelList[static_cast<size_t>(i)];
+    icon.SetSprite({});
+    const bool passed = drawing.icons[static_cast<size_t>(i)] == IconState::Passed;
+    if (PageSetOf(main.versionName, page / kIconsPerPage)) {
+      co_await Until([&] { return PagePicture(page, passed, i) != nullptr; });
+      icon.SetSprite(*PagePicture(page, passed, i));
+    }
+    icon.color = kWhite;
+  }
+  LoadResources& art = LoadResources::ins();
+  if (const PageSet* set = PageSetOf(main.versionName, page / kIconsPerPage)) {
+    co_await Loaded(art.*set->path);
+    for (const auto& marker : progress) marker->SetSprite(art.*set->path);
+  }
+  for (int i = 0; i < kIconsPerPage; ++i) {
+    levelList[static_cast<size_t>(i)]->node().Get<Button>()->interactable =
+        drawing.touchable[static_cast<size_t>(i)] && drawing.handlers;
+    progress[static_cast<size_t>(i)]->node().SetActive(drawing.markers[static_cast<size_t>(i)]);
+  }
+  for (const auto& arrow : arrowList) arrow->node().SetActive(false);
+  guideLevel->node().SetActive(drawing.guideIcon);
+  guideArrow->node().SetActive(drawing.guideArrow);
+  if (drawing.guideArrow) ArrowMove(*guideArrow);
+  if (drawing.arrow) {
+    Log("显示第{}个箭头", *drawing.arrow);
+    Image& arrow = *arrowList[static_cast<size_t>(std::min<int>(*drawing.arrow, kIconsPerPage))];
+    arrow.node().SetActive(true);
+    ArrowMove(arrow);
+  }
+  if (drawing.guidePassed) {
+    if (const auto passed = GuidePassed(main.versionName)) {
+      co_await Loaded(art.*passed);
+      guideLevel->SetSprite(art.*passed);
+    }
+  }
+}
+
+Routine LogicFourListManager::PreviewMode() {
+  const int page = levelProgress.currSceneMaxLevel;
+  for (int i = 0; i < kIconsPerPage; ++i) {
+    Image& icon = *levelList[static_cast<size_t>(i)];
+    icon.SetSprite({});
+    icon.node().Get<Button>()->interactable = false;
+    if (numbers.passLevel < page && page > kIconsPerPage) {
+      if (const PageSet* set = PageSetOf(page == 60 ? "6" : main.versionName, page / kIconsPerPage)) {
+        const auto& icons = LoadResources::ins().*set->open;
+        co_await Until([&] { return icons.contains(i); });
+        icon.SetSprite(icons.at(i));
+      }
+    }
+    icon.color = kWhite;
+  }
+  if (numbers.passLevel < page) {
+    for (const auto& marker : progress) marker->node().SetActive(false);
+  }
+}
+
+Routine LogicFourListManager::PageBackground(int page) {
+  const PageSet* set = PageSetOf(main.versionName, page / kIconsPerPage);
+  if (!set) co_return;
+  LoadResources& art = LoadResources::ins();
+  co_await Loaded(art.*set->background);
+  bg->SetSprite(art.*set->background);
+  if (!set->arrow) co_return;
+  co_await Loaded(art.*set->arrow);
+  for (const auto& arrow : arrowList) arrow->SetSprite(art.*set->arrow);
+  guideArrow->SetSprite(art.*set->arrow);
+}
+
+Routine LogicFourListManager::LetFireworks() {
+  for (const auto& icon : levelList) {
+    icon->SetSprite({});
+    icon->color = kWhite;
+  }
+  const int page = numbers.passLevel;
+  const PageSet* set = PageSetOf(main.versionName, page / kIconsPerPage);
+  if (!set) co_return ArrowMove(*arrowList.back());
+  LoadResources& art = LoadResources::ins();
+  co_await Loaded(art.*set->background);
+  bg->SetSprite(art.*set->background);
+  for (int i = 0; i < kIconsPerPage; ++i) {
+    co_await Until([&] { return PagePicture(page, true, i) != nullptr; });
+    levelList[static_cast<size_t>(i)]->SetSprite(*PagePicture(page, true, i));
+  }
+  co_await Loaded(art.*set->path);
+  const bool fromFirst = main.versionName != "6" || page == kIconsPerPage;
+  for (size_t i = fromFirst ? 0 : 1; i < progress.size(); ++i) {
+    progress[i]->SetSprite(art.*set->path);
+    progress[i]->node().SetActive(true);
+  }
+  arrowList.back()->node().SetActive(true);
+  ArrowMove(*arrowList.back());
+}
+
+Routine LogicFourListManager::BackScenePlayAudio() {
+  if (levelProgress.previewMode || main.versionName != "6") co_return;
+  const int p = numbers.passLevel;
+  if (p == 18) {
+    PlayVoice("End12_21_1");
+    co_await Seconds(VoiceLength("End12_21_1"));
+    co_return PlayVoice("End12_21_2");
+  }
+  constexpr std::pair<int, const char*> kEnds[] = {
+      {8, "End1_11"}, {28, "End22_31"}, {38, "End32_41"}, {48, "End42_51"}, {58, "End52_61"}};
+  for (const auto& [passed, voice] : kEnds) {
+    if (p == passed) PlayVoice(voice);
+  }
+}
+
+float LogicFourListManager::playHintAudio() {
+  const std::string key = main.webID + "_storePurchaseDate";
+  if (Prefs().GetString(key, "0") == main.PurchaseDate) return 0;
+  Prefs().SetString(key, main.PurchaseDate);
+  PlayVoice("newMapHint");
+  return VoiceLength("newMapHint");
+}
+
+void LogicFourListManager::PlayVoice(const std::string& name) {
+  if (const auto found = voices.find(name); found != voices.end() && found->second)
+    audioManager.PlayAudio(found->second);
+}
+
+float LogicFourListManager::VoiceLength(const std::string& name) const {
+  const auto found = voices.find(name);
+  return found != voices.end() && found->second ? found->second->length() : 0;
+}
+
+void LogicFourListManager::ArrowMove(Image& arrow) {
+  sequence.Kill();
+  const float ratio = Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference;
+  Node& node = arrow.node();
+  const float base = node.position.y;
+  sequence = tween::Sequence(arrow)
+                 .Append(tween::MoveY(node, base - kBob * ratio, kBobSeconds))
+                 .Append(tween::MoveY(node, base + kBob * ratio, kBobSeconds))
+                 .Loops(kForever);
+}
+
+void LogicFourListManager::Click(int index) {
+  const int level = LevelOfClick(curr_Level(), levelProgress.currSceneMaxLevel, index);
+  const size_t entry = static_cast<size_t>(level - 1);
+  if (entry >= main.testDetails.size()) return;
+  if (main.testDetails[entry].gameMonth == kUnreleased) {
+    return DispatchUIEvent(UIEventCode::ShowErrorText, "这个月的内容还没有开放哟");
+  }
+  audioManager.StopAllClips();
+  audioManager.PlayAudio(SoundEnum::dianjiSound);
+  raycast->SetActive(true);
+  levelProgress.CurrQuesIndex = level;
+  Log("levelProgress.CurrQuesIndex ==={}", level);
+  main.download = 1;
+  main.currentgamedown = main.testDetails[entry];
+  levelProgress.LastCursorPos = curr_Level();
+  LoadScene(static_cast<int>(SceneIndex::LoadScene));
+}
+
+void LogicFourListManager::NextPage() {
+  Log("lockLevelMAX =={}", numbers.lockLevelMAX);
+  const auto turn = logicfour::NextPage(numbers, levelProgress.currSceneMaxLevel, levelProgress.isCurrScene);
+  if (!turn) return DispatchUIEvent(UIEventCode::GameVersionNotExist, "内容暂未开放,获取新版APP查看是否有更新");
+  audioManager.PlayAudio(SoundEnum::changeSound);
+  levelProgress.currSceneMaxLevel = turn->page;
+  levelProgress.isCurrScene = turn->isCurrScene;
+  levelProgress.previewMode = !turn->isCurrScene;
+  Log("{}", levelProgress.previewMode ? "预览模式开启" : "预览模式关闭");
+  Log("currSceneMaxLevel=={}", turn->page);
+  Log("是否当前关{}", turn->isCurrScene);
+  next->interactable = false;
+  audioManager.StopClipsWithoutBGM();
+  LoadScene("LogicFourList");
+}
+
+void LogicFourListManager::PreviousPage() {
+  const PageTurn turn = logicfour::PreviousPage(numbers, levelProgress.currSceneMaxLevel);
+  audioManager.PlayAudio(SoundEnum::changeSound);
+  levelProgress.currSceneMaxLevel = turn.page;
+  levelProgress.isCurrScene = turn.isCurrScene;
+  Log("上一页 currSceneMaxLevel={}", turn.page);
+  Log("是否当前关{}", turn.isCurrScene);
+  previous->interactable = false;
+  audioManager.StopClipsWithoutBGM();
+  LoadScene("LogicFourList");
+}
+
+void LogicFourListManager::ExecuteUIEvent(UIEventCode code, const EventData&) {
+  if (code != UIEventCode::AutoPlayAudio) return;
+  storyEnd = true;
+  if (!storyList->active()) PlayVoice("intoList");
+}
+
+void LogicFourListManager::AutoPlayCartoon() {
+  const int page = levelProgress.currSceneMaxLevel;
+  const std::string key = StorySeenKey(main, page, levelProgress.previewMode, numbers.passLevel);
+  Log("{} {}", key, Prefs().Has(key));
+  if (Prefs().Has(key)) return;
+  const auto sort = StoryOfEntry(numbers, page, levelProgress.previewMode);
+  if (!sort) {
+    storyEnd = false;
+    return;
+  }
+  // A number that the stories do not reach has nothing to play.
+  if (*sort < 1 || static_cast<size_t>(*sort) > main.logicFourStoryDetails.size()) return;
+  if (!Get<Registry>().HasComponent(kStoryPlayer)) return Log("没有故事播放器,跳过故事");
+  storyEnd = false;
+  Log("故事详情没有缓存,播放");
+  storyPanel->SetActive(true);
+  StartRoutine(GuideSkinRecord(*sort));
+  StoryPlayer* player = storyPanel->Get<StoryPlayer>();
+  if (!player) player = dynamic_cast<StoryPlayer*>(AddLoader(kStoryPlayer, *storyPanel));
+  if (!player) return;
+  player->Init(*sort, true);
+  if (player->storyImg) player->storyImg->hitTarget = false;
+}
+
+Routine LogicFourListManager::GuideSkinRecord(int sort) {
+  HttpCall call = FormPost(Defines::BaseUrl() + Defines::GuideSkinRecord,
+                           {{"version", std::to_string(ParseInt(main.versionName).value_or(0))},
+                            {"themeId", std::to_string(ParseInt(main.themeId).value_or(0))},
+                            {"dataFlag", "1"},
+                            {"guideSort", std::to_string(sort)}});
+  call.timeout = 5;
+  const HttpReply reply = co_await Send(WithHeaders(Headers::FormPost, std::move(call)));
+  if (!reply.ok()) LogError("{}", reply.error);
+}
+
+void LogicFourListManager::GetSkinPrev() {
+  for (size_t i = 0; i < skin2.size(); ++i) {
+    model::ImageFile picture;
+    if (!ReadDocument(skin2[i].gameSkin2, &picture, JsonReader::Typed)) continue;
+    if (const auto level = ParseInt(skin2[i].unlockSkin)) {
+      unlockSkinDic[*level] = fmt::format("{}{}_skin_{}", Tools::path(""), i, std::string(picture.name));
+    }
+  }
+  allDone = true;
+}
+
+void LogicFourListManager::ShowCurrPageSkinPreview() {
+  const int page = levelProgress.currSceneMaxLevel;
+  const auto mark = [this](int level) -> Image* {
+    const int entry = level % kIconsPerPage - 2;
+    return entry >= 0 && entry < kSkinMarks ? &*skinPreviewList[static_cast<size_t>(entry)] : nullptr;
+  };
+  for (const auto& [level, path] : unlockSkinDic) {
+    if (level != 0 && page - kIconsPerPage <= level && level < page) {
+      if (Image* image = mark(level)) ShowWhenLoaded(*image, LoadResources::ins().smallSkin);
+    }
+  }
+  for (const int level : main.unlockSkin) {
+    const bool onPage = page == kIconsPerPage ? level <= kIconsPerPage : page - 9 <= level && level <= page;
+    if (level == 0 || !onPage || page % kIconsPerPage != 0) continue;
+    if (Image* image = mark(level)) {
+      image->node().SetActive(true);
+      Log("皮肤显示关卡 ={}", level % kIconsPerPage);
+    }
+  }
+}
+
+Routine LogicFourListManager::CloseSkinPreview() {
+  const HttpReply answer =
+      co_await GetWithFreshToken(std::string(Defines::GuideAndSkinNew) + ThemeQuery() + "&dataFlag=2");
+  const auto reply = answer.ok() ? download::ReadReply(answer.body) : Result<GameJsonModel>(Failure{""});
+  if (!reply) co_return;
+  const int page = levelProgress.currSceneMaxLevel;
+  for (const model::GuideAndSkin& won : reply->data.guideSkinList) {
+    const int level = won.unlockLevel;
+    if (level == 0) continue;
+    Log("已解锁皮肤==={}", level);
+    const bool onPage = page == kIconsPerPage ? level <= 9 : page - 9 <= level && level <= page - 1;
+    const int entry = level % kIconsPerPage - 2;
+    if (!onPage || entry < 0 || entry >= kSkinMarks) continue;
+    Log("已解锁皮肤关卡==={}", level % kIconsPerPage - 1);
+    skinPreviewList[static_cast<size_t>(entry)]->node().SetActive(false);
+  }
+}
+
+Routine LogicFourListManager::ShowSkin() {
+  const int level = levelProgress.CurrQuesIndex;
+  const std::string key = fmt::format("Skin_{}_{}_{}_{}_{}", main.webID, main.versionName, main.themeId,
+                                      MonthOf(main, numbers.passLevel / kIconsPerPage), level);
+  const int shown = Prefs().GetInt(key, 0);
+  Log("检查获得皮肤缓存=={},是否做过={},做过{}次", key, Prefs().Has(key), shown);
+  auto& list = levelProgress.getSkinList;
+  if (shown > 1 || list.empty()) co_return;
+  if (const auto zero = std::ranges::find(list, 0); zero != list.end()) list.erase(zero);
+  std::erase(list, levelProgress.LastGetSkinLevel);
+  if (main.skins.empty() || levelProgress.LastGetSkinLevel != level) co_return;
+  int index = 0;
+  for (size_t i = 0; i < main.unlockSkin.size(); ++i) {
+    if (main.unlockSkin[i] == levelProgress.LastGetSkinLevel) index = static_cast<int>(i);
+  }
+  // A skin without a picture shows no panel.
+  if (static_cast<size_t>(index) >= main.skins.size()) co_return;
+  const model::LogicFourSkin& won = main.skins[static_cast<size_t>(index)];
+  if (won.gameSkinImg.localPath.empty()) co_return;
+  Log("获得皮肤,开始展示");
+  skinShowPanel->SetActive(true);
+  Node& mask = *skinShowPanel->Find("Mask");
+  mask.scale = Vec2(Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference);
+  Image& picture = *mask.Find("Image")->Get<Image>();
+  PlayVoice("getSkin");
+  main.curr_skinID = levelProgress.LastGetSkinLevel;
+  HttpRequest::Instance().GetLocalTexture2D(won.gameSkinImg.localPath,
+                                            {*this, [&picture](const TextureRef& texture) {
+                                               if (texture) picture.SetSprite(Tools::CreateSprite(texture, true));
+                                             }});
+  co_await Seconds(VoiceLength("getSkin"));
+  skinShowPanel->SetActive(false);
+  picture.SetSprite({});
+  Prefs().SetInt(key, shown + 1);
+}
+
+}  // namespace tumbo

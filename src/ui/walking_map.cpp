@@ -1,0 +1,492 @@
+#include "ui/walking_map.h"
+
+#include <filesystem>
+
+#include "assets/load_resources.h"
+#include "core/paths.h"
+#include "core/theme_state.h"
+#include "core/tools.h"
+#include "engine/base/strings.h"
+#include "engine/io/store.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
+#include "reporting/up_load_bi_log.h"
+#include "reporting/up_load_crm.h"
+#include "ui/letter_audio.h"
+#include "ui/palette.h"
+#include "ui/theme_map_exits.h"
+
+namespace tumbo {
+
+using A = PreloadedArt;
+
+const MapTheme kLetterMap{
+    .scene = "GameLevelListNew",
+    .family = ThemeFamily::wordGame,
+    .levels = {&A::level0, &A::level1, &A::level2, &A::level3, &A::level4, &A::level5},
+    .downloadFolder = "/Download/lettergame/",
+    .gameName = "字母游戏",
+};
+
+const MapTheme kPinyinMap{
+    .scene = "PhoneticLevelList",
+    .family = ThemeFamily::phoneticGame,
+    .levels = {&A::phonetic_level0, &A::phonetic_level1, &A::phonetic_level2, &A::phonetic_level3, &A::phonetic_level4,
+               &A::phonetic_level5},
+    .downloadFolder = "/Download/phoneticgame/",
+    .gameName = "拼音游戏",
+    .airtogameBySubType = true,
+    .monthGatesNextLevel = true,
+    .advertStrip = true,
+};
+
+namespace map_rules {
+
+bool NextLevelOpens(int cleared, const Progress& progress) {
+  return cleared == kMaxLevel ||
+         (cleared < progress.entries && cleared < progress.levelNumber && !progress.nextUnreleased);
+}
+
+int LocatedAfter(int cleared, const Progress& progress) {
+  if (cleared == kMaxLevel) return kTreasureBox;
+  return NextLevelOpens(cleared, progress) ? cleared + 1 : cleared;
+}
+
+int BubblesHidden(bool ismove, int cleared, int located, const Progress& progress) {
+  if (!ismove || cleared >= progress.entries) return located - 1;
+  return NextLevelOpens(cleared, progress) ? located - 2 : located - 1;
+}
+
+}  // namespace map_rules
+
+namespace {
+
+constexpr Vec2 kDesign{2996, 1284};
+constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
+constexpr float kFirstWalkSeconds = 1.8f, kWalkSeconds = 3, kBurstSeconds = 0.8f, kClickSeconds = 1.3f;
+constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kCleanUpDelay = 0.2f;
+constexpr int kTurningLevel = 2;
+constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
+
+// The level icons along the path, the box last, and where the mascot stands at each.
+constexpr std::array<Vec2, 7> kIcons{
+    {{-420, 330}, {300, 330}, {-1000, -180}, {-330, -250}, {380, -220}, {1000, -60}, {860, 310}}};
+constexpr std::array<Vec2, 7> kStands{
+    {{-204, 189}, {500, 200}, {-800, -330}, {-130, -400}, {580, -370}, {1180, -210}, {680, 210}}};
+constexpr float kMascotScale = 0.7f;
+
+AirshiptoGame GameOfSubType(const std::string& subType) {
+  Log("模版类型===={}", subType);
+  const int type = ParseInt(subType).value_or(0);
+  constexpr int kFirstAirshipType = 19, kLastAirshipType = 22;
+  if (type < kFirstAirshipType || type > kLastAirshipType) return AirshiptoGame::gamedefault;
+  return static_cast<AirshiptoGame>(type - kFirstAirshipType + 1);
+}
+
+ClipRef MapClip(std::string_view name) { return PackagedClip(fmt::format("lettermap/{}", name)); }
+
+}  // namespace
+
+std::string gamelevelistMain::Key(std::string_view name) const {
+  return main.webID + main.versionName + main.themeId + std::string(name);
+}
+
+map_rules::Progress gamelevelistMain::ProgressNow() const {
+  const bool unreleased = theme.monthGatesNextLevel && main.HasQuestion(ClearedLevel) &&
+                          main.testDetails[ClearedLevel].gameMonth == map_rules::kUnreleasedMonth;
+  return {.entries = static_cast<int>(main.testDetails.size()),
+          .levelNumber = main.levelNumber,
+          .nextUnreleased = unreleased};
+}
+
+bool gamelevelistMain::LevelClosed(int level) const {
+  return static_cast<int>(main.testDetails.size()) < level ||
+         main.testDetails[level - 1].gameMonth == map_rules::kUnreleasedMonth || main.levelNumber < level;
+}
+
+void gamelevelistMain::OnCreate() {
+  GetMainInfo();
+  main.currentScene = SceneIndex::GameLevelListNew;
+  const float ratio = std::max(Tools::ScreenHeight() / kDesign.y, Tools::ScreenWidth() / kDesign.x);
+  mapRoot->scale = Vec2(ratio);
+  // A map wider than the screen scrolls, and opens on its middle.
+  constexpr float kMargin = 20, kScrollSlack = 120;
+  const float width = kDesign.x * ratio + kMargin;
+  scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
+  scrollView->horizontal = width > Tools::ScreenWidth() + kScrollSlack;
+  scrollView->vertical = false;
+  Tools::RectAdapt(btn_return->node());
+  btn_return->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
+  audiosounds->CheckAudioSources(bgsound, true);
+  StartRoutine(LoadSource());
+}
+
+void gamelevelistMain::OnStart() {
+  SetTimeScale(1);
+  anisskin = {"ditu", "zhinanzhen", "beibao", "wangyuanjing", "yaoshui", "yaoshi"};
+  RayCastMask->SetActive(false);
+  for (int num = 0; num < map_rules::kMaxLevel; ++num) {
+    levelViews[num]->node().Get<Button>()->onClick.Connect(*this, [this, num] { StartRoutine(OnClick(num)); });
+  }
+  treabox->node().Get<Button>()->onClick.Connect(*this, [this] { StartRoutine(OnClick(map_rules::kMaxLevel)); });
+  btn_shop->onClick.Connect(*this, [] {
+    Log("跳转商城");
+    ToShopApp(ShopMessage());
+  });
+  if (ad) ad->PostRequest5();
+  if (const std::string unpacked = Tools::ABPackOutPutPath("AssetBundle"); std::filesystem::exists(unpacked)) {
+    Tools::DeleteDictory(unpacked);
+  }
+  if (!main.isThemeGameDownloadFixed) {
+    After(kCleanUpDelay, [this] {
+      Log("清理缓存,清理解压文件");
+      const std::string folder = Tools::PersistentDataFolder() + std::string(theme.downloadFolder);
+      if (std::filesystem::exists(folder)) Tools::DeleteDictory(folder);
+    });
+  }
+}
+
+Routine gamelevelistMain::LoadSource() {
+  auto& art = LoadResources::ins();
+  co_await Loaded(art.LongOK, art.listbg, art.luxian, art.btn_return);
+  btn_shop->node().Get<Image>()->SetSprite(art.LongOK);
+  listbg->SetSprite(art.listbg);
+  luxian->SetSprite(art.luxian);
+  btn_return->node().Get<Image>()->SetSprite(art.btn_return);
+  for (int level = 0; level < map_rules::kMaxLevel; ++level) {
+    const SkeletonRef& data = art.*theme.levels[level];
+    co_await Loaded(data);
+    levelViews[level]->SetData(data);
+    levelViews[level]->Loop("idle");
+  }
+  co_await Loaded(art.treabox, art.tumbo, art.paopao, art.xuanwo, art.baowu, art.caidai);
+  treabox->SetData(art.treabox);
+  treabox->Loop("idle");
+  tumbo->SetData(art.tumbo);
+  tumbo->Loop("idle");
+  paopao0_Skeleton->SetData(art.paopao);
+  paopao0_Skeleton->Loop("idle");
+  for (auto& bubble : UnlockSkeletionList) {
+    bubble->SetData(art.paopao);
+    bubble->Loop("idle");
+    bubble->node().SetActive(true);
+  }
+  for (auto& whirl : XuanwoSkeletionList) whirl->SetData(art.xuanwo);
+  baowu_Skeleton->SetData(art.baowu);
+  caidai_Skeleton->SetData(art.caidai);
+  paopao0_Skeleton->node().SetActive(true);
+  tumbo->node().SetActive(true);
+  TumboWalkPos();
+}
+
+// A map wider than the screen opens where the mascot stands.
+void gamelevelistMain::ShowPoint(int point) {
+  if (!scrollView->horizontal) return;
+  const float width = scrollView->content->rect().size.x, screen = Tools::ScreenWidth();
+  const float x = pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1)).x * mapRoot->scale.x;
+  scrollView->SetFraction({std::clamp((x + width / 2 - screen / 2) / (width - screen), 0.f, 1.f), 0});
+}
+
+void gamelevelistMain::TumboWalkPos() {
+  txt_integral->text = std::to_string(main.integrals);
+  ShowPoint(std::max(Prefs().GetInt(Key("currentlevel"), ParseInt(main.locatedLevel).value_or(1)), 1) - 1);
+  const bool firstEntry = GlobalControlLetter::Instance().Globallevel == 0;
+  const auto passed = ParseInt(main.passedLevel), located = ParseInt(main.locatedLevel);
+  if (firstEntry && (!passed || !located)) return QuitWithError("网络数据异常");
+  if (firstEntry) {
+    Prefs().SetInt(Key("Globallevel"), *passed);
+    Prefs().SetInt(Key("currentlevel"), *located);
+  }
+  ClearedLevel = Prefs().GetInt(Key("Globallevel"));
+  CurrentPosLevel = Prefs().GetInt(Key("currentlevel"));
+  // A child without a passed level starts at the first one, wherever the server puts the mascot.
+  const bool comesFromLevel = levelProgress.CurrQuesIndex <= map_rules::kMaxLevel;
+  if (ClearedLevel == 0 && (firstEntry || comesFromLevel)) return FirstLevelUnlock();
+  firstEntry ? FirstEntry() : BackFromLevel();
+
+  // The last reward and the box are owed to a child back from the last level, even when this device never showed
+  // the fifth reward.
+  const int shown = Prefs().GetInt(Key("AnimEnd"));
+  const bool lastOwed = !firstEntry && levelProgress.CurrQuesIndex == map_rules::kMaxLevel &&
+                        shown < map_rules::kMaxLevel && Prefs().GetInt(Key("treaopen")) != 1;
+  if (ClearedLevel == map_rules::kMaxLevel && (shown == map_rules::kMaxLevel - 1 || lastOwed)) {
+    ismove = true;
+    UnlockSkeletionClose();
+    PlaceMascot(map_rules::kMaxLevel - 1);
+    BaowuAnimPlay();
+  }
+  if (CurrentPosLevel == map_rules::kTreasureBox && Prefs().GetInt(Key("treaopen")) == 1) OpenBox();
+}
+
+void gamelevelistMain::FirstEntry() {
+  if (CurrentPosLevel == ClearedLevel + 1) {
+    ismove = false;
+    UnlockSkeletionClose();
+    PlaceMascot(CurrentPosLevel == map_rules::kTreasureBox ? ClearedLevel - 1 : ClearedLevel);
+  } else {
+    if (ClearedLevel == map_rules::kMaxLevel || map_rules::NextLevelOpens(ClearedLevel, ProgressNow())) {
+      Prefs().SetInt(Key("currentlevel"), map_rules::LocatedAfter(ClearedLevel, ProgressNow()));
+    }
+    CurrentPosLevel = Prefs().GetInt(Key("currentlevel"));
+    ismove = true;
+    UnlockSkeletionClose();
+    PlaceMascot(ClearedLevel - 1);
+    if (CurrentPosLevel > 1) ClearedLevel == Prefs().GetInt(Key("AnimEnd")) ? TumboMove() : BaowuAnimPlay();
+  }
+  if (CurrentPosLevel == map_rules::kTreasureBox) {
+    OpenBox();
+    Prefs().SetInt(Key("treaopen"), 1);
+  }
+}
+
+void gamelevelistMain::BackFromLevel() {
+  const int played = levelProgress.CurrQuesIndex;
+  if (played > map_rules::kMaxLevel) return;
+  PlaceMascot(played - 1);
+  const bool walks = GlobalControlLetter::Instance().isglobalendgame && played >= ClearedLevel &&
+                     Prefs().GetInt(Key("treaopen")) != 1 && Prefs().GetInt(Key("WalkEnd")) < ClearedLevel &&
+                     CurrentPosLevel <= main.levelNumber;
+  ismove = walks;
+  UnlockSkeletionClose();
+  if (walks) ClearedLevel == Prefs().GetInt(Key("AnimEnd")) ? TumboMove() : BaowuAnimPlay();
+}
+
+void gamelevelistMain::OpenBox() {
+  ismove = false;
+  UnlockSkeletionClose();
+  treabox->Loop("idle2");
+}
+
+void gamelevelistMain::PlaceMascot(int point) {
+  tumbo->node().position = pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1));
+}
+
+void gamelevelistMain::UnlockSkeletionClose() {
+  paopao0_Skeleton->node().SetActive(false);
+  const int hidden = map_rules::BubblesHidden(ismove, ClearedLevel, CurrentPosLevel, ProgressNow());
+  for (int i = 0; i < std::min<int>(hidden, UnlockSkeletionList.size()); ++i) {
+    UnlockSkeletionList[i]->node().SetActive(false);
+  }
+}
+
+void gamelevelistMain::FirstLevelUnlock() {
+  tumbo->node().position = kFirstWalkFrom;
+  RayCastMask->SetActive(true);
+  paopao0_Skeleton->node().SetActive(true);
+  tumbo->Loop("walk");
+  tween::Move(tumbo->node(), kFirstWalkTo, kFirstWalkSeconds).OnComplete(*this, [this] {
+    StartRoutine([](gamelevelistMain* self) -> Routine {
+      co_await Seconds(2);
+      self->audiosounds->CheckAudioSources(self->level1Sound);
+      self->tumbo->Loop("idle");
+      self->paopao0_Skeleton->Play("broken");
+      co_await Seconds(kBurstSeconds);
+      self->paopao0_Skeleton->node().SetActive(false);
+      self->RayCastMask->SetActive(false);
+    }(this));
+  });
+}
+
+void gamelevelistMain::TumboMove() {
+  RayCastMask->SetActive(false);
+  if (ClearedLevel != map_rules::kMaxLevel && !map_rules::NextLevelOpens(ClearedLevel, ProgressNow())) return;
+  RayCastMask->SetActive(true);
+  tumbo->ClearTracks();
+  tumbo->Loop("walk");
+  if (ClearedLevel == kTurningLevel) tumbo->node().rotation = {0, 180, 0};
+  tween::Move(tumbo->node(), pointposlist.at(ClearedLevel), kWalkSeconds);
+  StartRoutine(JiesuoSkeletion());
+}
+
+Routine gamelevelistMain::JiesuoSkeletion() {
+  co_await Seconds(kWalkSeconds);
+  tumbo->ClearTracks();
+  tumbo->Loop("idle");
+  tumbo->node().rotation = {};
+  const Handle<SkeletonView> bubble = UnlockSkeletionList.at(ClearedLevel - 1);
+  bubble->Play("broken");
+  co_await Seconds(kBurstSeconds);
+  bubble->node().SetActive(false);
+  if (ClearedLevel == map_rules::kMaxLevel) {
+    treabox->Play("open");
+    audiosounds->PlayAudio(SoundEnum::gamelist_baoxiang);
+    tumbo->Play("happy").OnComplete(*this, [this] {
+      tumbo->Loop("idle");
+      caidai_Skeleton->node().SetActive(true);
+      caidai_Skeleton->Play("animation");
+      audiosounds->PlayAudio(SoundEnum::gamelist_caidai);
+    });
+    Prefs().SetInt(Key("treaopen"), 1);
+  }
+  Prefs().SetInt(Key("WalkEnd"), ClearedLevel);
+  RayCastMask->SetActive(false);
+}
+
+void gamelevelistMain::BaowuAnimPlay() {
+  if (ClearedLevel < 1 || ClearedLevel > map_rules::kMaxLevel) return;
+  SkeletonView& reward = *baowu_Skeleton;
+  reward.SetSkin(anisskin.at(ClearedLevel - 1));
+  reward.Reinitialize();
+  reward.node().SetActive(true);
+  anis.clear();
+  for (const auto& animation : reward.data()->animations) anis.push_back(animation.name);
+  if (anis.size() < 2) {
+    LogError("{} 动画不存在", anis.empty() ? "" : anis.front());
+    return;
+  }
+  RayCastMask->SetActive(true);
+  baowuimg->SetActive(true);
+  curr_Index = 0;
+  reward.completed.Connect(*this, [this](const std::string&) {
+    if (curr_Index + 1 == static_cast<int>(anis.size())) {
+      baowu_Skeleton->completed.Disconnect(*this);
+      baowuimg->SetActive(false);
+      Prefs().SetInt(Key("AnimEnd"), ClearedLevel);
+      TumboMove();
+      baowu_Skeleton->node().SetActive(false);
+      return;
+    }
+    const int step = curr_Index++;
+    if (step == 0 && anis.size() > 2) baowu_Skeleton->Play(anis[2]);
+    if (step == 1) baowu_Skeleton->Loop(anis[0]);
+  });
+  reward.Play(anis[1]);
+}
+
+Routine gamelevelistMain::OnClick(int num) {
+  RayCastMask->SetActive(true);
+  if (num < map_rules::kMaxLevel) {
+    audiosounds->PlayAudio(SoundEnum::dianjiSound);
+    levelViews[num]->Play("click");
+    co_await Seconds(kClickSeconds);
+    levelViews[num]->Loop("idle");
+    if (!theme.airtogameBySubType) {
+      constexpr AirshiptoGame kByButton[] = {AirshiptoGame::gamedefault,   AirshiptoGame::BridgeGame,
+                                             AirshiptoGame::Penaltykick,   AirshiptoGame::BallomsGame,
+                                             AirshiptoGame::AdventureGame, AirshiptoGame::gamedefault};
+      GlobalControlLetter::Instance().airtogame = kByButton[num];
+    }
+    if (num == 0) {
+      if (main.testDetails.empty() || main.testDetails[0].gameMonth == map_rules::kUnreleasedMonth) {
+        audiosounds->CheckAudioSources(weikaifangSound);
+      } else {
+        ReportLevelTap(1);
+        co_await EnterLevel(1);
+      }
+    } else {
+      co_await levelAfter(num + 1);
+    }
+  } else if (main.testDetails.size() < map_rules::kMaxLevel) {
+    audiosounds->CheckAudioSources(weikaifangSound);
+  } else {
+    levelProgress.CurrQuesIndex = map_rules::kTreasureBox;
+    if (CurrentPosLevel <= map_rules::kMaxLevel) audiosounds->CheckAudioSources(jiesuoSound);
+  }
+  RayCastMask->SetActive(false);
+}
+
+Routine gamelevelistMain::levelAfter(int sub) {
+  if (LevelClosed(sub)) {
+    audiosounds->CheckAudioSources(weikaifangSound);
+    DispatchUIEvent(UIEventCode::ShowErrorWindow, std::string(kNotOpenYet));
+    co_return;
+  }
+  levelProgress.CurrQuesIndex = sub;
+  if (CurrentPosLevel < sub) {
+    audiosounds->CheckAudioSources(jiesuoSound);
+    co_return;
+  }
+  ReportLevelTap(sub);
+  co_await EnterLevel(sub);
+}
+
+void gamelevelistMain::ReportLevelTap(int level) {
+  const std::string number = std::to_string(level);
+  UpLoadBILog::LetterAutoJumpModule_Word_Level1toend(number);
+  const std::string game(theme.gameName);
+  UpLoadCRM::CRMRequestNow({.CRMelement4 = level == 1 ? "逻辑/阅读/特色" : "关卡" + number,
+                            .CRMoperaName = "3",
+                            .CRMblockName = "玩具课",
+                            .CRMoperaElement = game,
+                            .CRMBehavior = "点击" + game + "关卡" + number + "CRM统计"});
+}
+
+Routine gamelevelistMain::EnterLevel(int level) {
+  levelProgress.CurrQuesIndex = level;
+  main.download = 1;
+  main.currentgamedown = main.testDetails.at(level - 1);
+  tumbo->Loop("idle");
+  PlaceMascot(level - 1);
+  tween::Fade(*tumbo, 0, kVanishSeconds);
+  SkeletonView& whirl = *XuanwoSkeletionList.at(level - 1);
+  whirl.node().SetActive(true);
+  whirl.timeScale = kWhirlSpeed;
+  whirl.Play("idle");
+  if (theme.airtogameBySubType) GlobalControlLetter::Instance().airtogame = GameOfSubType(main.currentgamedown.subType);
+  co_await Seconds(kWhirlSeconds);
+  whirl.node().SetActive(false);
+  LoadScene("LoadScene");
+}
+
+void BuildWalkingMap(Builder scene, const MapTheme& theme) {
+  const auto canvas = scene.Canvas("GameCanvas");
+  canvas.node().tag = "Canvas";
+  auto& map = canvas.Add<gamelevelistMain>(theme);
+  canvas.Image("bg", kFill, {.color = palette::kCream});
+  const auto scroll = canvas.ScrollView("ScrollViewlist", kFill);
+  map.scrollView = scroll;
+  const auto root = Builder(*scroll->content).Child("listContent", {.size = kDesign});
+  map.mapRoot = root;
+  map.listbg = root.Image("listbg", {.size = kDesign}, {.mode = ImageMode::Cover});
+  map.luxian = root.Image("luxian", {.at = {0, 20}, .size = {2700, 900}});
+  for (int level = 0; level < map_rules::kMaxLevel; ++level) {
+    const auto icon = root.With<SkeletonView>(fmt::format("level{}", level), {.at = kIcons[level], .size = {320, 320}});
+    icon->hitTarget = true;
+    icon.Add<Button>();
+    map.levelViews[level] = icon;
+  }
+  const auto box = root.With<SkeletonView>("treabox", {.at = kIcons[6], .size = {320, 320}});
+  box->hitTarget = true;
+  box.Add<Button>();
+  map.treabox = box;
+  for (int i = 0; i < map_rules::kMaxLevel; ++i) {
+    map.XuanwoSkeletionList.push_back(
+        root.With<SkeletonView>(fmt::format("xuanwo{}", i), {.at = kStands[i], .size = {300, 300}, .hidden = true}));
+  }
+  map.paopao0_Skeleton =
+      root.With<SkeletonView>("paopao0_Skeleton", {.at = kIcons[0], .size = {360, 360}, .hidden = true});
+  for (int i = 1; i <= map_rules::kMaxLevel; ++i) {
+    map.UnlockSkeletionList.push_back(
+        root.With<SkeletonView>(fmt::format("paopao{}", i), {.at = kIcons[i], .size = {360, 360}, .hidden = true}));
+  }
+  std::ranges::copy(kStands, map.pointposlist.begin());
+  map.tumbo =
+      root.With<SkeletonView>("tumbo", {.at = kStands[0], .size = {260, 300}, .scale = kMascotScale, .hidden = true});
+  map.caidai_Skeleton = root.With<SkeletonView>("caidai_Skeleton", {.size = kDesign, .hidden = true});
+
+  map.baowuimg = canvas.Image("baowuimg", kFillHidden, {.color = palette::kInk.WithAlpha(0.6f)});
+  map.baowu_Skeleton = canvas.With<SkeletonView>("baowu_Skeleton", {.size = {600, 600}, .hidden = true});
+
+  const auto integral =
+      canvas.Image("integralParent", {.anchor = Anchor::TopRight, .at = {-60, -50}, .size = {360, 130}},
+                   {.art = "ui/panel", .border = 40});
+  map.txt_integral = integral.Text("txt_integral", kFill, {.size = 64, .color = palette::kInk});
+  map.btn_shop = canvas.Button("btn_shop", {.anchor = Anchor::TopRight, .at = {-440, -50}, .size = {140, 140}});
+  map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
+  if (theme.advertStrip) {
+    // It waits above the screen for a slide-in that no step of the map asks for.
+    map.ad = AdvertStrip::Build(canvas, {.showCode = "1", .gameName = "字母游戏", .showsOnArrival = true});
+    map.ad->node().SetActive(true);
+    map.ad->node().position.y = map.ad->node().rect().size.y;
+  }
+  map.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
+  map.audiosounds = canvas.With<LetterAudio>("audiosounds");
+  map.bgsound = MapClip("bgsound");
+  map.level1Sound = MapClip("level1Sound");
+  map.jiesuoSound = MapClip("jiesuoSound");
+  map.weikaifangSound = MapClip("weikaifangSound");
+  Instantiate("AlertPanel", canvas);
+}
+
+}  // namespace tumbo

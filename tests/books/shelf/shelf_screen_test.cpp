@@ -1,0 +1,246 @@
+#include "books/shelf/shelf_screen.h"
+#include "assets/load_resources.h"
+#include "books/shelf/book_download.h"
+#include "books/shelf/down_panel.h"
+#include "demo/players/hands.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/input/input.h"
+#include "engine/scene/clock.h"
+#include "tests/download/loader_test.h"
+#include "ui/exit_panel.h"
+
+namespace tumbo {
+namespace {
+
+constexpr char kShelf[] = "NewBookShelf";
+
+class ShelfScreen : public LoaderTest {
+ protected:
+  ShelfScreen() { settings.screen = {2000, 1000}; }
+
+  Json Book(int id, int month, int week = 1) {
+    const Members content{{"bookTitle", fmt::format("书{}", id)},
+                          {"bookCover", File(fmt::format("c{}.png", id), EncodePng(Bitmap(30, 40, kWhite)))},
+                          {"pageList", Items{Members{{"backImg", File(fmt::format("p{}.png", id))}}}}};
+    return Json(Question(id, "19", content, "3")).Set("gameMonth", month).Set("weekId", week);
+  }
+  Items Books(int first, int count, int month) {
+    Items books;
+    for (int id = first; id < first + count; ++id) books.push_back(Book(id, month, id));
+    return books;
+  }
+
+  void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {}) {
+    const Members data{{"copyright", "版权所有"}};
+    server.AddLesson(
+        "loading", Json(Members{{"books", std::move(shelves)}, {"covers", std::move(covers)}, {"data", data}}).Dump());
+    message.insert(message.end(), {{"isSpecialTheme", "2"}, {"bookID", ""}});
+    if (std::ranges::none_of(message, [](const auto& pair) { return pair.first == "versionMonthList"; })) {
+      message.push_back({"versionMonthList", "4_202409,5_202408,4_202408"});
+    }
+    Begin(message);
+    Add("NetWorkResumeTest");
+    ASSERT_TRUE(RunUntilScene(kShelf));
+    ASSERT_TRUE(RunUntil([&] { return shelf() && shelf()->isBuilt(); }, 10));
+  }
+
+  Handle<NewBookShelfManager> shelf() const { return NewBookShelfManager::Instance(); }
+  std::vector<int> BoardSizes() const {
+    std::vector<int> sizes;
+    for (const auto& board : shelf()->boardRows->children())
+      sizes.push_back(board->Find("BookGroup")->children().size());
+    return sizes;
+  }
+  Handle<NewBookItem> ItemAt(int index) const {
+    for (const auto& board : shelf()->boardRows->children()) {
+      for (const auto& item : board->Find("BookGroup")->children()) {
+        if (item->Get<NewBookItem>()->index == index) return item->Get<NewBookItem>();
+      }
+    }
+    return {};
+  }
+  int Blanks() const {
+    int blanks = 0;
+    for (const auto& board : shelf()->boardRows->children()) {
+      for (const auto& item : board->Find("BookGroup")->children()) blanks += item->Get<NewBookItem>()->index >= 10000;
+    }
+    return blanks;
+  }
+  void Swipe(float up) {
+    const Vec2 from{1000, 400};
+    Input& input = Get<Input>();
+    input.PointerDown(from);
+    for (int step = 1; step <= 4; ++step) {
+      input.PointerMove(from + Vec2{0, up * step / 4});
+      RunFrames(1);
+    }
+    input.PointerUp(from + Vec2{0, up});
+    RunFrames(1);
+  }
+};
+
+TEST_F(ShelfScreen, TheChosenYearsBooksStandOnBoardsOfFiveAndTheOtherEditionTurnsPages) {
+  Open({{"4_21", Books(1, 3, 202409)}, {"5_22", Books(20, 12, 202408)}});
+  EXPECT_THAT(shelf()->versionSelect->options(), ElementsAre("\u00B7 Emvo版", "\u00B7 Emvo版", "\u00B7 Fimra版"));
+  EXPECT_EQ(shelf()->versionSelect->value(), 1);
+  EXPECT_EQ(shelf()->versionSelect->caption->text, " Emvo版");
+  EXPECT_THAT(BoardSizes(), ElementsAre(5, 5));
+  EXPECT_EQ(Blanks(), 7);
+  EXPECT_FALSE(shelf()->pre->node().active() || shelf()->next->node().active());
+  EXPECT_EQ(server.Events("nums_appenter_bookshelf_2309").size(), 1u);
+  EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("themeId"), "21");
+  // The first visit shows the hand on the first book.
+  EXPECT_TRUE(ItemAt(0)->finger->node().active());
+  EXPECT_TRUE(Prefs().Has("Bookshelf_Novice_Guidance"));
+
+  shelf()->versionSelect->Pick(2);
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt(); }, 10));
+  EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("version"), "5");
+  EXPECT_EQ(main().themeId, "22");
+  EXPECT_THAT(BoardSizes(), ElementsAre(5, 5, 2));
+  EXPECT_TRUE(shelf()->next->node().active());
+  EXPECT_FALSE(shelf()->pre->node().active());
+
+  Swipe(100);
+  RunFor(1);
+  EXPECT_EQ(shelf()->curr_page, 1);
+  Swipe(101);
+  RunFor(0.6);
+  EXPECT_EQ(shelf()->curr_page, 2);
+  EXPECT_TRUE(shelf()->pre->node().active());
+  EXPECT_FALSE(shelf()->next->node().active());
+}
+
+TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
+  Open({{"4_21", Books(1, 12, 202409)}});
+  shelf()->NextPage();
+  RunFor(0.6);
+  const Handle<Node> book = shelf()->boardRows->children().at(2)->Find("BookGroup")->children().front().get();
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  RunFor(1);
+  const int position = book->Get<NewBookItem>()->index;
+  EXPECT_EQ(position, 10);
+  EXPECT_EQ(LevelProgress::Instance().enterBookPage, "4_202409_2");
+  EXPECT_EQ(main().bookID, std::to_string(main().testDetails[position].id));
+  EXPECT_TRUE(Exists(fmt::format("Books/4/21/Book{0}/{0}_backImg_p{0}.png", main().bookID)));
+
+  // The readers come back to the shelf, which opens on the same entry and page.
+  LevelProgress::Instance().fromBook = true;
+  LoadScene(kShelf);
+  ASSERT_TRUE(RunUntil([&] { return shelf() && shelf()->isBuilt(); }, 10));
+  RunFor(0.6);
+  EXPECT_EQ(shelf()->curr_page, 2);
+  EXPECT_EQ(server.Events("nums_appenter_bookshelf_2309").size(), 1u);
+  EXPECT_FALSE(ItemAt(0)->finger->node().active());
+}
+
+TEST_F(ShelfScreen, TheYoungestEditionShowsTheAgesToComeInGreyUnlessTheirRequestFails) {
+  Items books;
+  for (int id = 1; id <= 7; ++id) books.push_back(Json(Book(id, 26)).Set("startMonth", 202410));
+  Items later;
+  for (int age = 28; age <= 31; ++age) {
+    later.push_back(
+        Members{{"gameMonth", std::to_string(age)},
+                {"weekId", 1},
+                {"startMonth", "202412"},
+                {"gameCover", File(fmt::format("later{}.png", age), EncodePng(Bitmap(30, 40, kWhite)))["url"]}});
+  }
+  const demo::Fields dessa = {{"versionName", "3"},
+                              {"themeId", "122"},
+                              {"period", "1"},
+                              {"versionMonthList", "4_202409"},
+                              {"challengeMonth", "26_202410,27_202411"}};
+  Open({{"3_122", books}}, dessa, {{"3_122", later}});
+  EXPECT_EQ(server.Last("*/getGameCover").Field("themeId"), "122");
+  EXPECT_THAT(BoardSizes(), ElementsAre(5, 5, 1));
+  EXPECT_EQ(Blanks(), 4);
+  RunFor(1);
+  const Handle<Node> grey = shelf()->boardRows->children().at(1)->Find("BookGroup")->children().back().get();
+  EXPECT_EQ(grey->Get<Image>()->color, Color::Hex(0xB2B2B2));
+
+  server.Inject({.path = "*/getGameCover"});
+  Open({{"3_122", books}}, dessa, {{"3_122", later}});
+  EXPECT_THAT(BoardSizes(), ElementsAre(5, 2));
+  EXPECT_EQ(Blanks(), 0);
+}
+
+TEST_F(ShelfScreen, ThePeripheryShelfIsAToggleAwayAndLeadsToTheShop) {
+  std::vector<std::string> opened;
+  callbacks.openUrl = [&](const std::string& url) { opened.push_back(url); };
+  settings.shopUrl = "https://shop.example/books";
+  Open({{"4_21", Books(1, 3, 202409)}, {"7_135", Books(50, 2, 202409)}},
+       {{"versionName", "4"}, {"themeId", "21"}, {"severType", "0"}, {"isExp", "0"}});
+  ASSERT_TRUE(Do(demo::Tap(shelf()->Periphery->node())));
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->PeripheryShop->node().active(); }, 10));
+  const demo::Request asked = server.Last("*/queryTertiaryGame");
+  EXPECT_EQ(asked.Field("version") + asked.Field("themeId") + asked.Field("versionList"), "71357");
+  EXPECT_FALSE(shelf()->versionSelect->node().active());
+  EXPECT_TRUE(main().isPeripheryBook);
+  EXPECT_FALSE(ItemAt(0)->newImg->node().active());
+  ASSERT_TRUE(Do(demo::Tap(shelf()->PeripheryShop->node())));
+  EXPECT_THAT(opened, ElementsAre("https://shop.example/books"));
+
+  ASSERT_TRUE(Do(demo::Tap(shelf()->Periphery->node())));
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->Periphery->node().active(); }, 10));
+  EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("themeId"), "21");
+  EXPECT_TRUE(shelf()->versionSelect->node().active());
+  EXPECT_EQ(shelf()->curr_page, 1);
+}
+
+TEST_F(ShelfScreen, TheClassifiedShelfHasNoChoicesAndItsBooksWearTheirStars) {
+  Items books = Books(1, 3, 202409);
+  for (int i = 0; i < 3; ++i) books[i].Set("modalName", std::to_string(i));
+  Open({{"7_150", books}}, {{"versionName", "7"}, {"themeId", "150"}, {"severType", "0"}});
+  EXPECT_FALSE(shelf()->versionSelect->node().active() || shelf()->Periphery->node().active());
+  EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("versionList"), "7");
+  RunFor(0.5);
+  for (int index = 0; index < 3; ++index) {
+    const std::string modal = main().testDetails[index].modalName;
+    EXPECT_EQ(ItemAt(index)->newImg->node().active(), modal != "0") << modal;
+  }
+  const auto isTwo = [](const TestDetails& book) { return book.modalName == "2"; };
+  const Handle<NewBookItem> two = ItemAt(std::ranges::find_if(main().testDetails, isTwo) - main().testDetails.begin());
+  EXPECT_EQ(two->newImg->sprite(), LoadResources::ins().star2);
+  EXPECT_EQ(two->newImg->node().position, Vec2(-99, -46));
+}
+
+TEST_F(ShelfScreen, OffWifiTheShelfAsksInItsOwnPanelAndACancelDropsTheWaitingDownload) {
+  callbacks.networkKind = [] { return NetworkKind::Cellular; };
+  Open({{"4_21", Books(1, 3, 202409)}});
+  const Handle<Node> book = shelf()->boardRows->children().at(0)->Find("BookGroup")->children().front().get();
+  const auto files = [&] { return server.Count("*/p*.png"); };
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([] { return bool(DownPanel::Instance()->shownDownloadConfirm()); }, 3));
+  EXPECT_FALSE(ExitPanel::Instance()->isShown());
+  RunFor(1.5);
+  EXPECT_EQ(Get<Clock>().timeScale, 0);
+  EXPECT_EQ(files(), 0u);
+
+  ASSERT_TRUE(Do(demo::Tap(FindNode("DownPanel")->Find("QuitPanel/BG/DownTips/Buttons/DownCancel"))));
+  RunFor(1.5);
+  EXPECT_EQ(Get<Clock>().timeScale, 1);
+  EXPECT_FALSE(book->Get<DownLoadBooks>());
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([] { return bool(DownPanel::Instance()->shownDownloadConfirm()); }, 3));
+  ASSERT_TRUE(Do(demo::Tap(DownPanel::Instance()->shownDownloadConfirm()->node())));
+  ASSERT_TRUE(RunUntil([&] { return files() > 0; }, 5));
+  RunFor(1);
+  EXPECT_EQ(files(), 1u);
+}
+
+TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
+  Open({{"4_21", Books(1, 3, 202409)}});
+  const Handle<Node> blank = shelf()->boardRows->children().at(1)->Find("BookGroup")->children().front().get();
+  ASSERT_TRUE(Do(demo::Tap(blank)));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorText), ElementsAre("暂未开放"));
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRight->node())));
+  EXPECT_EQ(shelf()->copyRightText->text, "版权所有");
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRightPanel->Find("BG/Close"))));
+  EXPECT_FALSE(shelf()->copyRightPanel->active());
+  ASSERT_TRUE(Do(demo::Tap(shelf()->close->node())));
+  ASSERT_TRUE(RunUntilHandBack(2));
+  EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,233 @@
+#include "engine/audio/microphone.h"
+#include "engine/io/files.h"
+#include "games/letter/airship_choice.h"
+#include "games/letter/airship_hub.h"
+#include "games/letter/letter_draw.h"
+#include "tests/games/letter/letter_test.h"
+#include "tests/support/engine/media_fixtures.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+model::LetterBiscuitsList Letter(std::string name) {
+  model::LetterBiscuitsList letter;
+  letter.name = std::move(name);
+  return letter;
+}
+
+TEST(HubRules, OnlyUpwardSwingsCountAndAPeakOfPoint23IsLoudEnough) {
+  const struct {
+    std::vector<float> samples;
+    bool loud;
+  } cases[] = {{{0.1f, 0.23f, -0.5f}, true}, {{0.22f, 0.1f}, false}, {{-0.9f, -0.99f}, false}, {{}, false}};
+  for (const auto& c : cases) EXPECT_EQ(MainGameAirship::Loudness(c.samples) >= 22, c.loud) << c.samples.size();
+}
+
+using HubDraw = EngineTest;
+
+TEST_F(HubDraw, ThreeDistinctLettersAreDrawnWithTheirSoundsAndTheirEntriesOfTheGamesPool) {
+  HubLetters hub{.letters = {Letter("a"), Letter("b"), Letter("c"), Letter("d")},
+                 .sounds = {"sa", "sb", "sc", "sd"},
+                 .gameNames = {"W", "X", "Y", "Z"}};
+  ASSERT_TRUE(DrawThree(hub, false, true));
+  ASSERT_THAT(hub.drawn, SizeIs(3));
+  ASSERT_THAT(hub.letters, SizeIs(1));
+  for (size_t i = 0; i < 3; ++i) {
+    const std::string name(hub.drawn[i].name);
+    EXPECT_EQ(hub.drawnSounds[i], "s" + name);
+    EXPECT_EQ(hub.drawnNames[i], std::string(1, "WXYZ"[name[0] - 'a']));
+  }
+  EXPECT_EQ(hub.sounds[0], "s" + std::string(hub.letters[0].name));
+  EXPECT_THAT(hub.gameNames, SizeIs(1));
+}
+
+TEST(HubRules, ALevelThatCannotGiveThreeLettersIsRefused) {
+  HubLetters two{.letters = {Letter("a"), Letter("b")}, .sounds = {"1", "2"}};
+  EXPECT_FALSE(DrawThree(two, false, false));
+  HubLetters mute{.letters = {Letter("a"), Letter("b"), Letter("c")}, .sounds = {"1", "2"}};
+  EXPECT_FALSE(DrawThree(mute, false, false));
+  HubLetters shortPool{
+      .letters = {Letter("a"), Letter("b"), Letter("c")}, .gamePictures = {Letter("x")}, .sounds = {"1", "2", "3"}};
+  EXPECT_FALSE(DrawThree(shortPool, true, false));
+}
+
+TEST_F(HubDraw, TheUndrawnLettersGoFirstAndEachLeavesWithItsSound) {
+  GlobalControlLetter letters;
+  letters.airletterlist = {Letter("said")};
+  letters.airsoundlist = {"said.mp3"};
+  letters.airnoletterlist = {Letter("left")};
+  letters.airnosoundlist = {"left.mp3"};
+  const auto first = TakeLetter(letters), second = TakeLetter(letters);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->picture.name, "left");
+  EXPECT_EQ(first->sound, "left.mp3");
+  EXPECT_EQ(second->picture.name, "said");
+  EXPECT_FALSE(TakeLetter(letters));
+  EXPECT_THAT(letters.airsoundlist, IsEmpty());
+}
+
+class AirshipTest : public LetterTest {
+ protected:
+  static constexpr char kRefusal[] = "录音权限未授权，请在设置画面开启录音权限";
+
+  AirshipTest() {
+    callbacks.hasPermission = [this](std::string_view) { return permitted; };
+    Reopen();
+  }
+
+  void Hear(ClipRef voice) {
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(std::move(voice))));
+  }
+
+  Handle<AirshipChoice> OpenChoice() {
+    const auto map = OpenMap("letters-airship");
+    if (!RunUntil([map] { return !map->RayCastMask->active(); })) throw std::runtime_error("no map");
+    Tap(map->levelViews[1]->node());
+    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
+    return demo::Visible<AirshipChoice>().front();
+  }
+
+  Handle<MainGameAirship> OpenHub(int companion = 1) {
+    const auto choice = OpenChoice();
+    if (!RunUntil([choice] { return choice->arrowparent->active(); })) throw std::runtime_error("no question");
+    Tap(choice->persons[companion]->node());
+    if (!RunUntil([] { return !demo::Visible<MainGameAirship>().empty(); }, 30)) throw std::runtime_error("no hub");
+    return demo::Visible<MainGameAirship>().front();
+  }
+
+  bool permitted = true;
+};
+
+TEST_F(AirshipTest, TheCompanionsListenOnlyAfterTheQuestionAndTheFirstTapCounts) {
+  const auto choice = OpenChoice();
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Choice_timu"); }));
+  Tap(choice->persons[1]->node());
+  EXPECT_FALSE(choice->chosen);
+  ASSERT_TRUE(RunUntil([choice] { return choice->arrowparent->active(); }));
+  Tap(choice->persons[1]->node());
+  EXPECT_EQ(GlobalControlLetter::Instance().airperson, AirshipPerson::airperson2);
+  EXPECT_TRUE(IsPlaying("Choice_zr"));
+  EXPECT_FALSE(demo::CanTouch(choice->persons[0]->node()));
+  ASSERT_TRUE(RunUntil([choice] { return choice->persons[1]->Current().name() == "walk"; }));
+  const float ratio = choice->ratio, goal = 2000 * ratio;
+  const double walk = Time([&] { return !choice || choice->persons[1]->node().position.x >= goal - 1; });
+  EXPECT_NEAR(walk, 5 * ratio - 1, 0.05);
+  ASSERT_TRUE(RunUntilScene("LetterAirshipMain"));
+}
+
+TEST_F(AirshipTest, ARefusedMicrophoneEndsTheChoiceInTheQuitDialog) {
+  permitted = false;
+  Reopen();
+  OpenChoice();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre(kRefusal));
+  EXPECT_EQ(Prefs().GetInt("RecordRequestWordShipStore"), 1);
+}
+
+TEST_F(AirshipTest, ASilentChildFliesThroughAllSixAttemptsAndTheLastTakeIsKept) {
+  Hear(Level(0, 1));
+  const auto hub = OpenHub();
+  RunFrames(2);
+  const auto& letters = GlobalControlLetter::Instance();
+  ASSERT_THAT(letters.airletterlist, SizeIs(3));
+  EXPECT_THAT(letters.airnoletterlist, SizeIs(1));
+  EXPECT_THAT(letters.airsoundlist, SizeIs(3));
+  const auto& asked = hub->testDetail().quesContents.letterList;
+  for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i].name, fmt::format("airletter{}", i));
+
+  std::vector<std::string> counted;
+  int attempts = 0;
+  bool counting = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!hub) return true;
+        if (!hub->iscountdown && !counting) ++attempts;
+        counting = !hub->iscountdown;
+        if (attempts > 0 && (counted.empty() || counted.back() != hub->count_txt->text)) {
+          counted.push_back(hub->count_txt->text);
+        }
+        return hub->personland->active();
+      },
+      300));
+  EXPECT_EQ(attempts, 6);
+  EXPECT_THAT(std::vector(counted.begin(), counted.begin() + 11),
+              ElementsAre("10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 60));
+
+  const auto wav = ReadFile(data / "soundRec.wav");
+  ASSERT_TRUE(wav && wav->size() > 44);
+  const uint32_t dataBytes = static_cast<uint32_t>(wav->size() - 44);
+  const auto le32 = [&](size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<uint8_t>((*wav)[at + i]);
+    return value;
+  };
+  EXPECT_EQ(le32(4), 36 + dataBytes);
+  EXPECT_EQ(le32(40), dataBytes);
+  EXPECT_EQ(le32(24), 16000u);
+  EXPECT_EQ(static_cast<uint8_t>((*wav)[22]), 1);
+  EXPECT_TRUE(std::all_of(wav->begin() + 44, wav->begin() + 44 + 2 * 16000, [](char byte) { return byte == 0; }));
+  EXPECT_TRUE(server.Requests("/games/upload").empty());
+}
+
+TEST_F(AirshipTest, ALoudChildEndsEachAttemptAtOnce) {
+  Hear(Level(0.23f, 600));
+  const auto hub = OpenHub(0);
+  ASSERT_TRUE(RunUntil([hub] { return !hub->iscountdown; }, 60));
+  const double heard = Time([hub] { return hub->iscountdown; });
+  EXPECT_LT(heard, 1.5);
+  EXPECT_EQ(hub->count_txt->text, "10");
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("jw1"); }, 2));
+  ASSERT_TRUE(RunUntil([hub] { return !hub->iscountdown; }, 30));
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("jw3"); }, 3));
+}
+
+TEST_F(AirshipTest, AQuietSwingBelowTheThresholdLetsTheCountdownRunOut) {
+  Hear(Level(0.22f, 600));
+  const auto hub = OpenHub(0);
+  ASSERT_TRUE(RunUntil([hub] { return !hub->iscountdown; }, 60));
+  EXPECT_NEAR(Time([hub] { return hub->iscountdown; }), 10, 0.3);
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("jw2"); }, 2));
+}
+
+TEST_F(AirshipTest, AdventureHandsOverThreeOfItsFourLettersAndTheSoundOfTheFourth) {
+  OpenChoice();
+  GlobalControlLetter::Instance().airtogame = AirshiptoGame::AdventureGame;
+  const auto choice = demo::Visible<AirshipChoice>().front();
+  ASSERT_TRUE(RunUntil([choice] { return choice->arrowparent->active(); }));
+  Tap(choice->persons[2]->node());
+  ASSERT_TRUE(RunUntilScene("LetterAirshipMain", 30));
+  RunFrames(2);
+  const auto& letters = GlobalControlLetter::Instance();
+  ASSERT_THAT(letters.Bairletterlist, SizeIs(3));
+  ASSERT_THAT(letters.Bairnoletterlist, SizeIs(1));
+  std::vector<std::string> all = letters.Bairletterlist;
+  all.push_back(letters.Bairnoletterlist[0]);
+  EXPECT_THAT(all, UnorderedElementsAre("W", "X", "Y", "Z"));
+  ASSERT_THAT(letters.airnosoundlist, SizeIs(1));
+  const auto hub = demo::Visible<MainGameAirship>().front();
+  EXPECT_EQ(letters.airnosoundlist[0], hub->pools.sounds[0]);
+}
+
+TEST_F(AirshipTest, ALevelOfTwoLettersIsRefusedBeforeTheWalkIn) {
+  Begin("letters-airship", {}, {});
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene" && main().testDetails.size() > 1) main().testDetails[1].quesContents.letterList.resize(2);
+  });
+  if (!RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); })) FAIL();
+  const auto map = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active() && map->tumbo->node().activeInTree(); }));
+  Tap(map->levelViews[1]->node());
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); }));
+  const auto choice = demo::Visible<AirshipChoice>().front();
+  ASSERT_TRUE(RunUntil([choice] { return choice->arrowparent->active(); }));
+  Tap(choice->persons[0]->node());
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+}
+
+}  // namespace
+}  // namespace tumbo

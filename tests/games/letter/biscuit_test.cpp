@@ -1,0 +1,150 @@
+#include "tests/games/letter/letter_test.h"
+#include "ui/pause_window.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+class BiscuitTest : public LetterTest {
+ protected:
+  Handle<MainGame> OpenFactory(std::string_view lesson = "letters-biscuits") {
+    const auto map = OpenMap(lesson);
+    SettleMap(map);
+    Tap(map->levelViews[0]->node());
+    return Factory();
+  }
+
+  Handle<MainGame> Factory() {
+    if (!RunUntil([] { return !demo::Visible<MainGame>().empty(); })) throw std::runtime_error("no factory");
+    RunFrames();
+    return demo::Visible<MainGame>().front();
+  }
+
+  void PressWhenUnderTheStamp(const Handle<MainGame>& game) {
+    ASSERT_TRUE(RunUntil([game] { return game->TruePos->isTrigger && game->Option->interactable; }));
+    Tap(game->Option->node());
+  }
+};
+
+TEST_F(BiscuitTest, TheGuidePlaysOnceAndTheFirstPressStampsTheFirstLetterAndSaysIt) {
+  const auto game = OpenFactory();
+  EXPECT_FALSE(game->Option->interactable);
+  ASSERT_TRUE(RunUntil([game] { return game->handHandle->active(); }));
+  const auto& hand = *game->handSprite;
+  EXPECT_NEAR(Time([&] { return hand.color.a < 0.99f; }), 2, 0.05);
+  int blinks = 0;
+  bool faded = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (hand.color.a < 0.05f && !faded) ++blinks;
+    faded = hand.color.a < 0.05f;
+    return !game->handHandle->active();
+  }));
+  EXPECT_EQ(blinks, 3);
+  EXPECT_EQ(Prefs().GetInt(Key("tipfinish")), 1);
+
+  PressWhenUnderTheStamp(game);
+  EXPECT_TRUE(game->istrue);
+  const auto& letters = game->testDetail().quesContents.letterList;
+  const auto& sounds = game->testDetail().quesContents.audioList;
+  EXPECT_NEAR(Time([this, &sounds] {
+                return IsPlaying(std::filesystem::path(std::string(sounds[0].localPath)).stem().string());
+              }),
+              0.2, 0.05);
+  const Image* stamped = nullptr;
+  EXPECT_NEAR(Time([&] {
+                for (Biscuit* biscuit : SceneRoot().AllBelow<Biscuit>()) {
+                  const Sprite& sprite = biscuit->picture->sprite();
+                  if (sprite && Contains(sprite.texture->name,
+                                         std::filesystem::path(std::string(letters[0].localPath)).stem().string())) {
+                    stamped = biscuit->picture.get();
+                  }
+                }
+                return stamped != nullptr;
+              }),
+              0.8 - 0.2, 0.1);
+  EXPECT_EQ(GlobalControlLetter::Instance().Gradenums, 1);
+}
+
+TEST_F(BiscuitTest, APressWithNoBiscuitLocksTheButtonForHalfASecondAndASecondPressStampsNothing) {
+  Prefs().SetInt(Key("tipfinish"), 1);
+  const auto game = OpenFactory();
+  ASSERT_TRUE(RunUntil([game] { return game->Option->interactable && !game->TruePos->isTrigger; }));
+  Tap(game->Option->node());
+  EXPECT_TRUE(IsPlaying("dianjiSound"));
+  EXPECT_NEAR(Time([game] { return game->Option->interactable; }), 0.5, 0.05);
+  EXPECT_FALSE(game->isOnclick);
+
+  PressWhenUnderTheStamp(game);
+  ASSERT_TRUE(RunUntil([game] { return game->Option->interactable; }));
+  const int stamped = GlobalControlLetter::Instance().Gradenums;
+  Tap(game->Option->node());
+  EXPECT_TRUE(IsPlaying("dianjiSound"));
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("yazimu"); }, 0.5));
+  RunFor(1);
+  EXPECT_EQ(GlobalControlLetter::Instance().Gradenums, stamped);
+}
+
+TEST_F(BiscuitTest, BothStagesEndInOneLevelRecordAndTheMapRewardsTheLevelAndWalksOn) {
+  Prefs().SetInt(Key("tipfinish"), 1);
+  OpenFactory();
+  StartChildren();
+  ASSERT_TRUE(RunUntil([] { return GlobalControlLetter::Instance().Globalnum == 1; }, 120));
+  ASSERT_TRUE(RunUntilScene("LetterBiscuitsMain1"));
+  EXPECT_NE(FindNode("globalSound"), nullptr);
+  ASSERT_TRUE(RunUntilScene("GameLevelListNew", 120));
+  const auto records = Records();
+  ASSERT_THAT(records, SizeIs(1));
+  EXPECT_THAT(records[0].form, ElementsAre(Pair("version", "5"), Pair("themeId", "7"), Pair("gameId", "9101"),
+                                           Pair("passedLevel", "1"), Pair("locatedLevel", "2"), Pair("integral", "0")));
+  EXPECT_FALSE(records[0].Header("Authorization").empty());
+  EXPECT_EQ(FindNode("globalSound"), nullptr);
+  const auto map = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([map] { return map->baowu_Skeleton->node().activeInTree(); }));
+  EXPECT_EQ(map->baowu_Skeleton->skin(), "ditu");
+  ASSERT_TRUE(RunUntil([] { return Prefs().GetInt(Key("WalkEnd")) == 1; }, 30));
+  EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), 1);
+  EXPECT_EQ(map->tumbo->node().position, map->pointposlist[1]);
+  EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "1");
+}
+
+TEST_F(BiscuitTest, AFailedRecordIsShownAndTheMapStillOpens) {
+  struct Case {
+    int status;
+    bool tokenQuits;
+  } cases[] = {{500, false}, {401, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    Reopen();
+    server.Inject({.path = "*/commonGame/record", .status = c.status});
+    Prefs().SetInt(Key("tipfinish"), 1);
+    Prefs().SetInt(Key("Globallevel"), 0);
+    OpenFactory();
+    main().isNetErrorToken = c.tokenQuits;
+    StartChildren();
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::ShowErrorText, 180));
+    EXPECT_THAT(Texts(UIEventCode::ShowErrorText), testing::Contains(fmt::format("数据发送失败[{}]", c.status)));
+    if (c.tokenQuits) {
+      EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常090"));
+    } else {
+      EXPECT_TRUE(RunUntilScene("GameLevelListNew"));
+    }
+    server.ClearFaults();
+  }
+}
+
+TEST_F(BiscuitTest, QuittingABiscuitLevelOnAnyLevelEndsItsMusic) {
+  Prefs().SetInt(Key("tipfinish"), 1);
+  const auto game = OpenFactory();
+  ASSERT_TRUE(RunUntil([] { return FindNode("globalSound") != nullptr; }));
+  LevelProgress::Instance().CurrQuesIndex = 3;
+  DispatchUIEvent(UIEventCode::LogicFourShowPauseWindow, false);
+  RunFor(1);
+  Tap(PauseWindow::Instance()->confirmBtn->node());
+  ASSERT_TRUE(RunUntilScene("GameLevelListNew"));
+  EXPECT_EQ(FindNode("globalSound"), nullptr);
+  EXPECT_THAT(server.Events("word_level1toend_no_finish"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,171 @@
+#include "engine/audio/microphone.h"
+#include "engine/io/files.h"
+#include "engine/video/camera_feed.h"
+#include "games/letter/song_game.h"
+#include "games/letter/song_recorder.h"
+#include "tests/games/letter/letter_test.h"
+#include "tests/support/engine/media_fixtures.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+class SongTest : public LetterTest {
+ protected:
+  static constexpr char kUpload[] = "/commonGameLetter/upload", kRead[] = "/commonGameLetter/read";
+
+  Handle<MainGameLetterSong> OpenSong(std::string_view lesson = "letters-song") {
+    const auto map = OpenMap(lesson);
+    if (!WriteFile(data / "face", ColoursVideo())) throw std::runtime_error("no camera file");
+    engine().Provide(std::make_shared<CameraFeed>(OpenFileCamera(data / "face")));
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.3f, 600))));
+    if (!RunUntil([map] { return !map->RayCastMask->active() && map->tumbo->node().activeInTree(); })) {
+      throw std::runtime_error("the map did not settle");
+    }
+    Tap(map->levelViews[4]->node());
+    if (!RunUntil([] { return !demo::Visible<MainGameLetterSong>().empty(); })) throw std::runtime_error("no song");
+    const auto song = demo::Visible<MainGameLetterSong>().front();
+    if (!RunUntil([song] { return !song->titlemask->active(); })) throw std::runtime_error("no title end");
+    return song;
+  }
+
+  void ChooseAvatar(const Handle<MainGameLetterSong>& song) {
+    Tap(song->icons[1]->node());
+    if (!RunUntil([song] { return demo::CanTouch(song->recordButton->node()); }, 30)) {
+      throw std::runtime_error("no record page");
+    }
+  }
+
+  bool AtEndPage(const Handle<MainGameLetterSong>& song) {
+    return RunUntil([song] { return song->gameEndPage->active(); }, 30);
+  }
+};
+
+TEST_F(SongTest, BothPicturesShowTheFrontCameraOnceAnAvatarIsChosen) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  const auto& camera = *song->CameraScr;
+  ASSERT_TRUE(camera.cameraIsOpen);
+  EXPECT_TRUE(camera.useCameraImg->sprite().texture);
+  EXPECT_EQ(camera.useCameraImg->sprite().texture, camera.useCameraImg1->sprite().texture);
+}
+
+TEST_F(SongTest, ATakeThatEndsWithTheVideoIsUploadedAndPassesTheLevel) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->recordButton->node());
+  EXPECT_TRUE(song->isrecord);
+  EXPECT_TRUE(song->VideoRawImg->isPlaying());
+  ASSERT_TRUE(AtEndPage(song));
+  ASSERT_TRUE(RunUntil([this] { return server.Count(kUpload) > 0; }, 5));
+  const demo::Request upload = server.Last(kUpload);
+  ASSERT_THAT(upload.uploads, SizeIs(1));
+  EXPECT_EQ(upload.uploads[0].field, "file");
+  EXPECT_EQ(upload.uploads[0].fileName, "music.mp3");
+  EXPECT_TRUE(upload.uploads[0].bytes.starts_with("RIFF"));
+  EXPECT_EQ(upload.Field("version"), "5");
+  EXPECT_EQ(upload.Field("themeId"), "7");
+  const auto records = Records();
+  ASSERT_THAT(records, SizeIs(1));
+  EXPECT_EQ(records[0].Field("passedLevel"), "5");
+  EXPECT_EQ(records[0].Field("locatedLevel"), "6");
+  EXPECT_FALSE(demo::CanTouch(song->recordButton->node()));
+
+  Tap(song->btn_backplay->node());
+  ASSERT_TRUE(RunUntil([song] { return song->RecordPage->active(); }));
+  ASSERT_TRUE(AtEndPage(song));
+  EXPECT_THAT(Records(), SizeIs(2));
+}
+
+TEST_F(SongTest, ClosingTheRecordPageBeforeAnyTakeStillPassesAndLeavesNothingToReplay) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->btn_recordclose->node());
+  ASSERT_TRUE(AtEndPage(song));
+  EXPECT_THAT(Records(), SizeIs(1));
+  Tap(song->btn_backplay->node());
+  RunFor(2);
+  EXPECT_TRUE(song->gameEndPage->active());
+  EXPECT_THAT(Records(), SizeIs(1));
+  EXPECT_TRUE(server.Requests(kUpload).empty());
+}
+
+TEST_F(SongTest, LeavingRightAfterTheStopStillSavesAndUploadsTheTake) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->recordButton->node());
+  RunFor(2.5);
+  Tap(song->btn_recordclose->node());
+  ASSERT_TRUE(RunUntil([song] { return demo::CanTouch(song->btn_close->node()); }, 5));
+  EXPECT_TRUE(song->RecordScr->isRecording());
+  Tap(song->btn_close->node());
+  ASSERT_TRUE(RunUntilScene("GameLevelListNew"));
+  ASSERT_TRUE(server.WaitFor(kUpload));
+  EXPECT_TRUE(ReadFile(data / "soundRec.wav"));
+}
+
+TEST_F(SongTest, AFailedUploadIsShownWithItsStatus) {
+  server.Inject({.path = std::string("*") + kUpload, .status = 500});
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->recordButton->node());
+  RunFor(2);
+  Tap(song->recordButton->node());
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::ShowErrorText, 10));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorText), testing::Contains("文件上传失败[500]"));
+}
+
+TEST_F(SongTest, AShareHandsBackTheSongsAddressOnceHoweverOftenThePanelOpened) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->btn_recordclose->node());
+  ASSERT_TRUE(AtEndPage(song));
+  for (int opening = 0; opening < 2; ++opening) {
+    Tap(song->btn_share->node());
+    ASSERT_TRUE(RunUntil([song] { return demo::CanTouch(song->btn_sharefri->node()); }));
+    RunFor(1.1);
+    if (opening == 0) {
+      Tap(song->sharemaskButton->node());
+      ASSERT_TRUE(RunUntil([song] { return !song->sharemask->active(); }));
+    }
+  }
+  const demo::Request read = server.Last(kRead);
+  EXPECT_EQ(read.Field("version"), "5");
+  EXPECT_EQ(read.Field("themeId"), "7");
+  Tap(song->btn_sharefri->node());
+  ASSERT_TRUE(RunUntilHandBack());
+  ASSERT_THAT(handBacks, SizeIs(1));
+  EXPECT_EQ(
+      handBacks[0],
+      fmt::format(R"([{{"share":"sharefriend","info":"songshare","url":"{}/songs/5_7/music.mp3"}}])", server.Url()));
+}
+
+TEST_F(SongTest, AShareBeforeTheAddressArrivedCarriesNoAddress) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->btn_recordclose->node());
+  ASSERT_TRUE(AtEndPage(song));
+  server.Inject({.kind = demo::Fault::Stall, .path = std::string("*") + kRead});
+  Tap(song->btn_share->node());
+  ASSERT_TRUE(RunUntil([song] { return demo::CanTouch(song->btn_sharefri->node()); }));
+  RunFor(1.1);
+  Tap(song->btn_sharefri->node());
+  ASSERT_TRUE(RunUntilHandBack());
+  EXPECT_THAT(handBacks, ElementsAre(R"([{"share":"sharefriend","info":"songshare","url":null}])"));
+  server.Release();
+}
+
+TEST_F(SongTest, PlayingAgainReopensTheSongAtItsTitle) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->btn_recordclose->node());
+  ASSERT_TRUE(AtEndPage(song));
+  Tap(song->btn_playagain->node());
+  ASSERT_TRUE(RunUntil([song] { return !song; }));
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<MainGameLetterSong>().empty(); }));
+  EXPECT_TRUE(demo::Visible<MainGameLetterSong>().front()->titlemask->active());
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,177 @@
+#include "engine/graphics/bitmap.h"
+#include "tests/games/letter/letter_test.h"
+#include "ui/theme_map_exits.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+using map_rules::Progress;
+
+TEST(MapRules, TheNextLevelOpensOnlyWhenItIsListedReleasedAndTheLastIsAlwaysFollowedByTheBox) {
+  struct Case {
+    int cleared;
+    Progress progress;
+    int located;
+  } cases[] = {
+      {2, {.entries = 6, .levelNumber = 6}, 3},
+      {3, {.entries = 6, .levelNumber = 3}, 3},
+      {3, {.entries = 6, .levelNumber = 6, .nextUnreleased = true}, 3},
+      {5, {.entries = 5, .levelNumber = 6}, 5},
+      {6, {.entries = 6, .levelNumber = 6}, 7},
+      {6, {.entries = 3, .levelNumber = 1}, 7},
+  };
+  for (const Case& c : cases) EXPECT_EQ(map_rules::LocatedAfter(c.cleared, c.progress), c.located) << c.cleared;
+}
+
+TEST(MapRules, TheBubbleOfALevelAboutToOpenStaysForTheWalkToBurstIt) {
+  const Progress open{.entries = 6, .levelNumber = 6}, shut{.entries = 6, .levelNumber = 3};
+  EXPECT_EQ(map_rules::BubblesHidden(false, 0, 1, open), 0);
+  EXPECT_EQ(map_rules::BubblesHidden(false, 3, 4, open), 3);
+  EXPECT_EQ(map_rules::BubblesHidden(true, 3, 4, open), 2);
+  EXPECT_EQ(map_rules::BubblesHidden(true, 3, 3, shut), 2);
+  EXPECT_EQ(map_rules::BubblesHidden(true, 6, 7, open), 6);
+}
+
+using WalkingMap = LetterTest;
+
+// What the service knows of the demo child on the letter map.
+std::string Progress(std::string_view passed, std::string_view located) {
+  return fmt::format(R"({{"themes": {{"u1/5/7": {{"passedLevel": "{}", "locatedLevel": "{}", "integral": 0,
+      "lastSkin": "0", "stories": {{}}, "skins": {{}}}}}}}})",
+                     passed, located);
+}
+
+TEST_F(WalkingMap, ANewChildIsWalkedToTheFirstLevelAndOnlyTheTwoSeededKeysAreStored) {
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+  EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
+  EXPECT_NEAR(Time([map] { return map->tumbo->node().position == Vec2(-204, 189); }), 1.8, 0.05);
+  EXPECT_NEAR(Time([this] { return IsPlaying("level1Sound"); }), 2, 0.05);
+  EXPECT_EQ(map->paopao0_Skeleton->Current().name(), "broken");
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel"), -1), 0);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 1);
+  for (const char* name : {"treaopen", "WalkEnd", "AnimEnd"}) EXPECT_FALSE(Prefs().Has(Key(name))) << name;
+}
+
+TEST_F(WalkingMap, ALockedLevelOnlySaysSoAndTheFirstOpensTheBiscuitFactory) {
+  const auto map = OpenMap();
+  SettleMap(map);
+  Tap(map->levelViews[3]->node());
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("jiesuoSound"); }));
+  EXPECT_EQ(Question(), 4);
+
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+  Tap(map->levelViews[0]->node());
+  ASSERT_TRUE(RunUntilScene("LetterBiscuitsMain1"));
+  EXPECT_EQ(Question(), 1);
+  RunFrames(5);
+  const auto events = server.Events("word_level1toend");
+  ASSERT_THAT(events, SizeIs(1));
+  EXPECT_EQ(events[0]["level"], "1");
+  const demo::Request record = server.Last("/api/v1.0/lms/behavior/record");
+  EXPECT_EQ(record.Field("element4"), "逻辑/阅读/特色");
+  EXPECT_EQ(record.Field("operaName"), "3");
+  EXPECT_EQ(record.Field("blockName"), "玩具课");
+  EXPECT_EQ(record.Field("operaElement"), "字母游戏");
+}
+
+TEST_F(WalkingMap, ALevelOfTheUnreleasedMonthIsNotOpenYet) {
+  const auto map = OpenMap("letters-biscuits", {});
+  SettleMap(map);
+  main().testDetails[1].gameMonth = map_rules::kUnreleasedMonth;
+  Tap(map->levelViews[1]->node());
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::ShowErrorWindow));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("这个月的内容还没有开放哟"));
+  EXPECT_TRUE(IsPlaying("weikaifangSound"));
+}
+
+TEST_F(WalkingMap, ProgressThatIsNoWholeNumberEndsInTheErrorDialog) {
+  server.MergeProgress(Progress("x", "1"));
+  OpenMap();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+}
+
+TEST_F(WalkingMap, AFirstEntryWithNoPassedLevelStartsAtTheFirstLevelWhateverTheServerSays) {
+  server.MergeProgress(Progress("0", "3"));
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+  EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("level1Sound"); }));
+}
+
+TEST_F(WalkingMap, TheShopHandsBackItsOwnMessage) {
+  const auto map = OpenMap();
+  SettleMap(map);
+  Tap(map->btn_shop->node());
+  ASSERT_TRUE(RunUntilHandBack());
+  EXPECT_THAT(handBacks, ElementsAre(R"([{"info":"jifenShop"}])"));
+  EXPECT_FALSE(Sent(UIEventCode::StopCalculateGameTime).empty());
+}
+
+}  // namespace
+}  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+TEST_F(WalkingMap, ThePinyinMapAsksForItsAdvertAndReportsAPictureThatArrived) {
+  server.Override("*/advertManage/advertCombine",
+                  demo::Reply::Data(fmt::format(R"([{{"picture":"{}"}}])",
+                                                server.AddFile("ad.png", EncodePng(Bitmap(60, 20, kWhite))))));
+  const auto map = OpenMap("pinyin-biscuits");
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/advertManage/advertCombine") > 0; }));
+  const demo::Request request = server.Last("*/advertManage/advertCombine");
+  EXPECT_THAT(demo::NamesOf(request.form),
+              ElementsAre("role", "expireType", "contractCategory", "positionList", "version"));
+  EXPECT_EQ(request.Field("positionList"), R"(["18"])");
+  EXPECT_EQ(request.Field("version"),
+            R"([{"cbsNumber":"39","yearsMonth":"202209","purchaseTime":"2021-11-04","versionMark":""}])");
+  ASSERT_TRUE(RunUntil([this] { return !server.Events("ad_letter_show").empty(); }));
+  EXPECT_EQ(server.Events("ad_letter_show")[0]["game"], "1");
+  EXPECT_FALSE(demo::CanTouch(map->ad->node()));
+}
+
+}  // namespace
+}  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
+  const auto first = OpenMap("letters-treasure");
+  SettleMap(first);
+  auto& letters = GlobalControlLetter::Instance();
+  letters.Globallevel = 6;
+  letters.isglobalendgame = true;
+  LevelProgress::Instance().CurrQuesIndex = 6;
+  Prefs().SetInt(Key("Globallevel"), 6);
+  Prefs().SetInt(Key("currentlevel"), 7);
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto map = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([map] { return map->baowu_Skeleton->node().activeInTree(); }));
+  EXPECT_EQ(map->baowu_Skeleton->skin(), "yaoshi");
+  ASSERT_TRUE(RunUntil([map] { return map->treabox->Current().name() == "open"; }, 30));
+  EXPECT_TRUE(IsPlaying("gamelist_baoxiang"));
+  ASSERT_TRUE(RunUntil([map] { return map->caidai_Skeleton->node().activeInTree(); }, 10));
+  EXPECT_TRUE(IsPlaying("gamelist_caidai"));
+  EXPECT_EQ(Prefs().GetInt(Key("treaopen")), 1);
+  EXPECT_EQ(Prefs().GetInt(Key("WalkEnd")), 6);
+  EXPECT_EQ(map->tumbo->node().position, map->pointposlist[6]);
+
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto later = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([later] { return later->treabox->Current().name() == "idle2"; }));
+  RunFor(1);
+  EXPECT_FALSE(later->baowu_Skeleton->node().activeInTree());
+  Tap(later->treabox->node());
+  RunFor(0.5);
+  EXPECT_FALSE(IsPlaying("jiesuoSound"));
+  EXPECT_FALSE(IsPlaying("weikaifangSound"));
+}
+
+}  // namespace
+}  // namespace tumbo
