@@ -1,7 +1,7 @@
 #include "download/loaders.h"
 
-#include "download/checkpoint/checkpoint_loaders.h"
 #include "download/blind_box/blind_box_loader.h"
+#include "download/checkpoint/checkpoint_loaders.h"
 #include "download/course/course_loaders.h"
 #include "download/park/park_loaders.h"
 #include "download/phone/phone_loader.h"
