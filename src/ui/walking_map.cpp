@@ -63,6 +63,8 @@ int BubblesHidden(bool ismove, int cleared, int located, const Progress& progres
 namespace {
 
 constexpr Vec2 kDesign{2996, 1284};
+// A map wider than the screen scrolls; the list is a little wider than its art.
+constexpr float kListWidth = 2778, kListMargin = 20, kScrollSlack = 120;
 constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
 constexpr float kFirstWalkSeconds = 1.8f, kWalkSeconds = 3, kBurstSeconds = 0.8f, kClickSeconds = 1.3f;
 constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kCleanUpDelay = 0.2f;
@@ -111,8 +113,7 @@ void gamelevelistMain::OnCreate() {
   const float ratio = std::max(Tools::ScreenHeight() / kDesign.y, Tools::ScreenWidth() / kDesign.x);
   mapRoot->scale = Vec2(ratio);
   // A map wider than the screen scrolls, and opens on its middle.
-  constexpr float kMargin = 20, kScrollSlack = 120;
-  const float width = kDesign.x * ratio + kMargin;
+  const float width = kDesign.x * ratio + kListMargin;
   scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
   scrollView->horizontal = width > Tools::ScreenWidth() + kScrollSlack;
   scrollView->vertical = false;
@@ -120,6 +121,16 @@ void gamelevelistMain::OnCreate() {
   btn_return->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
   audiosounds->CheckAudioSources(bgsound, true);
   StartRoutine(LoadSource());
+}
+
+void gamelevelistMain::AdaptationPhoneAndPad() {
+  Tools::CanvasAdapt(node());
+  const Vec2 art = bg->node().rect().size;
+  const float ratio = std::max(Tools::ScreenHeight() / art.y, Tools::ScreenWidth() / art.x);
+  scrollView->node().scale = Vec2(ratio);
+  const float width = ratio * kListWidth + kListMargin;
+  scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
+  scrollView->horizontal = width > Tools::ScreenWidth() + kScrollSlack;
 }
 
 void gamelevelistMain::OnStart() {
@@ -441,7 +452,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   gamelevelistMain& map = theme.family == ThemeFamily::phoneticGame
                               ? static_cast<gamelevelistMain&>(canvas.Add<PhoneticLevelList>(theme))
                               : canvas.Add<gamelevelistMain>(theme);
-  canvas.Image("bg", kFill, {.color = palette::kCream});
+  map.bg = canvas.Image("bg", kFill, {.color = palette::kCream});
   const auto scroll = canvas.ScrollView("ScrollViewlist", kFill);
   map.scrollView = scroll;
   const auto root = Builder(*scroll->content).Child("listContent", {.size = kDesign});

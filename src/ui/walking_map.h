@@ -67,7 +67,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   std::vector<Handle<SkeletonView>> UnlockSkeletionList, XuanwoSkeletionList;
   std::array<Vec2, 7> pointposlist;
   Handle<Text> txt_integral;
-  Handle<Image> listbg, luxian;
+  Handle<Image> bg, listbg, luxian;
   Handle<Button> btn_return, btn_shop;
   Handle<LetterAudio> audiosounds;
   Handle<AdvertStrip> ad;
@@ -75,6 +75,9 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
 
   // A level (0 to 5) or the box (6).
   Routine OnClick(int num);
+  // Another layout: the scroll view takes the scale that makes the backdrop cover the screen, and the list scrolls
+  // only when it is clearly wider than the screen.
+  void AdaptationPhoneAndPad();
 
  protected:
   void OnCreate() override;

@@ -1,3 +1,4 @@
+#include "core/tools.h"
 #include "engine/graphics/bitmap.h"
 #include "tests/games/letter/letter_test.h"
 #include "ui/theme_map_exits.h"
@@ -171,6 +172,23 @@ TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
   RunFor(0.5);
   EXPECT_FALSE(IsPlaying("jiesuoSound"));
   EXPECT_FALSE(IsPlaying("weikaifangSound"));
+}
+
+TEST_F(WalkingMap, TheOtherLayoutScalesTheListToCoverTheScreenAndScrollsOnlyAWideList) {
+  const auto map = OpenMap();
+  const Vec2 screen{Tools::ScreenWidth(), Tools::ScreenHeight()};
+  struct Case {
+    Vec2 art;
+    float ratio;
+    bool scrolls;
+  };
+  for (const Case& c : {Case{{screen.x / 2, screen.y}, 2, true}, Case{{screen.x * 8, screen.y * 4}, 0.25f, false}}) {
+    map->bg->node().SetRectSize(c.art);
+    map->AdaptationPhoneAndPad();
+    EXPECT_THAT(map->scrollView->node().scale, IsAt(c.ratio, c.ratio));
+    EXPECT_THAT(map->scrollView->content->rect().size, IsAt(c.ratio * 2778 + 20, screen.y));
+    EXPECT_EQ(map->scrollView->horizontal, c.scrolls);
+  }
 }
 
 }  // namespace
