@@ -30,9 +30,12 @@ void RegionLoader::Load(int index, std::function<void(Sprite)> arrived) {
   HttpRequest::Instance().GetLocalTexture2D(region.localPath, region.size, {*this, std::move(arrived)});
 }
 
-// A region is stretched like the outline, so that the two line up at any size.
+// A region keeps its picture's shape and is as wide as the picture object.
 Node& RegionLoader::AddRegion(int index, const Sprite& sprite) const {
-  const auto region = Builder(PartsOf(node())).Image(fmt::format("Sprite{}", index), kFill, {.sprite = sprite});
+  const float scale = sprite.size().x > 0 ? node().size.x / sprite.size().x : 1;
+  const auto region =
+      Builder(PartsOf(node()))
+          .Image(fmt::format("Sprite{}", index), {.size = sprite.size(), .scale = scale}, {.sprite = sprite});
   region.node().layer = painting::kLowCameraLayer;
   region.Add<SpriteCollider>(sprite);
   return region;

@@ -70,6 +70,18 @@ TEST_F(PaintTest, StrokesStayInTheActiveRegion) {
   EXPECT_THAT(Strokes(), SizeIs(1));
 }
 
+TEST_F(PaintTest, ARegionKeepsItsPicturesShapeAndIsAsWideAsThePicture) {
+  ASSERT_TRUE(Open());
+  const Node& picture = Game().mainImg->node();
+  ASSERT_THAT(picture.child(0).children(), Not(IsEmpty()));
+  for (const auto& region : picture.child(0).children()) {
+    const Vec2 pixels = region->Get<Image>()->sprite().size();
+    EXPECT_EQ(region->scale.x, region->scale.y) << region->name;
+    EXPECT_FLOAT_EQ(region->size.x * region->scale.x, picture.size.x) << region->name;
+    EXPECT_FLOAT_EQ(region->size.y / region->size.x, pixels.y / pixels.x) << region->name;
+  }
+}
+
 TEST_F(PaintTest, ABrushNeverReachesOverTheEdgeOfItsRegion) {
   ASSERT_TRUE(Open());
   Paint({kLowerTier + Vec2(200, 0), kBesideTheCake, kLowerTier + Vec2(200, -60), kLowerTier + Vec2(200, -200)});
