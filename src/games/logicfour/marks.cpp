@@ -43,39 +43,31 @@ void Marks::Mark(const Run& run, MarkKind kind, MarkKind takeBack, int cell) {
   List(takeBack, run.direction).at(Index(cell)) += run.direction;
 }
 
-void Marks::MarkChildRun(const Board& board, const Run& run) {
-  const int first = At(kFrame, run.direction, run.cells[0]);
+// Both sides mark a run the same way; a run that is cut off clears its cells in `cutOff`.
+bool Marks::MarkRun(const Board& board, const Run& run, MarkKind kind, MarkKind takeBack, int side, MarkKind cutOff) {
+  const int first = At(kind, run.direction, run.cells[0]);
   for (const int cell : run.cells) {
-    if (At(kFrame, run.direction, cell) != first) return;
+    if (At(kind, run.direction, cell) != first) return false;
   }
-  switch (Continues(board, run, kFrame, kChild)) {
+  switch (Continues(board, run, kind, side)) {
     case Continuation::Marked:
-      return;
+      return false;
     case Continuation::CutOff:
-      for (const int cell : run.cells) List(kChildOver, run.direction).at(Index(cell)) = 0;
-      return;
+      for (const int cell : run.cells) List(cutOff, run.direction).at(Index(cell)) = 0;
+      return false;
     case Continuation::None:
       break;
   }
-  for (const int cell : run.cells) Mark(run, kFrame, kFrameTakeBack, cell);
-  Mark(run, kStar, kStarTakeBack, run.cells[1]);
+  for (const int cell : run.cells) Mark(run, kind, takeBack, cell);
+  return true;
+}
+
+void Marks::MarkChildRun(const Board& board, const Run& run) {
+  if (MarkRun(board, run, kFrame, kFrameTakeBack, kChild, kChildOver)) Mark(run, kStar, kStarTakeBack, run.cells[1]);
 }
 
 void Marks::MarkComputerRun(const Board& board, const Run& run) {
-  const int first = At(kLine, run.direction, run.cells[0]);
-  for (const int cell : run.cells) {
-    if (At(kLine, run.direction, cell) != first) return;
-  }
-  switch (Continues(board, run, kLine, kComputer)) {
-    case Continuation::Marked:
-      return;
-    case Continuation::CutOff:
-      for (const int cell : run.cells) List(kLine, run.direction).at(Index(cell)) = 0;
-      return;
-    case Continuation::None:
-      break;
-  }
-  for (const int cell : run.cells) Mark(run, kLine, kLineTakeBack, cell);
+  MarkRun(board, run, kLine, kLineTakeBack, kComputer, kLine);
 }
 
 void Marks::KeepNewChildRuns() {

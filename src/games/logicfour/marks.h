@@ -55,6 +55,8 @@ class Marks {
   enum class Continuation { None, Marked, CutOff };
   Continuation Continues(const Board& board, const Run& run, MarkKind kind, int side) const;
   void Mark(const Run& run, MarkKind kind, MarkKind takeBack, int cell);
+  // True when the run was newly marked.
+  bool MarkRun(const Board& board, const Run& run, MarkKind kind, MarkKind takeBack, int side, MarkKind cutOff);
   void Age(MarkKind kind);
 
   std::array<std::array<std::vector<int>, kDirections.size()>, kMarkKinds> lists;
