@@ -6,6 +6,7 @@
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
+#include "games/challenge/challenge_game.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
@@ -33,6 +34,7 @@ void RegisterEverything() {
   RegisterPhoneGames();
   RegisterLogicFour();
   RegisterBlindBox();
+  RegisterChallenge();
   RegisterBookShelf();
   RegisterLetterGames();
 }
