@@ -24,6 +24,8 @@ constexpr float kWide = 1.7777778f;
 constexpr float kMaskDepth = 500, kMaskOverlap = 100;
 constexpr float kBlindBoxDrop = -120;
 constexpr float kHandRest = 1, kHandFade = 0.5f;
+constexpr float kBadgeRest = 3, kBadgeTurn = -25, kBadgeElasticity = 0.5f;
+constexpr int kBadgeVibrato = 6;
 
 bool OutsideFestival(const Main& main) { return !IsOneOf(main.isFestival, "2", "3", "4"); }
 
@@ -64,7 +66,7 @@ void challengeGameList::OnStart() {
 
 void challengeGameList::StarGameFun() {
   if (OutsideFestival(main)) {
-    StartRoutine(download::RequestreqCard());
+    StartRoutine(DrawNumberDataHandling());
   } else {
     BlindboxBtn->node().SetActive(false);
   }
@@ -76,6 +78,17 @@ void challengeGameList::StarGameFun() {
   stargameBtn->onClick.Connect(*this, [this] { OnStartButton(); });
   BlindboxBtn->onClick.Connect(*this, [this] { OnBlindBox(); });
   returnButton->onClick.Connect(*this, [this] { OnReturn(); });
+}
+
+Routine challengeGameList::DrawNumberDataHandling() {
+  const std::optional<int> draws = co_await download::RequestDrawCount();
+  // Draws are waiting: the badge gives a shake every few seconds.
+  if (draws.value_or(0) > 0) {
+    tween::Sequence(*Blindboximg)
+        .Wait(kBadgeRest)
+        .Append(tween::PunchRotation(Blindboximg->node(), {0, 0, kBadgeTurn}, 1, kBadgeVibrato, kBadgeElasticity))
+        .Loops(kForever, Yoyo);
+  }
 }
 
 void challengeGameList::NoviceGuidanceTip() {

@@ -28,6 +28,7 @@ class challengeGameList : public SingletonBaseUI<challengeGameList> {
 
  private:
   void StarGameFun();
+  Routine DrawNumberDataHandling();
   void NoviceGuidanceTip();
   Routine gamelistResDownload();
   void OnStartButton();

@@ -12,8 +12,6 @@ constexpr int kOneStarBelow = 34, kTwoStarsBelow = 67;
 constexpr int kNameWidth = 7;
 constexpr char16_t kLastNarrow = 0xff;
 constexpr float kHundred = 100;
-constexpr float kMinute = 60;
-constexpr int kLastBucket = 5;
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xd800 && unit <= 0xdbff; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xdc00 && unit <= 0xdfff; }
@@ -138,7 +136,5 @@ const OutcomeLook& LookOf(Outcome outcome) {
   };
   return kLooks[static_cast<int>(outcome)];
 }
-
-int AnswerTimeBucket(float seconds) { return std::clamp(static_cast<int>(seconds / kMinute), 0, kLastBucket); }
 
 }  // namespace tumbo::challenge

@@ -65,7 +65,4 @@ struct OutcomeLook {
 };
 const OutcomeLook& LookOf(Outcome outcome);
 
-// The answer-time bucket reached after `seconds` of racing: a step a minute, up to 5.
-int AnswerTimeBucket(float seconds);
-
 }  // namespace tumbo::challenge
