@@ -13,6 +13,7 @@
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "ui/challenge_submit.h"
+#include "ui/theme_adaptation.h"
 #include "util/kiv_numbers.h"
 
 namespace tumbo {
@@ -21,9 +22,6 @@ using namespace challenge;
 
 namespace {
 
-constexpr float kReferenceHeight = 1284, kReferenceWidth = 2284;
-constexpr float kWide = 1.7777778f;
-constexpr float kMaskDepth = 500, kMaskOverlap = 100;
 constexpr Vec2 kStillStrip{0, -2572};
 constexpr char kSkeletonAsset[] = "action_SkeletonData";
 constexpr int kFilePrefix = 7;  // "file://"
@@ -80,18 +78,12 @@ void challengeGame::OnCreate() {
 }
 
 void challengeGame::AdaptationPhoneAndPad() {
-  Tools::CanvasAdapt(*GameCanvas);
-  const float width = Tools::ScreenWidth(), height = Tools::ScreenHeight();
-  ratioPhone = width / height;
-  ratio = ratioPhone >= kWide ? height / kReferenceHeight : width / kReferenceWidth;
-  gameparent->scale = Vec2(ratio);
-  ReturnBtn->node().scale = Vec2(ratio);
-  btnparents->SetRectSize({width, ratio * kReferenceHeight});
-  for (const Handle<Node>& mask : {topmask, belowmask}) mask->SetRectSize({width / ratio + kMaskOverlap, kMaskDepth});
-  for (const Handle<Node>& mask : {leftmask, rightmask}) {
-    mask->SetRectSize({kMaskDepth, height / ratio + kMaskOverlap});
-  }
-  bgmask->SetRectSize({width / ratio + kMaskOverlap, height / ratio + kMaskOverlap});
+  const ThemeFit fit =
+      AdaptThemeScreen(*GameCanvas, {gameparent.get(), &ReturnBtn->node()}, {topmask, belowmask, leftmask, rightmask});
+  ratio = fit.ratio;
+  ratioPhone = Tools::ScreenWidth() / Tools::ScreenHeight();
+  btnparents->SetRectSize(fit.band);
+  bgmask->SetRectSize(fit.coverMask);
 }
 
 void challengeGame::OnStart() {

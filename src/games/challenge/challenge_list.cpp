@@ -15,13 +15,11 @@
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "ui/alert_panel.h"
+#include "ui/theme_adaptation.h"
 
 namespace tumbo {
 namespace {
 
-constexpr float kReferenceHeight = 1284, kReferenceWidth = 2284;
-constexpr float kWide = 1.7777778f;
-constexpr float kMaskDepth = 500, kMaskOverlap = 100;
 constexpr float kBlindBoxDrop = -120;
 constexpr float kHandRest = 1, kHandFade = 0.5f;
 constexpr float kBadgeRest = 3, kBadgeTurn = -25, kBadgeElasticity = 0.5f;
@@ -38,18 +36,11 @@ void challengeGameList::OnCreate() {
 }
 
 void challengeGameList::AdaptationPhoneAndPad() {
-  Tools::CanvasAdapt(*GameCanvas);
-  const float width = Tools::ScreenWidth(), height = Tools::ScreenHeight();
-  ratioPhone = width / height;
-  ratio = ratioPhone >= kWide ? height / kReferenceHeight : width / kReferenceWidth;
-  gameparent->scale = Vec2(ratio);
-  ReturnBtn->node().scale = Vec2(ratio);
-  BlindboxBtn->node().scale = Vec2(ratio);
-  btnparents->SetRectSize({width, ratio * kReferenceHeight});
-  for (const Handle<Node>& mask : {topmask, belowmask}) mask->SetRectSize({width / ratio + kMaskOverlap, kMaskDepth});
-  for (const Handle<Node>& mask : {leftmask, rightmask}) {
-    mask->SetRectSize({kMaskDepth, height / ratio + kMaskOverlap});
-  }
+  const ThemeFit fit = AdaptThemeScreen(*GameCanvas, {gameparent.get(), &ReturnBtn->node(), &BlindboxBtn->node()},
+                                        {topmask, belowmask, leftmask, rightmask});
+  ratio = fit.ratio;
+  ratioPhone = Tools::ScreenWidth() / Tools::ScreenHeight();
+  btnparents->SetRectSize(fit.band);
   BlindboxBtn->node().position = {0, kBlindBoxDrop * ratio};
 }
 

@@ -7,6 +7,7 @@
 #include "games/challenge/challenge_list.h"
 #include "ui/hand_back.h"
 #include "ui/palette.h"
+#include "ui/theme_adaptation.h"
 
 namespace tumbo {
 
@@ -22,11 +23,13 @@ constexpr Color kSky = Color::Hex(0x9ad4f2), kFrame = Color::Hex(0x7dbfe6);
 constexpr Vec2 kReturnSize{150, 150};
 
 // The masks stand just outside the play area; the adaptation gives them their sizes.
-void EdgeMasks(Builder area, Handle<Node>& top, Handle<Node>& below, Handle<Node>& left, Handle<Node>& rightMask) {
-  top = area.Image("topmask", {.anchor = Anchor::Top, .pivot = Vec2(0.5f, 0)}, {.color = kFrame});
-  below = area.Image("belowmask", {.anchor = Anchor::Bottom, .pivot = Vec2(0.5f, 1)}, {.color = kFrame});
-  left = area.Image("leftmask", {.anchor = Anchor::Left, .pivot = Vec2(1, 0.5f)}, {.color = kFrame});
-  rightMask = area.Image("rightmask", {.anchor = Anchor::Right, .pivot = Vec2(0, 0.5f)}, {.color = kFrame});
+template <class Screen>
+void EdgeMasks(Builder area, Screen& screen) {
+  const auto masks = BuildEdgeMasks(area, kPlayArea, kFrame);
+  screen.topmask = masks.topmask;
+  screen.belowmask = masks.belowmask;
+  screen.leftmask = masks.leftmask;
+  screen.rightmask = masks.rightmask;
 }
 
 // An option: its frame takes taps; inside lie the background, the masked picture, the answer frame and the sign.
@@ -203,7 +206,7 @@ void BuildRace(Builder scene) {
   game.guideVideoplay = screen.Add<VideoPlayer>();
   game.VideostarGame = guide.Button("VideostarGame", {.at = {0, -500}, .size = {360, 140}});
   game.RayCastMask = area.Blocker("RayCastMask", {.size = kCover, .hidden = true});
-  EdgeMasks(area, game.topmask, game.belowmask, game.leftmask, game.rightmask);
+  EdgeMasks(area, game);
 
   const auto buttons = canvas.Child("btnparents", {});
   game.btnparents = buttons;
@@ -232,7 +235,7 @@ void BuildList(Builder scene) {
   const auto handImage = hand.Image("handSprite", kFill, {.art = "ui/hand"});
   handImage.Add<Group>();
   list.handSprite = handImage;
-  EdgeMasks(area, list.topmask, list.belowmask, list.leftmask, list.rightmask);
+  EdgeMasks(area, list);
 
   const auto buttons = canvas.Child("btnparents", {});
   list.btnparents = buttons;
