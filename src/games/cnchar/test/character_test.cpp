@@ -14,6 +14,7 @@
 #include "reporting/up_load_active.h"
 #include "reporting/up_load_crm.h"
 #include "ui/ending/end_panel.h"
+#include "ui/theme_adaptation.h"
 #include "ui/widgets.h"
 #include "util/kiv_http.h"
 
@@ -32,8 +33,6 @@ constexpr float kFlipSeconds = 0.5f, kFlipGrowth = 1.2f, kFlipHalf = 0.3f;
 constexpr float kPulseMove = 0.5f, kPulseHold = 0.3f, kPulseGrow = 0.5f, kPulseScale = 1.2f;
 constexpr Vec2 kCorner{1000, -450};
 constexpr float kCornerSeconds = 0.2f, kCornerDelay = 0.08f, kCornerWait = 1.3f;
-constexpr float kWideScreen = 1.7777778f, kReferenceWidth = 2284, kReferenceHeight = 1284;
-constexpr float kMaskMargin = 100, kMaskThickness = 500;
 
 }  // namespace
 
@@ -147,17 +146,8 @@ void CharacterTest::assignmentOptions() {
 }
 
 void CharacterTest::AdaptationPhoneAndPad(std::vector<Handle<Node>> overlays) {
-  Tools::CanvasAdapt(*gameCanvas);
-  const float width = Tools::ScreenWidth(), height = Tools::ScreenHeight();
-  const float ratio = width / height >= kWideScreen ? height / kReferenceHeight : width / kReferenceWidth;
-  gameparent->scale = Vec2(ratio);
-  const Vec2 screen{width, height};
-  const Vec2 covered = ratio < 1 ? screen / ratio + kMaskMargin : screen * ratio + kMaskMargin;
-  for (const auto& overlay : overlays) overlay->SetRectSize(covered);
-  topmask->SetRectSize({width / ratio + kMaskMargin, kMaskThickness});
-  belowmask->SetRectSize({width / ratio + kMaskMargin, kMaskThickness});
-  leftmask->SetRectSize({kMaskThickness, height / ratio + kMaskMargin});
-  rightmask->SetRectSize({kMaskThickness, height / ratio + kMaskMargin});
+  const ThemeFit fit = AdaptThemeScreen(*gameCanvas, {gameparent.get()}, masks);
+  for (const auto& overlay : overlays) overlay->SetRectSize(fit.coverMask);
   Tools::RectAdapt(*returnBtnNode);
   Tools::RectXAdapt(*returnBtnNode);
   Tools::RectYAdapt(*returnBtnNode);

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "games/cnchar/test/test_bank.h"
+#include "ui/theme_adaptation.h"
 
 namespace tumbo {
 
@@ -43,7 +44,7 @@ class CharacterTest : public ScreenBase {
  public:
   // Scene objects.
   Handle<Node> gameCanvas, gameparent, optionParent, optionMask, rayCastMask, returnBtnNode;
-  Handle<Node> topmask, belowmask, leftmask, rightmask;
+  EdgeMasks masks;
   Handle<Image> gamebg, returnBtn;
   Handle<Grid> grid;
   Handle<SkeletonView> speaker;

@@ -9,6 +9,7 @@
 #include "ui/alert_panel.h"
 #include "ui/ending/end_panel.h"
 #include "ui/palette.h"
+#include "ui/theme_adaptation.h"
 
 namespace tumbo {
 namespace {
@@ -62,12 +63,7 @@ void FinishField(CharacterTest& game, Builder screen, Builder field) {
   speaker->hitTarget = true;
   speaker.Add<Button>();
   game.speaker = speaker;
-  game.topmask = field.Image("topmask", {.anchor = Anchor::Top, .pivot = Vec2(0.5f, 0)}, {.color = kBlack}).node();
-  game.belowmask =
-      field.Image("belowmask", {.anchor = Anchor::Bottom, .pivot = Vec2(0.5f, 1)}, {.color = kBlack}).node();
-  game.leftmask = field.Image("leftmask", {.anchor = Anchor::Left, .pivot = Vec2(1, 0.5f)}, {.color = kBlack}).node();
-  game.rightmask =
-      field.Image("rightmask", {.anchor = Anchor::Right, .pivot = Vec2(0, 0.5f)}, {.color = kBlack}).node();
+  game.masks = BuildEdgeMasks(field, kField, kBlack);
   // It covers the play field and the speaker, never the way out.
   game.rayCastMask = screen.Blocker("RayCastMask", kFillHidden).node();
   const auto back = screen.Button("ReturnBtn", kReturnPlace, {.mode = ImageMode::Fit});
@@ -102,7 +98,9 @@ void BuildNewerTest(Builder scene) {
       field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
   game.Skeleton_stagereward = Figure(field, "Skeleton_stagereward", {}, {1600, 1100});
   game.speaker->node().BringToFront();
-  for (const auto& mask : {game.topmask, game.belowmask, game.leftmask, game.rightmask}) mask->BringToFront();
+  for (const auto& mask : {game.masks.topmask, game.masks.belowmask, game.masks.leftmask, game.masks.rightmask}) {
+    mask->BringToFront();
+  }
   game.audiobgm = game.node().Add<SoundSource>();
   FinishScene(game, *game.gameCanvas);
 }
@@ -121,7 +119,9 @@ void BuildOlderTest(Builder scene) {
   game.Skeleton_stage2reward = Figure(field, "Skeleton_stage2reward", {}, {1600, 1100});
   game.stageSound = game.node().Add<SoundSource>();
   game.speaker->node().BringToFront();
-  for (const auto& mask : {game.topmask, game.belowmask, game.leftmask, game.rightmask}) mask->BringToFront();
+  for (const auto& mask : {game.masks.topmask, game.masks.belowmask, game.masks.leftmask, game.masks.rightmask}) {
+    mask->BringToFront();
+  }
   FinishScene(game, *game.gameCanvas);
 }
 
