@@ -148,6 +148,7 @@ Handle<BookDexPanel> BookDexPanel::Build(Builder parent) {
   auto viewer = panel.Blocker("ShowPanel", kFillHidden, palette::kDim);
   auto& show = viewer.Add<BookDexShowPanel>();
   auto stage = viewer.Child("Area", {.size = kAreaSize});
+  dex.stage = stage;
   show.panel = stage.Child("Panel", {.size = {700, 900}});
   ShowWhenLoaded(Builder(*show.panel).Child("BookShow", kFill).Image("Frame", kFill, {.mode = ImageMode::Sliced}),
                  LoadResources::ins().kuang1);
@@ -172,7 +173,7 @@ void BookDexPanel::OnCreate() {
   });
   pre->node().SetActive(false);
   next->node().SetActive(false);
-  area->scale =
+  area->scale = stage->scale =
       Vec2(Tools::IsPhone() ? Tools::ScreenHeight() / kAreaSize.y : Tools::ScreenWidth() / kAreaSize.x * 0.9f);
   pageText->text = PageText(0, 0);
   pre->onClick.Connect(*this, [this] { Turn(-1); });
@@ -248,7 +249,6 @@ Routine BookDexPanel::GetDexList() {
   CreatItem();
   co_await Loaded(logos[0]);
   logo->SetSprite(logos[0]);
-  logo->SetNativeSize();
   next->node().SetActive(curr_page < page);
 }
 
@@ -307,7 +307,6 @@ void BookDexPanel::Turn(int pages) {
 Routine BookDexPanel::WaitLogo(int which) {
   co_await Loaded(logos[which]);
   logo->SetSprite(logos[which]);
-  logo->SetNativeSize();
 }
 
 void DexItem::OnCreate() {

@@ -56,11 +56,13 @@ class BookDexPanel : public SingletonBaseUI<BookDexPanel> {
   Signal<bool> onShown;
   int pages() const { return page; }
   int currentPage() const { return curr_page; }
+  // The cards of the page that open, in page order.
+  const std::vector<int>& openCards() const { return indexList; }
 
   Handle<Button> close, pre, next;
   Handle<Image> dexBG, dexImage, logo, pageFrame;
   Handle<Text> nameText, pageText;
-  Handle<Node> grid, area;
+  Handle<Node> grid, area, stage;
   Handle<BookDexShowPanel> showPanel;
 
  protected:

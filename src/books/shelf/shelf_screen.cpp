@@ -155,7 +155,7 @@ void NewBookShelfManager::Build(Node& root) {
   ShowWhenLoaded(shelf.PeripheryShop->node().Get<Image>(), art.PeripheryShop);
   shelf.bookDex =
       screen.Button("BookDex", {.anchor = Anchor::TopRight, .at = {-200, -70}, .size = {kDexButton, kDexButton}});
-  ShowWhenLoaded(shelf.bookDex->node().Get<Image>(), art.shouji);
+  ShowWhenLoaded(shelf.bookDex->node().Get<Image>(), art.collectbook);
   shelf.copyRight = screen.Button("CopyRight", {.anchor = Anchor::BottomLeft, .at = {60, 40}, .size = {200, 80}});
   ShowWhenLoaded(shelf.copyRight->node().Get<Image>(), art.copyright_new);
   auto notice = screen.Blocker("CopyRightPanel", kFillHidden, Color::Bytes(0, 0, 0, 128));
@@ -300,6 +300,7 @@ void NewBookShelfManager::Listener(int value) {
   DispatchUIEvent(UIEventCode::BookDownLoading, true);
   loading->SetActive(true);
   bookDex->node().SetActive(false);
+  CancelDelayed("ShowDex");
   const Entry& entry = annuals.at(value);
   main.period = "2";
   const EditionRow* row = EditionOf(entry.version);

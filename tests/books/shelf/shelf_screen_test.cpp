@@ -79,7 +79,8 @@ class ShelfScreen : public LoaderTest {
     ASSERT_TRUE(Do(demo::Tap(shelf()->versionSelect->node())));
     const Node* content = FindNode("VersionSelect/Dropdown List/Viewport/Content");
     ASSERT_TRUE(content);
-    EXPECT_FLOAT_EQ(content->parent()->parent()->rect().size.y, 812);
+    // Three entries take less than the most that the list may take.
+    EXPECT_FLOAT_EQ(content->parent()->parent()->rect().size.y, 3 * 120);
     ASSERT_TRUE(Do(demo::Tap(&content->child(entry + 1))));
     RunFrames(2);
     EXPECT_FALSE(FindNode("VersionSelect/Dropdown List"));
