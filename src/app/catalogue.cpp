@@ -2,12 +2,14 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/reader/picture_books.h"
 #include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
 #include "games/challenge/challenge_game.h"
 #include "games/choice/choice_games.h"
+#include "games/cnchar/test/character_test_scene.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
 #include "games/logicfour/logic_four_games.h"
@@ -36,7 +38,9 @@ void RegisterEverything() {
   RegisterBlindBox();
   RegisterChallenge();
   RegisterBookShelf();
+  RegisterPictureBooks();
   RegisterLetterGames();
+  RegisterCharacterTests();
 }
 
 }  // namespace tumbo
