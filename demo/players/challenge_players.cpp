@@ -37,10 +37,20 @@ bool Open(const challengeGame& race) {
 
 Routine Race(Turn turn) {
   const auto race = co_await See<challengeGame>("the race");
-  bool askedToLeave = false;
+  bool askedToLeave = false, sawReward = false;
   for (int tap = 0;; ++tap) {
-    co_await WaitFor("an open question", [race] { return !race || Open(*race) || !race->gameArea->active(); });
+    co_await WaitFor("an open question", [race] {
+      return !race || Open(*race) || !race->gameArea->active() || race->transitionMask->active();
+    });
     if (!race || !race->gameArea->active()) break;
+    if (race->transitionMask->active()) {
+      if (!std::exchange(sawReward, true)) {
+        co_await RealSeconds(0.8f);
+        Snapshot("a reward");
+      }
+      co_await WaitFor("the reward to end", [race] { return !race || !race->transitionMask->active(); });
+      continue;
+    }
     co_await RealSeconds(kThinking);
     if (!Open(*race)) continue;
     if (!turn.right && !askedToLeave && race->QuesNumindex == 1) {
@@ -58,6 +68,9 @@ Routine Race(Turn turn) {
   }
   co_await RealSeconds(2);
   Snapshot("the race is over");
+  co_await WaitFor("the closing scene", [race] { return !race || race->Skeleton_gameend->node().active(); });
+  co_await RealSeconds(1.5f);
+  if (race) Snapshot("the closing scene");
 }
 
 }  // namespace

@@ -128,17 +128,18 @@ def list_stage():
 
 
 def start_ground():
-    p = scenery.meadow(2284, 1284)
-    p.paste(ribbon("Tumbo挑战赛", ORANGE, 1000, 240), 1142, 170)
-    return p.paste(portrait(360), 520, 760).paste(avatar(), 1760, 760)
+    """Wider and taller than the play area, whose middle 2284 x 1284 holds all that matters."""
+    p = scenery.meadow(2800, 1712)
+    p.paste(ribbon("Tumbo挑战赛", ORANGE, 1000, 240), 1400, 384)
+    return p.paste(portrait(360), 778, 974).paste(avatar(), 2018, 974)
 
 
 def guide_frame(time):
     p = Picture(640, 360, (SKY, CREAM))
     x = 120 + (time * 70) % 400
-    p.emoji("rocket", x, 200, 110).text("答对题目，飞船就会加速！", 320, 60, 34, INK)
+    p.emoji("rocket", x, 165, 100).text("答对题目，飞船就会加速！", 320, 55, 34, INK)
     if time > 2:
-        p.box(180, 250, 280, 80, 30, faded(WHITE, 0.9), GREEN, 6).emoji("star", 240, 290, 50).text("点一点", 360, 290, 36)
+        p.box(180, 262, 280, 76, 30, faded(WHITE, 0.9), GREEN, 6).emoji("star", 240, 300, 48).text("点一点", 360, 300, 36)
     return p
 
 

@@ -4,6 +4,7 @@
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "core/tools.h"
+#include "engine/graphics/html_color.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/random.h"
@@ -244,9 +245,9 @@ Routine challengeGame::Resgamefile() {
   StarGameFun();
   right = Art("Common/Images/yes");
   wrong = Art("Common/Images/no");
-  right_Color = Color::Hex(0x55dbcb);
-  wrong_Color = Color::Hex(0xff8c82);
-  option_Color = Color::Hex(0xfff5c4);
+  right_Color = ReadHtmlColor("#55dbcb").value_or(kWhite);
+  wrong_Color = ReadHtmlColor("#ff8c82").value_or(kWhite);
+  option_Color = ReadHtmlColor("#fff5c4").value_or(kWhite);
 
   Skeleton_sounds->SetEnabled(false);
   const auto& art = LoadResources::ins();

@@ -29,7 +29,7 @@ constexpr int kAllRight = 10;
 constexpr float kBucketSeconds = 60;
 constexpr int kBuckets = 5;
 constexpr char kFestival[] = "2";
-constexpr float kRibbonInset = 282, kRibbonHeight = 260;
+constexpr float kRibbonInset = 380, kRibbonHeight = 430;
 
 size_t AnimationCount(const SkeletonView& view) { return view.data() ? view.data()->animations.size() : 0; }
 std::string Now() { return std::to_string(KivTool::TimeStampMilliSecond()); }

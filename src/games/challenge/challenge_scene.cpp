@@ -17,15 +17,23 @@ namespace {
 
 constexpr Vec2 kPlayArea{2284, 1284};
 constexpr Vec2 kCover{3400, 2200};
+// The start background: the play area in its middle, and room round it for the widest phone and the squarest pad.
+constexpr Vec2 kGround{2800, 1712};
 constexpr float kStripWidth = 3200, kStripImage = 1280;
 constexpr float kSideX = 850;
 constexpr Color kSky = Color::Hex(0x9ad4f2), kFrame = Color::Hex(0x7dbfe6);
 constexpr Vec2 kReturnSize{150, 150};
 
-// The masks stand just outside the play area; the adaptation gives them their sizes.
+// The sky and the meadow reach past the play area to the screen's edges, and the masks stand just outside those; the
+// adaptation gives them their sizes.
+Vec2 ScreenInUnits() {
+  const ThemeFit fit = FitTheme(ScreenSize());
+  return ScreenSize() / fit.ratio;
+}
+
 template <class Screen>
 void EdgeMasks(Builder area, Screen& screen) {
-  const auto masks = BuildEdgeMasks(area, kPlayArea, kFrame);
+  const auto masks = BuildEdgeMasks(area, glm::max(ScreenInUnits(), kPlayArea), kFrame);
   screen.topmask = masks.topmask;
   screen.belowmask = masks.belowmask;
   screen.leftmask = masks.leftmask;
@@ -226,7 +234,7 @@ void BuildList(Builder scene) {
   canvas.Image("sky", kFill, {.color = kSky});
   const auto area = canvas.Child("gameparent", {.size = kPlayArea});
   list.gameparent = area;
-  list.starbg = area.Image("starbg", kFill, {.mode = ImageMode::Cover});
+  list.starbg = area.Image("starbg", {.size = kGround}, {.mode = ImageMode::Cover});
   list.Skeleton_staranim =
       area.With<SkeletonView>("Skeleton_staranim", {.at = {0, 120}, .size = {900, 640}, .hidden = true});
   list.stargameBtn = area.Button("stargameBtn", {.at = {0, -360}, .size = {520, 160}}, {.mode = ImageMode::Fit});
