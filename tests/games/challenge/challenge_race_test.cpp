@@ -140,8 +140,37 @@ TEST_F(ChallengeRace, TenRightAgainstAMascotWithTenIsADrawThatEarnsTheAllRightCa
   ASSERT_TRUE(Play(race, "rrrrrrrrrr"));
   ASSERT_TRUE(RunUntil([&] { return !race || race->Skeleton_gameend->node().active(); }));
   EXPECT_EQ(race->Skeleton_gameend->Current().name(), "pingshouappear");
+  // The outcome has been told, and the back button takes no more taps.
+  EXPECT_FALSE(demo::CanTouch(race->returnButton->node()));
   EXPECT_EQ(Prefs().GetString("10001bigChallengeAllRight"), "5_202409");
   ASSERT_TRUE(RunUntilScene("EndScene"));
+}
+
+TEST_F(ChallengeRace, AStreakRewardIsPreferredHoldsTheRaceForItsVoiceAndKeepsItsOwnEntry) {
+  const auto race = OpenRace("challenge-race", [](Main& main) {
+    QuesContent& settings = main.quesContents;
+    settings.stepList.at(0).stepNum = 3;
+    // An entry without a package before the real one.
+    auto bare = settings.connectList.at(0);
+    bare.connectZip = {};
+    bare.connectNum = 2;
+    bare.connectAudio.localPath = settings.victoryAudio.localPath;
+    settings.connectList.insert(settings.connectList.begin(), bare);
+  });
+  ASSERT_TRUE(RunUntil([&] { return race->streakRewards.size() == 1 && race->progressRewards.size() == 1; }));
+  EXPECT_EQ(race->streakRewards[0].trigger, 3);
+  EXPECT_EQ(race->streakRewards[0].clip, main().quesContents.connectList.at(1).connectAudio.localPath);
+  ASSERT_TRUE(Play(race, "rrr"));
+  ASSERT_TRUE(RunUntil([&] { return race->transitionMask->active(); }));
+  const Handle<SkeletonView> streak = race->streakRewards[0].view, progress = race->progressRewards[0].view;
+  EXPECT_TRUE(streak->node().active());
+  EXPECT_EQ(streak->Current().name(), "lianduijiangli");
+  EXPECT_FALSE(progress->node().active());
+  const double animation = streak->Current().duration();
+  const double held = Time([&] { return !race->transitionMask->active(); });
+  EXPECT_GT(held, animation + 0.2);
+  EXPECT_FALSE(streak->node().active());
+  EXPECT_EQ(race->QuesNumindex, 3);
 }
 
 TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMarkIsCleared) {
