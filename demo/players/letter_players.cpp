@@ -1,7 +1,7 @@
 #include "core/theme_state.h"
+#include "demo/players/players.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
-#include "demo/players/players.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/airship_hub.h"
 #include "games/letter/biscuit_game.h"
@@ -153,9 +153,8 @@ Routine PlayBridge(Turn turn) {
       }
     }
     if (!game) co_return;
-    const auto right = std::ranges::find_if(game->optionlist, [](const Handle<Node>& plank) {
-      return plank->name == OptionBirdge::kRight;
-    });
+    const auto right = std::ranges::find_if(
+        game->optionlist, [](const Handle<Node>& plank) { return plank->name == OptionBirdge::kRight; });
     co_await Tap(*right);
     co_await WaitFor("the plank in its gap", [game, stage] { return !game || game->targetfin[stage]->active(); });
   }

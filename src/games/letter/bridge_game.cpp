@@ -23,7 +23,7 @@ namespace {
 constexpr float kScrollFrom = 3031;
 constexpr float kRightWidth = 1531;
 constexpr float kBridgeX = -(kScrollFrom - kRightWidth);
-constexpr float kRoadTop = -132, kCloudY = -160, kBankGap = 420;
+constexpr float kRoadTop = -132, kCloudY = -160, kBankGap = 400;
 constexpr Vec2 kPlankSize{260, 200};
 constexpr Vec2 kGapsAt{0, 40};
 constexpr float kPlankGap = 70, kRowY = 230;
@@ -42,7 +42,8 @@ constexpr float kRemindAfter = 20;
 constexpr Vec2 kFishAt{-66, -420}, kBubblesAt{0, -380}, kPlantsAt{40, -560};
 constexpr Vec2 kFishGiven{-66, 705}, kBubblesGiven{0, 666};
 
-constexpr Color kSoil = Color::Hex(0xc98f5a), kGrass = Color::Hex(0x7cc46a);
+constexpr Color kSoil = Color::Hex(0xc98d55), kGrass = Color::Hex(0x7ccb5a);
+constexpr float kGrassDepth = 96;
 
 }  // namespace
 
@@ -295,7 +296,8 @@ Routine MainGameBirdge::InsOptions() {
     } else if (const auto wrong = pool.Draw()) {
       ShowQuestionPicture(plank.option, wrong->picture);
       const Handle<SoundSource> voice = plank.optionaudio;
-      HttpRequest::Instance().GetAudioClip(wrong->sound, {*voice, [voice](const ClipRef& clip) { voice->clip = clip; }});
+      HttpRequest::Instance().GetAudioClip(wrong->sound,
+                                           {*voice, [voice](const ClipRef& clip) { voice->clip = clip; }});
     }
     if (stage > 0) made->scale = {};
     optionlist.push_back(*made);
@@ -465,9 +467,9 @@ Handle<SkeletonView> View(Builder parent, std::string name, bool hidden = false)
 
 Handle<Image> Ground(Builder parent, std::string name, float left, float right) {
   const float width = right - left, depth = 800;
-  const auto soil = parent.Image(std::move(name), {.at = {(left + right) / 2, kRoadTop - depth / 2}, .size = {width, depth}},
-                                 {.color = kSoil});
-  soil.Image("Grass", {.anchor = Anchor::TopEdge, .size = {0, 60}}, {.color = kGrass});
+  const auto soil = parent.Image(
+      std::move(name), {.at = {(left + right) / 2, kRoadTop - depth / 2}, .size = {width, depth}}, {.color = kSoil});
+  soil.Image("Grass", {.anchor = Anchor::TopEdge, .size = {0, kGrassDepth}}, {.color = kGrass});
   return soil;
 }
 
@@ -493,9 +495,10 @@ void BuildBridgeScene(Builder scene, const BridgeKind& kind) {
   game.bgparent = scenery;
   const auto back = scenery.Child("movebggg");
   game.movebggg = back;
-  game.Skeleton_longbg = View(back.Child("longbgSlot", {.at = Vec2{-3300, kRoadTop} - Vec2{15, 26}}), "Skeleton_longbg");
+  game.Skeleton_longbg =
+      View(back.Child("longbgSlot", {.at = Vec2{-3300, kRoadTop} - Vec2{15, 26}}), "Skeleton_longbg");
   game.Skeleton_interbg = View(back.Child("interbgSlot", {.at = {kBridgeX + 1050, kRoadTop}}), "Skeleton_interbg");
-  game.xiashui = scenery.Image("xiashui", {.at = {kBridgeX, kRoadTop - 430}, .size = {900, 640}});
+  game.xiashui = scenery.Image("xiashui", {.at = {kBridgeX, kRoadTop - 430}, .size = {2 * kBankGap, 640}});
   // The banks hold the river, and the roads go on from under them.
   Ground(scenery, "Left", -2 * kScrollFrom, kBridgeX - kBankGap);
   Ground(scenery, "Right", kBridgeX + kBankGap, kBridgeX + kBankGap + kRightWidth);
