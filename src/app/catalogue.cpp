@@ -6,6 +6,7 @@
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
+#include "games/cnword/word_game_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
@@ -35,6 +36,7 @@ void RegisterEverything() {
   RegisterBlindBox();
   RegisterBookShelf();
   RegisterLetterGames();
+  RegisterCnwordGames();
 }
 
 }  // namespace tumbo
