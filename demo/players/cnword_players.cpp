@@ -1,5 +1,9 @@
 // The child in the character park's word games, who names the picture with the right word, or a wrong one first.
+#include <set>
+
 #include "demo/players/players.h"
+#include "engine/ui/button.h"
+#include "games/cnword/cnword_list.h"
 #include "games/cnword/word_choice.h"
 
 namespace tumbo::demo {
@@ -36,9 +40,32 @@ Routine PlayWordChoice(Turn turn) {
   }
 }
 
+// The levels that the child has played in this run.
+struct PlayedLevels {
+  std::set<int> levels;
+};
+
+// Plays each open level once, and then goes home.
+Routine PickLevel(Turn) {
+  const auto list = co_await See<CNWordListMain>("the level list");
+  co_await WaitFor("the level buttons",
+                   [list] { return list->LevelButton[0]->interactable && CanTouch(list->LevelButton[0]->node()); });
+  co_await RealSeconds(1);
+  Snapshot("the levels");
+  auto& played = Get<PlayedLevels>().levels;
+  for (int level = 0; level < CNWordListMain::EverydayLNum; ++level) {
+    if (played.contains(level) || !list->LevelButton[level]->interactable) continue;
+    played.insert(level);
+    co_await Tap(list->LevelButton[level]->node());
+    co_return;
+  }
+  co_await Tap(list->ReturnButton->node());
+}
+
 }  // namespace
 
 void AddCnwordPlayers(Players& players) {
+  players.push_back({"CNWordList", PickLevel});
   for (const auto& park : {cnword::kFirstPark, cnword::kRevampedPark}) {
     players.push_back({park.scene, PlayWordChoice});
   }

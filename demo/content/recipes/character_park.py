@@ -3,11 +3,10 @@
 import zlib
 
 from kit import scenery
-from kit.icons import icon
 from kit.mascot import mascot
 from kit.output import bundle, package
-from kit.palette import CORAL, CREAM, GRAY, GREEN, ORANGE, SAND, TEAL, WHITE, WOOD, YELLOW, lighter
-from kit.picture import Picture, thing
+from kit.palette import CORAL, CREAM, GRAY, GREEN, ORANGE, TEAL, WHITE, WOOD, YELLOW, lighter
+from kit.picture import Picture
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
 from kit.widgets import card, disc, panel, round_button, slab
@@ -27,6 +26,15 @@ WORDS = [
 ]
 LEVEL_THEMES = {"7": ("101", "102", "103"), "6": ("23", "24", "25")}
 LEVEL_KEY = "1"
+
+LIST_VOICES = {
+    "UpdatePromptsAudio": "新的一天开始啦，来认识新的汉字吧",
+    "LevelTutorialsAudio": "点一点第一关，我们开始认汉字吧",
+    "ACMPmentTutorialsAudio": "你得到了奖杯，点这里看看你的奖杯吧",
+    "BronzeAudio": "太棒了，你得到了一个铜奖杯",
+    "SilverAudio": "真厉害，你得到了一个银奖杯",
+    "GoldAudio": "了不起，你得到了一个金奖杯",
+}
 
 
 class Park:
@@ -121,13 +129,19 @@ def cartoon(name, index):
     return picture.emoji(name, 210, 200, 260).text(f"第{index}关", 210, 370, 60, ORANGE)
 
 
-def theme_reply(park, theme, index, cover, stars=0, month_stars=0, stage=1):
+def trophy(cup):
+    colors = ["#d9965b", "#c4cedb", YELLOW, GRAY]
+    picture = Picture(300, 300).circle(150, 120, 100, colors[cup]).box(110, 200, 80, 40, 10, WOOD)
+    return picture.box(70, 240, 160, 40, 14, WOOD).star(150, 120, 60, WHITE)
+
+
+def theme_reply(park, theme, index, cover, stage=1):
     picture = park.file(f"cartoon_{theme}.png", lambda: cartoon(cover, index + 1))
     return {
         "id": theme,
         "content": {"cartoon": {**picture, "size": str(picture["size"]), "Key": LEVEL_KEY},
-                    "stars": stars, "number": len(WORDS), "quantity": 5, "levelQuantity": 3},
-        "starsMonth": month_stars,
+                    "stars": 0, "number": len(WORDS), "quantity": 5, "levelQuantity": 3},
+        "starsMonth": 0,
         "stage": stage,
         "copyright": "图画与声音：图莫游戏",
         "background.json": [{**park.file("list_bg_202409.png", lambda: scenery.meadow(3000, 1400)), "month": "202409"}],
@@ -135,13 +149,11 @@ def theme_reply(park, theme, index, cover, stars=0, month_stars=0, stage=1):
     }
 
 
-def trophy(cup):
-    colors = ["#d9965b", "#c4cedb", YELLOW, GRAY]
-    picture = Picture(300, 300).circle(150, 120, 100, colors[cup]).box(110, 200, 80, 40, 10, WOOD)
-    return picture.box(70, 240, 160, 40, 14, WOOD).star(150, 120, 60, WHITE)
-
-
 def build(out):
+    for name, words in LIST_VOICES.items():
+        out.packaged(f"Resources/CNWordList/{name}.mp3", speech(words))
+    out.packaged("Resources/CNWordList/BackgroundAudio.mp3", music(0.36) * 0.6)
+    out.packaged("Resources/CNWordList/ButtonAudio.mp3", chime("C6", 0.05, 0.25))
     park = Park(out)
     checkpoint = park.checkpoint()
     covers = ["apple", "rabbit", "red_car"]
@@ -152,9 +164,10 @@ def build(out):
             modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
                               for index, (name, *words) in enumerate(order)]
             checkpoints[theme] = {LEVEL_KEY: checkpoint}
-            replies[theme] = theme_reply(park, theme, level, covers[level], stage=3)
+            replies[theme] = theme_reply(park, theme, level, covers[level])
         message = {"isSpecialTheme": "2", "severType": "0", "versionName": edition, "themeId": themes[0],
                    "webID": "1001"}
-        out.lesson(f"park-first-{edition}", f"The character park, edition {edition}: name the picture with the right word",
+        out.lesson(f"park-first-{edition}",
+                   f"The character park, edition {edition}: name the picture with the right word",
                    card("apple", label="苹果"), message=message, modules=modules, checkpoints=checkpoints,
                    park={"today": "20240903", "themes": replies})

@@ -64,15 +64,17 @@ Routine WordOptions::ClickEnd() {
 }
 
 void BuildWordOption(Builder root) {
-  auto tile = root.Button("Wordoption", {.size = kTile}, {.color = kWhite, .mode = ImageMode::Sliced});
+  // The root is what the row lays out.
+  root.Put({.size = kTile});
+  auto tile = root.Button("Wordoption", kFill, {.color = kClear, .mode = ImageMode::Sliced});
   auto& option = tile.Add<WordOptions>();
   option.button = *tile;
   option.picture = tile.Image("picture", kFill, {.mode = ImageMode::Sliced});
   option.choice = tile.Image("choice", {.size = kTile - Vec2(80)}, {.mode = ImageMode::Fit});
   option.choice->node().SetActive(false);
   option.wordtext = tile.Text("wordtext", kFill, {.size = 150, .color = kInk, .wraps = false, .shrinksToFit = true});
-  option.wordfeed = tile.Image("wordfeed", {.anchor = Anchor::TopRight, .at = {-10, -10}, .size = kMark},
-                               {.mode = ImageMode::Fit});
+  option.wordfeed =
+      tile.Image("wordfeed", {.anchor = Anchor::TopRight, .at = {-10, -10}, .size = kMark}, {.mode = ImageMode::Fit});
 }
 
 void ThreeTileBoard::AdaptationPhoneAndPad() {
@@ -225,22 +227,24 @@ void BuildThreeTileBoard(Builder root, ThreeTileBoard& board) {
   board.Skeleton_sounds->hitTarget = false;
   board.optionParent = game.Row("optionParent", {.at = {0, -330}, .size = {3 * kTile.x + 2 * kTileGap, kTile.y}},
                                 {.spacing = {kTileGap, 0}});
-  constexpr Vec2 kFirstMark{760, 520};
+  constexpr Vec2 kFirstMark{700, 520};
   constexpr float kMarkStep = 160;
   for (int mark = 0; mark < cnword::kTiles; ++mark) {
     board.marks[mark] = game.With<SkeletonView>(fmt::format("Skeleton_feedback{}", mark + 1),
                                                 {.at = kFirstMark + Vec2(mark * kMarkStep, 0), .size = kMark});
     board.marks[mark]->hitTarget = false;
   }
-  board.Skeleton_feedback4 = game.With<SkeletonView>("Skeleton_feedback4", {.at = {-830, -60}, .size = {400, 500}});
+  board.Skeleton_feedback4 = game.With<SkeletonView>("Skeleton_feedback4", {.at = {-900, 120}, .size = {400, 500}});
   board.Skeleton_feedback4->hitTarget = false;
   board.topmask = game.Blocker("topmask", {.at = {0, (kDesign.y + kMaskDepth) / 2}, .size = {kDesign.x, kMaskDepth}});
   board.belowmask =
       game.Blocker("belowmask", {.at = {0, -(kDesign.y + kMaskDepth) / 2}, .size = {kDesign.x, kMaskDepth}});
-  board.leftmask = game.Blocker("leftmask", {.at = {-(kDesign.x + kMaskDepth) / 2, 0}, .size = {kMaskDepth, kDesign.y}});
-  board.rightmask = game.Blocker("rightmask", {.at = {(kDesign.x + kMaskDepth) / 2, 0}, .size = {kMaskDepth, kDesign.y}});
-  board.ReturnBtn = root.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150},
-                                              .pivot = Vec2(0, 1)});
+  board.leftmask =
+      game.Blocker("leftmask", {.at = {-(kDesign.x + kMaskDepth) / 2, 0}, .size = {kMaskDepth, kDesign.y}});
+  board.rightmask =
+      game.Blocker("rightmask", {.at = {(kDesign.x + kMaskDepth) / 2, 0}, .size = {kMaskDepth, kDesign.y}});
+  board.ReturnBtn =
+      root.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150}, .pivot = Vec2(0, 1)});
   board.RayCastMask = root.Blocker("RayCastMask", kFillHidden);
   const auto loading = root.Blocker("loadpage", kFill, palette::kCream);
   board.loadpage = loading;

@@ -30,11 +30,11 @@ namespace cnword {
 
 // How one game on the board differs from the others.
 struct BoardRow {
-  std::string_view tileTemplate;     // Made three times under `optionParent`.
-  bool backgroundAnimation = true;   // The looping scenery of "action_wordbg" behind the board.
-  bool pictureTiles = false;         // A tile shows a picture of its choice in place of a word.
+  std::string_view tileTemplate;    // Made three times under `optionParent`.
+  bool backgroundAnimation = true;  // The looping scenery of "action_wordbg" behind the board.
+  bool pictureTiles = false;        // A tile shows a picture of its choice in place of a word.
   UIEventCode returnEvent = UIEventCode::LogicFourShowPauseWindow;  // What the return button asks for.
-  bool returnData = false;           // Sent with it; false opens the word pause window.
+  bool returnData = false;                                          // Sent with it; false opens the word pause window.
 };
 
 inline constexpr BoardRow kWordChoice{.tileTemplate = "WordGame/Wordoption"};

@@ -253,9 +253,9 @@ void WordChoiceGame::EndLevel() {
   main.isautomaticskip = false;
   const WordLevelProgress& progress = park.Progress();
   main.starNums = cnword::ChoiceStars(progress.correcttopicindex);
-  const std::string label =
-      park.revamped ? cnword::LevelLabel(levelProgress.ChineseCharacter_themeId, levelProgress.ChineseCharacter_themeIdlist)
-                    : cnword::LevelLabel(main.themeId, CNData::Instance().CNWthemeId);
+  const std::string label = park.revamped ? cnword::LevelLabel(levelProgress.ChineseCharacter_themeId,
+                                                               levelProgress.ChineseCharacter_themeIdlist)
+                                          : cnword::LevelLabel(main.themeId, CNData::Instance().CNWthemeId);
   if (park.revamped) {
     UpLoadBILog::ChineseCharacterLevelFinish(label, levelProgress.ChineseCharacter_CurrMonth);
   } else {

@@ -4,10 +4,10 @@
 #include "core/defines.h"
 #include "core/requests.h"
 #include "core/tools.h"
+#include "engine/base/strings.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/net/http.h"
-#include "engine/base/strings.h"
 #include "util/kiv_http.h"
 
 namespace tumbo {
@@ -111,9 +111,8 @@ Routine WordSubmitResultsv2::UploadLearnedChinesecharacters() {
   if (!version || !month) co_return;
   Json::Array list;
   for (const auto& record : records) list.push_back(ToJson(record));
-  const Json body = Json::Object{{"version", *version},       {"themeId", themeId},
-                                 {"monthInfo", *month},       {"reqStartIndex", start},
-                                 {"reqEndIndex", end},        {"wordRecordList", std::move(list)}};
+  const Json body = Json::Object{{"version", *version},    {"themeId", themeId}, {"monthInfo", *month},
+                                 {"reqStartIndex", start}, {"reqEndIndex", end}, {"wordRecordList", std::move(list)}};
   const std::string url = Defines::BaseUrl() + Defines::CNWChineseCharacterRecord;
   Log("kiv汉字成长乐园游戏上报参数 = {}\n{}", url, body.Dump());
   co_await Send(url, body.Dump(), "上报学会的汉字\n");

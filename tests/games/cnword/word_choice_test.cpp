@@ -17,7 +17,8 @@ constexpr char kStars[] = "*/saveStars";
 
 TEST(WordRules, TheCheckNamesAPlaceOrIsTheWordItself) {
   const std::array<std::string, 3> words{"苹果", "香蕉", "西瓜"};
-  for (const auto& [check, right] : {std::pair{"1", "苹果"}, {"2", "香蕉"}, {"3", "西瓜"}, {"西瓜", "西瓜"}, {"4", "4"}}) {
+  for (const auto& [check, right] :
+       {std::pair{"1", "苹果"}, {"2", "香蕉"}, {"3", "西瓜"}, {"西瓜", "西瓜"}, {"4", "4"}}) {
     EXPECT_EQ(cnword::RightWord(check, words), right) << check;
   }
   const std::vector<std::string> themes{"101", "102", "103", "104"};
@@ -68,7 +69,9 @@ class WordChoice : public LessonTest {
     const auto game = Asked();
     ASSERT_TRUE(Do(demo::Tap(Tile(*game, right))));
   }
-  static std::string Clip(const FileRecord& sound) { return std::filesystem::path(std::string(sound.localPath)).stem(); }
+  static std::string Clip(const FileRecord& sound) {
+    return std::filesystem::path(std::string(sound.localPath)).stem();
+  }
 };
 
 TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
