@@ -9,8 +9,8 @@
 #include "engine/skeleton/skeleton_reader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
-#include "games/cnword/park_rules.h"
 #include "ui/palette.h"
+#include "ui/theme_adaptation.h"
 
 namespace tumbo {
 namespace {
@@ -21,7 +21,6 @@ constexpr Vec2 kDesign{2284, 1284};
 constexpr Vec2 kBackground{3400, 1900};
 constexpr Vec2 kTile{480, 300}, kMark{130, 130};
 constexpr float kTileGap = 90;
-constexpr float kMaskDepth = 500, kMaskOverlap = 100;
 constexpr float kTapDelay = 0.6f;
 constexpr Color kInk = Color::Hex(0x7a4a1e);
 
@@ -78,12 +77,10 @@ void BuildWordOption(Builder root) {
 }
 
 void ThreeTileBoard::AdaptationPhoneAndPad() {
-  const float width = Tools::ScreenWidth(), height = Tools::ScreenHeight();
-  ratio = cnword::Ratio(width, height);
-  for (Node* part : {&bg->node(), &*gameparent, &Skeleton_jw->node(), &ReturnBtn->node()}) part->scale = Vec2(ratio);
-  const Vec2 across{width / ratio + kMaskOverlap, kMaskDepth}, down{kMaskDepth, height / ratio + kMaskOverlap};
-  for (Handle<Node> mask : {topmask, belowmask}) mask->SetRectSize(across);
-  for (Handle<Node> mask : {leftmask, rightmask}) mask->SetRectSize(down);
+  Node& canvas = node().parent() ? *node().parent() : node();
+  ratio = AdaptThemeScreen(canvas, {&bg->node(), &*gameparent, &Skeleton_jw->node(), &ReturnBtn->node()},
+                           {.topmask = topmask, .belowmask = belowmask, .leftmask = leftmask, .rightmask = rightmask})
+              .ratio;
 }
 
 void ThreeTileBoard::getABPack(const std::string& file, std::string_view asset, SkeletonView& view) {
@@ -236,13 +233,12 @@ void BuildThreeTileBoard(Builder root, ThreeTileBoard& board) {
   }
   board.Skeleton_feedback4 = game.With<SkeletonView>("Skeleton_feedback4", {.at = {-900, 120}, .size = {400, 500}});
   board.Skeleton_feedback4->hitTarget = false;
-  board.topmask = game.Blocker("topmask", {.at = {0, (kDesign.y + kMaskDepth) / 2}, .size = {kDesign.x, kMaskDepth}});
-  board.belowmask =
-      game.Blocker("belowmask", {.at = {0, -(kDesign.y + kMaskDepth) / 2}, .size = {kDesign.x, kMaskDepth}});
-  board.leftmask =
-      game.Blocker("leftmask", {.at = {-(kDesign.x + kMaskDepth) / 2, 0}, .size = {kMaskDepth, kDesign.y}});
-  board.rightmask =
-      game.Blocker("rightmask", {.at = {(kDesign.x + kMaskDepth) / 2, 0}, .size = {kMaskDepth, kDesign.y}});
+  // Nothing on this board flies past its edges, so the masks stay clear.
+  const EdgeMasks masks = BuildEdgeMasks(game, kDesign, kClear);
+  board.topmask = masks.topmask;
+  board.belowmask = masks.belowmask;
+  board.leftmask = masks.leftmask;
+  board.rightmask = masks.rightmask;
   board.ReturnBtn =
       root.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150}, .pivot = Vec2(0, 1)});
   board.RayCastMask = root.Blocker("RayCastMask", kFillHidden);
