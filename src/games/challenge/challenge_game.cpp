@@ -25,7 +25,7 @@ namespace {
 
 constexpr Vec2 kStillStrip{0, -2572};
 constexpr char kSkeletonAsset[] = "action_SkeletonData";
-constexpr int kFilePrefix = 7;  // "file://"
+constexpr size_t kFilePrefix = 7;  // "file://"
 constexpr char kFestival[] = "2";
 constexpr Vec2 kCellSize{40, 40};
 constexpr Color kCell = Color::Hex(0xc9e6f5);
@@ -304,7 +304,7 @@ Routine challengeGame::NoviceguideVedio() {
   const QuesContent& settings = main.quesContents;
   const std::string key = commonKey + "videoGuide";
   if (main.isFestival == kFestival) Prefs().SetInt(key, 1);
-  if (Prefs().GetInt(key) == 1 || settings.guideVideo.localPath.size() <= kFilePrefix) {
+  if (Prefs().GetInt(key) == 1) {
     RayCastMask->SetActive(true);
     Log("有缓存====");
     const float length = co_await PlayTimed(settings.guideAudio.localPath);
@@ -316,7 +316,8 @@ Routine challengeGame::NoviceguideVedio() {
     guideVideoPlayEnd();
   });
   GuideVideoMask->SetActive(true);
-  const std::string file = std::string(settings.guideVideo.localPath).substr(kFilePrefix);
+  const std::string& url = settings.guideVideo.localPath;
+  const std::string file = url.size() > kFilePrefix ? url.substr(kFilePrefix) : "";
   // A video that cannot be opened counts as watched, so that the race is not left behind a mask.
   if (!guideVideoplay->Prepare(file)) {
     LogError("引导视频无法播放{}", file);

@@ -243,6 +243,41 @@ TEST_F(ChallengeRace, AFestivalRaceShowsNoGuideHandsBackAndSubmitsNothing) {
   EXPECT_EQ(Prefs().GetInt(std::string(kCommonKey) + "videoGuide"), 1);
 }
 
+TEST_F(ChallengeRace, PromotionRacesSendTheUpgradeReportOrNothingAndOpenTheEndScene) {
+  for (const char* festival : {"3", "4"}) {
+    const auto race =
+        OpenRace("challenge-race", {}, {{"isFestival", festival}, {"festivalTypeID", "31"}, {"festivalTaskID", "7"}});
+    ASSERT_TRUE(Play(race, "rrrrrwrrrr"));
+    ASSERT_TRUE(RunUntilScene("EndScene")) << festival;
+    EXPECT_EQ(server.Count(kResult), 0u) << festival;
+    if (festival == std::string_view("4")) {
+      const demo::Request report = server.Last("/largeAgeUpgrade/send");
+      EXPECT_EQ(report.body, R"({"largeAgeId":"31","resId":"7"})");
+    } else {
+      EXPECT_EQ(server.Count("/largeAgeUpgrade/send"), 0u);
+    }
+    Reopen();
+  }
+}
+
+TEST_F(ChallengeRace, ASecondTapWhileTheFirstIsJudgedCountsForNothing) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  const auto right = std::ranges::find(race->option, std::string("trueanswer"),
+                                       [](const Handle<Node>& option) { return option->name; });
+  const int wrong = right == race->option.begin() ? 1 : 0, second = static_cast<int>(right - race->option.begin());
+  // The shuffle reorders the question itself, so the option marked right shows the choice of the answer's key.
+  const QuesContent& question = main().testDetails.at(0).quesContents;
+  EXPECT_EQ(std::to_string(question.choiceList.at(second).key), std::string(question.answer));
+  race->OnOptionTap(wrong);
+  race->OnOptionTap(second);
+  EXPECT_EQ(race->optionSrc->node().name, "trueanswer");
+  ASSERT_TRUE(RunUntil([&] { return race->QuesNumindex == 1; }));
+  ASSERT_EQ(race->challengeresultList.size(), 1u);
+  EXPECT_EQ(race->challengeresultList[0].result, "2");
+  EXPECT_EQ(race->Questrueindex, 0);
+}
+
 TEST_F(ChallengeRace, TheFirstRaceShowsTheGuideVideoOnceAndARaceWithoutItsSoundsAndPackagesStillEnds) {
   auto race = OpenRace("challenge-race", {}, {}, false);
   ASSERT_TRUE(RunUntil([&] { return race->GuideVideoMask && race->GuideVideoMask->active(); }));
