@@ -197,6 +197,9 @@ TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMar
 TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsOpen) {
   const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents.countDown = 3; });
   ASSERT_TRUE(RunUntil([&] { return race->isgameload && race->titltcounttime == 2; }));
+  EXPECT_EQ(race->titlecountText->text, "2");
+  EXPECT_TRUE(race->titlecountText->node().activeInTree());
+  EXPECT_FALSE(race->VSimg->node().active());
   ASSERT_TRUE(Do(demo::Tap(race->returnButton->node())));
   const auto window = PauseWindow::Instance();
   ASSERT_TRUE(RunUntil([&] { return window->isShown() && window->cancelBtn->interactable; }));
@@ -213,6 +216,24 @@ TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsO
   ASSERT_EQ(race->challengeresultList.size(), 1u);
   EXPECT_EQ(race->challengeresultList[0].result, "2");
   EXPECT_NE(race->bgMove->position, strip);
+}
+
+TEST_F(ChallengeRace, InModeTwoEveryTimeOutRestartsTheCountAndOnlyTheFirstCounts) {
+  const auto race = OpenRace("challenge-retry", [](Main& main) {
+    main.quesContents.isHave = "1";
+    main.quesContents.countDown = 2;
+  });
+  int timeOuts = 0;
+  for (bool counting = false; timeOuts < 3;) {
+    ASSERT_TRUE(RunUntil([&] { return race->isgameload && race->istitleCount != counting; }));
+    counting = race->istitleCount;
+    if (counting) ++timeOuts;
+  }
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  EXPECT_EQ(race->titltcounttime, 2);
+  EXPECT_EQ(race->QuesNumindex, 0);
+  ASSERT_EQ(race->challengeresultList.size(), 1u);
+  EXPECT_EQ(race->challengeresultList[0].result, "2");
 }
 
 TEST_F(ChallengeRace, LeavingEarlySubmitsNoStarsAndReopensTheList) {
