@@ -113,8 +113,13 @@ class Toddler : public FaultTest {
   static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame", "LetterAirshipMain",
                                                             "PhoneticAirshipGame"};
   // A theme's map, from which the child may open any level it has reached.
-  static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
-                                                     "NewBookShelf", "BookShelf"};
+  static inline const std::set<std::string> kMaps = {"GameLevelListNew",
+                                                     "PhoneticLevelList",
+                                                     "LogicFourList",
+                                                     "NewBookShelf",
+                                                     "BookShelf",
+                                                     "ChineseCharacterSelectLevel",
+                                                     "ChineseCharacterAchievement_2409"};
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
