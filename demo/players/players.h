@@ -38,6 +38,7 @@ void AddPhonePlayers(Players& players);
 void AddLogicFourPlayers(Players& players);
 void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
+void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
 void AddCharacterTestPlayers(Players& players);
 
@@ -56,6 +57,7 @@ inline Players AllPlayers() {
   AddLogicFourPlayers(players);
   AddBlindBoxPlayers(players);
   AddShelfPlayers(players);
+  AddBookPlayers(players);
   AddLetterPlayers(players);
   AddCharacterTestPlayers(players);
   return players;

@@ -2,6 +2,7 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/reader/picture_books.h"
 #include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
@@ -36,6 +37,7 @@ void RegisterEverything() {
   RegisterLogicFour();
   RegisterBlindBox();
   RegisterBookShelf();
+  RegisterPictureBooks();
   RegisterLetterGames();
   RegisterCharacterTests();
   RegisterCharacterPark();
