@@ -114,8 +114,14 @@ class Toddler : public FaultTest {
                                                             "LetterAirshipMain",   "PhoneticAirshipGame",
                                                             "LetterBridgeMain",    "PhoneticBridgeGame"};
   // A theme's map, from which the child may open any level it has reached.
-  static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
-                                                     "NewBookShelf",     "BookShelf",         "CNWordList"};
+  static inline const std::set<std::string> kMaps = {"GameLevelListNew",
+                                                     "PhoneticLevelList",
+                                                     "LogicFourList",
+                                                     "NewBookShelf",
+                                                     "BookShelf",
+                                                     "CNWordList",
+                                                     "ChineseCharacterSelectLevel",
+                                                     "ChineseCharacterAchievement_2409"};
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
   static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
 
