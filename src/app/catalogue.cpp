@@ -7,6 +7,7 @@
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
+#include "games/challenge/challenge_game.h"
 #include "games/choice/choice_games.h"
 #include "games/cnchar/park/park_scene.h"
 #include "games/cnchar/test/character_test_scene.h"
@@ -37,6 +38,7 @@ void RegisterEverything() {
   RegisterPhoneGames();
   RegisterLogicFour();
   RegisterBlindBox();
+  RegisterChallenge();
   RegisterBookShelf();
   RegisterPictureBooks();
   RegisterLetterGames();

@@ -114,14 +114,20 @@ class Toddler : public FaultTest {
                                                             "LetterAirshipMain",   "PhoneticAirshipGame",
                                                             "LetterBridgeMain",    "PhoneticBridgeGame"};
   // A theme's map, from which the child may open any level it has reached.
-  static inline const std::set<std::string> kMaps = {"GameLevelListNew",
-                                                     "PhoneticLevelList",
-                                                     "LogicFourList",
-                                                     "NewBookShelf",
-                                                     "BookShelf",
-                                                     "CNWordList",
-                                                     "ChineseCharacterSelectLevel",
-                                                     "ChineseCharacterAchievement_2409"};
+  // One a line, so that families add theirs without touching each other's.
+  // clang-format off
+  static inline const std::set<std::string> kMaps = {
+      "GameLevelListNew",
+      "PhoneticLevelList",
+      "LogicFourList",
+      "NewBookShelf",
+      "BookShelf",
+      "CNWordList",
+      "ChineseCharacterSelectLevel",
+      "ChineseCharacterAchievement_2409",
+      "BigChallengeFiveList",
+  };
+  // clang-format on
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
   static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
 
