@@ -1,6 +1,7 @@
 #include "host/session.h"
 
 #include "engine/audio/microphone.h"
+#include "engine/input/input.h"
 #include "host/console.h"
 #include "host/pacer.h"
 #include "host/stats.h"
@@ -46,7 +47,9 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
           .networkKind = [&network] { return network; },
           .openUrl = [](const std::string& url) { fmt::print(stderr, "tumbo: opened {}\n", url); },
       });
-  module->Send("Main", "messageFromApp", startMessage);
+  // A demo scene needs no start message, and Escape takes it back to the launcher.
+  const bool demoRun = startMessage.empty();
+  if (!demoRun) module->Send("Main", "messageFromApp", startMessage);
 
   Pacer pacer;
   Stats stats;
@@ -56,6 +59,7 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
       pacer.WaitForNextFrame();
     }
     options.stats ? stats.Step(*module) : module->Step();
+    if (demoRun && module->engine().Get<Input>().KeyWentDown(Key::Escape)) return false;
     return !window || !IsClosed(*window);
   };
   const auto outcome = Drive(*module, step, options, network);

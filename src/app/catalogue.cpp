@@ -3,6 +3,7 @@
 #include "app/loading_view.h"
 #include "app/start_scene.h"
 #include "books/shelf/shelf.h"
+#include "core/host.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
@@ -15,6 +16,7 @@
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
+#include "util/demos/demos.h"
 
 namespace tumbo {
 
@@ -35,6 +37,8 @@ void RegisterEverything() {
   RegisterBlindBox();
   RegisterBookShelf();
   RegisterLetterGames();
+  // Only a developer's run that asks for one of them has the demos.
+  if (IsUtilityDemoScene(host::settings().demo.scene)) RegisterUtilityDemos();
 }
 
 }  // namespace tumbo
