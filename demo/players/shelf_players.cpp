@@ -14,7 +14,7 @@ Routine PlayShelf(Turn) {
   const auto select = shelf->versionSelect;
   if (select->options().size() > 1) {
     co_await Tap(select->node());
-    const Handle<Node> list = co_await See("VersionSelect/List");
+    const Handle<Node> list = co_await See("VersionSelect/Dropdown List/Viewport/Content");
     Snapshot("editions");
     co_await Tap(*list->children().back());
     co_await WaitFor("the other books", [&] { return shelf->isBuilt(); });

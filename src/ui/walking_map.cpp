@@ -15,6 +15,7 @@
 #include "reporting/up_load_crm.h"
 #include "ui/letter_audio.h"
 #include "ui/palette.h"
+#include "ui/theme_adaptation.h"
 #include "ui/theme_map_exits.h"
 
 namespace tumbo {
@@ -110,7 +111,7 @@ bool gamelevelistMain::LevelClosed(int level) const {
 void gamelevelistMain::OnCreate() {
   GetMainInfo();
   main.currentScene = SceneIndex::GameLevelListNew;
-  const float ratio = std::max(Tools::ScreenHeight() / kDesign.y, Tools::ScreenWidth() / kDesign.x);
+  const float ratio = CoverRatio(ScreenSize(), kDesign);
   mapRoot->scale = Vec2(ratio);
   // A map wider than the screen scrolls, and opens on its middle.
   const float width = kDesign.x * ratio + kListMargin;
@@ -125,8 +126,7 @@ void gamelevelistMain::OnCreate() {
 
 void gamelevelistMain::AdaptationPhoneAndPad() {
   Tools::CanvasAdapt(node());
-  const Vec2 art = bg->node().rect().size;
-  const float ratio = std::max(Tools::ScreenHeight() / art.y, Tools::ScreenWidth() / art.x);
+  const float ratio = CoverRatio(ScreenSize(), bg->node().rect().size);
   scrollView->node().scale = Vec2(ratio);
   const float width = ratio * kListWidth + kListMargin;
   scrollView->content->SetRectSize({width, Tools::ScreenHeight()});

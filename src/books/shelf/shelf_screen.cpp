@@ -34,6 +34,7 @@ constexpr Vec2 kBookSize{220, 293};
 constexpr float kBookSpacing = 85, kBoardHeight = 360, kBoardSpacing = 40, kPlankHeight = 60;
 // Books stand on the front of the board.
 constexpr float kBookFoot = 10;
+constexpr float kListHeight = 812;
 constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
 // A swipe turns a page once it has gone further than this share of the screen's width.
 constexpr float kSwipeShare = 0.05f;
@@ -118,13 +119,18 @@ void NewBookShelfManager::Build(Node& root) {
 
   shelf.close = screen.Button("Close", {.anchor = Anchor::TopLeft, .at = {120, -90}, .size = {150, 150}});
   ShowWhenLoaded(shelf.close->node().Get<Image>(), art.shelfReturn);
-  auto select = screen.With<Dropdown>("VersionSelect", {.anchor = Anchor::Top, .at = {0, -90}, .size = {420, 120}});
+  auto select = screen.With<DropdownEx>("VersionSelect", {.anchor = Anchor::Top, .at = {0, -90}, .size = {420, 120}});
   select.Image("Frame", kFill, {.mode = ImageMode::Sliced, .hitTarget = true});
   ShowWhenLoaded(select.node().Find("Frame")->Get<Image>(), art.dropdown_frame);
   select->caption = select.Text("Label", {.anchor = Anchor::Fill, .at = {-30, 0}, .size = {-90, 0}},
                                 {.size = 52, .color = palette::kInk});
   ShowWhenLoaded(select.Image("Arrow", {.anchor = Anchor::Right, .at = {-30, 0}, .size = {60, 60}}), art.dropdown);
-  select->onPick.Connect(shelf, [&shelf](int value) { shelf.Listener(value); });
+  select->bookShelfManager = shelf;
+  // The open list is a fixed height, and scrolls.
+  select->listTemplate = select.Image(
+      "Template", {.anchor = Anchor::BottomEdge, .size = {0, kListHeight}, .pivot = Vec2{0.5f, 1}, .hidden = true},
+      {.mode = ImageMode::Sliced});
+  ShowWhenLoaded(select->listTemplate->Get<Image>(), art.dropdown_frame);
   shelf.versionSelect = select;
 
   shelf.pre = screen.Button("Pre", {.anchor = Anchor::Right, .at = {-130, 110}, .size = {150, 150}, .angle = 90});
@@ -263,10 +269,19 @@ void NewBookShelfManager::UpdateSelect() {
     labels.emplace_back(row ? row->label : "");
   }
   versionSelect->SetOptions(labels);
-  versionSelect->Pick(static_cast<int>(FirstEntry(annuals, main.currVer, main.versionName, levelProgress.currMonth)));
+  SelectEntry(static_cast<int>(FirstEntry(annuals, main.currVer, main.versionName, levelProgress.currMonth)));
+}
+
+void NewBookShelfManager::SelectEntry(int entry) {
+  // The first entry is applied anew even when it is shown already.
+  if (entry == 0 && versionSelect->value() == 0) versionSelect->onChange.Emit(0);
+  versionSelect->SetValue(entry);
+  versionSelect->ShowController();
+  versionSelect->StartSelect(entry);
 }
 
 void NewBookShelfManager::Listener(int value) {
+  versionSelect->m_AlwaysCallback = false;
   DispatchUIEvent(UIEventCode::CloseErrorText);
   DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
   DispatchUIEvent(UIEventCode::BookDownLoading, true);
@@ -425,6 +440,7 @@ Routine NewBookShelfManager::CreatBooks() {
   UpdateBtnStatus();
   loading->SetActive(false);
   versionSelect->interactable = kind != Shelf::Classified;
+  if (kind != Shelf::Ordinary) versionSelect->m_AlwaysCallback = true;
   // Guests and the oldest editions have no periphery shelf.
   const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
   Periphery->node().SetActive(offersPeriphery);

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "books/shelf/book_files.h"
+#include "books/shelf/dropdown_ex.h"
 #include "books/shelf/shelf_rules.h"
 #include "core/screen.h"
 #include "engine/graphics/image.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 
 namespace tumbo {
@@ -35,7 +35,7 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   Handle<Node> copyRightPanel;
   Handle<Text> copyRightText;
   Handle<Toggle> Periphery;
-  Handle<Dropdown> versionSelect;
+  Handle<DropdownEx> versionSelect;
   // The boards of the current build move within the content as pages turn.
   Handle<Node> shelfContent, boardRows, loading, raycast;
 
@@ -48,6 +48,8 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   void APPEnterBookShelf();
   void OnPeripheryChanged(bool isOn);
   void UpdateSelect();
+  // Shows entry `entry` as the child would choose it.
+  void SelectEntry(int entry);
   Routine Request();
   Routine GetGameCover();
   Routine CreatBooks();

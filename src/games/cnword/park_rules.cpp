@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/theme_adaptation.h"
+
 namespace tumbo::cnword {
 namespace {
 
 constexpr int kMaxStars = 3, kMaxLevels = 3, kAllTurns = 5;
 constexpr int kOneStarBelow = 31, kTwoStarsBelow = 76;
-constexpr float kWide = 1.7777778f, kReferenceWidth = 2284, kReferenceHeight = 1284;
 
 }  // namespace
 
@@ -38,8 +39,6 @@ int DrivingStars(int rightCards, int quantity) {
   return percent < kTwoStarsBelow ? 2 : 3;
 }
 
-float Ratio(float width, float height) {
-  return width / height >= kWide ? height / kReferenceHeight : width / kReferenceWidth;
-}
+float Ratio(float width, float height) { return FitTheme({width, height}).ratio; }
 
 }  // namespace tumbo::cnword

@@ -66,6 +66,16 @@ class ShelfScreen : public LoaderTest {
     }
     return blanks;
   }
+  // Opens the dropdown and taps an entry, as a child does.
+  void Choose(int entry) {
+    ASSERT_TRUE(Do(demo::Tap(shelf()->versionSelect->node())));
+    const Node* content = FindNode("VersionSelect/Dropdown List/Viewport/Content");
+    ASSERT_TRUE(content);
+    EXPECT_FLOAT_EQ(content->parent()->parent()->rect().size.y, 812);
+    ASSERT_TRUE(Do(demo::Tap(&content->child(entry + 1))));
+    RunFrames(2);
+    EXPECT_FALSE(FindNode("VersionSelect/Dropdown List"));
+  }
   void Swipe(float up) {
     const Vec2 from{1000, 400};
     Input& input = Get<Input>();
@@ -93,7 +103,7 @@ TEST_F(ShelfScreen, TheChosenYearsBooksStandOnBoardsOfFiveAndTheOtherEditionTurn
   EXPECT_TRUE(ItemAt(0)->finger->node().active());
   EXPECT_TRUE(Prefs().Has("Bookshelf_Novice_Guidance"));
 
-  shelf()->versionSelect->Pick(2);
+  Choose(2);
   ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt(); }, 10));
   EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("version"), "5");
   EXPECT_EQ(main().themeId, "22");
@@ -109,6 +119,12 @@ TEST_F(ShelfScreen, TheChosenYearsBooksStandOnBoardsOfFiveAndTheOtherEditionTurn
   EXPECT_EQ(shelf()->curr_page, 2);
   EXPECT_TRUE(shelf()->pre->node().active());
   EXPECT_FALSE(shelf()->next->node().active());
+
+  // The entry already shown, chosen again, is built anew from its first page.
+  const Handle<Node> before = shelf()->boardRows;
+  Choose(2);
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->boardRows != before; }, 10));
+  EXPECT_EQ(shelf()->curr_page, 1);
 }
 
 TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
