@@ -7,6 +7,7 @@
 #include "util/demos/audio_demos.h"
 #include "util/demos/portrait_demos.h"
 #include "util/demos/tool_demo.h"
+#include "util/demos/tutorial.h"
 
 namespace tumbo::demo {
 namespace {
@@ -212,9 +213,28 @@ Routine PlayAudioScene(Turn) {
   }
 }
 
+// Every operation in turn, and both buttons that one of them makes.
+Routine PlayTutorial(Turn) {
+  const auto tutorial = co_await See<KivBasic>("the tutorial");
+  co_await RealSeconds(2.5);
+  Snapshot("started");
+  for (const auto& [name, operation] : KivBasic::Operations()) {
+    co_await Tap(fmt::format("Position/Operations/{}", name));
+    if (std::string_view(name) == "ForCircleTest") {
+      co_await Tap("Position/buttonArray0");
+      co_await Tap("Position/buttonArray1");
+      Snapshot("buttons");
+    }
+  }
+  co_await RealSeconds(3.5);
+  Snapshot("done");
+  Finish();
+}
+
 }  // namespace
 
 void AddUtilityDemoPlayers(Players& players) {
+  players.push_back({"KivBasicScene", PlayTutorial});
   players.push_back({"KivToolDemo", WalkToolDemo});
   players.push_back({"AudioPlayScene1", PlayAudioScene});
   players.push_back({"AudioPlayScene2", PlayAudioScene});

@@ -8,6 +8,7 @@
 #include "util/demos/demos.h"
 #include "util/demos/portrait_demos.h"
 #include "util/demos/tool_demo.h"
+#include "util/demos/tutorial.h"
 #include "util/kiv_audio_manager.h"
 #include "util/kiv_storage.h"
 
@@ -86,10 +87,7 @@ TEST_F(UtilityDemoTest, ANameThatIsNoDemoSceneLeavesTheDemosOut) {
 
 TEST_F(UtilityDemoTest, TheFlagOpensTheSceneUnderTheDemoToken) {
   Open("KivToolDemo");
-  for (const char* name : {"KivToolDemo", "AudioPlayScene1", "AudioPlayScene2", "KivToolPortrait",
-                           "KivToolPortraitGrid", "KivToolPortraitTable", "VideoPlay"}) {
-    EXPECT_TRUE(Get<Scenes>().Has(name)) << name;
-  }
+  for (const std::string_view name : kUtilityDemoScenes) EXPECT_TRUE(Get<Scenes>().Has(name)) << name;
   EXPECT_EQ(main().TestToken, server.Token(kEntry));
   for (const std::string& line : log) EXPECT_FALSE(tumbo::Contains(line, "demo-access")) << line;
 }
@@ -347,6 +345,79 @@ TEST_F(UtilityDemoTest, TheVideoDemoPlaysTheClipOnceAndLogsItsSize) {
   ASSERT_TRUE(RunUntil([&] { return Logged("播放完毕"); }));
   EXPECT_TRUE(Logged("准备播放"));
   EXPECT_TRUE(Logged("视频原始分辨率为:  640+360"));
+}
+
+}  // namespace
+}  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+using demos::KivBasic;
+
+class TutorialTest : public UtilityDemoTest {
+ protected:
+  void SetUp() override { Open("KivBasicScene"); }
+
+  KivBasic& tutorial() { return *demo::Visible<KivBasic>().at(0); }
+  // The position of the first line that holds the text, or -1.
+  int Line(std::string_view text) {
+    const auto found = std::ranges::find_if(log, [&](const std::string& line) { return tumbo::Contains(line, text); });
+    return found == log.end() ? -1 : static_cast<int>(found - log.begin());
+  }
+  void Run(const char* operation) { ASSERT_TRUE(Do(demo::Tap(fmt::format("Position/Operations/{}", operation)))); }
+};
+
+TEST_F(TutorialTest, TheStartLogsTheBlockingStepsInOrderAndTheRoutinesLater) {
+  const char* const order[] = {"构造函数",  "Test1_1-1", "Test1_2", "testInt.Result = 10", "OnlyNumber(\"123\") = True",
+                               "= ****-*_*"};
+  for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(Line(order[i - 1]), Line(order[i])) << order[i];
+  EXPECT_LT(Line("= ****-*_*"), Line("try Test2_1"));
+  EXPECT_TRUE(RunUntil([&] { return Logged("try Test2_2") && Logged("try Test1_2"); }));
+  EXPECT_TRUE(Logged("MyThreadMethod2. t.id=1"));
+  EXPECT_TRUE(Logged("MyThreadMethod3. t.id=2"));
+  // a.png, from the streaming folder, replaces the stock picture.
+  EXPECT_NE(tutorial().myImage1->sprite().texture, tutorial().move->sprite().texture);
+  EXPECT_NE(tutorial().myImage2->sprite().texture, tutorial().move->sprite().texture);
+}
+
+TEST_F(TutorialTest, BothLoopButtonsLogTheSharedCounterAndTheirOwnCopy) {
+  Run("ForCircleTest");
+  for (const int k : {1, 0}) {
+    log.clear();
+    ASSERT_TRUE(Do(demo::Tap(fmt::format("Position/buttonArray{}", k))));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("这里i值 = 2"), HasSubstr(fmt::format("这里temp值 = {}", k))));
+  }
+}
+
+TEST_F(TutorialTest, CheckedReadsAreCaughtAndASecondRunReplacesTheEntries) {
+  Run("TryCatchMethod");
+  EXPECT_LT(Line("ex = std::out_of_range"), Line("都会执行"));
+  Run("ListDicHanlde");
+  Run("ListDicHanlde");
+  EXPECT_EQ(Count("dic[2] = 102"), 2u);
+  EXPECT_EQ(tutorial().arrayList.size(), 4u);
+  EXPECT_EQ(tutorial().dic.size(), 1u);
+  Run("StringHandle");
+  EXPECT_TRUE(Logged("StringIndexOf position = 2"));
+  EXPECT_TRUE(Logged("StringSubString 截取的字符串 = 四五六七八"));
+}
+
+TEST(KivBasicRules, PatternChecksAndReplacements) {
+  EXPECT_TRUE(KivBasic::OnlyNumber(""));
+  EXPECT_EQ(KivBasic::ReplaceNumberToStar(""), "*");
+  EXPECT_TRUE(KivBasic::OnlyPhoneNumber("12345678901"));
+  EXPECT_FALSE(KivBasic::OnlyPhoneNumber("1234567890"));
+  EXPECT_FALSE(KivBasic::OnlyPhoneNumber("123456789012"));
+  EXPECT_FALSE(KivBasic::Only5_11Number("1234"));
+  EXPECT_TRUE(KivBasic::Only5_11Number("12345"));
+  EXPECT_FALSE(KivBasic::OnlyNumberAndEnglishWord("abC"));
+  EXPECT_FALSE(KivBasic::OnlyNumberAndEnglishWord("ab-c"));
+  EXPECT_TRUE(KivBasic::OnlyNumberAndEnglishWord("abc"));
+  int sum = 0, average = 0;
+  KivBasic::outTest(3, 4, sum, average);
+  EXPECT_EQ(sum, 7);
+  EXPECT_EQ(average, 3);
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ def build(out):
 
     entries = {
         "util-demo": ("KivToolDemo", "The utility layer's 47 demo pages, and its audio scenes", "47页", ORANGE),
-        # "util-tutorial": ("KivBasicScene", "The utility layer's tutorial of the programming model", "教程", GREEN),
+        "util-tutorial": ("KivBasicScene", "The utility layer's tutorial of the programming model", "教程", GREEN),
         "util-portrait-text": ("KivToolPortrait", "Upright: a text shown line by line over music", "文字", BLUE),
         "util-portrait-grid": ("KivToolPortraitGrid", "Upright: a row of buttons and a scroll grid", "网格", PURPLE),
         "util-portrait-table": ("KivToolPortraitTable", "Upright: a scroll list of numbered buttons", "列表", TEAL),

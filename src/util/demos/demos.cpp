@@ -8,6 +8,7 @@
 #include "util/demos/audio_demos.h"
 #include "util/demos/portrait_demos.h"
 #include "util/demos/tool_demo.h"
+#include "util/demos/tutorial.h"
 
 namespace tumbo {
 
@@ -20,6 +21,7 @@ void RegisterUtilityDemos() {
   demos::RegisterPortraitDemos();
   demos::RegisterAudioDemos();
   demos::RegisterToolDemo();
+  demos::RegisterTutorial();
 }
 
 void OpenUtilityDemo() {
