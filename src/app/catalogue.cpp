@@ -4,6 +4,7 @@
 #include "app/start_scene.h"
 #include "books/reader/picture_books.h"
 #include "books/shelf/shelf.h"
+#include "core/host.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
@@ -20,6 +21,7 @@
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
+#include "util/demos/demos.h"
 
 namespace tumbo {
 
@@ -45,6 +47,8 @@ void RegisterEverything() {
   RegisterCharacterTests();
   RegisterCnwordGames();
   RegisterCharacterPark();
+  // Only a developer's run that asks for one of them has the demos.
+  if (IsUtilityDemoScene(host::settings().demo.scene)) RegisterUtilityDemos();
 }
 
 }  // namespace tumbo
