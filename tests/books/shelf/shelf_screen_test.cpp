@@ -158,9 +158,9 @@ TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   shelf()->NextPage();
   RunFor(0.6);
   const Handle<Node> book = shelf()->boardRows->children().at(2)->Find("BookGroup")->children().front().get();
-  ASSERT_TRUE(Do(demo::Tap(book)));
-  RunFor(1);
   const int position = book->Get<NewBookItem>()->index;
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([&] { return scene() == "NewPictureBook"; }, 5));
   EXPECT_EQ(position, 10);
   EXPECT_EQ(LevelProgress::Instance().enterBookPage, "4_202409_2");
   EXPECT_EQ(main().bookID, std::to_string(main().testDetails[position].id));
