@@ -38,7 +38,10 @@ void AddPhonePlayers(Players& players);
 void AddLogicFourPlayers(Players& players);
 void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
+void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
+void AddCharacterTestPlayers(Players& players);
+void AddCnwordPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -55,7 +58,10 @@ inline Players AllPlayers() {
   AddLogicFourPlayers(players);
   AddBlindBoxPlayers(players);
   AddShelfPlayers(players);
+  AddBookPlayers(players);
   AddLetterPlayers(players);
+  AddCharacterTestPlayers(players);
+  AddCnwordPlayers(players);
   return players;
 }
 

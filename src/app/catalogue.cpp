@@ -2,11 +2,14 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/reader/picture_books.h"
 #include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
+#include "games/cnchar/test/character_test_scene.h"
 #include "games/choice/choice_games.h"
+#include "games/cnword/word_game_scene.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
 #include "games/logicfour/logic_four_games.h"
@@ -34,7 +37,10 @@ void RegisterEverything() {
   RegisterLogicFour();
   RegisterBlindBox();
   RegisterBookShelf();
+  RegisterPictureBooks();
   RegisterLetterGames();
+  RegisterCharacterTests();
+  RegisterCnwordGames();
 }
 
 }  // namespace tumbo
