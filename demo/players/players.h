@@ -43,6 +43,7 @@ void AddLetterPlayers(Players& players);
 void AddChallengePlayers(Players& players);
 void AddCharacterTestPlayers(Players& players);
 void AddCnwordPlayers(Players& players);
+void AddUtilityDemoPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -64,6 +65,7 @@ inline Players AllPlayers() {
   AddChallengePlayers(players);
   AddCharacterTestPlayers(players);
   AddCnwordPlayers(players);
+  AddUtilityDemoPlayers(players);
   return players;
 }
 
