@@ -242,7 +242,7 @@ def build(out):
     out.lesson("challenge-race", "The big challenge: race Tumbo through ten picture questions", tile("rocket", SKY),
                message=message("9801"), modules={"raceSettings": [race.settings()], "3": day},
                data={"maxNum": 1, "reqNum": 0}, blindbox=draws)
-    retry = race.settings(ruler=2, isHave="0", isRoll="0", trueMin=2, trueMax=3)
+    retry = race.settings(ruler=2, isHave="0", isShow="0", isRoll="0", trueMin=2, trueMax=3)
     out.lesson("challenge-retry", "The big challenge where a wrong answer may be tried again", tile("sailboat", TEAL),
                message=message("9802", basicId="13"), modules={"raceSettings": [retry], "3": day[3:8]},
                data={"maxNum": 1, "reqNum": 0}, blindbox=draws)
