@@ -6,7 +6,8 @@
 //   message      the start message's keys that differ from the defaults, among them a `courseId` of its own
 //   config       members of the configuration reply that differ, such as "everyLevelDownloadFixed": "0";
 //                "fails": true answers that query with 500
-//   modules      by game type, the question records as the API sends them
+//   modules      by game type, the question records as the API sends them; "raceSettings" holds the one record
+//                that the challenge race and its list share
 //   data         further members of the question list's reply, such as "posterCover" or "isUpdate"
 //   routes       by path pattern, a whole reply that replaces the built-in one
 //   scene        in place of `message`: the entry opens this demo scene of the utility layer, and hands nothing back

@@ -8,8 +8,11 @@
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
-#include "games/cnchar/test/character_test_scene.h"
+#include "games/challenge/challenge_game.h"
 #include "games/choice/choice_games.h"
+#include "games/cnchar/park/park_scene.h"
+#include "games/cnchar/test/character_test_scene.h"
+#include "games/cnword/word_game_scene.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
 #include "games/logicfour/logic_four_games.h"
@@ -37,10 +40,13 @@ void RegisterEverything() {
   RegisterPhoneGames();
   RegisterLogicFour();
   RegisterBlindBox();
+  RegisterChallenge();
   RegisterBookShelf();
   RegisterPictureBooks();
   RegisterLetterGames();
   RegisterCharacterTests();
+  RegisterCnwordGames();
+  RegisterCharacterPark();
   // Only a developer's run that asks for one of them has the demos.
   if (IsUtilityDemoScene(host::settings().demo.scene)) RegisterUtilityDemos();
 }
