@@ -41,6 +41,7 @@ void AddShelfPlayers(Players& players);
 void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
 void AddCharacterTestPlayers(Players& players);
+void AddCnwordPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -60,6 +61,7 @@ inline Players AllPlayers() {
   AddBookPlayers(players);
   AddLetterPlayers(players);
   AddCharacterTestPlayers(players);
+  AddCnwordPlayers(players);
   return players;
 }
 

@@ -118,8 +118,11 @@ class Toddler : public FaultTest {
                                                      "LogicFourList",
                                                      "NewBookShelf",
                                                      "BookShelf",
+                                                     "CNWordList",
                                                      "ChineseCharacterSelectLevel",
                                                      "ChineseCharacterAchievement_2409"};
+  // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
+  static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
@@ -132,7 +135,7 @@ class Toddler : public FaultTest {
       // scenes: a second stage, the airship after the companion choice.
       const bool again = (opened == "NewRecordGameVLK" || kLevelChains.contains(opened)) &&
                          LevelProgress::Instance().CurrQuesIndex == number;
-      if (isGame && !again && !fromMap)
+      if (isGame && !again && !fromMap && !kDrawnLevels.contains(opened))
         EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       if (!loading) fromMap = kMaps.contains(opened);
       questionsMet += isGame;
