@@ -1,3 +1,5 @@
+#include <map>
+
 #include "demo/players/hands.h"
 #include "engine/input/input.h"
 #include "engine/input/pointable.h"
@@ -123,14 +125,23 @@ class Toddler : public FaultTest {
                                                      "ChineseCharacterAchievement_2409"};
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
   static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
+  // Scenes that play several questions, and report each, before the next scene opens.
+  static inline const std::map<std::string, ptrdiff_t> kSeveralQuestions = {{"ChinesecharacterChoice", 3}};
+  static ptrdiff_t MostReports(const std::string& scene) {
+    const auto found = kSeveralQuestions.find(scene);
+    return found == kSeveralQuestions.end() ? 1 : found->second;
+  }
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
-    Get<Scenes>().onLoaded.Connect(owner, [this, orderly, number = 0,
-                                           left = std::string()](const auto& opened) mutable {
+    Get<Scenes>().onLoaded.Connect(owner, [this, orderly, number = 0, left = std::string(),
+                                           leftScene = std::string()](const auto& opened) mutable {
       const bool loading = opened == "LoadScene", isGame = !loading && opened != "EndScene" && !kMaps.contains(opened);
       const auto due = std::min<ptrdiff_t>(std::ranges::count(orderly, left), 1), reports = std::ssize(answered);
-      EXPECT_TRUE(reports == due || (loading && reports < due)) << "question " << left << " was reported " << reports;
+      const bool several = kSeveralQuestions.contains(leftScene) && reports <= MostReports(leftScene);
+      EXPECT_TRUE(reports == due || (loading && reports < due) || several)
+          << "question " << left << " was reported " << reports;
+      leftScene = isGame ? std::string(opened) : "";
       // The read-aloud game's "again" button opens the same question anew, and a theme level goes on in further
       // scenes: a second stage, the airship after the companion choice.
       const bool again = (opened == "NewRecordGameVLK" || kLevelChains.contains(opened)) &&
@@ -165,7 +176,7 @@ TEST_P(Toddler, BreaksNothingAndCanStillLeave) {
       for (const auto& target : demo::Visible<Pointable>()) names += " " + target->node().name;
       return names;
     }();
-    EXPECT_LE(answered.size(), 1u) << "question " << QuestionInPlay();
+    EXPECT_LE(std::ssize(answered), MostReports(scene())) << "question " << QuestionInPlay();
   }
   fmt::print("figure: {}: {} s of fidgeting in {} questions\n", GetParam(), seconds, questionsMet);
 }

@@ -54,7 +54,12 @@ Routine WordOptions::ClickEnd() {
   }
   co_await Seconds(kTapDelay);
   wordfeed->node().SetActive(true);
-  audioManager.StopAllClips();
+  if (board->row.pausesSources) {
+    audioManager.StopClipsWithoutBGM();
+    audioManager.PauseAllAudio();
+  } else {
+    audioManager.StopAllClips();
+  }
   const bool right = isRight();
   const SoundEnum sound = right ? SoundEnum::AnswerCorrect : SoundEnum::AnswerWrong;
   audioManager.PlayAudio(sound);
