@@ -10,12 +10,12 @@
 // "resourceContent.json". The character test's months are under "characterTest/<type>", and the later thinking
 // levels' questions under the module "logic", with the item to play as `reqNum` of the lesson's "data".
 //
+// The character test's question is the module "27". Its learned list is the `finishCharact` last posted for its game,
+// kept under "characterTest/<gameId>".
+//
 // What the first park's child earns is kept as progress.park."<webID>/<version>": by theme the day's best stars and
 // that day, the stage and the cup by the first theme, and the month's stars by month; each theme's reply shows them
 // beside what the lesson gives. The revamped park keeps the stage by month and the learned words.
-//
-// The character test's question is the module "27". Its learned list is the `finishCharact` last posted for its game,
-// kept under "characterTest/<gameId>".
 #include <chrono>
 #include <cstdio>
 
