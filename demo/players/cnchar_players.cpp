@@ -34,7 +34,8 @@ Routine PlayTest(Turn turn) {
   }
 }
 
-// The newest month leads to the achievements; the month that the details led back to is looked at, and left.
+// The newest month leads to the achievements; the month that the details led back to has a level played, and is
+// then looked at and left.
 Routine PlayLevelList(Turn turn) {
   const auto list = co_await See<ChineseCharacterSelectLevelManager>("the level list");
   co_await WaitFor("the month set up", [list] {
@@ -46,6 +47,12 @@ Routine PlayLevelList(Turn turn) {
   const LevelProgress& progress = LevelProgress::Instance();
   if (progress.ChineseCharacter_CurrMonth == progress.CurrMonthList.front()) {
     co_await Tap(list->sliderbtn->node());
+    co_return;
+  }
+  // Back from the achievements, the child plays the month's first level once.
+  if (progress.lockLevel == 0) {
+    Snapshot("a level");
+    co_await Tap(list->btnlevel1->node());
     co_return;
   }
   if (!turn.right) {
