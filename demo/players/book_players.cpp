@@ -1,5 +1,6 @@
 #include "books/reader/hot_effect_panel.h"
 #include "books/reader/new_picture_manager.h"
+#include "books/reader/picture_end.h"
 #include "demo/players/players.h"
 #include "engine/scene/clock.h"
 #include "ui/exit_panel.h"
@@ -18,8 +19,8 @@ Handle<Node> HotSpot(const NewPictureManager& reader, int page, int hot) {
   return reader.pages.at(page)->Find("c_action_animation" + std::to_string(hot + 1) + "_SkeletonData");
 }
 
-// A child listens to the first page and touches its frog, swipes on, opens the fish's picture and closes it, lets the
-// book read on, turns back once, and leaves by the return button at the end.
+// A child listens to the first page and touches its frog, swipes on, opens the fish's picture and closes it, swipes
+// on to the last page, and lets the end panel lead on.
 Routine PlayNewPictureBook(Turn) {
   const auto reader = co_await See<NewPictureManager>("the reader");
   co_await WaitFor("the first page", [&] { return reader->loadSucc && Arrived(*reader, 0); });
@@ -51,13 +52,12 @@ Routine PlayNewPictureBook(Turn) {
     co_await DragBy(reader->pages.at(reader->index), kSwipe);
     co_await WaitFor("the next page", [&] { return reader->index >= next && Arrived(*reader, reader->index); });
   }
-  if (!reader->gameOver) {
-    co_await RealSeconds(1.5f);
-    Snapshot("last page");
-    co_await Tap(reader->returnBtn->node());
-    co_await WaitFor("the exit dialog", [] { return Get<Clock>().timeScale == 0; });
-    co_await Tap(ExitPanel::Instance()->confirmBtn->node());
-  }
+  // The last page reads itself and opens the end panel, whose count-down leads on.
+  co_await WaitFor("the end panel", [&] { return reader->gameOver; });
+  const auto end = co_await See<NewPictureEnd>("the end panel");
+  co_await WaitFor("the stars", [&] { return end->stage->stars.back()->node().active(); });
+  co_await RealSeconds(1);
+  Snapshot("end panel");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card
 from recipes.book_shelf import EDITION, THEME, book_record
+from recipes.single_choice import OLDER, Questions
 
 PAGE = (2996, 1284)
 MOVES = {"bounce", "shake", "float", "sway", "appear", "spin"}
@@ -110,5 +111,18 @@ def build(out):
                 "bookID": str(book["id"]), "InSpecialThemeType": "3", "versionMonthList": "4_202409",
                 "courseId": "7400", "courseMonth": "202409", "gameTogether2309": "1", **changes}
 
+    q = Questions(out, 7600)
+
+    def after_book(course, modules):
+        """The parts of the flow that follow the book, by game type, each question (subType, record)."""
+        return {game_type: [record | {"id": course * 100 + int(game_type) * 10 + number, "courseId": course,
+                                      "period": OLDER, "subType": str(sub_type)}
+                            for number, (sub_type, record) in enumerate(questions, 1)]
+                for game_type, questions in modules.items()}
+
+    course = next(q.courses)
     out.lesson("book-flow1", "A picture book of a course flow that reads itself, with animals to touch",
-               card("frog"), message=message(frog), books={f"{EDITION}_{THEME}": [frog]})
+               card("frog"), message=message(frog, courseId=str(course), period=OLDER, studyId="31"),
+               books={f"{EDITION}_{THEME}": [frog]},
+               modules=after_book(course, {"1": [(10, q.find("frog", "frog", "rabbit", "bird"))],
+                                           "2": [(10, q.find("fish", "fish", "turtle"))]}))
