@@ -40,6 +40,7 @@ void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
 void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
+void AddCharacterTestPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -58,6 +59,7 @@ inline Players AllPlayers() {
   AddShelfPlayers(players);
   AddBookPlayers(players);
   AddLetterPlayers(players);
+  AddCharacterTestPlayers(players);
   return players;
 }
 

@@ -7,6 +7,7 @@
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
+#include "games/cnchar/test/character_test_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
@@ -37,6 +38,7 @@ void RegisterEverything() {
   RegisterBookShelf();
   RegisterPictureBooks();
   RegisterLetterGames();
+  RegisterCharacterTests();
 }
 
 }  // namespace tumbo

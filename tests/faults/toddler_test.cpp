@@ -110,8 +110,9 @@ class Toddler : public FaultTest {
   // Each screen names its way out as its designers did.
   static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
                                                         "LoadReturnBtn", "back",         "returnBtn"};
-  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame", "LetterAirshipMain",
-                                                            "PhoneticAirshipGame"};
+  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame",
+                                                            "LetterAirshipMain",   "PhoneticAirshipGame",
+                                                            "LetterBridgeMain",    "PhoneticBridgeGame"};
   // A theme's map, from which the child may open any level it has reached.
   static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
                                                      "NewBookShelf", "BookShelf"};

@@ -3,6 +3,7 @@
 // and opened, and leaves with the close button.
 #pragma once
 
+#include "books/shelf/book_dex.h"
 #include "books/shelf/book_files.h"
 #include "books/shelf/dropdown_ex.h"
 #include "books/shelf/shelf_rules.h"
@@ -30,7 +31,8 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<int> booksIndex;
   bool raycastStatus = false;
 
-  Handle<Button> close, pre, next, PeripheryShop, copyRight;
+  Handle<Button> close, pre, next, PeripheryShop, copyRight, bookDex;
+  Handle<BookDexPanel> bookDexPanel;
   // The copyright notice of the book list, shown over the shelf.
   Handle<Node> copyRightPanel;
   Handle<Text> copyRightText;
@@ -52,6 +54,9 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   void SelectEntry(int entry);
   Routine Request();
   Routine GetGameCover();
+  // Fetches the dex's pictures and sounds before the books are built.
+  Routine GetDexList();
+  Routine WaitDexDone();
   Routine CreatBooks();
   void Turn(int pages);
   void TurnToPage();
@@ -65,6 +70,8 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<std::string> tempMonthAgeYear;
   std::vector<books::Cover> covers;
   bool coversIsDone = true;
+  // The first prefetch of the dex has ended.
+  bool dexDone = false;
   std::string versionNo;
   // Which shelf is shown: the ordinary one of the dropdown's entry, or a special one of edition "7".
   books::Shelf kind = books::Shelf::Ordinary;
