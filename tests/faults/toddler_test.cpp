@@ -116,6 +116,8 @@ class Toddler : public FaultTest {
   // A theme's map, from which the child may open any level it has reached.
   static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
                                                      "NewBookShelf", "BookShelf"};
+  // A book's reader counts its question by the book's place on the shelf's list, not by the lesson's order.
+  static inline const std::set<std::string> kReaders = {"NewPictureBook", "PictureBook"};
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
@@ -128,7 +130,7 @@ class Toddler : public FaultTest {
       // scenes: a second stage, the airship after the companion choice.
       const bool again = (opened == "NewRecordGameVLK" || kLevelChains.contains(opened)) &&
                          LevelProgress::Instance().CurrQuesIndex == number;
-      if (isGame && !again && !fromMap)
+      if (isGame && !again && !fromMap && !kReaders.contains(opened))
         EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       if (!loading) fromMap = kMaps.contains(opened);
       questionsMet += isGame;
