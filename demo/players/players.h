@@ -40,8 +40,10 @@ void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
 void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
+void AddChallengePlayers(Players& players);
 void AddCharacterTestPlayers(Players& players);
 void AddCnwordPlayers(Players& players);
+void AddUtilityDemoPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -60,8 +62,10 @@ inline Players AllPlayers() {
   AddShelfPlayers(players);
   AddBookPlayers(players);
   AddLetterPlayers(players);
+  AddChallengePlayers(players);
   AddCharacterTestPlayers(players);
   AddCnwordPlayers(players);
+  AddUtilityDemoPlayers(players);
   return players;
 }
 

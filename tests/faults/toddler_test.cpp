@@ -1,3 +1,5 @@
+#include <map>
+
 #include "demo/players/hands.h"
 #include "engine/input/input.h"
 #include "engine/input/pointable.h"
@@ -114,10 +116,22 @@ class Toddler : public FaultTest {
       "LetterBiscuitsMain1", "PhoneticGame",      "LetterAirshipMain", "PhoneticAirshipGame",    "LetterBridgeMain",
       "PhoneticBridgeGame",  "PenaltykickChoice", "PenaltykickMain",   "PhoneticPenaltykickGame"};
   // Scenes that play several questions of a course in a row, each reported as it is answered.
-  static inline const std::set<std::string> kPlays = {"LetterBridgeCourse"};
+  static inline const std::set<std::string> kPlays = {"LetterBridgeCourse", "ChinesecharacterChoice"};
   // A theme's map, from which the child may open any level it has reached.
-  static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
-                                                     "NewBookShelf",     "BookShelf",         "CNWordList"};
+  // One a line, so that families add theirs without touching each other's.
+  // clang-format off
+  static inline const std::set<std::string> kMaps = {
+      "GameLevelListNew",
+      "PhoneticLevelList",
+      "LogicFourList",
+      "NewBookShelf",
+      "BookShelf",
+      "CNWordList",
+      "ChineseCharacterSelectLevel",
+      "ChineseCharacterAchievement_2409",
+      "BigChallengeFiveList",
+  };
+  // clang-format on
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
   static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
 
