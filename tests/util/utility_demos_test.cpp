@@ -5,6 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "engine/video/camera_feed.h"
 #include "tests/support/module/module_test.h"
 #include "util/demos/audio_demos.h"
@@ -13,6 +14,7 @@
 #include "util/demos/tool_demo.h"
 #include "util/demos/tutorial.h"
 #include "util/kiv_audio_manager.h"
+#include "util/kiv_gif.h"
 #include "util/kiv_storage.h"
 
 namespace tumbo {
@@ -455,6 +457,48 @@ TEST_F(UtilityDemoTest, ARequestToAnEmptyEndpointFailsAtOnce) {
   RunFor(0.5);
   EXPECT_TRUE(Logged("Get error:  "));
   EXPECT_EQ(server.Count("/commonGame/queryCommonGame"), 0u);
+}
+
+TEST_F(DemoPageTest, TheOverlapIsLoggedOncePerTwoSecondsOnlyWhileTheButtonsOverlap) {
+  OpenPage(12);
+  RunFor(3);
+  EXPECT_EQ(Count("isInObject"), 0u);
+  ASSERT_TRUE(Do(demo::Drag(demo().buttonA, demo().buttonB)));
+  RunFor(4.1);
+  EXPECT_GE(Count("isInObject"), 2u);
+  EXPECT_LE(Count("isInObject"), 3u);
+  ASSERT_TRUE(Do(demo::DragBy(demo().buttonA, {0, -400})));
+  const size_t apart = Count("isInObject");
+  RunFor(4.1);
+  EXPECT_LE(Count("isInObject"), apart + 1);
+}
+
+TEST_F(DemoPageTest, TheFirstSkeletonFreezesAndTheBundlesHidesAfterOnePass) {
+  OpenPage(13);
+  RunFor(0.2);
+  EXPECT_EQ(demo::Visible<SkeletonView>().size(), 3u);
+  EXPECT_TRUE(Logged("检索出所有的事件: test"));
+  RunFor(2);
+  EXPECT_EQ(demo::Visible<SkeletonView>().size(), 2u);
+  EXPECT_TRUE(
+      std::ranges::any_of(demo::Visible<SkeletonView>(), [](const auto& view) { return view->timeScale == 0; }));
+  EXPECT_TRUE(Logged("触发事件逻辑"));
+}
+
+TEST_F(DemoPageTest, TheLeftGifLoopsAndTheRightOneHoldsItsLastFrame) {
+  OpenPage(16);
+  RunFor(2);
+  const auto gifs = demo::Visible<KivGif>();
+  ASSERT_EQ(gifs.size(), 2u);
+  const auto picture = [](const Handle<KivGif>& gif) { return gif->node().Get<Image>()->sprite().texture; };
+  std::set<const void*> left, right;
+  for (int sample = 0; sample < 8; ++sample) {
+    left.insert(picture(gifs[0]).get());
+    right.insert(picture(gifs[1]).get());
+    RunFor(0.1);
+  }
+  EXPECT_GT(left.size(), 1u);
+  EXPECT_EQ(right.size(), 1u);
 }
 
 TEST_F(UtilityDemoTest, TheGridShowsTwentyButtonsInTwoColumnsBelowARowOfThree) {
