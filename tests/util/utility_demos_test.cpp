@@ -178,6 +178,14 @@ TEST_F(DemoPageTest, TheFormPostSendsItsFieldsInOrderAndLogsNoToken) {
   EXPECT_THAT(post.form, ElementsAre(Pair("grant_type", "refresh_token"), Pair("client_id", "nd-btsac-dls"),
                                      Pair("refresh_token", server.RefreshToken(kEntry))));
   EXPECT_EQ(post.Header("Content-Type"), "application/json;charset=utf-8");
+  EXPECT_EQ(post.Header("User-Agent"), "Darwin");
+  EXPECT_EQ(post.Header("code"), "xxx");
+
+  OpenPage(23);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/commonGame/record") == 1; }));
+  EXPECT_THAT(server.Last("/commonGame/record").form,
+              ElementsAre(Pair("version", "0"), Pair("themeId", "0"), Pair("gameId", "0"), Pair("passedLevel", "0"),
+                          Pair("locatedLevel", "0"), Pair("integral", "0")));
   for (const std::string& line : log)
     EXPECT_FALSE(tumbo::Contains(line, "demo-access") || tumbo::Contains(line, "demo-refresh"));
 }

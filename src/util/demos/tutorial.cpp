@@ -212,14 +212,23 @@ int Test1_3() {
       .get();
 }
 
-// Checks every 10 ms whether the request is done, off the frame loop's step routines.
-Routine GetLocalTexture2(std::string url, TextureCallback actionResult) {
+// The one texture load of the tutorial. `polled` checks every 10 ms whether the request is done, where the others
+// wait on the frame loop; either way the request goes when the routine ends.
+Routine LoadTexture(std::string url, TextureCallback action, std::string_view failure, bool polled) {
   const Transfer request = Send(WithHeaders(Headers::Referer, {.url = url}));
-  while (!request.IsDone()) co_await RealSeconds(0.01);
+  if (polled) {
+    while (!request.IsDone()) co_await RealSeconds(0.01);
+  } else {
+    co_await request;
+  }
   const HttpReply reply = request.Outcome();
-  if (!reply.ok()) co_return LogError("GetLocalTexture2 error = {}", reply.error);
+  if (!reply.ok()) co_return LogError("{}{}", failure, reply.error);
   const auto texture = Texture::FromFileBytes(reply.body);
-  if (texture && *texture) actionResult(*texture);
+  if (texture && *texture && action) action(*texture);
+}
+
+Routine GetLocalTexture2(std::string url, TextureCallback actionResult) {
+  return LoadTexture(std::move(url), std::move(actionResult), "GetLocalTexture2 error = ", true);
 }
 
 }  // namespace
@@ -683,17 +692,11 @@ Routine KivBasic::Test2_2() {
 }
 
 Routine KivBasic::GetLocalTexture(std::string url, TextureCallback action) {
-  const HttpReply reply = co_await Send(WithHeaders(Headers::Referer, {.url = url}));
-  if (!reply.ok()) co_return LogError("GetLocalTexture error = {}", reply.error);
-  const auto texture = Texture::FromFileBytes(reply.body);
-  if (texture && *texture && action) action(*texture);
+  return LoadTexture(std::move(url), std::move(action), "GetLocalTexture error = ", false);
 }
 
 Routine KivBasic::GetLocalTexture1(std::string url, TextureCallback actionResult) {
-  const HttpReply reply = co_await Send(WithHeaders(Headers::Referer, {.url = url}));
-  if (!reply.ok()) co_return LogError("GetLocalTexture1 error = {}", reply.error);
-  const auto texture = Texture::FromFileBytes(reply.body);
-  if (texture && *texture) actionResult(*texture);
+  return LoadTexture(std::move(url), std::move(actionResult), "GetLocalTexture1 error = ", false);
 }
 
 void KivBasic::IndexMethod() {
