@@ -336,6 +336,13 @@ void Controller::InstTextPrefab(Handle<Node>& field, const std::string& words) {
   KivTool::AnchorMinMax(text, {0.3f, 0.5f});
 }
 
+void Controller::InstGameObjectPrefab(Handle<Node>& field, Vec2 at) {
+  Node& made = InstantiatePrefab("GameObject", "Position");
+  KivTool::SizeDelta(made, kStockSize);
+  KivTool::AnchorMinMax(made, at);
+  field = made;
+}
+
 Node& Controller::InstImagePrefab(Vec2 at) {
   Node& image = InstantiatePrefab("Image", "Position");
   KivTool::SizeDelta(image, kStockSize);

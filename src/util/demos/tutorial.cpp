@@ -532,7 +532,23 @@ std::string KivBasic::OutPutString(const std::vector<std::any>& data) {
   }
 }
 
+void KivBasic::TestMethod(const std::vector<int>& intData) {
+  for ([[maybe_unused]] const int item : intData) continue;
+}
+
+void KivBasic::TestMethod2(std::initializer_list<int> intData) {
+  for ([[maybe_unused]] const int item : intData) continue;
+}
+
+void KivBasic::TestMethod3(const std::vector<std::any>& intData) {
+  for ([[maybe_unused]] const std::any& item : intData) continue;
+}
+
 void KivBasic::ParamsHandle() {
+  TestMethod({3, 4});
+  TestMethod2({3, 4});
+  TestMethod3({5, std::string("a"), 7.5});
+  TestMethod3({8, 9});
   OutPutString({1, 2});
   OutPutString({1, 2, 3});
   OutPutString({1, 2, std::string("a")});
@@ -636,20 +652,29 @@ void KivBasic::LambdaMethod() {
   inlineClick();
   const auto twoArguments = [](int intData, std::string strData) { Log("按钮点击事件{}, {}", intData, strData); };
   actionButtonClick2 += twoArguments;
-  actionButtonClick2(5, "100");
-  twoArguments(5, "100");
-  twoArguments(5, "100");
+  CreateButton2(actionButtonClick2);
+  CreateButton2(twoArguments);
+  CreateButton2(twoArguments);
   actionButtonClick3 += [](int intData, std::string strData) {
     Log("按钮点击事件{}, {}", intData, strData);
     return intData + std::stod(strData);
   };
-  Log("myData = {}", actionButtonClick3(5, "100"));
-  [](int intData, std::string strData) {
+  Log("myData = {}", CreateButton3(actionButtonClick3));
+  CreateButton3([](int intData, std::string strData) {
     Log("按钮点击事件{}, {}", intData, strData);
     return 0.0;
-  }(5, "100");
+  });
   StartRoutine(GetLocalTexture(StreamingAssetsPath("a.png"),
                                {*this, [image = myImage](const TextureRef& texture) { ShowTexture(image, texture); }}));
+}
+
+void KivBasic::CreateButton(const std::function<void()>& localButtonClick) { localButtonClick(); }
+void KivBasic::ActionCreateButton(const std::function<void(int)>& myButtonClick) { myButtonClick(100); }
+void KivBasic::FuncCreateButton(const std::function<std::string(int)>& myButtonClick) { myButtonClick(100); }
+void KivBasic::CreateButton1(const std::function<void()>& myButtonClick) { myButtonClick(); }
+void KivBasic::CreateButton2(const std::function<void(int, std::string)>& myButtonClick2) { myButtonClick2(5, "100"); }
+double KivBasic::CreateButton3(const std::function<double(int, std::string)>& myButtonClick3) {
+  return myButtonClick3(5, "100");
 }
 
 void KivBasic::VarMethod() {
