@@ -326,7 +326,6 @@ TEST_F(DemoPageTest, TheMusicOfPageFortyFiveCarriesOverBothAudioScenes) {
 TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEachAndLogNothing) {
   for (const int page : {34, 46}) {
     OpenPage(page);
-    const size_t lines = log.size();
     ASSERT_TRUE(RunUntil([&] { return server.LogItems().size() == (page == 34 ? 1u : 2u); })) << page;
     const demo::LogItem item = server.LogItems().back();
     EXPECT_EQ(item.project, "zudivoz-ivi-zoz-2");
@@ -335,7 +334,6 @@ TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEachAndLogNothing) {
     EXPECT_THAT(item.pairs,
                 ElementsAre(Pair("testDataKey", "01"), Pair("testDataKey", "02"), Pair("testDataKey", "03")));
     EXPECT_EQ(demo().logPanel->text, "");
-    (void)lines;
   }
 }
 

@@ -19,7 +19,7 @@
 namespace tumbo::demos {
 namespace {
 
-// Thrown by the checked reads, as an out-of-range index would be.
+// An error as the log shows it: its type, then its message.
 std::string Describe(const std::exception& error) {
   int status = 0;
   const std::unique_ptr<char, void (*)(void*)> name(
