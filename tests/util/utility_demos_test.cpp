@@ -261,8 +261,10 @@ TEST_F(DemoPageTest, AnUnreadableUploadSendsNothingAndTheDownloadedPictureGoesUp
 }
 
 TEST_F(DemoPageTest, TheTimerFiresAtOnceAndThenEveryTwoSecondsAfterOtherTimers) {
-  OpenPage(12);
-  RunFor(3);
+  for (const int page : {12, 41, 3, 12, 41}) {
+    OpenPage(page);
+    RunFor(0.7);
+  }
   OpenPage(40);
   const size_t before = Count("定时器,间隔时间=2");
   EXPECT_EQ(before, 1u);
@@ -400,6 +402,15 @@ TEST_F(DemoPageTest, TheCameraShowsOnItsImageAndStopsWithItsPage) {
   EXPECT_TRUE(demo().webCameraTexture);
   Press(demo().rightButton);
   EXPECT_TRUE(Logged("关闭摄像头"));
+}
+
+TEST_F(DemoPageTest, WithoutCameraAccessTheImageStaysEmpty) {
+  callbacks.hasPermission = [](std::string_view permission) { return !tumbo::Contains(permission, "CAMERA"); };
+  OpenPage(0);
+  engine().Provide(std::make_shared<CameraFeed>(OpenFileCamera(demo::GeneratedContent() / "child-camera.mp4")));
+  OpenPage(36);
+  EXPECT_TRUE(Logged("打开摄像头权限授权失败"));
+  EXPECT_FALSE(demo().webCameraTexture);
 }
 
 TEST_F(DemoPageTest, TheFrameAnimationKeysActOnlyAfterAAndResumeWhereTheyPaused) {
