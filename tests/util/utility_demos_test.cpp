@@ -339,6 +339,16 @@ TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEachAndLogNothing) {
   }
 }
 
+TEST_F(DemoPageTest, ALogServiceThatHangsHoldsUpNoFrame) {
+  server.Inject({.kind = demo::Fault::Stall, .path = "/logstores/*/shards/lb"});
+  OpenPage(34);
+  const int visits = Get<Scenes>().visits();
+  Press(demo().rightButton);
+  EXPECT_GT(Get<Scenes>().visits(), visits);
+  EXPECT_EQ(demo().PageViewIndex, 35);
+  server.Release();
+}
+
 TEST_F(DemoPageTest, ZippingNeedsTheWritablePictureAndUnzippingLeavesBothFiles) {
   OpenPage(31);
   EXPECT_TRUE(Logged("压缩失败"));
