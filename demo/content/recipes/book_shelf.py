@@ -71,7 +71,8 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
     content = {
         "bookTitle": title,
         "mainTitle": title,
-        "bookTime": "3分钟",
+        "bookTime": "3",
+        "waitTime": "2",
         "bookCover": out.served(f"{prefix}/{prefix}_cover.png", cover(title, animal)),
         "pageList": page_list,
     }
@@ -180,8 +181,6 @@ def build(out):
                books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
                data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
 
-    out.lesson("shelf-book", "One picture book that the host names, downloaded and opened without the shelf",
-               cover("小青蛙 跳荷叶", "frog"), message=message(bookID="77"), books={f"{EDITION}_{THEME}": emvo})
     out.lesson("shelf-fimra", "The picture-book shelf of the Fimra edition: twelve books on two pages",
                cover("Fimra 书架", "panda_face"), message=message(bookID="", versionName="5", themeId="22",
                                                                   versionMonthList="5_202408"),
