@@ -31,6 +31,7 @@ constexpr int kReminderCount = 20;
 constexpr float kTextMargin = 60;
 constexpr float kFlipSeconds = 0.5f, kFlipGrowth = 1.2f, kFlipHalf = 0.3f;
 constexpr float kPulseMove = 0.5f, kPulseHold = 0.3f, kPulseGrow = 0.5f, kPulseScale = 1.2f;
+constexpr float kShortestWrong = 3.5f, kRepeatAfterShort = 4.5f, kRepeatGap = 1, kRightCardDelay = 0.2f;
 constexpr Vec2 kCorner{1000, -450};
 constexpr float kCornerSeconds = 0.2f, kCornerDelay = 0.08f, kCornerWait = 1.3f;
 
@@ -175,6 +176,15 @@ void CharacterTest::StopQuestionSound() {
   speaker->ClearTracks();
 }
 
+void CharacterTest::HoldCards() {
+  grid->SetEnabled(false);
+  rayCastMask->SetActive(true);
+  cutRemind = true;
+  StopQuestionSound();
+  StopRoutine("repeatAudio");
+  audioManager.StopClipsWithoutBGM();
+}
+
 Routine CharacterTest::QuestionVoice(float delay, Character character) {
   co_await Seconds(delay);
   audioManager.StopClipsWithoutBGM();
@@ -283,6 +293,22 @@ Routine CharacterTest::ShakeCard(Handle<ChineseCharacterOption> card) {
       .Append(tween::Rotate(node, {0, 0, -20}, 0.1f))
       .Append(tween::Rotate(node, {0, 0, 20}, 0.2f))
       .Append(tween::Rotate(node, {0, 0, 0}, 0.1f));
+}
+
+Routine CharacterTest::ShowMistake(Handle<ChineseCharacterOption> card, const FileRecord& voice) {
+  PlayVoice(voice, [this](float length) {
+    const bool longVoice = length > kShortestWrong;
+    if (SpeaksByItself()) {
+      PlayQuestionSound(longVoice ? length + kRepeatGap : kRepeatAfterShort, CurrentQuestion(), "repeatAudio");
+    }
+    StartRoutine(answerWrongFeek(longVoice ? length : kShortestWrong));
+  });
+  co_await ShakeCard(card);
+  optionMask->SetActive(true);
+  const auto right = answerOptionobj;
+  RaiseCard(right);
+  if (SpeaksByItself()) PlayQuestionSound(kRightCardDelay, answerOption, kQuestionSlot);
+  co_await Pulse(right, kRightCardDelay);
 }
 
 Task<std::shared_ptr<Bundle>> CharacterTest::LoadBundle(std::string name) {
