@@ -1,13 +1,12 @@
 """The revamped character park's level list and achievements: five months of a school year, the lion, the boxes and the
 medal of each month, and the year's badges."""
 
-import zlib
-
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
+from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, speech
 from kit.widgets import card, panel, round_button, rounded, slab, star
@@ -74,15 +73,7 @@ def badge(month, earned):
     return p.text(f"{month}月", 260, 262, 110, WHITE if earned else darker(GRAY, 0.2), darker(color, 0.35))
 
 
-class Park:
-    def __init__(self, out):
-        self.out, self.files = out, {}
-
-    def file(self, name, make):
-        if name not in self.files:
-            self.files[name] = self.out.served(name, make())
-        return self.files[name]
-
+class Park(Served):
     def month_package(self, month):
         def make():
             root = "monthGamelist"

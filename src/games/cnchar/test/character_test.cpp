@@ -12,6 +12,7 @@
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
 #include "reporting/up_load_active.h"
+#include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "ui/ending/end_panel.h"
 #include "ui/theme_adaptation.h"
@@ -334,6 +335,10 @@ void CharacterTest::WordTestCalculateResults() {
                    if (reply.ok()) return Log("汉字大测试上报成功==========上报数据= {}", reply.body);
                    NetErrorToken(reply);
                  }});
+}
+
+std::string CharacterTest::Band() const {
+  return std::string(UpLoadBILog::WordInterval(static_cast<int>(run.learned.size())));
 }
 
 void CharacterTest::SendFinishRecord() {

@@ -115,7 +115,7 @@ class CharacterTest : public ScreenBase {
 
   void WordTestCalculateResults();
   void SendFinishRecord();
-  std::string Band() const { return cnchar::LearnedBand(static_cast<int>(run.learned.size())); }
+  std::string Band() const;
 
   // A bundle of the question; raises the resource error when it cannot be read.
   Task<std::shared_ptr<class Bundle>> LoadBundle(std::string name);
