@@ -174,5 +174,16 @@ TEST_F(Park, AGreyBadgeSpeaksFirstAndTheReturnButtonWinsOverItsJump) {
   EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, month);
 }
 
+TEST_F(Park, ABadgeBundleThatCannotBeReadEndsInTheResourceError) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  const std::filesystem::path badge = data / "ChineseCharacter/6/143/2023/Android/spine.badge";
+  ASSERT_TRUE(std::filesystem::exists(badge));
+  std::filesystem::remove(badge);
+  list->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("资源加载错误002"));
+}
+
 }  // namespace
 }  // namespace tumbo
