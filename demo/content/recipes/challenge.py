@@ -98,7 +98,7 @@ def closing():
     looks = {"win": ("trophy", "真棒，你赢啦！", CORAL), "pingshou": ("handshake", "平手，一样棒！", TEAL),
              "lose": ("muscle", "下次加油哦！", BLUE)}
     for key, (emoji, label, color) in looks.items():
-        picture = panel(900, 620, radius=80).emoji(emoji, 450, 300, 320).paste(ribbon(label, color, 760, 170), 450, 520)
+        picture = panel(720, 500, radius=70).emoji(emoji, 360, 235, 260).paste(ribbon(label, color, 620, 140), 360, 420)
         rig.part(key, picture, hidden=True)
     for key in looks:
         rig.animation(f"{key}appear", 1).fade(key, {0: 0, 0.3: 1, 1: 1}).scale(key, {0: 0.2, 0.6: 1.08, 1: 1})
@@ -242,7 +242,7 @@ def build(out):
     out.lesson("challenge-race", "The big challenge: race Tumbo through ten picture questions", tile("rocket", SKY),
                message=message("9801"), modules={"raceSettings": [race.settings()], "3": day},
                data={"maxNum": 1, "reqNum": 0}, blindbox=draws)
-    retry = race.settings(ruler=2, isHave="0", isRoll="0", trueMin=2, trueMax=3)
+    retry = race.settings(ruler=2, isHave="0", isShow="0", isRoll="0", trueMin=2, trueMax=3)
     out.lesson("challenge-retry", "The big challenge where a wrong answer may be tried again", tile("sailboat", TEAL),
                message=message("9802", basicId="13"), modules={"raceSettings": [retry], "3": day[3:8]},
                data={"maxNum": 1, "reqNum": 0}, blindbox=draws)

@@ -364,6 +364,7 @@ Routine challengeGame::gameloadEnd() {
 }
 
 void challengeGame::PlayNarration() {
+  if (!main.HasQuestion(QuesNumindex)) return;
   Skeleton_sounds->Loop("animation");
   StopRoutine("AudioOver");
   const std::string path = main.testDetails[QuesNumindex].quesContents.subAudio.localPath;

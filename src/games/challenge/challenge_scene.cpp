@@ -21,7 +21,7 @@ constexpr Vec2 kCover{3400, 2200};
 constexpr Vec2 kGround{2800, 1712};
 constexpr float kStripWidth = 3200, kStripImage = 1280;
 constexpr float kSideX = 850;
-constexpr Color kSky = Color::Hex(0x9ad4f2), kFrame = Color::Hex(0x7dbfe6);
+constexpr Color kSky = Color::Hex(0xbfe9ff), kFrame = Color::Hex(0x7dbfe6);
 constexpr Vec2 kReturnSize{150, 150};
 
 // The sky and the meadow reach past the play area to the screen's edges, and the masks stand just outside those; the

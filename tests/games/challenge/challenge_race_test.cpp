@@ -94,6 +94,17 @@ TEST_F(ChallengeRace, TheListCountsTheDrawsOfTheWholeHistoryAndItsStartButtonLea
   EXPECT_EQ(Event("bigchallengegame_geiintogame", "period"), "2");
 }
 
+TEST_F(ChallengeRace, TheBlindBoxButtonOpensTheCardsThroughTheLoadingScene) {
+  const auto list = OpenList();
+  ASSERT_TRUE(Do(demo::Tap(list->BlindboxBtn->node())));
+  EXPECT_EQ(main().isSpecialTheme, "3");
+  EXPECT_EQ(main().JumpPath, 1);
+  EXPECT_EQ(main().InSpecialThemeType, "18");
+  EXPECT_EQ(Event("bigchallengegame_listclickblindbox", "intotype"), "0");
+  EXPECT_EQ(server.Last(kRecords).Field("elementPath"), "挑战卡");
+  ASSERT_TRUE(RunUntilScene("BlindBox"));
+}
+
 TEST_F(ChallengeRace, AFestivalOrUpgradeListAsksForNoDrawsAndHasNoBlindBox) {
   for (const char* festival : {"2", "3", "4"}) {
     const auto list = OpenList("challenge-race", {{"isFestival", festival}});
@@ -131,6 +142,17 @@ TEST_F(ChallengeRace, SevenRightOfTenBeatTheMascotForThreeStarsAndACard) {
   // The end scene need not wait for an answer that has come.
   EXPECT_TRUE(challengeSubmit::Instance().isCalculate);
   EXPECT_TRUE(RunUntil([&] { return main().isSpecialTheme == "3"; }));
+}
+
+TEST_F(ChallengeRace, WithNoDrawLeftTheEndSceneHandsBackWithoutASecondWait) {
+  const auto race = OpenRace("challenge-race", [](Main& main) { main.bigchallengemaxCardNum = 0; });
+  ASSERT_TRUE(Play(race, "rrrrrrrwww"));
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+  EXPECT_EQ(server.Last(kResult).Field("hasChance"), "0");
+  // The answer is in, so the end scene's way out does not wait for it.
+  EXPECT_TRUE(challengeSubmit::Instance().isCalculate);
+  ASSERT_TRUE(RunUntilHandBack());
+  EXPECT_THAT(handBacks.back(), HasSubstr(R"("info":"challengeHome")"));
 }
 
 TEST_F(ChallengeRace, TenRightAgainstAMascotWithTenIsADrawThatEarnsTheAllRightCard) {
@@ -320,6 +342,27 @@ TEST_F(ChallengeRace, TheFirstRaceShowsTheGuideVideoOnceAndARaceWithoutItsSounds
   });
   ASSERT_TRUE(Play(race, "rrrrrrrrrr"));
   ASSERT_TRUE(RunUntilScene("EndScene"));
+}
+
+TEST_F(ChallengeRace, NamesAreCutToTheirPlatesAndTheSpeakerSaysTheQuestionAgain) {
+  const auto race = OpenRace("challenge-race", [](Main& main) {
+    main.nickName = "豆豆宝贝";
+    main.quesContents.NpcName = "TumboTumbo";
+  });
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  EXPECT_EQ(race->Usernicknametxt->text, "豆豆宝...");
+  EXPECT_EQ(race->JWnicknametxt->text, "TumboT...");
+  const std::string narration = fs::path(std::string(main().testDetails.at(0).quesContents.subAudio.localPath)).stem();
+  ASSERT_TRUE(RunUntil([&] { return !IsPlaying(narration); }));
+  ASSERT_TRUE(Do(demo::Tap(race->Skeleton_sounds->node())));
+  RunFrames(2);
+  EXPECT_TRUE(IsPlaying(narration));
+  EXPECT_EQ(race->Skeleton_sounds->Current().name(), "animation");
+  Reopen();
+
+  const auto unnamed = OpenRace("challenge-race", [](Main& main) { main.nickName.clear(); });
+  ASSERT_TRUE(RunUntil([&] { return Open(*unnamed); }));
+  EXPECT_EQ(unnamed->Usernicknametxt->text, "宝宝");
 }
 
 TEST_F(ChallengeRace, ADayWithAQuestionThatCannotBeShownEndsInTheErrorDialog) {
