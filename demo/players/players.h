@@ -39,6 +39,7 @@ void AddLogicFourPlayers(Players& players);
 void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
 void AddLetterPlayers(Players& players);
+void AddThinkingPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -56,6 +57,7 @@ inline Players AllPlayers() {
   AddBlindBoxPlayers(players);
   AddShelfPlayers(players);
   AddLetterPlayers(players);
+  AddThinkingPlayers(players);
   return players;
 }
 

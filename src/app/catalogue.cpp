@@ -13,6 +13,7 @@
 #include "games/paint/paint_scene.h"
 #include "games/phone/phone_scene.h"
 #include "games/record/record_games.h"
+#include "games/thinking/thinking_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
 
@@ -35,6 +36,7 @@ void RegisterEverything() {
   RegisterBlindBox();
   RegisterBookShelf();
   RegisterLetterGames();
+  RegisterThinkingGames();
 }
 
 }  // namespace tumbo

@@ -114,7 +114,7 @@ class Toddler : public FaultTest {
                                                             "PhoneticAirshipGame"};
   // A theme's map, from which the child may open any level it has reached.
   static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
-                                                     "NewBookShelf", "BookShelf"};
+                                                     "NewBookShelf", "BookShelf", "LogicalThinkingList"};
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {

@@ -1,0 +1,15 @@
+#include "games/thinking/thinking_games.h"
+
+#include "engine/scene/scenes.h"
+#include "games/thinking/route_game.h"
+#include "games/thinking/route_map.h"
+
+namespace tumbo {
+
+void RegisterThinkingGames() {
+  LogicalThinkingGame::RegisterTemplates();
+  Get<Scenes>().Register("LogicalThinkingList", LogicalThinkingList::BuildScene);
+  Get<Scenes>().Register("LogicalThinkingGame", LogicalThinkingGame::BuildScene);
+}
+
+}  // namespace tumbo
