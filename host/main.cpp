@@ -105,11 +105,13 @@ class Host {
   ExitStatus RunLauncher() {
     ExitStatus status = kDone;
     Launcher launcher(demo::Lesson::All(), settings);
-    std::string news = "Pick a lesson. Drag or use the wheel to see more.";
+    std::string news = "选一课吧。拖一拖或者转动滚轮，可以看到更多。";
     while (const auto lesson = launcher.Pick(news)) {
       const auto played = Play(StartMessage(*lesson), settings, options);
       if (!played) status = Complain(kFailed, played.failure().reason);
-      news = *lesson + ": " + (played ? *played : played.failure().reason);
+      const auto found = demo::Lesson::Find(*lesson);
+      news = fmt::format("{}：{}", found ? TitleOf(*found) : *lesson,
+                         played ? HandBackLine(*played) : played.failure().reason);
     }
     return status;
   }

@@ -38,8 +38,10 @@ void AddPhonePlayers(Players& players);
 void AddLogicFourPlayers(Players& players);
 void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
+void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
 void AddThinkingPlayers(Players& players);
+void AddCharacterTestPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -56,8 +58,10 @@ inline Players AllPlayers() {
   AddLogicFourPlayers(players);
   AddBlindBoxPlayers(players);
   AddShelfPlayers(players);
+  AddBookPlayers(players);
   AddLetterPlayers(players);
   AddThinkingPlayers(players);
+  AddCharacterTestPlayers(players);
   return players;
 }
 

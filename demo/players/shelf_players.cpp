@@ -6,15 +6,35 @@ namespace {
 
 constexpr float kSwipe = 400;
 
+// Opens the dex, looks at a read card and the next one, turns a page and closes it again.
+Routine PlayDex(Handle<Node> button, Handle<BookDexPanel> dex) {
+  co_await Tap(button);
+  co_await WaitFor("the cards", [&] { return dex->grid->childCount() > 0; });
+  co_await Seconds(0.5f);
+  Snapshot("dex");
+  if (!dex->openCards().empty()) {
+    co_await Tap(dex->grid->Find(fmt::format("DexItem{}", dex->openCards().front())));
+    co_await Seconds(0.3f);
+    Snapshot("card");
+    if (dex->showPanel->right->node().active()) co_await Tap(dex->showPanel->right->node());
+    co_await Tap(dex->showPanel->close->node());
+  }
+  if (dex->next->node().active()) co_await Tap(dex->next->node());
+  co_await Tap(dex->close->node());
+}
+
 // A child looks at the shelf, picks the last edition and year, swipes up to the next page, and leaves.
 Routine PlayShelf(Turn) {
   const auto shelf = co_await See<NewBookShelfManager>("the shelf");
   co_await WaitFor("the books", [&] { return shelf->isBuilt(); });
   Snapshot("shelf");
+  // The dex button comes a moment after the books.
+  co_await Seconds(0.2f);
+  if (shelf->bookDex->node().active()) co_await PlayDex(shelf->bookDex->node(), shelf->bookDexPanel);
   const auto select = shelf->versionSelect;
   if (select->options().size() > 1) {
     co_await Tap(select->node());
-    const Handle<Node> list = co_await See("VersionSelect/List");
+    const Handle<Node> list = co_await See("VersionSelect/Dropdown List/Viewport/Content");
     Snapshot("editions");
     co_await Tap(*list->children().back());
     co_await WaitFor("the other books", [&] { return shelf->isBuilt(); });

@@ -69,6 +69,7 @@ std::optional<Lesson> Catalogue::Find(const std::string& name) {
   if (!document) return std::nullopt;
   const std::string tile = TextOf(At(*document, "/tile"));
   return Lesson{.name = name,
+                .title = TextOf(At(*document, "/title")),
                 .description = TextOf(At(*document, "/description")),
                 .tile = tile.empty() ? std::filesystem::path() : contentFolder / tile,
                 .message = MembersOf(At(*document, "/message"))};

@@ -1,6 +1,7 @@
 // The demo lessons. Each is a file `lessons/<name>.json` in the content folder, with these members, all optional:
 //
-//   description  one line for the launcher
+//   title        what the launcher calls it
+//   description  one line on what it shows
 //   tile         its picture, relative to the content folder
 //   message      the start message's keys that differ from the defaults, among them a `courseId` of its own
 //   config       members of the configuration reply that differ, such as "everyLevelDownloadFixed": "0";
@@ -25,6 +26,7 @@ std::filesystem::path GeneratedContent();
 
 struct Lesson {
   std::string name;
+  std::string title;
   std::string description;
   std::filesystem::path tile;
   // The start message's keys that differ from the defaults.

@@ -2,10 +2,12 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/reader/picture_books.h"
 #include "books/shelf/shelf.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
+#include "games/cnchar/test/character_test_scene.h"
 #include "games/choice/choice_games.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
@@ -35,8 +37,10 @@ void RegisterEverything() {
   RegisterLogicFour();
   RegisterBlindBox();
   RegisterBookShelf();
+  RegisterPictureBooks();
   RegisterLetterGames();
   RegisterThinkingGames();
+  RegisterCharacterTests();
 }
 
 }  // namespace tumbo

@@ -10,5 +10,7 @@ inline constexpr Color kCream = Color::Hex(0xfff7da);
 inline constexpr Color kYellow = Color::Hex(0xffcf3f);
 // Lies between a dialog and the game.
 inline constexpr Color kDim{0.08f, 0.12f, 0.35f, 0.55f};
+// Lies between a reward and the game: it lifts the scene instead of darkening the child's moment.
+inline constexpr Color kGlow{1.f, 0.98f, 0.9f, 0.5f};
 
 }  // namespace tumbo::palette

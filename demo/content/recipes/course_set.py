@@ -13,12 +13,12 @@ from recipes.common_set import COMMON, OTHER, title_card
 PHONE, PAD = (2996, 1284), (2048, 1536)
 
 
-def window(width, height, rim=0.008):
-    """Covers the edges of an animation, and lets taps through its opening. Most phones cut its sides off,
-    where a rim would leave only two thin bars."""
+def window(width, height):
+    """The frame over an animation. Our animations reach past every screen's edges, so the frame lets all of them
+    show, full-bleed, and lets taps through everywhere."""
     p = Picture(width, height, WHITE)
     with p.erasing():
-        return p.inset(height * rim, height * 0.05, WHITE)
+        return p.inset(0, 0, WHITE)
 
 
 def sheet(width, height, opening, shift):
@@ -64,7 +64,7 @@ def build(out):
         "challengeBig": challenge,
         "challengeSmall": challenge,
         "GameMainBG": meadow(),
-        "bg_phone": window(*PHONE, rim=0),
+        "bg_phone": window(*PHONE),
         "bg_ipad": window(*PAD),
         "soundRec_phone_white": sheet(*PHONE, (1660, 1220), -115).resized(1498, 642),
         "soundRec_ipad": sheet(1900, 1121, (1050, 790), -60),

@@ -12,7 +12,7 @@ from recipes.single_choice import NATURE, YOUNGER, Questions
 
 CLICK, LONG_PRESS = "7", "8"
 # A phone sees 800 of the height and a pad 1500 of the width, so scenery is larger both ways.
-STAGE = (1900, 1130)
+STAGE = (2000, 1240)
 
 
 def countryside():

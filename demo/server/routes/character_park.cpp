@@ -10,6 +10,9 @@
 // "resourceContent.json". The character test's months are under "characterTest/<type>", and the later thinking
 // levels' questions under the module "logic<themeId>" or else "logic", with the item to play as `reqNum` of the
 // lesson's "data". A route level's resources are the list "logicRoutes/<themeId>".
+//
+// The character test's question is the module "27". Its learned list is the `finishCharact` last posted for its game,
+// kept under "characterTest/<gameId>".
 #include <chrono>
 #include <cstdio>
 
@@ -74,6 +77,22 @@ Json CharacterTest(const Call& call) {
   return {{"version", VersionOf(month)}, {"thinkResList", Json::array({month})}};
 }
 
+Json CharacterTestQuestion(const Call& call) {
+  Json data = call.QuestionList("27");
+  for (Json& question : data["gameDetailsVOList"]) {
+    const Json learned = At(call.progress, "/characterTest/" + std::to_string(question.value("id", 0)));
+    if (learned.is_string()) question["finishCharact"] = learned;
+  }
+  return data;
+}
+
+Json KeepLearnedCharacters(const Call& call) {
+  const int gameId = call.Number("gameId");
+  if (gameId == 0) throw Refusal{400, "no game"};
+  call.progress["characterTest"][std::to_string(gameId)] = call.Text("finishCharact");
+  return nullptr;
+}
+
 Json LogicThinkingLevel(const Call& call) {
   const std::string own = "logic" + call.Text("themeId");
   Json data = call.QuestionList(At(call.lesson, "/modules/" + own).is_null() ? "logic" : own);
@@ -96,6 +115,8 @@ void AddCharacterParkRoutes(Api& api) {
            [](const Call& call) { return Checkpoint(call, call.Text("type")); });
   api.Post("/CommonGameCheckpoints/queryResourceV3", CharacterTest);
   api.Post("/commonGame/queryLogicThink", LogicThinkingLevel);
+  api.Get("/commonGame/queryCharactGame/*", CharacterTestQuestion);
+  api.Post("/commonGame/saveCharacterGame", KeepLearnedCharacters);
   // The revamped park's bank of a level is the module of its theme.
   api.Post("/commonGame/queryForWordGame", [](const Call& call) { return call.QuestionList(call.Text("themeId")); });
 }

@@ -34,6 +34,11 @@ constexpr Vec2 kBookSize{220, 293};
 constexpr float kBookSpacing = 85, kBoardHeight = 360, kBoardSpacing = 40, kPlankHeight = 60;
 // Books stand on the front of the board.
 constexpr float kBookFoot = 10;
+constexpr float kListHeight = 812;
+constexpr float kDexButton = 150;
+// The periphery toggle stands this far below the top, or below the dex button.
+constexpr float kToggleTop = 90, kBelowDex = 144;
+constexpr float kDexButtonDelay = 0.1f;
 constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
 // A swipe turns a page once it has gone further than this share of the screen's width.
 constexpr float kSwipeShare = 0.05f;
@@ -118,13 +123,18 @@ void NewBookShelfManager::Build(Node& root) {
 
   shelf.close = screen.Button("Close", {.anchor = Anchor::TopLeft, .at = {120, -90}, .size = {150, 150}});
   ShowWhenLoaded(shelf.close->node().Get<Image>(), art.shelfReturn);
-  auto select = screen.With<Dropdown>("VersionSelect", {.anchor = Anchor::Top, .at = {0, -90}, .size = {420, 120}});
+  auto select = screen.With<DropdownEx>("VersionSelect", {.anchor = Anchor::Top, .at = {0, -90}, .size = {420, 120}});
   select.Image("Frame", kFill, {.mode = ImageMode::Sliced, .hitTarget = true});
   ShowWhenLoaded(select.node().Find("Frame")->Get<Image>(), art.dropdown_frame);
   select->caption = select.Text("Label", {.anchor = Anchor::Fill, .at = {-30, 0}, .size = {-90, 0}},
                                 {.size = 52, .color = palette::kInk});
   ShowWhenLoaded(select.Image("Arrow", {.anchor = Anchor::Right, .at = {-30, 0}, .size = {60, 60}}), art.dropdown);
-  select->onPick.Connect(shelf, [&shelf](int value) { shelf.Listener(value); });
+  select->bookShelfManager = shelf;
+  // The open list is a fixed height, and scrolls.
+  select->listTemplate = select.Image(
+      "Template", {.anchor = Anchor::BottomEdge, .size = {0, kListHeight}, .pivot = Vec2{0.5f, 1}, .hidden = true},
+      {.mode = ImageMode::Sliced});
+  ShowWhenLoaded(select->listTemplate->Get<Image>(), art.dropdown_frame);
   shelf.versionSelect = select;
 
   shelf.pre = screen.Button("Pre", {.anchor = Anchor::Right, .at = {-130, 110}, .size = {150, 150}, .angle = 90});
@@ -143,6 +153,9 @@ void NewBookShelfManager::Build(Node& root) {
   shelf.PeripheryShop =
       screen.Button("PeripheryShop", {.anchor = Anchor::TopRight, .at = {-200, -250}, .size = {140, 140}});
   ShowWhenLoaded(shelf.PeripheryShop->node().Get<Image>(), art.PeripheryShop);
+  shelf.bookDex =
+      screen.Button("BookDex", {.anchor = Anchor::TopRight, .at = {-200, -70}, .size = {kDexButton, kDexButton}});
+  ShowWhenLoaded(shelf.bookDex->node().Get<Image>(), art.collectbook);
   shelf.copyRight = screen.Button("CopyRight", {.anchor = Anchor::BottomLeft, .at = {60, 40}, .size = {200, 80}});
   ShowWhenLoaded(shelf.copyRight->node().Get<Image>(), art.copyright_new);
   auto notice = screen.Blocker("CopyRightPanel", kFillHidden, Color::Bytes(0, 0, 0, 128));
@@ -161,6 +174,7 @@ void NewBookShelfManager::Build(Node& root) {
   shelf.loading = screen.Image("Loading", {.size = {160, 160}, .hidden = true});
   ShowWhenLoaded(shelf.loading->Get<Image>(), art.loading);
   shelf.raycast = screen.Blocker("Raycast", kFillHidden);
+  shelf.bookDexPanel = BookDexPanel::Build(canvas);
   Instantiate("ExitPanel", canvas);
   Instantiate("DownPanel", canvas);
 }
@@ -180,6 +194,11 @@ void NewBookShelfManager::OnCreate() {
     DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
   });
   PeripheryShop->onClick.Connect(*this, [] { host::OpenUrl(host::settings().shopUrl); });
+  bookDex->node().SetActive(false);
+  bookDex->onClick.Connect(*this, [this] { RestartRoutine(WaitDexDone(), "WaitDexDone"); });
+  // No page turns under the dex.
+  bookDexPanel->onShown.Connect(
+      *this, [this](bool shown) { node().Find("ShelfArea/Window")->Get<Pointable>()->SetEnabled(!shown); });
   PeripheryShop->node().SetActive(false);
   Periphery->node().SetActive(false);
   kind = ShelfOf(main.versionName, main.themeId);
@@ -263,14 +282,25 @@ void NewBookShelfManager::UpdateSelect() {
     labels.emplace_back(row ? row->label : "");
   }
   versionSelect->SetOptions(labels);
-  versionSelect->Pick(static_cast<int>(FirstEntry(annuals, main.currVer, main.versionName, levelProgress.currMonth)));
+  SelectEntry(static_cast<int>(FirstEntry(annuals, main.currVer, main.versionName, levelProgress.currMonth)));
+}
+
+void NewBookShelfManager::SelectEntry(int entry) {
+  // The first entry is applied anew even when it is shown already.
+  if (entry == 0 && versionSelect->value() == 0) versionSelect->onChange.Emit(0);
+  versionSelect->SetValue(entry);
+  versionSelect->ShowController();
+  versionSelect->StartSelect(entry);
 }
 
 void NewBookShelfManager::Listener(int value) {
+  versionSelect->m_AlwaysCallback = false;
   DispatchUIEvent(UIEventCode::CloseErrorText);
   DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
   DispatchUIEvent(UIEventCode::BookDownLoading, true);
   loading->SetActive(true);
+  bookDex->node().SetActive(false);
+  CancelDelayed("ShowDex");
   const Entry& entry = annuals.at(value);
   main.period = "2";
   const EditionRow* row = EditionOf(entry.version);
@@ -296,6 +326,8 @@ void NewBookShelfManager::Listener(int value) {
 
 Routine NewBookShelfManager::Request() {
   co_await download::WaitForToken();
+  const bool withDex = kind == Shelf::Ordinary && main.versionName == "4";
+  if (withDex) RestartRoutine(GetDexList(), "GetDexList");
   // The special shelves ask for edition "7" alone, under their own theme; their covers still go to Main's folder.
   const std::string special = kind == Shelf::Periphery ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
                                                        : ClassifiedTheme(main.serverType);
@@ -332,7 +364,30 @@ Routine NewBookShelfManager::Request() {
   main.testDetails = std::move(books);
   download::Job job({.manifest = std::move(covers), .width = download::Width::AllAtOnce});
   co_await job.Fetch();
+  if (withDex) co_await Until([this] { return dexDone; });
   co_await CreatBooks();
+}
+
+// Both shelves number the cards alike, and the dex reads only what is fetched here.
+Routine NewBookShelfManager::GetDexList() {
+  const std::string query = FormEncode({{"version", main.versionName}, {"themeId", main.themeId}, {"dataFlag", "3"}});
+  const HttpReply answer =
+      co_await HttpRequest::Get(Defines::BaseUrl() + Defines::GuideAndSkinV3 + "?" + query, main.TestToken);
+  const auto reply = answer.ok() ? download::ReadReply(answer.body) : Result<GameJsonModel>(Failure{answer.error});
+  if (!reply) LogError("服务端请求异常======================{}", answer.error);
+  DexList list = CollectionList(
+      reply ? std::vector<model::GuideAndSkin>(reply->data.guideSkinList) : std::vector<model::GuideAndSkin>(),
+      main.monthMax, main.currVer.years, Tools::path(""));
+  download::Job job({.manifest = std::move(list.files), .width = download::Width::AllAtOnce});
+  co_await job.Fetch();
+  dexDone = true;
+}
+
+Routine NewBookShelfManager::WaitDexDone() {
+  co_await NextFrame();
+  bookDexPanel->Show();
+  audioManager.PlayAudio(SoundEnum::ClickAudio);
+  DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
 }
 
 // A failed request, or a year without challenge entries, leaves the boards without grey covers.
@@ -425,11 +480,17 @@ Routine NewBookShelfManager::CreatBooks() {
   UpdateBtnStatus();
   loading->SetActive(false);
   versionSelect->interactable = kind != Shelf::Classified;
+  if (kind != Shelf::Ordinary) versionSelect->m_AlwaysCallback = true;
   // Guests and the oldest editions have no periphery shelf.
   const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
   Periphery->node().SetActive(offersPeriphery);
   Periphery->interactable = true;
   PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
+  // Edition "4" has its dex, with the toggle below its button.
+  const bool withDex = offersPeriphery && kind == Shelf::Ordinary && edition == "4";
+  Periphery->node().position.y = -(withDex ? kToggleTop + kDexButton + kBelowDex / 2 : kToggleTop);
+  if (withDex) After(kDexButtonDelay, [this] { bookDex->node().SetActive(true); }, "ShowDex");
+  if (kind == Shelf::Ordinary && levelProgress.ShowDexPanel) bookDexPanel->Show();
 }
 
 // A press turns one page at most, and only when it first goes further up or down than sideways.

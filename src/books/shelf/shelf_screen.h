@@ -3,13 +3,14 @@
 // and opened, and leaves with the close button.
 #pragma once
 
+#include "books/shelf/book_dex.h"
 #include "books/shelf/book_files.h"
+#include "books/shelf/dropdown_ex.h"
 #include "books/shelf/shelf_rules.h"
 #include "core/screen.h"
 #include "engine/graphics/image.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/toggle.h"
 
 namespace tumbo {
@@ -30,12 +31,13 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<int> booksIndex;
   bool raycastStatus = false;
 
-  Handle<Button> close, pre, next, PeripheryShop, copyRight;
+  Handle<Button> close, pre, next, PeripheryShop, copyRight, bookDex;
+  Handle<BookDexPanel> bookDexPanel;
   // The copyright notice of the book list, shown over the shelf.
   Handle<Node> copyRightPanel;
   Handle<Text> copyRightText;
   Handle<Toggle> Periphery;
-  Handle<Dropdown> versionSelect;
+  Handle<DropdownEx> versionSelect;
   // The boards of the current build move within the content as pages turn.
   Handle<Node> shelfContent, boardRows, loading, raycast;
 
@@ -48,8 +50,13 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   void APPEnterBookShelf();
   void OnPeripheryChanged(bool isOn);
   void UpdateSelect();
+  // Shows entry `entry` as the child would choose it.
+  void SelectEntry(int entry);
   Routine Request();
   Routine GetGameCover();
+  // Fetches the dex's pictures and sounds before the books are built.
+  Routine GetDexList();
+  Routine WaitDexDone();
   Routine CreatBooks();
   void Turn(int pages);
   void TurnToPage();
@@ -63,6 +70,8 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<std::string> tempMonthAgeYear;
   std::vector<books::Cover> covers;
   bool coversIsDone = true;
+  // The first prefetch of the dex has ended.
+  bool dexDone = false;
   std::string versionNo;
   // Which shelf is shown: the ordinary one of the dropdown's entry, or a special one of edition "7".
   books::Shelf kind = books::Shelf::Ordinary;

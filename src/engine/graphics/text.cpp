@@ -1,5 +1,8 @@
 #include "engine/graphics/text.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
 #include <charconv>
 #include <limits>
 
@@ -23,10 +26,40 @@ std::optional<std::string_view> TakeTag(std::string_view& text, std::string_view
   return value;
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-  constexpr char32_t kFirstWide = 0x2E80;
-  constexpr std::u32string_view kNeverFirst = U"，。！？、；：）》”’,.!?;:) ";
-  return kNeverFirst.find(after) == kNeverFirst.npos && (before == ' ' || before >= kFirstWide || after >= kFirstWide);
+constexpr char32_t kFirstWide = 0x2E80;
+
+// Chinese has no blanks between words, so a line may end only where a dictionary sees a word end. Marks, for each
+// letter, whether a line may begin with it.
+void MarkWordStarts(std::vector<Text::Letter>& letters) {
+  if (std::ranges::none_of(letters, [](const Text::Letter& letter) { return letter.code >= kFirstWide; })) return;
+  icu::UnicodeString plain;
+  std::vector<int32_t> offsets;
+  offsets.reserve(letters.size());
+  for (const Text::Letter& letter : letters) {
+    offsets.push_back(plain.length());
+    plain.append(static_cast<UChar32>(letter.code));
+  }
+  // Making a word iterator loads its dictionary, so each thread keeps one.
+  thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createWordInstance(icu::Locale::getChinese(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  if (!words) {
+    for (Text::Letter& letter : letters) letter.startsWord = true;
+    return;
+  }
+  words->setText(plain);
+  for (size_t i = 0; i < letters.size(); ++i) letters[i].startsWord = words->isBoundary(offsets[i]);
+}
+
+// A line never begins with closing punctuation nor ends with opening punctuation. Between Chinese letters it may break
+// anywhere, but prefers the start of a word.
+bool MayBreakBefore(const Text::Letter& before, const Text::Letter& after, bool betweenWords) {
+  constexpr std::u32string_view kNeverFirst = U"，。！？、；：）》」』”’,.!?;:) ", kNeverLast = U"（《「『“‘(";
+  if (kNeverFirst.find(after.code) != kNeverFirst.npos || kNeverLast.find(before.code) != kNeverLast.npos) return false;
+  return before.code == ' ' ||
+         ((before.code >= kFirstWide || after.code >= kFirstWide) && (after.startsWord || !betweenWords));
 }
 
 bool IsOutOfSight(const DrawList& list, const Rect& rect, Vec2 spill) {
@@ -68,18 +101,24 @@ std::vector<Text::Letter> Text::Parse() const {
       letters.push_back({code, sizes.back(), code < ' ' ? 0 : font.Advance(code) * sizes.back(), colors.back()});
     }
   }
+  MarkWordStarts(letters);
   return letters;
 }
 
 std::vector<Text::Line> Text::Break(const std::vector<Letter>& letters, float width) {
   std::vector<Line> lines;
   for (size_t begin = 0; begin < letters.size(); begin = lines.back().end) {
-    Line line{begin, begin}, atLastBreak = line;
+    Line line{begin, begin}, atLastWord = line, atLastLetter = line;
     while (line.end < letters.size()) {
       const Letter& letter = letters[line.end];
-      if (line.end > begin && MayBreakBetween(letters[line.end - 1].code, letter.code)) atLastBreak = line;
+      if (line.end > begin && MayBreakBefore(letters[line.end - 1], letter, true)) atLastWord = line;
+      if (line.end > begin && MayBreakBefore(letters[line.end - 1], letter, false)) atLastLetter = line;
       if (line.end > begin && letter.code > ' ' && line.size.x + letter.advance > width + 0.01f) {
-        if (atLastBreak.end > begin) line = atLastBreak;
+        if (atLastWord.end > begin) {
+          line = atLastWord;
+        } else if (atLastLetter.end > begin) {
+          line = atLastLetter;
+        }
         break;
       }
       line.size = {line.size.x + letter.advance, std::max(line.size.y, letter.size * Font::kLineHeight)};

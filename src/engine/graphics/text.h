@@ -1,4 +1,5 @@
-// A label. It wraps between Chinese characters and at blanks, and understands <color=#rrggbb> and <size=40>.
+// A label. It wraps between Chinese words and at blanks, never before closing punctuation, and understands
+// <color=#rrggbb> and <size=40>.
 #pragma once
 
 #include <string>
@@ -22,13 +23,14 @@ class Text : public Graphic {
   // The width on one line, and the height when wrapped to the node's width.
   Vec2 PreferredSize() const override;
 
- private:
   struct Letter {
     char32_t code;
     float size, advance;
     std::optional<Color> color;
+    bool startsWord = true;
   };
 
+ private:
   struct Line {
     size_t begin, end;
     Vec2 size;

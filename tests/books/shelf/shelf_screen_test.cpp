@@ -1,4 +1,7 @@
 #include "books/shelf/shelf_screen.h"
+
+#include <set>
+
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/down_panel.h"
@@ -7,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "tests/download/loader_test.h"
+#include "tests/support/engine/media_fixtures.h"
 #include "ui/exit_panel.h"
 
 namespace tumbo {
@@ -30,10 +34,14 @@ class ShelfScreen : public LoaderTest {
     return books;
   }
 
-  void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {}) {
+  void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {},
+            Items cards = {}) {
     const Members data{{"copyright", "版权所有"}};
-    server.AddLesson(
-        "loading", Json(Members{{"books", std::move(shelves)}, {"covers", std::move(covers)}, {"data", data}}).Dump());
+    server.AddLesson("loading", Json(Members{{"books", std::move(shelves)},
+                                             {"covers", std::move(covers)},
+                                             {"data", data},
+                                             {"theme", Members{{"cards", std::move(cards)}}}})
+                                    .Dump());
     message.insert(message.end(), {{"isSpecialTheme", "2"}, {"bookID", ""}});
     if (std::ranges::none_of(message, [](const auto& pair) { return pair.first == "versionMonthList"; })) {
       message.push_back({"versionMonthList", "4_202409,5_202408,4_202408"});
@@ -66,6 +74,32 @@ class ShelfScreen : public LoaderTest {
     }
     return blanks;
   }
+  // Opens the dropdown and taps an entry, as a child does.
+  void Choose(int entry) {
+    ASSERT_TRUE(Do(demo::Tap(shelf()->versionSelect->node())));
+    const Node* content = FindNode("VersionSelect/Dropdown List/Viewport/Content");
+    ASSERT_TRUE(content);
+    // Three entries take less than the most that the list may take.
+    EXPECT_FLOAT_EQ(content->parent()->parent()->rect().size.y, 3 * 120);
+    ASSERT_TRUE(Do(demo::Tap(&content->child(entry + 1))));
+    RunFrames(2);
+    EXPECT_FALSE(FindNode("VersionSelect/Dropdown List"));
+  }
+  // A card of the dex for each week, the `read` ones read; each has a picture and a sound.
+  Items Cards(int count, std::set<int> read) {
+    Items cards;
+    for (int week = 1; week <= count; ++week) {
+      const Json picture = File(fmt::format("card{}.png", week), EncodePng(Bitmap(30, 40, kWhite)));
+      const Json sound = File(fmt::format("card{}.wav", week), ToneFile(0.2, ".wav"));
+      cards.push_back(Members{{"recordId", read.contains(week - 1) ? week : 0},
+                              {"bookMonth", "202409"},
+                              {"weekId", fmt::format("{:02}", week)},
+                              {"bookId", std::to_string(week)},
+                              {"atlasUrl", picture.Dump()},
+                              {"atlasAudio", Json(Items{sound}).Dump()}});
+    }
+    return cards;
+  }
   void Swipe(float up) {
     const Vec2 from{1000, 400};
     Input& input = Get<Input>();
@@ -93,7 +127,7 @@ TEST_F(ShelfScreen, TheChosenYearsBooksStandOnBoardsOfFiveAndTheOtherEditionTurn
   EXPECT_TRUE(ItemAt(0)->finger->node().active());
   EXPECT_TRUE(Prefs().Has("Bookshelf_Novice_Guidance"));
 
-  shelf()->versionSelect->Pick(2);
+  Choose(2);
   ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt(); }, 10));
   EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("version"), "5");
   EXPECT_EQ(main().themeId, "22");
@@ -109,6 +143,12 @@ TEST_F(ShelfScreen, TheChosenYearsBooksStandOnBoardsOfFiveAndTheOtherEditionTurn
   EXPECT_EQ(shelf()->curr_page, 2);
   EXPECT_TRUE(shelf()->pre->node().active());
   EXPECT_FALSE(shelf()->next->node().active());
+
+  // The entry already shown, chosen again, is built anew from its first page.
+  const Handle<Node> before = shelf()->boardRows;
+  Choose(2);
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->boardRows != before; }, 10));
+  EXPECT_EQ(shelf()->curr_page, 1);
 }
 
 TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
@@ -116,9 +156,9 @@ TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   shelf()->NextPage();
   RunFor(0.6);
   const Handle<Node> book = shelf()->boardRows->children().at(2)->Find("BookGroup")->children().front().get();
-  ASSERT_TRUE(Do(demo::Tap(book)));
-  RunFor(1);
   const int position = book->Get<NewBookItem>()->index;
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([&] { return scene() == "NewPictureBook"; }, 5));
   EXPECT_EQ(position, 10);
   EXPECT_EQ(LevelProgress::Instance().enterBookPage, "4_202409_2");
   EXPECT_EQ(main().bookID, std::to_string(main().testDetails[position].id));
@@ -240,6 +280,61 @@ TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
   ASSERT_TRUE(Do(demo::Tap(shelf()->close->node())));
   ASSERT_TRUE(RunUntilHandBack(2));
   EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
+}
+
+TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks) {
+  Open({{"4_21", Books(1, 13, 202409)}}, {{"versionName", "4"}, {"themeId", "21"}, {"isExp", "0"}}, {},
+       Cards(13, {0, 2}));
+  const demo::Request asked = server.Last("*/queryGuideAndSkinV3");
+  EXPECT_EQ(asked.Field("version") + asked.Field("themeId") + asked.Field("dataFlag"), "4213");
+  EXPECT_TRUE(Exists("Download/0_atlasImg_card1.png") && Exists("Download/12_0_atlasSound_card13.wav"));
+  EXPECT_FALSE(shelf()->bookDex->node().active());
+  RunFor(0.2);
+  ASSERT_TRUE(shelf()->bookDex->node().active());
+
+  ASSERT_TRUE(Do(demo::Tap(shelf()->bookDex->node())));
+  const Handle<BookDexPanel> dex = shelf()->bookDexPanel;
+  ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 6; }, 10));
+  EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>2</size></color><color=#A8BEEE><size=90>/13</size></color>");
+  EXPECT_EQ(dex->pages(), 3);
+  EXPECT_FALSE(shelf()->node().Find("ShelfArea/Window")->Get<Pointable>()->enabled());
+  RunFor(0.5);
+  Node& first = dex->grid->child(0);
+  EXPECT_TRUE(first.Find("New")->active());
+  EXPECT_FALSE(dex->grid->child(1).Find("New")->active());
+
+  ASSERT_TRUE(Do(demo::Tap(&first)));
+  // For a second, a second tap opens nothing.
+  EXPECT_FALSE(first.Get<Image>()->hitTarget);
+  EXPECT_TRUE(dex->showPanel->node().active());
+  EXPECT_EQ(dex->showPanel->shownCard(), 0);
+  const std::string key = fmt::format("4_21_{}_{}_202409_0_DexHaveRead", main().webID, main().nickName);
+  EXPECT_THAT(Prefs().GetString("DexHaveRead"), testing::HasSubstr(key));
+  EXPECT_FALSE(first.Find("New")->active());
+  // The viewer steps over the closed card between the two read ones.
+  ASSERT_TRUE(Do(demo::Tap(dex->showPanel->right->node())));
+  EXPECT_EQ(dex->showPanel->shownCard(), 2);
+  EXPECT_FALSE(dex->showPanel->right->node().active());
+  ASSERT_TRUE(Do(demo::Tap(dex->showPanel->close->node())));
+  EXPECT_FALSE(dex->showPanel->node().active());
+  RunFor(1);
+  EXPECT_TRUE(first.Get<Image>()->hitTarget);
+
+  ASSERT_TRUE(Do(demo::Tap(dex->next->node())));
+  ASSERT_TRUE(Do(demo::Tap(dex->next->node())));
+  RunFrames(2);
+  EXPECT_EQ(dex->currentPage(), 3);
+  EXPECT_EQ(dex->grid->childCount(), 1);
+  EXPECT_FALSE(dex->next->node().active());
+  ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
+  EXPECT_TRUE(shelf()->node().Find("ShelfArea/Window")->Get<Pointable>()->enabled());
+
+  // A list that fails shows an empty dex.
+  server.Inject({.path = "*/queryGuideAndSkinV3"});
+  dex->Show();
+  RunFor(1);
+  EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>0</size></color><color=#A8BEEE><size=90>/0</size></color>");
+  EXPECT_EQ(dex->grid->childCount(), 0);
 }
 
 }  // namespace

@@ -196,6 +196,20 @@ TEST_F(Drawing, ChineseTextWrapsAndTakesItsTags) {
   EXPECT_NEAR(Ink(kBlue).size.x - Ink(kRed).size.x, 10, 2);
 }
 
+TEST_F(Drawing, ChineseTextBreaksBetweenWordsAndNeverBeforeClosingPunctuation) {
+  // Four letters fit a line; "继续" is one word, so the first line ends after "后".
+  const auto label =
+      canvas.Text("Label", {.size = {170, 100}}, {.text = "更新后继续", .size = 40, .color = kRed, .align = {0, 1}});
+  EXPECT_NEAR(Ink(kRed).size.x, 115, 6);
+  EXPECT_NEAR(label->PreferredSize().y, 2 * 48, 1);
+
+  // Two letters fit a line. The comma may not begin one, so a word too long for the line gives way.
+  label->text = "小猫<color=#00ff00>，</color>小狗";
+  label.node().SetRectSize({90, 100});
+  EXPECT_NEAR(label->PreferredSize().y, 3 * 48, 1);
+  EXPECT_GT(Ink(kGreen).min.x - Ink(kRed).min.x, 30);
+}
+
 TEST_F(Drawing, ManyPicturesShareADrawCallAndAStillFrameIsNotDrawnAgain) {
   const std::vector<TextureRef> pictures{Paint({"r"}), Paint({"g"}), Paint({"b"}), Paint({"w"})};
   for (int i = 0; i < 100; ++i) {

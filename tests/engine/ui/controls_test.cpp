@@ -159,6 +159,56 @@ TEST_F(Controls, ADropdownUnfoldsOverLaterSiblingsAndAFieldCountsCharacters) {
   EXPECT_THAT(Take(), ElementsAre("小熊"));
 }
 
+// Sees the list it is on, as a component on a list template does.
+struct ListWatcher : Component {
+  std::vector<std::string>* heard = nullptr;
+  void OnCreate() override { heard->push_back("made " + node().name); }
+  void OnDestroy() override { heard->push_back("gone"); }
+};
+
+TEST_F(Controls, AnOpenListCopiesItsTemplateScrollsWithinItsHeightAndGoesWhenClosed) {
+  auto face = canvas.Blocker("Dropdown", {.at = {0, 400}, .size = {200, 100}});
+  auto& dropdown = face.Add<Dropdown>();
+  std::vector<std::string> options;
+  for (int i = 0; i < 12; ++i) options.push_back(std::to_string(i));
+  dropdown.SetOptions(options);
+  dropdown.SetValue(11);
+  RunFrames();
+  ASSERT_TRUE(dropdown.listTemplate);
+  dropdown.listTemplate->size = {0, 500};
+  dropdown.listTemplate->Get<Image>()->mode = ImageMode::Sliced;
+  dropdown.dressList = [&](Builder list) { list.Add<ListWatcher>().heard = &heard; };
+
+  Tap({0, 400});
+  ASSERT_TRUE(dropdown.isOpen());
+  Node& list = *dropdown.openList();
+  EXPECT_EQ(list.name, "Dropdown List");
+  EXPECT_EQ(list.Get<Image>()->mode, ImageMode::Sliced);
+  EXPECT_THAT(list.rect().size, IsAt(200, 500));
+  EXPECT_THAT(list.worldBounds().max().y, testing::FloatNear(dropdown.node().worldBounds().min.y, 0.01f));
+  Node& content = *list.Find("Viewport/Content");
+  ASSERT_EQ(content.childCount(), 13);
+  EXPECT_FALSE(content.child(0).active());
+  EXPECT_THAT(Take(), ElementsAre("made Dropdown List"));
+  // The chosen entry, last of twelve, is in sight; a drag brings the first into the window.
+  const float top = list.worldBounds().max().y - ScreenSize().y / 2;
+  EXPECT_TRUE(content.child(12).worldBounds().Contains(dropdown.node().worldBounds().min - Vec2{0, 450}));
+  Swipe({0, top - 300}, {0, top - 300 - 800});
+  RunFor(2);
+  EXPECT_THAT(content.child(1).worldBounds().max().y, testing::FloatNear(list.worldBounds().max().y, 0.5f));
+  Tap({0, top - 150});
+  EXPECT_EQ(dropdown.value(), 1);
+  EXPECT_FALSE(dropdown.isOpen());
+  RunFrames();
+  EXPECT_THAT(Take(), ElementsAre("gone"));
+
+  // A list with fewer entries than its height holds is only as tall as they are.
+  dropdown.dressList = {};
+  dropdown.SetOptions({"甲", "乙"});
+  dropdown.Open();
+  EXPECT_THAT(dropdown.openList()->rect().size, IsAt(200, 200));
+}
+
 TEST_F(Controls, LayoutsSkipHiddenChildrenAndLeaveAMovedOneAlone) {
   auto row = canvas.Row("Row", {}, {.spacing = {20, 0}, .padding = Insets::All(10)});
   row.Add<SizeFitter>(true, true);
