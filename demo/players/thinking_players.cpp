@@ -2,6 +2,7 @@
 #include "demo/players/players.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
+#include "games/thinking/think_game.h"
 #include "ui/alert_panel.h"
 #include "ui/pause_window.h"
 
@@ -55,11 +56,33 @@ Routine PlayRoutes(Turn turn) {
   }
 }
 
+// A topic: the picture that answers the question. A child who errs picks another first, once a topic.
+Routine PlayTopic(Turn turn) {
+  const auto game = co_await See<ThinkingGame>("the thinking topic");
+  co_await WaitFor("the question", [game] { return !game || (game->isAsking() && !game->RayCastMask->active()); });
+  if (!game) co_return;
+  co_await RealSeconds(kLooking);
+  const auto named = [game](bool right) -> Handle<Node> {
+    for (const Handle<Button>& option : game->option) {
+      if ((option->node().name == game->answer()) == right) return option->node();
+    }
+    return nullptr;
+  };
+  if (!turn.right && named(false)) {
+    co_await Tap(named(false));
+    co_await WaitFor("the question again",
+                     [game] { return !game || (game->isAsking() && !game->RayCastMask->active()); });
+    if (!game) co_return;
+  }
+  co_await Tap(named(true));
+}
+
 }  // namespace
 
 void AddThinkingPlayers(Players& players) {
   players.push_back({"LogicalThinkingList", PlayRouteMap});
   players.push_back({"LogicalThinkingGame", PlayRoutes});
+  players.push_back({"ThinkingGame", PlayTopic});
 }
 
 }  // namespace tumbo::demo

@@ -12,6 +12,7 @@ from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, slide, speech
 from kit.widgets import card, disc, frame, round_button, rounded, slab
+from recipes._thinking_topics import topic
 
 ROUTE_GAME = "21"
 COLUMNS, ROWS, CELL = 8, 5, 170
@@ -202,6 +203,8 @@ def list_question(number, theme):
 def build(out):
     themelist = out.served("route/themelist.zip", map_package())
     modules, resources = {"136": [list_question(1, "136")]}, {}
+    # Level 1: three topics of the first thinking game, the first two with an opening.
+    modules["think136"] = [topic(out, "route/first", 1, index, with_opening=index < 2) for index in range(3)]
     for level, theme in THEMES.items():
         zipped, stages = level_package(level)
         served = out.served(f"route/level{level}.zip", zipped)
@@ -215,6 +218,8 @@ def build(out):
     lessons = [
         ("thinking-route", "Route puzzles: a map of four levels, level 3 to play across the pond",
          {"start": {"passedLevel": "2", "locatedLevel": "3"}}, data),
+        ("thinking-route-first", "Route puzzles: a new child plays the three picture topics of level 1",
+         {"start": {"passedLevel": "0", "locatedLevel": "1"}}, data),
     ]
     for name, description, theme, reply in lessons:
         out.lesson(name, description, card("frog"), message=message, modules=modules, data=reply, theme=theme,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <fmt/format.h>
 
@@ -124,6 +125,22 @@ LevelEnd FinishLevel(std::optional<int> stored, int level, int passedLevel, cons
   const bool opensBox = levels.boxAfterLast && cleared == levels.count;
   end.currentlevel = opensNext || opensBox ? cleared + 1 : cleared;
   return end;
+}
+
+}  // namespace tumbo::thinking
+
+namespace tumbo::thinking {
+
+std::optional<std::vector<size_t>> ShownChoices(const std::vector<int>& keys, int optionNumber, int answer,
+                                                const std::function<int(int, int)>& draw) {
+  const size_t count = std::min(static_cast<size_t>(std::max(optionNumber, 0)), keys.size());
+  const auto right = std::ranges::find(keys, answer);
+  if (count == 0 || right == keys.end()) return std::nullopt;
+  std::vector<size_t> shown(count);
+  std::iota(shown.begin(), shown.end(), size_t{0});
+  const size_t at = right - keys.begin();
+  if (at >= count) shown[draw(0, static_cast<int>(count) - 1)] = at;
+  return shown;
 }
 
 }  // namespace tumbo::thinking

@@ -74,3 +74,16 @@ struct Levels {
 LevelEnd FinishLevel(std::optional<int> stored, int level, int passedLevel, const Levels& levels);
 
 }  // namespace tumbo::thinking
+
+namespace tumbo::thinking {
+
+// Which entries of a shuffled choice list a topic shows: the first `optionNumber`, at most the whole list, with the
+// right one swapped into a place drawn by `draw` (bounds included) when it fell outside. Null when there is nothing to
+// show or no entry is the answer.
+std::optional<std::vector<size_t>> ShownChoices(const std::vector<int>& keys, int optionNumber, int answer,
+                                                const std::function<int(int, int)>& draw);
+
+// The first reminder comes this long after the question, and the next as long after each.
+inline float ReminderPeriod(int tipTime) { return static_cast<float>(tipTime) + 4; }
+
+}  // namespace tumbo::thinking

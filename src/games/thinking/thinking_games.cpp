@@ -3,11 +3,14 @@
 #include "engine/scene/scenes.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
+#include "games/thinking/think_game.h"
 
 namespace tumbo {
 
 void RegisterThinkingGames() {
   LogicalThinkingGame::RegisterTemplates();
+  ThinkingGame::RegisterTemplates();
+  Get<Scenes>().Register("ThinkingGame", ThinkingGame::BuildScene);
   Get<Scenes>().Register("LogicalThinkingList", LogicalThinkingList::BuildScene);
   Get<Scenes>().Register("LogicalThinkingGame", LogicalThinkingGame::BuildScene);
 }

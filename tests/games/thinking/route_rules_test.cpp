@@ -118,5 +118,24 @@ TEST(RouteRules, FinishingALevelRaisesWhatWasPassedAndOpensTheNext) {
   }
 }
 
+TEST(ThinkingRules, ATopicShowsItsRightPictureAndNoMoreThanItHas) {
+  const auto last = [](int, int high) { return high; };
+  const struct {
+    std::vector<int> keys;
+    int optionNumber, answer;
+    std::optional<std::vector<size_t>> shown;
+  } cases[] = {
+      {{10, 11, 12, 13}, 3, 11, std::vector<size_t>{0, 1, 2}},
+      {{10, 11, 12, 13}, 3, 13, std::vector<size_t>{0, 1, 3}},  // swapped into a drawn place
+      {{10, 11}, 4, 10, std::vector<size_t>{0, 1}},             // a shorter list is shown whole
+      {{10, 11}, 2, 99, std::nullopt},                          // the answer names no option
+      {{10, 11}, 0, 10, std::nullopt},
+      {{}, 3, 10, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShownChoices(c.keys, c.optionNumber, c.answer, last), c.shown);
+  EXPECT_EQ(ReminderPeriod(0), 4);
+  EXPECT_EQ(ReminderPeriod(3), 7);
+}
+
 }  // namespace
 }  // namespace tumbo::thinking

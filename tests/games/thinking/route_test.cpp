@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
+#include "games/thinking/think_game.h"
 #include "tests/support/module/lesson_test.h"
 
 namespace tumbo {
@@ -102,6 +103,32 @@ TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) 
   EXPECT_TRUE(std::filesystem::exists(data / "Download/themegame/33_logicThinkRes_level3.zip"));
   // The next list knows the level that was posted.
   EXPECT_THAT(server.Progress(), HasSubstr(R"("locatedLevel":"4")"));
+}
+
+TEST_F(RoutePuzzles, LevelOneIsThreePictureTopicsOnAWhitePanelThatEndOnTheMap) {
+  StartLesson("thinking-route-first");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<LogicalThinkingList>().empty(); }));
+  StartChildren("rrr");
+  ASSERT_TRUE(RunUntilScene("ThinkingGame", 60));
+  const demo::Request topics = server.Last("*/queryThinkGame");
+  EXPECT_EQ(topics.query,
+            (demo::Fields{{"version", "5"}, {"themeId1", "136"}, {"themeId2", "137"}, {"themeId3", "138"}}));
+  const auto game = demo::Visible<ThinkingGame>().front();
+  RunFrames(2);
+  EXPECT_EQ(game->GameMainPanel->color, kWhite);
+  // The second topic comes while the first is played, and opens without the loading scene.
+  ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance()->isdownloadThink; }));
+  std::vector<std::string> opened;
+  Get<Scenes>().onLoaded.Connect(owner, [&](const std::string& scene) { opened.push_back(scene); });
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingList", 200));
+  EXPECT_THAT(opened, ElementsAre("ThinkingGame", "ThinkingGame", "LogicalThinkingList"));
+  RunFrames(10);
+  const demo::Request record = server.Last("*/commonGame/record");
+  EXPECT_EQ(record.Field("themeId"), "136");
+  EXPECT_EQ(record.Field("passedLevel"), "1");
+  EXPECT_EQ(record.Field("locatedLevel"), "2");
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 1);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 2);
 }
 
 }  // namespace
