@@ -42,6 +42,7 @@ void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
 void AddThinkingPlayers(Players& players);
 void AddCharacterTestPlayers(Players& players);
+void AddCnwordPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -62,6 +63,7 @@ inline Players AllPlayers() {
   AddLetterPlayers(players);
   AddThinkingPlayers(players);
   AddCharacterTestPlayers(players);
+  AddCnwordPlayers(players);
   return players;
 }
 

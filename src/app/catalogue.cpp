@@ -7,8 +7,9 @@
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
-#include "games/cnchar/test/character_test_scene.h"
 #include "games/choice/choice_games.h"
+#include "games/cnchar/test/character_test_scene.h"
+#include "games/cnword/word_game_scene.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
 #include "games/logicfour/logic_four_games.h"
@@ -41,6 +42,7 @@ void RegisterEverything() {
   RegisterLetterGames();
   RegisterThinkingGames();
   RegisterCharacterTests();
+  RegisterCnwordGames();
 }
 
 }  // namespace tumbo

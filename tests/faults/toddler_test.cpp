@@ -110,11 +110,14 @@ class Toddler : public FaultTest {
   // Each screen names its way out as its designers did.
   static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
                                                         "LoadReturnBtn", "back",         "returnBtn"};
-  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame", "LetterAirshipMain",
-                                                            "PhoneticAirshipGame"};
+  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame",
+                                                            "LetterAirshipMain",   "PhoneticAirshipGame",
+                                                            "LetterBridgeMain",    "PhoneticBridgeGame"};
   // A theme's map, from which the child may open any level it has reached.
   static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
-                                                     "NewBookShelf", "BookShelf", "LogicalThinkingList"};
+                                                     "NewBookShelf",     "BookShelf",         "CNWordList", "LogicalThinkingList"};
+  // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
+  static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
@@ -127,7 +130,7 @@ class Toddler : public FaultTest {
       // scenes: a second stage, the airship after the companion choice.
       const bool again = (opened == "NewRecordGameVLK" || kLevelChains.contains(opened)) &&
                          LevelProgress::Instance().CurrQuesIndex == number;
-      if (isGame && !again && !fromMap)
+      if (isGame && !again && !fromMap && !kDrawnLevels.contains(opened))
         EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       if (!loading) fromMap = kMaps.contains(opened);
       questionsMet += isGame;

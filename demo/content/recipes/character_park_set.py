@@ -3,7 +3,7 @@
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, ORANGE, SAND, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow, room
-from kit.widgets import button, panel, round_button, rounded, slab, star
+from kit.widgets import button, panel, rays, round_button, rounded, slab, star
 
 BRONZE, SILVER = "#d9965b", "#c4cedb"
 
@@ -11,6 +11,15 @@ BRONZE, SILVER = "#d9965b", "#c4cedb"
 def medal(color):
     p = Picture(200, 260).polygon([(50, 6), (150, 6), (100, 130)], CORAL, CORAL)
     return p.circle(100, 168, 84, color, darker(color), 10).star(100, 172, 50, lighter(color, 0.6))
+
+
+def calendar_page():
+    """A torn-off page with room for the date."""
+    p = rounded(380, 240, WHITE, 36)
+    p.box(0, 0, 380, 70, 30, CORAL)
+    for x in (90, 190, 290):
+        p.circle(x, 18, 12, darker(CORAL))
+    return p
 
 
 def build(out):
@@ -25,24 +34,24 @@ def build(out):
     })
     out.pictures("Image/CNWordCup_List", {
         "Bt-Pass-YellowBack@3x": round_button("back"),
-        "Level Background": meadow(),
-        "Bg-achievement": room(),
+        "Level Background": panel(540, 640, WHITE, YELLOW, 56),
+        "Bg-achievement": rays(300),
         "Icon-achievement": round_button("trophy", BLUE),
-        "Calendar": thing("calendar_spiral", 160),
-        "LevelButtonYellow": slab(260, 260, YELLOW),
-        "LevelButtonGray": slab(260, 260, GRAY),
+        "Calendar": calendar_page(),
+        "LevelButtonYellow": button("开始", ORANGE, "play", 420, 120),
+        "LevelButtonGray": button("", GRAY, "lock", 420, 120),
         "CD": round_button("musical_note", TEAL),
         "popup": panel(1000, 640, radius=64),
         "close": round_button("close", CORAL, 120),
         "icon-Bronzemedal": medal(BRONZE),
         "Pass-icon-Silvermedal": medal(SILVER),
         "Pass-icon-Goldmedal": medal(YELLOW),
-        "ProgressBar": rounded(80, 26, GREEN, 13),
+        "ProgressBar": rounded(80, 26, ORANGE, 13),
         "StarGray": star(120, GRAY),
         "StarYellow": star(120),
         "salver": slab(600, 70, WOOD, 24),
         "LeftBt": round_button("left"),
         "RighttBt": round_button("right"),
     })
-    out.pictures("Image", {"wordBack": meadow(), "common/whiteMask": rounded()})
+    out.pictures("Image", {"wordBack": round_button("back"), "common/whiteMask": rounded()})
     out.pictures("Image/Worddrive", {"btnup": round_button("up", GREEN, 220), "btndown": round_button("down", GREEN, 220)})

@@ -13,6 +13,10 @@
 //
 // The character test's question is the module "27". Its learned list is the `finishCharact` last posted for its game,
 // kept under "characterTest/<gameId>".
+//
+// What the first park's child earns is kept as progress.park."<webID>/<version>": by theme the day's best stars and
+// that day, the stage and the cup by the first theme, and the month's stars by month; each theme's reply shows them
+// beside what the lesson gives. The revamped park keeps the stage by month and the learned words.
 #include <chrono>
 #include <cstdio>
 
@@ -48,11 +52,46 @@ std::string ServerDay(const Call& call) {
   return text;
 }
 
+int NumberAt(const Json& document, const std::string& pointer) {
+  const Json value = At(document, pointer, 0);
+  return value.is_number() ? value.get<int>() : 0;
+}
+
+Json& ParkProgress(const Call& call) {
+  return call.progress["park"][call.Message("webID") + "/" + call.Text("version")];
+}
+
 Json ParkTheme(const Call& call) {
-  Json data = At(call.lesson, "/park/themes/" + call.Text("themeId"));
+  const std::string theme = call.Text("themeId");
+  Json data = At(call.lesson, "/park/themes/" + theme);
   if (data.is_null()) throw Refusal{404, "no such theme"};
-  data["today"] = ServerDay(call);
+  const std::string today = ServerDay(call);
+  data["today"] = today;
+  const Json& kept = ParkProgress(call);
+  if (At(kept, "/days/" + theme, std::string()) == today) {
+    data["content"]["stars"] = NumberAt(kept, "/stars/" + theme);
+  }
+  data["starsMonth"] = NumberAt(data, "/starsMonth") + NumberAt(kept, "/months/" + today.substr(0, 6));
+  data["stage"] = std::max(NumberAt(data, "/stage"), NumberAt(kept, "/stages/" + theme));
   return data;
+}
+
+Json SaveStars(const Call& call) {
+  Json& kept = ParkProgress(call);
+  const std::string theme = call.Text("themeId"), today = ServerDay(call);
+  const int before = At(kept, "/days/" + theme, std::string()) == today ? NumberAt(kept, "/stars/" + theme) : 0;
+  const int stars = std::max(before, call.Number("stars"));
+  kept["days"][theme] = today;
+  kept["stars"][theme] = stars;
+  Json& month = kept["months"][today.substr(0, 6)];
+  month = NumberAt(month, "") + stars - before;
+  return nullptr;
+}
+
+Json SaveStage(const Call& call) {
+  Json& stage = ParkProgress(call)["stages"][call.Text("themeId")];
+  stage = std::max(NumberAt(stage, ""), call.Number("stage"));
+  return nullptr;
 }
 
 Json RevampedPark(const Call& call) {
@@ -105,6 +144,13 @@ Json LogicThinkingLevel(const Call& call) {
 void AddCharacterParkRoutes(Api& api) {
   api.Post("/CommonGameCheckpoints/queryAll", ParkTheme);
   api.Post("/CommonGameCheckpoints/queryAllTest", ParkTheme);
+  api.Post("/CommonGameCheckpoints/saveStars", SaveStars);
+  api.Post("/CommonGameCheckpoints/saveIntegral", [](const Call&) { return Json(nullptr); });
+  api.Post("/CommonGameCheckpoints/saveStage", SaveStage);
+  api.Post("/CommonGameCheckpoints/saveTrophyV2", [](const Call& call) {
+    ParkProgress(call)["trophies"][call.Text("monthInfo")] = call.Number("trophy");
+    return Json(nullptr);
+  });
   api.Post("/CommonGameCheckpoints/queryAllV2", RevampedPark);
   api.Post("/commonGame/queryWordGameDetails", [](const Call& call) {
     return Json{{"wordMonList", At(call.lesson, "/revampedPark/wordMonList", Json::array())}};

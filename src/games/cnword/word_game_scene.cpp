@@ -1,0 +1,74 @@
+#include "games/cnword/word_game_scene.h"
+
+#include "core/tools.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/builder.h"
+#include "games/cnword/cnword_list.h"
+#include "games/cnword/word_choice.h"
+#include "ui/hand_back.h"
+
+namespace tumbo {
+namespace {
+
+struct GameCanvas {
+  std::string_view subType, log;
+  Handle<Node> WordgameManager::* canvas;
+};
+
+constexpr GameCanvas kCanvases[] = {
+    {"1", "单选===========", &WordgameManager::GameCanvasGame1},
+    {"2", "多选===========", &WordgameManager::GameCanvasGame2},
+    {"3", "驾驶交通工具===========", &WordgameManager::GameCanvasGame3},
+};
+
+template <class Game>
+Handle<Node> BuildChoiceCanvas(Builder scene) {
+  const auto canvas = scene.Canvas("GameCanvasGame1");
+  canvas.node().SetActive(false);
+  const auto root = canvas.Child("threeWordGame", kFill);
+  auto& game = root.Add<Game>();
+  BuildThreeTileBoard(root, game);
+  return canvas.node();
+}
+
+template <class Game>
+void BuildWordGameScene(Builder scene) {
+  auto& manager = scene.Child("WordgameManager").Add<WordgameManager>();
+  manager.GameCanvasGame1 = BuildChoiceCanvas<Game>(scene);
+  const auto dialogs = scene.Canvas("Dialogs", overlay::kDialog);
+  Instantiate("EndPanel", dialogs);
+  Instantiate("WordPauseWindow", dialogs);
+}
+
+}  // namespace
+
+void WordgameManager::OnCreate() {
+  GetMainInfo();
+  const std::string& subType = testDetail().subType;
+  const auto* shown = std::ranges::find(kCanvases, subType, &GameCanvas::subType);
+  if (shown == std::end(kCanvases)) {
+    LogError("汉字游戏没有这个类型{}", subType);
+    return QuitWithError("网络数据异常");
+  }
+  const Handle<Node> canvas = this->*(shown->canvas);
+  if (!canvas) return QuitAsTooOld();
+  for (const GameCanvas& other : kCanvases) {
+    if (const Handle<Node> hidden = this->*(other.canvas); hidden && &other != shown) hidden->SetActive(false);
+  }
+  Log("{}", shown->log);
+  canvas->SetActive(true);
+  Tools::CanvasAdapt(*canvas);
+}
+
+void RegisterCnwordGames() {
+  Registry& registry = Get<Registry>();
+  registry.AddTemplate("WordGame/Wordoption", [](Node& root) { BuildWordOption(root); });
+  registry.AddTemplate("WordGame/WordoptionV2", [](Node& root) { BuildWordOption(root); });
+  Scenes& scenes = Get<Scenes>();
+  scenes.Register("CNWordList", BuildWordListScene);
+  scenes.Register(std::string(cnword::kFirstPark.scene), BuildWordGameScene<MainGameWord1>);
+  scenes.Register(std::string(cnword::kRevampedPark.scene), BuildWordGameScene<MainGameWordV2>);
+}
+
+}  // namespace tumbo

@@ -1,0 +1,122 @@
+#include "games/cnword/cnword_list.h"
+#include "core/cn_data.h"
+#include "engine/graphics/text.h"
+#include "engine/io/store.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+constexpr char kPrefix[] = "10017101";
+
+class LevelList : public LessonTest {
+ protected:
+  // The list of edition 7 for a child who has this much of the month already.
+  Handle<CNWordListMain> Open(int monthStars = 0, int stage = 0) {
+    if (monthStars || stage) {
+      server.MergeProgress(fmt::format(R"({{"park":{{"1001/7":{{"months":{{"202409":{}}},"stages":{{"101":{}}}}}}}}})",
+                                       monthStars, stage));
+    }
+    AddScene("ThreeWordGame1");
+    StartLesson("park-first-7");
+    if (!RunUntilScene("CNWordList")) throw std::runtime_error("no list");
+    RunFor(0.1);
+    return CNWordListMain::Instance();
+  }
+  void Revisit() {
+    LoadScene("LoadScene");
+    ASSERT_TRUE(RunUntil([this] { return scene() == "LoadScene"; }));
+    ASSERT_TRUE(RunUntilScene("CNWordList"));
+    RunFor(0.1);
+  }
+};
+
+TEST_F(LevelList, TheFirstVisitGuidesTheChildToTheFirstLevel) {
+  const auto list = Open();
+  EXPECT_EQ(list->DateText->text, "7月1日");
+  ASSERT_TRUE(RunUntil([&] { return list->DateText->text != "7月1日"; }, 2));
+  const double typing = Time([&] { return list->DateText->text == "9月3日"; });
+  // Letter by letter over 2 s, so the last one comes within its final share.
+  EXPECT_GT(typing, 1.4);
+  EXPECT_LE(typing, 2.05);
+  EXPECT_TRUE(list->GuideHand->active());
+  EXPECT_TRUE(IsPlaying("LevelTutorialsAudio"));
+  ASSERT_TRUE(Do(demo::TapAt({10, 10})));
+  EXPECT_FALSE(list->GuideHand->active());
+  RunFor(0.1);
+  EXPECT_FALSE(IsPlaying("LevelTutorialsAudio"));
+
+  // Every level has its slices for today and tomorrow, each question once.
+  for (int level = 0; level < 3; ++level) {
+    std::vector<int> seen;
+    for (const int date : {20240903, 20240904}) {
+      for (int question = 0; question < 5; ++question) {
+        const std::string key = fmt::format("{}RandomQuestionsBank{}_10_5_3_{}_{}", kPrefix, level, date, question);
+        ASSERT_TRUE(Prefs().Has(key)) << key;
+        seen.push_back(Prefs().GetInt(key));
+      }
+    }
+    std::ranges::sort(seen);
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  }
+  EXPECT_EQ(server.Events("cnword_list_list").size(), 1u);
+  EXPECT_FALSE(list->LevelButton[1]->interactable) << "a new child has one level open";
+
+  // A same-day revisit plays no prompt and pops nothing.
+  Revisit();
+  const auto again = CNWordListMain::Instance();
+  EXPECT_EQ(again->DateText->text, "9月3日");
+  RunFor(0.5);
+  EXPECT_FALSE(IsPlaying("UpdatePromptsAudio") || IsPlaying("LevelTutorialsAudio"));
+  EXPECT_EQ(server.Events("cnword_list_list").size(), 1u) << "once a run";
+}
+
+TEST_F(LevelList, TheMonthsStarsBringTheirCupOnce) {
+  const auto list = Open(36, 2);
+  EXPECT_TRUE(RunUntil([] { return Prefs().GetInt(std::string(kPrefix) + "Silver7") == 1; }, 5));
+  ASSERT_TRUE(RunUntil([this] { return !server.Events("cnword_list_trophy").empty(); }, 5));
+  EXPECT_EQ(server.Events("cnword_list_trophy")[0]["trophy"], "2");
+  EXPECT_EQ(Prefs().GetInt(std::string(kPrefix) + "Bronze7"), 0) << "only the cup reached is announced";
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveTrophyV2") > 0; }, 5));
+  EXPECT_EQ(server.Last("*/saveTrophyV2").form,
+            (demo::Fields{{"version", "7"}, {"themeId", "101"}, {"trophy", "2"}, {"monthInfo", "202409"}}));
+  EXPECT_TRUE(list->LevelButton[1]->interactable);
+  EXPECT_FALSE(list->LevelButton[2]->interactable);
+  RunFor(6);
+  EXPECT_FLOAT_EQ(list->Slider->value(), 0.5f);
+  EXPECT_FALSE(list->CNWCupAnimF->active());
+
+  ASSERT_TRUE(Do(demo::Tap(list->LevelButton[1]->node())));
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveStage") > 0; }, 5));
+  EXPECT_EQ(server.Last("*/saveStage").form, (demo::Fields{{"version", "7"}, {"themeId", "101"}, {"stage", "3"}}));
+  const CNData& park = CNData::Instance();
+  EXPECT_EQ(park.ThirdGameData.size(), 3u);
+  EXPECT_EQ(std::set<int>(park.ThirdGameData.begin(), park.ThirdGameData.end()).size(), 3u);
+  EXPECT_EQ(park.LevelKey, "1");
+  EXPECT_EQ(main().themeId, "102");
+  ASSERT_TRUE(RunUntilScene("ThreeWordGame1"));
+  EXPECT_EQ(server.Events("cnword_list_level_start").at(0)["level"], "2");
+  EXPECT_THAT(server.Events("cnword_list_first_play"), IsEmpty()) << "only the first level counts";
+}
+
+TEST_F(LevelList, ARefusedCupReportIsTriedOnceMoreAfterARefresh) {
+  server.Inject({demo::Fault::Status, "*/saveTrophyV2", 401});
+  Open(9);
+  RunFor(5);
+  EXPECT_EQ(server.Count("*/saveTrophyV2"), 2u);
+  EXPECT_EQ(server.Count("*/oauth/token"), 2u) << "the start's refresh and one more";
+}
+
+TEST_F(LevelList, TheReturnButtonHandsBackToTheHost) {
+  const auto list = Open();
+  ASSERT_TRUE(Do(demo::Tap(list->ReturnButton->node())));
+  ASSERT_TRUE(RunUntilHandBack(5));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"bookExit"}])");
+}
+
+}  // namespace
+}  // namespace tumbo

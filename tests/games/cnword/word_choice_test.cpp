@@ -1,0 +1,183 @@
+#include <filesystem>
+
+#include "core/cn_data.h"
+#include "core/tools.h"
+#include "engine/io/store.h"
+#include "engine/net/http.h"
+#include "games/cnword/word_choice.h"
+#include "games/cnword/word_rules.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+constexpr char kStars[] = "*/saveStars";
+
+TEST(WordRules, TheCheckNamesAPlaceOrIsTheWordItself) {
+  const std::array<std::string, 3> words{"苹果", "香蕉", "西瓜"};
+  for (const auto& [check, right] :
+       {std::pair{"1", "苹果"}, {"2", "香蕉"}, {"3", "西瓜"}, {"西瓜", "西瓜"}, {"4", "4"}}) {
+    EXPECT_EQ(cnword::RightWord(check, words), right) << check;
+  }
+  const std::vector<std::string> themes{"101", "102", "103", "104"};
+  for (const auto& [theme, label] : {std::pair{"101", "1"}, {"103", "3"}, {"104", ""}, {"7", ""}}) {
+    EXPECT_EQ(cnword::LevelLabel(theme, themes), label) << theme;
+  }
+  EXPECT_EQ(cnword::FinishedMark("wrong"), "wrongidle1");
+  EXPECT_EQ(cnword::FinishedMark("correct"), "rightidle1");
+}
+
+class WordChoice : public LessonTest {
+ protected:
+  // Enters the park and starts its first level with these questions, as the level list does.
+  void StartLevel(std::vector<int> questions = {0, 1, 2}, std::function<void()> edit = {}) {
+    AddScene("CNWordList");
+    StartLesson("park-first-7");
+    ASSERT_TRUE(RunUntilScene("CNWordList"));
+    if (edit) {
+      Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
+        if (left == "LoadScene" && !main().testDetails.empty()) edit();
+      });
+    }
+    CNData& park = CNData::Instance();
+    park.ThirdGameData = std::move(questions);
+    park.LevelKey = "1";
+    main().themeId = "101";
+    main().download = 1;
+    LoadScene("LoadScene");
+    ASSERT_TRUE(RunUntilScene("ThreeWordGame1"));
+  }
+  // The game once its tiles take taps.
+  Handle<MainGameWord1> Asked() {
+    const bool ready = RunUntil([] {
+      const auto game = MainGameWord1::Instance();
+      return game && !game->loadpage->active() && !game->RayCastMask->active() && game->option.size() == 3 &&
+             std::ranges::all_of(game->option, [](const auto& tile) { return !tile->wordtext->text.empty(); });
+    });
+    if (!ready) throw std::runtime_error("the question was never asked");
+    return MainGameWord1::Instance();
+  }
+  Handle<Node> Tile(const MainGameWord1& game, bool right) {
+    for (const auto& tile : game.option) {
+      if (tile->isRight() == right) return tile->node();
+    }
+    return {};
+  }
+  void Answer(bool right) {
+    const auto game = Asked();
+    ASSERT_TRUE(Do(demo::Tap(Tile(*game, right))));
+  }
+  static std::string Clip(const FileRecord& sound) {
+    return std::filesystem::path(std::string(sound.localPath)).stem();
+  }
+};
+
+TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
+  StartLevel();
+  auto game = Asked();
+  const QuesContent& level = main().quesContents;
+  EXPECT_TRUE(IsPlaying(Clip(level.subjectAudio)));
+  EXPECT_FALSE(IsPlaying(Clip(game->testDetail().quesContents.AudioList[0])));
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying(Clip(game->testDetail().quesContents.AudioList[0])); }, 10))
+      << "the first question's voice follows the introduction";
+  EXPECT_EQ(game->testDetail().quesContents.chinese1, "苹果");
+
+  const Handle<Node> wrong = Tile(*game, false);
+  ASSERT_TRUE(Do(demo::Tap(Tile(*game, true))));
+  EXPECT_FALSE(demo::CanTouch(wrong)) << "a tap blocks the other tiles";
+  ASSERT_TRUE(RunUntil([&] { return !MainGameWord1::Instance() || MainGameWord1::Instance() != game; }, 20));
+
+  game = Asked();
+  EXPECT_TRUE(IsPlaying(Clip(game->testDetail().quesContents.AudioList[0]))) << "later questions speak at once";
+  ASSERT_TRUE(Do(demo::Tap(Tile(*game, false))));
+  ASSERT_TRUE(RunUntil([&] { return MainGameWord1::Instance() != game; }, 20));
+
+  game = Asked();
+  EXPECT_EQ(game->marks[0]->Current().name(), "rightidle1");
+  EXPECT_EQ(game->marks[1]->Current().name(), "wrongidle1");
+  EXPECT_EQ(game->marks[2]->Current().name(), "idle1");
+  ASSERT_TRUE(Do(demo::Tap(Tile(*game, true))));
+
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 20));
+  ASSERT_TRUE(RunUntil([&] { return server.Count(kStars) > 0; }, 5));
+  EXPECT_EQ(server.Last(kStars).form, (demo::Fields{{"version", "7"}, {"themeId", "101"}, {"stars", "2"}}));
+  EXPECT_EQ(main().starNums, 2);
+  const auto finished = server.Events("cnword_list_level_finish");
+  ASSERT_THAT(finished, SizeIs(1));
+  EXPECT_EQ(finished[0]["level"], "1");
+  EXPECT_EQ(finished[0]["number"], "1");
+  const auto records = server.Requests("/api/v1.0/lms/behavior/record");
+  EXPECT_TRUE(std::ranges::any_of(records, [](const demo::Request& record) {
+    return Contains(record.body, "\"关卡1\"") && Contains(record.body, "\"完成\"");
+  }));
+  const CNData& park = CNData::Instance();
+  EXPECT_EQ(park.topicindex, 0);
+  EXPECT_EQ(park.correcttopicindex, 0);
+  EXPECT_TRUE(RunUntilScene("CNWordList", 10)) << "the end panel goes back to the list";
+  EXPECT_EQ(main().themeId, "101");
+  EXPECT_EQ(main().download, 0);
+}
+
+TEST_F(WordChoice, TheFirstGameOfADayClearsTheDaysEntries) {
+  StartLevel();
+  Asked();
+  const std::string prefix = "10017101";
+  EXPECT_EQ(Prefs().GetString(prefix + "systemdate"), Tools::GetSystemDate());
+  EXPECT_EQ(Prefs().GetString(prefix + "getintegral"), "nofinish");
+  for (int level = 0; level < 3; ++level) EXPECT_TRUE(Prefs().Has(prefix + "levelstar" + std::to_string(level)));
+  Prefs().SetInt(prefix + "levelstar0", 5);
+  Answer(true);
+  ASSERT_TRUE(RunUntil([] { return CNData::Instance().topicindex == 1; }, 20));
+  ASSERT_TRUE(RunUntilScene("ThreeWordGame1"));
+  Asked();
+  EXPECT_EQ(Prefs().GetInt(prefix + "levelstar0"), 5) << "later games that day store nothing";
+}
+
+TEST_F(WordChoice, ANextQuestionThatIsNotThereInTimeEndsTheLevel) {
+  server.Inject({demo::Fault::Stall, "*/topic_cat.png"});
+  Get<Http>().ExpectStall("topic_cat.png");
+  StartLevel();
+  const auto game = Asked();
+  EXPECT_TRUE(main().isautomaticskip);
+  // Only the fetch under way may say that the next question is ready, whatever the level's first load said.
+  EXPECT_FALSE(main().isdownloadWordres1);
+  ASSERT_TRUE(Do(demo::Tap(Tile(*game, true))));
+  ASSERT_TRUE(RunUntil([&] { return game->Skeleton_feedback4->Current().name() == "rightchange1"; }));
+  const double toVerdictEnd = Time([&] { return game->Skeleton_feedback4->Current().IsDone(); });
+  ASSERT_GT(toVerdictEnd, 0);
+  const double toLoading = Time([&] { return game->loadpage->active(); });
+  EXPECT_NEAR(toLoading, 0.2, 0.05);
+  const double toError = Time([&] { return !Texts(UIEventCode::NetErrorQuit).empty(); });
+  EXPECT_NEAR(toError, 1, 0.05);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常050"));
+  server.Release();
+  Get<Http>().ExpectNoStalls();
+}
+
+TEST_F(WordChoice, AFailedStarReportIsShownAndTheListStillComesBack) {
+  StartLevel({3});
+  server.Inject({demo::Fault::Status, kStars, 500});
+  Answer(true);
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::ShowErrorText, 20));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorText), testing::Contains("数据发送失败[500]"));
+  EXPECT_EQ(main().starNums, 1) << "a level of one question ends after it";
+  EXPECT_TRUE(RunUntilScene("CNWordList", 10));
+}
+
+TEST_F(WordChoice, ContentTheGameCannotPlayEndsInTheErrorDialog) {
+  const std::function<void(TestDetails&)> edits[] = {
+      [](TestDetails& question) { question.subType = "4"; },
+      [](TestDetails& question) { question.quesContents.AudioList.clear(); },
+  };
+  for (const auto& edit : edits) {
+    StartLevel({0, 1, 2}, [this, edit] { edit(main().testDetails.at(0)); });
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+    Reopen();
+  }
+}
+
+}  // namespace
+}  // namespace tumbo
