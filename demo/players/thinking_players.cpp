@@ -5,6 +5,7 @@
 #include "games/thinking/think_game.h"
 #include "ui/alert_panel.h"
 #include "ui/pause_window.h"
+#include "ui/walking_map.h"
 
 namespace tumbo::demo {
 namespace {
@@ -28,6 +29,20 @@ Routine PlayRouteMap(Turn) {
   if (thinking && thinking->Globallevel != 0) co_return co_await LeaveForHome(map->ReturnBtn->node());
   const int level = std::clamp(map->CurrentPosLevel, 1, thinking::kRouteLevels);
   co_await Tap(map->gamelevels.at(level - 1)->node());
+}
+
+// Plays the level the mascot stands at, and goes home once a level has been finished or the box is reached.
+Routine PlayThinkingMap(Turn) {
+  const auto map = co_await See<gamelevelistMain>("the thinking map");
+  co_await WaitFor("the mascot", [map] { return map->tumbo->node().activeInTree(); });
+  co_await RealSeconds(kLooking);
+  co_await WaitFor("the end of the walk", [map] { return !map->RayCastMask->active(); });
+  Snapshot("map");
+  const TinkingControl* thinking = TinkingControl::Instance();
+  const bool playedOne = thinking && thinking->Globallevel != 0;
+  if (playedOne || map->CurrentPosLevel > map_rules::kMaxLevel)
+    co_return co_await LeaveForHome(map->btn_return->node());
+  co_await Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
 }
 
 // Each route: the two bars that fill its gap. A child who errs first picks the bar that does not fit, once.
@@ -83,6 +98,7 @@ void AddThinkingPlayers(Players& players) {
   players.push_back({"LogicalThinkingList", PlayRouteMap});
   players.push_back({"LogicalThinkingGame", PlayRoutes});
   players.push_back({"ThinkingGame", PlayTopic});
+  players.push_back({kThinkingMap.scene, PlayThinkingMap});
 }
 
 }  // namespace tumbo::demo

@@ -110,12 +110,13 @@ class Toddler : public FaultTest {
   // Each screen names its way out as its designers did.
   static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
                                                         "LoadReturnBtn", "back",         "returnBtn"};
-  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame",
-                                                            "LetterAirshipMain",   "PhoneticAirshipGame",
-                                                            "LetterBridgeMain",    "PhoneticBridgeGame"};
+  static inline const std::set<std::string> kLevelChains = {
+      "LetterBiscuitsMain1", "PhoneticGame",       "LetterAirshipMain", "PhoneticAirshipGame",
+      "LetterBridgeMain",    "PhoneticBridgeGame", "ThinkingGame"};
   // A theme's map, from which the child may open any level it has reached.
-  static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
-                                                     "NewBookShelf",     "BookShelf",         "CNWordList", "LogicalThinkingList"};
+  static inline const std::set<std::string> kMaps = {"GameLevelListNew",    "PhoneticLevelList", "LogicFourList",
+                                                     "NewBookShelf",        "BookShelf",         "CNWordList",
+                                                     "LogicalThinkingList", "ThinkingGameList"};
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
   static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
 
