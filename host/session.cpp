@@ -66,7 +66,9 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
           .networkKind = [&network] { return network; },
           .openUrl = [](const std::string& url) { fmt::print(stderr, "tumbo: opened {}\n", url); },
       });
-  module->Send("Main", "messageFromApp", startMessage);
+  // A demo scene needs no start message, and Escape takes it back to the launcher.
+  const bool demoRun = startMessage.empty();
+  if (!demoRun) module->Send("Main", "messageFromApp", startMessage);
 
   Pacer pacer;
   Stats stats;
@@ -76,6 +78,7 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
       pacer.WaitForNextFrame();
     }
     options.stats ? stats.Step(*module) : module->Step();
+    if (demoRun && module->engine().Get<Input>().KeyWentDown(Key::Escape)) return false;
     return !window || !IsClosed(*window);
   };
   const auto outcome = Drive(*module, step, options, network);

@@ -146,7 +146,7 @@ Routine PlayBridge(Turn turn) {
     Snapshot("planks");
     if (!turn.right) {
       for (const Handle<Node>& plank : game->optionlist) {
-        if (plank->name == OptionBirdge::kRight) continue;
+        if (plank->Get<OptionBirdge>()->right()) continue;
         co_await Tap(plank);
         co_await WaitFor("the wrong plank to go", [game] { return !game || !game->raycast->active(); });
         break;
@@ -154,7 +154,7 @@ Routine PlayBridge(Turn turn) {
     }
     if (!game) co_return;
     const auto right = std::ranges::find_if(
-        game->optionlist, [](const Handle<Node>& plank) { return plank->name == OptionBirdge::kRight; });
+        game->optionlist, [](const Handle<Node>& plank) { return plank->Get<OptionBirdge>()->right(); });
     co_await Tap(*right);
     co_await WaitFor("the plank in its gap", [game, stage] { return !game || game->targetfin[stage]->active(); });
   }
@@ -177,6 +177,7 @@ void AddLetterPlayers(Players& players) {
   players.push_back({kPinyin.hubScene, PlayAirshipHub});
   players.push_back({kLetterBridge.scene, PlayBridge});
   players.push_back({kPinyinBridge.scene, PlayBridge});
+  players.push_back({kCourseBridge.scene, PlayBridge});
 }
 
 }  // namespace tumbo::demo

@@ -41,8 +41,10 @@ void AddShelfPlayers(Players& players);
 void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
 void AddThinkingPlayers(Players& players);
+void AddChallengePlayers(Players& players);
 void AddCharacterTestPlayers(Players& players);
 void AddCnwordPlayers(Players& players);
+void AddUtilityDemoPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -62,8 +64,10 @@ inline Players AllPlayers() {
   AddBookPlayers(players);
   AddLetterPlayers(players);
   AddThinkingPlayers(players);
+  AddChallengePlayers(players);
   AddCharacterTestPlayers(players);
   AddCnwordPlayers(players);
+  AddUtilityDemoPlayers(players);
   return players;
 }
 

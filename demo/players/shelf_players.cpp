@@ -1,5 +1,7 @@
+#include "books/shelf/older_shelf.h"
 #include "books/shelf/shelf_screen.h"
 #include "demo/players/players.h"
+#include "ui/exit_panel.h"
 
 namespace tumbo::demo {
 namespace {
@@ -57,8 +59,36 @@ Routine PlayShelf(Turn) {
   co_await Tap(shelf->close->node());
 }
 
+// A child looks at the older shelf, swipes to the next page and back, looks into the dex, and leaves.
+Routine PlayOlderShelf(Turn) {
+  const auto shelf = co_await See<BookShelfPanel>("the older shelf");
+  co_await WaitFor("the books", [&] { return shelf->isBuilt(); });
+  co_await Seconds(0.3f);
+  Snapshot("older");
+  if (shelf->pages() > 1) {
+    co_await DragBy(shelf->scrollRect, {-kSwipe, 0});
+    co_await WaitFor("the row to slide", [&] { return !shelf->raycastStatus; });
+    Snapshot("next");
+    co_await Tap(shelf->pre->node());
+    co_await WaitFor("the row to slide back", [&] { return !shelf->raycastStatus; });
+  }
+  if (shelf->bookDex->node().active()) {
+    co_await Tap(shelf->bookDex->node());
+    co_await Seconds(0.5f);
+    Snapshot("dex");
+    co_await Tap(shelf->bookDexPanel->close->node());
+  }
+  co_await Tap(shelf->close->node());
+  co_await WaitFor("the question", [] { return ExitPanel::Instance() && ExitPanel::Instance()->isShown(); });
+  Snapshot("leave");
+  co_await Tap(ExitPanel::Instance()->confirmBtn->node());
+}
+
 }  // namespace
 
-void AddShelfPlayers(Players& players) { players.push_back({"NewBookShelf", PlayShelf}); }
+void AddShelfPlayers(Players& players) {
+  players.push_back({"NewBookShelf", PlayShelf});
+  players.push_back({"BookShelf", PlayOlderShelf});
+}
 
 }  // namespace tumbo::demo

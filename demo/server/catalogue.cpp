@@ -72,7 +72,8 @@ std::optional<Lesson> Catalogue::Find(const std::string& name) {
                 .title = TextOf(At(*document, "/title")),
                 .description = TextOf(At(*document, "/description")),
                 .tile = tile.empty() ? std::filesystem::path() : contentFolder / tile,
-                .message = MembersOf(At(*document, "/message"))};
+                .message = MembersOf(At(*document, "/message")),
+                .scene = TextOf(At(*document, "/scene"))};
 }
 
 std::string Catalogue::NameOfCourse(std::string_view courseId) {

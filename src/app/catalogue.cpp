@@ -4,10 +4,13 @@
 #include "app/start_scene.h"
 #include "books/reader/picture_books.h"
 #include "books/shelf/shelf.h"
+#include "core/host.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
+#include "games/challenge/challenge_game.h"
 #include "games/choice/choice_games.h"
+#include "games/cnchar/park/park_scene.h"
 #include "games/cnchar/test/character_test_scene.h"
 #include "games/cnword/word_game_scene.h"
 #include "games/drag/drag_games.h"
@@ -19,6 +22,7 @@
 #include "games/thinking/thinking_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
+#include "util/demos/demos.h"
 
 namespace tumbo {
 
@@ -37,12 +41,16 @@ void RegisterEverything() {
   RegisterPhoneGames();
   RegisterLogicFour();
   RegisterBlindBox();
+  RegisterChallenge();
   RegisterBookShelf();
   RegisterPictureBooks();
   RegisterLetterGames();
   RegisterThinkingGames();
   RegisterCharacterTests();
   RegisterCnwordGames();
+  RegisterCharacterPark();
+  // Only a developer's run that asks for one of them has the demos.
+  if (IsUtilityDemoScene(host::settings().demo.scene)) RegisterUtilityDemos();
 }
 
 }  // namespace tumbo

@@ -37,10 +37,10 @@ def hot_spot_package(animal, number, move="bounce"):
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
 
 
-def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1, start=None):
+def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1, start=None, folder=None):
     """A book of the list with every file that it names served. Each page is (words, animals, hot spots), a hot spot
     being (animal, kind), where kind "2" also shows a picture and "cartoon" brings an animation package too."""
-    prefix = f"book{book_id}"
+    prefix = folder or f"book{book_id}"
     page_list = []
     for number, (words, animals, spots) in enumerate(pages):
         hot_list = []
@@ -171,6 +171,17 @@ def build(out):
                cover("绘本书架", "books"), message=message(bookID=""),
                books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
                data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
+
+    # A course lesson of picture books opens the older shelf, which lists only the older kinds up to 2023/08.
+    older = [book_record(out, book_id, title, animal, [(f"{title}。", [animal], [(animal, "1")])], sub_type=kind,
+                         month=month, week=1, folder=f"older{book_id}")
+             for book_id, title, animal, kind, month in [
+                 (12, "小熊 过河", "bear", "1", 202305), (30, "小鸟 唱歌", "bird", "2", 202306),
+                 (7, "小羊 回家", "sheep", "1", 202307), (5, "小鹿 找妈妈", "rabbit", "2", 202308),
+                 (40, "新书 不在这里", "owl", "3", 202305), (41, "明年 的书", "whale", "1", 202309)]]
+    out.lesson("shelf-older", "The older picture-book shelf of a course lesson, three books a page",
+               cover("我的书架", "bear"), message={"courseId": "7410", "versionName": EDITION, "themeId": THEME},
+               modules={"1": older})
 
     # The things to make and play with, from edition "7"'s periphery shelf, on the production server.
     periphery = shelf_books(out, 400, 4, 202409)

@@ -3,6 +3,7 @@
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/book_files.h"
+#include "books/shelf/finger_drag.h"
 #include "core/host.h"
 #include "core/http_request.h"
 #include "core/paths.h"
@@ -40,8 +41,6 @@ constexpr float kDexButton = 150;
 constexpr float kToggleTop = 90, kBelowDex = 144;
 constexpr float kDexButtonDelay = 0.1f;
 constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
-// A swipe turns a page once it has gone further than this share of the screen's width.
-constexpr float kSwipeShare = 0.05f;
 constexpr char kNotOpen[] = "暂未开放";
 constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
 constexpr Vec2 kStarAt{-99, -46};
@@ -73,9 +72,11 @@ bool Lists(const std::vector<std::string>& list, const std::string& item) {
   return std::ranges::find(list, item) != list.end();
 }
 
-void BuildItem(Builder group, int number) {
-  const auto item = group.Button(fmt::format("Book{}", number), {.size = kBookSize}, {.color = kClear});
-  auto& book = item.Add<NewBookItem>();
+}  // namespace
+
+NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool older) {
+  const auto item = group.Button(std::move(name), {.size = size}, {.color = kClear});
+  NewBookItem& book = older ? item.Add<BooksItem>() : item.Add<NewBookItem>();
   book.img = item.node().Get<Image>();
   book.block = item.Image("Block", {.size = {120, 120}, .hidden = true});
   book.newImg = item.Image("New", {.anchor = Anchor::TopRight, .at = {26, 22}, .size = {64, 64}, .hidden = true});
@@ -85,7 +86,7 @@ void BuildItem(Builder group, int number) {
       item.Image("Finger", {.anchor = Anchor::BottomRight, .at = {40, -40}, .size = {150, 150}, .hidden = true},
                  {.art = "books/finger"});
   ShowWhenLoaded(book.block, art.Lock);
-  ShowWhenLoaded(book.newImg, art.newSp_new);
+  ShowWhenLoaded(book.newImg, older ? art.newSp : art.newSp_new);
   ShowWhenLoaded(book.read, art.ReadBadge);
 
   // The download shows its progress here.
@@ -99,9 +100,8 @@ void BuildItem(Builder group, int number) {
   ShowWhenLoaded(track, art.Slider_BG_line);
   ShowWhenLoaded(fill, art.Slider_Fill_line);
   bar.Text("Text", {.at = {0, -44}, .size = {220, 56}}, {.size = 40, .color = palette::kInk, .outline = 4});
+  return book;
 }
-
-}  // namespace
 
 void NewBookShelfManager::Build(Node& root) {
   Builder scene(root);
@@ -115,11 +115,11 @@ void NewBookShelfManager::Build(Node& root) {
   auto window = area.Child("Window", kFill);
   window.Add<Mask>();
   window.Image("Touch", kFill, {.color = kClear, .hitTarget = true});
-  auto& swipe = window.Add<Pointable>();
+  auto& swipe = window.Add<FingerDrag>();
+  swipe.busy = [&shelf] { return shelf.raycastStatus; };
+  swipe.NextPage = [&shelf] { shelf.NextPage(); };
+  swipe.PreviousPage = [&shelf] { shelf.PreviousPage(); };
   shelf.shelfContent = window.Child("Content", {.anchor = Anchor::Top, .size = {kAreaSize.x, 0}});
-  swipe.onDragBegin.Connect(shelf, [&shelf](const PointerEvent&) { shelf.swipeSpent = false; });
-  swipe.onDrag.Connect(shelf,
-                       [&shelf](const PointerEvent& event) { shelf.OnSwipe(event.position - event.pressPosition); });
 
   shelf.close = screen.Button("Close", {.anchor = Anchor::TopLeft, .at = {120, -90}, .size = {150, 150}});
   ShowWhenLoaded(shelf.close->node().Get<Image>(), art.shelfReturn);
@@ -198,7 +198,7 @@ void NewBookShelfManager::OnCreate() {
   bookDex->onClick.Connect(*this, [this] { RestartRoutine(WaitDexDone(), "WaitDexDone"); });
   // No page turns under the dex.
   bookDexPanel->onShown.Connect(
-      *this, [this](bool shown) { node().Find("ShelfArea/Window")->Get<Pointable>()->SetEnabled(!shown); });
+      *this, [this](bool shown) { node().Find("ShelfArea/Window")->Get<FingerDrag>()->SetEnabled(!shown); });
   PeripheryShop->node().SetActive(false);
   Periphery->node().SetActive(false);
   kind = ShelfOf(main.versionName, main.themeId);
@@ -461,7 +461,7 @@ Routine NewBookShelfManager::CreatBooks() {
     auto group =
         board.Child("BookGroup", {.anchor = Anchor::Bottom, .at = {0, kBookFoot}, .size = {across, kBookSize.y}});
     for (int place = 0; const Slot& slot : slots) {
-      BuildItem(group, place);
+      BuildBookItem(group, fmt::format("Book{}", place), kBookSize, false);
       Node& item = *group.node().children().back();
       item.position = {-across / 2 + kBookSize.x / 2 + place * (kBookSize.x + kBookSpacing), 0};
       item.Get<NewBookItem>()->Init(slot.number, *this, slot.kind == Slot::Cover ? covers.at(slot.cover).gameCover : "",
@@ -491,14 +491,6 @@ Routine NewBookShelfManager::CreatBooks() {
   Periphery->node().position.y = -(withDex ? kToggleTop + kDexButton + kBelowDex / 2 : kToggleTop);
   if (withDex) After(kDexButtonDelay, [this] { bookDex->node().SetActive(true); }, "ShowDex");
   if (kind == Shelf::Ordinary && levelProgress.ShowDexPanel) bookDexPanel->Show();
-}
-
-// A press turns one page at most, and only when it first goes further up or down than sideways.
-void NewBookShelfManager::OnSwipe(Vec2 moved) {
-  if (raycastStatus || swipeSpent || glm::length(moved) <= Tools::ScreenWidth() * kSwipeShare) return;
-  swipeSpent = true;
-  if (std::abs(moved.x) >= std::abs(moved.y)) return;
-  moved.y > 0 ? NextPage() : PreviousPage();
 }
 
 void NewBookShelfManager::NextPage() {
@@ -560,7 +552,11 @@ void NewBookShelfManager::ErrorQuit(const std::string& error) {
 }
 
 void NewBookItem::OnCreate() {
-  BindUIEvent({UIEventCode::BookDownLoading, UIEventCode::CloseBookshelfGuide});
+  if (row.guide) {
+    BindUIEvent({UIEventCode::BookDownLoading, UIEventCode::CloseBookshelfGuide});
+  } else {
+    BindUIEvent({UIEventCode::BookDownLoading});
+  }
   GetMainInfo();
   node().Get<Button>()->onClick.Connect(*this, [this] { OnTap(); });
 }
@@ -591,8 +587,12 @@ void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, const st
   shelfManager = shelf;
   isPeriphery = periphery;
   isClassify = classify;
-  if (index == 0) HandTwinkle();
-  if (index >= kFirstPlaceholder || !main.HasQuestion(index)) {
+  if (row.guide && index == 0) HandTwinkle();
+  if (row.lockFirst) {
+    img->color = kWhite;
+    ShowWhenLoaded(img, LoadResources::ins().BookLock);
+  }
+  if (row.placeholders && (index >= kFirstPlaceholder || !main.HasQuestion(index))) {
     img->color = kWhite;
     ShowWhenLoaded(img, LoadResources::ins().BookLock);
     if (main.versionName == "3" && !url.empty()) {
@@ -605,6 +605,7 @@ void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, const st
     }
     return;
   }
+  if (!main.HasQuestion(index)) return;
   bookId = main.testDetails[index].id;
   StartRoutine(WaitLoad());
 }
@@ -615,7 +616,9 @@ Routine NewBookItem::WaitLoad() {
                                             {*this, [this](const TextureRef& texture) {
                                                img->SetSprite(Tools::CreateSprite(texture));
                                                img->color = kWhite;
+                                               if (!row.marks) ShowMarks();
                                              }});
+  if (!row.marks) co_return;
   co_await Seconds(0.1f);
   ShowMarks();
 }
@@ -623,6 +626,12 @@ Routine NewBookItem::WaitLoad() {
 // Whatever order the cover and the lists come in: a book that was read to the end has the badge, and one that has
 // never been opened is new, which the periphery shelf does not say.
 void NewBookItem::ShowMarks() {
+  if (!row.marks) {
+    const std::string readKey = fmt::format("{}_{}_{}_{}_{}_BookDexHaveRead", main.versionName, main.themeId,
+                                            main.webID, main.nickName, bookId);
+    newImg->node().SetActive(!Lists(StoredList("BookDexHaveRead"), readKey));
+    return;
+  }
   const bool special = isPeriphery || isClassify;
   const std::string theme = isPeriphery  ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
                             : isClassify ? ClassifiedTheme(main.serverType)
@@ -650,7 +659,16 @@ void NewBookItem::ShowMarks() {
 }
 
 void NewBookItem::OnTap() {
-  if (locked) return;
+  if (locked || index < 0) return;
+  if (!row.tellsReaders) {
+    main.bookID = std::to_string(bookId);
+    audioManager.PlayAudio(SoundEnum::ClickAudio);
+    levelProgress.CurrQuesIndex = index + 1;
+    node().Add<DownLoadBooks>().Init(index, true, false);
+    DispatchUIEvent(UIEventCode::BookDownLoading, true);
+    audioManager.StopBGM();
+    return;
+  }
   if (index >= kFirstPlaceholder) return DispatchUIEvent(UIEventCode::ShowErrorText, kNotOpen);
   const int page = shelfManager ? shelfManager->curr_page : 1;
   levelProgress.enterBookPage = isPeriphery || main.isClassifyBook

@@ -63,7 +63,6 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   void UpdateBtnStatus();
   Routine LimitTime();
   void ErrorQuit(const std::string& error);
-  void OnSwipe(Vec2 moved);
 
   std::vector<books::Entry> annuals;
   std::map<int, std::vector<std::string>> challengeYears;
@@ -79,12 +78,29 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   int curr_MaxMonth = 0, page = 1;
   size_t boardCount = 0;
   float surplusY = 0;
-  bool swipeSpent = false;
 };
+
+// How the two shelves' book items differ.
+struct BookItemRow {
+  // The hand on the first book, and the event that closes it.
+  bool guide;
+  // Blanks and grey covers of months to come.
+  bool placeholders;
+  // The lock picture goes on every cover before it loads, not only on one that has none.
+  bool lockFirst;
+  // The read badge, the classified shelf's star and the special shelves' read keys.
+  bool marks;
+  // A tap also tells the readers the book's titles, its month and where on the shelf the child was.
+  bool tellsReaders;
+};
+inline constexpr BookItemRow kNewShelfItem{true, true, false, true, true};
+inline constexpr BookItemRow kOlderShelfItem{false, false, true, false, false};
 
 // One book on a board, or a place that is not open yet.
 class NewBookItem : public SingletonBaseUI<NewBookItem> {
  public:
+  explicit NewBookItem(const BookItemRow& row = kNewShelfItem) : row(row) {}
+
   // `url` is the picture of a month to come, shown grey.
   void Init(int index, Handle<NewBookShelfManager> shelfManager, const std::string& url, bool isPeriphery,
             bool isClassify);
@@ -102,9 +118,20 @@ class NewBookItem : public SingletonBaseUI<NewBookItem> {
   void OnTap();
   void HandTwinkle();
 
+  const BookItemRow& row;
   Handle<NewBookShelfManager> shelfManager;
   bool isPeriphery = false, isClassify = false, locked = false;
   Tween twinkle;
 };
+
+// A book of the older shelf, which knows only the ordinary shelf.
+class BooksItem : public NewBookItem {
+ public:
+  BooksItem() : NewBookItem(kOlderShelfItem) {}
+  void Init(int position, const TestDetails&) { NewBookItem::Init(position, {}, "", false, false); }
+};
+
+// A book item with its cover, badges and download bar; the older shelf's twin, or the newer shelf's.
+NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool older);
 
 }  // namespace tumbo

@@ -1,9 +1,12 @@
 #include "games/letter/bridge_game.h"
 
 #include "assets/load_resources.h"
+#include "core/audio_manager.h"
 #include "core/http_request.h"
+#include "core/paths.h"
 #include "core/theme_state.h"
 #include "core/tools.h"
+#include "engine/base/strings.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -13,6 +16,7 @@
 #include "games/letter/letter_games.h"
 #include "games/letter/letter_theme.h"
 #include "games/letter/level_end.h"
+#include "ui/alert_panel.h"
 #include "ui/letter_audio.h"
 #include "ui/palette.h"
 
@@ -38,6 +42,7 @@ constexpr Vec2 kShake{30, 0};
 constexpr int kShakeVibrato = 6;
 constexpr float kNextStageWait = 1, kPlanksAfterPrompt = 0.2f, kCheerWait = 2, kHighFiveWait = 1;
 constexpr float kRemindAfter = 20;
+constexpr float kCourseScrollDelay = 0.5f, kCourseAskAgain = 1;
 // Where the water's creatures live: in the river under the bridge.
 constexpr Vec2 kFishAt{-66, -420}, kBubblesAt{0, -380}, kPlantsAt{40, -560};
 constexpr Vec2 kFishGiven{-66, 705}, kBubblesGiven{0, 666};
@@ -52,6 +57,13 @@ float MainGameBirdge::ScrollStart() const { return ratio * kScrollFrom; }
 void MainGameBirdge::OnCreate() {
   GetMainInfo();
   BindUIEvent({UIEventCode::BirdgeChoice});
+  if (kind->course) {
+    Tools::CanvasAdapt(*node().parent());
+    AdaptationPhoneAndPad();
+    if (!main.testDetails.empty()) testDetail_res = &main.testDetails[0];
+    StartRoutine(LoadCourseSource());
+    return;
+  }
   globalletter = &GlobalControlLetter::Instance();
   letteraudios = LetterAudio::Instances();
   // A bridge that was left half built starts again from its first gap.
@@ -67,8 +79,9 @@ void MainGameBirdge::AdaptationPhoneAndPad() {
   car.anchorMin = car.anchorMax = phone ? kPhoneCar : kPadCar;
   targetPosParent->anchorMin = targetPosParent->anchorMax = phone ? kPhoneGaps : kPadGaps;
   shuicaoY = phone ? kPhonePlants : kPadPlants;
-  for (Node* scaled : {bgparent.get(), &Skeleton_bridgetitle->node(), &Skeleton_jizhang->node(), optionParent.get(),
-                       targetPosParent.get(), shuimianxia.get(), &yunimg->node(), &yunimg2->node()}) {
+  Node& title = kind->course ? ReturnBtn->node() : Skeleton_bridgetitle->node();
+  for (Node* scaled : {bgparent.get(), &title, &Skeleton_jizhang->node(), optionParent.get(), targetPosParent.get(),
+                       shuimianxia.get(), &yunimg->node(), &yunimg2->node()}) {
     scaled->scale = Vec2(ratio);
   }
   car.scale = Vec2(kCarScale * ratio);
@@ -105,7 +118,42 @@ Routine MainGameBirdge::LoadSource() {
   shanimg->SetSprite(art.ys);
 }
 
+Routine MainGameBirdge::LoadCourseSource() {
+  auto& art = LoadResources::ins();
+  co_await Loaded(art.returnBtn);
+  ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
+  if (!testDetail_res) co_return;
+  const QuesContent& scenery = testDetail_res->quesContents;
+  const auto show = [](Handle<Image> image, const model::ImageFile& file) {
+    if (file.localPath.empty()) return;
+    HttpRequest::Instance().GetLocalTexture2D(
+        file.localPath, file.size,
+        {*image, [image](const TextureRef& texture) { image->SetSprite(Tools::CreateSprite(texture, true)); }});
+  };
+  show(changtian, scenery.skyPic);
+  show(yunimg, scenery.cloudPic);
+  show(yunimg2, scenery.cloudPic);
+  show(shanimg, scenery.mountainPic);
+}
+
 void MainGameBirdge::OnStart() {
+  if (kind->course) {
+    if (!CourseInits()) return QuitWithError("网络数据异常");
+    const QuesContent& content = testDetail_res->quesContents;
+    optionAndtarget->SetActive(false);
+    Node* right = bgparent->Find("Right");
+    moveX = ratio * (kScrollFrom - (right ? right->size.x : 0));
+    bgmoveTime = content.moveSpeed;
+    ReturnBtn->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
+    PlayMusic();
+    StartRoutine(InsCourseOptions());
+    PlaySpeech(content.initialAudio);
+    tween::MoveX(bgparent, moveX, static_cast<float>(bgmoveTime))
+        .Delay(kCourseScrollDelay)
+        .Ease(Ease::Linear)
+        .OnComplete(*this, [this] { Arrive(); });
+    return;
+  }
   if (!Inits()) return QuitWithError("网络数据异常");
   globalletter->onLeave.Connect(*this, [this] { EndMusic(); });
   globalletter->Globalnum = 1;
@@ -125,6 +173,58 @@ void MainGameBirdge::OnStart() {
   tween::MoveX(bgparent, moveX, kScrollSeconds).Delay(kScrollDelay).Ease(Ease::Linear).OnComplete(*this, [this] {
     Arrive();
   });
+}
+
+bool MainGameBirdge::CourseInits() {
+  bgparent->rotation = {};
+  bgparent->position = {ScrollStart(), 0};
+  raycast = FindNode("RayCastMask");
+  if (!testDetail_res || !bridge::CourseIsPlayable(main.testDetails, levelProgress.CurrQuesIndex - 1)) {
+    LogError("搭桥课程题目不完整");
+    return false;
+  }
+  dimianimg->node().SetActive(false);
+  LoadCoursePictures();
+  tip->delay = kRemindAfter;
+  tip->speech = [this] { return Timu2Sound(); };
+  return LoadSkeletons();
+}
+
+// The course's pictures of the scenery come with its first question.
+void MainGameBirdge::LoadCoursePictures() {
+  const QuesContent& scenery = testDetail_res->quesContents;
+  const auto load = [](const model::ImageFile& file, const Object& owner, std::function<void(const TextureRef&)> show) {
+    HttpRequest::Instance().GetLocalTexture2D(file.localPath, file.size, {owner, std::move(show)});
+  };
+  load(scenery.roadPic, *dimianimg, [this](const TextureRef& texture) {
+    dimianimg->SetSprite(Tools::CreateSprite(texture, true));
+    dimianimg->node().SetActive(true);
+    if (alertPanel && alertPanel->alertMask) alertPanel->alertMask->node().SetActive(false);
+  });
+  load(scenery.optionBackPic, *bgxiangzi, [this](const TextureRef& texture) {
+    std::vector<Node*> laid;
+    for (int i = 0; i < bgxiangzi->childCount(); ++i) laid.push_back(&bgxiangzi->child(i));
+    for (auto gap : targetfin) laid.push_back(gap.get());
+    for (Node* plank : laid) {
+      plank->Get<Image>()->SetSprite(Sprite(texture));
+      plank->size = texture->size();
+    }
+  });
+  load(scenery.optionVoidPic, *targetPosParent, [this](const TextureRef& texture) {
+    for (auto gap : targetpos) gap->Get<Image>()->SetSprite(Tools::CreateSprite(texture, true));
+  });
+  load(scenery.mutualPic, *xiashui,
+       [this](const TextureRef& texture) { xiashui->SetSprite(Tools::CreateSprite(texture, true)); });
+  Log("房子图片路径===={}", std::string_view(scenery.housePic.localPath));
+  load(scenery.housePic, *fangzi,
+       [this](const TextureRef& texture) { fangzi->SetSprite(Tools::CreateSprite(texture, true)); });
+}
+
+// A course speech; `then` hears its length once it has started, 0 when it cannot be played.
+void MainGameBirdge::PlaySpeech(const model::SoundData& sound, std::function<void(float)> then) {
+  audioManager.PlaySpeakerAudio(std::string(sound.localPath), false, {*this, [then](const ClipRef& clip) {
+                                                                        if (then) then(clip ? clip->length() : 0);
+                                                                      }});
 }
 
 bool MainGameBirdge::Inits() {
@@ -168,7 +268,11 @@ bool MainGameBirdge::LoadSkeletons() {
       {Skeleton_jizhang, "action_bhighfive", "jizhang_SkeletonData", {0, 145}},
   };
   for (const Load& load : loads) {
-    SkeletonView& view = ShowLevelSkeleton(*load.view, load.bundle, load.asset, load.at);
+    // The course has neither the transition nor the title, and keeps its bundles with its first question.
+    if (kind->course && (load.view == Skeleton_transition || load.view == Skeleton_bridgetitle)) continue;
+    SkeletonView& view = *load.view;
+    view.SetData(kind->course ? QuestionSkeleton(0, load.bundle, load.asset) : LevelSkeleton(load.bundle, load.asset));
+    view.node().position = load.at;
     if (!view.data()) return false;
     view.hitTarget = false;
   }
@@ -180,13 +284,15 @@ bool MainGameBirdge::LoadSkeletons() {
 }
 
 void MainGameBirdge::PlayMusic() {
-  const QuesContent& content = testDetail().quesContents;
+  const QuesContent& content = kind->course ? testDetail_res->quesContents : testDetail().quesContents;
   if (content.bridgeAudioList.empty()) return;
-  HttpRequest::Instance().GetAudioClip(std::string(content.bridgeAudioList[0].localPath),
-                                       {*bgaudio, [this](const ClipRef& clip) {
-                                          bgaudio->loop = true;
-                                          bgaudio->Play(clip);
-                                        }});
+  const Callback<const ClipRef&> play{*bgaudio, [this](const ClipRef& clip) {
+                                        bgaudio->loop = true;
+                                        bgaudio->Play(clip);
+                                      }};
+  const std::string path(content.bridgeAudioList[0].localPath);
+  if (kind->course) return audioManager.GetAudioClip(path, play);
+  HttpRequest::Instance().GetAudioClip(path, play);
 }
 
 Routine MainGameBirdge::Opening() {
@@ -219,6 +325,24 @@ void MainGameBirdge::OnUpdate() {
 }
 
 Routine MainGameBirdge::GlabalJieDuan() {
+  if (kind->course) {
+    if (glabalindex == 0) {
+      PlaySpeech(testDetail_res->quesContents.subAudio, [this](float seconds) {
+        audioOver = RestartRoutine(
+            [](MainGameBirdge* self, float seconds) -> Routine {
+              co_await Seconds(seconds);
+              self->StartTimu2Sound();
+            }(this, seconds),
+            "audioOver");
+      });
+      co_await NextFrame();
+    } else {
+      co_await Seconds(kCourseAskAgain);
+      StartTimu2Sound();
+    }
+    tip->Arm();
+    co_return;
+  }
   if (glabalindex == 0) {
     letteraudios->PlayAudio(SoundEnum::Bridge_timu1);
     co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::Bridge_timu1));
@@ -236,6 +360,12 @@ void MainGameBirdge::StartTimu2Sound() {
 }
 
 Routine MainGameBirdge::Timu2Sound() {
+  if (kind->course) {
+    co_await Until([this] { return letterReady; });
+    letteraudio->Play();
+    co_await Seconds(letteraudio->clip ? letteraudio->clip->length() : 0);
+    co_return;
+  }
   letteraudios->PlayAudio(kind->askBefore);
   co_await Seconds(LetterAudio::GetAudioPlayTime(kind->askBefore));
   // The stage's letter is asked, never the one before it.
@@ -246,10 +376,16 @@ Routine MainGameBirdge::Timu2Sound() {
   co_await Seconds(LetterAudio::GetAudioPlayTime(kind->askAfter));
 }
 
+void MainGameBirdge::StopSpeech() {
+  StopRoutine("audioOver");
+  audioOver.Stop();
+}
+
 void MainGameBirdge::StopSoundIE() {
   tip->Disarm();
   stopGlabalJieDuan.Stop();
   timu2.Stop();
+  StopSpeech();
   optionRow->SetEnabled(false);
   raycast->SetActive(true);
 }
@@ -274,13 +410,13 @@ Routine MainGameBirdge::InsOptions() {
     LogError("数据异常");
     FillPool();
   }
-  const auto answer = DrawAnswer();
-  if (!answer) co_return QuitWithError("网络数据异常");
+  const auto asked = DrawAnswer();
+  if (!asked) co_return QuitWithError("网络数据异常");
   letterReady = false;
-  HttpRequest::Instance().GetAudioClip(answer->sound, {*letteraudio, [this](const ClipRef& clip) {
-                                                         letteraudio->clip = clip;
-                                                         letterReady = true;
-                                                       }});
+  HttpRequest::Instance().GetAudioClip(asked->sound, {*letteraudio, [this](const ClipRef& clip) {
+                                                        letteraudio->clip = clip;
+                                                        letterReady = true;
+                                                      }});
   const int stage = glabalindex;
   for (int k = 0; k < bridge::kPlanks; ++k) {
     if (k > 0) co_await Seconds(kPlankEvery);
@@ -290,8 +426,8 @@ Routine MainGameBirdge::InsOptions() {
     // The gap as the new plank sees it, before the row moves the plank to its place.
     optionMovePos[k] = made->ToLocal(targetpos[k]->worldPosition());
     if (k == bridge::kRightSlots[stage]) {
-      made->name = OptionBirdge::kRight;
-      ShowQuestionPicture(plank.option, answer->picture);
+      made->name = kind->rightName;
+      ShowQuestionPicture(plank.option, asked->picture);
       plank.optionaudio = letteraudio;
     } else if (const auto wrong = pool.Draw()) {
       ShowQuestionPicture(plank.option, wrong->picture);
@@ -306,16 +442,65 @@ Routine MainGameBirdge::InsOptions() {
   for (Handle<Node> plank : optionlist) tween::Scale(plank, 1, kGrowSeconds);
 }
 
+Routine MainGameBirdge::InsCourseOptions() {
+  QuesContent& content = testDetail().quesContents;
+  answer = ParseInt(content.answer).value_or(0);
+  bridge::ShuffleChoices(content.choiceList, answer);
+  letterReady = false;
+  audioManager.GetAudioClip(std::string(content.subAudio2.localPath), {*letteraudio, [this](const ClipRef& clip) {
+                                                                         letteraudio->clip = clip;
+                                                                         letterReady = true;
+                                                                       }});
+  const int stage = glabalindex;
+  std::array<OptionBirdge*, bridge::kPlanks> planks{};
+  for (int j = 0; j < bridge::kPlanks; ++j) {
+    Node* made = Instantiate(kind->optionTemplate, *optionParent);
+    if (!made) co_return QuitWithError("网络数据异常");
+    planks[j] = made->Get<OptionBirdge>();
+    if (stage > 0) made->scale = {};
+    optionlist.push_back(*made);
+  }
+  co_await NextFrame();
+  for (int j = 0; j < bridge::kPlanks; ++j) {
+    const Handle<Node> plank = optionlist[j];
+    if (!plank) co_return;
+    // The planks of the first stage are hidden while the road scrolls, so the row has not moved them yet.
+    if (stage == 0) optionMovePos[j] = plank->ToLocal(targetpos[j]->worldPosition());
+    const model::ChoiceObj& choice = content.choiceList[j];
+    Log("选项路径======={}", std::string_view(choice.localPath));
+    const Handle<Image> picture = planks[j]->option;
+    const bool right = choice.key == answer;
+    HttpRequest::Instance().GetLocalTexture2D(choice.localPath, choice.size,
+                                              {*plank, [this, plank, picture, right, j](const TextureRef& texture) {
+                                                 picture->SetSprite(Sprite(texture));
+                                                 picture->node().size = texture->size();
+                                                 if (right) plank->name = kind->rightName;
+                                                 isResOption[j] = true;
+                                               }});
+    co_await Until([this, j] { return isResOption[j]; });
+  }
+  co_await Seconds(kGrowWait);
+  for (Handle<Node> plank : optionlist) tween::Scale(plank, 1, kGrowSeconds);
+  co_await Seconds(kGrowSeconds);
+  raycast->SetActive(false);
+}
+
 void MainGameBirdge::ExecuteUIEvent(UIEventCode code, const EventData&) {
   if (code == UIEventCode::BirdgeChoice) StartRoutine(ChoiceAnsw());
 }
 
+void MainGameBirdge::SendAnswer() {
+  const UIEventCode code = main.isSpecialTheme == "4" ? UIEventCode::AnswerOver_2309 : UIEventCode::AnswerOver;
+  DispatchUIEvent(code, AnswerRecord{testDetail().fieldValue, testDetail().fieldName, true});
+}
+
 Routine MainGameBirdge::ChoiceAnsw() {
+  if (kind->course) SendAnswer();
   Soundaudio->Play(answright);
   Skeleton_fish->Play("escape");
   for (Handle<Node> plank : optionlist) {
     if (!plank) continue;
-    if (plank->name == OptionBirdge::kRight) {
+    if (plank->name == kind->rightName) {
       plank->SetActive(false);
     } else {
       tween::Scale(plank, 0, kShrinkSeconds);
@@ -325,13 +510,25 @@ Routine MainGameBirdge::ChoiceAnsw() {
   targetfin[glabalindex]->SetActive(true);
   if (glabalindex == bridge::kStages - 1) co_return co_await DriveHome();
 
-  glabalindex = ++globalletter->trueindex;
+  if (kind->course) {
+    ++glabalindex;
+    ++levelProgress.CurrQuesIndex;
+    GetMainInfo();
+  } else {
+    glabalindex = ++globalletter->trueindex;
+  }
   co_await Seconds(kNextStageWait);
-  if (!kind->levelPool) FillPool();
+  if (kind->course) {
+    StopSpeech();
+    isResOption = {};
+  } else if (!kind->levelPool) {
+    FillPool();
+  }
   optionlist.clear();
   optionParent->DestroyChildren();
   Log("glabalindex{}", glabalindex);
-  raycast->SetActive(false);
+  // The course's planks keep taps away until they have grown.
+  if (!kind->course) raycast->SetActive(false);
   optionRow->SetEnabled(true);
   StartRoutine(InitializationGame());
 }
@@ -345,12 +542,16 @@ Routine MainGameBirdge::InitializationGame() {
   Log("glabalindex========={}", glabalindex);
   stopGlabalJieDuan = StartRoutine(GlabalJieDuan());
   co_await Seconds(kPlanksAfterPrompt);
-  StartRoutine(InsOptions());
+  StartRoutine(kind->course ? InsCourseOptions() : InsOptions());
 }
 
 Routine MainGameBirdge::DriveHome() {
   raycast->SetActive(false);
-  letteraudios->PlayAudio(SoundEnum::Bridge_dahao);
+  if (kind->course) {
+    PlaySpeech(testDetail_res->quesContents.successAudioList[0]);
+  } else {
+    letteraudios->PlayAudio(SoundEnum::Bridge_dahao);
+  }
   Skeleton_qiche->Loop("stopxiao");
   co_await Seconds(kCheerWait);
   Skeleton_qiche->Loop("run");
@@ -361,17 +562,33 @@ Routine MainGameBirdge::DriveHome() {
   bgxiangzi->SetActive(true);
   movebggg->rotation = {};
   Skeleton_paopao->node().SetActive(false);
-  tween::MoveX(Skeleton_qiche->node(), kCarHome * ratio, kCarSeconds);
-  co_await Seconds(kCarLead);
-  co_await tween::MoveX(bgparent, moveX, kHomeSeconds).Ease(Ease::Linear);
+  bridge::HomeTimes times{.car = kCarSeconds, .wait = kCarLead, .road = kHomeSeconds};
+  if (kind->course) {
+    Skeleton_fish->node().SetActive(false);
+    times = bridge::CourseHomeTimes(bgmoveTime);
+  }
+  tween::MoveX(Skeleton_qiche->node(), kCarHome * ratio, times.car);
+  co_await Seconds(times.wait);
+  if (kind->course) Log("移动速度==={}", times.road);
+  co_await tween::MoveX(bgparent, moveX, times.road).Ease(Ease::Linear);
   Skeleton_qiche->Play("stop1");
   StartRoutine(GameEndAnim());
 }
 
 Routine MainGameBirdge::GameEndAnim() {
-  letteraudios->PlayAudio(SoundEnum::Bridge_Seeyou);
-  co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::Bridge_Seeyou));
-  letteraudios->PlayAudio(SoundEnum::Bridge_Highfive);
+  if (kind->course) {
+    const auto& speeches = testDetail_res->quesContents.successAudioList;
+    // A see-you speech that cannot be played counts as over at once, so the high five still comes.
+    std::optional<float> seeYou;
+    PlaySpeech(speeches[1], [&seeYou](float seconds) { seeYou = seconds; });
+    co_await Until([&seeYou] { return seeYou.has_value(); });
+    co_await Seconds(*seeYou);
+    if (speeches.size() > 2) PlaySpeech(speeches[2]);
+  } else {
+    letteraudios->PlayAudio(SoundEnum::Bridge_Seeyou);
+    co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::Bridge_Seeyou));
+    letteraudios->PlayAudio(SoundEnum::Bridge_Highfive);
+  }
   co_await Seconds(kHighFiveWait);
   Skeleton_qiche->node().SetActive(false);
   jizhangmask->SetActive(true);
@@ -379,7 +596,11 @@ Routine MainGameBirdge::GameEndAnim() {
   co_await Skeleton_jizhang->Play("idle");
   GameFinish();
   jizhangmask->SetActive(false);
-  StartRoutine(level_end::ChangeScene());
+  if (kind->course) {
+    LoadScene("EndScene");
+  } else {
+    StartRoutine(level_end::ChangeScene());
+  }
 }
 
 void MainGameBirdge::EndMusic() {
@@ -388,6 +609,11 @@ void MainGameBirdge::EndMusic() {
 }
 
 void MainGameBirdge::GameFinish() {
+  if (kind->course) {
+    if (Node* music = FindNode("bgaudio")) music->Destroy();
+    audioManager.StopAllClips();
+    return;
+  }
   EndMusic();
   globalletter->trueindex = 0;
   globalletter->isglobalendgame = true;
@@ -406,21 +632,38 @@ void MainGameBirdge::OnDestroy() {
   ScreenBase::OnDestroy();
 }
 
+bool OptionBirdge::right() const { return maingame && node().name == maingame->kind->rightName; }
+
 void OptionBirdge::OnCreate() {
   GetMainInfo();
+  maingame = MainGameBirdge::Instance();
+  optionsBirdge->onClick.Connect(*this, [this] { Tapped(); });
+  if (maingame && maingame->kind->course) return;
   StartRoutine([](OptionBirdge* self) -> Routine {
     auto& art = LoadResources::ins();
     co_await Loaded(art.xiang);
     self->plank->SetSprite(art.xiang);
   }(this));
-  maingame = MainGameBirdge::Instance();
-  optionsBirdge->onClick.Connect(*this, [this] { Tapped(); });
+}
+
+void OptionBirdge::OnStart() {
+  if (!maingame || !maingame->kind->course || !maingame->testDetail_res) return;
+  const model::ImageFile& back = maingame->testDetail_res->quesContents.optionBackPic;
+  const Handle<Image> face = plank;
+  HttpRequest::Instance().GetLocalTexture2D(back.localPath, back.size, {*face, [face](const TextureRef& texture) {
+                                                                          face->SetSprite(Sprite(texture));
+                                                                          face->node().size = texture->size();
+                                                                        }});
 }
 
 void OptionBirdge::Tapped() {
   if (!maingame) return;
   maingame->StopSoundIE();
-  if (const auto player = LetterAudio::Instances()) player->StopClipsWithoutBGM();
+  if (maingame->kind->course) {
+    AudioManager::Instance().StopClipsWithoutBGM();
+  } else if (const auto player = LetterAudio::Instances()) {
+    player->StopClipsWithoutBGM();
+  }
   if (right()) return ChoiceAnsw();
   ChoiceFalseAnsw();
 }
@@ -428,6 +671,10 @@ void OptionBirdge::Tapped() {
 void OptionBirdge::ChoiceAnsw() {
   Log("正确");
   targetPos = maingame->optionMovePos;
+  if (maingame->kind->course) {
+    const Vec2 to = targetPos.at(maingame->glabalindex);
+    Log("移动的位置========{}======={},{}", maingame->glabalindex, to.x, to.y);
+  }
   node().BringToFront();
   optionaudio->Play();
   tween::MoveLocal(node(), targetPos.at(maingame->glabalindex), kFlySeconds).OnComplete(*this, [] {
@@ -449,7 +696,7 @@ void OptionBirdge::ChoiceFalseAnsw() {
 
 namespace {
 
-template <class Option>
+template <class Option, bool course = false>
 void BuildPlank(Node& root) {
   Builder(root).Put({.size = kPlankSize});
   auto& face = root.Add<Image>();
@@ -459,6 +706,8 @@ void BuildPlank(Node& root) {
   option.optionsBirdge = root.Add<Button>();
   option.option = Builder(root).Image("option", {.size = {170, 150}});
   option.optionaudio = root.Add<SoundSource>();
+  // The course's plank sounds the same whichever it is; the letter planks say their letters.
+  if (course) option.optionaudio->clip = PackagedClip("letterbridge/tap");
 }
 
 Handle<SkeletonView> View(Builder parent, std::string name, bool hidden = false) {
@@ -478,11 +727,11 @@ Handle<Image> Ground(Builder parent, std::string name, float left, float right) 
 void BuildBridgeScene(Builder scene, const BridgeKind& kind) {
   const auto canvas = scene.Canvas("GameCanvas");
   canvas.node().tag = "Canvas";
-  canvas.Add<LetterAudio>();
-  const bool pinyin = &kind == &kPinyinBridge;
+  if (!kind.course) canvas.Add<LetterAudio>();
   const auto holder = canvas.Child(std::string(kind.gameObject), kFill);
-  MainGameBirdge& game =
-      pinyin ? static_cast<MainGameBirdge&>(holder.Add<PhoneticBirdgeGame>()) : holder.Add<MainGameBirdge>();
+  MainGameBirdge& game = &kind == &kPinyinBridge ? holder.Add<PhoneticBirdgeGame>()
+                         : kind.course           ? holder.Add<MainGameBirdgeCourse>()
+                                                 : holder.Add<MainGameBirdge>();
   game.kind = &kind;
   game.tip = holder.Add<GameTipSound>();
 
@@ -555,6 +804,11 @@ void BuildBridgeScene(Builder scene, const BridgeKind& kind) {
   game.answright = PackagedClip("letterbridge/answright");
   game.answwrong = PackagedClip("letterbridge/answwrong");
 
+  if (kind.course) {
+    game.ReturnBtn = canvas.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
+    if (Node* panel = Instantiate("AlertPanel", canvas)) game.alertPanel = panel->Get<AlertPanel>();
+    return;
+  }
   AddLetterReturnButton(canvas);
   Instantiate("PauseWindow", canvas);
   Instantiate("AlertPanel", canvas);
@@ -564,6 +818,7 @@ void RegisterBridgeTemplates() {
   Registry& registry = Get<Registry>();
   registry.AddTemplate(std::string(kLetterBridge.optionTemplate), BuildPlank<OptionBirdge>);
   registry.AddTemplate(std::string(kPinyinBridge.optionTemplate), BuildPlank<PhoneticBirdgeOption>);
+  registry.AddTemplate(std::string(kCourseBridge.optionTemplate), BuildPlank<OptionBirdgeCourse, true>);
 }
 
 }  // namespace tumbo

@@ -13,6 +13,7 @@
 
 namespace tumbo {
 
+class AlertPanel;
 class GameTipSound;
 class LetterAudio;
 class OptionBirdge;
@@ -23,10 +24,15 @@ struct BridgeKind {
   std::string_view scene, gameObject, optionTemplate;
   // The re-ask around the letter.
   SoundEnum askBefore, askAfter;
-  JsonList<model::SoundData> QuesContent::* sounds;
+  JsonList<model::SoundData> QuesContent::* sounds = nullptr;
   // The pinyin bridge draws every letter from one pool over the level; the letter bridge asks the airship's letters
   // and draws its wrong planks from the whole question in each stage.
   bool levelPool = false;
+  // The name of the right plank.
+  std::string_view rightName = "answ";
+  // The course's bridge: each stage is a question of the play, with its own choices and letter, and the first
+  // question brings the scenery, the music and the speeches. It reports each right tap and ends in the end scene.
+  bool course = false;
 };
 
 inline constexpr BridgeKind kLetterBridge{
@@ -48,6 +54,14 @@ inline constexpr BridgeKind kPinyinBridge{
     .levelPool = true,
 };
 
+inline constexpr BridgeKind kCourseBridge{
+    .scene = "LetterBridgeCourse",
+    .gameObject = "BirdgeGame",
+    .optionTemplate = "LetterBirdge/prefabs/optionsBirdgeCourse",
+    .rightName = "trueanswer",
+    .course = true,
+};
+
 class MainGameBirdge : public SingletonBaseUI<MainGameBirdge> {
  public:
   const BridgeKind* kind = &kLetterBridge;
@@ -63,6 +77,9 @@ class MainGameBirdge : public SingletonBaseUI<MainGameBirdge> {
       Skeleton_fish, Skeleton_paopao, Skeleton_shuicao, Skeleton_jizhang, Skeleton_bridgetitle;
   Handle<GameTipSound> tip;
   Handle<LetterAudio> letteraudios;
+  // The course's own.
+  Handle<Button> ReturnBtn;
+  Handle<AlertPanel> alertPanel;
 
   float ratio = 1;
   int shuicaoY = 575;
@@ -74,6 +91,11 @@ class MainGameBirdge : public SingletonBaseUI<MainGameBirdge> {
   std::array<Vec2, bridge::kStages> optionMovePos{};
   // The stage's letter has reached `letteraudio`.
   bool letterReady = false;
+  // The course: its first question, the answer key of the stage, which planks have their pictures, the scroll time.
+  const TestDetails* testDetail_res = nullptr;
+  int answer = 0;
+  std::array<bool, bridge::kPlanks> isResOption{};
+  int bgmoveTime = 8;
 
   // A plank was tapped: every prompt stops, the row stays where it is, and taps wait for the verdict.
   void StopSoundIE();
@@ -92,7 +114,11 @@ class MainGameBirdge : public SingletonBaseUI<MainGameBirdge> {
  private:
   void AdaptationPhoneAndPad();
   Routine LoadSource();
+  Routine LoadCourseSource();
   bool Inits();
+  bool CourseInits();
+  void LoadCoursePictures();
+  void PlaySpeech(const model::SoundData& sound, std::function<void(float)> then = {});
   bool LoadSkeletons();
   void FillPool();
   void PlayMusic();
@@ -100,6 +126,7 @@ class MainGameBirdge : public SingletonBaseUI<MainGameBirdge> {
   void Arrive();
   Routine GlabalJieDuan();
   Routine InsOptions();
+  Routine InsCourseOptions();
   std::optional<LetterPick> DrawAnswer();
   Routine ChoiceAnsw();
   Routine InitializationGame();
@@ -107,26 +134,27 @@ class MainGameBirdge : public SingletonBaseUI<MainGameBirdge> {
   Routine GameEndAnim();
   void GameFinish();
   void EndMusic();
+  void SendAnswer();
+  void StopSpeech();
 
   GlobalControlLetter* globalletter = nullptr;
-  RoutineHandle stopGlabalJieDuan, timu2;
+  RoutineHandle stopGlabalJieDuan, timu2, audioOver;
 };
 
 // One plank: it knows whether it is the right one by its name.
 class OptionBirdge : public SingletonBaseUI<OptionBirdge> {
  public:
-  static constexpr char kRight[] = "answ";
-
   Handle<Button> optionsBirdge;
   Handle<Image> plank, option;
   Handle<SoundSource> optionaudio;
   Handle<MainGameBirdge> maingame;
   std::array<Vec2, bridge::kStages> targetPos{};
 
-  bool right() const { return node().name == kRight; }
+  bool right() const;
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
 
  private:
   void Tapped();
@@ -136,6 +164,8 @@ class OptionBirdge : public SingletonBaseUI<OptionBirdge> {
 
 class PhoneticBirdgeGame : public MainGameBirdge {};
 class PhoneticBirdgeOption : public OptionBirdge {};
+class MainGameBirdgeCourse : public MainGameBirdge {};
+class OptionBirdgeCourse : public OptionBirdge {};
 
 void BuildBridgeScene(Builder scene, const BridgeKind& kind);
 void RegisterBridgeTemplates();

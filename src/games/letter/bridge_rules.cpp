@@ -1,5 +1,6 @@
 #include "games/letter/bridge_rules.h"
 
+#include "engine/base/strings.h"
 #include "engine/scene/random.h"
 
 namespace tumbo::bridge {
@@ -28,6 +29,34 @@ void PlankPool::Remove(const LetterPick& letter) {
   if (index >= size()) return;
   pictures.erase(pictures.begin() + index);
   sounds.erase(sounds.begin() + index);
+}
+
+void ShuffleChoices(std::vector<model::ChoiceObj>& choices, int answer) {
+  const int count = static_cast<int>(choices.size());
+  for (int i = 0; i < count; ++i) std::swap(choices[i], choices[RandomInt(i, count)]);
+  const auto right = std::ranges::find_if(choices, [answer](const auto& choice) { return choice.key == answer; });
+  if (right - choices.begin() >= kPlanks) std::swap(*right, choices[RandomInt(0, kPlanks)]);
+}
+
+bool CourseIsPlayable(const std::vector<TestDetails>& questions, size_t first) {
+  constexpr size_t kEndingSpeeches = 2;
+  if (questions.size() < first + kStages) return false;
+  if (questions[0].quesContents.successAudioList.size() < kEndingSpeeches) return false;
+  for (size_t stage = first; stage < first + kStages; ++stage) {
+    const QuesContent& content = questions[stage].quesContents;
+    const auto answer = ParseInt(content.answer);
+    const auto& choices = content.choiceList;
+    if (!answer || choices.size() < size_t{kPlanks}) return false;
+    if (std::ranges::none_of(choices, [&](const auto& choice) { return choice.key == *answer; })) return false;
+  }
+  return true;
+}
+
+HomeTimes CourseHomeTimes(int scrollSeconds) {
+  constexpr float kCarLonger = 0.4f;
+  return {.car = static_cast<float>(scrollSeconds / 8) + kCarLonger,
+          .wait = static_cast<float>(scrollSeconds / 8),
+          .road = static_cast<float>(scrollSeconds / 2)};
 }
 
 bool EnoughPlanks(const PlankPool& question, const GlobalControlLetter* hub) {

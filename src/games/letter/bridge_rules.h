@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/file_records.h"
+#include "core/model/game_json_model.h"
 #include "games/letter/letter_draw.h"
 
 namespace tumbo::bridge {
@@ -31,6 +32,21 @@ struct PlankPool {
   // Removes the entry of this letter, found by its picture's local path, or else by its sound.
   void Remove(const LetterPick& letter);
 };
+
+// The course's stage: its choices in a random order, of which the first three show. A right choice that the shuffle
+// put further back takes one of the three places at random, so that the stage can always end.
+void ShuffleChoices(std::vector<model::ChoiceObj>& choices, int answer);
+
+// Whether a course play from question `first` on has its three stages, each with three choices of which one is the
+// answer, and the two speeches of its ending.
+bool CourseIsPlayable(const std::vector<TestDetails>& questions, size_t first);
+
+// The drive home of the course, from the scroll time of its first question: the car's move, the wait after it and the
+// road's move, in whole seconds as the scroll time is divided.
+struct HomeTimes {
+  float car, wait, road;
+};
+HomeTimes CourseHomeTimes(int scrollSeconds);
 
 // Whether a level can fill the three stages: three planks with a sound each, and for a game that takes its letters
 // from the airship, three letters left there with their sounds.

@@ -121,7 +121,7 @@ void RegisterLetterGames() {
   for (const LetterTheme* theme : {&kLetters, &kPinyin}) {
     scenes.Register(std::string(theme->hubScene), BuildAirshipHubScene);
   }
-  for (const BridgeKind* bridge : {&kLetterBridge, &kPinyinBridge}) {
+  for (const BridgeKind* bridge : {&kLetterBridge, &kPinyinBridge, &kCourseBridge}) {
     scenes.Register(std::string(bridge->scene), [bridge](Builder scene) { BuildBridgeScene(scene, *bridge); });
   }
   RegisterBridgeTemplates();

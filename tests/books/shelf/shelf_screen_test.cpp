@@ -5,6 +5,8 @@
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/down_panel.h"
+#include "books/shelf/finger_drag.h"
+#include "books/shelf/older_shelf.h"
 #include "demo/players/hands.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/input/input.h"
@@ -297,7 +299,7 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 6; }, 10));
   EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>2</size></color><color=#A8BEEE><size=90>/13</size></color>");
   EXPECT_EQ(dex->pages(), 3);
-  EXPECT_FALSE(shelf()->node().Find("ShelfArea/Window")->Get<Pointable>()->enabled());
+  EXPECT_FALSE(shelf()->node().Find("ShelfArea/Window")->Get<FingerDrag>()->enabled());
   RunFor(0.5);
   Node& first = dex->grid->child(0);
   EXPECT_TRUE(first.Find("New")->active());
@@ -327,7 +329,7 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   EXPECT_EQ(dex->grid->childCount(), 1);
   EXPECT_FALSE(dex->next->node().active());
   ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
-  EXPECT_TRUE(shelf()->node().Find("ShelfArea/Window")->Get<Pointable>()->enabled());
+  EXPECT_TRUE(shelf()->node().Find("ShelfArea/Window")->Get<FingerDrag>()->enabled());
 
   // A list that fails shows an empty dex.
   server.Inject({.path = "*/queryGuideAndSkinV3"});
@@ -335,6 +337,65 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   RunFor(1);
   EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>0</size></color><color=#A8BEEE><size=90>/0</size></color>");
   EXPECT_EQ(dex->grid->childCount(), 0);
+}
+
+TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {
+  Items books;
+  for (const auto& [id, kind, month] : {std::tuple{12, "1", 202305},
+                                        {30, "2", 202306},
+                                        {7, "1", 202307},
+                                        {5, "2", 202308},
+                                        {40, "3", 202305},
+                                        {41, "1", 202309}}) {
+    books.push_back(Json(Book(id, month)).Set("subType", kind));
+  }
+  Serve(books);
+  Begin({{"versionName", "4"}, {"themeId", "21"}});
+  Add("NetWorkLoad");
+  ASSERT_TRUE(RunUntilScene("BookShelf"));
+  const auto older = [] { return BookShelfPanel::Instance(); };
+  ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt(); }, 10));
+  std::vector<int> ids;
+  for (const Handle<Button>& item : older()->itemButtons) ids.push_back(item->node().Get<BooksItem>()->bookId);
+  EXPECT_THAT(ids, ElementsAre(30, 12, 7, 5));
+  EXPECT_EQ(older()->pages(), 2);
+  RunFor(0.5);
+  EXPECT_TRUE(Exists("Books/4/21/0_bookCover_c12.png"));
+  EXPECT_EQ(older()->itemButtons[0]->node().Get<Image>()->color, kWhite);
+  EXPECT_EQ(older()->next->node().Get<Image>()->color, kWhite);
+  EXPECT_FLOAT_EQ(older()->pre->node().Get<Image>()->color.a, 0.5f);
+  EXPECT_FALSE(main().jsonText.empty());
+
+  // A swipe to the right on the first page does nothing; one to the left slides three books along.
+  const float start = older()->content->position.x;
+  const Vec2 middle = ScreenSize() / 2.f;
+  for (const float dx : {400.f, -400.f}) {
+    Input& input = Get<Input>();
+    input.PointerDown(middle);
+    for (int step = 1; step <= 4; ++step) {
+      input.PointerMove(middle + Vec2{dx * step / 4, 0});
+      RunFrames(1);
+    }
+    input.PointerUp(middle + Vec2{dx, 0});
+    RunFor(0.6);
+  }
+  EXPECT_EQ(older()->curr_page, 2);
+  const Node& first = older()->itemButtons[0]->node();
+  const Node& fourth = older()->itemButtons[3]->node();
+  EXPECT_NEAR(older()->content->position.x, start - (fourth.position.x - first.position.x), 0.01);
+  EXPECT_FLOAT_EQ(older()->next->node().Get<Image>()->color.a, 0.5f);
+  EXPECT_EQ(older()->pre->node().Get<Image>()->color, kWhite);
+
+  // Close asks first, and a child who stays can open a book, which downloads as on the newer shelf.
+  ASSERT_TRUE(Do(demo::Tap(older()->close->node())));
+  ASSERT_TRUE(RunUntil([] { return ExitPanel::Instance()->isShown(); }, 3));
+  ASSERT_TRUE(Do(demo::Tap(ExitPanel::Instance()->cancelBtn->node())));
+  ASSERT_TRUE(RunUntil([] { return !ExitPanel::Instance()->isShown(); }, 3));
+  EXPECT_TRUE(handBacks.empty());
+  ASSERT_TRUE(Do(demo::Tap(older()->itemButtons[3]->node())));
+  ASSERT_TRUE(RunUntil([&] { return Exists("Books/4/21/Book5/5_backImg_p5.png"); }, 10));
+  EXPECT_EQ(main().bookID, "5");
+  EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, older()->itemButtons[3]->node().Get<BooksItem>()->index + 1);
 }
 
 }  // namespace

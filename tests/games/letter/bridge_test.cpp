@@ -7,6 +7,7 @@
 #include "games/letter/bridge_game.h"
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/media_fixtures.h"
+#include "ui/alert_panel.h"
 #include "ui/letter_audio.h"
 #include "ui/pause_window.h"
 
@@ -126,7 +127,7 @@ class BridgeTest : public LetterTest {
 
   Node& RightPlank(const Handle<MainGameBirdge>& game) {
     for (const auto& plank : game->optionlist) {
-      if (plank->name == OptionBirdge::kRight) return *plank;
+      if (plank->Get<OptionBirdge>()->right()) return *plank;
     }
     throw std::runtime_error("no right plank");
   }
@@ -150,7 +151,7 @@ TEST_F(BridgeTest, TheRightPlanksStandMiddleRightLeftAndAskTheAirshipsUndrawnLet
     std::set<std::string> shown;
     for (int slot = 0; slot < bridge::kPlanks; ++slot) {
       Node& plank = *game->optionlist[slot];
-      EXPECT_EQ(plank.name == OptionBirdge::kRight, slot == bridge::kRightSlots[stage]);
+      EXPECT_EQ(plank.Get<OptionBirdge>()->right(), slot == bridge::kRightSlots[stage]);
       const auto [picture, sound] = Letter(plank);
       EXPECT_EQ(picture, sound);
       shown.insert(picture);
@@ -302,6 +303,137 @@ TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsEndsInTheErrorDialogBeforeAPlankIsMa
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
   for (const auto& game : demo::Visible<MainGameBirdge>()) EXPECT_THAT(game->optionlist, IsEmpty());
+}
+
+TEST(CourseBridgeRules, TheDriveHomeTakesItsTimesFromTheScrollTimeInWholeSeconds) {
+  const struct {
+    int scroll;
+    float car, wait, road;
+  } cases[] = {{8, 1.4f, 1, 4}, {5, 0.4f, 0, 2}, {17, 2.4f, 2, 8}};
+  for (const auto& c : cases) {
+    const bridge::HomeTimes times = bridge::CourseHomeTimes(c.scroll);
+    EXPECT_FLOAT_EQ(times.car, c.car) << c.scroll;
+    EXPECT_FLOAT_EQ(times.wait, c.wait) << c.scroll;
+    EXPECT_FLOAT_EQ(times.road, c.road) << c.scroll;
+  }
+}
+
+using CourseBridgeShuffle = EngineTest;
+
+TEST_F(CourseBridgeShuffle, TheRightChoiceAlwaysShowsAmongTheFirstThree) {
+  std::set<int> placesOfTheRight;
+  for (int round = 0; round < 60; ++round) {
+    std::vector<model::ChoiceObj> choices(5);
+    for (int key = 1; key <= 5; ++key) choices[key - 1].key = key;
+    bridge::ShuffleChoices(choices, 5);
+    std::set<int> keys;
+    for (const auto& choice : choices) keys.insert(choice.key);
+    ASSERT_THAT(keys, ElementsAre(1, 2, 3, 4, 5));
+    const auto right = std::ranges::find_if(choices, [](const auto& choice) { return choice.key == 5; });
+    placesOfTheRight.insert(static_cast<int>(right - choices.begin()));
+  }
+  EXPECT_THAT(placesOfTheRight, ElementsAre(0, 1, 2));
+}
+
+TEST(CourseBridgeRules, APlayNeedsThreeQuestionsWithTheirAnswerAmongThreeChoicesAndTwoEndingSpeeches) {
+  const auto question = [](int choices, std::string answer) {
+    TestDetails made;
+    for (int key = 1; key <= choices; ++key) {
+      model::ChoiceObj choice;
+      choice.key = key;
+      made.quesContents.choiceList.push_back(choice);
+    }
+    made.quesContents.answer = std::move(answer);
+    return made;
+  };
+  const auto play = [&](int speeches, std::vector<TestDetails> questions) {
+    questions[0].quesContents.successAudioList.resize(speeches);
+    return questions;
+  };
+  const struct {
+    std::vector<TestDetails> questions;
+    size_t first;
+    bool playable;
+  } cases[] = {
+      {play(2, {question(3, "1"), question(3, "2"), question(3, "3")}), 0, true},
+      {play(3, {question(3, "1"), question(4, "4"), question(3, "3"), question(3, "1")}), 1, true},
+      {play(2, {question(3, "1"), question(3, "2")}), 0, false},
+      {play(2, {question(3, "1"), question(3, "2"), question(3, "3")}), 1, false},
+      {play(2, {question(3, "1"), question(2, "2"), question(3, "3")}), 0, false},
+      {play(2, {question(3, "1"), question(3, "4"), question(3, "3")}), 0, false},
+      {play(2, {question(3, "1"), question(3, ""), question(3, "3")}), 0, false},
+      {play(1, {question(3, "1"), question(3, "2"), question(3, "3")}), 0, false},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(bridge::CourseIsPlayable(cases[i].questions, cases[i].first), cases[i].playable) << i;
+  }
+}
+
+class CourseBridgeTest : public BridgeTest {
+ protected:
+  Handle<MainGameBirdge> OpenCourse() {
+    Get<Scenes>().onLoaded.Connect(owner, [this](const std::string& opened) {
+      if (opened == kCourseBridge.scene) ++loads;
+    });
+    StartLesson("flow-bridge");
+    if (!RunUntilScene(kCourseBridge.scene, 60)) throw std::runtime_error("no course bridge");
+    RunFrames();
+    return demo::Visible<MainGameBirdge>().front();
+  }
+
+  int loads = 0;
+};
+
+TEST_F(CourseBridgeTest, EachRightPlankReportsItsQuestionAndTheThirdDrivesHomeToTheEndScene) {
+  const auto game = OpenCourse();
+  EXPECT_NE(dynamic_cast<MainGameBirdgeCourse*>(game.get()), nullptr);
+  EXPECT_EQ(game->bgmoveTime, 8);
+  EXPECT_NEAR(Time([game] { return game->optionAndtarget->active(); }), 0.5 + 8, 0.1);
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, stage + 1);
+    AwaitPlanks(game, stage);
+    int rights = 0;
+    for (const auto& plank : game->optionlist) rights += plank->Get<OptionBirdge>()->right();
+    EXPECT_EQ(rights, 1);
+    for (const auto& plank : game->optionlist) {
+      if (plank->Get<OptionBirdge>()->right()) continue;
+      Tap(*plank);
+      ASSERT_TRUE(RunUntil([game] { return !game->raycast->active(); }, 3));
+      break;
+    }
+    EXPECT_THAT(Sent(UIEventCode::AnswerOver_2309), SizeIs(stage));
+    Tap(RightPlank(game));
+    ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
+    EXPECT_THAT(LessonTest::Records(UIEventCode::AnswerOver_2309),
+                ElementsAreArray(std::vector<bool>(stage + 1, true)));
+  }
+  EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, 3);
+  ASSERT_TRUE(RunUntil([game] { return game->endjia->active(); }, 5));
+  EXPECT_NEAR(Time([game] { return game->bgparent->position.x <= game->moveX; }), 1 + 4, 0.1);
+  ASSERT_TRUE(RunUntilScene("EndScene", 30));
+  EXPECT_EQ(loads, 1);
+  EXPECT_THAT(Sent(UIEventCode::AnswerOver), IsEmpty());
+  ASSERT_TRUE(RunUntil([this] { return server.Count("/studyV3/savePracticeRecord") > 0; }, 30));
+  EXPECT_EQ(server.Last("/studyV3/savePracticeRecord").Field("obtainStar"), "3");
+  EXPECT_EQ(server.Count(kRecord), 0u);
+}
+
+TEST_F(CourseBridgeTest, TheReturnButtonAsksWhetherToQuit) {
+  const auto game = OpenCourse();
+  RunFor(1);
+  Tap(game->ReturnBtn->node());
+  EXPECT_THAT(Sent(UIEventCode::QuitShowAni), SizeIs(1));
+  ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }, 3));
+}
+
+TEST_F(CourseBridgeTest, AQuestionWithoutItsAnswerAmongTheChoicesEndsInTheErrorDialog) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene" && main().testDetails.size() > 1) main().testDetails[1].quesContents.answer = "9";
+  });
+  OpenCourse();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
 }
 
 }  // namespace
