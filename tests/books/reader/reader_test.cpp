@@ -64,6 +64,21 @@ TEST_F(PictureReader, AFlowBookLeftAloneReadsItselfRecordsTheStudyAndChainsTheNe
   EXPECT_EQ(main().paramApp.at("isSpecialTheme"), "4");
 }
 
+TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsToIt) {
+  StartLesson("book-flow3");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+  RunFor(1);
+  EXPECT_EQ(server.Last("/studyV3/saveTaskRecord").body,
+            R"({"version":4,"taskId":33,"basicId":12,"courseId":7400,"themeId":21,"bookId":302,"monthInfo":202409})");
+  const auto end = NewPictureEnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return end->nextLesson->nextBgMask->active(); }, 10));
+  EXPECT_EQ(end->nextLesson->textType->text, "阅读");
+  EXPECT_EQ(end->nextLesson->image1->color, Color::Hex(0xff8c82));
+  ASSERT_TRUE(RunUntilHandBack(6));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"nextLession"}])");
+}
+
 TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));
@@ -75,6 +90,26 @@ TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
   // The count-down stopped with the press.
   RunFor(4);
   EXPECT_EQ(main().gameType, "0");
+}
+
+TEST_F(PictureReader, BackOnTheLoadingOverlayLeavesAFlowBookOnlyWhileItLoads) {
+  StartLesson(kBook);
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_FALSE(reader().loadSucc);
+  const auto back = [&] { reader().loading->Find("Back")->Get<Button>()->onClick.Emit(); };
+  back();
+  ASSERT_TRUE(RunUntilHandBack(5));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"bookExit"}])");
+  RunFor(1);
+  EXPECT_GE(server.Events("nums_loading_exit_2309").size(), 1u);
+}
+
+TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {
+  ASSERT_TRUE(Open());
+  reader().loading->Find("Back")->Get<Button>()->onClick.Emit();
+  RunFor(2);
+  EXPECT_TRUE(handBacks.empty());
+  EXPECT_EQ(scene(), "NewPictureBook");
 }
 
 TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {
