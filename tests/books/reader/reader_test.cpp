@@ -79,6 +79,26 @@ TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsT
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"nextLession"}])");
 }
 
+TEST_F(PictureReader, ABookOutsideTheFlowsIsRecordedAndReturnsToTheShelfBySelf) {
+  StartLesson("book-one-page", {{"gameType", ""}});
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().loadSucc; }, 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 60));
+  RunFor(0.5);
+  const auto record = server.Last("/commonGame/tertiaryRecordV2");
+  EXPECT_EQ(record.Field("version"), "4");
+  EXPECT_EQ(record.Field("themeId"), "21");
+  EXPECT_EQ(record.Field("gameId"), "303");
+  EXPECT_EQ(record.Field("monthInfo"), "202409");
+  const auto end = NewPictureEnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return end->btns->active(); }, 10));
+  EXPECT_TRUE(end->collectBtn->node().active());
+  EXPECT_FALSE(end->stage->returnBtn->node().active());
+  RunFor(5.9);
+  EXPECT_EQ(scene(), "NewPictureBook");
+  ASSERT_TRUE(RunUntilScene("NewBookShelf", 1));
+}
+
 TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));
