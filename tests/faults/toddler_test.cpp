@@ -1,3 +1,5 @@
+#include <map>
+
 #include "demo/players/hands.h"
 #include "engine/input/input.h"
 #include "engine/input/pointable.h"
@@ -114,7 +116,7 @@ class Toddler : public FaultTest {
                                                             "LetterAirshipMain",   "PhoneticAirshipGame",
                                                             "LetterBridgeMain",    "PhoneticBridgeGame"};
   // Scenes that play several questions of a course in a row, each reported as it is answered.
-  static inline const std::set<std::string> kPlays = {"LetterBridgeCourse"};
+  static inline const std::set<std::string> kPlays = {"LetterBridgeCourse", "ChinesecharacterChoice"};
   // A theme's map, from which the child may open any level it has reached.
   // One a line, so that families add theirs without touching each other's.
   // clang-format off
