@@ -161,6 +161,12 @@ def build(out):
                        "studyInfo": {"obtainStar": 3}, "practiceInfo": {"obtainStar": 2}}}})
     out.lesson("book-one-page", "A one-page book opened from the shelf, which it returns to", card("hatching_chick"),
                message=message(chick, gameType="1"), books=books)
+    # A book of the things to make and play with, which a promotion page opens; its last page leads to the shop.
+    out.lesson("book-periphery", "A periphery book opened from a promotion page, which hands back by itself",
+               card("shopping_bags"), message=message(chick, gameType="", versionName="7", themeId="135",
+                                                      InSpecialThemeType="31", severType="0",
+                                                      versionMonthList="7_202409"),
+               books={"7_135": [chick]})
     out.lesson("error-book-bundle", "Error dialog: a hot spot's animation is damaged, and the book is fetched anew",
                card("broken_heart"), message=message(broken),
                books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], broken]})

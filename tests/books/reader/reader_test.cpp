@@ -3,6 +3,7 @@
 #include "books/reader/new_picture_manager.h"
 #include "books/reader/picture_end.h"
 #include "demo/players/hands.h"
+#include "engine/input/pointable.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
@@ -97,6 +98,18 @@ TEST_F(PictureReader, ABookOutsideTheFlowsIsRecordedAndReturnsToTheShelfBySelf) 
   RunFor(5.9);
   EXPECT_EQ(scene(), "NewPictureBook");
   ASSERT_TRUE(RunUntilScene("NewBookShelf", 1));
+}
+
+TEST_F(PictureReader, APeripheryBookFromAPromotionPageRecordsNothingAndHandsBackByItself) {
+  StartLesson("book-periphery");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().loadSucc && Built(0); }, 30));
+  EXPECT_TRUE(main().isPeripheryBook);
+  // The last page is the shop's door.
+  EXPECT_TRUE(reader().pages.back()->Find("BG0")->Get<Pointable>());
+  ASSERT_TRUE(RunUntilHandBack(60));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"exit"}])");
+  EXPECT_EQ(server.Count("*/tertiaryRecordV2") + server.Count("*/queryNextCourseDetails"), 0u);
 }
 
 TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
