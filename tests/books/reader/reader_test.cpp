@@ -112,6 +112,36 @@ TEST_F(PictureReader, APeripheryBookFromAPromotionPageRecordsNothingAndHandsBack
   EXPECT_EQ(server.Count("*/tertiaryRecordV2") + server.Count("*/queryNextCourseDetails"), 0u);
 }
 
+TEST_F(PictureReader, EachHotSpotKeepsItsOwnHintAndAutoplayFlagBehindOneOfTwoAnimations) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([&] { return On(1); }, 40));
+  RunFor(1.2);
+  // The duck holds two animations and has no hint; the fish's shows; the butterfly plays by itself, so its hint goes.
+  const NewPageControl& page = *reader().pages.at(1)->Get<NewPageControl>();
+  EXPECT_THAT(page.fingers, testing::ElementsAre(testing::Key(1), testing::Key(2)));
+  EXPECT_TRUE(page.fingers.at(1)->node().active());
+  EXPECT_FALSE(page.fingers.at(2)->node().active());
+  EXPECT_EQ(HotSpot(1, 2)->Get<SkeletonView>()->Current().name(), "float");
+}
+
+TEST_F(PictureReader, AHotSpotWithoutItsClipPlaysOnceSilentlyAndComesToRest) {
+  StartLesson("book-flow3");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().loadSucc && Built(0); }, 30));
+  for (int page = 1; page <= 4; ++page) {
+    reader().Next(false);
+    ASSERT_TRUE(RunUntil([&] { return On(page); }, 10)) << page;
+  }
+  RunFor(1);
+  const auto sun = HotSpot(4, 0);
+  ASSERT_TRUE(Do(demo::Tap(sun)));
+  EXPECT_FALSE(reader().audioSource->isPlaying());
+  EXPECT_EQ(sun->Get<SkeletonView>()->Current().name(), "spin");
+  RunFor(7);
+  EXPECT_FALSE(reader().audioSource->isPlaying());
+  EXPECT_NE(sun->Get<SkeletonView>()->Current().name(), "spin");
+}
+
 TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));
@@ -183,6 +213,9 @@ TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {
   ASSERT_TRUE(Do(demo::Tap(reader().showHotEffect->close->node())));
   EXPECT_FALSE(reader().showIsOpen);
   EXPECT_FALSE(reader().showHotEffect->node().active());
+  // Three taps in a day are one daily report.
+  RunFor(1);
+  EXPECT_EQ(server.Events("nums_hot_click_2309").size(), 1u);
 }
 
 }  // namespace
