@@ -5,7 +5,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/builder.h"
 #include "games/cnword/cnword_list.h"
+#include "games/cnword/course_choice.h"
 #include "games/cnword/word_choice.h"
+#include "ui/alert_panel.h"
 #include "ui/hand_back.h"
 
 namespace tumbo {
@@ -41,6 +43,15 @@ void BuildWordGameScene(Builder scene) {
   Instantiate("WordPauseWindow", dialogs);
 }
 
+void BuildCourseChoiceScene(Builder scene) {
+  const auto canvas = scene.Canvas("GameCanvasGame");
+  canvas.node().tag = "Canvas";
+  const auto root = canvas.Child("ChinesecharacterChoice", kFill);
+  auto& game = root.Add<ChinesecharacterChoice>();
+  BuildThreeTileBoard(root, game);
+  game.alertPanel = Instantiate("AlertPanel", canvas)->Get<AlertPanel>();
+}
+
 }  // namespace
 
 void WordgameManager::OnCreate() {
@@ -65,10 +76,12 @@ void RegisterCnwordGames() {
   Registry& registry = Get<Registry>();
   registry.AddTemplate("WordGame/Wordoption", [](Node& root) { BuildWordOption(root); });
   registry.AddTemplate("WordGame/WordoptionV2", [](Node& root) { BuildWordOption(root); });
+  registry.AddTemplate("WordGame/WordoptionCourse", [](Node& root) { BuildWordOption(root); });
   Scenes& scenes = Get<Scenes>();
   scenes.Register("CNWordList", BuildWordListScene);
   scenes.Register(std::string(cnword::kFirstPark.scene), BuildWordGameScene<MainGameWord1>);
   scenes.Register(std::string(cnword::kRevampedPark.scene), BuildWordGameScene<MainGameWordV2>);
+  scenes.Register("ChinesecharacterChoice", BuildCourseChoiceScene);
 }
 
 }  // namespace tumbo
