@@ -18,6 +18,7 @@
 #include "games/paint/paint_scene.h"
 #include "games/phone/phone_scene.h"
 #include "games/record/record_games.h"
+#include "games/thinking/thinking_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
 #include "util/demos/demos.h"
@@ -44,6 +45,7 @@ void RegisterEverything() {
   RegisterPictureBooks();
   RegisterLetterGames();
   RegisterChineseCharacterGames();
+  RegisterThinkingGames();
   RegisterCnwordGames();
   // Only a developer's run that asks for one of them has the demos.
   if (IsUtilityDemoScene(host::settings().demo.scene)) RegisterUtilityDemos();
