@@ -113,8 +113,9 @@ class Toddler : public FaultTest {
   static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
                                                         "LoadReturnBtn", "back",         "returnBtn"};
   static inline const std::set<std::string> kLevelChains = {
-      "LetterBiscuitsMain1", "PhoneticGame",      "LetterAirshipMain", "PhoneticAirshipGame",    "LetterBridgeMain",
-      "PhoneticBridgeGame",  "PenaltykickChoice", "PenaltykickMain",   "PhoneticPenaltykickGame"};
+      "LetterBiscuitsMain1",     "PhoneticGame",       "LetterAirshipMain",  "PhoneticAirshipGame",
+      "LetterBridgeMain",        "PhoneticBridgeGame", "PenaltykickChoice",  "PenaltykickMain",
+      "PhoneticPenaltykickGame", "LetterBalloonMain",  "PhoneticBalloomGmae"};
   // Scenes that play several questions of a course in a row, each reported as it is answered.
   static inline const std::set<std::string> kPlays = {"LetterBridgeCourse", "ChinesecharacterChoice"};
   // A theme's map, from which the child may open any level it has reached.
