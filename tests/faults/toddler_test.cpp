@@ -135,6 +135,8 @@ class Toddler : public FaultTest {
   // clang-format on
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
   static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
+  // A book's reader counts its question by the book's place on the shelf's list, not by the lesson's order.
+  static inline const std::set<std::string> kReaders = {"NewPictureBook", "PictureBook"};
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
@@ -154,7 +156,7 @@ class Toddler : public FaultTest {
       // scenes: a second stage, the airship after the companion choice.
       const bool again = (opened == "NewRecordGameVLK" || kLevelChains.contains(opened)) &&
                          LevelProgress::Instance().CurrQuesIndex == number;
-      if (isGame && !again && !fromMap && !kDrawnLevels.contains(opened))
+      if (isGame && !again && !fromMap && !kDrawnLevels.contains(opened) && !kReaders.contains(opened))
         EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       if (!loading) fromMap = kMaps.contains(opened);
       questionsMet += isGame;

@@ -590,10 +590,10 @@ void LogicFourGameController::YourOkButtonHandle() {
   GameOverJudge();
 }
 
-// The computer moves at once.
+// The computer's best placement for score and connection, at once.
 void LogicFourGameController::AIButtonHandle() {
-  opponent.Turn(boardItemState, aiDifficulty, RandomInt(0, 3),
-                [this](int cell, int rotation) { return HandleItemByAI(cell, rotation); });
+  opponent.MaxScoreAndConnect(boardItemState,
+                              [this](int cell, int rotation) { return HandleItemByAI(cell, rotation); });
 }
 
 void LogicFourGameController::MyOkButtonHandleLogic() {

@@ -35,9 +35,9 @@ class LogicFourGameTest : public ModuleTest {
     return RunUntil([] { return LogicFourTurns::Instance().isMeHandleOne; }, 5);
   }
 
-  // The first lesson, with level 5 (a skin's level) all but full: its last two cells end the game, and the child has
+  // The first lesson, with a level (5 is a skin's) all but full: its last two cells end the game, and the child has
   // a run of four beside them, or not.
-  void AddNearlyFullLevel(const std::string& name, bool childRun) {
+  void AddNearlyFullLevel(const std::string& name, bool childRun, int level = 5) {
     Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
     Json::Array levels = lesson["modules"]["14"].items();
     Json::Array cells;
@@ -45,9 +45,10 @@ class LogicFourGameTest : public ModuleTest {
       const bool run = childRun && cell >= 74 && cell <= 77;
       cells.push_back(Json::Object{{"key", cell}, {"piece", cell >= 78 ? "0" : run ? "2" : "3"}});
     }
-    Json content = levels[5]["quesContent"];
+    Json content = levels[level]["quesContent"];
     content.Set("pieceList", Json(std::move(cells)));
-    levels[5].Set("quesContent", std::move(content));
+    content.Set("chessOrder", "1");
+    levels[level].Set("quesContent", std::move(content));
     Json modules = lesson["modules"];
     modules.Set("14", Json(std::move(levels)));
     lesson.Set("modules", std::move(modules));
@@ -208,6 +209,29 @@ TEST_F(LogicFourGameTest, EqualScoresCheerTheChildOnAndRecordNoSkin) {
   EXPECT_EQ(EndAnimation(), "guli");
   ASSERT_TRUE(RunUntilScene("LoadScene", 15));
   EXPECT_EQ(server.Count("*/commonGame/guideSkinRecord"), 0u);
+}
+
+TEST_F(LogicFourGameTest, WinningTheFirstLevelOfAPageSetsOffTheFireworksOnce) {
+  AddNearlyFullLevel("logicfour-page-won", true, 20);
+  ASSERT_TRUE(OpenMap("20", "21", "logicfour-page-won"));
+  // The last icon of the second page; the guide's icon counts first.
+  LogicFourListManager::Instance()->Click(10);
+  ASSERT_TRUE(RunUntilScene("LogicFourGame", 30));
+  ASSERT_EQ(LevelProgress::Instance().CurrQuesIndex, 21);
+  ASSERT_TRUE(RunUntil([] { return LogicFourTurns::Instance().isMeHandleOne; }, 5));
+  LayLastPiece();
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  const auto map = [] { return LogicFourListManager::Instance(); };
+  ASSERT_TRUE(RunUntil([&] { return map() && map()->yanhua->Current().name() == "animation"; }, 20));
+  const std::string fired = Prefs().GetString("yanhua");
+  EXPECT_THAT(fired, testing::StartsWith("Yanhua_10001_6_14_"));
+  EXPECT_THAT(fired, testing::EndsWith("_21"));
+
+  LoadScene("LogicFourList");
+  ASSERT_TRUE(RunUntil([&] { return map() && map()->storyEnd; }, 20));
+  RunFor(1);
+  EXPECT_NE(map()->yanhua->Current().name(), "animation");
+  EXPECT_EQ(Prefs().GetString("yanhua"), fired);
 }
 
 }  // namespace
