@@ -239,6 +239,7 @@ Routine MainGameBallom::ResBallomSkin() {
     if (pool.size() <= balloons::kRefillAt) {
       LogError("数据异常");
       pool = QuestionPool();
+      Log("ballomanisskin.Count ==={}", pool.skins.size());
     }
     asked = pool.Draw();
   } else if (auto named = TakeNamedLetter(*globalletter)) {
