@@ -10,8 +10,7 @@
 #include "games/blindbox/blind_box_scene.h"
 #include "games/challenge/challenge_game.h"
 #include "games/choice/choice_games.h"
-#include "games/cnchar/park/park_scene.h"
-#include "games/cnchar/test/character_test_scene.h"
+#include "games/cnchar/cnchar_games.h"
 #include "games/cnword/word_game_scene.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
@@ -45,10 +44,9 @@ void RegisterEverything() {
   RegisterBookShelf();
   RegisterPictureBooks();
   RegisterLetterGames();
+  RegisterChineseCharacterGames();
   RegisterThinkingGames();
-  RegisterCharacterTests();
   RegisterCnwordGames();
-  RegisterCharacterPark();
   // Only a developer's run that asks for one of them has the demos.
   if (IsUtilityDemoScene(host::settings().demo.scene)) RegisterUtilityDemos();
 }
