@@ -4,6 +4,7 @@
 #include "demo/players/players.h"
 #include "engine/ui/button.h"
 #include "games/cnword/cnword_list.h"
+#include "games/cnword/trophy_gallery.h"
 #include "games/cnword/word_choice.h"
 
 namespace tumbo::demo {
@@ -43,6 +44,7 @@ Routine PlayWordChoice(Turn turn) {
 // The levels that the child has played in this run.
 struct PlayedLevels {
   std::set<int> levels;
+  bool sawTrophies = false;
 };
 
 // Plays each open level once, and then goes home.
@@ -59,13 +61,34 @@ Routine PickLevel(Turn) {
     co_await Tap(list->LevelButton[level]->node());
     co_return;
   }
+  if (!Get<PlayedLevels>().sawTrophies) {
+    Get<PlayedLevels>().sawTrophies = true;
+    co_await Tap(list->AchievementButton->node());
+    co_return;
+  }
   co_await Tap(list->ReturnButton->node());
+}
+
+// Leafs through every page of past trophies, one back, and returns to the list.
+Routine LookAtTrophies(Turn) {
+  const auto gallery = co_await See<CNWordCupMain>("the trophy gallery");
+  co_await RealSeconds(1);
+  Snapshot("the trophies");
+  while (gallery->RightButton->node().active()) {
+    co_await Tap(gallery->RightButton->node());
+    co_await RealSeconds(0.6f);
+  }
+  Snapshot("the last page");
+  if (gallery->LeftButton->node().active()) co_await Tap(gallery->LeftButton->node());
+  co_await RealSeconds(0.6f);
+  co_await Tap(gallery->ReturnButton->node());
 }
 
 }  // namespace
 
 void AddCnwordPlayers(Players& players) {
   players.push_back({"CNWordList", PickLevel});
+  players.push_back({"CNWordCup", LookAtTrophies});
   for (const auto& park : {cnword::kFirstPark, cnword::kRevampedPark}) {
     players.push_back({park.scene, PlayWordChoice});
   }

@@ -5,7 +5,7 @@ import zlib
 from kit import scenery
 from kit.mascot import mascot
 from kit.output import bundle, package
-from kit.palette import CORAL, CREAM, GRAY, GREEN, ORANGE, TEAL, WHITE, WOOD, YELLOW, lighter
+from kit.palette import CORAL, CREAM, GRAY, GREEN, ORANGE, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
@@ -135,8 +135,25 @@ def trophy(cup):
     return picture.box(70, 240, 160, 40, 14, WOOD).star(150, 120, 60, WHITE)
 
 
+# The park's past months, each with the trophy the child took home.
+HISTORY = [(2023, 10, 0), (2023, 11, 1), (2023, 12, 2), (2024, 1, 0), (2024, 2, 2), (2024, 3, 1), (2024, 4, 2),
+           (2024, 5, 0), (2024, 6, 1)]
+
+
+def past_trophy(year, month, cup):
+    picture = Picture(260, 300).paste(trophy(cup), 130, 130, 0.8)
+    return picture.text(f"{year}年{month}月", 130, 270, 36, darker(ORANGE))
+
+
+def gallery_frame():
+    picture = panel(2000, 1180, lighter(CREAM, 0.3), ORANGE, 80)
+    return picture.box(140, 640, 1720, 20, 10, lighter(ORANGE, 0.5))
+
+
 def theme_reply(park, theme, index, cover, stage=1):
     picture = park.file(f"cartoon_{theme}.png", lambda: cartoon(cover, index + 1))
+    history = [park.file(f"history_{year}_{month}.png", lambda y=year, m=month, c=cup: past_trophy(y, m, c))
+               for year, month, cup in HISTORY]
     return {
         "id": theme,
         "content": {"cartoon": {**picture, "size": str(picture["size"]), "Key": LEVEL_KEY},
@@ -146,6 +163,9 @@ def theme_reply(park, theme, index, cover, stage=1):
         "copyright": "图画与声音：图莫游戏",
         "background.json": [{**park.file("list_bg_202409.png", lambda: scenery.meadow(3000, 1400)), "month": "202409"}],
         "trophy.json": [park.file(f"trophy{cup}.png", lambda cup=cup: trophy(cup)) for cup in range(4)],
+        "trophyAll": [{**each, "size": str(each["size"])} for each in history],
+        "trophyBackground1.json": park.file("gallery_frame.png", gallery_frame),
+        "trophyBackground2.json": park.file("gallery_bg.png", lambda: scenery.room(3400, 1900)),
     }
 
 

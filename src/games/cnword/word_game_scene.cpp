@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/builder.h"
 #include "games/cnword/cnword_list.h"
+#include "games/cnword/trophy_gallery.h"
 #include "games/cnword/word_choice.h"
 #include "ui/hand_back.h"
 
@@ -67,6 +68,7 @@ void RegisterCnwordGames() {
   registry.AddTemplate("WordGame/WordoptionV2", [](Node& root) { BuildWordOption(root); });
   Scenes& scenes = Get<Scenes>();
   scenes.Register("CNWordList", BuildWordListScene);
+  scenes.Register("CNWordCup", BuildTrophyGalleryScene);
   scenes.Register(std::string(cnword::kFirstPark.scene), BuildWordGameScene<MainGameWord1>);
   scenes.Register(std::string(cnword::kRevampedPark.scene), BuildWordGameScene<MainGameWordV2>);
 }
