@@ -7,6 +7,7 @@
 #include "games/cnword/cnword_list.h"
 #include "games/cnword/trophy_gallery.h"
 #include "games/cnword/word_choice.h"
+#include "games/cnword/word_multi.h"
 #include "ui/hand_back.h"
 
 namespace tumbo {
@@ -37,6 +38,8 @@ template <class Game>
 void BuildWordGameScene(Builder scene) {
   auto& manager = scene.Child("WordgameManager").Add<WordgameManager>();
   manager.GameCanvasGame1 = BuildChoiceCanvas<Game>(scene);
+  manager.GameCanvasGame2 =
+      BuildMultiCanvas(scene, std::is_same_v<Game, MainGameWordV2> ? cnword::kRevampedPark : cnword::kFirstPark);
   const auto dialogs = scene.Canvas("Dialogs", overlay::kDialog);
   Instantiate("EndPanel", dialogs);
   Instantiate("WordPauseWindow", dialogs);
@@ -66,6 +69,8 @@ void RegisterCnwordGames() {
   Registry& registry = Get<Registry>();
   registry.AddTemplate("WordGame/Wordoption", [](Node& root) { BuildWordOption(root); });
   registry.AddTemplate("WordGame/WordoptionV2", [](Node& root) { BuildWordOption(root); });
+  registry.AddTemplate("WordGame/Wordoptionmulti", [](Node& root) { BuildWordOptionMulti(root); });
+  registry.AddTemplate("WordGame/WordoptionmultiV2", [](Node& root) { BuildWordOptionMulti(root); });
   Scenes& scenes = Get<Scenes>();
   scenes.Register("CNWordList", BuildWordListScene);
   scenes.Register("CNWordCup", BuildTrophyGalleryScene);
