@@ -1,7 +1,10 @@
 #include "host/launcher.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/ui/builder.h"
 #include "host/pacer.h"
 
@@ -10,6 +13,7 @@ namespace {
 
 constexpr Color kPaper = Color::Hex(0xfff3d6), kInk = Color::Hex(0x6b4226), kOrange = Color::Hex(0xff9a3c);
 constexpr Vec2 kDesign{2340, 1080}, kTile{340, 360};
+constexpr float kSpacing = 36;
 
 Sprite RoundedCard() {
   constexpr int kRadius = 40, kSide = 2 * kRadius + 2;
@@ -34,13 +38,34 @@ Handle<Button> BuildTile(Builder shelf, const demo::Lesson& lesson, const Sprite
   tile.Image("Picture", {.anchor = Anchor::Top, .at = {0, -18}, .size = {300, 200}},
              {.sprite = PictureOf(lesson), .mode = ImageMode::Fit});
   tile.Text("Name", {.anchor = Anchor::Bottom, .at = {0, 92}, .size = {316, 44}},
-            {.text = lesson.name, .size = 34, .color = kInk, .wraps = false, .shrinksToFit = true});
+            {.text = TitleOf(lesson), .size = 36, .color = kInk, .wraps = false, .shrinksToFit = true});
   tile.Text("Description", {.anchor = Anchor::Bottom, .at = {0, 12}, .size = {304, 80}},
             {.text = lesson.description, .size = 24, .color = kInk.WithAlpha(0.75f), .shrinksToFit = true});
   return tile;
 }
 
 }  // namespace
+
+std::string TitleOf(const demo::Lesson& lesson) {
+  return !lesson.title.empty() ? lesson.title : !lesson.description.empty() ? lesson.description : lesson.name;
+}
+
+std::string HandBackLine(std::string_view handBack) {
+  const auto results = Json::Parse(handBack);
+  if (!results || !results->isArray()) return std::string(handBack);
+  std::vector<std::string> parts;
+  for (const Json& result : results->items()) {
+    const std::string info = result["info"].text();
+    if (result.Has("starNum")) {
+      parts.push_back(fmt::format("{}颗星，答对{}%", result["starNum"].text(), result["accuracy"].text()));
+    } else if (info == "exit") {
+      parts.push_back("中途退出");
+    } else if (!info.empty()) {
+      parts.push_back(info);
+    }
+  }
+  return parts.empty() ? "玩完了" : fmt::format("{}", fmt::join(parts, "；"));
+}
 
 std::optional<std::string> Launcher::Pick(const std::string& news) {
   Engine engine(
@@ -49,14 +74,15 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
   std::optional<std::string> picked;
 
   auto canvas = Builder(SceneRoot()).Canvas("Launcher");
-  canvas->referenceResolution = kDesign;
+  canvas->referenceResolution = Vec2(ScreenSize().x * kDesign.y / ScreenSize().y, kDesign.y);
   canvas.Image("Paper", kFill, {.color = kPaper});
   auto list = canvas.ScrollView("Lessons", {.anchor = Anchor::Fill, .at = {0, -30}, .size = {0, -220}});
   auto& shelf = list->content->Add<Grid>();
   shelf.cell = kTile;
-  shelf.spacing = {36, 36};
-  shelf.padding = Insets::All(36);
-  list->content->size.x = kDesign.x;
+  shelf.spacing = Vec2(kSpacing);
+  shelf.padding = Insets::All(kSpacing);
+  // A turn of the wheel by one notch moves one row.
+  list->unitsPerNotch = kTile.y + kSpacing;
   list->content->position.y = scrolled;
   list->content->Add<SizeFitter>(false, true);
   const Sprite card = RoundedCard();
@@ -64,12 +90,23 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
     BuildTile(*list->content, lesson, card)->onClick.Connect(*list, [&] { picked = lesson.name; });
   }
   canvas.Image("Title", {.anchor = Anchor::TopEdge, .size = {0, 140}}, {.color = kOrange})
-      .Text("Text", kFill, {.text = "Tumbo Games  选一课，一起玩吧！", .size = 72, .color = kWhite});
+      .Text("Text", kFill,
+            {.text = "Tumbo Games  选一课，一起玩吧！",
+             .size = 72,
+             .color = kWhite,
+             .wraps = false,
+             .shrinksToFit = true});
   canvas.Image("News", {.anchor = Anchor::BottomEdge, .size = {0, 80}}, {.color = kInk})
       .Text("Text", {.anchor = Anchor::Fill, .size = {-60, -8}},
             {.text = news, .size = 34, .color = kPaper, .shrinksToFit = true});
 
   for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame()) {
+    // The tiles reflow to the window's shape: the screen takes the window's size, and the rows its width.
+    if (const Vec2 room = settings.window->Room(); room.x > 0 && room.y > 0 && room != ScreenSize()) {
+      engine.SetScreenSize(room);
+    }
+    canvas->referenceResolution = Vec2(ScreenSize().x * kDesign.y / ScreenSize().y, kDesign.y);
+    list->content->size.x = canvas->referenceResolution->x;
     engine.Get<Renderer>().RestWhileStill();
     engine.Step();
   }

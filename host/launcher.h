@@ -6,6 +6,11 @@
 
 namespace tumbo::desktop {
 
+// What the launcher calls a lesson.
+std::string TitleOf(const demo::Lesson& lesson);
+// The hand-back in a few words, for a person: stars and accuracy, or how the lesson was left.
+std::string HandBackLine(std::string_view handBack);
+
 class Launcher {
  public:
   Launcher(std::vector<demo::Lesson> lessons, Settings settings)

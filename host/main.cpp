@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "demo/server/module_settings.h"
+#include "demo/server/tokens.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "host/device_camera.h"
@@ -27,7 +28,7 @@ class Host {
 
   ExitStatus Run() {
     if (options.list) {
-      for (const auto& lesson : demo::Lesson::All()) fmt::print("{}\t{}\n", lesson.name, lesson.description);
+      for (const auto& lesson : demo::Lesson::Entries()) fmt::print("{}\t{}\n", lesson.name, lesson.description);
       return kDone;
     }
     if (!options.lesson.empty() && !demo::Lesson::Find(options.lesson)) {
@@ -96,20 +97,40 @@ class Host {
     return server ? server->StartMessage(lesson) : demo::Lesson::Find(lesson)->StartMessage();
   }
 
+  // A lesson gets its start message. A demo scene's entry gets none: its settings name the scene, point every
+  // endpoint of the demo at the service, and hold the tokens that the service issued for the entry.
+  Result<std::string> PlayEntry(const std::string& name) {
+    const auto entry = demo::Lesson::Find(name);
+    if (!entry || entry->scene.empty()) return Play(StartMessage(name), settings, options);
+    Settings demoRun = settings;
+    const std::string url = server ? server->Url() : options.server;
+    demoRun.demo = {.scene = entry->scene,
+                    .token = server ? server->Token(name) : demo::BearerToken(name, 0),
+                    .refreshToken = demo::RenewalToken(name),
+                    .courseApi = url + "/api/v2.0",
+                    .testCourseApi = url + "/api/v2.0",
+                    .tokenHost = url,
+                    .testDataHost = url,
+                    .contentHost = url};
+    return Play("", demoRun, options);
+  }
+
   ExitStatus RunOnce() {
-    const auto played = Play(message ? *message : StartMessage(options.lesson), settings, options);
+    const auto played = message ? Play(*message, settings, options) : PlayEntry(options.lesson);
     if (!options.shots.empty()) fmt::print(stderr, "tumbo: the screenshots are in {}\n", options.shots.string());
     return played ? kDone : Complain(kFailed, played.failure().reason);
   }
 
   ExitStatus RunLauncher() {
     ExitStatus status = kDone;
-    Launcher launcher(demo::Lesson::All(), settings);
-    std::string news = "Pick a lesson. Drag or use the wheel to see more.";
+    Launcher launcher(demo::Lesson::Entries(), settings);
+    std::string news = "选一课吧。拖一拖或者转动滚轮，可以看到更多。";
     while (const auto lesson = launcher.Pick(news)) {
-      const auto played = Play(StartMessage(*lesson), settings, options);
+      const auto played = PlayEntry(*lesson);
       if (!played) status = Complain(kFailed, played.failure().reason);
-      news = *lesson + ": " + (played ? *played : played.failure().reason);
+      const auto found = demo::Lesson::Find(*lesson);
+      news = fmt::format("{}：{}", found ? TitleOf(*found) : *lesson,
+                         played ? HandBackLine(*played) : played.failure().reason);
     }
     return status;
   }

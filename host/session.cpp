@@ -1,12 +1,29 @@
 #include "host/session.h"
 
+#include <set>
+
+#include "demo/players/hands.h"
 #include "engine/audio/microphone.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "host/console.h"
 #include "host/pacer.h"
 #include "host/stats.h"
 
 namespace tumbo::desktop {
 namespace {
+
+// Esc is the desktop's back gesture: it presses the screen's own way out, which asks before it leaves.
+Result<> PressWayOut(demo::Driver& driver) {
+  static const std::set<std::string, std::less<>> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
+                                                              "LoadReturnBtn", "back",         "returnBtn"};
+  for (const Handle<Button>& button : demo::Visible<Button>()) {
+    if (kWaysOut.contains(button->node().name) && demo::CanTouch(button->node())) {
+      return driver.Do(demo::Tap(button->node()));
+    }
+  }
+  return {};
+}
 
 Result<> Drive(Module& module, const std::function<bool()>& step, const Options& options, NetworkKind& network) {
   demo::Driver driver(module, step, options.shots);
@@ -19,7 +36,10 @@ Result<> Drive(Module& module, const std::function<bool()>& step, const Options&
   if (options.autoplay || options.headless) return driver.RunToHandBack();
 
   // A person may take all the time in the world, and plays on past a fault.
-  while (!module.finished() && step()) continue;
+  while (!module.finished() && step()) {
+    if (!Get<Input>().KeyWentDown(Key::Escape)) continue;
+    if (const auto pressed = PressWayOut(driver); !pressed) fmt::print(stderr, "tumbo: {}\n", pressed.failure().reason);
+  }
   const auto& faults = module.engine().faults();
   return faults.empty() ? Result<>() : Failure{"an exception escaped: " + faults.front()};
 }
@@ -46,7 +66,9 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
           .networkKind = [&network] { return network; },
           .openUrl = [](const std::string& url) { fmt::print(stderr, "tumbo: opened {}\n", url); },
       });
-  module->Send("Main", "messageFromApp", startMessage);
+  // A demo scene needs no start message, and Escape takes it back to the launcher.
+  const bool demoRun = startMessage.empty();
+  if (!demoRun) module->Send("Main", "messageFromApp", startMessage);
 
   Pacer pacer;
   Stats stats;
@@ -56,6 +78,7 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
       pacer.WaitForNextFrame();
     }
     options.stats ? stats.Step(*module) : module->Step();
+    if (demoRun && module->engine().Get<Input>().KeyWentDown(Key::Escape)) return false;
     return !window || !IsClosed(*window);
   };
   const auto outcome = Drive(*module, step, options, network);

@@ -65,7 +65,7 @@ Result<> Driver::Do(Routine routine, double patience) {
 }
 
 Result<> Driver::RunToHandBack() {
-  return RunUntil([] { return false; }, kPatience);
+  return RunUntil([] { return Get<Script>().done; }, kPatience);
 }
 
 Result<> Driver::RunUntil(const std::function<bool()>& done, double patience) {

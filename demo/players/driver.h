@@ -25,6 +25,7 @@ class Driver : public Object {
   // These run frames until they are done or the module has handed back. They fail when an exception escapes or the game
   // stops answering, naming the scene and what was waited for.
   Result<> Do(Routine routine, double patience = kPatience);
+  // Also ends when the children of a run that hands nothing back are done.
   Result<> RunToHandBack();
 
   Result<> SaveScreenshot(const std::filesystem::path& file);

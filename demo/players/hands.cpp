@@ -107,4 +107,6 @@ Routine Stroke(std::vector<Vec2> points, float rest) {
 
 void Snapshot(std::string_view label) { Get<Script>().onSnapshot.Emit(label); }
 
+void Finish() { Get<Script>().done = true; }
+
 }  // namespace tumbo::demo

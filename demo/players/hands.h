@@ -54,9 +54,14 @@ Routine Stroke(std::vector<Vec2> points, float rest = 0.1f);
 // Asks for a picture of this moment, in a run that takes pictures.
 void Snapshot(std::string_view label);
 
+// Ends a run that hands nothing back, once its child has seen it all.
+void Finish();
+
 // What the hands tell their driver.
 struct Script {
   std::string waitingFor;
+  // A run that hands nothing back, such as a demo scene's, is over once its child is done.
+  bool done = false;
   Signal<> onTouch;  // Just before each.
   Signal<std::string_view> onSnapshot;
 };

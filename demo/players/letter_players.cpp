@@ -1,8 +1,11 @@
 #include "core/theme_state.h"
 #include "demo/players/players.h"
+#include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/airship_hub.h"
 #include "games/letter/biscuit_game.h"
+#include "games/letter/bridge_game.h"
 #include "games/letter/letter_theme.h"
 #include "games/letter/song_game.h"
 #include "ui/alert_panel.h"
@@ -116,9 +119,51 @@ Routine PlayAirshipHub(Turn) {
   co_await WaitFor("the landing", [hub] { return !hub || hub->personland->active(); });
   co_await RealSeconds(4);
   Snapshot("landed");
+  // The game after the airship opens by itself.
+  const int game = static_cast<int>(GlobalControlLetter::Instance().airtogame);
+  if (Get<Scenes>().Has(CurrentLetterTheme().gamesAfterHub.at(game))) co_return;
   co_await Tap("GameCanvas/UIControl/ReturnBtn");
   co_await WaitFor("the pause window", [] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); });
   co_await Tap(PauseWindow::Instance()->confirmBtn->node());
+}
+
+// Taps the plank that the voice names once the planks have grown. A child who errs taps a wrong plank first in each
+// stage, and waits for it to shake and go.
+Routine PlayBridge(Turn turn) {
+  const auto game = co_await See<MainGameBirdge>("the bridge");
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    co_await WaitFor("the planks", [game, stage] {
+      if (!game) return true;
+      if (game->glabalindex != stage || !game->raycast || !game->optionAndtarget->active()) return false;
+      if (game->raycast->active()) return false;
+      if (game->optionlist.size() != bridge::kPlanks) return false;
+      return std::ranges::all_of(game->optionlist, [](const Handle<Node>& plank) {
+        return plank && plank->scale.x >= 1 && !tween::IsTweening(plank);
+      });
+    });
+    if (!game) co_return;
+    co_await RealSeconds(kLooking);
+    Snapshot("planks");
+    if (!turn.right) {
+      for (const Handle<Node>& plank : game->optionlist) {
+        if (plank->Get<OptionBirdge>()->right()) continue;
+        co_await Tap(plank);
+        co_await WaitFor("the wrong plank to go", [game] { return !game || !game->raycast->active(); });
+        break;
+      }
+    }
+    if (!game) co_return;
+    const auto right = std::ranges::find_if(
+        game->optionlist, [](const Handle<Node>& plank) { return plank->Get<OptionBirdge>()->right(); });
+    co_await Tap(*right);
+    co_await WaitFor("the plank in its gap", [game, stage] { return !game || game->targetfin[stage]->active(); });
+  }
+  co_await WaitFor("the drive home", [game] { return !game || game->endjia->active(); });
+  co_await RealSeconds(3);
+  Snapshot("drive home");
+  co_await WaitFor("the high five", [game] { return !game || game->jizhangmask->active(); });
+  co_await RealSeconds(kLooking);
+  Snapshot("high five");
 }
 
 }  // namespace
@@ -130,6 +175,9 @@ void AddLetterPlayers(Players& players) {
   players.push_back({kPinyin.gameScene, PlayLevel});
   players.push_back({kLetters.hubScene, PlayAirshipHub});
   players.push_back({kPinyin.hubScene, PlayAirshipHub});
+  players.push_back({kLetterBridge.scene, PlayBridge});
+  players.push_back({kPinyinBridge.scene, PlayBridge});
+  players.push_back({kCourseBridge.scene, PlayBridge});
 }
 
 }  // namespace tumbo::demo

@@ -38,8 +38,12 @@ void AddPhonePlayers(Players& players);
 void AddLogicFourPlayers(Players& players);
 void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
+void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
+void AddChallengePlayers(Players& players);
+void AddCharacterTestPlayers(Players& players);
 void AddCnwordPlayers(Players& players);
+void AddUtilityDemoPlayers(Players& players);
 
 inline Players AllPlayers() {
   Players players;
@@ -56,8 +60,12 @@ inline Players AllPlayers() {
   AddLogicFourPlayers(players);
   AddBlindBoxPlayers(players);
   AddShelfPlayers(players);
+  AddBookPlayers(players);
   AddLetterPlayers(players);
+  AddChallengePlayers(players);
+  AddCharacterTestPlayers(players);
   AddCnwordPlayers(players);
+  AddUtilityDemoPlayers(players);
   return players;
 }
 

@@ -1,16 +1,38 @@
+#include "books/shelf/older_shelf.h"
 #include "books/shelf/shelf_screen.h"
 #include "demo/players/players.h"
+#include "ui/exit_panel.h"
 
 namespace tumbo::demo {
 namespace {
 
 constexpr float kSwipe = 400;
 
+// Opens the dex, looks at a read card and the next one, turns a page and closes it again.
+Routine PlayDex(Handle<Node> button, Handle<BookDexPanel> dex) {
+  co_await Tap(button);
+  co_await WaitFor("the cards", [&] { return dex->grid->childCount() > 0; });
+  co_await Seconds(0.5f);
+  Snapshot("dex");
+  if (!dex->openCards().empty()) {
+    co_await Tap(dex->grid->Find(fmt::format("DexItem{}", dex->openCards().front())));
+    co_await Seconds(0.3f);
+    Snapshot("card");
+    if (dex->showPanel->right->node().active()) co_await Tap(dex->showPanel->right->node());
+    co_await Tap(dex->showPanel->close->node());
+  }
+  if (dex->next->node().active()) co_await Tap(dex->next->node());
+  co_await Tap(dex->close->node());
+}
+
 // A child looks at the shelf, picks the last edition and year, swipes up to the next page, and leaves.
 Routine PlayShelf(Turn) {
   const auto shelf = co_await See<NewBookShelfManager>("the shelf");
   co_await WaitFor("the books", [&] { return shelf->isBuilt(); });
   Snapshot("shelf");
+  // The dex button comes a moment after the books.
+  co_await Seconds(0.2f);
+  if (shelf->bookDex->node().active()) co_await PlayDex(shelf->bookDex->node(), shelf->bookDexPanel);
   const auto select = shelf->versionSelect;
   if (select->options().size() > 1) {
     co_await Tap(select->node());
@@ -37,8 +59,36 @@ Routine PlayShelf(Turn) {
   co_await Tap(shelf->close->node());
 }
 
+// A child looks at the older shelf, swipes to the next page and back, looks into the dex, and leaves.
+Routine PlayOlderShelf(Turn) {
+  const auto shelf = co_await See<BookShelfPanel>("the older shelf");
+  co_await WaitFor("the books", [&] { return shelf->isBuilt(); });
+  co_await Seconds(0.3f);
+  Snapshot("older");
+  if (shelf->pages() > 1) {
+    co_await DragBy(shelf->scrollRect, {-kSwipe, 0});
+    co_await WaitFor("the row to slide", [&] { return !shelf->raycastStatus; });
+    Snapshot("next");
+    co_await Tap(shelf->pre->node());
+    co_await WaitFor("the row to slide back", [&] { return !shelf->raycastStatus; });
+  }
+  if (shelf->bookDex->node().active()) {
+    co_await Tap(shelf->bookDex->node());
+    co_await Seconds(0.5f);
+    Snapshot("dex");
+    co_await Tap(shelf->bookDexPanel->close->node());
+  }
+  co_await Tap(shelf->close->node());
+  co_await WaitFor("the question", [] { return ExitPanel::Instance() && ExitPanel::Instance()->isShown(); });
+  Snapshot("leave");
+  co_await Tap(ExitPanel::Instance()->confirmBtn->node());
+}
+
 }  // namespace
 
-void AddShelfPlayers(Players& players) { players.push_back({"NewBookShelf", PlayShelf}); }
+void AddShelfPlayers(Players& players) {
+  players.push_back({"NewBookShelf", PlayShelf});
+  players.push_back({"BookShelf", PlayOlderShelf});
+}
 
 }  // namespace tumbo::demo

@@ -69,9 +69,11 @@ std::optional<Lesson> Catalogue::Find(const std::string& name) {
   if (!document) return std::nullopt;
   const std::string tile = TextOf(At(*document, "/tile"));
   return Lesson{.name = name,
+                .title = TextOf(At(*document, "/title")),
                 .description = TextOf(At(*document, "/description")),
                 .tile = tile.empty() ? std::filesystem::path() : contentFolder / tile,
-                .message = MembersOf(At(*document, "/message"))};
+                .message = MembersOf(At(*document, "/message")),
+                .scene = TextOf(At(*document, "/scene"))};
 }
 
 std::string Catalogue::NameOfCourse(std::string_view courseId) {

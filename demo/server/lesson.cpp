@@ -61,11 +61,18 @@ constexpr std::pair<std::string_view, std::string_view> kDefaultMessage[] = {
 std::filesystem::path GeneratedContent() { return TUMBO_DEMO_CONTENT; }
 
 std::vector<Lesson> Lesson::All(const std::filesystem::path& contentFolder) {
+  auto lessons = Entries(contentFolder);
+  std::erase_if(lessons, [](const Lesson& lesson) { return !lesson.scene.empty(); });
+  return lessons;
+}
+
+std::vector<Lesson> Lesson::Entries(const std::filesystem::path& contentFolder) {
   Catalogue catalogue(contentFolder);
   std::vector<Lesson> lessons;
   for (const std::string& name : catalogue.Names()) {
     if (auto lesson = catalogue.Find(name)) lessons.push_back(std::move(*lesson));
   }
+  std::ranges::stable_partition(lessons, [](const Lesson& lesson) { return lesson.scene.empty(); });
   return lessons;
 }
 

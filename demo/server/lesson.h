@@ -1,13 +1,16 @@
 // The demo lessons. Each is a file `lessons/<name>.json` in the content folder, with these members, all optional:
 //
-//   description  one line for the launcher
+//   title        what the launcher calls it
+//   description  one line on what it shows
 //   tile         its picture, relative to the content folder
 //   message      the start message's keys that differ from the defaults, among them a `courseId` of its own
 //   config       members of the configuration reply that differ, such as "everyLevelDownloadFixed": "0";
 //                "fails": true answers that query with 500
-//   modules      by game type, the question records as the API sends them
+//   modules      by game type, the question records as the API sends them; "raceSettings" holds the one record
+//                that the challenge race and its list share
 //   data         further members of the question list's reply, such as "posterCover" or "isUpdate"
 //   routes       by path pattern, a whole reply that replaces the built-in one
+//   scene        in place of `message`: the entry opens this demo scene of the utility layer, and hands nothing back
 //
 // In whatever is sent, "{host}" becomes the server's address. The API nests JSON in strings: `quesContent`, and any
 // member written as "<name>.json", is given as plain JSON here and sent as text.
@@ -25,13 +28,18 @@ std::filesystem::path GeneratedContent();
 
 struct Lesson {
   std::string name;
+  std::string title;
   std::string description;
   std::filesystem::path tile;
   // The start message's keys that differ from the defaults.
   Fields message;
+  // Set for the entries that open a demo scene instead.
+  std::string scene;
 
-  // By name. A file that is not a lesson throws.
+  // The lessons by name, without the demo scenes' entries. A file that is not a lesson throws.
   static std::vector<Lesson> All(const std::filesystem::path& contentFolder = GeneratedContent());
+  // The lessons, and after them the demo scenes' entries.
+  static std::vector<Lesson> Entries(const std::filesystem::path& contentFolder = GeneratedContent());
   static std::optional<Lesson> Find(std::string_view name,
                                     const std::filesystem::path& contentFolder = GeneratedContent());
 

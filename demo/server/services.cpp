@@ -10,6 +10,8 @@ namespace tumbo::demo {
 namespace {
 
 constexpr std::string_view kFilesBase = "/files/";
+// A picture host of old, whose addresses name the file below the content folder's "img".
+constexpr std::string_view kPicturesBase = "/img/";
 
 Reply NotFound() { return Reply::Error(404, "not found"); }
 
@@ -32,7 +34,10 @@ bool Services::Admits(const Request& request) const {
 
 Reply Services::Answer(const Request& request) {
   if (request.path.starts_with(kApiBase)) return WithHost(CallApi(request));
-  if (request.method != "POST") return request.path.starts_with(kFilesBase) ? ServeFile(request) : NotFound();
+  if (request.method != "POST") {
+    const bool served = request.path.starts_with(kFilesBase) || request.path.starts_with(kPicturesBase);
+    return served ? ServeFile(request) : NotFound();
+  }
   if (request.path == "/oauth/token") return RenewToken(request);
   if (request.path == "/api/v1.0/lms/behavior/record") return Envelope(nullptr);
   if (request.Matches(kLogPutPath)) return AcceptLogPut(request, options.logKeyId, options.logKeySecret, logItems);
@@ -82,7 +87,8 @@ Reply Services::RenewToken(const Request& request) const {
 
 Reply Services::ServeFile(const Request& request) const {
   if (HasForgedSignature(request, options.cdnPrivateKey)) return Reply::Error(403, "wrong signature");
-  const std::string name = request.path.substr(kFilesBase.size());
+  const bool picture = request.path.starts_with(kPicturesBase);
+  const std::string name = request.path.substr(picture ? 1 : kFilesBase.size());
   auto bytes = files.contains(name) ? files.at(name) : ReadInside(options.contentFolder / "files", name);
   if (!bytes) return NotFound();
   return {.body = std::move(*bytes), .contentType = ContentTypeOf(name)};

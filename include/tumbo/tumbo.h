@@ -51,6 +51,16 @@ struct TestStart {
   std::map<std::string, std::string> values;  // By key of the start message.
 };
 
+// The utility layer's demo scenes, which only a developer's host opens. Everything is empty unless it is set.
+struct UtilityDemo {
+  // Names the demo scene to open in place of waiting for a start message. Any other value leaves the demos out.
+  std::string scene;
+  // A test account's credentials: the access token with its "Bearer " prefix, and the token that renews it.
+  std::string token, refreshToken;
+  // A scheme and a host each. The course APIs are given with their version path, such as "https://api/api/v2.0".
+  std::string courseApi, testCourseApi, tokenHost, testDataHost, contentHost;
+};
+
 struct ScreenPixels {
   int width = 2340;
   int height = 1080;
@@ -69,6 +79,7 @@ struct Settings {
   // The content host whose addresses are signed, and its key.
   std::string cdnOrigin, cdnPrivateKey;
   CloudLogAccount cloudLog;
+  UtilityDemo demo;
 
   Platform platform = Platform::Android;
   std::filesystem::path dataFolder;      // Writable, and kept between runs.

@@ -2,11 +2,16 @@
 
 #include "app/loading_view.h"
 #include "app/start_scene.h"
+#include "books/reader/picture_books.h"
 #include "books/shelf/shelf.h"
+#include "core/host.h"
 #include "download/loaders.h"
 #include "games/arithmetic/arithmetic_scene.h"
 #include "games/blindbox/blind_box_scene.h"
+#include "games/challenge/challenge_game.h"
 #include "games/choice/choice_games.h"
+#include "games/cnchar/park/park_scene.h"
+#include "games/cnchar/test/character_test_scene.h"
 #include "games/cnword/word_game_scene.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
@@ -16,6 +21,7 @@
 #include "games/record/record_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
+#include "util/demos/demos.h"
 
 namespace tumbo {
 
@@ -34,9 +40,15 @@ void RegisterEverything() {
   RegisterPhoneGames();
   RegisterLogicFour();
   RegisterBlindBox();
+  RegisterChallenge();
   RegisterBookShelf();
+  RegisterPictureBooks();
   RegisterLetterGames();
+  RegisterCharacterTests();
   RegisterCnwordGames();
+  RegisterCharacterPark();
+  // Only a developer's run that asks for one of them has the demos.
+  if (IsUtilityDemoScene(host::settings().demo.scene)) RegisterUtilityDemos();
 }
 
 }  // namespace tumbo

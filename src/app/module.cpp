@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/video/camera_feed.h"
 #include "tumbo/tumbo.h"
+#include "util/demos/demos.h"
 
 namespace tumbo {
 namespace {
@@ -62,6 +63,8 @@ Module::Module(Settings settings, Callbacks callbacks) : run(std::make_unique<En
   // Scenes open at the end of a frame, and the host may address Main in the very next one.
   LoadScene(kStartScene);
   Step();
+  // A demo run needs Main, the audio manager and reporting as much as a lesson does, but no start message.
+  if (IsUtilityDemoScene(Get<Settings>().demo.scene)) OpenUtilityDemo();
 }
 
 Module::~Module() = default;

@@ -15,9 +15,10 @@ constexpr float kGrownScale = 3, kGrowSeconds = 0.5f;
 constexpr float kLostStarsGoAt = 2.4f, kTakeOffAt = 2.45f, kBoxOpensAt = 2.75f;
 constexpr float kFlightSeconds = 0.6f, kShrinkSeconds = 0.4f;
 
-// A swoop over the top and down the right side, in fractions of the screen. The box is the last point.
-constexpr Vec2 kWaypoints[] = {{0.6f, 0.68f},  {0.68f, 0.76f}, {0.77f, 0.76f},
-                               {0.84f, 0.68f}, {0.88f, 0.55f}, {0.9f, 0.4f}};
+// A swoop over the top and down the left side, in fractions of the screen. The box is the last point. It stands in
+// the bottom left corner, which games leave to scenery: their buttons, such as a microphone, sit on the right.
+constexpr Vec2 kWaypoints[] = {{0.4f, 0.76f},  {0.32f, 0.82f}, {0.23f, 0.82f},
+                               {0.16f, 0.72f}, {0.12f, 0.58f}, {0.1f, 0.42f}};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ Handle<StarReward> StarReward::Build(Builder parent) {
   const auto layer = root.Blocker("StarMask", kFillHidden, palette::kGlow);
   root->starMask = layer;
   root->box =
-      layer.Image("Box", {.anchor = Anchor::BottomRight, .at = {-330, 260}, .size = {440, 400}, .pivot = Vec2(0.5f)},
+      layer.Image("Box", {.anchor = Anchor::BottomLeft, .at = {300, 230}, .size = {380, 345}, .pivot = Vec2(0.5f)},
                   {.mode = ImageMode::Fit});
   Tools::RectAndPositionAdapt(root->box->node());
   for (int i = 0; i < kStars; ++i) {

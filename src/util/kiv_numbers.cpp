@@ -44,6 +44,8 @@ void IntervalHandle(float intervalTime, const std::function<void()>& action) {
   timeSecond = intervalTime;
 }
 
+void RestartInterval() { tumbo::Get<Countdown>().timeSecond = 0; }
+
 std::string GetNumberStrFromString(std::string str) {
   std::erase_if(str, [](char c) { return c < '0' || c > '9'; });
   return str;

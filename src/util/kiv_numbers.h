@@ -25,6 +25,8 @@ std::string HourMinuteSecond();
 
 // Call it once a frame: it runs `action` at once, then every `intervalTime` seconds. All callers share one countdown.
 void IntervalHandle(float intervalTime, const std::function<void()>& action);
+// As for a new instance of the layer: the next call runs its action at once.
+void RestartInterval();
 
 // "a1b2-3" gives "123", and 123. No digits, or too many, give 0.
 std::string GetNumberStrFromString(std::string str);

@@ -110,20 +110,42 @@ class Toddler : public FaultTest {
   // Each screen names its way out as its designers did.
   static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
                                                         "LoadReturnBtn", "back",         "returnBtn"};
-  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame", "LetterAirshipMain",
-                                                            "PhoneticAirshipGame"};
+  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame",
+                                                            "LetterAirshipMain",   "PhoneticAirshipGame",
+                                                            "LetterBridgeMain",    "PhoneticBridgeGame"};
+  // Scenes that play several questions of a course in a row, each reported as it is answered.
+  static inline const std::set<std::string> kPlays = {"LetterBridgeCourse"};
   // A theme's map, from which the child may open any level it has reached.
-  static inline const std::set<std::string> kMaps = {"GameLevelListNew", "PhoneticLevelList", "LogicFourList",
-                                                     "NewBookShelf",     "BookShelf",         "CNWordList"};
+  // One a line, so that families add theirs without touching each other's.
+  // clang-format off
+  static inline const std::set<std::string> kMaps = {
+      "GameLevelListNew",
+      "PhoneticLevelList",
+      "LogicFourList",
+      "NewBookShelf",
+      "BookShelf",
+      "CNWordList",
+      "ChineseCharacterSelectLevel",
+      "ChineseCharacterAchievement_2409",
+      "BigChallengeFiveList",
+  };
+  // clang-format on
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
   static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
-    Get<Scenes>().onLoaded.Connect(owner, [this, orderly, number = 0,
-                                           left = std::string()](const auto& opened) mutable {
+    Get<Scenes>().onLoaded.Connect(owner, [this, orderly, number = 0, left = std::string(),
+                                           leftScene = std::string()](const auto& opened) mutable {
       const bool loading = opened == "LoadScene", isGame = !loading && opened != "EndScene" && !kMaps.contains(opened);
-      const auto due = std::min<ptrdiff_t>(std::ranges::count(orderly, left), 1), reports = std::ssize(answered);
+      // A play is due the reports of every question of its game type that an orderly play gave.
+      const auto gameType = left.substr(left.find(' ') + 1);
+      const auto due = kPlays.contains(leftScene)
+                           ? std::ranges::count_if(
+                                 orderly, [&](const std::string& question) { return question.ends_with(gameType); })
+                           : std::min<ptrdiff_t>(std::ranges::count(orderly, left), 1);
+      const auto reports = std::ssize(std::set(answered.begin(), answered.end()));
+      EXPECT_EQ(reports, std::ssize(answered)) << "a question was reported twice in " << leftScene;
       EXPECT_TRUE(reports == due || (loading && reports < due)) << "question " << left << " was reported " << reports;
       // The read-aloud game's "again" button opens the same question anew, and a theme level goes on in further
       // scenes: a second stage, the airship after the companion choice.
@@ -135,6 +157,7 @@ class Toddler : public FaultTest {
       questionsMet += isGame;
       number = isGame ? LevelProgress::Instance().CurrQuesIndex : 0;
       left = isGame ? QuestionInPlay() : "";
+      leftScene = opened;
       answered.clear();
     });
   }
@@ -159,7 +182,8 @@ TEST_P(Toddler, BreaksNothingAndCanStillLeave) {
       for (const auto& target : demo::Visible<Pointable>()) names += " " + target->node().name;
       return names;
     }();
-    EXPECT_LE(answered.size(), 1u) << "question " << QuestionInPlay();
+    EXPECT_EQ(std::set(answered.begin(), answered.end()).size(), answered.size()) << "question " << QuestionInPlay();
+    EXPECT_LE(answered.size(), kPlays.contains(scene()) ? 3u : 1u) << "question " << QuestionInPlay();
   }
   fmt::print("figure: {}: {} s of fidgeting in {} questions\n", GetParam(), seconds, questionsMet);
 }

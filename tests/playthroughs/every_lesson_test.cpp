@@ -15,6 +15,9 @@ std::vector<std::string> LessonNames() {
   return names;
 }
 
+// The character tests end with an empty list: their only result is what they post.
+bool HandsBackNothing(std::string_view lesson) { return lesson.starts_with("cnchar-test"); }
+
 struct EveryLesson : testing::TestWithParam<std::string> {
   void Play(std::string_view options) {
     const DesktopRun run = RunDesktop(fmt::format("{} --headless --autoplay {}", GetParam(), options));
@@ -22,7 +25,8 @@ struct EveryLesson : testing::TestWithParam<std::string> {
     SCOPED_TRACE(run.err.substr(run.err.size() - std::min(run.err.size(), kLogShown)));
     ASSERT_EQ(run.status, 0);
     const auto results = Json::Parse(run.out);
-    ASSERT_TRUE(results && !results->items().empty()) << run.out;
+    ASSERT_TRUE(results && results->isArray()) << run.out;
+    EXPECT_EQ(results->items().empty(), HandsBackNothing(GetParam())) << run.out;
     // The children also leave through the error dialog, which only the lessons about errors may need.
     EXPECT_EQ(Contains(run.err, "the error dialog says"), Contains(GetParam(), "error-"));
     EXPECT_THAT(run.err, Not(HasSubstr("demo-access")));

@@ -10,6 +10,7 @@ from pathlib import PurePath
 
 from kit.picture import Picture
 from kit.sound import Sound
+from kit.titles import TITLES
 
 
 def encode(name, content):
@@ -77,4 +78,6 @@ class Output:
     def lesson(self, name, description, tile, **members):
         """A demo lesson, with the Picture `tile` for the launcher. demo/server/lesson.h lists the members."""
         self.write(f"tiles/{name}.png", tile)
-        self.write(f"lessons/{name}.json", {"description": description, "tile": f"tiles/{name}.png", **members})
+        title = TITLES.get(name, description)
+        self.write(f"lessons/{name}.json",
+                   {"title": title, "description": description, "tile": f"tiles/{name}.png", **members})

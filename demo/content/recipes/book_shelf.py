@@ -1,12 +1,14 @@
 """The picture books of the shelf, as the course service lists them, and the lessons about what can go wrong on the
 way from a start message to a book."""
 
+import json
+
 from kit import scenery
 from kit.output import bundle, package
 from kit.palette import CORAL, CREAM, INK, ORANGE, WHITE
 from kit.picture import Picture, thing
 from kit.rigs import prop
-from kit.sound import speech
+from kit.sound import chime, music, rustle, slide, speech
 from kit.widgets import card
 
 EDITION, THEME = "4", "21"
@@ -35,10 +37,10 @@ def hot_spot_package(animal, number, move="bounce"):
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
 
 
-def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1, start=None):
+def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1, start=None, folder=None):
     """A book of the list with every file that it names served. Each page is (words, animals, hot spots), a hot spot
     being (animal, kind), where kind "2" also shows a picture and "cartoon" brings an animation package too."""
-    prefix = f"book{book_id}"
+    prefix = folder or f"book{book_id}"
     page_list = []
     for number, (words, animals, spots) in enumerate(pages):
         hot_list = []
@@ -104,7 +106,28 @@ def later_covers(out, ages, start):
             for number, age in enumerate(ages)]
 
 
+def dex_cards(out, books, read):
+    """A card of the dex for each book, its picture and its spoken title; the `read` ones the child has read."""
+    cards = []
+    for number, book in enumerate(books):
+        title = book["quesContent"]["bookTitle"]
+        picture = out.served(f"dex/card{number}.png", Picture(300, 400, CREAM).paste(
+            thing(DEX_ANIMALS[number % len(DEX_ANIMALS)], 240), 150, 170).text(title, 150, 350, 34, fill=INK, fit=280))
+        sound = out.served(f"dex/card{number}.mp3", speech(title.replace(" ", "")))
+        cards.append({"recordId": 900 + number if number in read else 0, "bookMonth": str(book["gameMonth"]),
+                      "weekId": f"{number + 1:02}", "bookId": str(book["id"]), "atlasUrl": json.dumps(picture),
+                      "atlasAudio": json.dumps([sound])})
+    return cards
+
+
+DEX_ANIMALS = ["frog", "dog", "rabbit", "panda_face", "hatching_chick", "elephant", "monkey", "pig", "duck", "tiger",
+               "lion_face", "penguin", "snail"]
+
+
 def build(out):
+    for name, sound in {"bgm": music(0.32) * 0.5, "shelfNextPage": rustle(0.4), "enter": chime("C5 E5 G5"),
+                        "openAtlas": slide(400, 900, 0.3), "dexPageTurn": rustle(0.3)}.items():
+        out.packaged(f"Resources/books/{name}.mp3", sound)
     frog, cat = frog_book(out), cat_book(out)
     books = [cat, frog]
 
@@ -142,18 +165,29 @@ def build(out):
     for name, description, tile, start, more in lessons:
         out.lesson(name, description, card(tile), message=start, **more)
 
-    emvo = [frog, *shelf_books(out, 100, 6, 202409), cat]
+    emvo = [frog, *shelf_books(out, 100, 12, 202409), cat]
     fimra = shelf_books(out, 200, 12, 202408)
     out.lesson("shelf-emvo", "The picture-book shelf of the Emvo edition, with the Fimra edition a pick away",
                cover("绘本书架", "books"), message=message(bookID=""),
                books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
                data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
 
+    # A course lesson of picture books opens the older shelf, which lists only the older kinds up to 2023/08.
+    older = [book_record(out, book_id, title, animal, [(f"{title}。", [animal], [(animal, "1")])], sub_type=kind,
+                         month=month, week=1, folder=f"older{book_id}")
+             for book_id, title, animal, kind, month in [
+                 (12, "小熊 过河", "bear", "1", 202305), (30, "小鸟 唱歌", "bird", "2", 202306),
+                 (7, "小羊 回家", "sheep", "1", 202307), (5, "小鹿 找妈妈", "rabbit", "2", 202308),
+                 (40, "新书 不在这里", "owl", "3", 202305), (41, "明年 的书", "whale", "1", 202309)]]
+    out.lesson("shelf-older", "The older picture-book shelf of a course lesson, three books a page",
+               cover("我的书架", "bear"), message={"courseId": "7410", "versionName": EDITION, "themeId": THEME},
+               modules={"1": older})
+
     # The things to make and play with, from edition "7"'s periphery shelf, on the production server.
     periphery = shelf_books(out, 400, 4, 202409)
-    out.lesson("shelf-periphery", "The Emvo shelf with the periphery shelf and its shop a toggle away",
+    out.lesson("shelf-periphery", "The Emvo shelf with its dex, and the periphery shelf and its shop a toggle away",
                cover("周边绘本", "art"), message=message(bookID="", severType="0", isExp="0"),
-               books={f"{EDITION}_{THEME}": emvo, "7_135": periphery})
+               books={f"{EDITION}_{THEME}": emvo, "7_135": periphery}, theme={"cards": dex_cards(out, emvo[:13], {0, 2})})
     classified = [{**book, "modalName": str(number % 3 + 1)} for number, book in enumerate(shelf_books(out, 500, 6, 202409))]
     out.lesson("shelf-classified", "The classified shelf, whose books wear a badge of one to three stars",
                cover("分类主题绘本", "star"), message=message(bookID="", severType="0", versionName="7", themeId="150"),

@@ -3,7 +3,7 @@
 from kit import rigs
 from kit.icons import icon
 from kit.mascot import add_mascot, perform, portrait
-from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, YELLOW
+from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, LEAF, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, YELLOW
 from kit.palette import darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.scenery import polka
@@ -87,7 +87,7 @@ def build(out):
         "return": round_button("back"),
         "player_back": round_button("back"),
         "Close": round_button("close", CORAL, 120),
-        "restart": button("再玩一次", BLUE, "replay", 460),
+        "restart": button("再玩一次", BLUE, "replay", 520),
         "ExitPanel": panel(1000, 640, radius=64),
         "ConfirmExit": button("退出", CORAL, "home"),
         "Confirm_new": button("好的", GREEN, "check"),
@@ -118,7 +118,7 @@ def build(out):
         "Select06_Frame": frame(thickness=8),
     })
     for seconds in range(4):
-        onward = countdown_button("下一关", GREEN, "forward", seconds)
+        onward = countdown_button("下一关", LEAF, "forward", seconds)
         done = countdown_button("完成", ORANGE, "home", seconds)
         out.pictures(COMMON, {
             f"next{seconds}": onward,

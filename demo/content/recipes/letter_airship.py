@@ -11,6 +11,7 @@ from kit.scenery import meadow, night
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, silence, speech
 from kit.widgets import card, disc
+from recipes._bridge_art import bridge_fields
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 
 COMPANIONS = {"jw": ("tumbo", ORANGE), "zr": ("rabbit", YELLOW), "pnd": ("panda_face", GREEN)}
@@ -132,7 +133,9 @@ def sounds(out):
             out.packaged(f"Resources/letterairship/{folder}{number}.mp3", speech(line, pitch=pitch))
 
 
-def airship_level(out, folder, letters, voice):
+def airship_level(out, folder, letters, voice, bridge=None):
+    """The letters of the flight, and the bridge's, which are the same unless `bridge` says otherwise. The letter
+    bridge says its planks with the flight's sounds; pinyin has a list of its own."""
     level = Level(out, folder)
     persons, crafts = zip(*(person_bundles(f, e, c) for f, (e, c) in COMPANIONS.items()))
     letter_cards = [Picture(420).inset(10, 60, WHITE, BLUE, 10).text(l, 210, 215, 260, BLUE, fit=300) for l in letters]
@@ -145,12 +148,12 @@ def airship_level(out, folder, letters, voice):
                             level.file("landing_music.mp3", chime("C5 E5 G5 C6 E6", 0.2, 1.2))],
         "letterList": level.pictures("letter", letter_cards),
         "letterAudioList": level.sounds("letter", letters, voice),
-        "bridgeLetterList": level.pictures("plank", letter_cards),
         "penaltyLetterList": level.pictures("ball", letter_cards),
         "starBackList": [level.file(f"land{n}.png", night()) for n in range(3)],
         "shipFlightRes": level.file("ship.zip", package(common_bundles())),
         "personResList": [level.file(f"person{n}.zip", p) for n, p in enumerate(persons)],
         "flightLandResList": [level.file(f"craft{n}.zip", c) for n, c in enumerate(crafts)],
+        **bridge_fields(level, bridge or letters, voice, None if voice == "en-us" else "bridgeLetterAudioList"),
     }
 
 

@@ -23,7 +23,7 @@ def counting(name, word, count):
     def draw(time):
         picture = Picture(*SIZE).paste(land, SIZE[0] / 2, SIZE[1] / 2)
         move, period = ("speak", 1.4) if time < counted else ("cheer", 1.2)
-        host.draw(picture, 190, 360, 0.62, move, time % period)
+        host.draw(picture, 190, 318, 0.6, move, time % period)
         picture.text(f"数{word}", 480, 70, 64, INK, WHITE)
         for index in range(count):
             if (age := time - INTRO - index * BEAT) > 0:

@@ -10,6 +10,9 @@
 // "resourceContent.json". The character test's months are under "characterTest/<type>", and the later thinking
 // levels' questions under the module "logic", with the item to play as `reqNum` of the lesson's "data".
 //
+// The character test's question is the module "27". Its learned list is the `finishCharact` last posted for its game,
+// kept under "characterTest/<gameId>".
+//
 // What the first park's child earns is kept as progress.park."<webID>/<version>": by theme the day's best stars and
 // that day, the stage and the cup by the first theme, and the month's stars by month; each theme's reply shows them
 // beside what the lesson gives. The revamped park keeps the stage by month and the learned words.
@@ -104,6 +107,22 @@ Json CharacterTest(const Call& call) {
   return {{"version", VersionOf(month)}, {"thinkResList", Json::array({month})}};
 }
 
+Json CharacterTestQuestion(const Call& call) {
+  Json data = call.QuestionList("27");
+  for (Json& question : data["gameDetailsVOList"]) {
+    const Json learned = At(call.progress, "/characterTest/" + std::to_string(question.value("id", 0)));
+    if (learned.is_string()) question["finishCharact"] = learned;
+  }
+  return data;
+}
+
+Json KeepLearnedCharacters(const Call& call) {
+  const int gameId = call.Number("gameId");
+  if (gameId == 0) throw Refusal{400, "no game"};
+  call.progress["characterTest"][std::to_string(gameId)] = call.Text("finishCharact");
+  return nullptr;
+}
+
 Json LogicThinkingLevel(const Call& call) {
   Json data = call.QuestionList("logic");
   if (!data.contains("reqNum")) data["reqNum"] = 1;
@@ -132,6 +151,8 @@ void AddCharacterParkRoutes(Api& api) {
            [](const Call& call) { return Checkpoint(call, call.Text("type")); });
   api.Post("/CommonGameCheckpoints/queryResourceV3", CharacterTest);
   api.Post("/commonGame/queryLogicThink", LogicThinkingLevel);
+  api.Get("/commonGame/queryCharactGame/*", CharacterTestQuestion);
+  api.Post("/commonGame/saveCharacterGame", KeepLearnedCharacters);
   // The revamped park's bank of a level is the module of its theme.
   api.Post("/commonGame/queryForWordGame", [](const Call& call) { return call.QuestionList(call.Text("themeId")); });
 }

@@ -11,7 +11,11 @@ Json Configuration(const Call& call) {
   return switches;
 }
 
-Json Questions(const Call& call) { return call.QuestionList(call.Text("gameType")); }
+// The race's first request, with `sourceType` "1", asks for the settings and art that the list and the race share.
+Json Questions(const Call& call) {
+  const bool shared = call.Text("sourceType") == "1" && !At(call.lesson, "/modules/raceSettings").is_null();
+  return call.QuestionList(shared ? "raceSettings" : call.Text("gameType"));
+}
 
 }  // namespace
 

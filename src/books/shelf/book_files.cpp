@@ -71,6 +71,17 @@ std::string BookFolder(std::string_view edition, std::string_view theme, std::st
 
 std::string CoverKey(int position, std::string_view name) { return fmt::format("{}_bookCover_{}", position, name); }
 
+download::Manifest CoverManifest(std::vector<TestDetails>& books, const std::string& folder) {
+  download::Manifest covers(folder);
+  for (int position = 0; TestDetails & book : books) {
+    model::ImageFile& cover = book.quesContents.bookCover;
+    cover.localPath = "";
+    if (!cover.url.isNull()) covers.Add(CoverKey(position, cover.name), cover);
+    ++position;
+  }
+  return covers;
+}
+
 std::string UnpackFolder(std::string_view edition, std::string_view theme, std::string_view bookID) {
   if (!ArePlain({edition, theme, bookID})) return "";
   return Tools::ABPackOutPutPath(fmt::format("BookShelf/{}/{}/Books_{}/", edition, theme, bookID));

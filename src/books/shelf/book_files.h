@@ -43,6 +43,9 @@ EditionMonths ReadEditionMonths(std::string_view versionMonthList);
 // Newest month first, then the newer kind of book, then the earlier week; equal books keep their order.
 void SortForShelf(std::vector<TestDetails>& books);
 
+// The books' covers under keys by position, each cover learning where it will lie.
+download::Manifest CoverManifest(std::vector<TestDetails>& books, const std::string& folder);
+
 // Every file of a book, page by page, under keys that begin with its id. Sets their local paths.
 download::Manifest BookManifest(QuesContent& book, int bookID, const std::string& folder);
 // Each hot spot's package and animation, into the page folders.

@@ -3,6 +3,7 @@
 #include "books/shelf/book_download.h"
 #include "books/shelf/down_panel.h"
 #include "books/shelf/entry_loader.h"
+#include "books/shelf/older_shelf.h"
 #include "books/shelf/shelf_screen.h"
 #include "engine/scene/scenes.h"
 
@@ -14,6 +15,7 @@ void RegisterBookShelf() {
   registry.AddComponent<DownLoadBooks>("DownLoadBooks");
   registry.AddTemplate("DownPanel", DownPanel::Build);
   Get<Scenes>().Register("NewBookShelf", NewBookShelfManager::Build);
+  Get<Scenes>().Register("BookShelf", BookShelfPanel::Build);
 }
 
 }  // namespace tumbo

@@ -3,6 +3,7 @@
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/book_files.h"
+#include "books/shelf/finger_drag.h"
 #include "core/host.h"
 #include "core/http_request.h"
 #include "core/paths.h"
@@ -35,9 +36,11 @@ constexpr float kBookSpacing = 85, kBoardHeight = 360, kBoardSpacing = 40, kPlan
 // Books stand on the front of the board.
 constexpr float kBookFoot = 10;
 constexpr float kListHeight = 812;
+constexpr float kDexButton = 150;
+// The periphery toggle stands this far below the top, or below the dex button.
+constexpr float kToggleTop = 90, kBelowDex = 144;
+constexpr float kDexButtonDelay = 0.1f;
 constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
-// A swipe turns a page once it has gone further than this share of the screen's width.
-constexpr float kSwipeShare = 0.05f;
 constexpr char kNotOpen[] = "暂未开放";
 constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
 constexpr Vec2 kStarAt{-99, -46};
@@ -69,9 +72,11 @@ bool Lists(const std::vector<std::string>& list, const std::string& item) {
   return std::ranges::find(list, item) != list.end();
 }
 
-void BuildItem(Builder group, int number) {
-  const auto item = group.Button(fmt::format("Book{}", number), {.size = kBookSize}, {.color = kClear});
-  auto& book = item.Add<NewBookItem>();
+}  // namespace
+
+NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool older) {
+  const auto item = group.Button(std::move(name), {.size = size}, {.color = kClear});
+  NewBookItem& book = older ? item.Add<BooksItem>() : item.Add<NewBookItem>();
   book.img = item.node().Get<Image>();
   book.block = item.Image("Block", {.size = {120, 120}, .hidden = true});
   book.newImg = item.Image("New", {.anchor = Anchor::TopRight, .at = {26, 22}, .size = {64, 64}, .hidden = true});
@@ -81,7 +86,7 @@ void BuildItem(Builder group, int number) {
       item.Image("Finger", {.anchor = Anchor::BottomRight, .at = {40, -40}, .size = {150, 150}, .hidden = true},
                  {.art = "books/finger"});
   ShowWhenLoaded(book.block, art.Lock);
-  ShowWhenLoaded(book.newImg, art.newSp_new);
+  ShowWhenLoaded(book.newImg, older ? art.newSp : art.newSp_new);
   ShowWhenLoaded(book.read, art.ReadBadge);
 
   // The download shows its progress here.
@@ -95,9 +100,8 @@ void BuildItem(Builder group, int number) {
   ShowWhenLoaded(track, art.Slider_BG_line);
   ShowWhenLoaded(fill, art.Slider_Fill_line);
   bar.Text("Text", {.at = {0, -44}, .size = {220, 56}}, {.size = 40, .color = palette::kInk, .outline = 4});
+  return book;
 }
-
-}  // namespace
 
 void NewBookShelfManager::Build(Node& root) {
   Builder scene(root);
@@ -111,11 +115,11 @@ void NewBookShelfManager::Build(Node& root) {
   auto window = area.Child("Window", kFill);
   window.Add<Mask>();
   window.Image("Touch", kFill, {.color = kClear, .hitTarget = true});
-  auto& swipe = window.Add<Pointable>();
+  auto& swipe = window.Add<FingerDrag>();
+  swipe.busy = [&shelf] { return shelf.raycastStatus; };
+  swipe.NextPage = [&shelf] { shelf.NextPage(); };
+  swipe.PreviousPage = [&shelf] { shelf.PreviousPage(); };
   shelf.shelfContent = window.Child("Content", {.anchor = Anchor::Top, .size = {kAreaSize.x, 0}});
-  swipe.onDragBegin.Connect(shelf, [&shelf](const PointerEvent&) { shelf.swipeSpent = false; });
-  swipe.onDrag.Connect(shelf,
-                       [&shelf](const PointerEvent& event) { shelf.OnSwipe(event.position - event.pressPosition); });
 
   shelf.close = screen.Button("Close", {.anchor = Anchor::TopLeft, .at = {120, -90}, .size = {150, 150}});
   ShowWhenLoaded(shelf.close->node().Get<Image>(), art.shelfReturn);
@@ -149,6 +153,9 @@ void NewBookShelfManager::Build(Node& root) {
   shelf.PeripheryShop =
       screen.Button("PeripheryShop", {.anchor = Anchor::TopRight, .at = {-200, -250}, .size = {140, 140}});
   ShowWhenLoaded(shelf.PeripheryShop->node().Get<Image>(), art.PeripheryShop);
+  shelf.bookDex =
+      screen.Button("BookDex", {.anchor = Anchor::TopRight, .at = {-200, -70}, .size = {kDexButton, kDexButton}});
+  ShowWhenLoaded(shelf.bookDex->node().Get<Image>(), art.collectbook);
   shelf.copyRight = screen.Button("CopyRight", {.anchor = Anchor::BottomLeft, .at = {60, 40}, .size = {200, 80}});
   ShowWhenLoaded(shelf.copyRight->node().Get<Image>(), art.copyright_new);
   auto notice = screen.Blocker("CopyRightPanel", kFillHidden, Color::Bytes(0, 0, 0, 128));
@@ -167,6 +174,7 @@ void NewBookShelfManager::Build(Node& root) {
   shelf.loading = screen.Image("Loading", {.size = {160, 160}, .hidden = true});
   ShowWhenLoaded(shelf.loading->Get<Image>(), art.loading);
   shelf.raycast = screen.Blocker("Raycast", kFillHidden);
+  shelf.bookDexPanel = BookDexPanel::Build(canvas);
   Instantiate("ExitPanel", canvas);
   Instantiate("DownPanel", canvas);
 }
@@ -186,6 +194,11 @@ void NewBookShelfManager::OnCreate() {
     DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
   });
   PeripheryShop->onClick.Connect(*this, [] { host::OpenUrl(host::settings().shopUrl); });
+  bookDex->node().SetActive(false);
+  bookDex->onClick.Connect(*this, [this] { RestartRoutine(WaitDexDone(), "WaitDexDone"); });
+  // No page turns under the dex.
+  bookDexPanel->onShown.Connect(
+      *this, [this](bool shown) { node().Find("ShelfArea/Window")->Get<FingerDrag>()->SetEnabled(!shown); });
   PeripheryShop->node().SetActive(false);
   Periphery->node().SetActive(false);
   kind = ShelfOf(main.versionName, main.themeId);
@@ -286,6 +299,8 @@ void NewBookShelfManager::Listener(int value) {
   DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
   DispatchUIEvent(UIEventCode::BookDownLoading, true);
   loading->SetActive(true);
+  bookDex->node().SetActive(false);
+  CancelDelayed("ShowDex");
   const Entry& entry = annuals.at(value);
   main.period = "2";
   const EditionRow* row = EditionOf(entry.version);
@@ -311,6 +326,8 @@ void NewBookShelfManager::Listener(int value) {
 
 Routine NewBookShelfManager::Request() {
   co_await download::WaitForToken();
+  const bool withDex = kind == Shelf::Ordinary && main.versionName == "4";
+  if (withDex) RestartRoutine(GetDexList(), "GetDexList");
   // The special shelves ask for edition "7" alone, under their own theme; their covers still go to Main's folder.
   const std::string special = kind == Shelf::Periphery ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
                                                        : ClassifiedTheme(main.serverType);
@@ -347,7 +364,30 @@ Routine NewBookShelfManager::Request() {
   main.testDetails = std::move(books);
   download::Job job({.manifest = std::move(covers), .width = download::Width::AllAtOnce});
   co_await job.Fetch();
+  if (withDex) co_await Until([this] { return dexDone; });
   co_await CreatBooks();
+}
+
+// Both shelves number the cards alike, and the dex reads only what is fetched here.
+Routine NewBookShelfManager::GetDexList() {
+  const std::string query = FormEncode({{"version", main.versionName}, {"themeId", main.themeId}, {"dataFlag", "3"}});
+  const HttpReply answer =
+      co_await HttpRequest::Get(Defines::BaseUrl() + Defines::GuideAndSkinV3 + "?" + query, main.TestToken);
+  const auto reply = answer.ok() ? download::ReadReply(answer.body) : Result<GameJsonModel>(Failure{answer.error});
+  if (!reply) LogError("服务端请求异常======================{}", answer.error);
+  DexList list = CollectionList(
+      reply ? std::vector<model::GuideAndSkin>(reply->data.guideSkinList) : std::vector<model::GuideAndSkin>(),
+      main.monthMax, main.currVer.years, Tools::path(""));
+  download::Job job({.manifest = std::move(list.files), .width = download::Width::AllAtOnce});
+  co_await job.Fetch();
+  dexDone = true;
+}
+
+Routine NewBookShelfManager::WaitDexDone() {
+  co_await NextFrame();
+  bookDexPanel->Show();
+  audioManager.PlayAudio(SoundEnum::ClickAudio);
+  DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
 }
 
 // A failed request, or a year without challenge entries, leaves the boards without grey covers.
@@ -421,7 +461,7 @@ Routine NewBookShelfManager::CreatBooks() {
     auto group =
         board.Child("BookGroup", {.anchor = Anchor::Bottom, .at = {0, kBookFoot}, .size = {across, kBookSize.y}});
     for (int place = 0; const Slot& slot : slots) {
-      BuildItem(group, place);
+      BuildBookItem(group, fmt::format("Book{}", place), kBookSize, false);
       Node& item = *group.node().children().back();
       item.position = {-across / 2 + kBookSize.x / 2 + place * (kBookSize.x + kBookSpacing), 0};
       item.Get<NewBookItem>()->Init(slot.number, *this, slot.kind == Slot::Cover ? covers.at(slot.cover).gameCover : "",
@@ -446,14 +486,11 @@ Routine NewBookShelfManager::CreatBooks() {
   Periphery->node().SetActive(offersPeriphery);
   Periphery->interactable = true;
   PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
-}
-
-// A press turns one page at most, and only when it first goes further up or down than sideways.
-void NewBookShelfManager::OnSwipe(Vec2 moved) {
-  if (raycastStatus || swipeSpent || glm::length(moved) <= Tools::ScreenWidth() * kSwipeShare) return;
-  swipeSpent = true;
-  if (std::abs(moved.x) >= std::abs(moved.y)) return;
-  moved.y > 0 ? NextPage() : PreviousPage();
+  // Edition "4" has its dex, with the toggle below its button.
+  const bool withDex = offersPeriphery && kind == Shelf::Ordinary && edition == "4";
+  Periphery->node().position.y = -(withDex ? kToggleTop + kDexButton + kBelowDex / 2 : kToggleTop);
+  if (withDex) After(kDexButtonDelay, [this] { bookDex->node().SetActive(true); }, "ShowDex");
+  if (kind == Shelf::Ordinary && levelProgress.ShowDexPanel) bookDexPanel->Show();
 }
 
 void NewBookShelfManager::NextPage() {
@@ -515,7 +552,11 @@ void NewBookShelfManager::ErrorQuit(const std::string& error) {
 }
 
 void NewBookItem::OnCreate() {
-  BindUIEvent({UIEventCode::BookDownLoading, UIEventCode::CloseBookshelfGuide});
+  if (row.guide) {
+    BindUIEvent({UIEventCode::BookDownLoading, UIEventCode::CloseBookshelfGuide});
+  } else {
+    BindUIEvent({UIEventCode::BookDownLoading});
+  }
   GetMainInfo();
   node().Get<Button>()->onClick.Connect(*this, [this] { OnTap(); });
 }
@@ -546,8 +587,12 @@ void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, const st
   shelfManager = shelf;
   isPeriphery = periphery;
   isClassify = classify;
-  if (index == 0) HandTwinkle();
-  if (index >= kFirstPlaceholder || !main.HasQuestion(index)) {
+  if (row.guide && index == 0) HandTwinkle();
+  if (row.lockFirst) {
+    img->color = kWhite;
+    ShowWhenLoaded(img, LoadResources::ins().BookLock);
+  }
+  if (row.placeholders && (index >= kFirstPlaceholder || !main.HasQuestion(index))) {
     img->color = kWhite;
     ShowWhenLoaded(img, LoadResources::ins().BookLock);
     if (main.versionName == "3" && !url.empty()) {
@@ -560,6 +605,7 @@ void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, const st
     }
     return;
   }
+  if (!main.HasQuestion(index)) return;
   bookId = main.testDetails[index].id;
   StartRoutine(WaitLoad());
 }
@@ -570,7 +616,9 @@ Routine NewBookItem::WaitLoad() {
                                             {*this, [this](const TextureRef& texture) {
                                                img->SetSprite(Tools::CreateSprite(texture));
                                                img->color = kWhite;
+                                               if (!row.marks) ShowMarks();
                                              }});
+  if (!row.marks) co_return;
   co_await Seconds(0.1f);
   ShowMarks();
 }
@@ -578,6 +626,12 @@ Routine NewBookItem::WaitLoad() {
 // Whatever order the cover and the lists come in: a book that was read to the end has the badge, and one that has
 // never been opened is new, which the periphery shelf does not say.
 void NewBookItem::ShowMarks() {
+  if (!row.marks) {
+    const std::string readKey = fmt::format("{}_{}_{}_{}_{}_BookDexHaveRead", main.versionName, main.themeId,
+                                            main.webID, main.nickName, bookId);
+    newImg->node().SetActive(!Lists(StoredList("BookDexHaveRead"), readKey));
+    return;
+  }
   const bool special = isPeriphery || isClassify;
   const std::string theme = isPeriphery  ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
                             : isClassify ? ClassifiedTheme(main.serverType)
@@ -605,7 +659,16 @@ void NewBookItem::ShowMarks() {
 }
 
 void NewBookItem::OnTap() {
-  if (locked) return;
+  if (locked || index < 0) return;
+  if (!row.tellsReaders) {
+    main.bookID = std::to_string(bookId);
+    audioManager.PlayAudio(SoundEnum::ClickAudio);
+    levelProgress.CurrQuesIndex = index + 1;
+    node().Add<DownLoadBooks>().Init(index, true, false);
+    DispatchUIEvent(UIEventCode::BookDownLoading, true);
+    audioManager.StopBGM();
+    return;
+  }
   if (index >= kFirstPlaceholder) return DispatchUIEvent(UIEventCode::ShowErrorText, kNotOpen);
   const int page = shelfManager ? shelfManager->curr_page : 1;
   levelProgress.enterBookPage = isPeriphery || main.isClassifyBook

@@ -3,6 +3,7 @@
 // and opened, and leaves with the close button.
 #pragma once
 
+#include "books/shelf/book_dex.h"
 #include "books/shelf/book_files.h"
 #include "books/shelf/dropdown_ex.h"
 #include "books/shelf/shelf_rules.h"
@@ -30,7 +31,8 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   std::vector<int> booksIndex;
   bool raycastStatus = false;
 
-  Handle<Button> close, pre, next, PeripheryShop, copyRight;
+  Handle<Button> close, pre, next, PeripheryShop, copyRight, bookDex;
+  Handle<BookDexPanel> bookDexPanel;
   // The copyright notice of the book list, shown over the shelf.
   Handle<Node> copyRightPanel;
   Handle<Text> copyRightText;
@@ -52,19 +54,23 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   void SelectEntry(int entry);
   Routine Request();
   Routine GetGameCover();
+  // Fetches the dex's pictures and sounds before the books are built.
+  Routine GetDexList();
+  Routine WaitDexDone();
   Routine CreatBooks();
   void Turn(int pages);
   void TurnToPage();
   void UpdateBtnStatus();
   Routine LimitTime();
   void ErrorQuit(const std::string& error);
-  void OnSwipe(Vec2 moved);
 
   std::vector<books::Entry> annuals;
   std::map<int, std::vector<std::string>> challengeYears;
   std::vector<std::string> tempMonthAgeYear;
   std::vector<books::Cover> covers;
   bool coversIsDone = true;
+  // The first prefetch of the dex has ended.
+  bool dexDone = false;
   std::string versionNo;
   // Which shelf is shown: the ordinary one of the dropdown's entry, or a special one of edition "7".
   books::Shelf kind = books::Shelf::Ordinary;
@@ -72,12 +78,29 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   int curr_MaxMonth = 0, page = 1;
   size_t boardCount = 0;
   float surplusY = 0;
-  bool swipeSpent = false;
 };
+
+// How the two shelves' book items differ.
+struct BookItemRow {
+  // The hand on the first book, and the event that closes it.
+  bool guide;
+  // Blanks and grey covers of months to come.
+  bool placeholders;
+  // The lock picture goes on every cover before it loads, not only on one that has none.
+  bool lockFirst;
+  // The read badge, the classified shelf's star and the special shelves' read keys.
+  bool marks;
+  // A tap also tells the readers the book's titles, its month and where on the shelf the child was.
+  bool tellsReaders;
+};
+inline constexpr BookItemRow kNewShelfItem{true, true, false, true, true};
+inline constexpr BookItemRow kOlderShelfItem{false, false, true, false, false};
 
 // One book on a board, or a place that is not open yet.
 class NewBookItem : public SingletonBaseUI<NewBookItem> {
  public:
+  explicit NewBookItem(const BookItemRow& row = kNewShelfItem) : row(row) {}
+
   // `url` is the picture of a month to come, shown grey.
   void Init(int index, Handle<NewBookShelfManager> shelfManager, const std::string& url, bool isPeriphery,
             bool isClassify);
@@ -95,9 +118,20 @@ class NewBookItem : public SingletonBaseUI<NewBookItem> {
   void OnTap();
   void HandTwinkle();
 
+  const BookItemRow& row;
   Handle<NewBookShelfManager> shelfManager;
   bool isPeriphery = false, isClassify = false, locked = false;
   Tween twinkle;
 };
+
+// A book of the older shelf, which knows only the ordinary shelf.
+class BooksItem : public NewBookItem {
+ public:
+  BooksItem() : NewBookItem(kOlderShelfItem) {}
+  void Init(int position, const TestDetails&) { NewBookItem::Init(position, {}, "", false, false); }
+};
+
+// A book item with its cover, badges and download bar; the older shelf's twin, or the newer shelf's.
+NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool older);
 
 }  // namespace tumbo

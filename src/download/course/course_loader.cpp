@@ -13,6 +13,7 @@ namespace tumbo::download {
 namespace {
 
 constexpr float kSettleDelay = 0.2f;
+constexpr char kBookShelfType[] = "19";
 
 }  // namespace
 
@@ -103,6 +104,12 @@ std::string CourseLoader::FirstScene() const {
 
 void CourseLoader::AdoptQuestions(const ResData& data, std::vector<TestDetails> questions) {
   if (!data.posterCover.empty()) main.posterCover = data.posterCover;
+  // The book shelf's downloads read the book list from here.
+  if (!questions.empty() && questions.front().quesType == kBookShelfType) {
+    GameJsonModel whole;
+    whole.data = data;
+    main.jsonText = ToJson(whole).Dump();
+  }
   main.testDetails = std::move(questions);
   if (main.isSpecialTheme != "4") return;
   SetCurrentQuestion(main.testDetails.front());

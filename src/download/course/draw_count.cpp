@@ -19,7 +19,7 @@ std::vector<CourseEntry> CourseHistory(std::string_view history) {
   return courses;
 }
 
-void DrawNumberDataHandling(const Main& main) {
+int DrawNumberDataHandling(const Main& main) {
   int64_t sum = 0;
   for (const auto& edition : main.BlindBoxDrawNumberData.data.LotteryList) {
     for (const auto& month : edition) sum += std::max(month.obtainNum, 0);
@@ -29,6 +29,7 @@ void DrawNumberDataHandling(const Main& main) {
   Prefs().SetInt(key, static_cast<int>(std::min<int64_t>(sum, INT_MAX)));
   Log("大挑战盲盒抽卡次数-列表key{}", key);
   Log("大挑战盲盒抽卡次数-列表值{}", sum);
+  return Prefs().GetInt(key);
 }
 
 }  // namespace
@@ -41,12 +42,15 @@ std::string DrawCountBody(std::span<const CourseEntry> courses) {
   return Json().Set("gameVersionDTOList", std::move(list)).Dump();
 }
 
-Routine RequestreqCard() {
+Routine RequestreqCard() { co_await RequestDrawCount(); }
+
+Task<std::optional<int>> RequestDrawCount() {
   Main& main = Main::Instance();
   Log("获取抽卡次数====");
   if (main.versionMonthBasicIdSynthIdList.empty()) {
     LogError("未获得用户履历");
-    co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
+    DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
+    co_return std::nullopt;
   }
   const std::string body = DrawCountBody(CourseHistory(main.versionMonthBasicIdSynthIdList));
   Log("获取抽卡次数UrlTemp===={}", Json(Json::Array{Defines::UploadDrawNumberInterface}).Dump());
@@ -54,7 +58,7 @@ Routine RequestreqCard() {
   const HttpReply answer = co_await KivTool::Post(Defines::BaseUrl() + Defines::UploadDrawNumberInterface, body);
   if (answer.ok()) {
     main.tokenRefreshed = true;
-    if (answer.body.empty()) co_return;
+    if (answer.body.empty()) co_return std::nullopt;
     Log("盲盒游戏数据0:{}", answer.body);
     if (auto reply = ReadReply(answer.body)) {
       main.BlindBoxDrawNumberData = *std::move(reply);
@@ -62,6 +66,7 @@ Routine RequestreqCard() {
     }
   }
   DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据错误079");
+  co_return std::nullopt;
 }
 
 }  // namespace tumbo::download

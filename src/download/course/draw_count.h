@@ -17,5 +17,7 @@ std::string DrawCountBody(std::span<const CourseEntry> courses);
 
 // Asks for the draws of every course in the child's history, and stores their sum for the blind-box screens.
 Routine RequestreqCard();
+// The same, giving the sum that it stored; nothing after a failure, which it has reported.
+Task<std::optional<int>> RequestDrawCount();
 
 }  // namespace tumbo::download

@@ -17,6 +17,8 @@ class Display {
   virtual void WaitForEvents(int /*millis*/) {}
   virtual bool ShowsFrames() const { return false; }
   virtual void Show(const DrawList&) {}
+  // The size in pixels of what frames are shown on, which the user may change; empty where nothing is shown.
+  virtual Vec2 Room() const { return {}; }
   // Draws off screen, at the list's full size.
   virtual Bitmap Render(const DrawList& list) = 0;
 };

@@ -80,8 +80,15 @@ class SdlWindow : public Window {
     return exposed;
   }
 
+  Vec2 Room() const override {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    return pixels;
+  }
+
   void Show(const DrawList& list) override {
-    if (std::exchange(screen, list.size()) != list.size()) {
+    // A screen that took the window's own size follows the user's resizing; any other gets a window of its shape.
+    if (std::exchange(screen, list.size()) != list.size() && list.size() != Room()) {
       const glm::ivec2 size = ComfortableSize(screen);
       SDL_SetWindowSize(window, size.x, size.y);
     }

@@ -87,7 +87,7 @@ void Dropdown::Open() {
     Copy(*listTemplate, made);
     const Builder frame(made);
     frame.Add<Canvas>().sortingOrder = kAboveEverything;
-    if (made.rect().size.y <= 0) made.SetRectSize({made.rect().size.x, entries});
+    if (made.rect().size.y <= 0 || made.rect().size.y > entries) made.SetRectSize({made.rect().size.x, entries});
     auto& scroll = frame.Add<ScrollView>();
     const auto content =
         frame.With<Mask>("Viewport", kFill)

@@ -23,7 +23,7 @@ class Dropdown : public Control {
   float entryHeight = 0;
   // The hidden child "Template" that every open list copies: its place, and its image, which is the list's
   // background and usually sliced. It starts just below the dropdown and as wide, with no height of its own, which
-  // makes the list as tall as its entries; with a height the list keeps it, and its entries scroll.
+  // makes the list as tall as its entries; its height is the most the list takes, and more entries scroll.
   Handle<Node> listTemplate;
   // Done to every new list before anything in it is created, so that its components find it whole, as on a copy.
   std::function<void(Builder)> dressList;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kSpeedLeftAfterASecond = 0.135f;
 constexpr float kSlowestGlide = 5;
-constexpr float kUnitsPerNotch = 80;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void ScrollView::OnCreate() {
     MoveBy(offset);
   });
   pointable().onWheel.Connect(*this, [this](float notches) {
-    if (TakesInput()) MoveBy(Vec2{notches, -notches} * kUnitsPerNotch);
+    if (TakesInput()) MoveBy(Vec2{notches, -notches} * unitsPerNotch);
   });
 }
 

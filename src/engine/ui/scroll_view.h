@@ -10,6 +10,7 @@ class ScrollView : public Control {
   // Moves within its parent, which is the window and usually a mask.
   Handle<Node> content;
   bool horizontal = false, vertical = true;
+  float unitsPerNotch = 80;  // How far a turn of the wheel by one notch moves the content.
   Signal<> onScroll;
 
   // 0 shows the content's left or bottom edge, 1 its right or top edge.

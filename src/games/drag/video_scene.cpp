@@ -8,7 +8,8 @@ namespace tumbo {
 namespace {
 
 constexpr Vec2 kVideoSize{1600, 900};
-constexpr Color kAroundVideo = Color::Hex(0x232b52);
+// The bands around a video: the warm brown of the art's ink, which a bright cartoon sits well in.
+constexpr Color kAroundVideo = Color::Hex(0x4a3426);
 constexpr Color kShade = kBlack.WithAlpha(0.45f);
 
 // Laid out for the reference phone, and scaled by width.
@@ -54,6 +55,13 @@ void BuildVideoScene(Builder scene) {
   screen.vPlayer = surface.Add<VideoPlayer>();
   screen.btn_VideoUI = area;
   BuildControls(board, screen);
+
+  // A pad leaves a band above the video; the back button stands in the middle of it, not across its edge.
+  const float band = 1 - ScreenSize().x / ScreenSize().y * kVideoSize.y / kVideoSize.x;
+  if (!Tools::IsPhone() && band > 0) {
+    Node& back = *CourseShell::Instance().returnBtn;
+    back.anchorMin.y = back.anchorMax.y = 1 - band / 4;
+  }
 
   const auto overlay = board.Blocker("loadimg", kFillHidden, palette::kDim);
   const auto sign = overlay.Child("Sign", {.scale = LoadingScale()});

@@ -245,16 +245,18 @@ bool MainGameAirship::BuildPools() {
     pools.letters.push_back(content.letterList[i]);
   }
   pools.sounds = Paths(content.letterAudioList);
-  const bool pictures = game == AirshiptoGame::BridgeGame || game == AirshiptoGame::Penaltykick;
-  const bool names = game == AirshiptoGame::BallomsGame || game == AirshiptoGame::AdventureGame;
-  if (game == AirshiptoGame::BridgeGame) pools.gamePictures = content.bridgeLetterList;
-  if (game == AirshiptoGame::Penaltykick) {
+  // Only a theme that hands its letters on draws them from the game's pool; the pinyin games check their own.
+  const bool handsOver = CurrentLetterTheme().handsOverPools;
+  const bool pictures = handsOver && (game == AirshiptoGame::BridgeGame || game == AirshiptoGame::Penaltykick);
+  const bool names = handsOver && (game == AirshiptoGame::BallomsGame || game == AirshiptoGame::AdventureGame);
+  if (pictures && game == AirshiptoGame::BridgeGame) pools.gamePictures = content.bridgeLetterList;
+  if (pictures && game == AirshiptoGame::Penaltykick) {
     for (size_t i = 0; i < content.penaltyLetterList.size(); ++i) {
       content.penaltyLetterList[i].name = fmt::format("Penalty{}", i);
       pools.gamePictures.push_back(content.penaltyLetterList[i]);
     }
   }
-  if (game == AirshiptoGame::BallomsGame) {
+  if (names && game == AirshiptoGame::BallomsGame) {
     // The balloons are skins of one skeleton; the first is its plain look.
     const SkeletonRef balloons = LevelSkeleton("action_balloms", "qiu_SkeletonData");
     for (size_t i = 1; balloons && i < balloons->skins.size(); ++i) {
@@ -262,10 +264,10 @@ bool MainGameAirship::BuildPools() {
       pools.gameNames.push_back(balloons->skins[i].name);
     }
   }
-  if (game == AirshiptoGame::AdventureGame)
+  if (names && game == AirshiptoGame::AdventureGame)
     pools.gameNames.assign(std::begin(kAdventureLetters), std::end(kAdventureLetters));
   if (!DrawThree(pools, pictures, names)) return false;
-  if (!CurrentLetterTheme().handsOverPools || game == AirshiptoGame::gamedefault) return true;
+  if (!handsOver || game == AirshiptoGame::gamedefault) return true;
 
   auto& letters = GlobalControlLetter::Instance();
   if (pictures) {

@@ -7,15 +7,26 @@
 
 namespace tumbo {
 
-SkeletonRef LevelSkeleton(std::string_view bundle, std::string_view asset, int folder) {
-  const std::string file =
-      (folder == 0 ? Tools::ABSpinePathNoFile() : Tools::ABSpinePathNoFileList(folder)) + std::string(bundle);
+namespace {
+
+SkeletonRef OpenSkeleton(const std::string& file, std::string_view asset) {
   const auto opened = Bundle::Open(file);
   if (!opened) {
     LogError("动画资源包不存在: {}", file);
     return {};
   }
   return LoadSkeleton(*opened, std::string(asset));
+}
+
+}  // namespace
+
+SkeletonRef LevelSkeleton(std::string_view bundle, std::string_view asset, int folder) {
+  return OpenSkeleton(
+      (folder == 0 ? Tools::ABSpinePathNoFile() : Tools::ABSpinePathNoFileList(folder)) + std::string(bundle), asset);
+}
+
+SkeletonRef QuestionSkeleton(int question, std::string_view bundle, std::string_view asset) {
+  return OpenSkeleton(Tools::ABSpinePathNoFile(question, "") + std::string(bundle), asset);
 }
 
 SkeletonView& ShowLevelSkeleton(SkeletonView& view, std::string_view bundle, std::string_view asset, Vec2 at,

@@ -9,6 +9,10 @@ namespace tumbo {
 // the skeleton is missing.
 SkeletonRef LevelSkeleton(std::string_view bundle, std::string_view asset, int folder = 0);
 
+// The same from the folder of question `question` of the play, counted from 0, which is where a course keeps the
+// bundles of its first question for the whole play.
+SkeletonRef QuestionSkeleton(int question, std::string_view bundle, std::string_view asset);
+
 // Gives `view` that skeleton at `at`, re-initialised, and returns it.
 SkeletonView& ShowLevelSkeleton(SkeletonView& view, std::string_view bundle, std::string_view asset, Vec2 at,
                                 int folder = 0);

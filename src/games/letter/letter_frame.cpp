@@ -50,6 +50,11 @@ Routine GameTipSound::Remind() {
   istip = true;
   co_await Seconds(delay);
   Log("播放提示语音===============");
+  if (speech) {
+    co_await speech();
+    istip = false;
+    co_return;
+  }
   if (const auto player = LetterAudio::Instances()) player->PlayAudio(tip);
   co_await Seconds(LetterAudio::GetAudioPlayTime(tip));
   if (playTarget) playTarget();

@@ -30,6 +30,8 @@ class GameTipSound : public Component {
   float delay = 10;
   SoundEnum tip = SoundEnum::ClickRemind;
   std::function<void()> playTarget;
+  // When set, the whole reminder in place of the tip and the target, so that the next delay starts when it has ended.
+  std::function<Routine()> speech;
 
   bool istipsound = false;  // The game waits for the child.
   bool istip = false;       // A reminder runs.

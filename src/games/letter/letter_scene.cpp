@@ -6,6 +6,7 @@
 #include "games/letter/airship_choice.h"
 #include "games/letter/airship_hub.h"
 #include "games/letter/biscuit_game.h"
+#include "games/letter/bridge_game.h"
 #include "games/letter/letter_games.h"
 #include "games/letter/letter_theme.h"
 #include "games/letter/song_game.h"
@@ -120,6 +121,10 @@ void RegisterLetterGames() {
   for (const LetterTheme* theme : {&kLetters, &kPinyin}) {
     scenes.Register(std::string(theme->hubScene), BuildAirshipHubScene);
   }
+  for (const BridgeKind* bridge : {&kLetterBridge, &kPinyinBridge, &kCourseBridge}) {
+    scenes.Register(std::string(bridge->scene), [bridge](Builder scene) { BuildBridgeScene(scene, *bridge); });
+  }
+  RegisterBridgeTemplates();
 }
 
 }  // namespace tumbo

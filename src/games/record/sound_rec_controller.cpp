@@ -211,6 +211,9 @@ Routine SoundRecController::EndOfRecording() {
   tween::Fade(ReminderSaved, 0, kFadeSeconds).OnComplete(*this, [this] { ReminderSaved->node().SetActive(false); });
   Log("录音播放结束");
   co_await Seconds(endTime);
+  // The stars come before the fade is over; the reminder goes, so that no ghost of it lies under them.
+  tween::Kill(ReminderSaved);
+  ReminderSaved->node().SetActive(false);
   SetAnswerOver();
 }
 

@@ -18,7 +18,7 @@ constexpr Place kStarPlaces[] = {
 };
 constexpr float kStarSwell = 1.5f, kStarSwellSeconds = 0.2f;
 
-constexpr Vec2 kMascotSize{620, 620};
+constexpr Vec2 kMascotSize{560, 560};
 constexpr Vec2 kMascotAnchor{0.5f, 0.45f};
 constexpr float kPadMascotScale = 1.35f;
 

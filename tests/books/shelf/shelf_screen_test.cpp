@@ -1,12 +1,18 @@
 #include "books/shelf/shelf_screen.h"
+
+#include <set>
+
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/down_panel.h"
+#include "books/shelf/finger_drag.h"
+#include "books/shelf/older_shelf.h"
 #include "demo/players/hands.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
 #include "tests/download/loader_test.h"
+#include "tests/support/engine/media_fixtures.h"
 #include "ui/exit_panel.h"
 
 namespace tumbo {
@@ -30,10 +36,14 @@ class ShelfScreen : public LoaderTest {
     return books;
   }
 
-  void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {}) {
+  void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {},
+            Items cards = {}) {
     const Members data{{"copyright", "版权所有"}};
-    server.AddLesson(
-        "loading", Json(Members{{"books", std::move(shelves)}, {"covers", std::move(covers)}, {"data", data}}).Dump());
+    server.AddLesson("loading", Json(Members{{"books", std::move(shelves)},
+                                             {"covers", std::move(covers)},
+                                             {"data", data},
+                                             {"theme", Members{{"cards", std::move(cards)}}}})
+                                    .Dump());
     message.insert(message.end(), {{"isSpecialTheme", "2"}, {"bookID", ""}});
     if (std::ranges::none_of(message, [](const auto& pair) { return pair.first == "versionMonthList"; })) {
       message.push_back({"versionMonthList", "4_202409,5_202408,4_202408"});
@@ -71,10 +81,26 @@ class ShelfScreen : public LoaderTest {
     ASSERT_TRUE(Do(demo::Tap(shelf()->versionSelect->node())));
     const Node* content = FindNode("VersionSelect/Dropdown List/Viewport/Content");
     ASSERT_TRUE(content);
-    EXPECT_FLOAT_EQ(content->parent()->parent()->rect().size.y, 812);
+    // Three entries take less than the most that the list may take.
+    EXPECT_FLOAT_EQ(content->parent()->parent()->rect().size.y, 3 * 120);
     ASSERT_TRUE(Do(demo::Tap(&content->child(entry + 1))));
     RunFrames(2);
     EXPECT_FALSE(FindNode("VersionSelect/Dropdown List"));
+  }
+  // A card of the dex for each week, the `read` ones read; each has a picture and a sound.
+  Items Cards(int count, std::set<int> read) {
+    Items cards;
+    for (int week = 1; week <= count; ++week) {
+      const Json picture = File(fmt::format("card{}.png", week), EncodePng(Bitmap(30, 40, kWhite)));
+      const Json sound = File(fmt::format("card{}.wav", week), ToneFile(0.2, ".wav"));
+      cards.push_back(Members{{"recordId", read.contains(week - 1) ? week : 0},
+                              {"bookMonth", "202409"},
+                              {"weekId", fmt::format("{:02}", week)},
+                              {"bookId", std::to_string(week)},
+                              {"atlasUrl", picture.Dump()},
+                              {"atlasAudio", Json(Items{sound}).Dump()}});
+    }
+    return cards;
   }
   void Swipe(float up) {
     const Vec2 from{1000, 400};
@@ -132,9 +158,9 @@ TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   shelf()->NextPage();
   RunFor(0.6);
   const Handle<Node> book = shelf()->boardRows->children().at(2)->Find("BookGroup")->children().front().get();
-  ASSERT_TRUE(Do(demo::Tap(book)));
-  RunFor(1);
   const int position = book->Get<NewBookItem>()->index;
+  ASSERT_TRUE(Do(demo::Tap(book)));
+  ASSERT_TRUE(RunUntil([&] { return scene() == "NewPictureBook"; }, 5));
   EXPECT_EQ(position, 10);
   EXPECT_EQ(LevelProgress::Instance().enterBookPage, "4_202409_2");
   EXPECT_EQ(main().bookID, std::to_string(main().testDetails[position].id));
@@ -256,6 +282,120 @@ TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
   ASSERT_TRUE(Do(demo::Tap(shelf()->close->node())));
   ASSERT_TRUE(RunUntilHandBack(2));
   EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
+}
+
+TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks) {
+  Open({{"4_21", Books(1, 13, 202409)}}, {{"versionName", "4"}, {"themeId", "21"}, {"isExp", "0"}}, {},
+       Cards(13, {0, 2}));
+  const demo::Request asked = server.Last("*/queryGuideAndSkinV3");
+  EXPECT_EQ(asked.Field("version") + asked.Field("themeId") + asked.Field("dataFlag"), "4213");
+  EXPECT_TRUE(Exists("Download/0_atlasImg_card1.png") && Exists("Download/12_0_atlasSound_card13.wav"));
+  EXPECT_FALSE(shelf()->bookDex->node().active());
+  RunFor(0.2);
+  ASSERT_TRUE(shelf()->bookDex->node().active());
+
+  ASSERT_TRUE(Do(demo::Tap(shelf()->bookDex->node())));
+  const Handle<BookDexPanel> dex = shelf()->bookDexPanel;
+  ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 6; }, 10));
+  EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>2</size></color><color=#A8BEEE><size=90>/13</size></color>");
+  EXPECT_EQ(dex->pages(), 3);
+  EXPECT_FALSE(shelf()->node().Find("ShelfArea/Window")->Get<FingerDrag>()->enabled());
+  RunFor(0.5);
+  Node& first = dex->grid->child(0);
+  EXPECT_TRUE(first.Find("New")->active());
+  EXPECT_FALSE(dex->grid->child(1).Find("New")->active());
+
+  ASSERT_TRUE(Do(demo::Tap(&first)));
+  // For a second, a second tap opens nothing.
+  EXPECT_FALSE(first.Get<Image>()->hitTarget);
+  EXPECT_TRUE(dex->showPanel->node().active());
+  EXPECT_EQ(dex->showPanel->shownCard(), 0);
+  const std::string key = fmt::format("4_21_{}_{}_202409_0_DexHaveRead", main().webID, main().nickName);
+  EXPECT_THAT(Prefs().GetString("DexHaveRead"), testing::HasSubstr(key));
+  EXPECT_FALSE(first.Find("New")->active());
+  // The viewer steps over the closed card between the two read ones.
+  ASSERT_TRUE(Do(demo::Tap(dex->showPanel->right->node())));
+  EXPECT_EQ(dex->showPanel->shownCard(), 2);
+  EXPECT_FALSE(dex->showPanel->right->node().active());
+  ASSERT_TRUE(Do(demo::Tap(dex->showPanel->close->node())));
+  EXPECT_FALSE(dex->showPanel->node().active());
+  RunFor(1);
+  EXPECT_TRUE(first.Get<Image>()->hitTarget);
+
+  ASSERT_TRUE(Do(demo::Tap(dex->next->node())));
+  ASSERT_TRUE(Do(demo::Tap(dex->next->node())));
+  RunFrames(2);
+  EXPECT_EQ(dex->currentPage(), 3);
+  EXPECT_EQ(dex->grid->childCount(), 1);
+  EXPECT_FALSE(dex->next->node().active());
+  ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
+  EXPECT_TRUE(shelf()->node().Find("ShelfArea/Window")->Get<FingerDrag>()->enabled());
+
+  // A list that fails shows an empty dex.
+  server.Inject({.path = "*/queryGuideAndSkinV3"});
+  dex->Show();
+  RunFor(1);
+  EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>0</size></color><color=#A8BEEE><size=90>/0</size></color>");
+  EXPECT_EQ(dex->grid->childCount(), 0);
+}
+
+TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {
+  Items books;
+  for (const auto& [id, kind, month] : {std::tuple{12, "1", 202305},
+                                        {30, "2", 202306},
+                                        {7, "1", 202307},
+                                        {5, "2", 202308},
+                                        {40, "3", 202305},
+                                        {41, "1", 202309}}) {
+    books.push_back(Json(Book(id, month)).Set("subType", kind));
+  }
+  Serve(books);
+  Begin({{"versionName", "4"}, {"themeId", "21"}});
+  Add("NetWorkLoad");
+  ASSERT_TRUE(RunUntilScene("BookShelf"));
+  const auto older = [] { return BookShelfPanel::Instance(); };
+  ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt(); }, 10));
+  std::vector<int> ids;
+  for (const Handle<Button>& item : older()->itemButtons) ids.push_back(item->node().Get<BooksItem>()->bookId);
+  EXPECT_THAT(ids, ElementsAre(30, 12, 7, 5));
+  EXPECT_EQ(older()->pages(), 2);
+  RunFor(0.5);
+  EXPECT_TRUE(Exists("Books/4/21/0_bookCover_c12.png"));
+  EXPECT_EQ(older()->itemButtons[0]->node().Get<Image>()->color, kWhite);
+  EXPECT_EQ(older()->next->node().Get<Image>()->color, kWhite);
+  EXPECT_FLOAT_EQ(older()->pre->node().Get<Image>()->color.a, 0.5f);
+  EXPECT_FALSE(main().jsonText.empty());
+
+  // A swipe to the right on the first page does nothing; one to the left slides three books along.
+  const float start = older()->content->position.x;
+  const Vec2 middle = ScreenSize() / 2.f;
+  for (const float dx : {400.f, -400.f}) {
+    Input& input = Get<Input>();
+    input.PointerDown(middle);
+    for (int step = 1; step <= 4; ++step) {
+      input.PointerMove(middle + Vec2{dx * step / 4, 0});
+      RunFrames(1);
+    }
+    input.PointerUp(middle + Vec2{dx, 0});
+    RunFor(0.6);
+  }
+  EXPECT_EQ(older()->curr_page, 2);
+  const Node& first = older()->itemButtons[0]->node();
+  const Node& fourth = older()->itemButtons[3]->node();
+  EXPECT_NEAR(older()->content->position.x, start - (fourth.position.x - first.position.x), 0.01);
+  EXPECT_FLOAT_EQ(older()->next->node().Get<Image>()->color.a, 0.5f);
+  EXPECT_EQ(older()->pre->node().Get<Image>()->color, kWhite);
+
+  // Close asks first, and a child who stays can open a book, which downloads as on the newer shelf.
+  ASSERT_TRUE(Do(demo::Tap(older()->close->node())));
+  ASSERT_TRUE(RunUntil([] { return ExitPanel::Instance()->isShown(); }, 3));
+  ASSERT_TRUE(Do(demo::Tap(ExitPanel::Instance()->cancelBtn->node())));
+  ASSERT_TRUE(RunUntil([] { return !ExitPanel::Instance()->isShown(); }, 3));
+  EXPECT_TRUE(handBacks.empty());
+  ASSERT_TRUE(Do(demo::Tap(older()->itemButtons[3]->node())));
+  ASSERT_TRUE(RunUntil([&] { return Exists("Books/4/21/Book5/5_backImg_p5.png"); }, 10));
+  EXPECT_EQ(main().bookID, "5");
+  EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, older()->itemButtons[3]->node().Get<BooksItem>()->index + 1);
 }
 
 }  // namespace

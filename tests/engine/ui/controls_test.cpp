@@ -201,6 +201,12 @@ TEST_F(Controls, AnOpenListCopiesItsTemplateScrollsWithinItsHeightAndGoesWhenClo
   EXPECT_FALSE(dropdown.isOpen());
   RunFrames();
   EXPECT_THAT(Take(), ElementsAre("gone"));
+
+  // A list with fewer entries than its height holds is only as tall as they are.
+  dropdown.dressList = {};
+  dropdown.SetOptions({"甲", "乙"});
+  dropdown.Open();
+  EXPECT_THAT(dropdown.openList()->rect().size, IsAt(200, 200));
 }
 
 TEST_F(Controls, LayoutsSkipHiddenChildrenAndLeaveAMovedOneAlone) {

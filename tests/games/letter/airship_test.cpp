@@ -155,7 +155,7 @@ TEST_F(AirshipTest, ASilentChildFliesThroughAllSixAttemptsAndTheLastTakeIsKept) 
   EXPECT_EQ(attempts, 6);
   EXPECT_THAT(std::vector(counted.begin(), counted.begin() + 11),
               ElementsAre("10", "9", "8", "7", "6", "5", "4", "3", "2", "1", "0"));
-  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 60));
+  ASSERT_TRUE(RunUntilScene("LetterBridgeMain", 60));
 
   const auto wav = ReadFile(data / "soundRec.wav");
   ASSERT_TRUE(wav && wav->size() > 44);

@@ -1,0 +1,106 @@
+"""The art of the letter and pinyin bridge that a level brings: the car, the river's creatures and the high five."""
+
+from kit import rigs
+from kit.mascot import mascot
+from kit.output import bundle, package
+from kit.palette import BLUE, ORANGE, SKY, WHITE, darker, lighter
+from kit.picture import Picture, thing
+from kit.skeleton import Skeleton
+from kit.sound import music, speech
+
+def grounded(picture, **moves):
+    """A picture that stands on the skeleton's origin."""
+    rig = Skeleton().part("body", picture, offset=(0, picture.height / 2))
+    for name, move in moves.items():
+        move, seconds = move if isinstance(move, tuple) else (move, rigs.PROP_MOVES[move][0])
+        rigs.PROP_MOVES[move][1](rig.animation(name, seconds))
+    return rig
+
+
+def car():
+    p = Picture(460, 330).paste(thing("red_car", 420), 230, 170, (-1, 1))
+    # It stands right of its place, so that the screen's edge does not cut it.
+    rig = Skeleton().part("body", p, offset=(200, 150))
+    rig.animation("run", 0.5).move("body", (0, 0), (0, 8), (0, 0)).rotate("body", 0, -1, 0)
+    rig.animation("stop", 0.6).rotate("body", 0, 3, -2, 0)
+    rig.animation("stopxiao", 0.8).scale("body", 1, (1.06, 0.95), 1)
+    rig.animation("stop1", 0.6).rotate("body", 0, 3, -2, 0)
+    return rig
+
+
+def fish():
+    rig = Skeleton().part("body", thing("tropical_fish", 170))
+    rig.animation("back", 1.2).move("body", {0: (-500, -60), 1: (0, 0)}).fade("body", {0: 0, 0.3: 1, 1: 1})
+    rig.animation("idle", 2).move("body", (0, 0), (30, 14), (0, 0))
+    rig.animation("escape", 0.8).move("body", {0: (0, 0), 1: (520, -80)}).fade("body", {0: 1, 0.7: 1, 1: 0})
+    return rig
+
+
+def bubbles():
+    p = Picture(160, 320)
+    for x, y, r in ((50, 280, 18), (100, 200, 24), (60, 120, 14), (110, 50, 20)):
+        p.circle(x, y, r, (lighter(SKY, 0.6), WHITE), WHITE, 4)
+    rig = Skeleton().part("body", p)
+    rig.animation("idle", 1.6).move("body", {0: (0, -60), 1: (0, 60)}).fade("body", {0: 0, 0.2: 1, 0.8: 1, 1: 0})
+    return rig
+
+
+def plants():
+    p = Picture(700, 260)
+    for x, name, size in ((90, "herb", 180), (260, "seedling", 150), (460, "herb", 200), (620, "ear_of_rice", 170)):
+        p.paste(thing(name, size), x, 260 - size / 2)
+    return grounded(p, idle="sway")
+
+
+def bushes():
+    p = Picture(3000, 220)
+    for n in range(14):
+        p.paste(thing(("tulip", "blossom", "sunflower", "bouquet")[n % 4], 150 + n % 3 * 20), 110 + n * 210, 140)
+    return grounded(p, animation="sway")
+
+
+def trees():
+    p = Picture(900, 420)
+    for x, name, size in ((140, "deciduous_tree", 380), (470, "evergreen_tree", 330), (760, "deciduous_tree", 300)):
+        p.paste(thing(name, size), x, 420 - size / 2)
+    return grounded(p, idle="sway")
+
+
+def title():
+    p = Picture(1300, 360).box(20, 60, 1260, 240, 120, ORANGE, darker(ORANGE)).text("小桥搭一搭", 650, 185, 150, WHITE)
+    return rigs.prop(p, appear="appear", disappear="disappear")
+
+
+def rig_package(name, asset, rig):
+    return package({f"Android/spine.{name}": bundle(rig.files(asset))})
+
+
+def plank_letter(letter):
+    return Picture(300, 240).text(letter, 150, 125, 170, BLUE, outline=WHITE, fit=250)
+
+
+def bridge_fields(level, said, voice, sounds_field=None):
+    """The bridge's members of a level's question; `sounds_field` names the list of the planks' sounds, when the level
+    has none that fits already."""
+    fields = {
+        "bridgeTitleRes": level.file("bridge_title.zip", rig_package("action_bridgetitle", "daqiao_SkeletonData",
+                                                                     title())),
+        "driverRes": level.file("car.zip", rig_package("action_bcar", "che_SkeletonData", car())),
+        "bridgeBackRes": level.file("bushes.zip", rig_package("action_blongbg", "huacong_SkeletonData", bushes())),
+        "mutualBackRes": level.file("trees.zip", rig_package("action_binterbg", "beijing_SkeletonData", trees())),
+        "waveHandRes": level.file("mother.zip", rig_package("action_bmomwave", "mama_SkeletonData",
+                                                            grounded(thing("raising_hand", 320), idle="sway"))),
+        "fishRes": level.file("fish.zip", rig_package("action_bfish", "yu_SkeletonData", fish())),
+        "bubbleRes": level.file("bubbles.zip", rig_package("action_bbubble", "paopap_SkeletonData", bubbles())),
+        "waterGrassRes": level.file("plants.zip", rig_package("action_bplants", "shuicao_SkeletonData", plants())),
+        "highFiveRes": level.file("high_five.zip", rig_package(
+            "action_bhighfive", "jizhang_SkeletonData", mascot(**{"high five": "cheer", "idle": "idle"}))),
+        "bridgeAudioList": [level.file("bridge_music.mp3", music(0.3) * 0.4),
+                            level.file("bridge_hello.mp3", speech("小汽车要回家啦，我们一起帮它把小桥搭好吧！"))],
+        "bridgeLetterList": level.pictures("plank", [plank_letter(s) for s in said]),
+    }
+    if sounds_field:
+        fields[sounds_field] = level.sounds("plank", said, voice)
+    return fields
+
+

@@ -1,0 +1,277 @@
+"""The older children's challenge race against Tumbo: its list, ten picture questions over five layouts, the ships,
+stars, rewards and closing scenes, and a course flow that ends in the race."""
+
+import zlib
+
+from kit import rigs, scenery
+from kit.mascot import add_mascot, perform, portrait
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.picture import Picture, thing
+from kit.skeleton import Skeleton
+from kit.sound import chime, music, silence, speech
+from kit.video import video
+from kit.widgets import card, panel, ribbon, rounded, star
+from recipes.blindbox import MONTHS, Catalogue
+from recipes.course_set import avatar
+from recipes.flow import FLOW, NEXT_LESSON, reply
+from recipes.single_choice import OLDER, Questions
+
+COURSE_MONTH, VERSION, BASIC_ID, SYNTH_ID = "202409", "5", "12", "24"
+HISTORY = "5_202409_12_24,4_202408_11_23"
+TITLE = (1080, 190)
+STRIP = (1600, 640)
+
+
+def sky_strip(things, seed):
+    """One picture of the strip. Its top and bottom rows are plain sky, so that the pictures join unseen."""
+    p = Picture(*STRIP, SKY)
+    for index, (x, y) in enumerate(((180, 150), (620, 420), (1050, 210), (1420, 470), (880, 560), (330, 520))):
+        p.paste(scenery.cloud(150 + (index * 37 + seed) % 90), x, y)
+    for index, name in enumerate(things):
+        p.emoji(name, 260 + index * 540, 320 + (index % 2) * 120 - seed % 60, 90)
+    return p
+
+
+def title(text):
+    return Picture(*TITLE).box(20, 10, TITLE[0] - 40, TITLE[1] - 20, 60, faded(WHITE, 0.9), YELLOW, 8).text(
+        text, TITLE[0] / 2, TITLE[1] / 2, 84, INK)
+
+
+def scene_with(*names, fill=(SKY, CREAM)):
+    p = Picture(600, 600, fill)
+    for index, name in enumerate(names):
+        p.emoji(name, 300 + (index - (len(names) - 1) / 2) * 170, 320, 260 if len(names) == 1 else 170)
+    return p
+
+
+def option_card(name):
+    return rounded(400, 400, CREAM, 60).emoji(name, 200, 200, 300)
+
+
+def number_card(number):
+    return rounded(400, 400, CREAM, 60).text(str(number), 200, 205, 300, BLUE, WHITE)
+
+
+def ship(pilot, color):
+    """A little airship with a pilot, with the eight moves of the race."""
+    rig = Skeleton()
+    rig.part("flame", Picture(140, 200).ellipse(70, 100, 50, 95, (YELLOW, CORAL)), at=(0, -150))
+    rig.part("hull", Picture(360, 240).ellipse(180, 120, 170, 100, (lighter(color, 0.3), color), darker(color), 10)
+             .box(120, 40, 120, 40, 20, faded(WHITE, 0.6)), at=(0, -20))
+    rig.part("pilot", pilot, at=(0, 90), parent="hull")
+    bob = {0: (0, 0), 0.5: (0, 14), 1: (0, 0)}
+    rig.animation("idle", 2).move("hull", bob).scale("flame", 1, 0.85, 1)
+    rig.animation("fly", 1.2).move("hull", {0: (0, -160), 0.7: (0, 20), 1: (0, 0)}).scale("flame", 0.6, 1.4, 1)
+    rig.animation("flyidle", 1.6).move("hull", bob).scale("flame", 1, 1.2, 1)
+    rig.animation("speedup", 1.4).move("hull", {0: (0, 0), 0.4: (0, 90), 1: (0, 0)}).scale("flame", 1, 2, 1.6, 1)
+    rig.animation("wrong", 1.3).rotate("hull", 0, 12, -12, 8, -8, 0).scale("flame", 1, 0.3, 1)
+    rig.animation("win", 1.6).move("hull", {0: (0, 0), 0.5: (0, 160), 1: (0, 120)}).rotate("hull", 0, 360, 360)
+    rig.animation("lose", 1.6).move("hull", {0: (0, 0), 1: (0, -80)}).rotate("hull", 0, -10, -6).scale("flame", 1, 0)
+    rig.animation("draw", 1.2).move("hull", bob).rotate("hull", 0, 6, -6, 0)
+    return rig
+
+
+def answer_star():
+    rig = Skeleton().part("glow", Picture(220).circle(110, 110, 100, faded(YELLOW, 0.35)))
+    rig.part("star", star(150, YELLOW))
+    rig.part("cross", Picture(150).line([(30, 30), (120, 120)], CORAL, 22).line([(120, 30), (30, 120)], CORAL, 22),
+             hidden=True)
+    rig.animation("idle", 1.2).scale("star", 1, 1.1, 1).fade("glow", 0.4, 1, 0.4)
+    rig.animation("idlelast", 0.8).scale("star", 1, 1.2, 1).fade("glow", 0.6, 1, 0.6)
+    rig.animation("get", 0.8).scale("star", 1, 1.6, 1.2).rotate("star", 0, 72)
+    rig.animation("getlast", 1).scale("star", 1, 2, 1.3).rotate("star", 0, 144)
+    rig.animation("wrong", 0.8).fade("cross", 0, 1, 1).fade("star", 1, 0.3, 0.3)
+    rig.animation("wronglast", 1).fade("cross", 0, 1, 1).fade("star", 1, 0.2, 0.2).rotate("cross", 0, 10, -10, 0)
+    return rig
+
+
+def win_ribbon():
+    rig = Skeleton().part("you", ribbon("你赢啦！", CORAL, 680, 180), hidden=True)
+    rig.part("zuo", ribbon("Tumbo赢啦！", BLUE, 680, 180), hidden=True)
+    for name in ("you", "zuo"):
+        rig.animation(name, 1.2).fade(name, {0: 0, 0.3: 1, 1: 1}).scale(name, {0: 0.3, 0.35: 1.1, 0.5: 1, 1: 1})
+    return rig
+
+
+def closing():
+    """The scene over the sky when the race is over: a cup, two cups or a hug."""
+    rig = Skeleton()
+    looks = {"win": ("trophy", "真棒，你赢啦！", CORAL), "pingshou": ("handshake", "平手，一样棒！", TEAL),
+             "lose": ("muscle", "下次加油哦！", BLUE)}
+    for key, (emoji, label, color) in looks.items():
+        picture = panel(900, 620, radius=80).emoji(emoji, 450, 300, 320).paste(ribbon(label, color, 760, 170), 450, 520)
+        rig.part(key, picture, hidden=True)
+    for key in looks:
+        rig.animation(f"{key}appear", 1).fade(key, {0: 0, 0.3: 1, 1: 1}).scale(key, {0: 0.2, 0.6: 1.08, 1: 1})
+        rig.animation(f"{key}idle", 2).fade(key, 1, 1).scale(key, 1, 1.04, 1)
+    return rig
+
+
+def reward(label, color, animation):
+    rig = rigs.burst(animation, radius=520, seconds=1.6, count=16)
+    rig.part("banner", ribbon(label, color, 860, 220), hidden=True)
+    rig.animations[animation].fade("banner", {0: 0, 0.15: 1, 0.85: 1, 1: 0}).scale("banner", {0: 0.3, 0.25: 1.1,
+                                                                                                0.4: 1, 1: 1})
+    return rig
+
+
+def list_stage():
+    """The list's show: the two ships meet under a VS."""
+    rig = Skeleton()
+    rig.part("tumbo", thing("rocket", 260), at=(-300, 0)).part("child", thing("airplane", 260), at=(300, 0))
+    rig.part("vs", Picture(260, 190).text("VS", 130, 95, 170, CORAL, WHITE), at=(0, 20))
+    appear = rig.animation("appear", 1.4)
+    appear.move("tumbo", {0: (-500, 0), 0.6: (0, 0), 1: (0, 0)}).move("child", {0: (500, 0), 0.6: (0, 0), 1: (0, 0)})
+    appear.scale("vs", {0: 0, 0.6: 0, 0.8: 1.3, 1: 1})
+    return rig
+
+
+def start_ground():
+    """Wider and taller than the play area, whose middle 2284 x 1284 holds all that matters."""
+    p = scenery.meadow(2800, 1712)
+    p.paste(ribbon("Tumbo挑战赛", ORANGE, 1000, 240), 1400, 384)
+    return p.paste(portrait(360), 778, 974).paste(avatar(), 2018, 974)
+
+
+def guide_frame(time):
+    p = Picture(640, 360, (SKY, CREAM))
+    x = 120 + (time * 70) % 400
+    p.emoji("rocket", x, 165, 100).text("答对题目，飞船就会加速！", 320, 55, 34, INK)
+    if time > 2:
+        p.box(180, 262, 280, 76, 30, faded(WHITE, 0.9), GREEN, 6).emoji("star", 240, 300, 48).text("点一点", 360, 300, 36)
+    return p
+
+
+class Race:
+    """The files of the race, each made and served once."""
+
+    def __init__(self, out):
+        self.out, self.files = out, {}
+
+    def file(self, name, make):
+        if name not in self.files:
+            self.files[name] = self.out.served(name, make())
+        return self.files[name]
+
+    def say(self, text):
+        return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))
+
+    def spine(self, name, rig, asset="action_SkeletonData"):
+        return self.file(f"{name}.zip", lambda: package({f"Android/spine.{name}": bundle(rig.files(asset))}))
+
+    def settings(self, **changes):
+        """The record that the list and the race share."""
+        guide_voice = "小朋友，和Tumbo来比一比吧！答对得越多，你的飞船就飞得越快！"
+        record = {
+            "isRoll": "1", "rollDirection": "0", "backMove": 60, "ruler": 1, "isHave": "1", "countDown": 10,
+            "isShow": "1", "trueMin": 4, "trueMax": 6, "NpcName": "Tumbo", "guessStart": 2,
+            "answerBackgroundList": [self.file("sky_a.jpg", lambda: sky_strip(["bird", "balloon", "bird"], 0)),
+                                     self.file("sky_b.jpg", lambda: sky_strip(["airplane", "rainbow", "bird"], 40))],
+            "NPCHeader": self.file("tumbo_head.png", lambda: portrait(300)),
+            "UserHead": self.file("head_frame.png", lambda: Picture(300).circle(150, 150, 140, None, YELLOW, 16)),
+            "answerAreaBack": self.file("question_area.png", lambda: panel(1380, 1000, radius=70)),
+            "startGameGround": self.file("list_ground.jpg", start_ground),
+            "backAudio": self.file("race_music.mp3", lambda: music(0.28)),
+            "countAudio": self.say("完成挑战，就能去抽卡片哦！"),
+            "guideVideo": self.file("guide.mp4", lambda: video(guide_frame, 4, speech(guide_voice))),
+            "guideAudio": self.say(guide_voice),
+            "trueAudio": self.file("yay.mp3", lambda: chime("C5 E5 G5 C6", 0.08, 0.5)),
+            "falseAudio": self.file("oops.mp3", lambda: chime("E5 C5", 0.14, 0.5)),
+            "victoryAudio": self.say("哇，你赢了Tumbo，真厉害！"),
+            "tieAudio": self.say("你和Tumbo一样棒，是平局哦！"),
+            "failAudio": self.say("Tumbo赢啦，下次再加油吧！"),
+            "gameEnd": self.spine("action_gameend", closing()),
+            "NPCContestAnimation": self.spine("action_shipjw", ship(portrait(160), BLUE)),
+            "userContestAnimation": self.spine("action_shipuser", ship(avatar().resized(160), CORAL)),
+            "NPCStarAnimation": self.spine("action_starjw", answer_star()),
+            "starAnimation": self.spine("action_star", answer_star()),
+            "fireworksAnimation": self.spine("action_fireworks", rigs.confetti("animation")),
+            "ribbonAnimation": self.spine("action_ribbon", win_ribbon()),
+            "backAnimation": self.spine("action_vsbg", list_stage()),
+            "connectList": [{"key": "1", "connectNum": 3,
+                             "connectZip": self.spine("action_pairedrewards3", reward("连对三题！", ORANGE,
+                                                                                       "lianduijiangli"),
+                                                      "lianduijiangli_SkeletonData"),
+                             "connectAudio": self.say("连续答对三题，太棒啦！")}],
+            "stepList": [{"key": "1", "stepNum": 5,
+                          "stepZip": self.spine("action_progressrewards0", reward("完成一半啦！", PURPLE,
+                                                                                   "jindujianglixiaoguo"),
+                                                "jindujianglixiaoguo_SkeletonData"),
+                          "stepAudio": self.say("已经答完一半啦，继续加油！")}],
+        }
+        record.update(changes)
+        return {"id": 990000, "quesType": "25", "subType": "1", "quesContent": record}
+
+    def question(self, number, sub_type, ask, options, answer, main=None):
+        """`options` are emoji names or numbers; `answer` is the position of the right one, counted from 1."""
+        picture = (lambda o: number_card(o)) if isinstance(options[0], int) else option_card
+        content = {
+            "explain": self.file(f"ask_{number}.png", lambda: title(ask)),
+            "subAudio": self.say(ask),
+            "isAnswer": "1" if main else "0",
+            "answer": str(answer),
+            "choiceList": [dict(self.file(f"option_{option}.png", lambda o=option: picture(o)), key=index)
+                           for index, option in enumerate(options, 1)],
+        }
+        if main:
+            content["subpic"] = self.file(f"main_{number}.png", lambda: scene_with(*main))
+        return {"id": 990000 + number, "quesType": "25", "subType": str(sub_type), "period": OLDER,
+                "quesContent": content}
+
+    def day(self):
+        q = self.question
+        return [
+            q(1, 1, "小猴子爱吃什么？", ["banana", "carrot", "fish"], 1, ["monkey"]),
+            q(2, 2, "下雨了，要带什么？", ["sunglasses", "umbrella"], 2, ["cloud_rain"]),
+            q(3, 3, "图上有几个苹果？", [2, 3, 4], 2, ["apple", "apple", "apple"]),
+            q(4, 4, "哪一个更大？", ["mouse", "elephant"], 2),
+            q(5, 5, "哪一个会飞？", ["dog", "bird", "fish"], 2),
+            q(6, 1, "小蜜蜂喜欢什么？", ["cheese", "blossom", "red_car"], 2, ["bee"]),
+            q(7, 2, "晚上天上有什么？", ["crescent_moon", "sunny"], 1, ["house"]),
+            q(8, 3, "小鱼住在哪里？", ["deciduous_tree", "ocean", "house"], 2, ["tropical_fish"]),
+            q(9, 4, "哪一个是水果？", ["strawberry", "red_car"], 1),
+            q(10, 5, "哪一个是黄色的？", ["grapes", "banana", "apple"], 2),
+        ]
+
+
+def message(course, **changes):
+    base = {"isSpecialTheme": "4", "gameType": "3", "period": OLDER, "courseId": course, "courseVersion": VERSION,
+            "versionName": VERSION, "courseMonth": COURSE_MONTH, "basicId": BASIC_ID, "synthId": SYNTH_ID,
+            "versionMonthBasicIdSynthIdList": HISTORY}
+    return base | changes
+
+
+def build(out):
+    race = Race(out)
+    day = race.day()
+    # The cards that the race's draws open: this month's and last month's.
+    catalogue = Catalogue(out)
+    catalogue.month("5_202409", MONTHS["4_202409"])
+    catalogue.month("4_202408", MONTHS["4_202408"], specials=False)
+    draws = {"draws": {"5_202409": 2, "4_202408": 3}, "cards": catalogue.cards,
+             "public": catalogue.shared(editions=("5", "4"), months=("5_202409", "4_202408"))}
+    tile = lambda name, color: rounded(512, 512, color, 60).emoji(name, 256, 256, 380)  # noqa: E731
+    out.lesson("challenge-race", "The big challenge: race Tumbo through ten picture questions", tile("rocket", SKY),
+               message=message("9801"), modules={"raceSettings": [race.settings()], "3": day},
+               data={"maxNum": 1, "reqNum": 0}, blindbox=draws)
+    retry = race.settings(ruler=2, isHave="0", isRoll="0", trueMin=2, trueMax=3)
+    out.lesson("challenge-retry", "The big challenge where a wrong answer may be tried again", tile("sailboat", TEAL),
+               message=message("9802", basicId="13"), modules={"raceSettings": [retry], "3": day[3:8]},
+               data={"maxNum": 1, "reqNum": 0}, blindbox=draws)
+
+    q = Questions(out, 9810)
+    course = "9803"
+    practice = [q.find("fish", "cat", "fish", "bird") | {"subType": "10"}]
+    task = [q.find("banana", "apple", "banana") | {"subType": "2"}]
+    modules = {
+        "1": [record | {"id": 980310 + i, "courseId": course, "period": OLDER} for i, record in enumerate(practice)],
+        "2": [record | {"id": 980320 + i, "courseId": course, "period": OLDER} for i, record in enumerate(task)],
+        "3": day,
+        "raceSettings": [race.settings()],
+    }
+    trophy = out.served("race_cover.png", scene_with("rocket", "trophy"))["url"]
+    out.lesson("flow-race", "Course flow for ages 4 to 6: the practice, the task, then the race against Tumbo",
+               tile("trophy", YELLOW), message=message(course, gameType="1", isHaveChallenage="1") | FLOW,
+               modules=modules, data={"maxNum": 1, "reqNum": 0}, blindbox=draws,
+               routes={NEXT_LESSON: reply(weekSynthInfoVO={"synthCover": trophy, "synthType": "4"})})

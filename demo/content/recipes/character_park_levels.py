@@ -1,0 +1,161 @@
+"""The revamped character park's level list and achievements: five months of a school year, the lion, the boxes and the
+medal of each month, and the year's badges."""
+
+import zlib
+
+from kit import rigs, scenery
+from kit.mascot import add_mascot, perform
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.picture import Picture, thing
+from kit.skeleton import Skeleton
+from kit.sound import chime, speech
+from kit.widgets import card, panel, round_button, rounded, slab, star
+
+MONTHS = ["202401", "202312", "202311", "202310", "202309"]
+THRESHOLDS = [5, 10, 15, 20]
+# Learned and total characters by month: 202312 is complete.
+WORDS = {"202401": (12, 30), "202312": (30, 30), "202311": (3, 30), "202310": (8, 30), "202309": (17, 30)}
+LEVEL_EMOJI = {"143": "books", "144": "pencil2", "145": "art"}
+
+
+def lion():
+    rig = Skeleton().part("shadow", Picture(260, 50).ellipse(130, 25, 128, 22, faded(INK, 0.15)), at=(0, 10))
+    body = Picture(300).circle(150, 150, 140, YELLOW, darker(ORANGE, 0.1), 10)
+    rig.part("mane", Picture(300).circle(150, 150, 146, ORANGE, darker(ORANGE, 0.2), 8), at=(0, 160))
+    rig.part("face", body.emoji("lion_face", 150, 150, 240), at=(0, 160))
+    rig.animation("idle", 1.6).scale("face", 1, 1.04, 1).move("mane", (0, 0), (0, 6), (0, 0))
+    rig.animation("run", 0.4).move("face", (0, 0), (0, 26), (0, 0)).move("mane", (0, 0), (0, 26), (0, 0))
+    rig.animation("zhaoshou", 1.0).rotate("face", 0, 10, -10, 0).scale("mane", 1, 1.1, 1)
+    for n in (1, 2, 3):
+        rig.animation(f"get{n}", 1.2).move("face", (0, 0), (0, 60), (0, 0)).rotate("face", 0, 360)
+    return rig
+
+
+def box():
+    rig = Skeleton()
+    colors = (CORAL, TEAL, BLUE, YELLOW)
+    for n, color in enumerate(colors, 1):
+        closed = Picture(220).box(20, 80, 180, 120, 24, color, darker(color, 0.25), 8).box(10, 50, 200, 50, 20,
+                                                                                           lighter(color, 0.3), darker(color, 0.25), 8)
+        opened = Picture(220).box(20, 80, 180, 120, 24, color, darker(color, 0.25), 8).star(110, 60, 50, YELLOW, ORANGE, 4)
+        rig.part(f"closed{n}", closed, hidden=True)
+        rig.part(f"open{n}", opened, hidden=True)
+    for n in (1, 2, 3, 4):
+        rig.animation(f"idle{n}", 1.2).fade(f"closed{n}", 1, 1).scale(f"closed{n}", 1, 1.03, 1)
+        rig.animation(f"get{n}", 1.2).fade(f"open{n}", 1, 1).scale(f"open{n}", 1, 1.06, 1)
+        if n < 4:
+            rig.animation(f"open{n}", 0.8).fade(f"closed{n}", 1, 0).fade(f"open{n}", 0, 1).scale(f"open{n}", 0.6, 1.2, 1)
+    rig.animations["get4"].rotate("open4", 0, 8, -8, 0)
+    return rig
+
+
+def medal():
+    rig = rigs.burst("appear1", radius=420, seconds=1.2)
+    rig.part("medal", Picture(360).circle(180, 200, 150, YELLOW, ORANGE, 12).star(180, 200, 80, lighter(YELLOW, 0.5)))
+    rig.animations["appear1"].scale("medal", {0: 0, 0.4: 1.2, 0.6: 1, 1: 1})
+    rig.animation("idle1", 1.5).rotate("medal", 0, 6, -6, 0)
+    return rig
+
+
+def figure():
+    """The speaking figure of the achievements: our mascot. Idle, speaking, nothing yet, and two cheers."""
+    rig = add_mascot(Skeleton())
+    for name, move in (("idle", "idle"), ("speak", "speak"), ("nothing", "sad"), ("cheer", "cheer"), ("wave", "wave")):
+        perform(rig, name, move)
+    return rig
+
+
+def badge(month, earned):
+    color = (CORAL, TEAL, BLUE, GREEN, ORANGE)[month % 5] if earned else GRAY
+    p = Picture(520).circle(260, 260, 240, lighter(color, 0.35), darker(color, 0.2), 16)
+    p.star(260, 260, 150, color if earned else lighter(GRAY, 0.3), WHITE, 8)
+    return p.text(f"{month}月", 260, 262, 110, WHITE if earned else darker(GRAY, 0.2), darker(color, 0.35))
+
+
+class Park:
+    def __init__(self, out):
+        self.out, self.files = out, {}
+
+    def file(self, name, make):
+        if name not in self.files:
+            self.files[name] = self.out.served(name, make())
+        return self.files[name]
+
+    def month_package(self, month):
+        def make():
+            root = "monthGamelist"
+            sounds = {
+                "lionidle.mp3": speech("欢迎来到汉字乐园！"), "numscroll.mp3": chime("C5 D5 E5 F5 G5", 0.06, 0.3),
+                "lionrun.mp3": chime("G4 A4 B4 C5", 0.08, 0.3), "getboxkey.mp3": chime("C6 G5 C6", 0.1, 0.5),
+                "progressmove/progressmove0.mp3": chime("C5 E5 G5", 0.15, 0.4),
+                "progressmove/progressmove1.mp3": chime("D5 F5 A5", 0.15, 0.4),
+                "getmedal/getmedal0.mp3": speech("太棒了，获得奖牌！"), "getmedal/getmedal1.mp3": speech("哇，奖牌是你的啦！"),
+            }
+            images = {
+                "back.png": round_button("back"), "months.png": slab(365, 140, YELLOW, 50),
+                "monthkuang.png": panel(365, 650, CREAM, ORANGE, 40), "progressbg.png": rounded(400, 56, faded(INK, 0.18), 28),
+                "progress.png": rounded(400, 56, GREEN, 28), "courses.png": round_button("question", BLUE, 180),
+            }
+            files = {f"{root}/Sounds/{name}": sound for name, sound in sounds.items()}
+            files.update({f"{root}/Image/{name}": picture for name, picture in images.items()})
+            spine = f"{root}/spine/Android"
+            files[f"{spine}/progresslionAnim/spine.progresslionanim"] = bundle(lion().files())
+            files[f"{spine}/progressboxAnim/spine.progressboxanim"] = bundle(box().files())
+            files[f"{spine}/progressmedalanim/spine.progressmedalanim"] = bundle(medal().files())
+            return package(files)
+        return self.file(f"month_{month}.zip", make)
+
+    def badges(self):
+        def make():
+            say = {"6": "你又学会了新的汉字！", "7": "越来越厉害啦！", "8": "看看你学会了多少汉字！", "9": "这是你的成就哦！",
+                   "10": "继续加油吧！", "11": "快去学习汉字，赢得徽章吧！", "12": "这个月还没有开始哦！", "21": "学会的汉字变多啦！"}
+            pictures = {
+                "kuang.png": panel(620, 180, CREAM, ORANGE, 60), "back.png": round_button("back"),
+                "biao.png": round_button("left", TEAL, 150), "biao1.png": round_button("right", TEAL, 150),
+                "hui.png": slab(420, 120, ORANGE, 50),
+                "xiangxi.png": slab(360, 130, BLUE, 60).text("详细", 180, 65, 64, WHITE),
+                "detailBG.png": panel(2000, 1100, CREAM, ORANGE, 70),
+                "detailskuang.png": panel(300, 300, WHITE, YELLOW, 40),
+                "suo.png": thing("lock", 110), "xx.png": star(90), "buke.png": round_button("pencil2", CORAL, 90),
+            }
+            return package({"Android/spine.badge": bundle(figure().files(), pictures,
+                                                          {f"{name}.mp3": speech(text) for name, text in say.items()})})
+        return self.file("badges_2023.zip", make)
+
+    def month_record(self, index, month):
+        number = int(month[4:])
+        return {
+            "version": 6, "themeId": 143, "levelMonth": month, "stage": 2 if month == "202310" else 3,
+            "directUnlock": "1" if month == "202310" else "0", "scheduleUnlock": "0" if month == "202311" else "1",
+            "levelCartoon": self.file("level1.png", lambda: card(LEVEL_EMOJI["143"], 440, "识字")),
+            "levelRes.json": self.month_package(month),
+            "chineseBackgroundList.json": self.file(f"bg_{month}.jpg", lambda i=index: scenery.meadow(1712, 963, (
+                (SKY, CREAM), (lighter(TEAL, 0.5), CREAM), (lighter(BLUE, 0.5), CREAM), (lighter(CORAL, 0.5), CREAM),
+                (lighter(YELLOW, 0.4), CREAM))[i])),
+            "badgeList.json": [self.file(f"badge_{number}.png", lambda: badge(number, True)),
+                               self.file(f"badge_{number}_grey.png", lambda: badge(number, False))],
+            "stageNumList.json": [{"key": n + 1, "stageNum": t} for n, t in enumerate(THRESHOLDS)],
+        }
+
+    def level_record(self, theme, month, label):
+        return {"version": 6, "themeId": int(theme), "levelMonth": month,
+                "levelCartoon": self.file(f"level_{theme}.png", lambda: card(LEVEL_EMOJI[theme], 440, label))}
+
+
+def build(out):
+    park = Park(out)
+    months = []
+    for index, month in enumerate(MONTHS):
+        months.append(park.month_record(index, month))
+        months.append(park.level_record("144", month, "组词"))
+        months.append(park.level_record("145", month, "认读"))
+    years = [{"year": "2023", "wordNumber": "150", "annualCopyright": "汉字乐园规则：\n每个月学习新的汉字，完成关卡就能打开宝箱。学完一个月的汉字，就能获得这个月的徽章！",
+              "backGround1": out.served("badge_strip.png", panel(1100, 860, faded(WHITE, 0.8), ORANGE, 80)),
+              "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2284, 1284, (lighter(BLUE, 0.5), CREAM))),
+              "yearResource": park.badges()}]
+    words = [{"monthInfo": month, "finishedWordCount": done, "wordCount": total} for month, (done, total) in WORDS.items()]
+    message = {"isSpecialTheme": "2", "versionName": "6", "themeId": "143", "monthMax": "202401"}
+    out.lesson("cnchar-park", "The character park: months, levels, boxes, the lion and the badges", card("lion_face"),
+               message=message, park={"today": "20240115"},
+               revampedPark={"monthCartoonList": months, "annualResource.json": years, "wordMonList": words})

@@ -1,0 +1,100 @@
+// The child at the character tests and in the park. One who errs taps a wrong card on the first question and watches
+// the cards turn and shuffle, and then finds the character every time.
+#include "demo/players/players.h"
+#include "games/cnchar/park/achievement.h"
+#include "games/cnchar/park/select_level.h"
+#include "games/cnchar/test/newer_test.h"
+#include "games/cnchar/test/older_test.h"
+#include "ui/alert_panel.h"
+
+namespace tumbo::demo {
+namespace {
+
+constexpr float kLooking = 0.4f;
+
+bool Clickable(const CharacterTest& game) {
+  return game.built && !game.rayCastMask->active() && !game.optionlist.empty() &&
+         std::ranges::all_of(game.optionlist, [](const auto& card) { return card && CanTouch(card->node()); });
+}
+
+Routine PlayTest(Turn turn) {
+  const auto game = co_await See<CharacterTest>("the character test");
+  for (int question = 0;; ++question) {
+    co_await WaitFor("cards to tap", [game] { return Clickable(*game); });
+    co_await RealSeconds(kLooking);
+    if (!Clickable(*game)) continue;
+    Snapshot("asked");
+    const bool wrong = !turn.right && question == 0;
+    const auto card = std::ranges::find_if(
+        game->optionlist, [wrong](const auto& option) { return (option->node().name == "trueoption") != wrong; });
+    co_await Tap((*card)->node());
+    co_await RealSeconds(1);
+    Snapshot(wrong ? "missed" : "found");
+  }
+}
+
+// The newest month leads to the achievements; the month that the details led back to is looked at, and left.
+Routine PlayLevelList(Turn turn) {
+  const auto list = co_await See<ChineseCharacterSelectLevelManager>("the level list");
+  co_await WaitFor("the month set up", [list] {
+    return list->Skeleton_lion && list->Skeleton_lion->data() && !list->rayCastMask->active() &&
+           CanTouch(list->sliderbtn->node());
+  });
+  co_await RealSeconds(1);
+  Snapshot("months");
+  const LevelProgress& progress = LevelProgress::Instance();
+  if (progress.ChineseCharacter_CurrMonth == progress.CurrMonthList.front()) {
+    co_await Tap(list->sliderbtn->node());
+    co_return;
+  }
+  if (!turn.right) {
+    co_await Tap(list->ruledescription->node());
+    co_await RealSeconds(1);
+    Snapshot("rules");
+    co_await Tap(list->ruleclose->node());
+  }
+  co_await Tap(list->dropdown->node());
+  co_await WaitFor("the month list", [list] { return list->dropdown->isOpen(); });
+  co_await RealSeconds(0.5f);
+  Snapshot("month list");
+  list->dropdown->Close();
+  co_await Tap(list->returnButton->node());
+  co_await WaitFor("the quit question", [] {
+    const auto panel = AlertPanel::Instance();
+    return panel && panel->isShown() && CanTouch(panel->confirmBtn->node());
+  });
+  Snapshot("leaving");
+  co_await Tap(AlertPanel::Instance()->confirmBtn->node());
+}
+
+Routine PlayAchievements(Turn) {
+  const auto screen = co_await See<ChineseCharacterAchievementManager>("the achievements");
+  co_await WaitFor("the badges", [screen] { return screen->Loaded() && !screen->badges.empty(); });
+  co_await RealSeconds(3);
+  Snapshot("badges");
+  if (CanTouch(screen->preBtn->node()) && screen->preBtn->interactable) {
+    co_await Tap(screen->preBtn->node());
+    co_await RealSeconds(0.6f);
+  }
+  co_await Tap(screen->detailBtn->node());
+  const auto details = co_await See<MonthDetailsManager>("the month details");
+  co_await WaitFor("the cards", [details] { return details->cards.size() == 12; });
+  co_await RealSeconds(0.5f);
+  Snapshot("details");
+  const auto open = std::ranges::find_if(details->cards, [](const auto& card) {
+    return card->isOpen && card->month != LevelProgress::Instance().CurrMonthList.front();
+  });
+  if (open == details->cards.end()) throw std::runtime_error("no open month to go to");
+  co_await Tap((*open)->node());
+}
+
+}  // namespace
+
+void AddCharacterTestPlayers(Players& players) {
+  players.push_back({"ChineseCharacterTestGame2", PlayTest});
+  players.push_back({"ChineseCharacterTestGame", PlayTest});
+  players.push_back({"ChineseCharacterSelectLevel", PlayLevelList});
+  players.push_back({"ChineseCharacterAchievement_2409", PlayAchievements});
+}
+
+}  // namespace tumbo::demo

@@ -1,0 +1,152 @@
+#include "books/reader/page_sources.h"
+
+#include "books/shelf/book_files.h"
+#include "core/http_request.h"
+#include "core/paths.h"
+#include "core/screen.h"
+#include "engine/base/log.h"
+#include "engine/skeleton/skeleton_reader.h"
+
+namespace tumbo {
+
+namespace {
+
+constexpr int kLargestUntrimmedBook = 5;
+constexpr int kTrimReach = 2;
+constexpr int kSmallestHeldWindow = 3;
+
+std::string SkeletonName(int hot) { return "c_action_animation" + std::to_string(hot + 1) + "_SkeletonData"; }
+
+Task<TextureRef> LoadPicture(const model::ImageFile& file, const Object& owner) {
+  auto arrived = std::make_shared<std::optional<TextureRef>>();
+  HttpRequest::Instance().GetLocalTexture2D(file.localPath, file.size,
+                                            {owner, [arrived](const TextureRef& texture) { *arrived = texture; }});
+  co_await Until([arrived] { return arrived->has_value(); });
+  co_return **arrived;
+}
+
+}  // namespace
+
+ClipRef EveryPageSource::Audio(int k) const {
+  const auto found = audios.find(k);
+  return found == audios.end() ? nullptr : found->second;
+}
+
+PageSource PageWindow::Find(int page) const {
+  for (auto at = list.rbegin(); at != list.rend(); ++at) {
+    if ((*at)->page == page) return *at;
+  }
+  return nullptr;
+}
+
+void PageWindow::Append(PageSource source) {
+  if (!Holds(source->page)) list.push_back(std::move(source));
+}
+
+void PageWindow::Prepend(PageSource source) {
+  if (!Holds(source->page)) list.insert(list.begin(), std::move(source));
+}
+
+std::vector<int> PageWindow::Pages() const {
+  std::vector<int> pages;
+  for (const PageSource& source : list) pages.push_back(source->page);
+  return pages;
+}
+
+std::optional<int> PageWindow::TrimAfterForward(int index, int pageCount) {
+  if (pageCount <= kLargestUntrimmedBook || index >= pageCount - 1 || std::ssize(list) <= kSmallestHeldWindow) {
+    return std::nullopt;
+  }
+  const int first = list.front()->page;
+  Log("index={},要删除的上一页是{}", index, first);
+  if (first >= index - kTrimReach) return std::nullopt;
+  list.erase(list.begin());
+  for (const PageSource& source : list) Log("loading~~~~~~ 现存页码为{}", source->page);
+  return first;
+}
+
+std::optional<int> PageWindow::TrimAfterBackward(int index, int pageCount) {
+  if (pageCount <= kLargestUntrimmedBook || list.empty()) return std::nullopt;
+  const int last = list.back()->page;
+  Log("index={},要删除的下一页是{}", index, last);
+  if (last <= index + kTrimReach) return std::nullopt;
+  list.pop_back();
+  for (const PageSource& source : list) Log("loading~~~~~~ 现存页码为{}", source->page);
+  return last;
+}
+
+std::vector<int> PagesAheadOf(int index, int pageCount) {
+  if (index < 1 || (pageCount > 2 && index >= pageCount - 1)) return {};
+  const int end = pageCount < 3 ? 2 : index + 2;
+  std::vector<int> pages;
+  for (int page = index; page < end && page < pageCount; ++page) pages.push_back(page);
+  return pages;
+}
+
+std::optional<int> PageBehind(int index) {
+  if (index < 1) return std::nullopt;
+  return index - 1;
+}
+
+std::string BookPlace::BundleAddress(int page, int hot) const {
+  return Tools::PictureABPath(edition, theme, bookID, page, hot) + "picturebook";
+}
+
+void BookPlace::DeleteFolders() const {
+  for (const std::string& folder :
+       {books::BookFolder(edition, theme, bookID), books::UnpackFolder(edition, theme, bookID)}) {
+    if (!folder.empty()) Tools::DeleteDictory(folder);
+  }
+}
+
+Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPlace place, const Object& owner) {
+  auto source = std::make_shared<EveryPageSource>();
+  source->page = number;
+  const auto fail = [&] {
+    QuitWithError(kPageLoadFailure);
+    place.DeleteFolders();
+  };
+
+  for (int k = 0; k < std::ssize(page.hotResList); ++k) {
+    const model::HotRes& hot = page.hotResList[k];
+    const auto bundle = co_await HttpRequest::GetAssetBundle(place.BundleAddress(number, k));
+    SkeletonRef skeleton = bundle ? LoadSkeleton(*bundle, SkeletonName(k)) : nullptr;
+    if (!skeleton) {
+      LogError("第{}页,第{}个动画\n{}", number + 1, k + 1, bundle ? "no " + SkeletonName(k) : "no bundle");
+      fail();
+      co_return nullptr;
+    }
+    source->skeData[k] = std::move(skeleton);
+    source->transitions[k] = hot.isTransition;
+    source->autoPlay[k] = hot.animationIsTransition;
+
+    if (k < std::ssize(page.hotAudioList) && !page.hotAudioList[k].localPath.empty()) {
+      HttpRequest::Instance().GetAudioClip(page.hotAudioList[k].localPath, {owner, [source, k](const ClipRef& clip) {
+                                                                              if (clip) source->audios[k] = clip;
+                                                                            }});
+    }
+    if (hot.hotEffect.empty()) {
+      LogError("Error  未选择动画提示动效类型");
+    } else {
+      source->hotEffects[k] = hot.hotEffect;
+      // Only the effect panel shows a hot spot's picture, and only its kind brings one.
+      if (hot.hotEffect == "2") {
+        const TextureRef texture = co_await LoadPicture(hot.hotPic, owner);
+        if (texture) source->sprites[k] = Tools::CreateSprite(texture);
+      }
+    }
+  }
+
+  for (int j = 0; j < std::ssize(page.narrationAudioList); ++j) {
+    auto clip = co_await FetchClip(page.narrationAudioList[j].localPath);
+    if (!clip || !*clip) {
+      LogError("第{}页,第{}段旁白\n{}", number + 1, j + 1, clip ? "empty" : clip.failure().reason);
+      fail();
+      co_return nullptr;
+    }
+    source->narrations[j] = *clip;
+  }
+  co_return source;
+}
+
+}  // namespace tumbo

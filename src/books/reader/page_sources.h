@@ -1,0 +1,79 @@
+// What a reader holds of the pages near the one on view: each page's hot-spot animations, clips, pictures and
+// narration, loaded from the book's unpacked files, and the rules of which pages come and go as the child turns.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/game_json_model.h"
+#include "engine/audio/clip.h"
+#include "engine/graphics/texture.h"
+#include "engine/scene/routine.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace tumbo {
+
+// One page's resources, keyed by hot-spot number from 0, narrations by their place.
+struct EveryPageSource {
+  int page = 0;
+  std::map<int, SkeletonRef> skeData;
+  std::map<int, ClipRef> audios;
+  std::map<int, ClipRef> narrations;
+  std::map<int, Sprite> sprites;
+  std::map<int, std::string> hotEffects;
+  std::map<int, bool> transitions, autoPlay;
+
+  int hotCount() const { return static_cast<int>(skeData.size()); }
+  ClipRef Audio(int k) const;
+  bool Transition(int k) const { return transitions.contains(k) && transitions.at(k); }
+  bool AutoPlays(int k) const { return autoPlay.contains(k) && autoPlay.at(k); }
+};
+using PageSource = std::shared_ptr<EveryPageSource>;
+
+// The window of page sources, in ascending page order, at most one a page.
+class PageWindow {
+ public:
+  const std::vector<PageSource>& sources() const { return list; }
+  // The last source of that page, or null.
+  PageSource Find(int page) const;
+  bool Holds(int page) const { return Find(page) != nullptr; }
+  void Append(PageSource source);
+  void Prepend(PageSource source);
+  std::vector<int> Pages() const;
+
+  // The newer reader's trims after an arrival: each drops at most one source, far behind the way the child reads.
+  // Give the page that was dropped.
+  std::optional<int> TrimAfterForward(int index, int pageCount);
+  std::optional<int> TrimAfterBackward(int index, int pageCount);
+
+ private:
+  std::vector<PageSource> list;
+};
+
+// The pages a forward turn to `index` loads, in order.
+std::vector<int> PagesAheadOf(int index, int pageCount);
+// The page a backward turn to `index` loads.
+std::optional<int> PageBehind(int index);
+
+// Where a book's files lie: its edition, theme and id.
+struct BookPlace {
+  std::string edition, theme, bookID;
+
+  // The hot spot's bundle.
+  std::string BundleAddress(int page, int hot) const;
+  // Both of the book's folders go, so that the shelf downloads it again.
+  void DeleteFolders() const;
+};
+
+// The message of a page that cannot be loaded.
+inline constexpr char kPageLoadFailure[] = "网络异常038";
+
+// Loads one page: each hot spot's animation, then its clip and picture, then the narrations in order. A hot-spot clip
+// comes when it comes, through `owner`, and a hot spot without one plays silently. A bundle, skeleton or narration
+// that cannot be read raises the failure, deletes the book's folders, and gives null.
+Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPlace place, const Object& owner);
+
+}  // namespace tumbo

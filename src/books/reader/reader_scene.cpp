@@ -1,0 +1,172 @@
+// What stands where on the picture-book reader's screen. The book is laid out for a page of 2996 by 1284, the size of
+// the reference phone, and the first page's picture scales it to the screen; its left-hand page lies off screen, so a
+// turned sheet curls away to the left.
+#include "assets/load_resources.h"
+#include "books/reader/hot_effect_panel.h"
+#include "books/reader/new_page_control.h"
+#include "books/reader/new_picture_manager.h"
+#include "books/reader/picture_books.h"
+#include "core/tools.h"
+#include "engine/audio/clip.h"
+#include "engine/graphics/group.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/builder.h"
+#include "ui/palette.h"
+
+namespace tumbo {
+
+namespace {
+
+constexpr Vec2 kPage{Tools::PhoneScreenWidth_Reference, Tools::PhoneScreenHeight_Reference};
+constexpr Vec2 kArrow{170, 170}, kReturn{150, 150};
+constexpr Color kPaper = Color::Hex(0xfffaf0);
+constexpr Color kBars = Color::Hex(0x6b4a33);
+
+// The six pictures of the reader's frame, which come from the preload cache.
+class NewPictureLoadSprite : public Component {
+ public:
+  Handle<Image> mainPanel_BG, autoPlay_Background, autoPlay_Background_Checkmark, mainPanel_ReturnBtn, collect, back;
+
+ protected:
+  void OnCreate() override {
+    for (const Handle<Image>& image : All()) {
+      if (image) image->color = kClear;
+    }
+    StartRoutine(Load());
+  }
+
+ private:
+  std::vector<Handle<Image>> All() const {
+    return {mainPanel_BG, autoPlay_Background, autoPlay_Background_Checkmark, mainPanel_ReturnBtn, collect, back};
+  }
+
+  Routine Load() {
+    if (mainPanel_BG) mainPanel_BG->SetSprite(Art("Common/Images/blank"));
+    const LoadResources& art = LoadResources::ins();
+    const std::pair<Handle<Image>, const Sprite*> steps[] = {{autoPlay_Background, &art.shu},
+                                                             {autoPlay_Background_Checkmark, &art.duqu},
+                                                             {back, &art.home},
+                                                             {mainPanel_ReturnBtn, &art.newhome},
+                                                             {collect, &art.shouji}};
+    for (const auto& [image, sprite] : steps) {
+      co_await Until([sprite] { return static_cast<bool>(*sprite); });
+      if (!image) continue;
+      image->SetSprite(*sprite);
+      image->color = kWhite;
+    }
+  }
+};
+
+void BuildFront(Node& node) {
+  Builder page(node);
+  page.Put({.size = kPage, .pivot = Vec2{0, 0}});
+  page.Add<Image>().color = kPaper;
+  page.Add<Group>();
+  auto& control = page.Add<NewPageControl>();
+  page.Blocker("Raycast");
+  // The swipe hint's group: "Hand" alone is the first page's tap hint.
+  auto swipe = page.Child("SwipeHand", {.at = {600, -200}, .size = {400, 400}, .hidden = true});
+  control.moveHand = swipe.Child("MoveHand", kFill).Add<SkeletonView>();
+}
+
+void BuildBack(Node& node) {
+  Builder page(node);
+  page.Put({.size = kPage, .pivot = Vec2{0, 0}});
+  page.Add<Image>().SetSprite(Art("books/page_back"));
+  page.Add<Group>();
+}
+
+// A shadow rests against the spine of the page it lies on: the left edge of a right-hand page, the right edge of a
+// left-hand one.
+Handle<Image> ShadowImage(Builder book, std::string name, std::string_view art, Anchor spine) {
+  auto shadow = book.Image(std::move(name), {.anchor = spine, .hidden = true}, {.art = art});
+  shadow->hitTarget = false;
+  return shadow;
+}
+
+void BuildHotEffectPanel(Builder canvas, NewPictureManager& reader) {
+  auto node = canvas.Child("HotEffectPanel", {.anchor = Anchor::Fill, .hidden = true});
+  auto& panel = node.Add<ShowHotEffectPanel>();
+  panel.newPictureManager = reader;
+  panel.mask = canvas.node().Find("HotEffectPanel")->AddChild("Mask");
+  Builder(*panel.mask).Put({});
+  auto& dim = panel.mask->Add<Image>();
+  dim.color = palette::kDim;
+  dim.hitTarget = true;
+  auto frame = node.Image("BG", {.size = {900, 700}}, {.mode = ImageMode::Sliced});
+  panel.show = node.Image("Show", {});
+  panel.volume = frame.With<SkeletonView>("Volume", {.size = {160, 160}, .hidden = true});
+  panel.volume->hitTarget = true;
+  panel.close = frame.Button("Close", {.anchor = Anchor::TopRight, .at = {40, 40}, .size = kReturn});
+  panel.hand = node.Image("Hand", {.at = {220, -220}, .hidden = true}, {.art = "books/finger"});
+  panel.hand->Get<Image>()->SetNativeSize();
+}
+
+}  // namespace
+
+void NewPictureManager::Build(Node& root) {
+  Builder scene(root);
+  auto canvas = scene.Canvas("GameCanvas");
+  canvas.node().tag = "Canvas";
+  auto backdrop = canvas.Image("BG", kFill, {.color = kBars});
+  for (const auto& [name, anchor] : {std::pair{"Left", Anchor::Left}, std::pair{"Right", Anchor::Right},
+                                     std::pair{"Top", Anchor::Top}, std::pair{"Bottom", Anchor::Bottom}}) {
+    backdrop.Image(name, {.anchor = anchor, .hidden = true}, {.color = kBars});
+  }
+
+  // The book: its spine runs down the middle of the screen's page, whose left-hand neighbour lies off screen.
+  auto holder = canvas.Child("BookRoot", {.size = kPage});
+  holder.Add<Mask>();
+  auto panel = holder.Child("Book", {.at = {-kPage.x / 2, 0}, .size = {kPage.x * 2, kPage.y}});
+  auto& book = panel.Add<BookPro>();
+  book.BookPanel = panel.node();
+  book.hasTransparentPages = false;
+  book.interactable = false;
+  Node& front = *Instantiate(kPageFrontTemplate, panel);
+  front.name = "Page0";
+  Node& back = *Instantiate(kPageBackTemplate, panel);
+  back.name = "Page1";
+  book.papers.push_back({front, back});
+  book.LeftPageTransform = panel.Child("LeftPageTransform", {.anchor = Anchor::BottomLeft, .size = kPage});
+  book.RightPageTransform =
+      panel.Child("RightPageTransform", {.anchor = Anchor::Bottom, .size = kPage, .pivot = Vec2{0, 0}});
+  book.ClippingPlane = panel.Child("ClippingPlane", {.hidden = true});
+  book.ClippingPlane->Add<Mask>();
+  book.Shadow = ShadowImage(panel, "Shadow", "books/shadow_dark_right", Anchor::Right);
+  book.ShadowLTR = ShadowImage(panel, "ShadowLTR", "books/shadow_dark_left", Anchor::Left);
+  book.LeftPageShadow = ShadowImage(panel, "LeftPageShadow", "books/shadow_dark_right", Anchor::Right);
+  book.RightPageShadow = ShadowImage(panel, "RightPageShadow", "books/shadow_dark_left", Anchor::Left);
+
+  auto manager = canvas.Child("GameManager", kFill);
+  auto& reader = manager.Add<NewPictureManager>();
+  reader.ControledBook = book;
+  reader.bg = backdrop.node();
+  reader.pages.push_back(front);
+  reader.pageTrun = PackagedClip("books/pageTrun");
+  reader.switchPageAudio = PackagedClip("books/switchPageAudio");
+  reader.currPageAudioTurn = PackagedClip("books/currPageAudioTurn");
+  reader.hand = Art("books/finger");
+  auto safe = manager.Child("SafeArea", kFill);
+  reader.returnBtn = safe.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {110, -100}, .size = kReturn});
+  reader.nextBtn = safe.Button("NextBtn", {.anchor = Anchor::Right, .at = {-130, 0}, .size = kArrow});
+  reader.preBtn = safe.Button("PreBtn", {.anchor = Anchor::Left, .at = {130, 0}, .size = kArrow});
+  auto& frame = manager.Add<NewPictureLoadSprite>();
+  frame.mainPanel_ReturnBtn = reader.returnBtn->node().Get<Image>();
+
+  auto loading = canvas.Blocker("Loading", kFillHidden, palette::kCream);
+  loading.Button("Back", {.anchor = Anchor::TopLeft, .size = kReturn});
+  reader.loading = loading.node();
+
+  BuildHotEffectPanel(canvas, reader);
+  reader.showHotEffect = *canvas.node().Find("HotEffectPanel")->Get<ShowHotEffectPanel>();
+  Instantiate("ExitPanel", canvas);
+}
+
+void RegisterPictureBooks() {
+  Registry& registry = Get<Registry>();
+  registry.AddTemplate(kPageFrontTemplate, BuildFront);
+  registry.AddTemplate(kPageBackTemplate, BuildBack);
+  Get<Scenes>().Register("NewPictureBook", NewPictureManager::Build);
+}
+
+}  // namespace tumbo

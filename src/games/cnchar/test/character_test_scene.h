@@ -1,0 +1,8 @@
+// The scenes of both character tests and their card.
+#pragma once
+
+namespace tumbo {
+
+void RegisterCharacterTests();
+
+}  // namespace tumbo

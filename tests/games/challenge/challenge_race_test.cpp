@@ -1,0 +1,276 @@
+#include "engine/io/files.h"
+#include "engine/io/json.h"
+#include "engine/io/store.h"
+#include "engine/tween/tween.h"
+#include "games/challenge/challenge_game.h"
+#include "games/challenge/challenge_list.h"
+#include "tests/support/module/lesson_test.h"
+#include "ui/challenge_submit.h"
+#include "ui/pause_window.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+constexpr char kCommonKey[] = "10001512";
+constexpr char kDetails[] = "/gameV?/saveSynthDetailRecord", kResult[] = "/gameV?/saveSynthRecord";
+constexpr char kRecords[] = "/api/v1.0/lms/behavior/record";
+
+class ChallengeRace : public LessonTest {
+ protected:
+  using Settings = std::function<void(Main&)>;
+
+  Handle<challengeGameList> OpenList(std::string_view lesson = "challenge-race", const demo::Fields& changes = {}) {
+    StartLesson(lesson, changes);
+    if (!RunUntil([] { return !demo::Visible<challengeGameList>().empty(); })) throw std::runtime_error("no list");
+    return demo::Visible<challengeGameList>().front();
+  }
+
+  // The race, as the list's start button opens it; `edit` changes the day's settings and questions before it shows.
+  Handle<challengeGame> OpenRace(std::string_view lesson = "challenge-race", Settings edit = {},
+                                 const demo::Fields& changes = {}, bool guideSeen = true) {
+    const auto list = OpenList(lesson, changes);
+    Get<Scenes>().onUnloaded.Connect(owner, [this, edit, guideSeen](const std::string& left) {
+      if (left != "LoadScene" || scene() != "LoadScene") return;
+      if (guideSeen) Prefs().SetInt(std::string(kCommonKey) + "videoGuide", 1);
+      if (edit) edit(main());
+    });
+    if (!Do(demo::Tap(list->stargameBtn->node()))) throw std::runtime_error("the start button took no tap");
+    if (!RunUntil([] { return !demo::Visible<challengeGame>().empty(); })) throw std::runtime_error("no race");
+    const auto race = demo::Visible<challengeGame>().front();
+    RunFrames(2);
+    return race;
+  }
+
+  static bool Open(const challengeGame& race) {
+    if (!race.isgameload || race.isclickfeek || race.RayCastMask->active() || race.transitionMask->active())
+      return false;
+    return !race.option.empty() && race.shownTemplate >= 0 && race.panels[race.shownTemplate].optionParent->active();
+  }
+
+  // Taps a right or a wrong option of the open question.
+  [[nodiscard]] AssertionResult Answer(Handle<challengeGame> race, bool right) {
+    if (!RunUntil([race] { return Open(*race); })) return AssertionFailure() << "no open question";
+    const auto chosen = std::ranges::find_if(
+        race->option, [&](const Handle<Node>& option) { return (option->name == "trueanswer") == right; });
+    if (chosen == race->option.end()) return AssertionFailure() << "no such option";
+    return Do(demo::Tap(*chosen));
+  }
+
+  [[nodiscard]] AssertionResult Play(Handle<challengeGame> race, std::string_view answers) {
+    for (const char answer : answers) {
+      if (auto done = Answer(race, answer == 'r'); !done) return done;
+    }
+    return AssertionSuccess();
+  }
+
+  std::string Event(std::string_view name, std::string_view field) {
+    if (!RunUntil([&] { return !server.Events(name).empty(); }, 5)) return "none";
+    return server.Events(name).back()[field];
+  }
+};
+
+TEST_F(ChallengeRace, TheListCountsTheDrawsOfTheWholeHistoryAndItsStartButtonLeadsToTheRace) {
+  const auto list = OpenList();
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/CommonGameCard/lotteryNumber") > 0; }));
+  EXPECT_EQ(server.Last("/CommonGameCard/lotteryNumber").body,
+            R"({"gameVersionDTOList":[{"version":"5","month":"202409","basicId":"12"},)"
+            R"({"version":"4","month":"202408","basicId":"11"}]})");
+  ASSERT_TRUE(RunUntil([] { return Prefs().GetInt("10001DrawNumber") == 5; }));
+  RunFrames(10);
+  EXPECT_TRUE(tween::IsTweening(list->Blindboximg));
+  EXPECT_TRUE(list->handHandle->active());
+  EXPECT_TRUE(IsPlaying(fs::path(std::string(main().quesContents.countAudio.localPath)).stem().string()));
+  EXPECT_EQ(Event("bigchallengegame_getintolist", "period"), "2");
+
+  ASSERT_TRUE(Do(demo::Tap(list->stargameBtn->node())));
+  EXPECT_EQ(Event("bigchallengegame_listclickstar", "period"), "2");
+  const demo::Request record = server.Last(kRecords);
+  EXPECT_EQ(record.Field("element4"), "开始游戏");
+  EXPECT_EQ(record.Field("operaName"), "3");
+  EXPECT_EQ(Prefs().GetInt(std::string(kCommonKey) + "tiphandList"), 1);
+  ASSERT_TRUE(RunUntilScene("BigChallengeFive"));
+  EXPECT_EQ(Event("bigchallengegame_geiintogame", "period"), "2");
+}
+
+TEST_F(ChallengeRace, AFestivalOrUpgradeListAsksForNoDrawsAndHasNoBlindBox) {
+  for (const char* festival : {"2", "3", "4"}) {
+    const auto list = OpenList("challenge-race", {{"isFestival", festival}});
+    RunFrames(30);
+    EXPECT_EQ(server.Count("/CommonGameCard/lotteryNumber"), 0u) << festival;
+    EXPECT_FALSE(list->BlindboxBtn->node().active()) << festival;
+    Reopen();
+  }
+}
+
+TEST_F(ChallengeRace, SevenRightOfTenBeatTheMascotForThreeStarsAndACard) {
+  const auto race =
+      OpenRace("challenge-race", [](Main& main) { main.quesContents.trueMin = main.quesContents.trueMax = 5; });
+  EXPECT_EQ(race->truenumJW, 5);
+  ASSERT_TRUE(Play(race, "rrrwrrwrwr"));
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+
+  std::string answered;
+  for (int question = 1; question <= 10; ++question) {
+    const bool wrong = question == 4 || question == 7 || question == 9;
+    answered +=
+        fmt::format(R"({}{{"id":{},"result":"{}"}})", answered.empty() ? "" : ",", 990000 + question, wrong ? 2 : 1);
+  }
+  EXPECT_EQ(server.Last(kDetails).Field("resultList"), "[" + answered + "]");
+  const demo::Request result = server.Last(kResult);
+  EXPECT_TRUE(result.Matches("/gameV3/saveSynthRecord"));
+  EXPECT_EQ(result.Field("bestNum"), "7");
+  EXPECT_EQ(result.Field("synthStatus"), "2");
+  EXPECT_EQ(result.Field("obtainStar"), "3");
+  EXPECT_EQ(result.Field("hasChance"), "1");
+  EXPECT_EQ(Prefs().GetInt("10001DrawNumber"), 6);
+  EXPECT_EQ(Event("cls_large_upgrade_challenge_accuracy", "accuracys"), "70");
+  EXPECT_EQ(Event("bigchallengegame_successfullyuser", "gameresults"), "用户胜利");
+  EXPECT_FALSE(Prefs().Has("10001bigChallengeAllRight"));
+  // The end scene need not wait for an answer that has come.
+  EXPECT_TRUE(challengeSubmit::Instance().isCalculate);
+  EXPECT_TRUE(RunUntil([&] { return main().isSpecialTheme == "3"; }));
+}
+
+TEST_F(ChallengeRace, TenRightAgainstAMascotWithTenIsADrawThatEarnsTheAllRightCard) {
+  const auto race =
+      OpenRace("challenge-race", [](Main& main) { main.quesContents.trueMin = main.quesContents.trueMax = 10; });
+  EXPECT_THAT(race->JWanswerList, Each("0"));
+  ASSERT_TRUE(Play(race, "rrrrrrrrrr"));
+  ASSERT_TRUE(RunUntil([&] { return !race || race->Skeleton_gameend->node().active(); }));
+  EXPECT_EQ(race->Skeleton_gameend->Current().name(), "pingshouappear");
+  // The outcome has been told, and the back button takes no more taps.
+  EXPECT_FALSE(demo::CanTouch(race->returnButton->node()));
+  EXPECT_EQ(Prefs().GetString("10001bigChallengeAllRight"), "5_202409");
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+}
+
+TEST_F(ChallengeRace, AStreakRewardIsPreferredHoldsTheRaceForItsVoiceAndKeepsItsOwnEntry) {
+  const auto race = OpenRace("challenge-race", [](Main& main) {
+    QuesContent& settings = main.quesContents;
+    settings.stepList.at(0).stepNum = 3;
+    // An entry without a package before the real one.
+    auto bare = settings.connectList.at(0);
+    bare.connectZip = {};
+    bare.connectNum = 2;
+    bare.connectAudio.localPath = settings.victoryAudio.localPath;
+    settings.connectList.insert(settings.connectList.begin(), bare);
+  });
+  ASSERT_TRUE(RunUntil([&] { return race->streakRewards.size() == 1 && race->progressRewards.size() == 1; }));
+  EXPECT_EQ(race->streakRewards[0].trigger, 3);
+  EXPECT_EQ(race->streakRewards[0].clip, main().quesContents.connectList.at(1).connectAudio.localPath);
+  ASSERT_TRUE(Play(race, "rrr"));
+  ASSERT_TRUE(RunUntil([&] { return race->transitionMask->active(); }));
+  const Handle<SkeletonView> streak = race->streakRewards[0].view, progress = race->progressRewards[0].view;
+  EXPECT_TRUE(streak->node().active());
+  EXPECT_EQ(streak->Current().name(), "lianduijiangli");
+  EXPECT_FALSE(progress->node().active());
+  const double animation = streak->Current().duration();
+  const double held = Time([&] { return !race->transitionMask->active(); });
+  EXPECT_GT(held, animation + 0.2);
+  EXPECT_FALSE(streak->node().active());
+  EXPECT_EQ(race->QuesNumindex, 3);
+}
+
+TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMarkIsCleared) {
+  const auto race = OpenRace("challenge-retry");
+  const int topic = main().testDetails.at(0).id;
+  ASSERT_TRUE(Play(race, "ww"));
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  EXPECT_EQ(race->optionSrc->checkmarkImg->color, Color::Hex(0xfff5c4));
+  EXPECT_FALSE(race->optionSrc->resultImg->node().active());
+  EXPECT_EQ(race->Userprogressbg->node().child(0).Get<Image>()->color, Color::Hex(0xc9e6f5));
+  ASSERT_TRUE(Answer(race, true));
+  ASSERT_TRUE(RunUntil([&] { return race->QuesNumindex == 1; }));
+  ASSERT_EQ(race->challengeresultList.size(), 2u);
+  EXPECT_EQ(race->challengeresultList[0].id, topic);
+  EXPECT_EQ(race->challengeresultList[0].result, "2");
+  EXPECT_EQ(race->challengeresultList[1].result, "1");
+  EXPECT_EQ(race->Questrueindex, 1);
+  EXPECT_EQ(race->Continuouscorrectindex, 1);
+  int questionRecords = 0;
+  for (const demo::Request& record : server.Requests(kRecords)) questionRecords += record.Field("element4") == "关卡1";
+  EXPECT_EQ(questionRecords, 2);
+}
+
+TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsOpen) {
+  const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents.countDown = 3; });
+  ASSERT_TRUE(RunUntil([&] { return race->isgameload && race->titltcounttime == 2; }));
+  ASSERT_TRUE(Do(demo::Tap(race->returnButton->node())));
+  const auto window = PauseWindow::Instance();
+  ASSERT_TRUE(RunUntil([&] { return window->isShown() && window->cancelBtn->interactable; }));
+  EXPECT_EQ(window->quitTtext->text, "真的要退出吗?");
+  const int count = race->titltcounttime;
+  const Vec2 strip = race->bgMove->position;
+  RunFrames(300);
+  EXPECT_EQ(race->titltcounttime, count);
+  EXPECT_EQ(race->bgMove->position, strip);
+  ASSERT_TRUE(Do(demo::Tap(window->cancelBtn->node())));
+
+  ASSERT_TRUE(RunUntil([&] { return race->QuesNumindex == 1; }));
+  EXPECT_EQ(race->Userprogressbg->node().child(0).Get<Image>()->color, Color(1, 0, 0, 1));
+  ASSERT_EQ(race->challengeresultList.size(), 1u);
+  EXPECT_EQ(race->challengeresultList[0].result, "2");
+  EXPECT_NE(race->bgMove->position, strip);
+}
+
+TEST_F(ChallengeRace, LeavingEarlySubmitsNoStarsAndReopensTheList) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(Play(race, "r"));
+  ASSERT_TRUE(RunUntil([&] { return race->QuesNumindex == 1; }));
+  ASSERT_TRUE(Do(demo::Tap(race->returnButton->node())));
+  const auto window = PauseWindow::Instance();
+  ASSERT_TRUE(RunUntil([&] { return window->isShown() && window->confirmBtn->interactable; }));
+  ASSERT_TRUE(Do(demo::Tap(window->confirmBtn->node())));
+  ASSERT_TRUE(RunUntil([&] { return server.Count(kResult) > 0; }));
+  const demo::Request result = server.Last(kResult);
+  EXPECT_EQ(result.Field("synthStatus"), "1");
+  EXPECT_EQ(result.Field("obtainStar"), "0");
+  EXPECT_EQ(result.Field("hasChance"), "0");
+  EXPECT_EQ(Event("bigchallengegame_quesprogress", "quesnum"), "1");
+  EXPECT_EQ(Event("cls_large_upgrade_challenge_completion", "completionrate"), "10");
+  ASSERT_TRUE(RunUntilScene("BigChallengeFiveList"));
+}
+
+TEST_F(ChallengeRace, AFestivalRaceShowsNoGuideHandsBackAndSubmitsNothing) {
+  const auto race = OpenRace("challenge-race", {}, {{"isFestival", "2"}}, false);
+  EXPECT_EQ(race->JWanswerList.size(), 10u);
+  ASSERT_TRUE(Play(race, "rrrrrrrrrr"));
+  ASSERT_TRUE(RunUntilHandBack());
+  EXPECT_EQ(handBacks.back(), R"([{"info":"Festival"}])");
+  EXPECT_EQ(server.Count(kResult), 0u);
+  EXPECT_EQ(Prefs().GetInt(std::string(kCommonKey) + "videoGuide"), 1);
+}
+
+TEST_F(ChallengeRace, TheFirstRaceShowsTheGuideVideoOnceAndARaceWithoutItsSoundsAndPackagesStillEnds) {
+  auto race = OpenRace("challenge-race", {}, {}, false);
+  ASSERT_TRUE(RunUntil([&] { return race->GuideVideoMask && race->GuideVideoMask->active(); }));
+  EXPECT_FALSE(race->isgameload);
+  ASSERT_TRUE(RunUntil([&] { return race->isgameload; }));
+  EXPECT_EQ(Prefs().GetInt(std::string(kCommonKey) + "videoGuide"), 1);
+  Reopen();
+
+  race = OpenRace("challenge-race", [this](Main& main) {
+    const std::string missing = "file://" + (data / "missing.mp3").string();
+    QuesContent& settings = main.quesContents;
+    for (FileRecord* sound :
+         std::initializer_list<FileRecord*>{&settings.guideAudio, &settings.victoryAudio, &settings.tieAudio,
+                                            &settings.failAudio, &settings.trueAudio})
+      sound->localPath = missing;
+    main.quesContents.connectList.clear();
+    main.quesContents.stepList.clear();
+    fs::remove_all(data / "AssetBundle/1");
+  });
+  ASSERT_TRUE(Play(race, "rrrrrrrrrr"));
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+}
+
+TEST_F(ChallengeRace, ADayWithAQuestionThatCannotBeShownEndsInTheErrorDialog) {
+  OpenRace("challenge-race", [](Main& main) { main.testDetails.at(4).subType = "7"; });
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+}
+
+}  // namespace
+}  // namespace tumbo

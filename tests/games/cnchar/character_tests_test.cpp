@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/json.h"
+#include "games/cnchar/test/newer_test.h"
+#include "games/cnchar/test/older_test.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+constexpr char kSave[] = "/api/v2.0/commonGame/saveCharacterGame";
+
+class CharacterTests : public LessonTest {
+ protected:
+  Json Posted() {
+    const demo::Request post = server.Last(kSave);
+    return *Json::Parse(post.body);
+  }
+  static std::vector<std::string> Characters(const Json& body) {
+    std::vector<std::string> characters;
+    const Json list = *Json::Parse(body["finishCharact"].text());
+    for (const Json& entry : list.items()) {
+      characters.push_back(entry["character"].text());
+    }
+    return characters;
+  }
+  std::vector<std::string> Stages() {
+    std::vector<std::string> stages;
+    for (const auto& item : server.Events("chinesecharacter_intoandfinish")) {
+      stages.push_back(item["stagegame"] + "|" + item["wordinterval"] + "|" + item["gametemplates"]);
+    }
+    return stages;
+  }
+};
+
+TEST_F(CharacterTests, TheNewerTestPostsItsFiveCharactersAfterTheFifthRewardAndHandsBackNothing) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(Autoplay("r"));
+  EXPECT_THAT(handBacks, ElementsAre("[]"));
+  ASSERT_EQ(server.Count(kSave), 1u);
+  const Json body = Posted();
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : body.members()) keys.push_back(key);
+  EXPECT_THAT(keys, ElementsAre("gameId", "finishCount", "finishCharact"));
+  EXPECT_EQ(body["gameId"].integer(), 2906);
+  EXPECT_EQ(body["finishCount"].integer(), 5);
+  EXPECT_EQ(Characters(body).size(), 5u);
+  EXPECT_THAT(Stages(), ElementsAre("第一阶段||模版2", "第二阶段||模版2", "第三阶段||模版2", "第四阶段||模版2",
+                                    "第五阶段||模版2", "|学会少于10字|模版2"));
+  const demo::Request record = server.Last("/api/v1.0/lms/behavior/record");
+  EXPECT_EQ(record.Field("element3"), "汉字大测试");
+  EXPECT_EQ(record.Field("element4"), "5");
+  EXPECT_EQ(record.Field("operaName"), "36");
+  EXPECT_EQ(record.Field("blockName"), "玩具课");
+  EXPECT_EQ(record.Field("operaDesc"), "完成");
+}
+
+TEST_F(CharacterTests, EachRunAsksNewCharactersUntilAllAreLearned) {
+  std::vector<std::string> before;
+  for (const size_t expected : {5u, 10u, 15u, 20u, 20u}) {
+    StartLesson("cnchar-test");
+    ASSERT_TRUE(Autoplay(expected == 5 ? "w" : "r")) << expected;
+    const std::vector<std::string> learned = Characters(Posted());
+    EXPECT_EQ(learned.size(), expected);
+    if (expected == 20 && before.size() == 20) EXPECT_EQ(learned, before) << "posted unchanged";
+    std::set<std::string> distinct(learned.begin(), learned.end());
+    EXPECT_EQ(distinct.size(), learned.size());
+    before = learned;
+    Reopen();
+  }
+}
+
+TEST_F(CharacterTests, ABankOneShortShowsTheDataErrorAndPostsNothing) {
+  StartLesson("error-cnchar-bank");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+  RunFor(2);
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(game->optionlist.empty());
+  EXPECT_EQ(server.Count(kSave), 0u);
+}
+
+TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharacterAgain) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(RunUntil([&] { return game->built && !game->rayCastMask->active(); }));
+  const std::string asked = game->CurrentQuestion().character;
+  const auto wrong =
+      std::ranges::find_if(game->optionlist, [](const auto& card) { return card->node().name == "falseoption"; });
+  ASSERT_TRUE(Do(demo::Tap((*wrong)->node())));
+  EXPECT_TRUE(game->rayCastMask->active());
+  // The cards turn down 3.5 s after the short wrong sound starts, and are face up again before a tap is taken.
+  ASSERT_TRUE(RunUntil([&] { return game->isCardBack; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return !game->rayCastMask->active(); }, 5));
+  EXPECT_FALSE(game->isCardBack);
+  EXPECT_EQ(game->CurrentQuestion().character, asked);
+  EXPECT_EQ(game->stageNum, 0);
+  // Left alone, the reminder speaks once, 21 s after the cards became clickable.
+  RunFor(20);
+  EXPECT_FALSE(game->reminded);
+  RunFor(2);
+  EXPECT_TRUE(game->reminded);
+}
+
+TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {
+  StartLesson("cnchar-test-older");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));
+  const auto game = ChineseCharacterGame::Instance();
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(Autoplay("rwrrrr"));
+  EXPECT_THAT(handBacks, ElementsAre("[]"));
+  EXPECT_EQ(Posted()["finishCount"].integer(), 4);
+  EXPECT_THAT(Stages(), ElementsAre("第一阶段||模版1", "第二阶段||模版1", "|学会少于10字|模版1"));
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/store.h"
+#include "games/cnchar/park/achievement.h"
+#include "games/cnchar/park/park_rules.h"
+#include "games/cnchar/park/select_level.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+TEST(ParkRules, MonthLabelsListSizesAndTheBoxesOnTheBar) {
+  EXPECT_EQ(park::MonthOption("202409"), "9月号");
+  EXPECT_EQ(park::MonthOption("202312"), "12月号");
+  EXPECT_EQ(park::MonthOption("202401"), "1月号");
+  EXPECT_EQ(park::MonthNumber("202410"), 10);
+  EXPECT_EQ(park::MonthNumber("2024ab"), std::nullopt);
+  EXPECT_EQ(park::MonthNumber("9"), std::nullopt);
+
+  const std::pair<size_t, float> heights[] = {{1, 200}, {2, 300}, {3, 400}, {4, 500}, {5, 570}, {12, 570}};
+  for (const auto& [options, height] : heights) EXPECT_EQ(park::OpenListSize(options).templateHeight, height);
+  EXPECT_EQ(park::OpenListSize(5).background, Vec2(365, 650));
+
+  const park::Thresholds thresholds{5, 10, 15, 20};
+  EXPECT_EQ(park::BoxX(1900, thresholds, 1), -475);
+  EXPECT_EQ(park::BoxX(1900, thresholds, 2), 0);
+  EXPECT_EQ(park::BoxX(1900, thresholds, 4), 915) << "the last box stands 35 in from the end";
+  const std::pair<float, int> reached[] = {{0, 0}, {4, 0}, {5, 1}, {12, 2}, {15, 3}, {19.5f, 3}, {20, 4}, {99, 4}};
+  for (const auto& [count, boxes] : reached) EXPECT_EQ(park::BoxesReached(count, thresholds), boxes) << count;
+
+  EXPECT_FLOAT_EQ(park::AchievementStep(3), 0.5f);
+  EXPECT_FLOAT_EQ(park::AchievementStep(6), 0.5f);
+  EXPECT_FLOAT_EQ(park::AchievementStep(30), 0.1f);
+}
+
+class Park : public LessonTest {
+ protected:
+  Handle<ChineseCharacterSelectLevelManager> Open() {
+    if (!RunUntilScene("ChineseCharacterSelectLevel")) throw std::runtime_error("the park did not open");
+    const auto list = ChineseCharacterSelectLevelManager::Instance();
+    if (!RunUntil([list] { return list->Skeleton_medal->data() != nullptr; })) throw std::runtime_error("no set-up");
+    return list;
+  }
+  std::string Key(std::string_view month) {
+    return main().webID + std::to_string(main().version) + main().themeId + std::string(month);
+  }
+  std::vector<std::string> EventValues(std::string_view name, std::string_view field) {
+    std::vector<std::string> values;
+    for (const auto& item : server.Events(name)) values.push_back(item[std::string(field)]);
+    return values;
+  }
+};
+
+TEST_F(Park, TheListShowsTheMonthsNewestFirstAndReportsTheVisitOnce) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  EXPECT_THAT(list->dropdown->options(), ElementsAre("1月号", "12月号", "11月号", "10月号", "9月号"));
+  EXPECT_EQ(list->DropTemplate->size.y, 570);
+  EXPECT_EQ(list->dropdoenbg->node().rect().size, Vec2(365, 650));
+  EXPECT_EQ(Prefs().GetString(main().webID + "6143chinesecurrmonth2"), "202401");
+  ASSERT_TRUE(RunUntil([&] { return server.Events("cnword_list_list").size() == 1; }, 5));
+  EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("operaElement"), "关卡列表界面");
+  EXPECT_TRUE(LevelProgress::Instance().isloadapp);
+  // 12 of the thresholds 5, 10, 15 and 20: two boxes reached, the lion at the second.
+  EXPECT_EQ(list->treasurebox[1]->Current().name(), "get2");
+  EXPECT_EQ(list->treasurebox[2]->Current().name(), "idle3");
+  EXPECT_EQ(list->Skeleton_lion->node().position.x, list->stagenum[1]->node().position.x);
+
+  list->dropdown->SetValue(3);
+  ASSERT_TRUE(RunUntil([&] { return list->Skeleton_medal->data() != nullptr; }));
+  EXPECT_EQ(Prefs().GetString(main().webID + "6143chinesecurrmonth2"), "202310");
+  EXPECT_EQ(server.Events("cnword_list_list").size(), 1u);
+}
+
+TEST_F(Park, AMonthThatUnlocksByStageOpensOnlyTheLevelsReached) {
+  StartLesson("cnchar-park");
+  auto list = Open();
+  list->dropdown->SetValue(3);
+  ASSERT_TRUE(RunUntil([&] { return list->Skeleton_medal->data() != nullptr; }));
+  list->LevelClick(3);
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("请先完成前面的关卡哦!"));
+  EXPECT_EQ(main().download, 0);
+  list->LevelClick(2);
+  EXPECT_EQ(main().download, 1);
+  EXPECT_EQ(LevelProgress::Instance().lockLevel, 3);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/queryForWordGame") > 0; }, 5));
+  EXPECT_EQ(server.Last("*/queryForWordGame").Field("themeId"), "144");
+  ASSERT_TRUE(RunUntil([&] { return !server.Events("cnword_list_level_start").empty(); }, 5));
+  EXPECT_THAT(EventValues("cnword_list_level_start", "level"), ElementsAre("2"));
+  EXPECT_THAT(EventValues("cnword_list_first_play", "currmonth"), ElementsAre("202310"));
+}
+
+TEST_F(Park, BackFromAWordGameTheNewCharactersRollFlyAndFillTheBarUpToTheNextBox) {
+  StartLesson("cnchar-park");
+  ASSERT_TRUE(RunUntil([&] { return main().themeId == "143" && main().version == 6; }));
+  Prefs().SetFloat(Key("202401") + "currentfinishWordsInto", 3);
+  LevelProgress::Instance().chinesefinshgameAnim = LevelProgress::Instance().chinesefinshgame = true;
+  const auto list = Open();
+  EXPECT_TRUE(list->learnedwordimg->node().active());
+  EXPECT_FLOAT_EQ(list->currentword, 9);
+  EXPECT_FLOAT_EQ(list->slider->value(), 3);
+  EXPECT_EQ(Prefs().GetFloat(Key("202401") + "currentfinishWordsInto"), 12);
+  ASSERT_TRUE(RunUntil([&] { return list->issliderrun; }, 20));
+  EXPECT_FALSE(list->learnedwordimg->node().active());
+  ASSERT_TRUE(RunUntil([&] { return list->slider->value() >= 12; }, 20));
+  ASSERT_TRUE(RunUntil([&] { return list->treasurebox[0]->Current().name() == "get1"; }, 20));
+  ASSERT_TRUE(RunUntil([&] { return !server.Events("chinesecharacternew_finishnodes").empty(); }, 5));
+  EXPECT_THAT(EventValues("chinesecharacternew_finishnodes", "nodes"), ElementsAre("1"));
+  EXPECT_THAT(EventValues("chinesecharacternew_finishword", "wordinterval"), ElementsAre("学会50字及以上且少于75字"));
+  EXPECT_FALSE(LevelProgress::Instance().chinesefinshgameAnim);
+}
+
+TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {
+  StartLesson("cnchar-park");
+  Open();
+  const std::string key =
+      fmt::format("{}_{}_{}_2023_finishWords_Chinese", main().webID, main().version, main().themeId);
+  Prefs().SetInt(key, 67);
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded() && screen->badges.size() == 5; }));
+  EXPECT_EQ(screen->badges.front()->itemMonth, "202309") << "oldest first";
+  EXPECT_EQ(screen->currPage, 4) << "on the month shown";
+  EXPECT_EQ(screen->finishText->text, "67");
+  ASSERT_TRUE(RunUntil([&] { return screen->finishText->text == "70"; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt(key) == 70; }, 10));
+
+  screen->detailBtn->onClick.Emit();
+  const auto details = MonthDetailsManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return details && details->cards.size() == 12; }));
+  std::vector<std::string> labels;
+  for (const auto& card : details->cards) labels.push_back(card->monthText->text);
+  EXPECT_THAT(labels,
+              ElementsAre("9月", "10月", "11月", "12月", "1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月"));
+  EXPECT_EQ(details->cards[3]->wordsText->text, "30/30");
+  EXPECT_EQ(details->cards[3]->wordsText->color, Color::Hex(0x49A437));
+  EXPECT_EQ(details->cards[4]->wordsText->text, "12/30");
+  EXPECT_TRUE(details->cards[4]->repairImg->node().active());
+  EXPECT_TRUE(details->cards[5]->lockImg->node().active());
+  EXPECT_FALSE(details->cards[5]->isOpen);
+}
+
+}  // namespace
+}  // namespace tumbo

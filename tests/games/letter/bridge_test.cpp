@@ -1,0 +1,440 @@
+#include <filesystem>
+
+#include "engine/audio/microphone.h"
+#include "engine/net/http.h"
+#include "engine/tween/tween.h"
+#include "games/letter/airship_choice.h"
+#include "games/letter/bridge_game.h"
+#include "tests/games/letter/letter_test.h"
+#include "tests/support/engine/media_fixtures.h"
+#include "ui/alert_panel.h"
+#include "ui/letter_audio.h"
+#include "ui/pause_window.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+model::LetterBiscuitsList Picture(std::string path) {
+  model::LetterBiscuitsList picture;
+  picture.localPath = std::move(path);
+  return picture;
+}
+
+using BridgeRules = EngineTest;
+
+TEST_F(BridgeRules, APlankLeavesThePoolWithItsSoundSoThePoolsNeverDrift) {
+  bridge::PlankPool pool{.pictures = {Picture("a.png"), Picture("b.png"), Picture("c.png"), Picture("d.png")},
+                         .sounds = {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}};
+  pool.Remove({Picture("c.png"), "elsewhere.mp3"});
+  pool.Remove({Picture("elsewhere.png"), "a.mp3"});
+  pool.Remove({Picture("nowhere.png"), "nowhere.mp3"});
+  ASSERT_EQ(pool.size(), 2);
+  std::set<std::string> drawn;
+  while (const auto pick = pool.Draw()) {
+    const std::string picture(pick->picture.localPath);
+    EXPECT_EQ(picture.substr(0, 1), pick->sound.substr(0, 1));
+    drawn.insert(picture);
+  }
+  EXPECT_THAT(drawn, ElementsAre("b.png", "d.png"));
+  EXPECT_THAT(pool.pictures, IsEmpty());
+  EXPECT_THAT(pool.sounds, IsEmpty());
+}
+
+TEST(BridgeRulesTable, ALevelMustGiveThreePlanksWithASoundEachAndThreeLettersOfTheAirship) {
+  const auto pool = [](int pictures, int sounds) {
+    bridge::PlankPool made;
+    for (int i = 0; i < pictures; ++i) made.pictures.push_back(Picture(fmt::format("{}.png", i)));
+    for (int i = 0; i < sounds; ++i) made.sounds.push_back(fmt::format("{}.mp3", i));
+    return made;
+  };
+  // Letters that the airship left, undrawn and said; none for a game that draws all its own letters.
+  const struct {
+    int pictures, sounds;
+    std::optional<std::pair<int, int>> hub;
+    bool enough;
+  } cases[] = {
+      {3, 3, std::nullopt, true}, {2, 2, std::nullopt, false}, {3, 2, std::nullopt, false},
+      {5, 5, {{2, 3}}, true},     {5, 5, {{0, 3}}, true},      {5, 5, {{0, 2}}, false},
+  };
+  for (const auto& c : cases) {
+    GlobalControlLetter letters;
+    if (c.hub) {
+      letters.airnoletterlist.resize(c.hub->first);
+      letters.airnosoundlist.resize(c.hub->first);
+      letters.airletterlist.resize(c.hub->second);
+      letters.airsoundlist.resize(c.hub->second);
+    }
+    EXPECT_EQ(bridge::EnoughPlanks(pool(c.pictures, c.sounds), c.hub ? &letters : nullptr), c.enough)
+        << c.pictures << " " << c.sounds << " " << c.hub.has_value();
+  }
+}
+
+class BridgeTest : public LetterTest {
+ protected:
+  BridgeTest() {
+    callbacks.hasPermission = [](std::string_view) { return true; };
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+  }
+
+  // Flies from the map's next level with the second companion to the bridge.
+  Handle<MainGameBirdge> OpenBridge(std::string_view lesson = "letters-bridge", std::string_view scene = "") {
+    return FlyFrom(OpenMap(lesson), scene);
+  }
+
+  Handle<MainGameBirdge> FlyFrom(const Handle<gamelevelistMain>& map, std::string_view scene = "") {
+    SettleMap(map);
+    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
+    const auto choice = demo::Visible<AirshipChoice>().front();
+    if (!RunUntil([choice] { return choice->arrowparent->active(); })) throw std::runtime_error("no question");
+    Tap(choice->persons[1]->node());
+    if (!RunUntilScene(scene.empty() ? kLetterBridge.scene : scene, 200)) throw std::runtime_error("no bridge");
+    RunFrames();
+    return demo::Visible<MainGameBirdge>().front();
+  }
+
+  // Waits until the stage's planks have grown and say their letters.
+  void AwaitPlanks(const Handle<MainGameBirdge>& game, int stage) {
+    if (!RunUntil(
+            [game, stage] {
+              return game->glabalindex == stage && game->optionAndtarget->active() && !game->raycast->active() &&
+                     game->optionlist.size() == bridge::kPlanks &&
+                     std::ranges::all_of(game->optionlist, [](const Handle<Node>& plank) {
+                       const auto option = plank->Get<OptionBirdge>();
+                       return plank->scale.x == 1 && !tween::IsTweening(plank) && option->optionaudio->clip &&
+                              option->option->sprite().texture;
+                     });
+            },
+            30)) {
+      throw std::runtime_error("the planks did not come");
+    }
+  }
+
+  // The number of the lesson's file, which the pictures and the sounds of one letter share.
+  static std::string Stem(std::string_view file) {
+    const std::string stem = std::filesystem::path(file).stem().string();
+    return stem.substr(stem.find_last_not_of("0123456789") + 1);
+  }
+
+  // What a plank shows, by its picture's file, and what it says, by its clip.
+  static std::pair<std::string, std::string> Letter(Node& plank) {
+    const auto option = plank.Get<OptionBirdge>();
+    return {Stem(option->option->sprite().texture->name), Stem(option->optionaudio->clip->name)};
+  }
+
+  Node& RightPlank(const Handle<MainGameBirdge>& game) {
+    for (const auto& plank : game->optionlist) {
+      if (plank->Get<OptionBirdge>()->right()) return *plank;
+    }
+    throw std::runtime_error("no right plank");
+  }
+};
+
+TEST_F(BridgeTest, TheRightPlanksStandMiddleRightLeftAndAskTheAirshipsUndrawnLettersFirst) {
+  const auto game = OpenBridge();
+  const auto& letters = GlobalControlLetter::Instance();
+  std::set<std::string> undrawn, said;
+  for (const auto& letter : letters.airnoletterlist) undrawn.insert(Stem(std::string(letter.localPath)));
+  for (const auto& letter : letters.airletterlist) said.insert(Stem(std::string(letter.localPath)));
+  ASSERT_THAT(undrawn, SizeIs(2));
+  ASSERT_THAT(said, SizeIs(3));
+  EXPECT_EQ(letters.trueindex, 0);
+  EXPECT_FALSE(game->optionAndtarget->active());
+
+  std::vector<std::string> asked;
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    AwaitPlanks(game, stage);
+    std::set<std::string> shown;
+    for (int slot = 0; slot < bridge::kPlanks; ++slot) {
+      Node& plank = *game->optionlist[slot];
+      EXPECT_EQ(plank.Get<OptionBirdge>()->right(), slot == bridge::kRightSlots[stage]);
+      const auto [picture, sound] = Letter(plank);
+      EXPECT_EQ(picture, sound);
+      shown.insert(picture);
+    }
+    EXPECT_THAT(shown, SizeIs(3));
+    asked.push_back(Letter(RightPlank(game)).first);
+    Tap(RightPlank(game));
+    ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
+    EXPECT_FALSE(game->targetpos[stage]->active());
+  }
+  EXPECT_THAT(std::set(asked.begin(), asked.begin() + 2), Eq(undrawn));
+  EXPECT_THAT(said, testing::Contains(asked[2]));
+}
+
+TEST_F(BridgeTest, LeftAloneTheChildIsAskedAgainAndATapCutsThePromptAndAWrongPlankGoes) {
+  const auto game = OpenBridge();
+  ASSERT_TRUE(RunUntil([game] { return game->optionAndtarget->active(); }, 30));
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_timu1"); }, 3));
+  ASSERT_TRUE(RunUntil([this] { return !IsPlaying("Bridge_timu1"); }, 10));
+  // 20 s after the question, and then 20 s after each reminder has been said in full.
+  EXPECT_NEAR(Time([this] { return IsPlaying("Bridge_timu2_1"); }), 20, 0.1);
+  const float letter = game->letteraudio->clip->length();
+  const float speech = LetterAudio::GetAudioPlayTime(SoundEnum::Bridge_timu2_1) + letter +
+                       LetterAudio::GetAudioPlayTime(SoundEnum::Bridge_timu2_2);
+  EXPECT_NEAR(
+      Time([this] { return !IsPlaying("Bridge_timu2_1"); }) + Time([this] { return IsPlaying("Bridge_timu2_1"); }),
+      20 + speech, 0.1);
+
+  Node& wrong = *game->optionlist[0];
+  Tap(wrong);
+  EXPECT_FALSE(IsPlaying("Bridge_timu2_1"));
+  EXPECT_TRUE(game->raycast->active());
+  RunFrames(2);
+  EXPECT_TRUE(IsPlaying("answwrong"));
+  RunFor(0.9);
+  EXPECT_FALSE(IsPlaying("Bridge_timu2_2"));
+  EXPECT_FALSE(game->letteraudio->isPlaying());
+  ASSERT_TRUE(RunUntil([&wrong] { return wrong.scale.x == 0; }, 1));
+  EXPECT_FALSE(game->raycast->active());
+  RunFrames(2);
+  EXPECT_TRUE(IsPlaying("Bridge_timu2_1"));
+  ASSERT_TRUE(RunUntil([game] { return game->letteraudio->isPlaying(); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_timu2_2"); }, 5));
+
+  ASSERT_TRUE(RunUntil([this] { return !IsPlaying("Bridge_timu2_2"); }, 5));
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_timu2_1"); }, 25));
+  Tap(RightPlank(game));
+  EXPECT_FALSE(IsPlaying("Bridge_timu2_1"));
+  RunFor(1);
+  EXPECT_FALSE(IsPlaying("Bridge_timu2_2"));
+}
+
+TEST_F(BridgeTest, TheFinishedBridgeDrivesHomeAndPostsTheLevelOnce) {
+  const auto game = OpenBridge();
+  // The map does not wait for the level's record.
+  server.Inject({.kind = demo::Fault::Stall, .path = "*/commonGame/record"});
+  Get<Http>().ExpectStall("/commonGame/record");
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    AwaitPlanks(game, stage);
+    Tap(RightPlank(game));
+  }
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_dahao"); }, 5));
+  ASSERT_TRUE(RunUntil([game] { return game->endjia->active(); }, 3));
+  EXPECT_EQ(game->bgparent->rotation.y, 180);
+  EXPECT_NEAR(Time([game] { return game->bgparent->position.x <= game->moveX; }), 0.8 + 4, 0.1);
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_Seeyou"); }, 2));
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_Highfive"); }, 10));
+  ASSERT_TRUE(RunUntil([game] { return game->jizhangmask->active(); }, 3));
+  EXPECT_EQ(game->Skeleton_jizhang->Current().name(), "high five");
+  // The level ends as the high five does: the music goes and the record is posted.
+  ASSERT_TRUE(RunUntil([] { return FindNode("bgaudio") == nullptr; }, 10));
+  EXPECT_NEAR(Time([this] { return scene() == "GameLevelListNew"; }), 0.3, 0.05);
+  EXPECT_TRUE(server.WaitFor(kRecord));
+  server.Release();
+  RunFor(3);
+  const auto records = Records();
+  ASSERT_THAT(records, SizeIs(1));
+  EXPECT_THAT(records[0].form, ElementsAre(Pair("version", "5"), Pair("themeId", "7"), Pair("gameId", "9902"),
+                                           Pair("passedLevel", "2"), Pair("locatedLevel", "3"), Pair("integral", "0")));
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 2);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 3);
+  EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "2");
+  const demo::Request behaviour = server.Last("/api/v1.0/lms/behavior/record");
+  EXPECT_EQ(behaviour.Field("element4"), "关卡2");
+  EXPECT_EQ(behaviour.Field("operaElement"), "字母游戏");
+  EXPECT_EQ(GlobalControlLetter::Instance().trueindex, 0);
+  EXPECT_EQ(FindNode("bgaudio"), nullptr);
+}
+
+// The pinyin bridge is level 1, where the pause window keeps the stage; the bridge itself starts from the first gap.
+TEST_F(BridgeTest, QuittingAfterTheScrollTakesTheMusicAlongAndAReplayStartsAtTheFirstGap) {
+  for (const BridgeKind* kind : {&kLetterBridge, &kPinyinBridge}) {
+    SCOPED_TRACE(kind->scene);
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    const bool pinyin = kind == &kPinyinBridge;
+    const auto game = OpenBridge(pinyin ? "pinyin-bridge" : "letters-bridge", kind->scene);
+    AwaitPlanks(game, 0);
+    Tap(RightPlank(game));
+    ASSERT_TRUE(RunUntil([game] { return game->glabalindex == 1; }, 3));
+    DispatchUIEvent(UIEventCode::LogicFourShowPauseWindow, false);
+    RunFor(1);
+    Tap(PauseWindow::Instance()->confirmBtn->node());
+    const std::string_view map = pinyin ? kPinyinMap.scene : kLetterMap.scene;
+    ASSERT_TRUE(RunUntilScene(map));
+    RunFrames(2);
+    EXPECT_EQ(FindNode("bgaudio"), nullptr);
+    EXPECT_EQ(GlobalControlLetter::Instance().trueindex, pinyin ? 1 : 0);
+
+    const auto again = FlyFrom(demo::Visible<gamelevelistMain>().front(), kind->scene);
+    EXPECT_EQ(again->glabalindex, 0);
+    AwaitPlanks(again, 0);
+    EXPECT_EQ(std::ranges::count_if(
+                  demo::Visible<SoundSource>(),
+                  [](const auto& source) { return source->node().name == "bgaudio" && source->isPlaying(); }),
+              1);
+  }
+}
+
+TEST_F(BridgeTest, ThePinyinBridgeDrawsNineSyllablesFromOnePoolAndReturnsToItsMap) {
+  const auto game = OpenBridge("pinyin-bridge", kPinyinBridge.scene);
+  EXPECT_NE(dynamic_cast<PhoneticBirdgeGame*>(game.get()), nullptr);
+  std::set<std::string> shown;
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    AwaitPlanks(game, stage);
+    for (const auto& plank : game->optionlist) {
+      const auto [picture, sound] = Letter(*plank);
+      EXPECT_EQ(picture, sound);
+      shown.insert(picture);
+    }
+    Node& wrong = *game->optionlist[bridge::kRightSlots[stage] == 0 ? 1 : 0];
+    Tap(wrong);
+    ASSERT_TRUE(RunUntil([this] { return IsPlaying("phoneticBridge_timu2_1"); }, 3));
+    Tap(RightPlank(game));
+  }
+  EXPECT_THAT(shown, SizeIs(9));
+  ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 60));
+  EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("operaElement"), "拼音游戏");
+}
+
+TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsEndsInTheErrorDialogBeforeAPlankIsMade) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "LoadScene" || main().testDetails.empty()) return;
+    QuesContent& content = main().testDetails[0].quesContents;
+    content.bridgeLetterList.resize(2);
+    content.bridgeLetterAudioList.resize(2);
+  });
+  OpenBridge("pinyin-bridge", kPinyinBridge.scene);
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+  for (const auto& game : demo::Visible<MainGameBirdge>()) EXPECT_THAT(game->optionlist, IsEmpty());
+}
+
+TEST(CourseBridgeRules, TheDriveHomeTakesItsTimesFromTheScrollTimeInWholeSeconds) {
+  const struct {
+    int scroll;
+    float car, wait, road;
+  } cases[] = {{8, 1.4f, 1, 4}, {5, 0.4f, 0, 2}, {17, 2.4f, 2, 8}};
+  for (const auto& c : cases) {
+    const bridge::HomeTimes times = bridge::CourseHomeTimes(c.scroll);
+    EXPECT_FLOAT_EQ(times.car, c.car) << c.scroll;
+    EXPECT_FLOAT_EQ(times.wait, c.wait) << c.scroll;
+    EXPECT_FLOAT_EQ(times.road, c.road) << c.scroll;
+  }
+}
+
+using CourseBridgeShuffle = EngineTest;
+
+TEST_F(CourseBridgeShuffle, TheRightChoiceAlwaysShowsAmongTheFirstThree) {
+  std::set<int> placesOfTheRight;
+  for (int round = 0; round < 60; ++round) {
+    std::vector<model::ChoiceObj> choices(5);
+    for (int key = 1; key <= 5; ++key) choices[key - 1].key = key;
+    bridge::ShuffleChoices(choices, 5);
+    std::set<int> keys;
+    for (const auto& choice : choices) keys.insert(choice.key);
+    ASSERT_THAT(keys, ElementsAre(1, 2, 3, 4, 5));
+    const auto right = std::ranges::find_if(choices, [](const auto& choice) { return choice.key == 5; });
+    placesOfTheRight.insert(static_cast<int>(right - choices.begin()));
+  }
+  EXPECT_THAT(placesOfTheRight, ElementsAre(0, 1, 2));
+}
+
+TEST(CourseBridgeRules, APlayNeedsThreeQuestionsWithTheirAnswerAmongThreeChoicesAndTwoEndingSpeeches) {
+  const auto question = [](int choices, std::string answer) {
+    TestDetails made;
+    for (int key = 1; key <= choices; ++key) {
+      model::ChoiceObj choice;
+      choice.key = key;
+      made.quesContents.choiceList.push_back(choice);
+    }
+    made.quesContents.answer = std::move(answer);
+    return made;
+  };
+  const auto play = [&](int speeches, std::vector<TestDetails> questions) {
+    questions[0].quesContents.successAudioList.resize(speeches);
+    return questions;
+  };
+  const struct {
+    std::vector<TestDetails> questions;
+    size_t first;
+    bool playable;
+  } cases[] = {
+      {play(2, {question(3, "1"), question(3, "2"), question(3, "3")}), 0, true},
+      {play(3, {question(3, "1"), question(4, "4"), question(3, "3"), question(3, "1")}), 1, true},
+      {play(2, {question(3, "1"), question(3, "2")}), 0, false},
+      {play(2, {question(3, "1"), question(3, "2"), question(3, "3")}), 1, false},
+      {play(2, {question(3, "1"), question(2, "2"), question(3, "3")}), 0, false},
+      {play(2, {question(3, "1"), question(3, "4"), question(3, "3")}), 0, false},
+      {play(2, {question(3, "1"), question(3, ""), question(3, "3")}), 0, false},
+      {play(1, {question(3, "1"), question(3, "2"), question(3, "3")}), 0, false},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(bridge::CourseIsPlayable(cases[i].questions, cases[i].first), cases[i].playable) << i;
+  }
+}
+
+class CourseBridgeTest : public BridgeTest {
+ protected:
+  Handle<MainGameBirdge> OpenCourse() {
+    Get<Scenes>().onLoaded.Connect(owner, [this](const std::string& opened) {
+      if (opened == kCourseBridge.scene) ++loads;
+    });
+    StartLesson("flow-bridge");
+    if (!RunUntilScene(kCourseBridge.scene, 60)) throw std::runtime_error("no course bridge");
+    RunFrames();
+    return demo::Visible<MainGameBirdge>().front();
+  }
+
+  int loads = 0;
+};
+
+TEST_F(CourseBridgeTest, EachRightPlankReportsItsQuestionAndTheThirdDrivesHomeToTheEndScene) {
+  const auto game = OpenCourse();
+  EXPECT_NE(dynamic_cast<MainGameBirdgeCourse*>(game.get()), nullptr);
+  EXPECT_EQ(game->bgmoveTime, 8);
+  EXPECT_NEAR(Time([game] { return game->optionAndtarget->active(); }), 0.5 + 8, 0.1);
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, stage + 1);
+    AwaitPlanks(game, stage);
+    int rights = 0;
+    for (const auto& plank : game->optionlist) rights += plank->Get<OptionBirdge>()->right();
+    EXPECT_EQ(rights, 1);
+    for (const auto& plank : game->optionlist) {
+      if (plank->Get<OptionBirdge>()->right()) continue;
+      Tap(*plank);
+      ASSERT_TRUE(RunUntil([game] { return !game->raycast->active(); }, 3));
+      break;
+    }
+    EXPECT_THAT(Sent(UIEventCode::AnswerOver_2309), SizeIs(stage));
+    Tap(RightPlank(game));
+    ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
+    EXPECT_THAT(LessonTest::Records(UIEventCode::AnswerOver_2309),
+                ElementsAreArray(std::vector<bool>(stage + 1, true)));
+  }
+  EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, 3);
+  ASSERT_TRUE(RunUntil([game] { return game->endjia->active(); }, 5));
+  EXPECT_NEAR(Time([game] { return game->bgparent->position.x <= game->moveX; }), 1 + 4, 0.1);
+  ASSERT_TRUE(RunUntilScene("EndScene", 30));
+  EXPECT_EQ(loads, 1);
+  EXPECT_THAT(Sent(UIEventCode::AnswerOver), IsEmpty());
+  ASSERT_TRUE(RunUntil([this] { return server.Count("/studyV3/savePracticeRecord") > 0; }, 30));
+  EXPECT_EQ(server.Last("/studyV3/savePracticeRecord").Field("obtainStar"), "3");
+  EXPECT_EQ(server.Count(kRecord), 0u);
+}
+
+TEST_F(CourseBridgeTest, TheReturnButtonAsksWhetherToQuit) {
+  const auto game = OpenCourse();
+  RunFor(1);
+  Tap(game->ReturnBtn->node());
+  EXPECT_THAT(Sent(UIEventCode::QuitShowAni), SizeIs(1));
+  ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }, 3));
+}
+
+TEST_F(CourseBridgeTest, AQuestionWithoutItsAnswerAmongTheChoicesEndsInTheErrorDialog) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene" && main().testDetails.size() > 1) main().testDetails[1].quesContents.answer = "9";
+  });
+  OpenCourse();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+}
+
+}  // namespace
+}  // namespace tumbo

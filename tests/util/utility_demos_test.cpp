@@ -1,0 +1,424 @@
+#include "demo/players/hands.h"
+#include "engine/audio/sound_source.h"
+#include "engine/base/strings.h"
+#include "engine/graphics/text.h"
+#include "engine/io/files.h"
+#include "tests/support/module/module_test.h"
+#include "util/demos/audio_demos.h"
+#include "util/demos/demos.h"
+#include "util/demos/portrait_demos.h"
+#include "util/demos/tool_demo.h"
+#include "util/demos/tutorial.h"
+#include "util/kiv_audio_manager.h"
+#include "util/kiv_storage.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+using demos::KivToolDemoController;
+
+constexpr char kEntry[] = "util-demo";
+
+class UtilityDemoTest : public ModuleTest {
+ protected:
+  // A run that opens the demo scene, as the desktop host starts it.
+  void Open(const std::string& scene) {
+    const std::string url = server.Url();
+    settings.demo = {.scene = scene,
+                     .token = server.Token(kEntry),
+                     .refreshToken = server.RefreshToken(kEntry),
+                     .courseApi = url + "/api/v2.0",
+                     .testCourseApi = url + "/api/v2.0",
+                     .tokenHost = url,
+                     .testDataHost = url,
+                     .contentHost = url};
+    Reopen();
+    ASSERT_TRUE(RunUntilScene(scene));
+    RunFor(0.2);
+  }
+
+  KivToolDemoController& demo() { return *demo::Visible<KivToolDemoController>().at(0); }
+  std::string Title() { return demo().pageViewTextPrefab->Get<Text>()->text; }
+  int Stored() { return KivTool::LoadInt(demos::kPageStore, 0); }
+
+  void Press(const Handle<Button>& button) {
+    ASSERT_TRUE(Do(demo::Tap(button->node())));
+    RunFor(0.2);
+  }
+
+  size_t Count(std::string_view text) {
+    return std::ranges::count_if(log, [&](const std::string& line) { return tumbo::Contains(line, text); });
+  }
+};
+
+// Opens the scene on a page, by storing its number first as the paging buttons do.
+class DemoPageTest : public UtilityDemoTest {
+ protected:
+  // One run for all the pages of a test, as the paging buttons give.
+  void OpenPage(int page) {
+    if (!opened) Open("KivToolDemo");
+    opened = true;
+    KivTool::SaveInt(demos::kPageStore, page);
+    LoadScene("KivToolDemo");
+    RunFor(0.3);
+    ASSERT_EQ(demo().PageViewIndex, page);
+  }
+
+  bool opened = false;
+};
+
+TEST_F(UtilityDemoTest, WithoutTheFlagNoDemoExistsAndItsNameEndsInTheUnknownSceneDialog) {
+  for (const std::string_view name : kUtilityDemoScenes) EXPECT_FALSE(Get<Scenes>().Has(name)) << name;
+  EXPECT_FALSE(Get<Registry>().HasTemplate("KivUtility/Prefabs/Button"));
+  StartIdle();
+  LoadScene("KivToolDemo");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络异常或APP版本过低"));
+}
+
+TEST_F(UtilityDemoTest, ANameThatIsNoDemoSceneLeavesTheDemosOut) {
+  settings.demo.scene = "LoadScene";
+  Reopen();
+  RunFor(0.5);
+  EXPECT_FALSE(Get<Scenes>().Has("KivToolDemo"));
+  EXPECT_EQ(scene(), "GameDelegate");
+}
+
+TEST_F(UtilityDemoTest, TheFlagOpensTheSceneUnderTheDemoToken) {
+  Open("KivToolDemo");
+  for (const std::string_view name : kUtilityDemoScenes) EXPECT_TRUE(Get<Scenes>().Has(name)) << name;
+  EXPECT_EQ(main().TestToken, server.Token(kEntry));
+  for (const std::string& line : log) EXPECT_FALSE(tumbo::Contains(line, "demo-access")) << line;
+}
+
+TEST_F(UtilityDemoTest, AnEmptyStoreOpensPageZeroWithItsTitleAndPagingButtons) {
+  Open("KivToolDemo");
+  EXPECT_EQ(demo().PageViewIndex, 0);
+  EXPECT_THAT(Title(), StartsWith("0-"));
+  EXPECT_EQ(demo().pageViewTextPrefab->anchorMin, Vec2(0.5f, 0.1f));
+  EXPECT_EQ(demo().leftButton->node().anchorMin, Vec2(0.1f, 0.5f));
+  EXPECT_EQ(demo().rightButton->node().anchorMin, Vec2(0.9f, 0.5f));
+}
+
+TEST_F(UtilityDemoTest, TheRightButtonStoresEachPageAndReloadsTheSceneWithIt) {
+  Open("KivToolDemo");
+  for (int page = 1; page <= 3; ++page) {
+    const int visits = Get<Scenes>().visits();
+    Press(demo().rightButton);
+    EXPECT_TRUE(Logged(fmt::format("rightButton PageViewIndex = {}", page)));
+    EXPECT_EQ(Stored(), page);
+    EXPECT_GT(Get<Scenes>().visits(), visits);
+    EXPECT_EQ(demo().PageViewIndex, page);
+    EXPECT_THAT(Title(), StartsWith(fmt::format("{}-", page)));
+  }
+  // A restart reopens the stored page.
+  Reopen();
+  ASSERT_TRUE(RunUntilScene("KivToolDemo"));
+  RunFor(0.2);
+  EXPECT_EQ(demo().PageViewIndex, 3);
+}
+
+TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndComesBackFromBeyondThem) {
+  const struct {
+    int from;
+    bool right;
+    int to;
+    bool titled;
+  } cases[] = {{0, false, 0, true}, {46, true, 46, true}, {60, true, 46, false}, {60, false, 59, false}};
+  for (const auto& [from, right, to, titled] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", from, right ? ">" : "<"));
+    OpenPage(from);
+    EXPECT_EQ(Title().empty(), !titled);
+    Press(right ? demo().rightButton : demo().leftButton);
+    EXPECT_EQ(Stored(), to);
+    EXPECT_EQ(demo().PageViewIndex, to);
+  }
+}
+
+TEST_F(DemoPageTest, StoragePagesWriteTheirFilesAndReadThemBack) {
+  OpenPage(18);
+  EXPECT_EQ(*ReadFile(data.path() / "Download/KivUtility/Directorys/kivtest.txt"), "123@abc");
+  EXPECT_EQ(*ReadFile(data.path() / "KivUtility/Texts/kivtest2.txt"), R"({"id":"1","intData":2})");
+  for (const char* line : {"text2 = 123@abc", "myData2.id = 1", "myData2.intData = 2"}) EXPECT_TRUE(Logged(line));
+
+  OpenPage(19);
+  std::vector<std::string> bytes;
+  for (const std::string& line : log) {
+    if (tumbo::Contains(line, "myByte2 item = ")) bytes.push_back(line.substr(line.find("= ") + 2));
+  }
+  EXPECT_THAT(bytes, ElementsAre("0", "1", "2", "4"));
+
+  OpenPage(39);
+  EXPECT_TRUE(Logged("receiveData.role = present_member2"));
+  EXPECT_TRUE(Logged("receiveData.receiveVersionData[0].cbsNumber = 36"));
+}
+
+TEST_F(DemoPageTest, TheFormPostSendsItsFieldsInOrderAndLogsNoToken) {
+  OpenPage(22);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/oauth/token") == 1 && Logged("PostRequest1"); }));
+  const demo::Request post = server.Last("/oauth/token");
+  EXPECT_THAT(post.form, ElementsAre(Pair("grant_type", "refresh_token"), Pair("client_id", "nd-btsac-dls"),
+                                     Pair("refresh_token", server.RefreshToken(kEntry))));
+  EXPECT_EQ(post.Header("Content-Type"), "application/json;charset=utf-8");
+  for (const std::string& line : log)
+    EXPECT_FALSE(tumbo::Contains(line, "demo-access") || tumbo::Contains(line, "demo-refresh"));
+}
+
+TEST_F(DemoPageTest, TheJsonPostsSendTheirMembersAsThePageGivesThem) {
+  OpenPage(24);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/api/v1.0/lms/behavior/record") == 1; }));
+  const auto members = server.Last("/api/v1.0/lms/behavior/record").form;
+  ASSERT_EQ(members.size(), 20u);
+  EXPECT_THAT(members.front(), Pair("deviceBrand", "iPhone 6s Plus"));
+  EXPECT_THAT(members.back(), Pair("operEntry", ""));
+
+  OpenPage(25);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/api/v1.0/lms/behavior/record") == 2; }));
+  EXPECT_THAT(server.Last("/api/v1.0/lms/behavior/record").body, HasSubstr(R"("startDate":1670316795197)"));
+
+  OpenPage(26);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/advertManage/advertisement") == 1; }));
+  EXPECT_THAT(
+      server.Last("/advertManage/advertisement").body,
+      HasSubstr(
+          R"("version":[{"cbsNumber":"36","yearsMonth":"202209","purchaseTime":"2021-11-04","versionMark":""}])"));
+}
+
+TEST_F(DemoPageTest, TheGetSendsTheTokenAndReportsAFailure) {
+  OpenPage(27);
+  ASSERT_TRUE(RunUntil([&] { return Logged("GetRequest = "); }));
+  const demo::Request get = server.Last("/commonGame/queryCommonGame");
+  EXPECT_THAT(get.query, ElementsAre(Pair("version", "4"), Pair("themeId", "7")));
+  EXPECT_EQ(get.Header("Authorization"), server.Token(kEntry));
+
+  server.Inject({.path = "/commonGame/queryCommonGame", .status = 500});
+  OpenPage(27);
+  EXPECT_TRUE(RunUntil([&] { return Logged("出错提示:  "); }));
+}
+
+TEST_F(DemoPageTest, AnExpiredTokenIsRenewedOnceAndTheRequestRepeatedWithTheNewOne) {
+  OpenPage(0);
+  server.ExpireTokens();
+  OpenPage(33);
+  ASSERT_TRUE(RunUntil([&] { return Count("GetRequest = ") == 1; }));
+  EXPECT_EQ(server.Count("/oauth/token"), 1u);
+  const auto gets = server.Requests("/commonGame/queryCommonGame");
+  ASSERT_EQ(gets.size(), 2u);
+  EXPECT_NE(gets[1].Header("Authorization"), gets[0].Header("Authorization"));
+  EXPECT_THAT(gets[1].Header("Authorization"), StartsWith("Bearer "));
+  EXPECT_TRUE(Logged("Token刷新成功 = "));
+
+  // When the new token is refused as well, nothing more happens.
+  server.ClearRecord();
+  server.Inject({.path = "/commonGame/queryCommonGame", .status = 401});
+  OpenPage(33);
+  RunFor(2);
+  EXPECT_EQ(server.Count("/oauth/token"), 1u);
+  EXPECT_EQ(server.Count("/commonGame/queryCommonGame"), 2u);
+}
+
+TEST_F(DemoPageTest, AnUnreadableUploadSendsNothingAndTheDownloadedPictureGoesUp) {
+  OpenPage(29);
+  RunFor(1);
+  EXPECT_TRUE(Logged("UploadFile error = "));
+  EXPECT_EQ(server.Count("/games/upload"), 0u);
+
+  OpenPage(30);
+  ASSERT_TRUE(RunUntil([&] { return Logged("下载成功"); }));
+  EXPECT_TRUE(std::filesystem::exists(data.path() / "Download/download/test/a.png"));
+  OpenPage(29);
+  ASSERT_TRUE(RunUntil([&] { return Logged("上传成功 = "); }));
+  const auto uploads = server.Last("/games/upload").uploads;
+  ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0].field, "file");
+  EXPECT_EQ(uploads[0].fileName, "fileName");
+}
+
+TEST_F(DemoPageTest, TheTimerFiresAtOnceAndThenEveryTwoSecondsAfterOtherTimers) {
+  OpenPage(12);
+  RunFor(3);
+  OpenPage(40);
+  const size_t before = Count("定时器,间隔时间=2");
+  EXPECT_EQ(before, 1u);
+  // The page opened 0.3 s ago.
+  RunFor(1.5);
+  EXPECT_EQ(Count("定时器,间隔时间=2"), 1u);
+  RunFor(0.3);
+  EXPECT_EQ(Count("定时器,间隔时间=2"), 2u);
+  RunFor(4);
+  EXPECT_EQ(Count("定时器,间隔时间=2"), 4u);
+}
+
+TEST_F(DemoPageTest, TheRoutinesPageLogsTheOneStepRoutineTwiceAndNothingElse) {
+  OpenPage(21);
+  RunFor(2);
+  EXPECT_EQ(Count("CoroutineMethod"), 2u);
+  EXPECT_FALSE(Logged("执行CoroutineWait"));
+}
+
+TEST_F(DemoPageTest, TheSequenceLogsAtItsTimes) {
+  OpenPage(14);
+  RunFor(2);
+  std::vector<std::string> lines;
+  for (const std::string& line : log) {
+    for (const char* wanted : {"队列动画", "第0.5秒触发事件", "动画完成时", "第1.5秒触发事件"}) {
+      if (tumbo::Contains(line, wanted)) lines.push_back(wanted);
+    }
+  }
+  EXPECT_THAT(lines, ElementsAre("队列动画", "第0.5秒触发事件", "动画完成时", "第1.5秒触发事件"));
+  EXPECT_EQ(demo().moveImage->localPosition(), Vec2(730, 75));
+}
+
+TEST_F(DemoPageTest, TheMusicOfPageFortyFiveCarriesOverBothAudioScenes) {
+  OpenPage(45);
+  ASSERT_TRUE(Do(demo::Tap("Position/PlayAudio")));
+  ASSERT_TRUE(RunUntilScene("AudioPlayScene1"));
+  RunFor(0.5);
+  const auto music = KivAudioManager::ins()->BGMSource;
+  ASSERT_TRUE(music && music->isPlaying());
+  EXPECT_THAT(music->clip->name, HasSubstr("kivbgm"));
+  const float playedFor = music->time();
+  const auto scene1 = demo::Visible<demos::AudioSceneController>().at(0);
+  ASSERT_TRUE(Do(demo::Tap(scene1->Find("buttonChangeScene")->node())));
+  ASSERT_TRUE(RunUntilScene("AudioPlayScene2"));
+  RunFor(0.3);
+  EXPECT_TRUE(music->isPlaying());
+  EXPECT_GT(music->time(), playedFor);
+
+  const auto scene2 = demo::Visible<demos::AudioSceneController>().at(0);
+  ASSERT_TRUE(Do(demo::Tap(scene2->Find("buttonCloseAllAudioWithoutBGM")->node())));
+  EXPECT_TRUE(music->isPlaying());
+  ASSERT_TRUE(Do(demo::Tap(scene2->Find("buttonCloseAllAudio")->node())));
+  RunFor(0.2);
+  EXPECT_FALSE(music && music->isPlaying());
+  ASSERT_TRUE(Do(demo::Tap(scene2->Find("buttonChangeBGM")->node())));
+  RunFor(0.5);
+  const auto again = KivAudioManager::ins()->BGMSource;
+  ASSERT_TRUE(again && again->isPlaying());
+}
+
+TEST_F(UtilityDemoTest, TheGridShowsTwentyButtonsInTwoColumnsBelowARowOfThree) {
+  engine().SetScreenSize({2340, 1080});
+  Open("KivToolPortraitGrid");
+  EXPECT_EQ(ScreenSize(), Vec2(1080, 2340));
+  EXPECT_FLOAT_EQ(FindNode("ContentArea")->scale.x, 1080.f / 1284);
+  const auto grid = demo::Visible<demos::KivToolPortraitGridController>().at(0);
+  ASSERT_EQ(grid->horizontalLayoutGroupItem.size(), 3u);
+  EXPECT_EQ(grid->horizontalLayoutGroupItem[0]->size, Vec2(321, 200));
+  EXPECT_FLOAT_EQ(grid->horizontalLayoutGroupPrefab->Get<Layout>()->spacing.x, 160.5f);
+  ASSERT_EQ(grid->ScrollViewVerticalGridItem.size(), 20u);
+  const auto& cells = grid->ScrollViewVerticalGridItem;
+  EXPECT_NEAR(cells[0]->size.x, 513.6f, 1e-3f);
+  EXPECT_NEAR(cells[0]->size.y, 513.6f, 1e-3f);
+  EXPECT_LT(cells[0]->worldPosition().x, cells[1]->worldPosition().x);
+  EXPECT_NEAR(cells[0]->worldPosition().y, cells[1]->worldPosition().y, 1e-3f);
+  EXPECT_GT(cells[1]->worldPosition().y, cells[2]->worldPosition().y);
+  ASSERT_TRUE(Do(demo::Tap(grid->ScrollViewVerticalGridItem[7])));
+  EXPECT_TRUE(Logged("第几个item被点击 = 7"));
+}
+
+TEST_F(UtilityDemoTest, TheTableLabelsFromOneAndLogsFromZero) {
+  Open("KivToolPortraitTable");
+  const auto table = demo::Visible<demos::KivToolPortraitTableController>().at(0);
+  ASSERT_EQ(table->ScrollViewVerticalItem.size(), 20u);
+  EXPECT_EQ(table->ScrollViewVerticalItem[0]->Find("Text")->Get<Text>()->text, "1");
+  ASSERT_TRUE(Do(demo::Tap(table->ScrollViewVerticalItem[0])));
+  EXPECT_TRUE(Logged("第几个item被点击 = 0"));
+}
+
+TEST_F(UtilityDemoTest, TheTextDemoShowsEachLineForThreeSecondsAndStopsOnTheLast) {
+  Open("KivToolPortrait");
+  const auto text = demo::Visible<demos::KivToolPortraitController>().at(0);
+  EXPECT_EQ(text->lineNumber, 5);
+  EXPECT_EQ(text->nowLine, 0);
+  RunFor(3);
+  EXPECT_EQ(text->nowLine, 1);
+  RunFor(20);
+  EXPECT_EQ(text->nowLine, 4);
+  EXPECT_TRUE(text->textPrefab->active());
+  EXPECT_EQ(text->textPrefab->scale, Vec2(1));
+}
+
+TEST_F(UtilityDemoTest, TheVideoDemoPlaysTheClipOnceAndLogsItsSize) {
+  Open("VideoPlay");
+  ASSERT_TRUE(RunUntil([&] { return Logged("播放完毕"); }));
+  EXPECT_TRUE(Logged("准备播放"));
+  EXPECT_TRUE(Logged("视频原始分辨率为:  640+360"));
+}
+
+}  // namespace
+}  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+using demos::KivBasic;
+
+class TutorialTest : public UtilityDemoTest {
+ protected:
+  void SetUp() override { Open("KivBasicScene"); }
+
+  KivBasic& tutorial() { return *demo::Visible<KivBasic>().at(0); }
+  // The position of the first line that holds the text, or -1.
+  int Line(std::string_view text) {
+    const auto found = std::ranges::find_if(log, [&](const std::string& line) { return tumbo::Contains(line, text); });
+    return found == log.end() ? -1 : static_cast<int>(found - log.begin());
+  }
+  void Run(const char* operation) { ASSERT_TRUE(Do(demo::Tap(fmt::format("Position/Operations/{}", operation)))); }
+};
+
+TEST_F(TutorialTest, TheStartLogsTheBlockingStepsInOrderAndTheRoutinesLater) {
+  const char* const order[] = {"构造函数",  "Test1_1-1", "Test1_2", "testInt.Result = 10", "OnlyNumber(\"123\") = True",
+                               "= ****-*_*"};
+  for (size_t i = 1; i < std::size(order); ++i) EXPECT_LT(Line(order[i - 1]), Line(order[i])) << order[i];
+  EXPECT_LT(Line("= ****-*_*"), Line("try Test2_1"));
+  EXPECT_TRUE(RunUntil([&] { return Logged("try Test2_2") && Logged("try Test1_2"); }));
+  EXPECT_TRUE(Logged("MyThreadMethod2. t.id=1"));
+  EXPECT_TRUE(Logged("MyThreadMethod3. t.id=2"));
+  // a.png, from the streaming folder, replaces the stock picture.
+  EXPECT_NE(tutorial().myImage1->sprite().texture, tutorial().move->sprite().texture);
+  EXPECT_NE(tutorial().myImage2->sprite().texture, tutorial().move->sprite().texture);
+}
+
+TEST_F(TutorialTest, BothLoopButtonsLogTheSharedCounterAndTheirOwnCopy) {
+  Run("ForCircleTest");
+  for (const int k : {1, 0}) {
+    log.clear();
+    ASSERT_TRUE(Do(demo::Tap(fmt::format("Position/buttonArray{}", k))));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("这里i值 = 2"), HasSubstr(fmt::format("这里temp值 = {}", k))));
+  }
+}
+
+TEST_F(TutorialTest, CheckedReadsAreCaughtAndASecondRunReplacesTheEntries) {
+  Run("TryCatchMethod");
+  EXPECT_LT(Line("ex = std::out_of_range"), Line("都会执行"));
+  Run("ListDicHanlde");
+  Run("ListDicHanlde");
+  EXPECT_EQ(Count("dic[2] = 102"), 2u);
+  EXPECT_EQ(tutorial().arrayList.size(), 4u);
+  EXPECT_EQ(tutorial().dic.size(), 1u);
+  Run("StringHandle");
+  EXPECT_TRUE(Logged("StringIndexOf position = 2"));
+  EXPECT_TRUE(Logged("StringSubString 截取的字符串 = 四五六七八"));
+}
+
+TEST(KivBasicRules, PatternChecksAndReplacements) {
+  EXPECT_TRUE(KivBasic::OnlyNumber(""));
+  EXPECT_EQ(KivBasic::ReplaceNumberToStar(""), "*");
+  EXPECT_TRUE(KivBasic::OnlyPhoneNumber("12345678901"));
+  EXPECT_FALSE(KivBasic::OnlyPhoneNumber("1234567890"));
+  EXPECT_FALSE(KivBasic::OnlyPhoneNumber("123456789012"));
+  EXPECT_FALSE(KivBasic::Only5_11Number("1234"));
+  EXPECT_TRUE(KivBasic::Only5_11Number("12345"));
+  EXPECT_FALSE(KivBasic::OnlyNumberAndEnglishWord("abC"));
+  EXPECT_FALSE(KivBasic::OnlyNumberAndEnglishWord("ab-c"));
+  EXPECT_TRUE(KivBasic::OnlyNumberAndEnglishWord("abc"));
+  int sum = 0, average = 0;
+  KivBasic::outTest(3, 4, sum, average);
+  EXPECT_EQ(sum, 7);
+  EXPECT_EQ(average, 3);
+}
+
+}  // namespace
+}  // namespace tumbo
