@@ -25,6 +25,7 @@ WORDS = [
     ("bird", "小鸟", "小鸡", "小鸭"),
 ]
 LEVEL_THEMES = {"7": ("101", "102", "103"), "6": ("23", "24", "25")}
+REVAMPED_THEMES = {"7": ("147", "148", "149"), "6": ("143", "144", "145")}
 LEVEL_KEY = "1"
 
 LIST_VOICES = {
@@ -285,6 +286,15 @@ def build(out):
                                   for index, (name, *words) in enumerate(order)]
                 checkpoints[theme] = {LEVEL_KEY: checkpoint}
             replies[theme] = theme_reply(park, theme, level, covers[level])
+        # The revamped park's levels of the same edition, for the tests that enter them from its map.
+        for level, theme in enumerate(REVAMPED_THEMES[edition]):
+            if level == 1:
+                modules[theme] = [multi_question(park, index, theme, group) for index, group in enumerate(GROUPS)]
+                checkpoints[theme] = {LEVEL_KEY: multi_checkpoint(park)}
+            else:
+                modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
+                                  for index, (name, *words) in enumerate(WORDS)]
+                checkpoints[theme] = {LEVEL_KEY: checkpoint}
         message = {"isSpecialTheme": "2", "severType": "0", "versionName": edition, "themeId": themes[0],
                    "webID": "1001"}
         out.lesson(f"park-first-{edition}",
