@@ -622,6 +622,7 @@ void MainGameWordMulti::LoadNextRes() {
     return;
   }
   main.currentgamedown = main.testDetails[next];
+  Log("下载的题目====={}", std::string_view(main.currentgamedown.quesContent));
   main.download = 1;
   main.isautomaticskip = true;
   // Only this fetch may say that the next turn is ready.
