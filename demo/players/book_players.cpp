@@ -1,6 +1,8 @@
 #include "books/reader/hot_effect_panel.h"
 #include "books/reader/new_picture_manager.h"
+#include "books/reader/picture_end.h"
 #include "demo/players/players.h"
+#include "engine/base/log.h"
 #include "engine/scene/clock.h"
 #include "ui/exit_panel.h"
 
@@ -18,26 +20,48 @@ Handle<Node> HotSpot(const NewPictureManager& reader, int page, int hot) {
   return reader.pages.at(page)->Find("c_action_animation" + std::to_string(hot + 1) + "_SkeletonData");
 }
 
-// A child listens to the first page and touches its frog, swipes on, opens the fish's picture and closes it, lets the
-// book read on, turns back once, and leaves by the return button at the end.
+// The page's hot spot that opens its picture, if it has one.
+Handle<Node> PictureSpot(const NewPictureManager& reader, int page) {
+  const PageSource source = reader.everyPageSourceList.Find(page);
+  if (!source || page >= std::ssize(reader.pages)) return {};
+  for (const auto& [hot, kind] : source->hotEffects) {
+    if (kind == "2") return HotSpot(reader, page, hot);
+  }
+  return {};
+}
+
+// A child listens to the first page and touches its frog, swipes on, opens the fish's picture and closes it, swipes
+// on to the last page, and lets the end panel lead on.
 Routine PlayNewPictureBook(Turn) {
   const auto reader = co_await See<NewPictureManager>("the reader");
-  co_await WaitFor("the first page", [&] { return reader->loadSucc && Arrived(*reader, 0); });
+  // A book that cannot be read ends in the dialog that offers only the way out, which a parent takes.
+  const auto failed = [] {
+    const auto panel = ExitPanel::Instance();
+    return panel && panel->isShown() && !panel->cancelBtn->node().active();
+  };
+  co_await WaitFor("the first page", [&] { return failed() || (reader->loadSucc && Arrived(*reader, 0)); });
+  if (failed()) {
+    co_await RealSeconds(1.2f);
+    LogWarning("the error dialog says {}", ExitPanel::Instance()->quitTtext->text);
+    co_await Tap(ExitPanel::Instance()->confirmBtn->node());
+    co_return;
+  }
   Snapshot("first page");
   co_await RealSeconds(1.5f);
   co_await Tap(HotSpot(*reader, 0, 0));
   co_await RealSeconds(1);
   co_await DragBy(reader->pages.at(0), kSwipe);
-  co_await WaitFor("the page to curl", [&] { return reader->isPageFlipping || reader->index == 1; });
+  co_await WaitFor("the page to curl",
+                   [&] { return reader->isPageFlipping || reader->index == 1 || reader->gameOver; });
   if (reader->isPageFlipping) {
     co_await Seconds(0.2f);
     Snapshot("mid-curl");
   }
-  co_await WaitFor("the second page", [&] { return Arrived(*reader, 1); });
   const int pages = std::ssize(reader->pages);
-  if (pages > 1 && HotSpot(*reader, 1, 1)) {
+  co_await WaitFor("the second page", [&] { return Arrived(*reader, 1) || reader->gameOver; });
+  if (const auto picture = PictureSpot(*reader, 1)) {
     co_await RealSeconds(1.2f);
-    co_await Tap(HotSpot(*reader, 1, 1));
+    co_await Tap(picture);
     co_await WaitFor("the effect panel", [&] { return reader->showIsOpen; });
     co_await RealSeconds(1);
     Snapshot("effect panel");
@@ -51,13 +75,12 @@ Routine PlayNewPictureBook(Turn) {
     co_await DragBy(reader->pages.at(reader->index), kSwipe);
     co_await WaitFor("the next page", [&] { return reader->index >= next && Arrived(*reader, reader->index); });
   }
-  if (!reader->gameOver) {
-    co_await RealSeconds(1.5f);
-    Snapshot("last page");
-    co_await Tap(reader->returnBtn->node());
-    co_await WaitFor("the exit dialog", [] { return Get<Clock>().timeScale == 0; });
-    co_await Tap(ExitPanel::Instance()->confirmBtn->node());
-  }
+  // The last page reads itself and opens the end panel, whose count-down leads on.
+  co_await WaitFor("the end panel", [&] { return reader->gameOver; });
+  const auto end = co_await See<NewPictureEnd>("the end panel");
+  co_await WaitFor("the stars", [&] { return end->stage->stars.back()->node().active(); });
+  co_await Seconds(0.6f);
+  Snapshot("end panel");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "games/cnchar/park/select_level.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
+#include "games/cnword/course_choice.h"
 #include "ui/alert_panel.h"
 
 namespace tumbo::demo {
@@ -33,7 +34,8 @@ Routine PlayTest(Turn turn) {
   }
 }
 
-// The newest month leads to the achievements; the month that the details led back to is looked at, and left.
+// The newest month leads to the achievements; the month that the details led back to has a level played, and is
+// then looked at and left.
 Routine PlayLevelList(Turn turn) {
   const auto list = co_await See<ChineseCharacterSelectLevelManager>("the level list");
   co_await WaitFor("the month set up", [list] {
@@ -45,6 +47,12 @@ Routine PlayLevelList(Turn turn) {
   const LevelProgress& progress = LevelProgress::Instance();
   if (progress.ChineseCharacter_CurrMonth == progress.CurrMonthList.front()) {
     co_await Tap(list->sliderbtn->node());
+    co_return;
+  }
+  // Back from the achievements, the child plays the month's first level once.
+  if (progress.lockLevel == 0) {
+    Snapshot("a level");
+    co_await Tap(list->btnlevel1->node());
     co_return;
   }
   if (!turn.right) {
@@ -88,6 +96,27 @@ Routine PlayAchievements(Turn) {
   co_await Tap((*open)->node());
 }
 
+// The course's choice: three questions in one scene; a child who errs misses the first.
+Routine PlayCourseChoice(Turn turn) {
+  const auto game = co_await See<ChinesecharacterChoice>("the character choice");
+  for (int question = 0; question < game->questionCount(); ++question) {
+    co_await WaitFor("the tiles", [game, question] {
+      return game->progress.topicindex == question && !game->RayCastMask->active() && !game->option.empty() &&
+             game->isResOption.size() == game->option.size() &&
+             std::ranges::all_of(game->isResOption, [](bool ready) { return ready; });
+    });
+    co_await RealSeconds(kLooking);
+    Snapshot("asked");
+    const bool wrong = !turn.right && question == 0;
+    const auto tile =
+        std::ranges::find_if(game->option, [wrong](const auto& option) { return option->isRight() != wrong; });
+    if (tile == game->option.end()) throw std::runtime_error("no tile to tap");
+    co_await Tap((*tile)->node());
+    co_await RealSeconds(1);
+    Snapshot(wrong ? "missed" : "found");
+  }
+}
+
 }  // namespace
 
 void AddCharacterTestPlayers(Players& players) {
@@ -95,6 +124,7 @@ void AddCharacterTestPlayers(Players& players) {
   players.push_back({"ChineseCharacterTestGame", PlayTest});
   players.push_back({"ChineseCharacterSelectLevel", PlayLevelList});
   players.push_back({"ChineseCharacterAchievement_2409", PlayAchievements});
+  players.push_back({"ChinesecharacterChoice", PlayCourseChoice});
 }
 
 }  // namespace tumbo::demo

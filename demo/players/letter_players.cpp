@@ -7,6 +7,7 @@
 #include "games/letter/biscuit_game.h"
 #include "games/letter/bridge_game.h"
 #include "games/letter/letter_theme.h"
+#include "games/letter/penalty_game.h"
 #include "games/letter/song_game.h"
 #include "ui/alert_panel.h"
 #include "ui/pause_window.h"
@@ -166,6 +167,43 @@ Routine PlayBridge(Turn turn) {
   Snapshot("high five");
 }
 
+// A child who errs picks the first goalkeeper, the others the third.
+Routine PlayPenaltyChoice(Turn turn) {
+  const auto choice = co_await See<PenaltyChoice>("the goalkeepers");
+  co_await WaitFor("the mascot's question", [choice] { return !choice || !choice->RayCastMask->active(); });
+  if (!choice) co_return;
+  co_await RealSeconds(kLooking);
+  Snapshot("goalkeepers");
+  co_await Tap(choice->cards.at(turn.right ? 2 : 0)->node());
+}
+
+// Kicks at the letter that the voice names once the arrows have come; a child who errs kicks wide first in each round.
+Routine PlayPenalty(Turn turn) {
+  const auto game = co_await See<MainGamePenaltykick>("the pitch");
+  for (int round = 0; round < penalty::kRounds; ++round) {
+    for (bool missed = turn.right; game;) {
+      co_await WaitFor("the arrows", [game, round] {
+        return !game || (game->stageindex == round && !game->RayCastMask->active() &&
+                         std::ranges::all_of(game->arrows, [](const Handle<Button>& arrow) {
+                           return arrow->node().scale.x >= 0.9f && !tween::IsTweening(arrow->node());
+                         }));
+      });
+      if (!game) co_return;
+      co_await RealSeconds(kLooking);
+      Snapshot("arrows");
+      const int side = std::exchange(missed, true) ? game->trueindex : (game->trueindex + 1) % penalty::kOptions;
+      const bool goal = side == game->trueindex;
+      co_await Tap(game->arrows.at(side)->node());
+      if (goal) break;
+      co_await WaitFor("the save", [game] { return !game || !game->RayCastMask->active(); });
+    }
+    co_await WaitFor("the goal",
+                     [game, round] { return !game || game->stageindex > round || game->gameendmask->active(); });
+  }
+  co_await RealSeconds(kLooking);
+  Snapshot("prize");
+}
+
 }  // namespace
 
 void AddLetterPlayers(Players& players) {
@@ -178,6 +216,9 @@ void AddLetterPlayers(Players& players) {
   players.push_back({kLetterBridge.scene, PlayBridge});
   players.push_back({kPinyinBridge.scene, PlayBridge});
   players.push_back({kCourseBridge.scene, PlayBridge});
+  players.push_back({"PenaltykickChoice", PlayPenaltyChoice});
+  players.push_back({"PenaltykickMain", PlayPenalty});
+  players.push_back({"PhoneticPenaltykickGame", PlayPenalty});
 }
 
 }  // namespace tumbo::demo

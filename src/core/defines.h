@@ -76,6 +76,7 @@ inline constexpr char GuideSkinRecord[] = "/commonGame/guideSkinRecord";
 inline constexpr char QueryGuideDetails[] = "/commonGame/queryGuideDetails";
 inline constexpr char GetPictureBooks[] = "/commonGame/queryTertiaryGame";
 inline constexpr char PictureBookRecord[] = "/commonGame/tertiaryRecord";
+inline constexpr char PictureBookRecordV2[] = "/commonGame/tertiaryRecordV2";
 inline constexpr char GetGameCover[] = "/games/getGameCover";
 inline constexpr char SetUsageDuration[] = "/courseV2/setUsageDuration";
 inline constexpr char WordSceneResGame[] = "/CommonGameCheckpoints/resource";

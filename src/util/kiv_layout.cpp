@@ -43,7 +43,8 @@ void ScrollTo(Axis axis, const Node& view, Node& content, float cell, int index)
   const float gap = Required(content.Get<Layout>(), "the list's layout").spacing[axis];
   const float step = cell + gap;
   const float offset = std::min(index * step, content.childCount() * step - view.size[axis] - gap);
-  tween::MoveLocal(content, axis == Vertical ? Vec2(0, offset) : Vec2(-offset, 0), kScrollSeconds);
+  // The anchored position, which a content that starts at its view's corner has at 0 too.
+  tween::Move(content, axis == Vertical ? Vec2(0, offset) : Vec2(-offset, 0), kScrollSeconds);
 }
 
 Vec2 CellOf(const Node& content) { return Required(content.Get<Grid>(), "the list's grid").cell; }

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "demo/players/hands.h"
 #include "engine/input/input.h"
 #include "engine/input/pointable.h"
@@ -110,11 +112,11 @@ class Toddler : public FaultTest {
   // Each screen names its way out as its designers did.
   static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
                                                         "LoadReturnBtn", "back",         "returnBtn"};
-  static inline const std::set<std::string> kLevelChains = {"LetterBiscuitsMain1", "PhoneticGame",
-                                                            "LetterAirshipMain",   "PhoneticAirshipGame",
-                                                            "LetterBridgeMain",    "PhoneticBridgeGame"};
+  static inline const std::set<std::string> kLevelChains = {
+      "LetterBiscuitsMain1", "PhoneticGame",      "LetterAirshipMain", "PhoneticAirshipGame",    "LetterBridgeMain",
+      "PhoneticBridgeGame",  "PenaltykickChoice", "PenaltykickMain",   "PhoneticPenaltykickGame"};
   // Scenes that play several questions of a course in a row, each reported as it is answered.
-  static inline const std::set<std::string> kPlays = {"LetterBridgeCourse"};
+  static inline const std::set<std::string> kPlays = {"LetterBridgeCourse", "ChinesecharacterChoice"};
   // A theme's map, from which the child may open any level it has reached.
   // One a line, so that families add theirs without touching each other's.
   // clang-format off
@@ -132,6 +134,8 @@ class Toddler : public FaultTest {
   // clang-format on
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.
   static inline const std::set<std::string> kDrawnLevels = {"ThreeWordGame1", "ThreeWordGameV2"};
+  // A book's reader counts its question by the book's place on the shelf's list, not by the lesson's order.
+  static inline const std::set<std::string> kReaders = {"NewPictureBook", "PictureBook"};
 
   // As each question is left for another: it was reported as often as in an orderly play, and none was jumped over.
   void WatchQuestions(const std::vector<std::string>& orderly) {
@@ -151,7 +155,7 @@ class Toddler : public FaultTest {
       // scenes: a second stage, the airship after the companion choice.
       const bool again = (opened == "NewRecordGameVLK" || kLevelChains.contains(opened)) &&
                          LevelProgress::Instance().CurrQuesIndex == number;
-      if (isGame && !again && !fromMap && !kDrawnLevels.contains(opened))
+      if (isGame && !again && !fromMap && !kDrawnLevels.contains(opened) && !kReaders.contains(opened))
         EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, number + 1) << "in " << opened;
       if (!loading) fromMap = kMaps.contains(opened);
       questionsMet += isGame;

@@ -2,7 +2,10 @@
 #include "engine/audio/sound_source.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/text.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/video/camera_feed.h"
 #include "tests/support/module/module_test.h"
 #include "util/demos/audio_demos.h"
 #include "util/demos/demos.h"
@@ -133,6 +136,18 @@ TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndComesBackFromBeyondThem) {
     Press(right ? demo().rightButton : demo().leftButton);
     EXPECT_EQ(Stored(), to);
     EXPECT_EQ(demo().PageViewIndex, to);
+  }
+}
+
+TEST_F(DemoPageTest, TheControlButtonsScrollToTheirItemInHalfASecond) {
+  for (const auto& [page, goal] : {std::pair{7, Vec2(0, 996)}, {10, Vec2(-837, 0)}}) {
+    OpenPage(page);
+    const Handle<Node> content = demo().scrollList.content;
+    const Vec2 corner = content->localPosition();
+    ASSERT_TRUE(Do(demo::Tap(demo().controlButton)));
+    RunFor(0.55);
+    EXPECT_EQ(content->position, goal) << page;
+    EXPECT_EQ(content->localPosition(), corner + goal) << page;
   }
 }
 
@@ -296,6 +311,150 @@ TEST_F(DemoPageTest, TheMusicOfPageFortyFiveCarriesOverBothAudioScenes) {
   RunFor(0.5);
   const auto again = KivAudioManager::ins()->BGMSource;
   ASSERT_TRUE(again && again->isPlaying());
+}
+
+TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEachAndLogNothing) {
+  for (const int page : {34, 46}) {
+    OpenPage(page);
+    const size_t lines = log.size();
+    ASSERT_TRUE(RunUntil([&] { return server.LogItems().size() == (page == 34 ? 1u : 2u); })) << page;
+    const demo::LogItem item = server.LogItems().back();
+    EXPECT_EQ(item.project, "zudivoz-ivi-zoz-2");
+    EXPECT_EQ(item.logstore, "test_store");
+    EXPECT_EQ(item.topic, "dotnet_topic");
+    EXPECT_THAT(item.pairs,
+                ElementsAre(Pair("testDataKey", "01"), Pair("testDataKey", "02"), Pair("testDataKey", "03")));
+    EXPECT_EQ(demo().logPanel->text, "");
+    (void)lines;
+  }
+}
+
+TEST_F(DemoPageTest, ZippingNeedsTheWritablePictureAndUnzippingLeavesBothFiles) {
+  OpenPage(31);
+  EXPECT_TRUE(Logged("压缩失败"));
+  OpenPage(32);
+  EXPECT_TRUE(Logged("解压缩失败"));
+
+  const auto picture = ReadFile(demo::GeneratedContent() / "packaged/KivUtility/Images/kivbutton0.png");
+  ASSERT_TRUE(picture);
+  ASSERT_TRUE(WriteFile(data.path() / "Download/KivUtility/Images/kivbutton0.png", *picture));
+  OpenPage(30);
+  ASSERT_TRUE(RunUntil([&] { return Logged("下载成功"); }));
+  OpenPage(31);
+  EXPECT_TRUE(Logged("压缩成功"));
+  OpenPage(32);
+  EXPECT_TRUE(Logged("解压缩成功"));
+  for (const char* name : {"kivbutton0.png", "a.png"}) {
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "Download/download/test3" / name)) << name;
+  }
+}
+
+TEST_F(DemoPageTest, AStalledReplyHoldsUpNoPageChange) {
+  server.Inject({.kind = demo::Fault::Stall, .path = "/commonGame/queryCommonGame"});
+  OpenPage(27);
+  Press(demo().rightButton);
+  EXPECT_EQ(demo().PageViewIndex, 28);
+  server.Release();
+}
+
+TEST_F(DemoPageTest, SaveBeforeRecordingDoesNothingAndARecordingGoesUpAsTheWavItIs) {
+  OpenPage(35);
+  ASSERT_TRUE(Do(demo::Tap("Position/saveRecordButton")));
+  RunFor(1);
+  EXPECT_EQ(server.Count("/games/upload"), 0u);
+  ASSERT_TRUE(Do(demo::Tap("Position/recordButton")));
+  ASSERT_TRUE(Do(demo::Tap("Position/recordButton")));
+  EXPECT_EQ(Count("recordButton onClick"), 2u);
+  RunFor(1.5);
+  ASSERT_TRUE(Do(demo::Tap("Position/saveRecordButton")));
+  ASSERT_TRUE(RunUntil([&] { return Logged("上传成功 = "); }));
+  const auto wav = ReadFile(data.path() / "soundRec.mp3.wav");
+  ASSERT_TRUE(wav);
+  const auto upload = server.Last("/games/upload").uploads.at(0);
+  EXPECT_EQ(upload.field, "file");
+  EXPECT_EQ(upload.fileName, "soundRec.mp3");
+  EXPECT_EQ(upload.bytes, *wav);
+  ASSERT_GE(wav->size(), 44u);
+  EXPECT_EQ(wav->substr(0, 4), "RIFF");
+  EXPECT_EQ(static_cast<uint8_t>((*wav)[22]), 1);  // One channel.
+  EXPECT_EQ(static_cast<uint8_t>((*wav)[24]) | static_cast<uint8_t>((*wav)[25]) << 8, 16000);
+  EXPECT_EQ(static_cast<uint8_t>((*wav)[34]), 16);
+}
+
+TEST_F(DemoPageTest, TheCameraShowsOnItsImageAndStopsWithItsPage) {
+  OpenPage(0);
+  engine().Provide(std::make_shared<CameraFeed>(OpenFileCamera(demo::GeneratedContent() / "child-camera.mp4")));
+  OpenPage(36);
+  RunFor(0.5);
+  const Node* camera = FindNode("cameraImg");
+  ASSERT_TRUE(camera);
+  EXPECT_EQ(camera->size, Vec2(200, 200));
+  EXPECT_TRUE(demo().webCameraTexture);
+  Press(demo().rightButton);
+  EXPECT_TRUE(Logged("关闭摄像头"));
+}
+
+TEST_F(DemoPageTest, TheFrameAnimationKeysActOnlyAfterAAndResumeWhereTheyPaused) {
+  OpenPage(42);
+  const auto press = [&](char key) {
+    Get<Input>().KeyDown(Key{key});
+    module->Step();
+    Get<Input>().KeyUp(Key{key});
+    RunFor(0.1);
+  };
+  press('s');
+  press('d');
+  EXPECT_FALSE(demo().frameAnimation2);
+  press('a');
+  ASSERT_TRUE(demo().frameAnimation && demo().frameAnimation2);
+  RunFor(0.3);
+  press('s');
+  const int paused = demo().frameAnimation2->currentFrameIndex;
+  RunFor(0.5);
+  EXPECT_EQ(demo().frameAnimation2->currentFrameIndex, paused);
+  press('d');
+  EXPECT_EQ(demo().frameAnimation2->status, animStatus::running);
+}
+
+TEST_F(DemoPageTest, EachReleasedKeyTakesOneShotAndTheAreaShotsAreFullSize) {
+  OpenPage(43);
+  for (const char key : {'q', 'w', 'e', 'r'}) {
+    Get<Input>().KeyDown(Key{key});
+    module->Step();
+    Get<Input>().KeyUp(Key{key});
+    module->Step();
+    RunFor(0.2);
+  }
+  // Counted as the log lines that hold each text.
+  for (const auto& [line, count] : {std::pair{"全屏截图-方式1", 1u},
+                                    {"全屏截图-方式2", 2u},
+                                    {"全屏截图-方式2-finish", 1u},
+                                    {"区域截图", 3u},
+                                    {"区域截图-finish", 1u},
+                                    {"特定相机-区域截图", 1u}}) {
+    EXPECT_EQ(Count(line), count) << line;
+  }
+  std::vector<Vec2> sizes;
+  for (const auto& file : std::filesystem::directory_iterator(data.path() / "Download")) {
+    if (file.path().extension() != ".png") continue;
+    const auto picture = Texture::FromFileBytes(*ReadFile(file.path()));
+    ASSERT_TRUE(picture);
+    sizes.push_back((*picture)->size());
+  }
+  EXPECT_GE(std::ranges::count(sizes, Vec2(1920, 1080)), 1);
+  EXPECT_FALSE(sizes.empty());
+}
+
+TEST_F(UtilityDemoTest, ARequestToAnEmptyEndpointFailsAtOnce) {
+  Open("KivToolDemo");
+  settings.demo.courseApi.clear();
+  Reopen();
+  ASSERT_TRUE(RunUntilScene("KivToolDemo"));
+  KivTool::SaveInt(demos::kPageStore, 27);
+  LoadScene("KivToolDemo");
+  RunFor(0.5);
+  EXPECT_TRUE(Logged("Get error:  "));
+  EXPECT_EQ(server.Count("/commonGame/queryCommonGame"), 0u);
 }
 
 TEST_F(UtilityDemoTest, TheGridShowsTwentyButtonsInTwoColumnsBelowARowOfThree) {

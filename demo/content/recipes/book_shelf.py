@@ -172,6 +172,11 @@ def build(out):
                books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
                data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
 
+    out.lesson("shelf-fimra", "The picture-book shelf of the Fimra edition: twelve books on two pages",
+               cover("Fimra 书架", "panda_face"), message=message(bookID="", versionName="5", themeId="22",
+                                                                  versionMonthList="5_202408"),
+               books={"5_22": fimra})
+
     # A course lesson of picture books opens the older shelf, which lists only the older kinds up to 2023/08.
     older = [book_record(out, book_id, title, animal, [(f"{title}。", [animal], [(animal, "1")])], sub_type=kind,
                          month=month, week=1, folder=f"older{book_id}")

@@ -1,17 +1,15 @@
 """The older children's challenge race against Tumbo: its list, ten picture questions over five layouts, the ships,
 stars, rewards and closing scenes, and a course flow that ends in the race."""
 
-import zlib
-
 from kit import rigs, scenery
-from kit.mascot import add_mascot, perform, portrait
+from kit.mascot import portrait
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
-from kit.sound import chime, music, silence, speech
+from kit.sound import chime, music, speech
 from kit.video import video
-from kit.widgets import card, panel, ribbon, rounded, star
+from kit.widgets import panel, ribbon, rounded, star
 from recipes.blindbox import MONTHS, Catalogue
 from recipes.course_set import avatar
 from recipes.flow import FLOW, NEXT_LESSON, reply
@@ -100,7 +98,7 @@ def closing():
     looks = {"win": ("trophy", "真棒，你赢啦！", CORAL), "pingshou": ("handshake", "平手，一样棒！", TEAL),
              "lose": ("muscle", "下次加油哦！", BLUE)}
     for key, (emoji, label, color) in looks.items():
-        picture = panel(900, 620, radius=80).emoji(emoji, 450, 300, 320).paste(ribbon(label, color, 760, 170), 450, 520)
+        picture = panel(720, 500, radius=70).emoji(emoji, 360, 235, 260).paste(ribbon(label, color, 620, 140), 360, 420)
         rig.part(key, picture, hidden=True)
     for key in looks:
         rig.animation(f"{key}appear", 1).fade(key, {0: 0, 0.3: 1, 1: 1}).scale(key, {0: 0.2, 0.6: 1.08, 1: 1})
@@ -143,19 +141,8 @@ def guide_frame(time):
     return p
 
 
-class Race:
-    """The files of the race, each made and served once."""
-
-    def __init__(self, out):
-        self.out, self.files = out, {}
-
-    def file(self, name, make):
-        if name not in self.files:
-            self.files[name] = self.out.served(name, make())
-        return self.files[name]
-
-    def say(self, text):
-        return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))
+class Race(Questions):
+    """The settings and questions of the race. Each file is made and served once."""
 
     def spine(self, name, rig, asset="action_SkeletonData"):
         return self.file(f"{name}.zip", lambda: package({f"Android/spine.{name}": bundle(rig.files(asset))}))
@@ -173,14 +160,14 @@ class Race:
             "answerAreaBack": self.file("question_area.png", lambda: panel(1380, 1000, radius=70)),
             "startGameGround": self.file("list_ground.jpg", start_ground),
             "backAudio": self.file("race_music.mp3", lambda: music(0.28)),
-            "countAudio": self.say("完成挑战，就能去抽卡片哦！"),
+            "countAudio": self.spoken("完成挑战，就能去抽卡片哦！"),
             "guideVideo": self.file("guide.mp4", lambda: video(guide_frame, 4, speech(guide_voice))),
-            "guideAudio": self.say(guide_voice),
+            "guideAudio": self.spoken(guide_voice),
             "trueAudio": self.file("yay.mp3", lambda: chime("C5 E5 G5 C6", 0.08, 0.5)),
             "falseAudio": self.file("oops.mp3", lambda: chime("E5 C5", 0.14, 0.5)),
-            "victoryAudio": self.say("哇，你赢了Tumbo，真厉害！"),
-            "tieAudio": self.say("你和Tumbo一样棒，是平局哦！"),
-            "failAudio": self.say("Tumbo赢啦，下次再加油吧！"),
+            "victoryAudio": self.spoken("哇，你赢了Tumbo，真厉害！"),
+            "tieAudio": self.spoken("你和Tumbo一样棒，是平局哦！"),
+            "failAudio": self.spoken("Tumbo赢啦，下次再加油吧！"),
             "gameEnd": self.spine("action_gameend", closing()),
             "NPCContestAnimation": self.spine("action_shipjw", ship(portrait(160), BLUE)),
             "userContestAnimation": self.spine("action_shipuser", ship(avatar().resized(160), CORAL)),
@@ -193,12 +180,12 @@ class Race:
                              "connectZip": self.spine("action_pairedrewards3", reward("连对三题！", ORANGE,
                                                                                        "lianduijiangli"),
                                                       "lianduijiangli_SkeletonData"),
-                             "connectAudio": self.say("连续答对三题，太棒啦！")}],
+                             "connectAudio": self.spoken("连续答对三题，太棒啦！")}],
             "stepList": [{"key": "1", "stepNum": 5,
                           "stepZip": self.spine("action_progressrewards0", reward("完成一半啦！", PURPLE,
                                                                                    "jindujianglixiaoguo"),
                                                 "jindujianglixiaoguo_SkeletonData"),
-                          "stepAudio": self.say("已经答完一半啦，继续加油！")}],
+                          "stepAudio": self.spoken("已经答完一半啦，继续加油！")}],
         }
         record.update(changes)
         return {"id": 990000, "quesType": "25", "subType": "1", "quesContent": record}
@@ -208,7 +195,7 @@ class Race:
         picture = (lambda o: number_card(o)) if isinstance(options[0], int) else option_card
         content = {
             "explain": self.file(f"ask_{number}.png", lambda: title(ask)),
-            "subAudio": self.say(ask),
+            "subAudio": self.spoken(ask),
             "isAnswer": "1" if main else "0",
             "answer": str(answer),
             "choiceList": [dict(self.file(f"option_{option}.png", lambda o=option: picture(o)), key=index)
@@ -255,7 +242,7 @@ def build(out):
     out.lesson("challenge-race", "The big challenge: race Tumbo through ten picture questions", tile("rocket", SKY),
                message=message("9801"), modules={"raceSettings": [race.settings()], "3": day},
                data={"maxNum": 1, "reqNum": 0}, blindbox=draws)
-    retry = race.settings(ruler=2, isHave="0", isRoll="0", trueMin=2, trueMax=3)
+    retry = race.settings(ruler=2, isHave="0", isShow="0", isRoll="0", trueMin=2, trueMax=3)
     out.lesson("challenge-retry", "The big challenge where a wrong answer may be tried again", tile("sailboat", TEAL),
                message=message("9802", basicId="13"), modules={"raceSettings": [retry], "3": day[3:8]},
                data={"maxNum": 1, "reqNum": 0}, blindbox=draws)

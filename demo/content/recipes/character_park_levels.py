@@ -11,6 +11,7 @@ from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, speech
 from kit.widgets import card, panel, round_button, rounded, slab, star
+from recipes.character_park import LEVEL_KEY, WORDS as WORD_QUESTIONS, Park as WordPark
 
 MONTHS = ["202401", "202312", "202311", "202310", "202309"]
 THRESHOLDS = [5, 10, 15, 20]
@@ -128,7 +129,8 @@ class Park:
         return {
             "version": 6, "themeId": 143, "levelMonth": month, "stage": 2 if month == "202310" else 3,
             "directUnlock": "1" if month == "202310" else "0", "scheduleUnlock": "0" if month == "202311" else "1",
-            "levelCartoon": self.file("level1.png", lambda: card(LEVEL_EMOJI["143"], 440, "识字")),
+            "levelCartoon": {**self.file("level1.png", lambda: card(LEVEL_EMOJI["143"], 440, "识字")),
+                             "key": int(LEVEL_KEY)},
             "levelRes.json": self.month_package(month),
             "chineseBackgroundList.json": self.file(f"bg_{month}.jpg", lambda i=index: scenery.meadow(1712, 963, (
                 (SKY, CREAM), (lighter(TEAL, 0.5), CREAM), (lighter(BLUE, 0.5), CREAM), (lighter(CORAL, 0.5), CREAM),
@@ -140,7 +142,8 @@ class Park:
 
     def level_record(self, theme, month, label):
         return {"version": 6, "themeId": int(theme), "levelMonth": month,
-                "levelCartoon": self.file(f"level_{theme}.png", lambda: card(LEVEL_EMOJI[theme], 440, label))}
+                "levelCartoon": {**self.file(f"level_{theme}.png", lambda: card(LEVEL_EMOJI[theme], 440, label)),
+                                 "key": int(LEVEL_KEY)}}
 
 
 def build(out):
@@ -154,8 +157,18 @@ def build(out):
               "backGround1": out.served("badge_strip.png", panel(1100, 860, faded(WHITE, 0.8), ORANGE, 80)),
               "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2284, 1284, (lighter(BLUE, 0.5), CREAM))),
               "yearResource": park.badges()}]
-    words = [{"monthInfo": month, "finishedWordCount": done, "wordCount": total} for month, (done, total) in WORDS.items()]
+    learned = [{"monthInfo": month, "finishedWordCount": done, "wordCount": total} for month, (done, total) in WORDS.items()]
+    # Each level is the park's single-choice word game, with the words of the first park.
+    words = WordPark(out)
+    checkpoint = words.checkpoint()
+    modules, checkpoints = {}, {}
+    for level, theme in enumerate(("143", "144", "145")):
+        order = WORD_QUESTIONS[level * 3:] + WORD_QUESTIONS[:level * 3]
+        modules[theme] = [words.question(index, theme, name, choices, index % 3 + 1)
+                          for index, (name, *choices) in enumerate(order)]
+        checkpoints[theme] = {LEVEL_KEY: checkpoint}
     message = {"isSpecialTheme": "2", "versionName": "6", "themeId": "143", "monthMax": "202401"}
     out.lesson("cnchar-park", "The character park: months, levels, boxes, the lion and the badges", card("lion_face"),
                message=message, park={"today": "20240115"},
-               revampedPark={"monthCartoonList": months, "annualResource.json": years, "wordMonList": words})
+               revampedPark={"monthCartoonList": months, "annualResource.json": years, "wordMonList": learned},
+               modules=modules, checkpoints=checkpoints)

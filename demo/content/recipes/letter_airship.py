@@ -12,6 +12,7 @@ from kit.skeleton import Skeleton
 from kit.sound import chime, music, silence, speech
 from kit.widgets import card, disc
 from recipes._bridge_art import bridge_fields
+from recipes._penalty_art import penalty_fields
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 
 COMPANIONS = {"jw": ("tumbo", ORANGE), "zr": ("rabbit", YELLOW), "pnd": ("panda_face", GREEN)}
@@ -133,9 +134,22 @@ def sounds(out):
             out.packaged(f"Resources/letterairship/{folder}{number}.mp3", speech(line, pitch=pitch))
 
 
-def airship_level(out, folder, letters, voice, bridge=None):
-    """The letters of the flight, and the bridge's, which are the same unless `bridge` says otherwise. The letter
-    bridge says its planks with the flight's sounds; pinyin has a list of its own."""
+def balloons(letters):
+    """The balloons' skeleton, whose skins after the plain one are the letters the airship can hand the balloons."""
+    def balloon(letter=None):
+        p = Picture(260, 340).ellipse(130, 140, 115, 135, (lighter(CORAL, 0.3), CORAL), darker(CORAL), 6)
+        p.line([(130, 275), (130, 340)], INK, 4)
+        return p.text(letter, 130, 140, 130, WHITE, fit=170) if letter else p
+    rig = Skeleton().part("body", balloon())
+    for letter in letters:
+        rig.skin(letter, body=balloon(letter))
+    rigs.PROP_MOVES["float"][1](rig.animation("idle", 2))
+    return rig
+
+
+def airship_level(out, folder, letters, voice, bridge=None, penalty=None):
+    """The letters of the flight, and the bridge's and the penalty kick's, which are the same unless `bridge` or
+    `penalty` say otherwise. The letter games say theirs with the flight's sounds; pinyin has lists of its own."""
     level = Level(out, folder)
     persons, crafts = zip(*(person_bundles(f, e, c) for f, (e, c) in COMPANIONS.items()))
     letter_cards = [Picture(420).inset(10, 60, WHITE, BLUE, 10).text(l, 210, 215, 260, BLUE, fit=300) for l in letters]
@@ -148,12 +162,14 @@ def airship_level(out, folder, letters, voice, bridge=None):
                             level.file("landing_music.mp3", chime("C5 E5 G5 C6 E6", 0.2, 1.2))],
         "letterList": level.pictures("letter", letter_cards),
         "letterAudioList": level.sounds("letter", letters, voice),
-        "penaltyLetterList": level.pictures("ball", letter_cards),
         "starBackList": [level.file(f"land{n}.png", night()) for n in range(3)],
         "shipFlightRes": level.file("ship.zip", package(common_bundles())),
         "personResList": [level.file(f"person{n}.zip", p) for n, p in enumerate(persons)],
         "flightLandResList": [level.file(f"craft{n}.zip", c) for n, c in enumerate(crafts)],
+        "bolloonRes": level.file("balloons.zip", package({"Android/spine.action_balloms": bundle(
+            balloons(letters).files("qiu_SkeletonData"))})),
         **bridge_fields(level, bridge or letters, voice, None if voice == "en-us" else "bridgeLetterAudioList"),
+        **penalty_fields(level, penalty or letters, voice, None if voice == "en-us" else "penaltyLetterAudioList"),
     }
 
 

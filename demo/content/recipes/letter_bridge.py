@@ -55,6 +55,23 @@ def build(out):
            dict.fromkeys(["19", "20", "21", "22"], pinyin), {"passedLevel": "0", "locatedLevel": "1"},
            9950)
     course_lessons(out)
+    penalty_lessons(out, theme)
+
+
+PENALTY_LETTERS = ["A", "B", "C", "D", "E", "F", "G"]
+PENALTY_SYLLABLES = ["b", "p", "m", "f", "d", "t", "n", "l", "g"]
+
+
+def penalty_lessons(out, theme):
+    letters = airship_level(out, "letters-penalty", PENALTY_LETTERS, "en-us")
+    pinyin = airship_level(out, "pinyin-penalty", SYLLABLES, "cmn-latn-pinyin", penalty=PENALTY_SYLLABLES)
+    lesson(out, "letters-penalty", "Letters: pick a goalkeeper and kick the ball to the letter that the voice names",
+           theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "3"],
+           {"1": biscuit_level(out, "letters-penalty-biscuits", LETTERS, LETTERS, "en-us"),
+            **dict.fromkeys("2345", letters)}, {"passedLevel": "2", "locatedLevel": "3"}, 9960)
+    lesson(out, "pinyin-penalty", "Pinyin: pick a goalkeeper and kick the ball to the sound that the voice names",
+           theme | {"versionName": "7", "themeId": "152"}, "29", ["20", "19", "21", "22", "20", "20"],
+           dict.fromkeys(["19", "20", "21", "22"], pinyin), {"passedLevel": "0", "locatedLevel": "1"}, 9970)
 
 
 def course_questions(out, folder, first_id, speed):

@@ -9,6 +9,7 @@ from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card
 from recipes.book_shelf import EDITION, THEME, book_record
+from recipes.single_choice import OLDER, Questions
 
 PAGE = (2996, 1284)
 MOVES = {"bounce", "shake", "float", "sway", "appear", "spin"}
@@ -93,6 +94,37 @@ def frog_friends(out):
     ])
 
 
+def bear_dream(out):
+    """Eight pages, for a book that is never held whole."""
+    garden = [("sunflower", 600, 900, 300), ("tulip", 2400, 950, 240)]
+    return picture_book(out, 302, "小熊的一天", "bear", [
+        {"scene": scenery.meadow, "things": garden, "words": ["早上,小熊醒来了。"],
+         "spots": [{"animal": "bear", "at": (1500, 880), "moves": ["bounce"], "sound": "早上好!"}]},
+        {"scene": scenery.meadow, "words": ["小熊去摘苹果。"],
+         "spots": [{"animal": "apple", "at": (2100, 700), "kind": "2", "sound": "红红的苹果。"},
+                   {"animal": "bear", "at": (1000, 900), "moves": ["shake"], "sound": "真香呀!"}]},
+        {"scene": scenery.seaside, "words": ["小熊来到海边。"],
+         "spots": [{"animal": "turtle", "at": (1800, 1000), "moves": ["appear"], "transition": True,
+                    "sound": "小乌龟探出了头。"}]},
+        {"scene": scenery.seaside, "words": ["它和小鱼一起玩水。"],
+         "spots": [{"animal": "tropical_fish", "at": (1200, 950), "moves": ["float"], "sound": "哗啦啦!"}]},
+        {"scene": scenery.meadow, "things": [("rainbow", 1500, 400, 700)], "words": ["天上出现了彩虹。"]},
+        {"scene": scenery.meadow, "words": ["小兔跑来找小熊。"],
+         "spots": [{"animal": "rabbit", "at": (1700, 900), "moves": ["bounce", "shake"], "sound": "一起玩吧!"}]},
+        {"scene": scenery.night, "words": ["月亮出来了。"],
+         "spots": [{"animal": "owl", "at": (2300, 500), "moves": ["sway"], "sound": "咕咕,咕咕。"}]},
+        {"scene": scenery.night, "things": [("house_with_garden", 1500, 880, 420)], "words": ["小熊回家睡觉了。"],
+         "spots": [{"animal": "bear", "at": (900, 950), "moves": ["sway"], "sound": "晚安!"}]},
+    ])
+
+
+def one_page(out):
+    return picture_book(out, 303, "小鸡 捉虫子", "hatching_chick", [
+        {"scene": scenery.meadow, "words": ["小鸡在草地上捉虫子。"],
+         "spots": [{"animal": "hatching_chick", "at": (1500, 900), "sound": "叽叽叽!"}]},
+    ])
+
+
 def build(out):
     out.art("books/page_back", page_back())
     out.art("books/shadow_dark_right", shadow(True))
@@ -110,5 +142,41 @@ def build(out):
                 "bookID": str(book["id"]), "InSpecialThemeType": "3", "versionMonthList": "4_202409",
                 "courseId": "7400", "courseMonth": "202409", "gameTogether2309": "1", **changes}
 
+    bear, chick = bear_dream(out), one_page(out)
+    books = {f"{EDITION}_{THEME}": [frog, bear, chick]}
+    # A hot spot's package whose animation cannot be read.
+    broken = {**chick, "id": 304, "quesContent": {**chick["quesContent"]}}
+    page = dict(chick["quesContent"]["pageList"][0])
+    page["hotResList"] = [{**page["hotResList"][0], **out.served(
+        "book304/p0_0.zip", package({"Android/spine.picturebook": b"not a bundle"}))}]
+    broken["quesContent"]["pageList"] = [page]
+
+    next_cover = out.served("next_cover.png", page_picture(scenery.seaside, [("bear", 1500, 700, 800)]).resized(720, 495))
+    out.lesson("book-flow3", "The third part of a course flow: an eight-page book, then the next lesson's card",
+               card("bear"), message=message(bear, gameType="2", courseVersion="5", taskId="33"),
+               books=books, routes={
+                   "/courseV3/queryNextCourseDetails": {"code": "200", "msg": "ok", "data": {
+                       "courseName": "小熊的梦", "courseCover": next_cover["url"], "courseType": "2"}},
+                   "/courseV3/queryCourseDetails": {"code": "200", "msg": "ok", "data": {
+                       "studyInfo": {"obtainStar": 3}, "practiceInfo": {"obtainStar": 2}}}})
+    out.lesson("book-one-page", "A one-page book opened from the shelf, which it returns to", card("hatching_chick"),
+               message=message(chick, gameType="1"), books=books)
+    out.lesson("error-book-bundle", "Error dialog: a hot spot's animation is damaged, and the book is fetched anew",
+               card("broken_heart"), message=message(broken),
+               books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], broken]})
+
+    q = Questions(out, 7600)
+
+    def after_book(course, modules):
+        """The parts of the flow that follow the book, by game type, each question (subType, record)."""
+        return {game_type: [record | {"id": course * 100 + int(game_type) * 10 + number, "courseId": course,
+                                      "period": OLDER, "subType": str(sub_type)}
+                            for number, (sub_type, record) in enumerate(questions, 1)]
+                for game_type, questions in modules.items()}
+
+    course = next(q.courses)
     out.lesson("book-flow1", "A picture book of a course flow that reads itself, with animals to touch",
-               card("frog"), message=message(frog), books={f"{EDITION}_{THEME}": [frog]})
+               card("frog"), message=message(frog, courseId=str(course), period=OLDER, studyId="31"),
+               books={f"{EDITION}_{THEME}": [frog]},
+               modules=after_book(course, {"1": [(10, q.find("frog", "frog", "rabbit", "bird"))],
+                                           "2": [(10, q.find("fish", "fish", "turtle"))]}))

@@ -27,6 +27,15 @@ void AddBookRoutes(Api& api) {
     data.update(At(call.lesson, "/data", Json::object()));
     return data;
   });
+  // A book read to its end outside the flows: the service keeps which books each child has read.
+  api.Post("/commonGame/tertiaryRecordV2", [](const Call& call) {
+    if (call.Text("gameId").empty() || call.Text("themeId").empty()) throw Refusal{400, "no book"};
+    Json& read = call.progress["books"]["read"];
+    const std::string book = call.Text("version") + "_" + call.Text("themeId") + "_" + call.Text("gameId");
+    if (!read.is_array()) read = Json::array();
+    if (std::find(read.begin(), read.end(), book) == read.end()) read.push_back(book);
+    return Json(nullptr);
+  });
   api.Get("/games/getGameCover", [](const Call& call) {
     const Json covers = At(call.lesson, "/covers/" + ShelfOf(call));
     if (covers.is_null()) throw Refusal{404, "no covers"};

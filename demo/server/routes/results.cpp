@@ -71,6 +71,11 @@ int StarsOf(const Json& progress, const std::string& courseId, const std::string
 void AddResultRoutes(Api& api) {
   api.Post("/games/record",
            [](const Call& call) { return KeepBestStars(call, call.Text("gameType"), call.Number("starNum")); });
+  // The book of a flow's first part was read: the study counts its stars as the service does.
+  api.Post("/studyV[23]/saveStudyRecord", [](const Call& call) {
+    if (call.Text("studyId").empty()) throw Refusal{400, "no study"};
+    return KeepBestStars(call, "0", kStudyStars);
+  });
   api.Post("/studyV[23]/savePracticeRecord",
            [](const Call& call) { return KeepBestStars(call, kPractice, call.Number("obtainStar")); });
   api.Post("/studyV[23]/saveTaskRecord",

@@ -6,6 +6,7 @@
 #include "books/reader/new_page_control.h"
 #include "books/reader/new_picture_manager.h"
 #include "books/reader/picture_books.h"
+#include "books/reader/picture_end.h"
 #include "core/tools.h"
 #include "engine/audio/clip.h"
 #include "engine/graphics/group.h"
@@ -94,7 +95,7 @@ void BuildHotEffectPanel(Builder canvas, NewPictureManager& reader) {
   dim.color = palette::kDim;
   dim.hitTarget = true;
   auto frame = node.Image("BG", {.size = {900, 700}}, {.mode = ImageMode::Sliced});
-  panel.show = node.Image("Show", {});
+  panel.show = frame.Image("Show", {});
   panel.volume = frame.With<SkeletonView>("Volume", {.size = {160, 160}, .hidden = true});
   panel.volume->hitTarget = true;
   panel.close = frame.Button("Close", {.anchor = Anchor::TopRight, .at = {40, 40}, .size = kReturn});
@@ -159,6 +160,7 @@ void NewPictureManager::Build(Node& root) {
 
   BuildHotEffectPanel(canvas, reader);
   reader.showHotEffect = *canvas.node().Find("HotEffectPanel")->Get<ShowHotEffectPanel>();
+  reader.newPictureEnd = NewPictureEnd::Build(canvas)->node();
   Instantiate("ExitPanel", canvas);
 }
 

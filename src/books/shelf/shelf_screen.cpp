@@ -130,11 +130,10 @@ void NewBookShelfManager::Build(Node& root) {
                                 {.size = 52, .color = palette::kInk});
   ShowWhenLoaded(select.Image("Arrow", {.anchor = Anchor::Right, .at = {-30, 0}, .size = {60, 60}}), art.dropdown);
   select->bookShelfManager = shelf;
-  // The open list is a fixed height, and scrolls.
+  // The open list takes at most a fixed height, and scrolls, on a round white card.
   select->listTemplate = select.Image(
       "Template", {.anchor = Anchor::BottomEdge, .size = {0, kListHeight}, .pivot = Vec2{0.5f, 1}, .hidden = true},
-      {.mode = ImageMode::Sliced});
-  ShowWhenLoaded(select->listTemplate->Get<Image>(), art.dropdown_frame);
+      {.art = "Common/Images/round_white", .border = 60, .mode = ImageMode::Sliced});
   shelf.versionSelect = select;
 
   shelf.pre = screen.Button("Pre", {.anchor = Anchor::Right, .at = {-130, 110}, .size = {150, 150}, .angle = 90});

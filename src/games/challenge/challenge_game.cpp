@@ -12,10 +12,8 @@
 #include "engine/skeleton/skeleton_reader.h"
 #include "engine/ui/builder.h"
 #include "reporting/up_load_bi_log.h"
-#include "reporting/up_load_crm.h"
 #include "ui/challenge_submit.h"
 #include "ui/theme_adaptation.h"
-#include "util/kiv_numbers.h"
 
 namespace tumbo {
 
@@ -25,12 +23,10 @@ namespace {
 
 constexpr Vec2 kStillStrip{0, -2572};
 constexpr char kSkeletonAsset[] = "action_SkeletonData";
-constexpr int kFilePrefix = 7;  // "file://"
+constexpr size_t kFilePrefix = 7;  // "file://"
 constexpr char kFestival[] = "2";
 constexpr Vec2 kCellSize{40, 40};
 constexpr Color kCell = Color::Hex(0xc9e6f5);
-
-std::string Now() { return std::to_string(KivTool::TimeStampMilliSecond()); }
 
 }  // namespace
 
@@ -126,17 +122,7 @@ void challengeGame::OnStart() {
   StartRoutine(NoviceguideVedio());
 
   UpLoadBILog::RaceStartReport();
-  UpLoadCRM::CRMRequest({.CRMelement3 = main.upLoadCRM.week,
-                         .CRMelement4 = "进入大挑战",
-                         .CRMoperaName = "44",
-                         .CRMblockName = "课程",
-                         .CRMoperaElement = "大挑战",
-                         .CRMoperaDesc = "完成",
-                         .CRMstartDate = Now(),
-                         .CRMendDate = Now(),
-                         .CRMoperaTime = "0",
-                         .CRMoperaPercentage = "0",
-                         .CRMBehavior = "新版大挑战进入CRM统计"});
+  RaceRecord("", "进入大挑战", "完成", "新版大挑战进入CRM统计");
   Log("开始背景图片{}", std::string_view(settings.startGameGround.localPath));
   // The blind box's data, fetched quietly for the cards that this race may earn.
   const Registry& registry = Get<Registry>();
@@ -304,7 +290,7 @@ Routine challengeGame::NoviceguideVedio() {
   const QuesContent& settings = main.quesContents;
   const std::string key = commonKey + "videoGuide";
   if (main.isFestival == kFestival) Prefs().SetInt(key, 1);
-  if (Prefs().GetInt(key) == 1 || settings.guideVideo.localPath.size() <= kFilePrefix) {
+  if (Prefs().GetInt(key) == 1) {
     RayCastMask->SetActive(true);
     Log("有缓存====");
     const float length = co_await PlayTimed(settings.guideAudio.localPath);
@@ -316,7 +302,8 @@ Routine challengeGame::NoviceguideVedio() {
     guideVideoPlayEnd();
   });
   GuideVideoMask->SetActive(true);
-  const std::string file = std::string(settings.guideVideo.localPath).substr(kFilePrefix);
+  const std::string& url = settings.guideVideo.localPath;
+  const std::string file = url.size() > kFilePrefix ? url.substr(kFilePrefix) : "";
   // A video that cannot be opened counts as watched, so that the race is not left behind a mask.
   if (!guideVideoplay->Prepare(file)) {
     LogError("引导视频无法播放{}", file);
@@ -377,6 +364,7 @@ Routine challengeGame::gameloadEnd() {
 }
 
 void challengeGame::PlayNarration() {
+  if (!main.HasQuestion(QuesNumindex)) return;
   Skeleton_sounds->Loop("animation");
   StopRoutine("AudioOver");
   const std::string path = main.testDetails[QuesNumindex].quesContents.subAudio.localPath;

@@ -165,6 +165,8 @@ class challengeGame : public SingletonBaseUI<challengeGame> {
   Routine EndScene(float audio);
   void Reopen();
   void QuestionRecord(int number) const;
+  // A behaviour record of the race: the fields that all three kinds share, and those that tell them apart.
+  void RaceRecord(std::string elementPath, std::string element4, std::string desc, std::string behaviour) const;
   void NextOrFinish();
   // Plays a sound of the settings once, and gives its length once it has started: 0 when it cannot be had.
   Task<float> PlayTimed(std::string path);

@@ -30,6 +30,7 @@ void challengeGame::LoadGametemplate() {
     panel.panel->SetActive(false);
     if (panel.mainImg) panel.mainImg->SetSprite(Art("Common/Images/blank"));
   }
+  if (!main.HasQuestion(QuesNumindex)) return;
   const TestDetails& question = main.testDetails[QuesNumindex];
   Log("模板类型====={}", std::string_view(question.subType));
   const Template* look = TemplateOf(question.subType);

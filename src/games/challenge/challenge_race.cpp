@@ -32,7 +32,6 @@ constexpr char kFestival[] = "2";
 constexpr float kRibbonInset = 380, kRibbonHeight = 430;
 
 size_t AnimationCount(const SkeletonView& view) { return view.data() ? view.data()->animations.size() : 0; }
-std::string Now() { return std::to_string(KivTool::TimeStampMilliSecond()); }
 
 void AddOnce(std::vector<std::string>& list, const std::string& id) {
   if (std::ranges::find(list, id) == list.end()) list.push_back(id);
@@ -285,16 +284,24 @@ Routine challengeGame::Answertimestat() {
 }
 
 void challengeGame::QuestionRecord(int number) const {
-  UpLoadCRM::CRMRequest({.CRMelement3 = main.upLoadCRM.week,
-                         .CRMelement4 = fmt::format("关卡{}", number),
+  RaceRecord("", fmt::format("关卡{}", number), "", fmt::format("大挑战关卡{}CRM统计", number));
+}
+
+void challengeGame::RaceRecord(std::string elementPath, std::string element4, std::string desc,
+                               std::string behaviour) const {
+  const std::string now = std::to_string(KivTool::TimeStampMilliSecond());
+  UpLoadCRM::CRMRequest({.CRMelementPath = std::move(elementPath),
+                         .CRMelement3 = main.upLoadCRM.week,
+                         .CRMelement4 = std::move(element4),
                          .CRMoperaName = "44",
                          .CRMblockName = "课程",
                          .CRMoperaElement = "大挑战",
-                         .CRMstartDate = Now(),
-                         .CRMendDate = Now(),
+                         .CRMoperaDesc = std::move(desc),
+                         .CRMstartDate = now,
+                         .CRMendDate = now,
                          .CRMoperaTime = "0",
                          .CRMoperaPercentage = "0",
-                         .CRMBehavior = fmt::format("大挑战关卡{}CRM统计", number)});
+                         .CRMBehavior = std::move(behaviour)});
 }
 
 void challengeGame::GameFinishEnd() {
@@ -322,17 +329,7 @@ Routine challengeGame::Outcome() {
   const challenge::Outcome outcome = Compare(Questrueindex, truenumJW);
   const OutcomeLook& look = LookOf(outcome);
   UpLoadBILog::BigChallengeFive_successfullyuser_BI(look.usage);
-  UpLoadCRM::CRMRequest({.CRMelementPath = std::string(look.crmPath),
-                         .CRMelement3 = main.upLoadCRM.week,
-                         .CRMoperaName = "44",
-                         .CRMblockName = "课程",
-                         .CRMoperaElement = "大挑战",
-                         .CRMoperaDesc = "完成",
-                         .CRMstartDate = Now(),
-                         .CRMendDate = Now(),
-                         .CRMoperaTime = "0",
-                         .CRMoperaPercentage = "0",
-                         .CRMBehavior = "大挑战完成CRM统计"});
+  RaceRecord(std::string(look.crmPath), "", "完成", "大挑战完成CRM统计");
   Skeleton_JW->Play(look.mascotShip);
   Skeleton_User->Play(look.childShip);
   const QuesContent& settings = main.quesContents;

@@ -21,7 +21,7 @@ constexpr Vec2 kCover{3400, 2200};
 constexpr Vec2 kGround{2800, 1712};
 constexpr float kStripWidth = 3200, kStripImage = 1280;
 constexpr float kSideX = 850;
-constexpr Color kSky = Color::Hex(0x9ad4f2), kFrame = Color::Hex(0x7dbfe6);
+constexpr Color kSky = Color::Hex(0xbfe9ff), kFrame = Color::Hex(0x7dbfe6);
 constexpr Vec2 kReturnSize{150, 150};
 
 // The sky and the meadow reach past the play area to the screen's edges, and the masks stand just outside those; the
@@ -129,13 +129,29 @@ Side BuildSide(Builder area, float x, const char* head, const char* mask, const 
   return side;
 }
 
-void BuildRace(Builder scene) {
+// The canvas with its screen, before the sky, and the play area that the adaptation scales; then the dialogs over all.
+template <class Screen>
+Builder Stage(Builder scene, Screen*& screen) {
   const auto canvas = scene.Canvas("GameCanvas");
-  auto& game = canvas.Add<challengeGame>();
-  game.GameCanvas = canvas;
+  screen = &canvas.Add<Screen>();
+  screen->GameCanvas = canvas;
   canvas.Image("sky", kFill, {.color = kSky});
   const auto area = canvas.Child("gameparent", {.size = kPlayArea});
-  game.gameparent = area;
+  screen->gameparent = area;
+  return area;
+}
+
+void Dialogs(Builder canvas, std::string_view dialog) {
+  const auto dialogs = canvas.Child("Dialogs", kFill);
+  dialogs.Add<Canvas>().sortingOrder = overlay::kDialog;
+  Instantiate(dialog, dialogs);
+}
+
+void BuildRace(Builder scene) {
+  challengeGame* made = nullptr;
+  const Builder area = Stage(scene, made);
+  challengeGame& game = *made;
+  const Builder canvas = *game.GameCanvas;
 
   const auto strip =
       area.Child("bgMove", {.anchor = Anchor::Bottom, .size = {kStripWidth, 3 * kStripImage}, .pivot = Vec2(0.5f, 0)});
@@ -222,18 +238,14 @@ void BuildRace(Builder scene) {
                                      {.mode = ImageMode::Fit});
   game.ReturnBtn = game.returnButton->node().Get<Image>();
   game.endMask = BuildEndMask(canvas);
-  const auto dialogs = canvas.Child("Dialogs", kFill);
-  dialogs.Add<Canvas>().sortingOrder = overlay::kDialog;
-  Instantiate("PauseWindow", dialogs);
+  Dialogs(canvas, "PauseWindow");
 }
 
 void BuildList(Builder scene) {
-  const auto canvas = scene.Canvas("GameCanvas");
-  auto& list = canvas.Add<challengeGameList>();
-  list.GameCanvas = canvas;
-  canvas.Image("sky", kFill, {.color = kSky});
-  const auto area = canvas.Child("gameparent", {.size = kPlayArea});
-  list.gameparent = area;
+  challengeGameList* made = nullptr;
+  const Builder area = Stage(scene, made);
+  challengeGameList& list = *made;
+  const Builder canvas = *list.GameCanvas;
   list.starbg = area.Image("starbg", {.size = kGround}, {.mode = ImageMode::Cover});
   list.Skeleton_staranim =
       area.With<SkeletonView>("Skeleton_staranim", {.at = {0, 120}, .size = {900, 640}, .hidden = true});
@@ -258,9 +270,7 @@ void BuildList(Builder scene) {
   list.BlindboxTip = blindBox.Text("BlindboxTip", {.at = {0, -140}, .size = {300, 60}},
                                    {.text = "去抽卡", .size = 40, .color = palette::kInk});
   list.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
-  const auto dialogs = canvas.Child("Dialogs", kFill);
-  dialogs.Add<Canvas>().sortingOrder = overlay::kDialog;
-  Instantiate("AlertPanel", dialogs);
+  Dialogs(canvas, "AlertPanel");
 }
 
 }  // namespace

@@ -54,7 +54,12 @@ Routine WordOptions::ClickEnd() {
   }
   co_await Seconds(kTapDelay);
   wordfeed->node().SetActive(true);
-  audioManager.StopAllClips();
+  if (board->row.pausesSources) {
+    audioManager.StopClipsWithoutBGM();
+    audioManager.PauseAllAudio();
+  } else {
+    audioManager.StopAllClips();
+  }
   const bool right = isRight();
   const SoundEnum sound = right ? SoundEnum::AnswerCorrect : SoundEnum::AnswerWrong;
   audioManager.PlayAudio(sound);
@@ -128,6 +133,7 @@ Routine ThreeTileBoard::timuSound(float seconds) {
   co_await Seconds(seconds);
   const auto& voices = Question().AudioList;
   if (voices.empty()) co_return;
+  LogError("播放题目语音==========");
   audioManager.PlayAudio(voices[0].localPath, {*this, [this](const ClipRef& clip) {
                                                  StopRoutine("stopdoundsAnim");
                                                  StartRoutine(stopdoundsAnim(LengthOf(clip)), "stopdoundsAnim");

@@ -35,10 +35,18 @@ struct BoardRow {
   bool pictureTiles = false;        // A tile shows a picture of its choice in place of a word.
   UIEventCode returnEvent = UIEventCode::LogicFourShowPauseWindow;  // What the return button asks for.
   bool returnData = false;                                          // Sent with it; false opens the word pause window.
+  // An answer pauses every source, the music too, rather than stopping them all.
+  bool pausesSources = false;
 };
 
 inline constexpr BoardRow kWordChoice{.tileTemplate = "WordGame/Wordoption"};
 inline constexpr BoardRow kWordChoiceV2{.tileTemplate = "WordGame/WordoptionV2"};
+// The course's character choice: picture tiles, no scenery, and the course's quit dialog.
+inline constexpr BoardRow kCourseChoice{.tileTemplate = "WordGame/WordoptionCourse",
+                                        .backgroundAnimation = false,
+                                        .pictureTiles = true,
+                                        .returnEvent = UIEventCode::QuitShowAni,
+                                        .pausesSources = true};
 
 // The bundles and the skeleton in each, for the scenery and the four feedback figures.
 inline constexpr std::string_view kBackgroundBundle = "action_wordbg", kBackgroundSkeleton = "BGanimation_SkeletonData";

@@ -5,9 +5,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/builder.h"
 #include "games/cnword/cnword_list.h"
+#include "games/cnword/course_choice.h"
 #include "games/cnword/trophy_gallery.h"
 #include "games/cnword/word_choice.h"
 #include "games/cnword/word_multi.h"
+#include "ui/alert_panel.h"
 #include "ui/hand_back.h"
 
 namespace tumbo {
@@ -45,6 +47,15 @@ void BuildWordGameScene(Builder scene) {
   Instantiate("WordPauseWindow", dialogs);
 }
 
+void BuildCourseChoiceScene(Builder scene) {
+  const auto canvas = scene.Canvas("GameCanvasGame");
+  canvas.node().tag = "Canvas";
+  const auto root = canvas.Child("ChinesecharacterChoice", kFill);
+  auto& game = root.Add<ChinesecharacterChoice>();
+  BuildThreeTileBoard(root, game);
+  game.alertPanel = Instantiate("AlertPanel", canvas)->Get<AlertPanel>();
+}
+
 }  // namespace
 
 void WordgameManager::OnCreate() {
@@ -69,6 +80,7 @@ void RegisterCnwordGames() {
   Registry& registry = Get<Registry>();
   registry.AddTemplate("WordGame/Wordoption", [](Node& root) { BuildWordOption(root); });
   registry.AddTemplate("WordGame/WordoptionV2", [](Node& root) { BuildWordOption(root); });
+  registry.AddTemplate("WordGame/WordoptionCourse", [](Node& root) { BuildWordOption(root); });
   registry.AddTemplate("WordGame/Wordoptionmulti", [](Node& root) { BuildWordOptionMulti(root); });
   registry.AddTemplate("WordGame/WordoptionmultiV2", [](Node& root) { BuildWordOptionMulti(root); });
   Scenes& scenes = Get<Scenes>();
@@ -76,6 +88,7 @@ void RegisterCnwordGames() {
   scenes.Register("CNWordCup", BuildTrophyGalleryScene);
   scenes.Register(std::string(cnword::kFirstPark.scene), BuildWordGameScene<MainGameWord1>);
   scenes.Register(std::string(cnword::kRevampedPark.scene), BuildWordGameScene<MainGameWordV2>);
+  scenes.Register("ChinesecharacterChoice", BuildCourseChoiceScene);
 }
 
 }  // namespace tumbo

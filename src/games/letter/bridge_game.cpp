@@ -245,7 +245,7 @@ bool MainGameBirdge::Inits() {
 
 void MainGameBirdge::FillPool() {
   const QuesContent& content = testDetail().quesContents;
-  pool = bridge::PlankPool::Of(content.bridgeLetterList, content.*(kind->sounds));
+  pool = bridge::PairedPool::Of(content.bridgeLetterList, content.*(kind->sounds));
   for (size_t i = 0; i < pool.pictures.size(); ++i) Log("字母列表==================={}", i + 1);
 }
 

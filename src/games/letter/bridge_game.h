@@ -86,7 +86,7 @@ class MainGameBirdge : public SingletonBaseUI<MainGameBirdge> {
   float yunwidth = 2650, yunspeed = 1;
   float moveX = 0;
   int glabalindex = 0;
-  bridge::PlankPool pool;
+  bridge::PairedPool pool;
   std::vector<Handle<Node>> optionlist;
   std::array<Vec2, bridge::kStages> optionMovePos{};
   // The stage's letter has reached `letteraudio`.

@@ -5,14 +5,14 @@
 
 namespace tumbo::bridge {
 
-PlankPool PlankPool::Of(const std::vector<model::LetterBiscuitsList>& pictures,
-                        const std::vector<model::SoundData>& sounds) {
-  PlankPool pool{.pictures = pictures};
+PairedPool PairedPool::Of(const std::vector<model::LetterBiscuitsList>& pictures,
+                          const std::vector<model::SoundData>& sounds) {
+  PairedPool pool{.pictures = pictures};
   for (const model::SoundData& sound : sounds) pool.sounds.emplace_back(sound.localPath);
   return pool;
 }
 
-std::optional<LetterPick> PlankPool::Draw() {
+std::optional<LetterPick> PairedPool::Draw() {
   if (size() == 0) return std::nullopt;
   const int r = RandomInt(0, size());
   LetterPick pick{pictures[r], sounds[r]};
@@ -21,7 +21,7 @@ std::optional<LetterPick> PlankPool::Draw() {
   return pick;
 }
 
-void PlankPool::Remove(const LetterPick& letter) {
+void PairedPool::Remove(const LetterPick& letter) {
   const std::string path(letter.picture.localPath);
   auto at = std::ranges::find_if(pictures, [&](const auto& picture) { return std::string(picture.localPath) == path; });
   int index = static_cast<int>(at - pictures.begin());
@@ -59,7 +59,7 @@ HomeTimes CourseHomeTimes(int scrollSeconds) {
           .road = static_cast<float>(scrollSeconds / 2)};
 }
 
-bool EnoughPlanks(const PlankPool& question, const GlobalControlLetter* hub) {
+bool EnoughPlanks(const PairedPool& question, const GlobalControlLetter* hub) {
   if (question.size() < kPlanks) return false;
   if (!hub) return true;
   const auto left = [](const auto& letters, const auto& sounds) { return std::min(letters.size(), sounds.size()); };

@@ -19,12 +19,12 @@ inline constexpr std::array<int, kStages> kRightSlots{1, 2, 0};
 inline constexpr int kRefillAt = 2;
 
 // Pictures and their sounds, index for index. An entry leaves both lists when it is drawn, so the two never drift.
-struct PlankPool {
+struct PairedPool {
   std::vector<model::LetterBiscuitsList> pictures;
   std::vector<std::string> sounds;
 
-  static PlankPool Of(const std::vector<model::LetterBiscuitsList>& pictures,
-                      const std::vector<model::SoundData>& sounds);
+  static PairedPool Of(const std::vector<model::LetterBiscuitsList>& pictures,
+                       const std::vector<model::SoundData>& sounds);
   // The entries that have both a picture and a sound.
   int size() const { return static_cast<int>(std::min(pictures.size(), sounds.size())); }
   // A random entry, removed. Nothing from an empty pool.
@@ -50,6 +50,6 @@ HomeTimes CourseHomeTimes(int scrollSeconds);
 
 // Whether a level can fill the three stages: three planks with a sound each, and for a game that takes its letters
 // from the airship, three letters left there with their sounds.
-bool EnoughPlanks(const PlankPool& question, const GlobalControlLetter* hub);
+bool EnoughPlanks(const PairedPool& question, const GlobalControlLetter* hub);
 
 }  // namespace tumbo::bridge

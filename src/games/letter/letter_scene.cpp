@@ -9,6 +9,7 @@
 #include "games/letter/bridge_game.h"
 #include "games/letter/letter_games.h"
 #include "games/letter/letter_theme.h"
+#include "games/letter/penalty_game.h"
 #include "games/letter/song_game.h"
 #include "ui/letter_audio.h"
 #include "ui/walking_map.h"
@@ -125,6 +126,9 @@ void RegisterLetterGames() {
     scenes.Register(std::string(bridge->scene), [bridge](Builder scene) { BuildBridgeScene(scene, *bridge); });
   }
   RegisterBridgeTemplates();
+  scenes.Register("PenaltykickChoice", BuildPenaltyChoiceScene);
+  scenes.Register("PenaltykickMain", [](Builder scene) { BuildPenaltyScene(scene, false); });
+  scenes.Register("PhoneticPenaltykickGame", [](Builder scene) { BuildPenaltyScene(scene, true); });
 }
 
 }  // namespace tumbo

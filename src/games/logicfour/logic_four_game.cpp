@@ -159,9 +159,11 @@ Vec2 LogicFourGameController::CellOnScreen(int cell) const {
   return boardItem.at(static_cast<size_t>(cell))->node().worldPosition();
 }
 
-std::optional<int> LogicFourGameController::pieceCell() const {
+std::optional<int> LogicFourGameController::pieceCell() const { return CellUnder(myItem->node()); }
+
+std::optional<int> LogicFourGameController::CellUnder(const Node& piece) const {
   // The piece's anchor is the cell that strictly holds its reference point.
-  const Vec2 point = myItem->node().position + boardSize / 2.f;
+  const Vec2 point = piece.position + boardSize / 2.f;
   const Vec2 fromTop{point.x, boardSize.y - point.y};
   const float column = fromTop.x / cellSize.x, row = fromTop.y / cellSize.y;
   if (column <= 0 || row <= 0 || column == std::floor(column) || row == std::floor(row)) return {};
@@ -173,16 +175,65 @@ std::optional<int> LogicFourGameController::pieceCell() const {
 int LogicFourGameController::pieceRotation() const { return Normalised(myItem->node().rotation.z); }
 
 void LogicFourGameController::AdaptRes() {
-  const float ratio = Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference;
-  gameBG->node().scale = Vec2(std::max(ratio, 1.f));
+  const float byWidth = Tools::ScreenWidth() / Tools::PhoneScreenWidth_Reference;
+  const float byHeight = Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference;
+  // Each element's size follows the screen's width.
+  const Handle<Node> elements[] = {AIThinking,
+                                   myItem->node(),
+                                   myItemShow->node(),
+                                   redFrame->node(),
+                                   yourItem->node(),
+                                   yourItemShow->node(),
+                                   myOkButton->node(),
+                                   yourOkButton->node(),
+                                   myTakeBackButton2->node(),
+                                   AIButton->node(),
+                                   myIcon->node(),
+                                   yourIcon->node(),
+                                   myIconMask->node(),
+                                   yourIconMask->node(),
+                                   myIconFrame->node(),
+                                   yourIconFrame->node(),
+                                   scorePanel,
+                                   back->node(),
+                                   mySurplusBG->node(),
+                                   yourSurplusBG->node(),
+                                   myArea,
+                                   yourArea,
+                                   whoFirst,
+                                   guideHand->node()};
+  for (const Handle<Node>& element : elements) Tools::RectAdapt(*element);
+  if (!Tools::IsPhone()) {
+    scorePanel->scale *= 1.3f;
+    back->node().size *= 1.5f;
+  }
+  Tools::RectYAdaptLogicFour(gameBG->node());
+  gameBG->node().scale = Vec2(byHeight);
+  // Scaled down, the background is drawn larger so that it still covers the screen.
+  gameBG->node().SetRectSize(Vec2(Tools::ScreenWidth(), Tools::ScreenHeight()) / std::min(byHeight, 1.f));
+  for (const Handle<Text>& text :
+       {textMyScore, textYourScore, mySurplusNumbers, yourSurplusNumbers, textDot, whoFirstText}) {
+    Tools::TextAdapt(text->node());
+  }
   gameOverBG->node().SetRectSize({Tools::ScreenWidth(), Tools::ScreenHeight()});
-  // Each side's things stand in the middle of the room beside the board.
+  // The round masks follow their size.
+  for (const Handle<Image>& mask : {myIconMask, yourIconMask}) {
+    mask->node().Get<Mask>()->cornerRadius = mask->node().size.x / 2;
+  }
+  // The parts of each side keep their places in proportion, and the sides stand in the middle of the room beside
+  // the board.
+  const std::function<void(Node&)> spread = [&](Node& parent) {
+    for (const auto& child : parent.children()) {
+      child->position *= byWidth;
+      spread(*child);
+    }
+  };
+  for (const Handle<Node>& side : {myArea, yourArea, scorePanel}) spread(*side);
   const float room = (Tools::ScreenWidth() - boardSize.x) / 2;
-  const float scale = std::min(Tools::ScreenWidth() / Tools::PhoneScreenWidth_Reference * 1.2f, room / 420);
-  for (Handle<Node> area : {myArea, yourArea}) area->scale = Vec2(scale);
   myArea->position.x = -(boardSize.x + room) / 2;
   yourArea->position.x = (boardSize.x + room) / 2;
-  if (!Tools::IsPhone()) scorePanel->scale = Vec2(1.3f * scale);
+  // The pieces are as large as two of the board's cells.
+  for (Handle<Image> piece : {myItem, redFrame, yourItem}) piece->node().size = {2 * cellSize.x, cellSize.y};
 }
 
 Routine LogicFourGameController::InitResLocalAndFromDownload() {
@@ -196,6 +247,8 @@ Routine LogicFourGameController::InitResLocalAndFromDownload() {
   const auto dress = [this](std::string_view path, const Sprite& sprite) {
     if (Node* found = node().Find(path)) ShowWhenLoaded(found->Get<Image>(), sprite);
   };
+  ShowWhenLoaded(myIconMask, art.frame_mask);
+  ShowWhenLoaded(yourIconMask, art.frame_mask);
   dress("myArea/myIconFrameTransform/myIconFrame", art.iconFrame);
   dress("yourArea/AIIconFrameTransform/yourIconFrame", art.iconFrame);
   dress("myArea/mySurplusBG", art.item_surplus_bg);
@@ -316,6 +369,8 @@ void LogicFourGameController::OnStart() {
   AdaptRes();
   myTakeBackButton2->onClick.Connect(*this, [this] { TakeBackButtonHandle(); });
   myOkButton->onClick.Connect(*this, [this] { MyOkButtonHandle(); });
+  yourOkButton->onClick.Connect(*this, [this] { YourOkButtonHandle(); });
+  AIButton->onClick.Connect(*this, [this] { AIButtonHandle(); });
   back->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::LogicFourShowPauseWindow, false); });
   LoadResources& art = LoadResources::ins();
   if (turns.tutorial()) {
@@ -521,6 +576,24 @@ void LogicFourGameController::MyOkButtonHandle() {
   if (turns.tutorial()) return GuideConfirm();
   StartRoutine(AIPlayAudio());
   MyOkButtonHandleLogic();
+}
+
+// Lays the computer's piece where it lies, then the child's where it lies, and judges both.
+void LogicFourGameController::YourOkButtonHandle() {
+  if (const auto cell = CellUnder(yourItem->node())) {
+    boardItemState.Lay(*cell, Normalised(yourItem->node().rotation.z), kComputer);
+  }
+  LayChild();
+  ScoreJudge(kComputer);
+  ScoreJudge(kChild);
+  BoardItemStateLogic(false);
+  GameOverJudge();
+}
+
+// The computer's best placement for score and connection, at once.
+void LogicFourGameController::AIButtonHandle() {
+  opponent.MaxScoreAndConnect(boardItemState,
+                              [this](int cell, int rotation) { return HandleItemByAI(cell, rotation); });
 }
 
 void LogicFourGameController::MyOkButtonHandleLogic() {

@@ -46,9 +46,15 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   Handle<Image> gameBG, boardImage, boardBG, myIcon, yourIcon, gameOverBG, guideHand, guideArea;
   Handle<Node> cellLayer, lineLayer, markLayer, pieceLayer, myIconFrameTransform, AIIconFrameTransform,
       centerAnimationPosition, whoFirst, myArea, yourArea, scorePanel;
-  Handle<Image> myItem, yourItem, redFrame, myItemShow, yourItemShow;
+  Handle<Image> myItem, yourItem, redFrame, myItemShow, yourItemShow, myIconMask, yourIconMask, myIconFrame,
+      yourIconFrame, mySurplusBG, yourSurplusBG;
   Handle<Button> myOkButton, myTakeBackButton2, back;
-  Handle<Text> textMyScore, textYourScore, mySurplusNumbers, yourSurplusNumbers;
+  // Out of sight: a rotate button (the piece turns when tapped), and the computer's confirm and move-now buttons.
+  Handle<Button> myRotationButton, yourOkButton, AIButton;
+  // The computer-thinking sign, which stays out of sight.
+  Handle<Node> AIThinking;
+  Handle<SkeletonView> AIThinkLoading;
+  Handle<Text> textMyScore, textYourScore, mySurplusNumbers, yourSurplusNumbers, textDot, whoFirstText;
 
  protected:
   void OnCreate() override;
@@ -91,6 +97,8 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   void Snap();
   void RefreshConfirm(bool forDrop);
   void MyOkButtonHandle();
+  void YourOkButtonHandle();
+  void AIButtonHandle();
   void MyOkButtonHandleLogic();
   void MyOkButtonSubmitHandle();
   void TakeBackButtonHandle();
@@ -120,6 +128,7 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   Routine GameEndLineEffect(int cell);
   Image& LineAt(int cell, logicfour::Direction direction) const;
   void PlaceOnCell(Node& node, int cell) const;
+  std::optional<int> CellUnder(const Node& piece) const;
 
   // The end.
   void CalculateCommonResults();

@@ -1,4 +1,5 @@
 #include "games/logicfour/logic_four_games.h"
+#include "games/logicfour/story_panel.h"
 
 #include "core/defines.h"
 #include "engine/scene/registry.h"
@@ -12,6 +13,7 @@ namespace tumbo {
 void RegisterLogicFour() {
   Registry& registry = Get<Registry>();
   registry.AddComponent<LogicFourLoad>("LogicFourLoad");
+  RegisterStoryPlayer();
   Get<Scenes>().Register("LogicFourList", LogicFourListManager::BuildScene);
   Get<Scenes>().Register("LogicFourGame", LogicFourGameController::BuildScene,
                          static_cast<int>(SceneIndex::LogicFourGame));

@@ -178,8 +178,10 @@ Routine LogicFourListManager::DressMap() {
   for (const auto& mark : skinPreviewList) mark->SetSprite({});
   const std::string& edition = main.versionName;
   if (const PageSet* first = PageSetOf(edition, 1)) {
+    LogError("等待第一张背景图加载=>>{}", edition == "6" ? "BG1_11" : "BG_Month4");
     co_await Loaded(art.*first->background);
     if (!bg->sprite() || bg->sprite() == Sprite()) bg->SetSprite(art.*first->background);
+    LogError("后台设置关卡数为{}", main.levelNumber);
   }
   co_await Loaded(art.returnBtn);
   next->node().Get<Image>()->SetSprite(art.returnBtn);

@@ -1,6 +1,10 @@
 #include "games/logicfour/logic_four_load.h"
 
+#include <memory>
+#include <set>
+
 #include "assets/load_resources.h"
+#include "core/host.h"
 #include "core/paths.h"
 #include "download/job.h"
 #include "download/theme_query.h"
@@ -52,6 +56,13 @@ bool LogicFourLoad::AddFile(const std::string& key, FileRecord& file) {
 }
 
 Routine LogicFourLoad::Load() {
+  if (host::IsMobile()) {
+    constexpr std::pair<std::string_view, std::string_view> kEntries[] = {
+        {"0", "Banner方式进入"}, {"1", "内部扫码进入"}, {"2", "外部扫码进入"}, {"3", "弹窗进入"}, {"4", "每日推荐"}};
+    for (const auto& [kind, line] : kEntries) {
+      if (kind == main.InSpecialThemeType) Log("{}", line);
+    }
+  }
   UpLoadBILog::ThemeEntryReport();
   bar.Attach(node());
   if (!co_await Request()) co_return;
@@ -60,23 +71,38 @@ Routine LogicFourLoad::Load() {
   Log("文件总大小约为{}Ms", manifest.totalSize() / kMegabyte);
   const std::string unpacked = Tools::ABPackOutPutPath(kUnpacked);
   std::vector<Package> packages;
-  for (const model::Resource& resource : main.logic_res) {
+  // By package, the resource's number in the list.
+  std::vector<size_t> numbers;
+  for (size_t i = 0; i < main.logic_res.size(); ++i) {
+    const model::Resource& resource = main.logic_res[i];
     if (!resource.url.empty() && !resource.localPath.empty()) {
       packages.push_back({std::string(WithoutPrefix(resource.localPath, "file://")), unpacked});
+      numbers.push_back(i);
     }
   }
+  const auto failed = std::make_shared<std::set<std::string>>();
   Job job({.manifest = manifest,
-           .packages = std::move(packages),
+           .packages = packages,
            .resume = ThemeResumeKey(),
            .questionListPath = manifest.folder() + "JsonTestDetails.json",
-           .onProgress = [this](Progress progress) { bar.Show(progress); }});
-  if (!co_await job.Run()) co_return ErrorQuit("文件损坏064");
+           .onProgress = [this](Progress progress) { bar.Show(progress); },
+           .onFailure = [failed](FileFailure, const std::string& what) { failed->insert(what); }});
+  const bool ready = co_await job.Run();
+  for (size_t k = 0; k < packages.size(); ++k) {
+    Log("第{}个动画开始解压 ,{}\")", numbers[k],
+        failed->contains(packages[k].archive) ? "解压反馈失败" : "解压反馈成功");
+  }
+  Log("检测所有压缩包的解压状况");
+  if (!ready) co_return ErrorQuit("文件损坏064");
 
   Log("确认所有压缩包解压完成,开始清除逻辑four的字典资源");
   LoadResources& art = LoadResources::ins();
   art.ClearLogicfourDic();
   Log("开始加载逻辑four的资源");
   art.LoadLogicFourRes();
+  Log("全部资源解压成功");
+  Log("已经等待了一秒");
+  Log("准备进入update");
   Log("所有资源加载成功===========");
   SliderComplete();
 }

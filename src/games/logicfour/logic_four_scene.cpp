@@ -1,5 +1,6 @@
-// What stands where on the board game's screen. Sizes are those of a phone's reference screen; AdaptRes fits the two
-// sides into the room beside the board, whose size follows the screen's height.
+// What stands where on the board game's screen. Sizes are those of a phone's reference screen; AdaptRes gives each
+// element its share of the screen's width, and stands the two sides in the room beside the board.
+#include "engine/graphics/group.h"
 #include "engine/input/pointable.h"
 #include "games/logicfour/logic_four_game.h"
 #include "ui/hand_back.h"
@@ -80,31 +81,45 @@ void LogicFourGameController::BuildScene(Builder scene) {
   const auto mine = area.Child("myArea", {});
   game.myArea = mine;
   game.myIconFrameTransform = mine.Child("myIconFrameTransform", {.at = {0, 260}});
-  game.myIcon = Builder(*game.myIconFrameTransform).Image("myIcon", {.size = kAvatar}, {.mode = ImageMode::Cover});
-  Builder(*game.myIconFrameTransform).Image("myIconFrame", {.size = kAvatar * 1.08f}, {});
+  game.myIconMask = Builder(*game.myIconFrameTransform).Image("myIconMask", {.size = kAvatar});
+  game.myIconMask->node().Add<Mask>();
+  game.myIcon = Builder(game.myIconMask->node()).Image("myIcon", kFill, {.mode = ImageMode::Cover});
+  game.myIconFrame = Builder(*game.myIconFrameTransform).Image("myIconFrame", {.size = kAvatar * 1.08f}, {});
   game.mySurplusNumbers = CountPanel(mine, game.myItemShow, "mySurplusBG");
+  game.mySurplusBG = *mine.node().Find("mySurplusBG")->Get<Image>();
   const auto buttons = mine.Child("Buttons", {.at = {0, -270}});
   game.myOkButton = buttons.Button("myOkButton", {.at = {-110, 0}, .size = kButton});
   game.myTakeBackButton2 = buttons.Button("myTakeBackButton2", {.at = {110, 0}, .size = kButton});
+  // The piece turns when it is tapped; this button stays out of sight.
+  game.myRotationButton = buttons.Button("myRotationButton", {.at = {0, -200}, .size = kButton, .hidden = true});
 
   const auto yours = area.Child("yourArea", {});
   game.yourArea = yours;
   game.AIIconFrameTransform = yours.Child("AIIconFrameTransform", {.at = {0, 260}});
-  game.yourIcon = Builder(*game.AIIconFrameTransform).Image("yourIcon", {.size = kAvatar}, {.mode = ImageMode::Cover});
-  Builder(*game.AIIconFrameTransform).Image("yourIconFrame", {.size = kAvatar * 1.08f}, {});
+  game.yourIconMask = Builder(*game.AIIconFrameTransform).Image("yourIconMask", {.size = kAvatar});
+  game.yourIconMask->node().Add<Mask>();
+  game.yourIcon = Builder(game.yourIconMask->node()).Image("yourIcon", kFill, {.mode = ImageMode::Cover});
+  game.yourIconFrame = Builder(*game.AIIconFrameTransform).Image("yourIconFrame", {.size = kAvatar * 1.08f}, {});
   game.yourSurplusNumbers = CountPanel(yours, game.yourItemShow, "yourSurplusBG");
+  game.yourSurplusBG = *yours.node().Find("yourSurplusBG")->Get<Image>();
+  // The computer's own controls and its thinking sign, which stay out of sight.
+  const auto controls = yours.Child("Buttons", {.at = {0, -270}});
+  game.yourOkButton = controls.Button("yourOkButton", {.at = {-110, 0}, .size = kButton, .hidden = true});
+  game.AIButton = controls.Button("AIButton", {.at = {110, 0}, .size = kButton, .hidden = true});
+  game.AIThinking = yours.Child("AIThinking", {.at = {0, 60}, .size = {200, 200}, .hidden = true});
+  game.AIThinkLoading = game.AIThinking->Add<SkeletonView>();
 
   const auto score =
       area.Image("scoreBG", {.anchor = Anchor::Top, .at = {0, -10}, .size = kScorePanel}, {.mode = ImageMode::Sliced});
   game.scorePanel = score;
   const TextLook digits{.text = "0", .size = 84, .color = kScoreInk};
   game.textMyScore = score.Text("textMyScore", {.at = {-110, 0}, .size = {150, 120}}, digits);
-  score.Text("textDot", {.size = {60, 120}}, {.text = ":", .size = 84, .color = kScoreInk});
+  game.textDot = score.Text("textDot", {.size = {60, 120}}, {.text = ":", .size = 84, .color = kScoreInk});
   game.textYourScore = score.Text("textYourScore", {.at = {110, 0}, .size = {150, 120}}, digits);
 
   game.back = area.Button("back", {.anchor = Anchor::TopLeft, .at = {40, -30}, .size = {150, 150}});
   game.whoFirst = area.Child("whoFirst", {.size = {700, 200}, .hidden = true});
-  Builder(*game.whoFirst).Text("whoFirstText", kFill, {.size = 64});
+  game.whoFirstText = Builder(*game.whoFirst).Text("whoFirstText", kFill, {.size = 64});
   game.centerAnimationPosition = area.Child("centerAnimationPosition");
   game.gameOverBG = area.Image("gameOverBG", {.hidden = true}, {.color = kClear});
   game.guideHand =

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace tumbo::logicfour {
 namespace {
 
@@ -102,7 +104,15 @@ PageChoice EntryPage(const MapProgress& progress, int shown, bool isCurrScene) {
   }
   if (const auto page = CurrentLevelPage(progress, !later)) choose(*page);
   if (later) {
-    if (const auto page = BoundaryPage(progress)) choose(*page);
+    if (const auto page = BoundaryPage(progress)) {
+      choose(*page);
+      constexpr const char* kBoundaries[] = {"临界点 20", "临界点 30", "临界点 40", "临界点 50"};
+      if (*page == 1) {
+        Log("非临界点 10");
+      } else if (*page - 2 < std::ssize(kBoundaries)) {
+        LogError("{}", kBoundaries[*page - 2]);
+      }
+    }
   }
   return choice;
 }

@@ -162,11 +162,14 @@ void BuildPosterParts(Builder game, PaintScene& scene) {
   scene.blackGround = game.Image("BlackGround", kFillHidden, {.color = kBlack});
   scene.whiteGround = game.Image("WhiteGround", poster, {.color = kWhite});
   scene.whiteMask = game.Image("WhiteMask", poster);
+  // On a phone the frame has the photo's own scale, so its rim lies on the photo's edge and the tilted pair stays
+  // inside the screen's height; a pad has room for the rim around the photo.
+  const float frameScale = Tools::IsPhone() ? 0.8f : 0.83f;
   scene.PhotoFrame =
-      game.Image("PhotoFrame", {.size = kPosterSize, .scale = 0.83f, .angle = kPhotoTilt, .hidden = true});
+      game.Image("PhotoFrame", {.size = kPosterSize, .scale = frameScale, .angle = kPhotoTilt, .hidden = true});
   scene.flashEffect = game.Image("Flash", kFill, {.color = kClear});
   scene.flashEffect->sortingOrder = 1;
-  scene.posterRemind = game.Image("PosterRemind", {.anchor = Anchor::BottomRight, .size = {1100, 130}, .hidden = true});
+  scene.posterRemind = game.Image("PosterRemind", {.anchor = Anchor::Bottom, .size = {1100, 130}, .hidden = true});
   // The poster effect arrives later, and would rain over the words.
   scene.posterRemind->sortingOrder = 1;
   scene.whiteBoard = game.Blocker("WhiteBoard", kFill, palette::kCream);
@@ -182,7 +185,8 @@ void PaintUIAdapt(const PaintScene& scene, bool topicInFront) {
 
   Node& notice = scene.posterRemind->node();
   Tools::RectAdapt(notice);
-  notice.pivot = Vec2(0.5f);
+  // It stands one width left of the bottom's middle; its pivot, half a width beyond its left edge, centres it there.
+  notice.pivot = {-0.5f, 0.5f};
   notice.position = {-notice.size.x, notice.size.y};
 
   Node& stickers = scene.stickerPanel->node();

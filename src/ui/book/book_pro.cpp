@@ -112,7 +112,7 @@ void BookPro::OnStart() {
     shape(RightPageShadow, {w / 2, w / 4 + d}, {0, r});
   } else {
     shape(RightPageShadow, {screenWidth, d}, {0, 0.5f});
-    AdjustRightShadowScale();
+    if (RightPageShadow) AdjustRightShadowScale();
   }
   ShowShadow(RightPageShadow, false);
   shape(LeftPageShadow, {w / 2, w / 4 + d}, {1, r});

@@ -261,14 +261,17 @@ void EndScene::SetGameTogether2309() {
   }
 }
 
-void EndScene::SetChallengeTogether2409() {
+void EndScene::SetChallengeTogether2409() { ChainIntoChallenge(*stage); }
+
+void ChainIntoChallenge(EndStage& stage) {
+  Main& main = Main::Instance();
   main.redoing = false;
   main.InSpecialThemeType = "34";
   StartMessage changes = {{"isSpecialTheme", "4"}, {"gameType", "3"}, {"TestToken", main.TestToken}};
   if (ParseInt(main.courseMonth) > kLastYoungerChallengeMonth && main.courseVersion == "4" && main.period == "1") {
     changes["period"] = "2";
   }
-  stage->Restart(changes, "连跳进入大挑战");
+  stage.Restart(changes, "连跳进入大挑战");
 }
 
 void EndScene::ReturnApp() {

@@ -51,6 +51,10 @@ class EndScene : public SingletonBaseUI<EndScene> {
   bool isreturnBtn = false;
 };
 
+// From the task of a course flow on to the week's challenge, which the older children of later months play as the
+// next age band.
+void ChainIntoChallenge(EndStage& stage);
+
 // That scene, and the template "EndPanel".
 void RegisterEndScreens();
 

@@ -80,19 +80,53 @@ Json NextLesson::LessonQuery() const {
   return query;
 }
 
-void NextLesson::Ask(const char* path, const Json& query, Keep keep) {
+void NextLesson::AskNextLessonForBook(const BookQueries& row) {
+  book = row;
+  Log("进入获取课程信息的协程中");
+  Json query = LessonQuery();
+  if (main.IsV3Course()) {
+    query.Set("weekFlag", main.week);
+    query.Set("isChallenge", main.courseVersion != "3" && main.gameType == "3" ? "1" : "0");
+    AddMonthAge(query, main);
+  }
+  const char* path = main.IsV3Course() ? Defines::FlowStar2V3 : Defines::FlowStar2;
+  Log("大挑战连播接口上报参数2======{}{}", path, query.Dump());
+  Ask(path, query, &NextLesson::KeepNextLesson, row.toastsBeforeNextLesson);
+}
+
+void NextLesson::AskFlowStarsForBook(const BookQueries& row) {
+  book = row;
+  Json query = LessonQuery();
+  if (main.IsV3Course()) AddMonthAge(query, main);
+  const char* path = main.IsV3Course() ? Defines::FlowStarV3 : Defines::FlowStar;
   if (!ParseInt(main.courseMonth)) return DispatchUIEvent(UIEventCode::ShowErrorText, "网络数据异常");
-  const auto finish = [this, keep](const HttpReply& reply) {
+  Log("第三环节绘本完成,上报==>{}{}", path, query.Dump());
+  Ask(path, query, &NextLesson::KeepFlowStars);
+}
+
+void NextLesson::Ask(const char* path, const Json& query, Keep keep, bool toast) {
+  const bool asksNext = keep == &NextLesson::KeepNextLesson;
+  if (!ParseInt(main.courseMonth)) {
+    jump = jump || asksNext;
+    if (toast) DispatchUIEvent(UIEventCode::ShowErrorText, "网络数据异常");
+    return;
+  }
+  const auto finish = [this, keep, asksNext](const HttpReply& reply) {
     const auto answer = Json::Parse(reply.body);
-    if (reply.ok() && answer) return (this->*keep)((*answer)["data"]);
-    NetErrorToken(reply);
-    LogError("获取环节星星参数错误");
+    if (reply.ok() && answer) {
+      (this->*keep)((*answer)["data"]);
+    } else {
+      NetErrorToken(reply);
+      LogError("获取环节星星参数错误");
+    }
+    if (asksNext) jump = true;
   };
   KivTool::Post(Defines::BaseUrl() + path, query.Dump(), {*this, finish});
 }
 
 void NextLesson::KeepNextLesson(const Json& data) {
-  main.isFinalLesson = !data.isObject() || main.isFestival == "5";
+  const bool festivalEnds = !book || book->festivalEndsCourse;
+  main.isFinalLesson = !data.isObject() || (festivalEnds && main.isFestival == "5");
   if (main.isFinalLesson) return Log("该lesson为最后一个lesson");
 
   const bool challengeIsNext = main.isHaveChallenage == "1" && main.gameType == "2";
@@ -108,8 +142,15 @@ void NextLesson::KeepFlowStars(const Json& data) {
   const auto starsOf = [&](const char* part) { return static_cast<int>(data[part]["obtainStar"].integer()); };
   known.flow1star = starsOf("studyInfo");
   known.flow2star = starsOf("practiceInfo");
-  known.zari3star = starsOf("taskInfo");
+  known.zari3star = book && book->taskCountsThree ? 3 : starsOf("taskInfo");
   Log("flow1star={},flow2star={},zari3star={}", known.flow1star, known.flow2star, known.zari3star);
+  if (book) {
+    if (known.studiedAndPractised() && known.jumpIsCorrect && !main.isFinalLesson) {
+      Jumpingresources();
+      onCard.Emit();
+    }
+    return;
+  }
   if (ShowsNextLessonCard(main, outlook())) Jumpingresources();
 }
 

@@ -27,11 +27,26 @@ class NextLesson : public ScreenBase {
   // What is known so far. A query that fails leaves the child at the end of the road.
   Outlook outlook() const;
 
+  // How a picture book's end panel asks, newer and older: a month that is no number is told before the course
+  // details only, or before both queries; whether a festival of kind "5" ends the course; and whether the task counts
+  // three stars once the details are in, or as many as the task has.
+  struct BookQueries {
+    bool toastsBeforeNextLesson = false;
+    bool festivalEndsCourse = true;
+    bool taskCountsThree = true;
+  };
+  void AskNextLessonForBook(const BookQueries& row);
+  void AskFlowStarsForBook(const BookQueries& row);
+  // The next-lesson reply has been dealt with, whatever it was.
+  bool answered() const { return jump; }
+  // A reply that filled the card.
+  Signal<> onCard;
+
  private:
   using Keep = void (NextLesson::*)(const Json& data);
 
   Json LessonQuery() const;
-  void Ask(const char* path, const Json& query, Keep keep);
+  void Ask(const char* path, const Json& query, Keep keep, bool toast = true);
   void KeepNextLesson(const Json& data);
   void KeepFlowStars(const Json& data);
   void Jumpingresources();
@@ -39,6 +54,8 @@ class NextLesson : public ScreenBase {
 
   Outlook known;
   std::string courseName, courseCover, courseType;
+  std::optional<BookQueries> book;
+  bool jump = false;
 };
 
 }  // namespace tumbo

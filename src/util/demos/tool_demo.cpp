@@ -238,9 +238,29 @@ void Controller::initData() {
   moveX = 50;
   moveY = -100;
   InstTextPrefab(pageViewTextPrefab, "");
+  Node& panel = InstantiatePrefab("Text", "Position");
+  panel.name = "LogPanel";
+  KivTool::SizeDelta(panel, {ScreenSize().x * 0.86f, 170});
+  KivTool::AnchorMinMax(panel, {0.5f, 0.92f});
+  logPanel = *panel.Get<Text>();
+  logPanel->fontSize = 40;
+  logPanel->color = {0.25f, 0.2f, 0.5f, 1};
+  logPanel->shrinksToFit = true;
   token = Endpoints().token;
   refreshToken = Endpoints().refreshToken;
   PageViewMax = kPageCount - 1;
+}
+
+// Replies can be long, so the panel shows the start of each line.
+void Controller::Show(LogLevel level, std::string line) {
+  WriteLog(level, line);
+  constexpr size_t kShown = 3;
+  const auto letters = Letters(line);
+  constexpr size_t kLongest = 90;
+  if (letters.size() > kLongest) line = Join(std::vector(letters.begin(), letters.begin() + kLongest), "") + "…";
+  shownLines.push_back(std::move(line));
+  if (shownLines.size() > kShown) shownLines.erase(shownLines.begin());
+  if (logPanel) logPanel->text = Join(shownLines, "\n");
 }
 
 void Controller::OnStart() {
@@ -323,9 +343,10 @@ Node& Controller::InstImagePrefab(Vec2 at) {
   return image;
 }
 
-Node& Controller::InstButton(Vec2 at, const std::string& caption, std::function<void()> click) {
+Node& Controller::InstButton(Vec2 at, const std::string& name, const std::string& caption,
+                             std::function<void()> click) {
   Node& button = InstantiatePrefab("Button", "Position");
-  button.name = caption;
+  button.name = name;
   KivTool::SizeDelta(button, {220, 120});
   KivTool::AnchorMinMax(button, at);
   LabelOf(button).text = caption;
@@ -363,15 +384,15 @@ void Controller::CreateInCode() {
   Node& button = KivTool::CreateButton("Position");
   button.name = "buttonTest";
   button.Get<Image>()->SetSprite(Art(kStockSprite));
-  button.Get<Button>()->onClick.Connect(*this, [] { Log("buttonTest onClick"); });
+  button.Get<Button>()->onClick.Connect(*this, [this] { Report("buttonTest onClick"); });
   KivTool::AnchorMinMax(button, {0.45f, 0.5f});
 
   Node& toggle = KivTool::CreateToggle("Position");
   toggle.name = "toggleTest";
   Handle<Image> tinted = *toggle.Get<Image>();
   tinted->SetSprite(Art(kStockSprite));
-  toggle.Get<Toggle>()->onChange.Connect(*this, [tinted](bool on) {
-    Log("toggleTest onClick = {}", on ? "True" : "False");
+  toggle.Get<Toggle>()->onChange.Connect(*this, [this, tinted](bool on) {
+    Report("toggleTest onClick = {}", on ? "True" : "False");
     tinted->color = on ? Color{1, 0, 1, 1} : Color{1, 1, 1, 1};
   });
   KivTool::AnchorMinMax(toggle, {0.6f, 0.5f});
@@ -393,20 +414,22 @@ void Controller::CreateFromPrefabs() {
   placed("Image", kStockSize, {0.3f, 0.7f});
   Node& button = placed("Button", kStockSize, {0.4f, 0.7f});
   button.Get<Image>()->SetSprite(Art(kStockSprite));
-  button.Get<Button>()->onClick.Connect(*this, [] { Log("buttonPrefab onClick"); });
+  button.Get<Button>()->onClick.Connect(*this, [this] { Report("buttonPrefab onClick"); });
   Node& toggle = placed("Toggle", kStockSize, {0.5f, 0.7f});
-  toggle.Get<Toggle>()->onChange.Connect(*this,
-                                         [](bool on) { Log("togglePrefab onClick = {}", on ? "True" : "False"); });
+  toggle.Get<Toggle>()->onChange.Connect(
+      *this, [this](bool on) { Report("togglePrefab onClick = {}", on ? "True" : "False"); });
   Handle<Node> text;
   InstTextPrefab(text, "123Test测试");
   Node& field = placed("InputField", {400, 200}, {0.65f, 0.4f});
-  field.Get<InputField>()->onChange.Connect(*this, [](const std::string& now) { Log("实时输入内容 = {}", now); });
-  field.Get<InputField>()->onEndEdit.Connect(*this, [](const std::string& now) { Log("结束时输入内容 = {}", now); });
+  field.Get<InputField>()->onChange.Connect(*this,
+                                            [this](const std::string& now) { Report("实时输入内容 = {}", now); });
+  field.Get<InputField>()->onEndEdit.Connect(*this,
+                                             [this](const std::string& now) { Report("结束时输入内容 = {}", now); });
   Node& slider = placed("Slider", {200, 100}, {0.65f, 0.7f});
   auto& bar = *slider.Get<Slider>();
   bar.interactable = true;
   bar.SetValueSilently(0.2f);
-  bar.onChange.Connect(*this, [](float value) { Log("滑块变化的值 = {}", value); });
+  bar.onChange.Connect(*this, [this](float value) { Report("滑块变化的值 = {}", value); });
 }
 
 // Page 3.
@@ -492,7 +515,7 @@ void Controller::CollsionCheckInit() {
 
 void Controller::CollsionCheck() {
   KivTool::IntervalHandle(intervalTimeCollsion, [this] {
-    if (KivTool::isInObject(*buttonB, KivTool::ToScreenPosition(buttonA->worldPosition()))) Log("isInObject");
+    if (KivTool::isInObject(*buttonB, KivTool::ToScreenPosition(buttonA->worldPosition()))) Report("isInObject");
   });
 }
 
@@ -504,12 +527,12 @@ void Controller::SpineAnimations() {
     first->Loop("win");
     Handle<SkeletonView> frozen = *first;
     first->completed.Connect(*this, [frozen](const std::string&) { frozen->timeScale = 0; });
-    first->eventFired.Connect(*this, [](const SkeletonEvent& event) {
-      if (event.name == "test") Log("触发事件逻辑");
+    first->eventFired.Connect(*this, [this](const SkeletonEvent& event) {
+      if (event.name == "test") Report("触发事件逻辑");
     });
     std::vector<std::string> names;
     for (const SkeletonEvent& event : first->data()->events) names.push_back(event.name);
-    Log("检索出所有的事件: {}", fmt::join(names, ","));
+    Report("检索出所有的事件: {}", fmt::join(names, ","));
   }
   KivTool::GetLocalABFiles(
       "spines/spine.number", false, 0,
@@ -547,14 +570,14 @@ void Controller::DoAnimationStart() {
   DOScale(scaled, {1, 1}, 1, relative);
   tween::PunchRotation(scaled, {90, 90, 0}, 1, 10, 1);
 
-  Log("队列动画");
+  Report("队列动画");
   Node& queued = InstImagePrefab({0.5f, 0.2f});
   tween::Sequence(*this)
       .Insert(0, DOScale(queued, {1, 1}, 1, relative))
       .Insert(1, DoRotate(queued, {0, 0, 270}, 1, relative))
-      .CallAt(0.5f, [] { Log("第0.5秒触发事件"); })
-      .CallAt(1.5f, [] { Log("第1.5秒触发事件"); });
-  DoLocalMove(InstImagePrefab({0.7f, 0.2f}), {-50, 0}, 1).OnComplete(*this, [] { Log("动画完成时"); });
+      .CallAt(0.5f, [this] { Report("第0.5秒触发事件"); })
+      .CallAt(1.5f, [this] { Report("第1.5秒触发事件"); });
+  DoLocalMove(InstImagePrefab({0.7f, 0.2f}), {-50, 0}, 1).OnComplete(*this, [this] { Report("动画完成时"); });
   moveImage = InstImagePrefab({0.9f, 0.2f});
   DOLocalPath(moveImage, {{0, -300}, {275, -250}, {530, -120}, {730, 75}}, 1);
 }
@@ -583,14 +606,14 @@ void Controller::LineShow() {
 // Page 18.
 void Controller::SaveAndLoad() {
   KivTool::SaveStringToFile("123@abc", "kivtest.txt", "KivUtility/Directorys");
-  Log("text2 = {}", KivTool::LoadStringFromFile("kivtest.txt", "KivUtility/Directorys"));
+  Report("text2 = {}", KivTool::LoadStringFromFile("kivtest.txt", "KivUtility/Directorys"));
   MyData myData;
   myData.intData = 2;
   myData.id = "1";
   KivTool::SaveModelToFile(myData, "KivUtility/Texts/kivtest2.txt", "");
   if (const auto myData2 = KivTool::LoadModelFromFile<MyData>("KivUtility/Texts/kivtest2.txt", "")) {
-    Log("myData2.id = {}", std::string(myData2->id));
-    Log("myData2.intData = {}", myData2->intData);
+    Report("myData2.id = {}", std::string(myData2->id));
+    Report("myData2.intData = {}", myData2->intData);
   }
 }
 
@@ -599,13 +622,13 @@ void Controller::BytesFileChange() {
   const std::string bytes{'\0', '\1', '\2', '\4'};
   KivTool::SaveBytesToFile(bytes, "kivbytes.txt", "KivUtility/Directorys");
   for (const char byte : KivTool::LoadBytesFromFile("kivbytes.txt", "KivUtility/Directorys")) {
-    Log("myByte2 item = {}", static_cast<int>(static_cast<unsigned char>(byte)));
+    Report("myByte2 item = {}", static_cast<int>(static_cast<unsigned char>(byte)));
   }
 }
 
 // Page 20.
 void Controller::LoadNoResourcesPathFiles() {
-  Log("text3 = {}", KivTool::GetStringFromFileOnlyReadPath("kivtest.txt", "KivUtility/Directorys"));
+  Report("text3 = {}", KivTool::GetStringFromFileOnlyReadPath("kivtest.txt", "KivUtility/Directorys"));
   KivTool::sounds().PlayLocalSEPath(audioSource, "KivUtility/Audios/kivse.wav", false);
   KivTool::sounds().PlayLocalBGMPath(audioSource, "KivUtility/Audios/kivbgm.mp3");
   Node& picture = InstImagePrefab({0.5f, 0.7f});
@@ -615,7 +638,7 @@ void Controller::LoadNoResourcesPathFiles() {
                            {*this, [this, myGameObject](const std::shared_ptr<Bundle>& bundle) {
                               if (!bundle) return;
                               myGameObject->SetSprite(KivTool::ResourcesLoadSprite(*bundle, "my_image"));
-                              Log("textAssetStr = {}", KivTool::ResourcesLoadTxt(*bundle, "my_text"));
+                              Report("textAssetStr = {}", KivTool::ResourcesLoadTxt(*bundle, "my_text"));
                               KivSounds::PlayBGMClip(audioSource, KivTool::ResourcesLoadAudio(*bundle, "my_bgm"));
                               KivTool::FirstPlayVideoClip(
                                   videoPlayer, MediaFile::FromBytes(KivTool::ResourcesLoadVideo(*bundle, "my_video")));
@@ -631,13 +654,13 @@ void Controller::LoadNoResourcesPathFiles() {
 
 // Page 21.
 Routine Controller::CoroutineMethod() {
-  Log("CoroutineMethod");
+  Report("CoroutineMethod");
   co_await NextFrame();
 }
 
 Routine Controller::CoroutineWait(float seconds) {
   co_await Seconds(seconds);
-  Log("{}秒之后，执行CoroutineWait", seconds);
+  Report("{}秒之后，执行CoroutineWait", seconds);
 }
 
 void Controller::CoroutineDemo() {
@@ -659,26 +682,26 @@ void Controller::WebRequest() {
 
 void Controller::PostRequest1() {
   KivTool::Post(Endpoints().tokenHost + "/oauth/token", RefreshForm(refreshToken),
-                {*this, [](const HttpReply& reply) {
-                   if (reply.ok()) Log("PostRequest1 PostRequest = {}", WithoutTokens(reply.body));
+                {*this, [this](const HttpReply& reply) {
+                   if (reply.ok()) Report("PostRequest1 PostRequest = {}", WithoutTokens(reply.body));
                  }});
 }
 
 void Controller::PostRequest2() {
   const Pairs form = {{"version", "0"},     {"themeId", "0"},      {"gameId", "0"},
                       {"passedLevel", "0"}, {"locatedLevel", "0"}, {"integral", "0"}};
-  KivTool::Post(Endpoints().courseApi + "/commonGame/record", form, {*this, [](const HttpReply& reply) {
+  KivTool::Post(Endpoints().courseApi + "/commonGame/record", form, {*this, [this](const HttpReply& reply) {
                                                                        if (reply.ok())
-                                                                         Log("PostRequest2 PostRequest = {}",
-                                                                             reply.body);
+                                                                         Report("PostRequest2 PostRequest = {}",
+                                                                                reply.body);
                                                                      }});
 }
 
 void Controller::PostRequest3() {
-  Log("PostRequest3 PostRequest.");
+  Report("PostRequest3 PostRequest.");
   KivTool::Post(Endpoints().testDataHost + "/api/v1.0/lms/behavior/record", Json(BehaviourMembers()).Dump(),
-                {*this, [](const HttpReply& reply) {
-                   if (reply.ok()) Log("PostRequest3 PostRequest = {}", reply.body);
+                {*this, [this](const HttpReply& reply) {
+                   if (reply.ok()) Report("PostRequest3 PostRequest = {}", reply.body);
                  }});
 }
 
@@ -694,10 +717,10 @@ void Controller::PostRequest4() {
       members.emplace_back(key, key == "deviceBrand" ? Json("iPhone X") : Json(value));
     }
   }
-  Log("PostRequest4 PostRequest.");
+  Report("PostRequest4 PostRequest.");
   KivTool::Post(Endpoints().testDataHost + "/api/v1.0/lms/behavior/record", Json(std::move(members)).Dump(),
-                {*this, [](const HttpReply& reply) {
-                   if (reply.ok()) Log("PostRequest4 PostRequest = {}", reply.body);
+                {*this, [this](const HttpReply& reply) {
+                   if (reply.ok()) Report("PostRequest4 PostRequest = {}", reply.body);
                  }});
 }
 
@@ -714,31 +737,31 @@ void Controller::PostRequest5() {
     members.emplace_back(key, Json(value));
   }
   members.emplace_back("version", VersionList());
-  Log("PostRequest5 PostRequest.");
+  Report("PostRequest5 PostRequest.");
   KivTool::Post(Endpoints().testCourseApi + "/advertManage/advertisement", Json(std::move(members)).Dump(),
-                {*this, [](const HttpReply& reply) {
-                   if (reply.ok()) Log("PostRequest5 PostRequest = {}", reply.body);
+                {*this, [this](const HttpReply& reply) {
+                   if (reply.ok()) Report("PostRequest5 PostRequest = {}", reply.body);
                  }});
 }
 
 void Controller::GetRequest() {
   KivTool::Get(Endpoints().courseApi + "/commonGame/queryCommonGame?version=4&themeId=7",
                {*this,
-                [](const HttpReply& reply) {
-                  if (reply.ok()) return Log("GetRequest = {}", reply.body);
-                  LogError("出错提示:  {}", reply.error);
+                [this](const HttpReply& reply) {
+                  if (reply.ok()) return Report("GetRequest = {}", reply.body);
+                  ReportError("出错提示:  {}", reply.error);
                 }},
                [bearer = token](HttpCall& call) { SetAuthorization(call, bearer, true); });
 }
 
 void Controller::GetRequest2() {
   const std::string url = Endpoints().courseApi + "/commonGame/queryUserAvatar/" + "4" + "/" + "999" + "/" + "0";
-  Log("GetRequest2 url  = {}", url);
+  Report("GetRequest2 url  = {}", url);
   KivTool::Get(url,
                {*this,
-                [](const HttpReply& reply) {
-                  if (reply.ok()) return Log("GetRequest = {}", reply.body);
-                  LogError("出错提示:  {}", reply.error);
+                [this](const HttpReply& reply) {
+                  if (reply.ok()) return Report("GetRequest = {}", reply.body);
+                  ReportError("出错提示:  {}", reply.error);
                 }},
                [bearer = token](HttpCall& call) { SetAuthorization(call, bearer, false); });
 }
@@ -747,12 +770,12 @@ void Controller::GetRequest2() {
 void Controller::UploadFileRequest() {
   const std::string file = KivTool::CreateDirectoryCanWrite("download/test/") + "a.png";
   const auto bytes = KivTool::LoadBytesFromFilePath(file);
-  if (!bytes) return LogError("UploadFile error = {}", bytes.failure().reason);
+  if (!bytes) return ReportError("UploadFile error = {}", bytes.failure().reason);
   KivTool::UploadFile(Endpoints().testCourseApi + "/games/upload",
                       {{"file", *bytes, "fileName", "multipart/form-data"}},
                       {*this,
-                       [](const HttpReply& reply) {
-                         if (reply.ok()) Log("上传成功 = {}", reply.body);
+                       [this](const HttpReply& reply) {
+                         if (reply.ok()) Report("上传成功 = {}", reply.body);
                        }},
                       [bearer = token](HttpCall& call) { SetAuthorization(call, bearer, false); });
 }
@@ -760,8 +783,8 @@ void Controller::UploadFileRequest() {
 void Controller::DownLoadFileRequest() {
   const std::string file = KivTool::CreateDirectoryCanWrite("download/test/") + "a.png";
   KivTool::DownloadFile(Endpoints().contentHost + kDemoPicture, file,
-                        {*this, [file](const HttpReply& reply) {
-                           if (reply.ok() && std::filesystem::exists(file)) Log("下载成功");
+                        {*this, [this, file](const HttpReply& reply) {
+                           if (reply.ok() && std::filesystem::exists(file)) Report("下载成功");
                          }});
 }
 
@@ -770,12 +793,12 @@ void Controller::ZipFiles() {
   KivTool::CreateDirectoryCanWrite("download/test");
   KivTool::ZipFile(
       {KivTool::CanWritePath("KivUtility/Images/kivbutton0.png"), KivTool::CanWritePath("download/test/a.png")},
-      KivTool::CanWritePath("KivZipFile.zip"), [](bool done) { Log("{}", done ? "压缩成功" : "压缩失败"); });
+      KivTool::CanWritePath("KivZipFile.zip"), [this](bool done) { Report("{}", done ? "压缩成功" : "压缩失败"); });
 }
 
 void Controller::UpZipFile() {
   KivTool::UnZipFile(KivTool::CanWritePath("KivZipFile.zip"), KivTool::CreateDirectoryCanWrite("download/test3/"),
-                     [](bool done) { Log("{}", done ? "解压缩成功" : "解压缩失败"); });
+                     [this](bool done) { Report("{}", done ? "解压缩成功" : "解压缩失败"); });
 }
 
 void Controller::RefreshTokenRequestDemo() {
@@ -783,14 +806,14 @@ void Controller::RefreshTokenRequestDemo() {
   KivTool::Get(url,
                {*this,
                 [this, url](const HttpReply& reply) {
-                  if (reply.ok()) return Log("GetRequest = {}", reply.body);
-                  if (reply.status != 401 || retry != 0) return LogError("出错提示:  {}", reply.error);
+                  if (reply.ok()) return Report("GetRequest = {}", reply.body);
+                  if (reply.status != 401 || retry != 0) return ReportError("出错提示:  {}", reply.error);
                   RefreshToken([this, url](const std::string& bearer) {
                     ++retry;
                     KivTool::Get(url,
                                  {*this,
-                                  [](const HttpReply& again) {
-                                    if (again.ok()) Log("GetRequest = {}", again.body);
+                                  [this](const HttpReply& again) {
+                                    if (again.ok()) Report("GetRequest = {}", again.body);
                                   }},
                                  [bearer](HttpCall& call) { SetAuthorization(call, bearer, true); });
                   });
@@ -800,9 +823,9 @@ void Controller::RefreshTokenRequestDemo() {
 
 void Controller::RefreshToken(std::function<void(const std::string& bearer)> callback) {
   KivTool::Post(Endpoints().tokenHost + "/oauth/token", RefreshForm(refreshToken),
-                {*this, [callback = std::move(callback)](const HttpReply& reply) {
+                {*this, [this, callback = std::move(callback)](const HttpReply& reply) {
                    if (!reply.ok()) return;
-                   Log("Token刷新成功 = {}", WithoutTokens(reply.body));
+                   Report("Token刷新成功 = {}", WithoutTokens(reply.body));
                    const auto grant = Json::Parse(reply.body);
                    if (!grant || !grant->isObject() || !grant->Has("access_token")) return;
                    callback("Bearer " + (*grant)["access_token"].text());
@@ -814,22 +837,22 @@ void Controller::UploadBILog() { KivUpLoadBILog::ins().UploadAliyunBILog("test_s
 
 // Page 35. A press of record while a recording runs starts no second one on the same microphone.
 void Controller::Record() {
-  InstButton({0.2f, 0.5f}, "recordButton", [this] {
-    Log("recordButton onClick");
+  InstButton({0.2f, 0.5f}, "recordButton", "录音", [this] {
+    Report("recordButton onClick");
     if (recordingRuns) return;
     KivTool::StartRecordAudio01s();
     KivTool::CheckRecordRight();
     recordingRuns = true;
     StartRoutine(KivTool::StartRecord(), "StartRecord");
   });
-  InstButton({0.5f, 0.5f}, "saveRecordButton", [this] {
-    Log("saveRecordButton onClick");
+  InstButton({0.5f, 0.5f}, "saveRecordButton", "保存", [this] {
+    Report("saveRecordButton onClick");
     if (!recordingRuns) return;
     KivTool::StopRecord();
     StartRoutine(SaveRecording(), "SaveRecording");
   });
-  InstButton({0.8f, 0.5f}, "playRecordButton", [this] {
-    Log("playRecordButton onClick");
+  InstButton({0.8f, 0.5f}, "playRecordButton", "播放", [this] {
+    Report("playRecordButton onClick");
     if (const ClipRef& clip = KivTool::recording().recordAudioClip) KivTool::sounds().PlaySEClip(audioSource, clip);
   });
 }
@@ -845,11 +868,11 @@ Routine Controller::SaveRecording() {
 void Controller::UploadRecordFile(const std::string& fileName) {
   const auto file = Engine::Current().config().dataFolder / WithWavExtension(fileName);
   const auto bytes = KivTool::LoadBytesFromFilePath(file.string());
-  if (!bytes) return LogError("UploadFile error = {}", bytes.failure().reason);
+  if (!bytes) return ReportError("UploadFile error = {}", bytes.failure().reason);
   KivTool::UploadFile(Endpoints().testCourseApi + "/games/upload", {{"file", *bytes, fileName, "multipart/form-data"}},
                       {*this,
-                       [](const HttpReply& reply) {
-                         if (reply.ok()) Log("上传成功 = {}", reply.body);
+                       [this](const HttpReply& reply) {
+                         if (reply.ok()) Report("上传成功 = {}", reply.body);
                        }},
                       [bearer = token](HttpCall& call) { SetAuthorization(call, bearer, false); });
 }
@@ -881,18 +904,18 @@ void Controller::PlayVideo() { KivTool::FirstPlayVideoResPath(videoPlayer, "KivU
 // Page 39.
 void Controller::JsonDataHandle() {
   const std::string text = Json(Json::Object{{"role", Json("present_member2")}, {"version", VersionList()}}).Dump();
-  Log("myData = {}", text);
+  Report("myData = {}", text);
   const auto receiveData = KivTool::JsonStringToModel<ReceiveData>(text);
   if (!receiveData) return;
-  Log("receiveData.role = {}", std::string(receiveData->role));
+  Report("receiveData.role = {}", std::string(receiveData->role));
   if (!receiveData->version.empty()) {
-    Log("receiveData.receiveVersionData[0].cbsNumber = {}", std::string(receiveData->version.front().cbsNumber));
+    Report("receiveData.receiveVersionData[0].cbsNumber = {}", std::string(receiveData->version.front().cbsNumber));
   }
 }
 
 // Page 40.
 void Controller::IntervalTimer() {
-  KivTool::IntervalHandle(intervalTimeLong, [this] { Log("定时器,间隔时间={}", intervalTimeLong); });
+  KivTool::IntervalHandle(intervalTimeLong, [this] { Report("定时器,间隔时间={}", intervalTimeLong); });
 }
 
 // Page 41.
@@ -938,19 +961,19 @@ void Controller::ScreenShotKeys() {
   const Input& input = Get<Input>();
   constexpr Rect kArea{{0, 0}, {1920, 1080}};
   if (input.KeyWentUpInStep(Key{'q'})) {
-    Log("全屏截图-方式1");
+    Report("全屏截图-方式1");
     KivTool::ScreenShot(GetFilePath());
   }
   if (input.KeyWentUpInStep(Key{'w'})) {
-    Log("全屏截图-方式2");
-    StartRoutine(KivTool::ScreenShotTex(GetFilePath(), {*this, [] { Log("全屏截图-方式2-finish"); }}));
+    Report("全屏截图-方式2");
+    StartRoutine(KivTool::ScreenShotTex(GetFilePath(), {*this, [this] { Report("全屏截图-方式2-finish"); }}));
   }
   if (input.KeyWentUpInStep(Key{'e'})) {
-    Log("区域截图");
-    StartRoutine(KivTool::ScreenShotTexRect(kArea, GetFilePath(), {*this, [] { Log("区域截图-finish"); }}));
+    Report("区域截图");
+    StartRoutine(KivTool::ScreenShotTexRect(kArea, GetFilePath(), {*this, [this] { Report("区域截图-finish"); }}));
   }
   if (input.KeyWentUpInStep(Key{'r'})) {
-    Log("特定相机-区域截图");
+    Report("特定相机-区域截图");
     kivCameraGameObject->SetActive(true);
     kivCamera = *kivCameraGameObject->Get<Camera>();
     (void)KivTool::ScreenShotTexRectCamera(*kivCamera, kArea, GetFilePath());
@@ -967,7 +990,7 @@ void Controller::SetSliderRoundPrefab() {
   slider.min = 0;
   slider.max = 1;
   slider.SetValueSilently(0.6f);
-  slider.onChange.Connect(*this, [](float value) { Log("滑块变化的值 = {}", value); });
+  slider.onChange.Connect(*this, [this](float value) { Report("滑块变化的值 = {}", value); });
 }
 
 // Page 45.

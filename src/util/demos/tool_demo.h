@@ -18,6 +18,7 @@ class KivToolDemoController : public Component {
   int PageViewIndex = 0;
   int PageViewMax = 46;
   Handle<Node> pageViewTextPrefab;
+  Handle<Text> logPanel;
   Handle<Button> leftButton, rightButton;
   Handle<SoundSource> audioSource;
   Handle<VideoPlayer> videoPlayer;
@@ -35,6 +36,16 @@ class KivToolDemoController : public Component {
   ScrollList scrollList;
   Handle<KivFrameAnimation> frameAnimation, frameAnimation2;
   std::vector<Handle<Button>> pageButtons;
+
+  // Logs the line, and shows it among the page's last few on screen.
+  template <class... Args>
+  void Report(fmt::format_string<Args...> format, Args&&... args) {
+    Show(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+  }
+  template <class... Args>
+  void ReportError(fmt::format_string<Args...> format, Args&&... args) {
+    Show(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+  }
 
   void WebRequest();
   void PlayVideo();
@@ -93,13 +104,14 @@ class KivToolDemoController : public Component {
 
  private:
   void initData();
+  void Show(LogLevel level, std::string line);
   void PageView();
   void PageViewController();
   void ChangePage(int page, const char* side);
   void changeTextPrefab(Node& text, const std::string& words, Vec2 at);
   void InstTextPrefab(Handle<Node>& field, const std::string& words);
   Node& InstImagePrefab(Vec2 at);
-  Node& InstButton(Vec2 at, const std::string& caption, std::function<void()> click);
+  Node& InstButton(Vec2 at, const std::string& name, const std::string& caption, std::function<void()> click);
   void UploadRecordFile(const std::string& fileName);
   std::string GetFilePath() const;
 
@@ -107,6 +119,7 @@ class KivToolDemoController : public Component {
   Routine CoroutineWait(float seconds);
   Routine SaveRecording();
 
+  std::vector<std::string> shownLines;
   bool recordingRuns = false;
   bool pageBuilt = false;  // Between the start and a page change.
   int builtPage = -1;

@@ -599,7 +599,7 @@ void KivBasic::FuncMethod() {
   funcSendMessage1();
   const auto counted = [](const char* whom) {
     return [whom](std::string str) {
-      Log("{} = {}", whom, str);
+      Log("{}{}", whom, str);
       try {
         return ReadInteger(str);
       } catch (const std::exception& error) {
@@ -608,8 +608,8 @@ void KivBasic::FuncMethod() {
       }
     };
   };
-  funcSendMessage2 += counted("给客户发信息次数");
-  funcSendMessage2 += counted("给经理发信息次数");
+  funcSendMessage2 += counted("给客户发信息次数 = ");
+  funcSendMessage2 += counted("给经理发信息次数 = ");
   funcSendMessage2("123");
   const auto clicked = [](int num) {
     Log("按钮点击事件，模拟点击次数 = {}", num);

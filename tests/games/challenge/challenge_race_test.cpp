@@ -94,6 +94,17 @@ TEST_F(ChallengeRace, TheListCountsTheDrawsOfTheWholeHistoryAndItsStartButtonLea
   EXPECT_EQ(Event("bigchallengegame_geiintogame", "period"), "2");
 }
 
+TEST_F(ChallengeRace, TheBlindBoxButtonOpensTheCardsThroughTheLoadingScene) {
+  const auto list = OpenList();
+  ASSERT_TRUE(Do(demo::Tap(list->BlindboxBtn->node())));
+  EXPECT_EQ(main().isSpecialTheme, "3");
+  EXPECT_EQ(main().JumpPath, 1);
+  EXPECT_EQ(main().InSpecialThemeType, "18");
+  EXPECT_EQ(Event("bigchallengegame_listclickblindbox", "intotype"), "0");
+  EXPECT_EQ(server.Last(kRecords).Field("elementPath"), "挑战卡");
+  ASSERT_TRUE(RunUntilScene("BlindBox"));
+}
+
 TEST_F(ChallengeRace, AFestivalOrUpgradeListAsksForNoDrawsAndHasNoBlindBox) {
   for (const char* festival : {"2", "3", "4"}) {
     const auto list = OpenList("challenge-race", {{"isFestival", festival}});
@@ -131,6 +142,17 @@ TEST_F(ChallengeRace, SevenRightOfTenBeatTheMascotForThreeStarsAndACard) {
   // The end scene need not wait for an answer that has come.
   EXPECT_TRUE(challengeSubmit::Instance().isCalculate);
   EXPECT_TRUE(RunUntil([&] { return main().isSpecialTheme == "3"; }));
+}
+
+TEST_F(ChallengeRace, WithNoDrawLeftTheEndSceneHandsBackWithoutASecondWait) {
+  const auto race = OpenRace("challenge-race", [](Main& main) { main.bigchallengemaxCardNum = 0; });
+  ASSERT_TRUE(Play(race, "rrrrrrrwww"));
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+  EXPECT_EQ(server.Last(kResult).Field("hasChance"), "0");
+  // The answer is in, so the end scene's way out does not wait for it.
+  EXPECT_TRUE(challengeSubmit::Instance().isCalculate);
+  ASSERT_TRUE(RunUntilHandBack());
+  EXPECT_THAT(handBacks.back(), HasSubstr(R"("info":"challengeHome")"));
 }
 
 TEST_F(ChallengeRace, TenRightAgainstAMascotWithTenIsADrawThatEarnsTheAllRightCard) {
@@ -197,6 +219,9 @@ TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMar
 TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsOpen) {
   const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents.countDown = 3; });
   ASSERT_TRUE(RunUntil([&] { return race->isgameload && race->titltcounttime == 2; }));
+  EXPECT_EQ(race->titlecountText->text, "2");
+  EXPECT_TRUE(race->titlecountText->node().activeInTree());
+  EXPECT_FALSE(race->VSimg->node().active());
   ASSERT_TRUE(Do(demo::Tap(race->returnButton->node())));
   const auto window = PauseWindow::Instance();
   ASSERT_TRUE(RunUntil([&] { return window->isShown() && window->cancelBtn->interactable; }));
@@ -213,6 +238,24 @@ TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsO
   ASSERT_EQ(race->challengeresultList.size(), 1u);
   EXPECT_EQ(race->challengeresultList[0].result, "2");
   EXPECT_NE(race->bgMove->position, strip);
+}
+
+TEST_F(ChallengeRace, InModeTwoEveryTimeOutRestartsTheCountAndOnlyTheFirstCounts) {
+  const auto race = OpenRace("challenge-retry", [](Main& main) {
+    main.quesContents.isHave = "1";
+    main.quesContents.countDown = 2;
+  });
+  int timeOuts = 0;
+  for (bool counting = false; timeOuts < 3;) {
+    ASSERT_TRUE(RunUntil([&] { return race->isgameload && race->istitleCount != counting; }));
+    counting = race->istitleCount;
+    if (counting) ++timeOuts;
+  }
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  EXPECT_EQ(race->titltcounttime, 2);
+  EXPECT_EQ(race->QuesNumindex, 0);
+  ASSERT_EQ(race->challengeresultList.size(), 1u);
+  EXPECT_EQ(race->challengeresultList[0].result, "2");
 }
 
 TEST_F(ChallengeRace, LeavingEarlySubmitsNoStarsAndReopensTheList) {
@@ -243,6 +286,41 @@ TEST_F(ChallengeRace, AFestivalRaceShowsNoGuideHandsBackAndSubmitsNothing) {
   EXPECT_EQ(Prefs().GetInt(std::string(kCommonKey) + "videoGuide"), 1);
 }
 
+TEST_F(ChallengeRace, PromotionRacesSendTheUpgradeReportOrNothingAndOpenTheEndScene) {
+  for (const char* festival : {"3", "4"}) {
+    const auto race =
+        OpenRace("challenge-race", {}, {{"isFestival", festival}, {"festivalTypeID", "31"}, {"festivalTaskID", "7"}});
+    ASSERT_TRUE(Play(race, "rrrrrwrrrr"));
+    ASSERT_TRUE(RunUntilScene("EndScene")) << festival;
+    EXPECT_EQ(server.Count(kResult), 0u) << festival;
+    if (festival == std::string_view("4")) {
+      const demo::Request report = server.Last("/largeAgeUpgrade/send");
+      EXPECT_EQ(report.body, R"({"largeAgeId":"31","resId":"7"})");
+    } else {
+      EXPECT_EQ(server.Count("/largeAgeUpgrade/send"), 0u);
+    }
+    Reopen();
+  }
+}
+
+TEST_F(ChallengeRace, ASecondTapWhileTheFirstIsJudgedCountsForNothing) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  const auto right = std::ranges::find(race->option, std::string("trueanswer"),
+                                       [](const Handle<Node>& option) { return option->name; });
+  const int wrong = right == race->option.begin() ? 1 : 0, second = static_cast<int>(right - race->option.begin());
+  // The shuffle reorders the question itself, so the option marked right shows the choice of the answer's key.
+  const QuesContent& question = main().testDetails.at(0).quesContents;
+  EXPECT_EQ(std::to_string(question.choiceList.at(second).key), std::string(question.answer));
+  race->OnOptionTap(wrong);
+  race->OnOptionTap(second);
+  EXPECT_EQ(race->optionSrc->node().name, "trueanswer");
+  ASSERT_TRUE(RunUntil([&] { return race->QuesNumindex == 1; }));
+  ASSERT_EQ(race->challengeresultList.size(), 1u);
+  EXPECT_EQ(race->challengeresultList[0].result, "2");
+  EXPECT_EQ(race->Questrueindex, 0);
+}
+
 TEST_F(ChallengeRace, TheFirstRaceShowsTheGuideVideoOnceAndARaceWithoutItsSoundsAndPackagesStillEnds) {
   auto race = OpenRace("challenge-race", {}, {}, false);
   ASSERT_TRUE(RunUntil([&] { return race->GuideVideoMask && race->GuideVideoMask->active(); }));
@@ -264,6 +342,27 @@ TEST_F(ChallengeRace, TheFirstRaceShowsTheGuideVideoOnceAndARaceWithoutItsSounds
   });
   ASSERT_TRUE(Play(race, "rrrrrrrrrr"));
   ASSERT_TRUE(RunUntilScene("EndScene"));
+}
+
+TEST_F(ChallengeRace, NamesAreCutToTheirPlatesAndTheSpeakerSaysTheQuestionAgain) {
+  const auto race = OpenRace("challenge-race", [](Main& main) {
+    main.nickName = "豆豆宝贝";
+    main.quesContents.NpcName = "TumboTumbo";
+  });
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  EXPECT_EQ(race->Usernicknametxt->text, "豆豆宝...");
+  EXPECT_EQ(race->JWnicknametxt->text, "TumboT...");
+  const std::string narration = fs::path(std::string(main().testDetails.at(0).quesContents.subAudio.localPath)).stem();
+  ASSERT_TRUE(RunUntil([&] { return !IsPlaying(narration); }));
+  ASSERT_TRUE(Do(demo::Tap(race->Skeleton_sounds->node())));
+  RunFrames(2);
+  EXPECT_TRUE(IsPlaying(narration));
+  EXPECT_EQ(race->Skeleton_sounds->Current().name(), "animation");
+  Reopen();
+
+  const auto unnamed = OpenRace("challenge-race", [](Main& main) { main.nickName.clear(); });
+  ASSERT_TRUE(RunUntil([&] { return Open(*unnamed); }));
+  EXPECT_EQ(unnamed->Usernicknametxt->text, "宝宝");
 }
 
 TEST_F(ChallengeRace, ADayWithAQuestionThatCannotBeShownEndsInTheErrorDialog) {

@@ -112,6 +112,18 @@ TEST_F(Park, BackFromAWordGameTheNewCharactersRollFlyAndFillTheBarUpToTheNextBox
   EXPECT_FALSE(LevelProgress::Instance().chinesefinshgameAnim);
 }
 
+TEST_F(Park, ACountBelowTheStoredOneIsShownAsItIsWithoutARoll) {
+  StartLesson("cnchar-park");
+  ASSERT_TRUE(RunUntil([&] { return main().themeId == "143" && main().version == 6; }));
+  Prefs().SetFloat(Key("202401") + "currentfinishWordsInto", 25);
+  LevelProgress::Instance().chinesefinshgameAnim = true;
+  const auto list = Open();
+  EXPECT_FALSE(list->learnedwordimg->node().active());
+  EXPECT_FLOAT_EQ(list->slider->value(), 12);
+  EXPECT_EQ(list->treasurebox[1]->Current().name(), "get2");
+  EXPECT_EQ(Prefs().GetFloat(Key("202401") + "currentfinishWordsInto"), 12);
+}
+
 TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {
   StartLesson("cnchar-park");
   Open();

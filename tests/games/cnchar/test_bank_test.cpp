@@ -150,5 +150,11 @@ TEST_F(TestBank, BandsAndTheLearnedListAsTheServerKeepsIt) {
   EXPECT_EQ(Keys(*back), std::vector<int>{3});
 }
 
+TEST_F(TestBank, OnlySoundsOfTheModulesOwnCacheAreOpened) {
+  for (const char* path : {"file:///etc/passwd", "/tmp/a.mp3", "http://example.com/a.mp3", ""}) {
+    EXPECT_FALSE(IsOwnSound(Make(1, "", path))) << path;
+  }
+}
+
 }  // namespace
 }  // namespace tumbo::cnchar

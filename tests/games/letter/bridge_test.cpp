@@ -25,8 +25,8 @@ model::LetterBiscuitsList Picture(std::string path) {
 using BridgeRules = EngineTest;
 
 TEST_F(BridgeRules, APlankLeavesThePoolWithItsSoundSoThePoolsNeverDrift) {
-  bridge::PlankPool pool{.pictures = {Picture("a.png"), Picture("b.png"), Picture("c.png"), Picture("d.png")},
-                         .sounds = {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}};
+  bridge::PairedPool pool{.pictures = {Picture("a.png"), Picture("b.png"), Picture("c.png"), Picture("d.png")},
+                          .sounds = {"a.mp3", "b.mp3", "c.mp3", "d.mp3"}};
   pool.Remove({Picture("c.png"), "elsewhere.mp3"});
   pool.Remove({Picture("elsewhere.png"), "a.mp3"});
   pool.Remove({Picture("nowhere.png"), "nowhere.mp3"});
@@ -44,7 +44,7 @@ TEST_F(BridgeRules, APlankLeavesThePoolWithItsSoundSoThePoolsNeverDrift) {
 
 TEST(BridgeRulesTable, ALevelMustGiveThreePlanksWithASoundEachAndThreeLettersOfTheAirship) {
   const auto pool = [](int pictures, int sounds) {
-    bridge::PlankPool made;
+    bridge::PairedPool made;
     for (int i = 0; i < pictures; ++i) made.pictures.push_back(Picture(fmt::format("{}.png", i)));
     for (int i = 0; i < sounds; ++i) made.sounds.push_back(fmt::format("{}.mp3", i));
     return made;

@@ -1,5 +1,8 @@
 #include "demo/players/hands.h"
+#include "demo/server/lesson.h"
+#include "engine/io/files.h"
 #include "engine/io/store.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "games/logicfour/logic_four_game.h"
 #include "games/logicfour/logic_four_list.h"
 #include "tests/support/module/module_test.h"
@@ -13,10 +16,11 @@ using testing::Pair;
 class LogicFourGameTest : public ModuleTest {
  protected:
   // The first demo lesson's map, for a child who has passed that far.
-  bool OpenMap(const std::string& passed = "0", const std::string& located = "0") {
+  bool OpenMap(const std::string& passed = "0", const std::string& located = "0",
+               const std::string& lesson = "logicfour-first") {
     server.MergeProgress(fmt::format(R"({{"themes": {{"10001/6/14": {{"passedLevel": "{}", "locatedLevel": "{}"}}}}}})",
                                      passed, located));
-    StartLesson("logicfour-first");
+    StartLesson(lesson);
     if (!RunUntilScene("LogicFourList", 30)) return false;
     return RunUntil([] {
       const auto map = LogicFourListManager::Instance();
@@ -29,6 +33,38 @@ class LogicFourGameTest : public ModuleTest {
     LogicFourListManager::Instance()->Click(index);
     if (!RunUntilScene("LogicFourGame", 30)) return false;
     return RunUntil([] { return LogicFourTurns::Instance().isMeHandleOne; }, 5);
+  }
+
+  // The first lesson, with a level (5 is a skin's) all but full: its last two cells end the game, and the child has
+  // a run of four beside them, or not.
+  void AddNearlyFullLevel(const std::string& name, bool childRun, int level = 5) {
+    Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
+    Json::Array levels = lesson["modules"]["14"].items();
+    Json::Array cells;
+    for (int cell = 0; cell < 80; ++cell) {
+      const bool run = childRun && cell >= 74 && cell <= 77;
+      cells.push_back(Json::Object{{"key", cell}, {"piece", cell >= 78 ? "0" : run ? "2" : "3"}});
+    }
+    Json content = levels[level]["quesContent"];
+    content.Set("pieceList", Json(std::move(cells)));
+    content.Set("chessOrder", "1");
+    levels[level].Set("quesContent", std::move(content));
+    Json modules = lesson["modules"];
+    modules.Set("14", Json(std::move(levels)));
+    lesson.Set("modules", std::move(modules));
+    server.AddLesson(name, lesson.Dump());
+  }
+  // The end's animation that is playing, if any.
+  std::string EndAnimation() {
+    for (SkeletonView* view : game().centerAnimationPosition->AllBelow<SkeletonView>()) {
+      if (view->node().activeInTree() && view->Current()) return view->Current().name();
+    }
+    return "";
+  }
+  void LayLastPiece() {
+    ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(78))));
+    ASSERT_EQ(game().pieceCell(), 78);
+    ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
   }
 
   LogicFourGameController& game() { return *LogicFourGameController::Instance(); }
@@ -130,6 +166,72 @@ TEST_F(LogicFourGameTest, TheGuideLeadsThroughItsScriptToAFourToOneWin) {
   EXPECT_EQ(game().board().At(14), logicfour::kEmpty);
   ASSERT_TRUE(RunUntilScene("LoadScene", 20));
   EXPECT_TRUE(server.Events("logicfour_finish").empty());
+}
+
+TEST_F(LogicFourGameTest, AWinPlaysSixSecondsAfterTheLastPieceRecordsItsSkinAndLeavesFourSecondsAfter) {
+  AddNearlyFullLevel("logicfour-nearly-won", true);
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-nearly-won"));
+  ASSERT_TRUE(OpenLevel(5));
+  LayLastPiece();
+  EXPECT_GT(game().myScore(), game().yourScore());
+  RunFor(5.8);
+  EXPECT_EQ(EndAnimation(), "");
+  RunFor(0.4);
+  EXPECT_EQ(EndAnimation(), "open");
+  EXPECT_EQ(server.Count("*/commonGame/guideSkinRecord"), 0u);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/commonGame/guideSkinRecord") == 1; }, 10));
+  EXPECT_THAT(
+      server.Last("*/commonGame/guideSkinRecord").form,
+      ElementsAre(Pair("version", "6"), Pair("themeId", "14"), Pair("dataFlag", "2"), Pair("unlockLevel", "6")));
+  RunFor(3.8);
+  EXPECT_EQ(scene(), "LogicFourGame");
+  ASSERT_TRUE(RunUntilScene("LoadScene", 1));
+
+  // Back on the map, the skin's panel shows once, while its voice speaks.
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  const auto map = [] { return LogicFourListManager::Instance(); };
+  ASSERT_TRUE(RunUntil([&] { return map() && map()->skinShowPanel->active(); }, 20));
+  EXPECT_EQ(main().curr_skinID, 6);
+  ASSERT_TRUE(RunUntil([&] { return !map()->skinShowPanel->active(); }, 10));
+  LoadScene("LogicFourList");
+  ASSERT_TRUE(RunUntil([&] { return map() && map()->storyEnd; }, 20));
+  RunFor(3);
+  EXPECT_FALSE(map()->skinShowPanel->active());
+}
+
+TEST_F(LogicFourGameTest, EqualScoresCheerTheChildOnAndRecordNoSkin) {
+  AddNearlyFullLevel("logicfour-nearly-drawn", false);
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-nearly-drawn"));
+  ASSERT_TRUE(OpenLevel(5));
+  LayLastPiece();
+  EXPECT_EQ(game().myScore(), game().yourScore());
+  RunFor(6.2);
+  EXPECT_EQ(EndAnimation(), "guli");
+  ASSERT_TRUE(RunUntilScene("LoadScene", 15));
+  EXPECT_EQ(server.Count("*/commonGame/guideSkinRecord"), 0u);
+}
+
+TEST_F(LogicFourGameTest, WinningTheFirstLevelOfAPageSetsOffTheFireworksOnce) {
+  AddNearlyFullLevel("logicfour-page-won", true, 20);
+  ASSERT_TRUE(OpenMap("20", "21", "logicfour-page-won"));
+  // The last icon of the second page; the guide's icon counts first.
+  LogicFourListManager::Instance()->Click(10);
+  ASSERT_TRUE(RunUntilScene("LogicFourGame", 30));
+  ASSERT_EQ(LevelProgress::Instance().CurrQuesIndex, 21);
+  ASSERT_TRUE(RunUntil([] { return LogicFourTurns::Instance().isMeHandleOne; }, 5));
+  LayLastPiece();
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  const auto map = [] { return LogicFourListManager::Instance(); };
+  ASSERT_TRUE(RunUntil([&] { return map() && map()->yanhua->Current().name() == "animation"; }, 20));
+  const std::string fired = Prefs().GetString("yanhua");
+  EXPECT_THAT(fired, testing::StartsWith("Yanhua_10001_6_14_"));
+  EXPECT_THAT(fired, testing::EndsWith("_21"));
+
+  LoadScene("LogicFourList");
+  ASSERT_TRUE(RunUntil([&] { return map() && map()->storyEnd; }, 20));
+  RunFor(1);
+  EXPECT_NE(map()->yanhua->Current().name(), "animation");
+  EXPECT_EQ(Prefs().GetString("yanhua"), fired);
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 namespace tumbo {
 namespace {
 
-constexpr Vec2 kField{2284, 1284}, kLevel{400, 400}, kBar{1900, 56}, kBox{200, 200}, kLion{240, 240};
+constexpr Vec2 kField{2284, 1284}, kLevel{400, 400}, kBar{1900, 56}, kBox{200, 200}, kLion{210, 210};
 constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {70, -60}, .size = {160, 160}};
 constexpr Color kLabelInk = Color::Hex(0x7a4b1c);
-constexpr float kBarY = -430, kLabelsAbove = 210, kBoxesAbove = 60;
+constexpr float kBarY = -430, kLabelsAbove = 250, kBoxesAbove = 60;
 
 Handle<SkeletonView> Figure(Builder parent, std::string name, const Place& place) {
   return parent.With<SkeletonView>(std::move(name), place);

@@ -1,0 +1,127 @@
+"""The art of the letter and pinyin penalty kick that a level brings: the pitch, the keepers, the kicker and the bear
+referee."""
+
+from kit import rigs
+from kit.mascot import mascot, portrait
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, WHITE, YELLOW, darker, lighter
+from kit.picture import Picture, thing
+from kit.scenery import meadow
+from kit.skeleton import Skeleton
+from kit.sound import music
+from kit.widgets import disc, glow
+
+KEEPERS = [("action_goalkeeperhema", "pomsy  4 _SkeletonData", "pelmo  4 _SkeletonData", "water_buffalo"),
+           ("action_goalkeeperhexiang", "grelda 6_SkeletonData", "varnu 6_SkeletonData", "elephant"),
+           ("action_goalkeeperlu", "vintel 4_SkeletonData", "ruskel 4_SkeletonData", "deer")]
+
+
+def pitch():
+    p = Picture(1500, 643, (lighter(SKY, 0.3), CREAM))
+    p.box(0, 300, 1500, 343, 0, (lighter(GREEN, 0.2), GREEN))
+    for x in range(0, 1500, 150):
+        p.box(x, 300, 75, 343, 0, lighter(GREEN, 0.3))
+    p.box(470, 80, 560, 240, 0, None, WHITE, 14)
+    for x in range(490, 1030, 40):
+        p.line([(x, 90), (x, 318)], lighter(WHITE, 0.2), 2)
+    for y in range(100, 320, 40):
+        p.line([(480, y), (1020, y)], lighter(WHITE, 0.2), 2)
+    return p.circle(750, 560, 12, WHITE)
+
+
+def card(emoji, color):
+    p = Picture(560, 340).box(10, 10, 540, 320, 60, lighter(color, 0.5), color, 10)
+    return p.paste(thing(emoji, 280), 280, 170)
+
+
+def keeper(emoji):
+    body = Picture(340, 360).paste(thing(emoji, 320), 170, 180)
+    rig = Skeleton().part("body", body, offset=(0, 180))
+    rigs.PROP_MOVES["float"][1](rig.animation("idle", 2.4))
+    rig.animation("zuopu", 0.9).move("body", {0: (0, 0), 1: (-420, 0)}).rotate("body", {0: 0, 1: 40})
+    rig.animation("zuopuzhu", 0.9).move("body", {0: (0, 0), 1: (-420, 0)}).rotate("body", {0: 0, 1: 40})
+    rig.animation("shangpuzhu", 0.9).move("body", {0: (0, 0), 0.5: (0, 160), 1: (0, 0)})
+    rig.animation("baoqian", 1).rotate("body", 0, 8, -8, 0)
+    return rig
+
+
+def kicker():
+    rig = Skeleton().part("kid", portrait(300), at=(-220, 150)).part("ball", thing("soccer", 140), at=(0, 70))
+    rig.animation("idle", 2).move("kid", (0, 0), (0, 12), (0, 0))
+    for name, target, saved in (("tizuo", (-560, 620), False), ("tizheng", (0, 720), False), ("tiyou", (560, 620), False),
+                                ("tizuopu", (-380, 560), True), ("tizhengpu", (0, 640), True),
+                                ("tiyoupu", (380, 560), True)):
+        motion = rig.animation(name, 0.9).move("kid", {0: (0, 0), 0.3: (120, 20), 1: (60, 0)})
+        motion.move("ball", {0: (0, 0), 0.3: (0, 0), 1: target}).scale("ball", {0: 1, 0.3: 1, 1: 0.6})
+    rig.animation("shengli", 0.8).scale("kid", 1, (1.15, 0.88), (0.94, 1.12), 1).fade("ball", 0, 0)
+    rig.animation("shibai", 0.8).rotate("kid", 0, 6, -6, 0).fade("ball", 0, 0)
+    return rig
+
+
+def referee():
+    def bear(badge):
+        p = Picture(520, 620).paste(thing("bear", 420), 260, 260)
+        return p.paste(disc(170, YELLOW).text(badge, 85, 90, 120, INK), 260, 520)
+    rig = Skeleton().part("body", bear("1"), offset=(-760, -520))
+    for badge in "123":
+        rig.skin(badge, body=bear(badge))
+    rig.animation("appear", 0.8).scale("body", {0: 0, 0.7: 1.1, 1: 1})
+    rigs.PROP_MOVES["bounce"][1](rig.animation("speak", 0.8))
+    rig.animation("disappear", 0.5).scale("body", {0: 1, 0.3: 1.1, 1: 0})
+    return rig
+
+
+def prize():
+    p = Picture(700, 700).paste(thing("bear", 460), 300, 330).paste(thing("trophy", 260), 520, 470)
+    rig = Skeleton().part("body", p)
+    rig.animation("gei", 1.4).scale("body", {0: 0, 0.4: 1.1, 0.6: 1, 1: 1})
+    rigs.PROP_MOVES["float"][1](rig.animation("idle", 1.6))
+    return rig
+
+
+def title():
+    p = Picture(1300, 360).box(20, 60, 1260, 240, 120, GREEN, darker(GREEN)).text("点球大战", 650, 185, 150, WHITE)
+    return rigs.prop(p.paste(thing("soccer", 200), 160, 185), appear="appear", disappear="disappear")
+
+
+def select():
+    rig = Skeleton().part("body", glow(640, YELLOW))
+    rig.animation("animation", 1.2).scale("body", 1, 1.08, 1).fade("body", 0.7, 1, 0.7)
+    return rig
+
+
+def rig_package(name, *rigs_):
+    return package({f"Android/spine.{name}": bundle(*(rig.files(asset) for asset, rig in rigs_))})
+
+
+def ball_letter(letter):
+    return Picture(230).circle(115, 115, 108, WHITE, BLUE, 8).text(letter, 115, 120, 130, BLUE, fit=170)
+
+
+def penalty_fields(level, said, voice, sounds_field=None):
+    """The penalty kick's members of a level's question; `sounds_field` names the list of the letters' sounds, when
+    the level has none that fits already."""
+    fields = {
+        "penaltyBackList": [level.file("penalty_choice.png", meadow(colors=(SKY, CREAM))),
+                            level.file("pitch.png", pitch())],
+        "penaltyBackAudioList": [level.file("penalty_choice.mp3", music(0.34) * 0.4),
+                                 level.file("penalty_music.mp3", music(0.26) * 0.4)],
+        "goalkeeperPicList": [level.file(f"keeper{n}.png", card(emoji, color))
+                              for n, ((*_, emoji), color) in enumerate(zip(KEEPERS, (BLUE, ORANGE, CORAL)))],
+        "goalkeeperResList": [level.file(f"keeper{n}.zip", rig_package(name, (letters, keeper(emoji)),
+                                                                       (pinyin, keeper(emoji))))
+                              for n, (name, letters, pinyin, emoji) in enumerate(KEEPERS)],
+        "penaltyTitleRes": level.file("soccer_title.zip", rig_package("action_soccertitle", ("dian_SkeletonData", title()))),
+        "goalkeeperSelectedRes": level.file("select.zip", rig_package("action_selecteffects",
+                                                                      ("texiao_SkeletonData", select()))),
+        "penaltyTigerRes": level.file("soccer_mascot.zip", rig_package(
+            "action_jwsoccer", ("tumbo_SkeletonData", mascot(idle="idle", speak="speak")))),
+        "tigerPlayRes": level.file("kicker.zip", rig_package("action_jwkick", ("zuqiu_SkeletonData", kicker()))),
+        "bearPrincipalRes": level.file("referee.zip", rig_package("action_soccerreferee",
+                                                                  ("brumble_SkeletonData", referee()))),
+        "settlementRes": level.file("prize.zip", rig_package("action_soccergameend", ("brumble_SkeletonData", prize()))),
+        "penaltyLetterList": level.pictures("ball", [ball_letter(s) for s in said]),
+    }
+    if sounds_field:
+        fields[sounds_field] = level.sounds("ball", said, voice)
+    return fields

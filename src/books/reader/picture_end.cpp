@@ -1,0 +1,396 @@
+#include "books/reader/picture_end.h"
+
+#include "assets/load_resources.h"
+#include "core/requests.h"
+#include "core/tools.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/io/json.h"
+#include "engine/io/store.h"
+#include "engine/scene/random.h"
+#include "engine/scene/scenes.h"
+#include "reporting/up_load_bi_log.h"
+#include "reporting/up_load_crm.h"
+#include "ui/ending/end_scene.h"
+#include "ui/ending/flow_reports.h"
+#include "ui/hand_back.h"
+#include "ui/widgets.h"
+#include "util/kiv_numbers.h"
+
+namespace tumbo {
+
+namespace {
+
+constexpr float kStudyRecordDelay = 0.8f;
+constexpr float kStarsDelay = 0.5f;
+constexpr float kRecordSeconds = 5;
+constexpr char kShelf[] = "NewBookShelf";
+
+std::vector<std::string> StoredList(const char* key) {
+  std::vector<std::string> items;
+  if (const auto list = Json::Parse(Prefs().GetString(key))) {
+    for (const Json& item : list->items()) items.push_back(item.text());
+  }
+  return items;
+}
+
+void AddAndStore(const char* key, std::vector<std::string>& list, const std::string& entry) {
+  if (std::ranges::find(list, entry) == list.end()) list.push_back(entry);
+  Json::Array items;
+  for (const std::string& item : list) items.emplace_back(item);
+  Prefs().SetString(key, Json(items).Dump());
+}
+
+// Integers in the given order; what is no integer is left out, and says so.
+bool AddIntegers(Json& record, const std::vector<std::pair<const char*, std::string>>& fields) {
+  bool all = true;
+  for (const auto& [key, text] : fields) {
+    const auto number = ParseInt(text);
+    if (number) record.Set(key, *number);
+    all &= number.has_value();
+  }
+  return all;
+}
+
+bool IsBookTheme(const Main& main) { return GameThemeType(ThemeFamily::bookGame, main.serverType, "0"); }
+
+}  // namespace
+
+Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
+  auto node = parent.Child("NewPictureEnd", kFillHidden);
+  auto& panel = node.Add<NewPictureEnd>();
+  panel.row = {.queries = {}, .asksForSpecialShelves = false};
+  panel.stage = EndStage::Build(node);
+  Builder group(*panel.stage->smallAgeTrans);
+  panel.btns = group.Row("Books", {.anchor = Anchor::Bottom, .at = {0, 150}, .size = {1100, 160}, .hidden = true},
+                         {.spacing = {90, 0}});
+  panel.backBtn = Builder(*panel.btns).Button("Back", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  panel.collectBtn = Builder(*panel.btns).Button("Collect", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  Tools::RectAdapt(*panel.btns);
+  Tools::LayoutAdapt(*panel.btns);
+  panel.nextLesson = NextLesson::Build(Builder(panel.stage->gameOverPanel->node()));
+  panel.huiben_end = {PackagedClip("books/huiben_end")};
+  return panel;
+}
+
+void NewPictureEnd::OnCreate() {
+  GetMainInfo();
+  Log("准备进入获取课程信息的协程中");
+  if (row.asksForSpecialShelves || !SpecialShelf()) nextLesson->AskNextLessonForBook(row.queries);
+
+  const LoadResources& art = LoadResources::ins();
+  ShowWhenLoaded(backBtn->node().Get<Image>(), art.home);
+  ShowWhenLoaded(collectBtn->node().Get<Image>(), art.shouji);
+  stage->OnPress(backBtn, [this] {
+    audioManager.PlayAudio(SoundEnum::ClickAudio);
+    ReturnApp();
+  });
+  stage->OnPress(collectBtn, [this] {
+    levelProgress.ShowDexPanel = true;
+    audioManager.PlayAudio(SoundEnum::ClickAudio);
+    stage->Leave();
+    LoadScene(kShelf);
+  });
+  stage->OnPress(stage->returnBtn, [this] {
+    isreturnBtn = true;
+    FlowEnd("1");
+    ReturnApp();
+  });
+  stage->OnPress(stage->restartBtn, [this] {
+    FlowEnd("2");
+    // The message starts the book again as it stands; its tokens stay out of the log.
+    stage->Replay({{"obtainStar", main.obtainStar}, {"TestToken", main.TestToken}}, "再玩一次2=======================");
+  });
+  stage->OnPress(stage->nextBtn, [this] { Next(); });
+  stage->OnPress(nextLesson->nextImageBtn, [this] { FromCard(); });
+  btns->SetActive(false);
+  stage->btns->SetActive(false);
+  stage->returnBtn->node().SetActive(false);
+  levelProgress.ShowDexPanel = false;
+  collectBtn->node().SetActive(main.versionName == "4" && !SpecialShelf());
+  stage->ShowFace((main.gameType == "2" ? art.nextUnitList2309 : art.nextSpriteList2309).back());
+}
+
+void NewPictureEnd::PictureGameOver() {
+  if (InFlow()) {
+    LogError("环节进入,不上报");
+    const std::string now = std::to_string(KivTool::TimeStampMilliSecond());
+    UpLoadCRM::CRMRequest({.CRMelement3 = std::to_string(ParseInt(main.gameType).value_or(0) + 1),
+                           .CRMelement4 = "逻辑/阅读/特色",
+                           .CRMoperaName = "83",
+                           .CRMblockName = "课程",
+                           .CRMoperaDesc = "完成",
+                           .CRMstartDate = now,
+                           .CRMendDate = now,
+                           .CRMoperaTime = "0",
+                           .CRMoperaPercentage = "0",
+                           .CRMBehavior = "完成Flow绘本CRM统计"});
+    Collection();
+    SubmitRecordFlow1();
+    SubmitRecordZari3();
+  } else if (IsOneOf(main.InSpecialThemeType, "7", "23")) {
+    if (IsOneOf("", main.versionName, main.basicId, main.themeId, main.bookID, main.courseMonth)) {
+      LogError("进入绘本屋 成长力参数为空,不上报");
+      Collection();
+    } else {
+      TertiaryRecord();
+    }
+  } else if (IsOneOf("", main.versionName, main.themeId, main.courseMonth)) {
+    LogError("其他环节广告和扫码（非2309课程右下角广告） 参数为空,不上报");
+    Collection();
+  } else {
+    TertiaryRecord();
+  }
+
+  const bool finishes = !(main.gameType != "2" && main.gameTogether2309.empty()) &&
+                        !IsOneOf(main.gameTogether2309, "4", "5", "6") && main.gameType != "3";
+  if (finishes) UpLoadBILog::FlowFinish(UpLoadBILog::CurrentFlow(), false);
+  if (main.gameType != "3") FlowClick();
+
+  levelProgress.alreadReadbookIdList = StoredList("AlreadyRead");
+  AddAndStore("AlreadyRead", levelProgress.alreadReadbookIdList, main.webID + "_" + main.bookID);
+}
+
+void NewPictureEnd::TertiaryRecord() {
+  if (!IsBookTheme(main)) {
+    LogError("错误的themeid==>version={},themeid={}", main.versionName, main.themeId);
+    StartRoutine(StarStep());
+    return;
+  }
+  if (SpecialShelf()) {
+    StartRoutine(StarStep());
+    return;
+  }
+  Pairs fields = {
+      {"version", main.versionName}, {"themeId", main.themeId}, {"gameId", std::to_string(testDetail().id)}};
+  if (ParseInt(main.courseMonth)) fields.emplace_back("monthInfo", main.courseMonth);
+  HttpCall call = FormPost(Defines::BaseUrl() + Defines::PictureBookRecordV2, fields);
+  call.timeout = kRecordSeconds;
+  Send(WithHeaders(Headers::FormPost, std::move(call)), {*this, [this](const HttpReply& reply) {
+                                                           if (reply.ok()) {
+                                                             Log("绘本提交 :{}", reply.body);
+                                                             Collection();
+                                                           } else {
+                                                             LogError("提交接口失败:{}", reply.error);
+                                                             StartRoutine(StarStep());
+                                                           }
+                                                         }});
+}
+
+void NewPictureEnd::SubmitRecordFlow1() {
+  if (SpecialShelf() || main.gameType != "0") return;
+  if (main.versionName.empty() || main.courseMonth.empty()) {
+    return LogError("2309课flow第一环节 绘本通用和成长力参数为空,不上报");
+  }
+  if (!IsBookTheme(main)) return LogError("错误的themeid==>version={},themeid={}", main.versionName, main.themeId);
+  After(kStudyRecordDelay, [this] {
+    Json record;
+    if (!AddIntegers(record, {{"version", main.versionName},
+                              {"basicId", main.basicId},
+                              {"courseId", main.courseId},
+                              {"studyId", main.studyId},
+                              {"themeId", main.themeId}})) {
+      return;
+    }
+    AddIntegers(record, {{"bookId", main.bookID}, {"monthInfo", main.courseMonth}});
+    HttpCall call{
+        .method = "POST",
+        .url = Defines::BaseUrl() + (main.IsV3Course() ? Defines::SaveStudyRecordV3 : Defines::SaveStudyRecord),
+        .headers = {{"Content-Type", "application/json"}},
+        .body = record.Dump()};
+    Send(WithHeaders(Headers::Authorised, std::move(call)),
+         {*this, [](const HttpReply& reply) {
+            if (reply.ok()) {
+              Log("绘本上报成功03");
+              Log("2309课flow第一环节 绘本通用和成长力上报成功:    {}", reply.body);
+            } else {
+              LogError(
+                  "2309课flow第一环节 "
+                  "绘本通用和成长力上报失败：, code={},text={}",
+                  reply.status, reply.error);
+            }
+          }});
+  });
+}
+
+void NewPictureEnd::SubmitRecordZari3() {
+  if (SpecialShelf() || main.gameType != "2") return;
+  if (main.versionName.empty() || main.courseMonth.empty()) {
+    return LogError("flow第三环节只上报 版本或月号为空,第三环节不上报");
+  }
+  if (!IsBookTheme(main)) return LogError("错误的themeid==>version={},themeid={}", main.versionName, main.themeId);
+  After(kStudyRecordDelay, [this] {
+    Json record;
+    if (!AddIntegers(record, {{"version", main.versionName},
+                              {"taskId", main.taskId},
+                              {"basicId", main.basicId},
+                              {"courseId", main.courseId},
+                              {"themeId", main.themeId}})) {
+      return;
+    }
+    AddIntegers(record, {{"bookId", main.bookID}, {"monthInfo", main.courseMonth}});
+    HttpCall call{.method = "POST",
+                  .url = Defines::BaseUrl() + (main.IsV3Course() ? Defines::SaveTaskRecordV3 : Defines::SaveTaskRecord),
+                  .headers = {{"Content-Type", "application/json"}},
+                  .body = record.Dump()};
+    Send(WithHeaders(Headers::Authorised, std::move(call)),
+         {*this, [](const HttpReply& reply) {
+            if (reply.ok()) {
+              Log("绘本上报成功04");
+              Log("2309课flow第三环节 绘本通用和成长力上报成功:    {}", reply.body);
+              return;
+            }
+            NetErrorToken(reply);
+            LogError("第三环节上报失败,code={},text={}", reply.status, reply.error);
+          }});
+  });
+}
+
+void NewPictureEnd::Collection() {
+  const std::string entry = fmt::format("{}_{}_{}_{}_{}_{}_DexHaveRead", main.versionName, main.themeId, main.webID,
+                                        main.nickName, levelProgress.curr_MaxMonth, levelProgress.currBookIndex + 1);
+  if (Prefs().Has("DexHaveRead")) levelProgress.bookHasReadList = StoredList("DexHaveRead");
+  AddAndStore("DexHaveRead", levelProgress.bookHasReadList, entry);
+  StartRoutine(StarStep());
+}
+
+Routine NewPictureEnd::StarStep() {
+  if (std::exchange(starsStarted, true)) co_return;
+  stage->Show();
+  if (!huiben_end.empty()) audioManager.PlayAudio(huiben_end[RandomInt(0, std::ssize(huiben_end))], 1);
+  const bool asksDetails = IsOneOf(main.gameType, "2", "3") && !SpecialShelf();
+  if (asksDetails) {
+    if (!ParseInt(main.courseMonth)) DispatchUIEvent(UIEventCode::ShowErrorText, "网络数据异常");
+    StartRoutine([](NewPictureEnd* self) -> Routine {
+      // Only the course details wait for the next lesson, so that a reply that never comes costs the card alone.
+      co_await Until([self] { return self->nextLesson->answered(); });
+      self->nextLesson->AskFlowStarsForBook(self->row.queries);
+    }(this));
+  }
+  co_await Seconds(kStarsDelay);
+  const std::string firstKey =
+      fmt::format("{}_{}_{}_{}_IsFirstDex", main.versionName, main.themeId, main.webID, main.nickName);
+  if (main.versionName == "4" && !Prefs().Has(firstKey)) {
+    UpLoadBILog::PictureFirstGetAtlasMoudle();
+    Prefs().SetInt(firstKey, 1);
+  }
+  co_await stage->ShowStars(3);
+  StartCountDown();
+}
+
+void NewPictureEnd::StartCountDown() {
+  const LoadResources& art = LoadResources::ins();
+  if (!InFlow()) {
+    btns->SetActive(true);
+    StartRoutine(LeaveBySelf());
+    return;
+  }
+  stage->returnBtn->node().SetActive(true);
+  stage->btns->SetActive(true);
+  const Outlook now = outlook();
+  const bool home = main.gameType == "2" && (main.isFestival == "5" || now.isFinalLesson || !now.jumpIsCorrect);
+  if (main.gameType == "2" && !home && now.studiedAndPractised() &&
+      (main.isHaveChallenage != "1" || now.zari3star != 0)) {
+    nextLesson->SlideIn();
+  }
+  stage->StartCountDown(home ? art.nextUnitList2309 : art.nextSpriteList2309, [this] { CountDownOver(); });
+}
+
+Routine NewPictureEnd::LeaveBySelf() {
+  while (times >= 0) {
+    co_await Seconds(1);
+    --times;
+  }
+  if (!stage->childHasChosen() && !stage->isLeaving()) ReturnApp();
+}
+
+void NewPictureEnd::CountDownOver() {
+  if (main.gameType != "2") FlowEnd("4");
+  FlowClick();
+  if (main.gameType == "0") {
+    Log("gameTogether2309 =={}", main.gameTogether2309);
+    if (!IsOneOf(main.gameTogether2309, "1", "2", "3")) return;
+    main.redoing = false;
+    return ChainToFlow2();
+  }
+  if (main.gameType == "2") {
+    FlowEnd(outlook().jumpIsCorrect ? "6" : "4");
+    return ChallengeRule();
+  }
+  ReturnApp();
+}
+
+void NewPictureEnd::Next() {
+  main.redoing = false;
+  FlowClick();
+  if (main.gameType == "0") {
+    FlowEnd("3");
+    return ChainToFlow2();
+  }
+  if (main.gameType == "2") {
+    FlowEnd(outlook().jumpIsCorrect ? "5" : "3");
+    return ChallengeRule();
+  }
+  ReturnApp();
+}
+
+void NewPictureEnd::FromCard() {
+  main.redoing = false;
+  FlowClick();
+  FlowEnd("7");
+  if (main.gameType == "2") ChallengeRule();
+}
+
+void NewPictureEnd::ChainToFlow2() {
+  main.isSpecialTheme = "4";
+  LoadResources& art = LoadResources::ins();
+  StartRoutine(art.LoadPhase_1());
+  stage->Restart({{"gameType", "1"}, {"isSpecialTheme", "4"}, {"TestToken", main.TestToken}});
+}
+
+void NewPictureEnd::ChallengeRule() {
+  if (main.isHaveChallenage == "1" && outlook().playedAllParts() && main.isFestival != "5") {
+    ChainIntoChallenge(*stage);
+  } else {
+    ReturnApp();
+  }
+}
+
+void NewPictureEnd::FlowEnd(std::string_view button) const {
+  if (main.gameType == "0") UpLoadBILog::Flow1Over(button);
+  Zari3Over(button);
+}
+
+void NewPictureEnd::ReturnApp() {
+  stage->Leave();
+  const bool promotion = main.isPeripheryBook && !levelProgress.fromPeripheryShelf;
+  if (!IsOneOf(main.gameType, "0", "2") && !(promotion && main.InSpecialThemeType == "31")) {
+    Log("非第一第三环节,返回书架");
+    LoadScene(kShelf);
+    return;
+  }
+  Log("第一或第三环节返回APP");
+  std::string info = "exit";
+  if (main.gameType == "0") {
+    info = "bookExit";
+  } else if (main.gameType == "2") {
+    const Outlook now = outlook();
+    if (now.jumpIsCorrect && !now.isFinalLesson && !isreturnBtn && now.studiedAndPractised() &&
+        main.isFestival != "5") {
+      Log("传入了连跳");
+      info = "nextLession";
+    } else if (isreturnBtn) {
+      Log("退出游戏");
+    } else {
+      Log("返回首页");
+      info = "home";
+    }
+  } else {
+    Log("周边宣传页进入,返回APP");
+  }
+  DispatchUIEvent(UIEventCode::StopCalculateGameTime);
+  const Json record = Json::Object{{"isUpdate", "0"}, {"info", info}};
+  HandBack(Json(Json::Array{record}).Dump(), stage->endMask, "传给APP数据:  ");
+}
+
+}  // namespace tumbo

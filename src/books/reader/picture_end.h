@@ -1,0 +1,58 @@
+// The end panel of a picture book: it records the reading, shows three stars, and leads on. In a course flow it chains
+// the next part or hands back; outside the flows it returns to the shelf by itself.
+#pragma once
+
+#include "books/reader/new_picture_manager.h"
+#include "ui/ending/end_stage.h"
+#include "ui/ending/next_lesson.h"
+
+namespace tumbo {
+
+// What sets the newer and the older book's panel apart.
+struct PictureEndRow {
+  NextLesson::BookQueries queries;
+  bool asksForSpecialShelves;  // The older panel asks about every book; the newer skips those of the special shelves.
+};
+
+class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
+ public:
+  // A hidden child "NewPictureEnd", made whole as the reader shows it.
+  static Handle<NewPictureEnd> Build(Builder parent);
+
+  Handle<EndStage> stage;
+  Handle<NextLesson> nextLesson;
+  Handle<Node> btns;  // "Back" and "Collect", for books outside the flows.
+  Handle<Button> backBtn, collectBtn;
+  std::vector<ClipRef> huiben_end;
+  PictureEndRow row;
+  int times = 5;
+  bool isreturnBtn = false;
+
+  void PictureGameOver() override;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  bool InFlow() const { return !main.gameType.empty(); }
+  bool SpecialShelf() const { return main.isPeripheryBook || main.isClassifyBook; }
+  void TertiaryRecord();
+  void SubmitRecordFlow1();
+  void SubmitRecordZari3();
+  void Collection();
+  Routine StarStep();
+  Routine LeaveBySelf();
+  void StartCountDown();
+  void CountDownOver();
+  void Next();
+  void FromCard();
+  void ChainToFlow2();
+  void ChallengeRule();
+  void ReturnApp();
+  void FlowEnd(std::string_view button) const;
+  Outlook outlook() const { return nextLesson->outlook(); }
+
+  bool starsStarted = false;
+};
+
+}  // namespace tumbo

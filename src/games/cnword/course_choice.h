@@ -1,0 +1,53 @@
+// The course's character choice: three questions in one scene, each a title picture that asks about a character and
+// picture tiles to tap. Its answers go to the lesson's results, and the end scene rates them.
+#pragma once
+
+#include "games/cnword/three_tile_board.h"
+
+namespace tumbo {
+
+class AlertPanel;
+
+namespace cnword {
+
+// The position of the choice whose key, in decimal, is `check`; empty when none is.
+std::optional<size_t> RightChoice(const std::vector<model::ChoiceObj>& choices, std::string_view check);
+// After the shuffle: a right choice that fell beyond the first `shown` changes places with one of them.
+void KeepRightShown(std::vector<model::ChoiceObj>& choices, std::string_view check, size_t shown);
+// Every play earns a star, and each right answer one more up to three.
+int CourseStars(int right);
+
+}  // namespace cnword
+
+class ChinesecharacterChoice final : public ThreeTileBoard {
+ public:
+  static constexpr int kQuestions = 3;
+
+  ChinesecharacterChoice() : ThreeTileBoard(cnword::kCourseChoice) { InstanceSlot<ChinesecharacterChoice>() = *this; }
+  static Handle<ChinesecharacterChoice> Instance() { return InstanceSlot<ChinesecharacterChoice>(); }
+
+  Handle<AlertPanel> alertPanel;
+  WordLevelProgress progress;  // topicindex, correcttopicindex and topicfeedbacklist of this play.
+  std::vector<model::ChoiceObj> choices;
+  std::vector<bool> isResOption;
+
+  const QuesContent& LevelContent() const override;
+  const QuesContent& Question() const override { return testDetail().quesContents; }
+  void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
+  // The questions of this play, at most three.
+  int questionCount() const;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  Routine Resgamefile();
+  Routine gameInits();
+  Routine ShowTiles();
+  Routine Judge(bool right);
+  Routine jumpacene();
+  Routine GetStarNum(float seconds);
+};
+
+}  // namespace tumbo

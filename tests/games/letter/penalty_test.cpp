@@ -1,0 +1,203 @@
+#include <filesystem>
+
+#include "engine/audio/microphone.h"
+#include "engine/tween/tween.h"
+#include "games/letter/airship_choice.h"
+#include "games/letter/penalty_game.h"
+#include "tests/games/letter/letter_test.h"
+#include "tests/support/engine/media_fixtures.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+using penalty::Facing;
+using penalty::Side;
+
+model::LetterBiscuitsList Picture(std::string path) {
+  model::LetterBiscuitsList picture;
+  picture.localPath = std::move(path);
+  return picture;
+}
+
+TEST(PenaltyRules, EachSideKicksAndDivesAsTheTableSays) {
+  const struct {
+    Side side;
+    bool right;
+    std::string_view kick, dive;
+    Facing facing;
+  } cases[] = {
+      {Side::left, true, "tizuo", "zuopu", Facing::mirrored},
+      {Side::left, false, "tizuopu", "zuopuzhu", Facing::asTapped},
+      {Side::middle, true, "tizheng", "zuopu", Facing::either},
+      {Side::middle, false, "tizhengpu", "shangpuzhu", Facing::asTapped},
+      {Side::right, true, "tiyou", "zuopu", Facing::unmirrored},
+      {Side::right, false, "tiyoupu", "zuopuzhu", Facing::asTapped},
+  };
+  for (const auto& c : cases) {
+    const penalty::Kick kick = penalty::KickOf(c.side, c.right);
+    EXPECT_EQ(kick.kick, c.kick);
+    EXPECT_EQ(kick.dive, c.dive);
+    EXPECT_EQ(kick.facing, c.facing) << c.kick;
+  }
+}
+
+TEST(PenaltyRules, TheSeventhLetterIsNeverInThePoolNorLeftWithTheAirship) {
+  QuesContent content;
+  for (int i = 0; i < 8; ++i) {
+    content.penaltyLetterList.push_back(Picture(fmt::format("{}.png", i)));
+    content.letterAudioList.emplace_back();
+    content.letterAudioList.back().localPath = fmt::format("{}.mp3", i);
+  }
+  const bridge::PairedPool pool = penalty::LetterPool(content);
+  ASSERT_EQ(pool.size(), 7);
+  EXPECT_THAT(pool.sounds, Not(testing::Contains("6.mp3")));
+  for (const auto& picture : pool.pictures) EXPECT_NE(std::string(picture.localPath), "6.png");
+
+  GlobalControlLetter letters;
+  letters.airnoletterlist = {Picture("1.png"), Picture("6.png"), Picture("7.png")};
+  letters.airnosoundlist = {"1.mp3", "6.mp3", "7.mp3"};
+  letters.airletterlist = {Picture("2.png"), Picture("3.png"), Picture("4.png")};
+  letters.airsoundlist = {"2.mp3", "3.mp3", "4.mp3"};
+  penalty::DropUnused(letters, content);
+  EXPECT_THAT(letters.airnosoundlist, ElementsAre("1.mp3", "7.mp3"));
+  ASSERT_THAT(letters.airnoletterlist, SizeIs(2));
+  EXPECT_EQ(std::string(letters.airnoletterlist[1].localPath), "7.png");
+  EXPECT_TRUE(penalty::Playable(content, &letters));
+  letters.airletterlist.clear();
+  letters.airsoundlist.clear();
+  EXPECT_FALSE(penalty::Playable(content, &letters));
+}
+
+class PenaltyTest : public LetterTest {
+ protected:
+  PenaltyTest() {
+    callbacks.hasPermission = [](std::string_view) { return true; };
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+  }
+
+  Handle<PenaltyChoice> OpenChoice(std::string_view lesson = "letters-penalty") {
+    const auto map = OpenMap(lesson);
+    SettleMap(map);
+    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
+    const auto companions = demo::Visible<AirshipChoice>().front();
+    if (!RunUntil([companions] { return companions->arrowparent->active(); })) throw std::runtime_error("no question");
+    Tap(companions->persons[1]->node());
+    if (!RunUntilScene("PenaltykickChoice", 200)) throw std::runtime_error("no goalkeepers");
+    RunFrames();
+    return demo::Visible<PenaltyChoice>().front();
+  }
+
+  Handle<MainGamePenaltykick> OpenPitch(std::string_view lesson = "letters-penalty",
+                                        std::string_view scene = "PenaltykickMain") {
+    const auto choice = OpenChoice(lesson);
+    if (!RunUntil([choice] { return !choice->RayCastMask->active(); }, 30)) throw std::runtime_error("no cards");
+    Tap(choice->cards[2]->node());
+    if (!RunUntilScene(scene, 5)) throw std::runtime_error("no pitch");
+    RunFrames();
+    return demo::Visible<MainGamePenaltykick>().front();
+  }
+
+  void AwaitArrows(const Handle<MainGamePenaltykick>& game) {
+    if (!RunUntil(
+            [game] {
+              return !game->RayCastMask->active() && std::ranges::all_of(game->arrows, [](const Handle<Button>& arrow) {
+                return arrow->node().scale.x >= 0.9f && !tween::IsTweening(arrow->node());
+              });
+            },
+            30)) {
+      throw std::runtime_error("no arrows");
+    }
+  }
+
+  // The file number of what each option shows, the right one first.
+  static std::vector<std::string> Shown(const Handle<MainGamePenaltykick>& game) {
+    std::vector<std::string> shown;
+    for (const auto& option : game->optionlist) {
+      const std::string stem = std::filesystem::path(option->Get<Image>()->sprite().texture->name).stem().string();
+      shown.push_back(stem.substr(stem.find_last_not_of("0123456789") + 1));
+    }
+    return shown;
+  }
+};
+
+TEST_F(PenaltyTest, TheThirdKeeperIsChosenOnceAfterTheTitleAndKeepsOnlyItsGlow) {
+  const auto choice = OpenChoice();
+  ASSERT_TRUE(choice->RayCastMask->active());
+  ASSERT_TRUE(choice->titlemask->active());
+  // The finger lands on the card while the title still covers it.
+  ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(choice->cards[0]->node()))));
+  EXPECT_FALSE(choice->chosen);
+  ASSERT_TRUE(RunUntil([choice] { return !choice->RayCastMask->active(); }, 30));
+  int loads = 0;
+  Get<Scenes>().onLoaded.Connect(owner, [&loads](const std::string&) { ++loads; });
+  Tap(choice->cards[2]->node());
+  // A second finger in the same moment.
+  choice->cards[1]->onClick.Emit();
+  EXPECT_EQ(GlobalControlLetter::Instance().goalkeepers, goalkeeperPerson::goalkeeper3);
+  EXPECT_FALSE(choice->selects[0]->node().active());
+  EXPECT_FALSE(choice->selects[1]->node().active());
+  EXPECT_TRUE(choice->selects[2]->node().active());
+  EXPECT_TRUE(IsPlaying("soccer_clickcard"));
+  EXPECT_NEAR(Time([this] { return scene() == "PenaltykickMain"; }), 1, 0.05);
+  RunFrames(2);
+  EXPECT_EQ(loads, 1);
+  const auto game = demo::Visible<MainGamePenaltykick>().front();
+  EXPECT_TRUE(game->Skeleton_goalkeeper->data()->Has("zuopuzhu"));
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("soccer_maintimu"); }, 2));
+}
+
+TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
+  const auto game = OpenPitch();
+  std::set<std::string> asked;
+  for (int round = 0; round < penalty::kRounds; ++round) {
+    SCOPED_TRACE(round);
+    AwaitArrows(game);
+    const auto shown = Shown(game);
+    EXPECT_THAT(std::set(shown.begin(), shown.end()), SizeIs(3));
+    EXPECT_THAT(shown, Not(testing::Contains("6")));
+    asked.insert(shown[0]);
+    if (round == 0) {
+      const int wrong = (game->trueindex + 1) % penalty::kOptions;
+      Tap(game->arrows[wrong]->node());
+      EXPECT_TRUE(game->RayCastMask->active());
+      ASSERT_TRUE(RunUntil([game] { return game->Skeleton_goalkeeper->Current().name() != "idle"; }, 2));
+      EXPECT_THAT(game->Skeleton_goalkeeper->Current().name(), AnyOf("zuopuzhu", "shangpuzhu"));
+      ASSERT_TRUE(RunUntil([game] { return game->optionlist[0]->Get<SoundSource>()->isPlaying(); }, 10));
+      AwaitArrows(game);
+      EXPECT_EQ(Shown(game), shown);
+      EXPECT_EQ(game->stageindex, 0);
+    }
+    Tap(game->arrows[game->trueindex]->node());
+    ASSERT_TRUE(RunUntil([game] { return game->Skeleton_goalkeeper->Current().name() == "zuopu"; }, 2));
+    ASSERT_TRUE(RunUntil([game, round] { return game->stageindex > round || game->gameendmask->active(); }, 20));
+  }
+  EXPECT_THAT(asked, SizeIs(3));
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("soccer_gongxi"); }, 5));
+  ASSERT_TRUE(RunUntilScene("GameLevelListNew", 30));
+  const auto records = Records();
+  ASSERT_THAT(records, SizeIs(1));
+  EXPECT_EQ(records[0].Field("passedLevel"), "3");
+  EXPECT_EQ(records[0].Field("locatedLevel"), "4");
+  EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "3");
+}
+
+TEST_F(PenaltyTest, ThePinyinKickShowsNineSyllablesAndReturnsToItsMap) {
+  const auto game = OpenPitch("pinyin-penalty", "PhoneticPenaltykickGame");
+  EXPECT_TRUE(game->pinyin());
+  std::set<std::string> shown;
+  for (int round = 0; round < penalty::kRounds; ++round) {
+    AwaitArrows(game);
+    for (const auto& letter : Shown(game)) shown.insert(letter);
+    Tap(game->arrows[game->trueindex]->node());
+    ASSERT_TRUE(RunUntil([game, round] { return game->stageindex > round || game->gameendmask->active(); }, 20));
+  }
+  EXPECT_THAT(shown, SizeIs(9));
+  ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 30));
+  EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("operaElement"), "拼音游戏");
+}
+
+}  // namespace
+}  // namespace tumbo
