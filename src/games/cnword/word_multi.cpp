@@ -723,7 +723,7 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
   const auto thumb = mainpage.Image("thumkuang", {.at = {0, 190}, .size = {560, 460}}, {.mode = ImageMode::Sliced});
   game.thumkuang = thumb;
   game.thumbnailimg = thumb.Image("thumbnailimg", {.size = {500, 400}}, {.mode = ImageMode::Fit});
-  game.Skeleton_feedback = board.With<SkeletonView>("Skeleton_feedback", {.at = {-830, 40}, .size = {400, 500}});
+  game.Skeleton_feedback = board.With<SkeletonView>("Skeleton_feedback", {.at = {-700, 40}, .size = {400, 500}});
   game.Skeleton_feedback->hitTarget = false;
   const auto sound = mainpage.Button("soundButton", {.at = {400, 300}, .size = {170, 170}}, {.color = kClear});
   game.soundButton = sound;
