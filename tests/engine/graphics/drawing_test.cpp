@@ -73,6 +73,14 @@ TEST_F(Drawing, ASlicedImageKeepsItsCorners) {
   EXPECT_EQ(Seen({{-50, 50}}), "r");
 }
 
+TEST_F(Drawing, AnOutlineShowsAroundThePictureOnEverySideAndBehindIt) {
+  const auto image = canvas.Image("Box", {.size = {100, 100}}, {.color = kRed});
+  image->outline = Image::Outline{.color = kGreen, .distance = {6, -6}};
+  EXPECT_EQ(Seen({{0, 0}, {48, 48}, {53, 0}, {-53, 0}, {0, 53}, {0, -53}, {53, 53}, {58, 0}}), "rrggggg.");
+  image->outline.reset();
+  EXPECT_EQ(Seen({{53, 0}}), ".");
+}
+
 TEST_F(Drawing, EachModeCoversItsPartOfTheRectangle) {
   const auto image = canvas.Image("Box", kFill, {.sprite = Paint({"rg"}), .pixelScale = 50});
   const std::tuple<ImageMode, float, const char*> cases[] = {
