@@ -136,17 +136,18 @@ def frames():
 
 def theme():
     """The computer weighs every placement of its piece within the frame in which its turn comes, and a board of 80
-    cells with its marks is built at once."""
+    cells with its marks is built at once; a route board of 40 cells is made in one frame too."""
 
     def worst_frame(lesson):
         with scratch() as data:
             command = [BIN / "tumbo", lesson, "--headless", "--autoplay", "--stats", "--seed=1", "--data", data]
             return float(WORST.search(run(*command).stderr)[1])
 
-    names = [name for name in lessons() if name.startswith("logicfour-") and "error-" not in name]
-    worst, lesson = max((worst_frame(name), name) for name in names)
-    what = f"Longest frame of a logic-four lesson, worst of {len(names)} lessons"
-    yield what, f"{worst:.1f} ms (`{lesson}`)", "16 ms", worst <= 16
+    for family, title in (("logicfour-", "a logic-four lesson"), ("thinking-", "a thinking lesson")):
+        names = [name for name in lessons() if name.startswith(family) and "error" not in name]
+        worst, lesson = max((worst_frame(name), name) for name in names)
+        what = f"Longest frame of {title}, worst of {len(names)} lessons"
+        yield what, f"{worst:.1f} ms (`{lesson}`)", "16 ms", worst <= 16
 
 
 def strokes():

@@ -129,8 +129,12 @@ class Host {
       const auto played = PlayEntry(*lesson);
       if (!played) status = Complain(kFailed, played.failure().reason);
       const auto found = demo::Lesson::Find(*lesson);
+      // A demo scene hands nothing back.
+      const bool demoScene = found && !found->scene.empty();
       news = fmt::format("{}：{}", found ? TitleOf(*found) : *lesson,
-                         played ? HandBackLine(*played) : played.failure().reason);
+                         !played     ? played.failure().reason
+                         : demoScene ? "演示结束"
+                                     : HandBackLine(*played));
     }
     return status;
   }

@@ -40,6 +40,7 @@ void AddBlindBoxPlayers(Players& players);
 void AddShelfPlayers(Players& players);
 void AddBookPlayers(Players& players);
 void AddLetterPlayers(Players& players);
+void AddThinkingPlayers(Players& players);
 void AddChallengePlayers(Players& players);
 void AddCharacterTestPlayers(Players& players);
 void AddCnwordPlayers(Players& players);
@@ -62,6 +63,7 @@ inline Players AllPlayers() {
   AddShelfPlayers(players);
   AddBookPlayers(players);
   AddLetterPlayers(players);
+  AddThinkingPlayers(players);
   AddChallengePlayers(players);
   AddCharacterTestPlayers(players);
   AddCnwordPlayers(players);

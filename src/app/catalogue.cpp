@@ -10,8 +10,7 @@
 #include "games/blindbox/blind_box_scene.h"
 #include "games/challenge/challenge_game.h"
 #include "games/choice/choice_games.h"
-#include "games/cnchar/park/park_scene.h"
-#include "games/cnchar/test/character_test_scene.h"
+#include "games/cnchar/cnchar_games.h"
 #include "games/cnword/word_game_scene.h"
 #include "games/drag/drag_games.h"
 #include "games/letter/letter_games.h"
@@ -19,6 +18,7 @@
 #include "games/paint/paint_scene.h"
 #include "games/phone/phone_scene.h"
 #include "games/record/record_games.h"
+#include "games/thinking/thinking_games.h"
 #include "ui/course_scene.h"
 #include "ui/ending/end_scene.h"
 #include "util/demos/demos.h"
@@ -44,9 +44,9 @@ void RegisterEverything() {
   RegisterBookShelf();
   RegisterPictureBooks();
   RegisterLetterGames();
-  RegisterCharacterTests();
+  RegisterChineseCharacterGames();
+  RegisterThinkingGames();
   RegisterCnwordGames();
-  RegisterCharacterPark();
   // Only a developer's run that asks for one of them has the demos.
   if (IsUtilityDemoScene(host::settings().demo.scene)) RegisterUtilityDemos();
 }

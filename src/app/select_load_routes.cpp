@@ -106,9 +106,12 @@ void SelectLoad::RouteWordGames() {
 
 void SelectLoad::RouteLogicThinking() {
   CommonGameEntry_category_BI("逻辑思维游戏");
-  const bool isLaterLevel = main.isThemeGameDownloadFixed && levelProgress.CurrQuesIndex >= 2;
-  if (isLaterLevel && TakeDownloadRequest()) return Load("NetWorkLoadSceneResFixed");
-  LoadLevelOrMap();
+  // Only the resuming loaders know the route puzzles, whatever the configuration says.
+  if (!TakeDownloadRequest()) {
+    node().Add<getgameDetails>();
+  } else {
+    Load(levelProgress.CurrQuesIndex >= 2 ? "NetWorkLoadSceneResFixed" : "NetWorkLoadToyFixed");
+  }
 }
 
 void SelectLoad::RouteCharacterPark() {

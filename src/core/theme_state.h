@@ -23,6 +23,8 @@ struct TinkingControl {
   std::vector<std::string> ThinkThemeId;  // The themes of the level that was chosen last.
   int Globalnum = 0, GlobalnumNext = 0;   // The topic in play and the one to load next, from 0.
   bool isdownloadThink = false;           // The next one's files are ready.
+  int Globallevel = 0;                    // The level finished last, from 1; 0 until a level of the run ends.
+  bool isglobalendgame = false;           // A level has just been finished.
 };
 
 // The game that the airship leads to.

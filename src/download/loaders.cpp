@@ -5,6 +5,7 @@
 #include "download/course/course_loaders.h"
 #include "download/park/park_loaders.h"
 #include "download/phone/phone_loader.h"
+#include "download/theme/route_list_loader.h"
 #include "download/theme/theme_loaders.h"
 
 namespace tumbo {
@@ -23,6 +24,7 @@ void RegisterLoaders() {
   registry.AddComponent<WordListDownload>("WordListDownload");
   registry.AddComponent<NetWorkLoadDWK>("NetWorkLoadDWK");
   registry.AddComponent<NetWorkLoadChineseCharacter>("NetWorkLoadChineseCharacter");
+  registry.AddComponent<ThemeGameListLoad>("ThemeGameListLoad");
 }
 
 }  // namespace tumbo

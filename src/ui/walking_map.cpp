@@ -26,6 +26,8 @@ const MapTheme kLetterMap{
     .scene = "GameLevelListNew",
     .family = ThemeFamily::wordGame,
     .levels = {&A::level0, &A::level1, &A::level2, &A::level3, &A::level4, &A::level5},
+    .scenery = {&A::shubg, &A::shanbao, &A::xiaoren},
+    .treasure = &A::baowu,
     .downloadFolder = "/Download/lettergame/",
     .gameName = "字母游戏",
 };
@@ -35,11 +37,27 @@ const MapTheme kPinyinMap{
     .family = ThemeFamily::phoneticGame,
     .levels = {&A::phonetic_level0, &A::phonetic_level1, &A::phonetic_level2, &A::phonetic_level3, &A::phonetic_level4,
                &A::phonetic_level5},
+    .scenery = {&A::shubg, &A::shanbao, &A::xiaoren},
+    .treasure = &A::baowu,
     .downloadFolder = "/Download/phoneticgame/",
     .gameName = "拼音游戏",
     .airtogameBySubType = true,
     .monthGatesNextLevel = true,
     .advertStrip = true,
+};
+
+const MapTheme kThinkingMap{
+    .scene = "ThinkingGameList",
+    .family = ThemeFamily::ThinkingGame,
+    .levels = {},
+    .scenery = {&A::thinkbganim, &A::thinkmapanim, &A::thinkmotianlun, &A::thinkwater},
+    .treasure = &A::thinkbaowu,
+    .downloadFolder = "/Download/thinkgame/",
+    .gameName = "思维游戏",
+    .advertStrip = true,
+    .thinking = true,
+    .idle = "idle2",
+    .ribbon = "a_action_animation",
 };
 
 namespace map_rules {
@@ -57,6 +75,33 @@ int LocatedAfter(int cleared, const Progress& progress) {
 int BubblesHidden(bool ismove, int cleared, int located, const Progress& progress) {
   if (!ismove || cleared >= progress.entries) return located - 1;
   return NextLevelOpens(cleared, progress) ? located - 2 : located - 1;
+}
+
+std::optional<std::array<std::string_view, 3>> ThinkingThemes(int level, std::string_view serverType,
+                                                              std::string_view versionName, std::string_view themeId) {
+  using Themes = std::array<std::string_view, 3>;
+  constexpr Themes kTestFour[] = {{"29", "30", "31"}, {"32", "33", "34"}, {"32", "33", "34"}};
+  constexpr Themes kTestThree[] = {{"49", "50", "51"}, {"52", "53", "54"}, {"55", "56", "57"}};
+  constexpr Themes kTestLater{"29", "30", "31"};
+  constexpr Themes kRelease[] = {{"40", "46", "47"}, {"48", "49", "50"}, {"51", "52", "53"},
+                                 {"54", "55", "56"}, {"57", "58", "59"}, {"60", "61", "62"}};
+  constexpr Themes kFour[] = {{"66", "67", "68"}, {"70", "71", "72"}, {"73", "74", "75"},
+                              {"76", "77", "78"}, {"79", "80", "81"}, {"82", "83", "84"}};
+  constexpr Themes kThree[] = {{"104", "105", "106"}, {"107", "108", "109"}, {"110", "111", "112"},
+                               {"113", "114", "115"}, {"116", "117", "118"}, {"119", "120", "121"}};
+  if (level < 1 || level > kMaxLevel) return std::nullopt;
+  const size_t at = level - 1;
+  if (serverType == "1") {
+    if (level > 3) return kTestLater;
+    if (versionName == "4") return kTestFour[at];
+    if (versionName == "3") return kTestThree[at];
+    return std::nullopt;
+  }
+  const bool release = versionName == "4" && IsOneOf(themeId, "40", "48", "51", "54", "57", "60");
+  if (release) return kRelease[at];
+  if (versionName == "4") return kFour[at];
+  if (versionName == "3") return kThree[at];
+  return std::nullopt;
 }
 
 }  // namespace map_rules
@@ -95,17 +140,30 @@ std::string gamelevelistMain::Key(std::string_view name) const {
   return main.webID + main.versionName + main.themeId + std::string(name);
 }
 
+int& gamelevelistMain::RunLevel() const {
+  return theme.thinking ? Get<TinkingControl>().Globallevel : GlobalControlLetter::Instance().Globallevel;
+}
+
+bool gamelevelistMain::RunFinished() const {
+  return theme.thinking ? Get<TinkingControl>().isglobalendgame : GlobalControlLetter::Instance().isglobalendgame;
+}
+
+const std::vector<TestDetails>& gamelevelistMain::Levels() const {
+  return theme.thinking ? main.testDetails_Think : main.testDetails;
+}
+
 map_rules::Progress gamelevelistMain::ProgressNow() const {
-  const bool unreleased = theme.monthGatesNextLevel && main.HasQuestion(ClearedLevel) &&
-                          main.testDetails[ClearedLevel].gameMonth == map_rules::kUnreleasedMonth;
-  return {.entries = static_cast<int>(main.testDetails.size()),
-          .levelNumber = main.levelNumber,
-          .nextUnreleased = unreleased};
+  const auto& levels = Levels();
+  const bool unreleased = theme.monthGatesNextLevel && ClearedLevel >= 0 &&
+                          ClearedLevel < static_cast<int>(levels.size()) &&
+                          levels[ClearedLevel].gameMonth == map_rules::kUnreleasedMonth;
+  return {.entries = static_cast<int>(levels.size()), .levelNumber = main.levelNumber, .nextUnreleased = unreleased};
 }
 
 bool gamelevelistMain::LevelClosed(int level) const {
-  return static_cast<int>(main.testDetails.size()) < level ||
-         main.testDetails[level - 1].gameMonth == map_rules::kUnreleasedMonth || main.levelNumber < level;
+  const auto& levels = Levels();
+  return static_cast<int>(levels.size()) < level || levels[level - 1].gameMonth == map_rules::kUnreleasedMonth ||
+         main.levelNumber < level;
 }
 
 void gamelevelistMain::OnCreate() {
@@ -160,22 +218,29 @@ void gamelevelistMain::OnStart() {
 
 Routine gamelevelistMain::LoadSource() {
   auto& art = LoadResources::ins();
-  co_await Loaded(art.LongOK, art.listbg, art.luxian, art.btn_return);
-  btn_shop->node().Get<Image>()->SetSprite(art.LongOK);
-  listbg->SetSprite(art.listbg);
-  luxian->SetSprite(art.luxian);
+  if (!theme.thinking) {
+    co_await Loaded(art.LongOK, art.listbg, art.luxian);
+    btn_shop->node().Get<Image>()->SetSprite(art.LongOK);
+    listbg->SetSprite(art.listbg);
+    luxian->SetSprite(art.luxian);
+  }
+  co_await Loaded(art.btn_return);
   btn_return->node().Get<Image>()->SetSprite(art.btn_return);
-  for (int level = 0; level < map_rules::kMaxLevel; ++level) {
+  for (int level = 0; level < map_rules::kMaxLevel && theme.levels[level]; ++level) {
     const SkeletonRef& data = art.*theme.levels[level];
     co_await Loaded(data);
     levelViews[level]->SetData(data);
     levelViews[level]->Loop("idle");
   }
-  co_await Loaded(art.treabox, art.tumbo, art.paopao, art.xuanwo, art.baowu, art.caidai);
-  treabox->SetData(art.treabox);
-  treabox->Loop("idle");
+  // The thinking map's box is part of its art.
+  if (!theme.thinking) {
+    co_await Loaded(art.treabox);
+    treabox->SetData(art.treabox);
+    treabox->Loop("idle");
+  }
+  co_await Loaded(art.tumbo, art.paopao, art.xuanwo, art.*theme.treasure, art.caidai);
   tumbo->SetData(art.tumbo);
-  tumbo->Loop("idle");
+  tumbo->Loop(std::string(theme.idle));
   paopao0_Skeleton->SetData(art.paopao);
   paopao0_Skeleton->Loop("idle");
   for (auto& bubble : UnlockSkeletionList) {
@@ -184,12 +249,12 @@ Routine gamelevelistMain::LoadSource() {
     bubble->node().SetActive(true);
   }
   for (auto& whirl : XuanwoSkeletionList) whirl->SetData(art.xuanwo);
-  baowu_Skeleton->SetData(art.baowu);
-  co_await Loaded(art.shubg, art.shanbao, art.xiaoren);
-  for (const auto& [view, data] : {std::pair{Skeleton_shu, art.shubg}, std::pair{Skeleton_shanbao, art.shanbao},
-                                   std::pair{Skeleton_xiaoren, art.xiaoren}}) {
-    view->SetData(data);
-    view->Loop(0);
+  baowu_Skeleton->SetData(art.*theme.treasure);
+  for (size_t i = 0; i < theme.scenery.size() && i < scenery.size(); ++i) {
+    const SkeletonRef& data = art.*theme.scenery[i];
+    co_await Loaded(data);
+    scenery[i]->SetData(data);
+    scenery[i]->Loop(0);
   }
   caidai_Skeleton->SetData(art.caidai);
   paopao0_Skeleton->node().SetActive(true);
@@ -208,7 +273,7 @@ void gamelevelistMain::ShowPoint(int point) {
 void gamelevelistMain::TumboWalkPos() {
   txt_integral->text = std::to_string(main.integrals);
   ShowPoint(std::max(Prefs().GetInt(Key("currentlevel"), ParseInt(main.locatedLevel).value_or(1)), 1) - 1);
-  const bool firstEntry = GlobalControlLetter::Instance().Globallevel == 0;
+  const bool firstEntry = RunLevel() == 0;
   const auto passed = ParseInt(main.passedLevel), located = ParseInt(main.locatedLevel);
   if (firstEntry && (!passed || !located)) return QuitWithError("网络数据异常");
   if (firstEntry) {
@@ -261,12 +326,12 @@ void gamelevelistMain::BackFromLevel() {
   const int played = levelProgress.CurrQuesIndex;
   if (played > map_rules::kMaxLevel) return;
   PlaceMascot(played - 1);
-  const bool walks = GlobalControlLetter::Instance().isglobalendgame && played >= ClearedLevel &&
-                     Prefs().GetInt(Key("treaopen")) != 1 && Prefs().GetInt(Key("WalkEnd")) < ClearedLevel &&
-                     CurrentPosLevel <= main.levelNumber;
+  const bool walks = RunFinished() && played >= ClearedLevel && Prefs().GetInt(Key("treaopen")) != 1 &&
+                     Prefs().GetInt(Key("WalkEnd")) < ClearedLevel && CurrentPosLevel <= main.levelNumber;
   ismove = walks;
   UnlockSkeletionClose();
   if (walks) ClearedLevel == Prefs().GetInt(Key("AnimEnd")) ? TumboMove() : BaowuAnimPlay();
+  if (!walks && theme.thinking) audiosounds->CheckAudioSources(thinktiplistSound);
 }
 
 void gamelevelistMain::OpenBox() {
@@ -296,7 +361,7 @@ void gamelevelistMain::FirstLevelUnlock() {
     StartRoutine([](gamelevelistMain* self) -> Routine {
       co_await Seconds(2);
       self->audiosounds->CheckAudioSources(self->level1Sound);
-      self->tumbo->Loop("idle");
+      self->tumbo->Loop(std::string(self->theme.idle));
       self->paopao0_Skeleton->Play("broken");
       co_await Seconds(kBurstSeconds);
       self->paopao0_Skeleton->node().SetActive(false);
@@ -318,20 +383,25 @@ void gamelevelistMain::TumboMove() {
 
 Routine gamelevelistMain::JiesuoSkeletion() {
   co_await Seconds(kWalkSeconds);
+  if (theme.thinking) audiosounds->CheckAudioSources(thinktiplistSound);
   tumbo->ClearTracks();
-  tumbo->Loop("idle");
+  tumbo->Loop(std::string(theme.idle));
   tumbo->node().rotation = {};
   const Handle<SkeletonView> bubble = UnlockSkeletionList.at(ClearedLevel - 1);
   bubble->Play("broken");
   co_await Seconds(kBurstSeconds);
   bubble->node().SetActive(false);
   if (ClearedLevel == map_rules::kMaxLevel) {
-    treabox->Play("open");
+    if (treabox->data()) treabox->Play("open");
     audiosounds->PlayAudio(SoundEnum::gamelist_baoxiang);
     tumbo->Play("happy").OnComplete(*this, [this] {
-      tumbo->Loop("idle");
+      tumbo->Loop(std::string(theme.idle));
       caidai_Skeleton->node().SetActive(true);
-      caidai_Skeleton->Play("animation");
+      caidaiMask->SetActive(true);
+      caidai_Skeleton->Play(std::string(theme.ribbon)).OnComplete(*this, [this] {
+        caidai_Skeleton->node().SetActive(false);
+        caidaiMask->SetActive(false);
+      });
       audiosounds->PlayAudio(SoundEnum::gamelist_caidai);
     });
     Prefs().SetInt(Key("treaopen"), 1);
@@ -375,17 +445,24 @@ Routine gamelevelistMain::OnClick(int num) {
   RayCastMask->SetActive(true);
   if (num < map_rules::kMaxLevel) {
     audiosounds->PlayAudio(SoundEnum::dianjiSound);
-    levelViews[num]->Play("click");
-    co_await Seconds(kClickSeconds);
-    levelViews[num]->Loop("idle");
-    if (!theme.airtogameBySubType) {
+    if (levelViews[num]->data()) {
+      levelViews[num]->Play("click");
+      co_await Seconds(kClickSeconds);
+      levelViews[num]->Loop("idle");
+    }
+    if (theme.thinking) SetThinkThemeId(num + 1);
+    if (!theme.airtogameBySubType && !theme.thinking) {
       constexpr AirshiptoGame kByButton[] = {AirshiptoGame::gamedefault,   AirshiptoGame::BridgeGame,
                                              AirshiptoGame::Penaltykick,   AirshiptoGame::BallomsGame,
                                              AirshiptoGame::AdventureGame, AirshiptoGame::gamedefault};
       GlobalControlLetter::Instance().airtogame = kByButton[num];
     }
     if (num == 0) {
-      if (main.testDetails.empty() || main.testDetails[0].gameMonth == map_rules::kUnreleasedMonth) {
+      const auto& levels = Levels();
+      if (theme.thinking && levels.empty()) {
+        audiosounds->CheckAudioSources(weikaifangSound);
+        DispatchUIEvent(UIEventCode::ShowErrorWindow, std::string(kNotOpenYet));
+      } else if (levels.empty() || levels[0].gameMonth == map_rules::kUnreleasedMonth) {
         audiosounds->CheckAudioSources(weikaifangSound);
       } else {
         ReportLevelTap(1);
@@ -394,7 +471,7 @@ Routine gamelevelistMain::OnClick(int num) {
     } else {
       co_await levelAfter(num + 1);
     }
-  } else if (main.testDetails.size() < map_rules::kMaxLevel) {
+  } else if (theme.thinking ? Levels().empty() : Levels().size() < map_rules::kMaxLevel) {
     audiosounds->CheckAudioSources(weikaifangSound);
   } else {
     levelProgress.CurrQuesIndex = map_rules::kTreasureBox;
@@ -418,11 +495,19 @@ Routine gamelevelistMain::levelAfter(int sub) {
   co_await EnterLevel(sub);
 }
 
+void gamelevelistMain::SetThinkThemeId(int level) {
+  const auto themes = map_rules::ThinkingThemes(level, main.serverType, main.versionName, main.themeId);
+  if (!themes) return;
+  auto& ids = Get<TinkingControl>().ThinkThemeId;
+  ids.assign(themes->begin(), themes->end());
+}
+
 void gamelevelistMain::ReportLevelTap(int level) {
   const std::string number = std::to_string(level);
-  UpLoadBILog::LetterAutoJumpModule_Word_Level1toend(number);
+  theme.thinking ? UpLoadBILog::ThinkingGameBI_Level1toend(number)
+                 : UpLoadBILog::LetterAutoJumpModule_Word_Level1toend(number);
   const std::string game(theme.gameName);
-  UpLoadCRM::CRMRequestNow({.CRMelement4 = level == 1 ? "逻辑/阅读/特色" : "关卡" + number,
+  UpLoadCRM::CRMRequestNow({.CRMelement4 = level == 1 && !theme.thinking ? "逻辑/阅读/特色" : "关卡" + number,
                             .CRMoperaName = "3",
                             .CRMblockName = "玩具课",
                             .CRMoperaElement = game,
@@ -432,8 +517,8 @@ void gamelevelistMain::ReportLevelTap(int level) {
 Routine gamelevelistMain::EnterLevel(int level) {
   levelProgress.CurrQuesIndex = level;
   main.download = 1;
-  main.currentgamedown = main.testDetails.at(level - 1);
-  tumbo->Loop("idle");
+  if (!theme.thinking) main.currentgamedown = main.testDetails.at(level - 1);
+  tumbo->Loop(std::string(theme.idle));
   PlaceMascot(level - 1);
   tween::Fade(*tumbo, 0, kVanishSeconds);
   SkeletonView& whirl = *XuanwoSkeletionList.at(level - 1);
@@ -444,6 +529,7 @@ Routine gamelevelistMain::EnterLevel(int level) {
   co_await Seconds(kWhirlSeconds);
   whirl.node().SetActive(false);
   LoadScene("LoadScene");
+  if (theme.thinking && level == 1) Get<TinkingControl>().Globalnum = 0;
 }
 
 void BuildWalkingMap(Builder scene, const MapTheme& theme) {
@@ -451,7 +537,8 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   canvas.node().tag = "Canvas";
   gamelevelistMain& map = theme.family == ThemeFamily::phoneticGame
                               ? static_cast<gamelevelistMain&>(canvas.Add<PhoneticLevelList>(theme))
-                              : canvas.Add<gamelevelistMain>(theme);
+                          : theme.thinking ? static_cast<gamelevelistMain&>(canvas.Add<ThinkingGameList>(theme))
+                                           : canvas.Add<gamelevelistMain>(theme);
   map.bg = canvas.Image("bg", kFill, {.color = palette::kCream});
   const auto scroll = canvas.ScrollView("ScrollViewlist", kFill);
   map.scrollView = scroll;
@@ -459,9 +546,20 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   map.mapRoot = root;
   map.listbg = root.Image("listbg", {.size = kDesign}, {.mode = ImageMode::Cover});
   map.luxian = root.Image("luxian", {.at = {0, 20}, .size = {2700, 900}});
-  map.Skeleton_shanbao = root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1120, 300}, .size = {360, 360}});
-  map.Skeleton_shu = root.With<SkeletonView>("Skeleton_shu", {.at = {-1380, -330}, .size = {300, 320}});
-  map.Skeleton_xiaoren = root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1390, 120}, .size = {160, 160}});
+  if (theme.thinking) {
+    // The backdrop and the way over it, the wheel beside it and the pond.
+    constexpr Place kThinkingScenery[] = {{.size = kDesign},
+                                          {.at = {0, 20}, .size = {2700, 900}},
+                                          {.at = {-1150, 250}, .size = {420, 420}},
+                                          {.at = {1150, -380}, .size = {420, 160}}};
+    const char* names[] = {"bg", "bgmap", "motianlun", "wateranim"};
+    for (size_t i = 0; i < std::size(names); ++i)
+      map.scenery.push_back(root.With<SkeletonView>(names[i], kThinkingScenery[i]));
+  } else {
+    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1380, -330}, .size = {300, 320}}),
+                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1120, 300}, .size = {360, 360}}),
+                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1390, 120}, .size = {160, 160}})};
+  }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {
     const auto icon = root.With<SkeletonView>(fmt::format("level{}", level), {.at = kIcons[level], .size = {320, 320}});
     icon->hitTarget = true;
@@ -487,6 +585,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
       root.With<SkeletonView>("tumbo", {.at = kStands[0], .size = {260, 300}, .scale = kMascotScale, .hidden = true});
   map.caidai_Skeleton = root.With<SkeletonView>("caidai_Skeleton", {.size = kDesign, .hidden = true});
 
+  map.caidaiMask = canvas.Blocker("caidaiMask", {.anchor = Anchor::Fill, .size = {200, 200}, .hidden = true});
   map.baowuimg = canvas.Image("baowuimg", kFillHidden, {.color = palette::kInk.WithAlpha(0.6f)});
   map.baowu_Skeleton = canvas.With<SkeletonView>("baowu_Skeleton", {.size = {600, 600}, .hidden = true});
 
@@ -498,7 +597,9 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
   if (theme.advertStrip) {
     // It waits above the screen for a slide-in that no step of the map asks for.
-    map.ad = AdvertStrip::Build(canvas, {.showCode = "1", .gameName = "字母游戏", .showsOnArrival = true});
+    map.ad = AdvertStrip::Build(canvas, {.showCode = theme.thinking ? "2" : "1",
+                                         .gameName = theme.thinking ? "思维游戏" : "字母游戏",
+                                         .showsOnArrival = true});
     map.ad->node().SetActive(true);
     map.ad->node().position.y = map.ad->node().rect().size.y;
   }
@@ -508,6 +609,14 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   map.level1Sound = MapClip("level1Sound");
   map.jiesuoSound = MapClip("jiesuoSound");
   map.weikaifangSound = MapClip("weikaifangSound");
+  map.thinktiplistSound = MapClip("thinktiplistSound");
+  if (theme.thinking) {
+    // The thinking map has neither points nor a shop.
+    integral.node().SetActive(false);
+    map.btn_shop->node().SetActive(false);
+    map.listbg->node().SetActive(false);
+    map.luxian->node().SetActive(false);
+  }
   Instantiate("AlertPanel", canvas);
 }
 

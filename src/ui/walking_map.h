@@ -1,5 +1,5 @@
 // The walking map of a theme: six levels along a path and a treasure box, the mascot at the level it has reached, a
-// reward and a walk for each level passed. The letter and pinyin maps are rows of one table.
+// reward and a walk for each level passed. The letter, pinyin and first thinking maps are rows of one table.
 #pragma once
 
 #include <array>
@@ -17,7 +17,11 @@ class AdvertStrip;
 struct MapTheme {
   std::string_view scene;
   std::string_view family;  // The theme whose pause window and loader serve it.
+  // A level's own animated icon; none where the map's art shows the levels and the buttons lie over it.
   std::array<SkeletonRef PreloadedArt::*, 6> levels;
+  // Animated scenery, each looping its first animation, and the treasure that shows a cleared level's reward.
+  std::vector<SkeletonRef PreloadedArt::*> scenery;
+  SkeletonRef PreloadedArt::* treasure;
   std::string_view downloadFolder;  // Emptied on entry under the older loader.
   std::string_view gameName;        // In the behaviour records: "字母游戏".
   // The game after the airship follows the level's sub-type, and not its button.
@@ -25,9 +29,13 @@ struct MapTheme {
   // A level of the unreleased month does not open as the next one.
   bool monthGatesNextLevel = false;
   bool advertStrip = false;
+  // The thinking map: each level is three themes of thinking topics, and its progress in the run is TinkingControl's.
+  bool thinking = false;
+  std::string_view idle = "idle";         // The mascot at rest.
+  std::string_view ribbon = "animation";  // The ribbon's one animation.
 };
 
-extern const MapTheme kLetterMap, kPinyinMap;
+extern const MapTheme kLetterMap, kPinyinMap, kThinkingMap;
 
 // What a map works out from the progress; plain rules, apart for tests.
 namespace map_rules {
@@ -45,6 +53,9 @@ bool NextLevelOpens(int cleared, const Progress& progress);
 int LocatedAfter(int cleared, const Progress& progress);
 // How many of the lock bubbles of levels 2 to 6 and the box are hidden, counted from level 2.
 int BubblesHidden(bool ismove, int cleared, int located, const Progress& progress);
+// The three themes of a thinking level, 1 to 6; none for an edition that has no table of its own.
+std::optional<std::array<std::string_view, 3>> ThinkingThemes(int level, std::string_view serverType,
+                                                              std::string_view versionName, std::string_view themeId);
 }  // namespace map_rules
 
 class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
@@ -63,7 +74,8 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   Handle<ScrollView> scrollView;
   std::array<Handle<SkeletonView>, 6> levelViews;
   Handle<SkeletonView> treabox, tumbo, paopao0_Skeleton, baowu_Skeleton, caidai_Skeleton;
-  Handle<SkeletonView> Skeleton_shu, Skeleton_shanbao, Skeleton_xiaoren;  // Scenery.
+  std::vector<Handle<SkeletonView>> scenery;
+  Handle<Node> caidaiMask;
   std::vector<Handle<SkeletonView>> UnlockSkeletionList, XuanwoSkeletionList;
   std::array<Vec2, 7> pointposlist;
   Handle<Text> txt_integral;
@@ -71,7 +83,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   Handle<Button> btn_return, btn_shop;
   Handle<LetterAudio> audiosounds;
   Handle<AdvertStrip> ad;
-  ClipRef bgsound, level1Sound, jiesuoSound, weikaifangSound;
+  ClipRef bgsound, level1Sound, jiesuoSound, weikaifangSound, thinktiplistSound;
 
   // A level (0 to 5) or the box (6).
   Routine OnClick(int num);
@@ -85,6 +97,10 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
 
  private:
   std::string Key(std::string_view name) const;
+  // The run's progress and the levels of the map, by theme.
+  int& RunLevel() const;
+  bool RunFinished() const;
+  const std::vector<TestDetails>& Levels() const;
   map_rules::Progress ProgressNow() const;
   bool LevelClosed(int level) const;
 
@@ -101,12 +117,18 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   void PlaceMascot(int point);
   void ShowPoint(int point);
   Routine levelAfter(int sub);
+  void SetThinkThemeId(int level);
   void ReportLevelTap(int level);
   Routine EnterLevel(int level);
   void Stand(SkeletonView& view, bool loopIdle2);
 };
 
 class PhoneticLevelList : public gamelevelistMain {
+ public:
+  using gamelevelistMain::gamelevelistMain;
+};
+
+class ThinkingGameList : public gamelevelistMain {
  public:
   using gamelevelistMain::gamelevelistMain;
 };

@@ -76,6 +76,18 @@ TEST_F(SelectLoadTest, WithoutATokenHostOrAConfigurationTheOlderLoadersStillRun)
   EXPECT_EQ(Outcome(), Names{"NetWorkLoadToy"});
 }
 
+TEST_F(SelectLoadTest, TheRoutePuzzlesTakeTheResumingLoadersWhateverTheConfigurationSays) {
+  server.Inject({demo::Fault::Status, "*/queryConfigure"});
+  for (const auto& [level, loader] : {std::pair{1, "NetWorkLoadToyFixed"}, std::pair{3, "NetWorkLoadSceneResFixed"}}) {
+    Enter(Theme("2", "5", "136"), [&, level = level] {
+      main().download = 1;
+      LevelProgress::Instance().CurrQuesIndex = level;
+    });
+    EXPECT_FALSE(main().isThemeGameDownloadFixed);
+    EXPECT_EQ(Outcome(), Names{loader}) << level;
+  }
+}
+
 TEST_F(SelectLoadTest, AConfigurationThatFailsLateOnALaterVisitLeavesTheChosenLoadersModeAlone) {
   Enter({});
   ASSERT_EQ(Outcome(), Names{"NetWorkLoadEveryLevel"});

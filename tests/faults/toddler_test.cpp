@@ -112,9 +112,20 @@ class Toddler : public FaultTest {
   // Each screen names its way out as its designers did.
   static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
                                                         "LoadReturnBtn", "back",         "returnBtn"};
+  // clang-format off
   static inline const std::set<std::string> kLevelChains = {
-      "LetterBiscuitsMain1", "PhoneticGame",      "LetterAirshipMain", "PhoneticAirshipGame",    "LetterBridgeMain",
-      "PhoneticBridgeGame",  "PenaltykickChoice", "PenaltykickMain",   "PhoneticPenaltykickGame"};
+      "LetterBiscuitsMain1",
+      "PhoneticGame",
+      "LetterAirshipMain",
+      "PhoneticAirshipGame",
+      "LetterBridgeMain",
+      "PhoneticBridgeGame",
+      "PenaltykickChoice",
+      "PenaltykickMain",
+      "PhoneticPenaltykickGame",
+      "ThinkingGame",
+  };
+  // clang-format on
   // Scenes that play several questions of a course in a row, each reported as it is answered.
   static inline const std::set<std::string> kPlays = {"LetterBridgeCourse", "ChinesecharacterChoice"};
   // A theme's map, from which the child may open any level it has reached.
@@ -130,6 +141,8 @@ class Toddler : public FaultTest {
       "ChineseCharacterSelectLevel",
       "ChineseCharacterAchievement_2409",
       "BigChallengeFiveList",
+      "LogicalThinkingList",
+      "ThinkingGameList",
   };
   // clang-format on
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.

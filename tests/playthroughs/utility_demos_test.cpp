@@ -51,6 +51,14 @@ TEST_P(DemoEntry, IsWalkedToItsEndOnAPad) { Play("pad"); }
 INSTANTIATE_TEST_SUITE_P(Demo, DemoEntry, testing::ValuesIn(DemoEntries()),
                          [](const auto& info) { return ReplaceAll(info.param, "-", "_"); });
 
+TEST(DemoEntries, TakeTheConsoleAsLessonsDo) {
+  const DesktopRun run = RunDesktop("util-demo --headless --console",
+                                    "scene KivToolDemo\ntap Canvas/Position/>\nscene KivToolDemo\nquit\n");
+  SCOPED_TRACE(run.err.substr(run.err.size() - std::min<size_t>(run.err.size(), 2000)));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.err, HasSubstr("rightButton PageViewIndex = 1"));
+}
+
 TEST(DemoEntries, ComeAfterTheLessonsInTheList) {
   const DesktopRun run = RunDesktop("--list");
   ASSERT_EQ(run.status, 0);

@@ -5,6 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "engine/video/camera_feed.h"
 #include "tests/support/module/module_test.h"
 #include "util/demos/audio_demos.h"
@@ -13,6 +14,7 @@
 #include "util/demos/tool_demo.h"
 #include "util/demos/tutorial.h"
 #include "util/kiv_audio_manager.h"
+#include "util/kiv_gif.h"
 #include "util/kiv_storage.h"
 
 namespace tumbo {
@@ -176,6 +178,14 @@ TEST_F(DemoPageTest, TheFormPostSendsItsFieldsInOrderAndLogsNoToken) {
   EXPECT_THAT(post.form, ElementsAre(Pair("grant_type", "refresh_token"), Pair("client_id", "nd-btsac-dls"),
                                      Pair("refresh_token", server.RefreshToken(kEntry))));
   EXPECT_EQ(post.Header("Content-Type"), "application/json;charset=utf-8");
+  EXPECT_EQ(post.Header("User-Agent"), "Darwin");
+  EXPECT_EQ(post.Header("code"), "xxx");
+
+  OpenPage(23);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/commonGame/record") == 1; }));
+  EXPECT_THAT(server.Last("/commonGame/record").form,
+              ElementsAre(Pair("version", "0"), Pair("themeId", "0"), Pair("gameId", "0"), Pair("passedLevel", "0"),
+                          Pair("locatedLevel", "0"), Pair("integral", "0")));
   for (const std::string& line : log)
     EXPECT_FALSE(tumbo::Contains(line, "demo-access") || tumbo::Contains(line, "demo-refresh"));
 }
@@ -251,8 +261,10 @@ TEST_F(DemoPageTest, AnUnreadableUploadSendsNothingAndTheDownloadedPictureGoesUp
 }
 
 TEST_F(DemoPageTest, TheTimerFiresAtOnceAndThenEveryTwoSecondsAfterOtherTimers) {
-  OpenPage(12);
-  RunFor(3);
+  for (const int page : {12, 41, 3, 12, 41}) {
+    OpenPage(page);
+    RunFor(0.7);
+  }
   OpenPage(40);
   const size_t before = Count("定时器,间隔时间=2");
   EXPECT_EQ(before, 1u);
@@ -316,7 +328,6 @@ TEST_F(DemoPageTest, TheMusicOfPageFortyFiveCarriesOverBothAudioScenes) {
 TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEachAndLogNothing) {
   for (const int page : {34, 46}) {
     OpenPage(page);
-    const size_t lines = log.size();
     ASSERT_TRUE(RunUntil([&] { return server.LogItems().size() == (page == 34 ? 1u : 2u); })) << page;
     const demo::LogItem item = server.LogItems().back();
     EXPECT_EQ(item.project, "zudivoz-ivi-zoz-2");
@@ -325,8 +336,17 @@ TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEachAndLogNothing) {
     EXPECT_THAT(item.pairs,
                 ElementsAre(Pair("testDataKey", "01"), Pair("testDataKey", "02"), Pair("testDataKey", "03")));
     EXPECT_EQ(demo().logPanel->text, "");
-    (void)lines;
   }
+}
+
+TEST_F(DemoPageTest, ALogServiceThatHangsHoldsUpNoFrame) {
+  server.Inject({.kind = demo::Fault::Stall, .path = "/logstores/*/shards/lb"});
+  OpenPage(34);
+  const int visits = Get<Scenes>().visits();
+  Press(demo().rightButton);
+  EXPECT_GT(Get<Scenes>().visits(), visits);
+  EXPECT_EQ(demo().PageViewIndex, 35);
+  server.Release();
 }
 
 TEST_F(DemoPageTest, ZippingNeedsTheWritablePictureAndUnzippingLeavesBothFiles) {
@@ -394,6 +414,15 @@ TEST_F(DemoPageTest, TheCameraShowsOnItsImageAndStopsWithItsPage) {
   EXPECT_TRUE(Logged("关闭摄像头"));
 }
 
+TEST_F(DemoPageTest, WithoutCameraAccessTheImageStaysEmpty) {
+  callbacks.hasPermission = [](std::string_view permission) { return !tumbo::Contains(permission, "CAMERA"); };
+  OpenPage(0);
+  engine().Provide(std::make_shared<CameraFeed>(OpenFileCamera(demo::GeneratedContent() / "child-camera.mp4")));
+  OpenPage(36);
+  EXPECT_TRUE(Logged("打开摄像头权限授权失败"));
+  EXPECT_FALSE(demo().webCameraTexture);
+}
+
 TEST_F(DemoPageTest, TheFrameAnimationKeysActOnlyAfterAAndResumeWhereTheyPaused) {
   OpenPage(42);
   const auto press = [&](char key) {
@@ -455,6 +484,48 @@ TEST_F(UtilityDemoTest, ARequestToAnEmptyEndpointFailsAtOnce) {
   RunFor(0.5);
   EXPECT_TRUE(Logged("Get error:  "));
   EXPECT_EQ(server.Count("/commonGame/queryCommonGame"), 0u);
+}
+
+TEST_F(DemoPageTest, TheOverlapIsLoggedOncePerTwoSecondsOnlyWhileTheButtonsOverlap) {
+  OpenPage(12);
+  RunFor(3);
+  EXPECT_EQ(Count("isInObject"), 0u);
+  ASSERT_TRUE(Do(demo::Drag(demo().buttonA, demo().buttonB)));
+  RunFor(4.1);
+  EXPECT_GE(Count("isInObject"), 2u);
+  EXPECT_LE(Count("isInObject"), 3u);
+  ASSERT_TRUE(Do(demo::DragBy(demo().buttonA, {0, -400})));
+  const size_t apart = Count("isInObject");
+  RunFor(4.1);
+  EXPECT_LE(Count("isInObject"), apart + 1);
+}
+
+TEST_F(DemoPageTest, TheFirstSkeletonFreezesAndTheBundlesHidesAfterOnePass) {
+  OpenPage(13);
+  RunFor(0.2);
+  EXPECT_EQ(demo::Visible<SkeletonView>().size(), 3u);
+  EXPECT_TRUE(Logged("检索出所有的事件: test"));
+  RunFor(2);
+  EXPECT_EQ(demo::Visible<SkeletonView>().size(), 2u);
+  EXPECT_TRUE(
+      std::ranges::any_of(demo::Visible<SkeletonView>(), [](const auto& view) { return view->timeScale == 0; }));
+  EXPECT_TRUE(Logged("触发事件逻辑"));
+}
+
+TEST_F(DemoPageTest, TheLeftGifLoopsAndTheRightOneHoldsItsLastFrame) {
+  OpenPage(16);
+  RunFor(2);
+  const auto gifs = demo::Visible<KivGif>();
+  ASSERT_EQ(gifs.size(), 2u);
+  const auto picture = [](const Handle<KivGif>& gif) { return gif->node().Get<Image>()->sprite().texture; };
+  std::set<const void*> left, right;
+  for (int sample = 0; sample < 8; ++sample) {
+    left.insert(picture(gifs[0]).get());
+    right.insert(picture(gifs[1]).get());
+    RunFor(0.1);
+  }
+  EXPECT_GT(left.size(), 1u);
+  EXPECT_EQ(right.size(), 1u);
 }
 
 TEST_F(UtilityDemoTest, TheGridShowsTwentyButtonsInTwoColumnsBelowARowOfThree) {

@@ -7,7 +7,8 @@ from kit import scenery
 from kit.output import bundle, package
 from kit.palette import CORAL, CREAM, INK, ORANGE, WHITE
 from kit.picture import Picture, thing
-from kit.rigs import prop
+from kit.rigs import PROP_MOVES
+from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, slide, speech
 from kit.widgets import card
 
@@ -31,9 +32,14 @@ def page_picture(animals, scene=scenery.meadow):
     return picture
 
 
-def hot_spot_package(animal, number, move="bounce"):
-    """An animal that moves when it is touched, as a reader unpacks it."""
-    rig = prop(thing(animal, 260), animation=move)
+def hot_spot_package(animal, number, move="bounce", place=0):
+    """An animal that moves when it is touched, as a reader unpacks it, where page_picture draws the `place`-th, in
+    the units of the page's picture from its middle."""
+    x = 300 + 480 * place - scenery.WIDTH / 2
+    y = scenery.HEIGHT / 2 - 520
+    rig = Skeleton().part("body", thing(animal, 260), at=(x, y))
+    seconds, animate = PROP_MOVES[move]
+    animate(rig.animation("animation", seconds))
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
 
 
@@ -45,12 +51,14 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
     for number, (words, animals, spots) in enumerate(pages):
         hot_list = []
         for k, (spot, kind) in enumerate(spots):
-            hot = {**out.served(f"{prefix}/p{number}_{spot}.zip", hot_spot_package(spot, k + 1)),
+            place = animals.index(spot) if spot in animals else k
+            hot = {**out.served(f"{prefix}/p{number}_{spot}.zip", hot_spot_package(spot, k + 1, place=place)),
                    "hotEffect": "2" if kind == "2" else "1"}
             if kind == "2":
                 hot["hotPic"] = out.served(f"{prefix}/p{number}_{spot}.png", thing(spot, 360))
             if kind == "cartoon":
-                hot["hotCartoon"] = out.served(f"{prefix}/p{number}_{spot}_run.zip", hot_spot_package(spot, k + 1, "sway"))
+                hot["hotCartoon"] = out.served(f"{prefix}/p{number}_{spot}_run.zip",
+                                               hot_spot_package(spot, k + 1, "sway", place))
             hot_list.append(hot)
         page_list.append({
             "backImg": out.served(f"{prefix}/p{number}.jpg", page_picture(animals)),
@@ -63,7 +71,8 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
     content = {
         "bookTitle": title,
         "mainTitle": title,
-        "bookTime": "3分钟",
+        "bookTime": "3",
+        "waitTime": "2",
         "bookCover": out.served(f"{prefix}/{prefix}_cover.png", cover(title, animal)),
         "pageList": page_list,
     }
@@ -74,7 +83,7 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
 def frog_book(out):
     return book_record(out, 77, "小青蛙 跳荷叶", "frog", [
         ("小青蛙住在池塘边,每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")]),
-        ("它跳到荷叶上,看见了一条小鱼。", ["fish", "frog"], [("fish", "2"), ("frog", "1")]),
+        ("它跳到荷叶上,看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")]),
     ])
 
 

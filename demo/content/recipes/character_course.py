@@ -1,12 +1,11 @@
 """The course's character choice: a practice that draws three of six questions, each a character to find among
 pictures of things."""
 
-import zlib
-
 from kit.output import bundle, package
 from kit.palette import CREAM, INK, ORANGE, TEAL, WHITE, WOOD, YELLOW, lighter
 from kit.picture import Picture, thing
-from kit.sound import chime, music, speech
+from kit.served import Served
+from kit.sound import chime, music
 from kit.widgets import card, panel, slab
 from recipes.character_park import backdrop, feedback_figure, mark_rig
 
@@ -27,18 +26,7 @@ def character_card(character):
     return picture.circle(350, 220, 190, WHITE).text(character, 350, 225, 260, INK)
 
 
-class Course:
-    def __init__(self, out):
-        self.out, self.files = out, {}
-
-    def file(self, name, make):
-        if name not in self.files:
-            self.files[name] = self.out.served(name, make())
-        return self.files[name]
-
-    def spoken(self, text):
-        return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))
-
+class Course(Served):
     def shared(self):
         def figure(name, rig):
             return self.file(f"{name}.zip", lambda: package({f"Android/spine.{name}": bundle(rig.files("feedback1_SkeletonData"))}))

@@ -1,13 +1,12 @@
 """The revamped character park's level list and achievements: five months of a school year, the lion, the boxes and the
 medal of each month, and the year's badges."""
 
-import zlib
-
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
+from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, speech
 from kit.widgets import card, panel, round_button, rounded, slab, star
@@ -23,8 +22,9 @@ LEVEL_EMOJI = {"143": "books", "144": "pencil2", "145": "art"}
 def lion():
     rig = Skeleton().part("shadow", Picture(260, 50).ellipse(130, 25, 128, 22, faded(INK, 0.15)), at=(0, 10))
     body = Picture(300).circle(150, 150, 140, YELLOW, darker(ORANGE, 0.1), 10)
-    rig.part("mane", Picture(300).circle(150, 150, 146, ORANGE, darker(ORANGE, 0.2), 8), at=(0, 160))
-    rig.part("face", body.emoji("lion_face", 150, 150, 240), at=(0, 160))
+    # Small enough to leave the number above its box readable.
+    rig.part("mane", Picture(300).circle(150, 150, 146, ORANGE, darker(ORANGE, 0.2), 8), at=(0, 110), zoom=0.7)
+    rig.part("face", body.emoji("lion_face", 150, 150, 240), at=(0, 110), zoom=0.7)
     rig.animation("idle", 1.6).scale("face", 1, 1.04, 1).move("mane", (0, 0), (0, 6), (0, 0))
     rig.animation("run", 0.4).move("face", (0, 0), (0, 26), (0, 0)).move("mane", (0, 0), (0, 26), (0, 0))
     rig.animation("zhaoshou", 1.0).rotate("face", 0, 10, -10, 0).scale("mane", 1, 1.1, 1)
@@ -74,15 +74,7 @@ def badge(month, earned):
     return p.text(f"{month}月", 260, 262, 110, WHITE if earned else darker(GRAY, 0.2), darker(color, 0.35))
 
 
-class Park:
-    def __init__(self, out):
-        self.out, self.files = out, {}
-
-    def file(self, name, make):
-        if name not in self.files:
-            self.files[name] = self.out.served(name, make())
-        return self.files[name]
-
+class Park(Served):
     def month_package(self, month):
         def make():
             root = "monthGamelist"

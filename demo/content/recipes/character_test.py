@@ -1,13 +1,12 @@
 """The big character tests: the newer one of five stages with the king, the older one of two stages, and a bank that
 is one character short."""
 
-import zlib
-
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
+from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
 from kit.widgets import card, star
@@ -89,17 +88,9 @@ def reward(stage, say):
     return rig, {"cheer.mp3": say(("真棒！", "太厉害了！", "答对啦！", "继续加油！", "全部完成啦！")[stage])}
 
 
-class Test:
-    def __init__(self, out):
-        self.out, self.files = out, {}
-
-    def file(self, name, make):
-        if name not in self.files:
-            self.files[name] = self.out.served(name, make())
-        return self.files[name]
-
+class Test(Served):
     def say(self, text):
-        return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))
+        return self.spoken(text)
 
     def clip(self, text):
         return speech(text)

@@ -50,7 +50,8 @@ def page_picture(scene, things):
 def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
     """A newer book of the list. Each page is a dict: `scene`, `things` (scenery, each (name, x, y, size)), `words`
     (its narration, line by line), and `spots`, each a dict with `animal`, `at`, `kind` ("1" plays on the page, "2"
-    opens its picture), `moves` (one or two animations), `sound`, and the flags `transition` and `auto`."""
+    opens its picture), `moves` (one or two animations), `sound`, and the flags `transition` and `auto`. Only the last
+    hot spots of a page may lack a sound, since the clips are listed in the hot spots' order."""
     record = book_record(out, book_id, title, animal, [(title, [animal], [])])
     prefix = f"book{book_id}"
     page_list = []
@@ -108,7 +109,9 @@ def bear_dream(out):
                     "sound": "小乌龟探出了头。"}]},
         {"scene": scenery.seaside, "words": ["它和小鱼一起玩水。"],
          "spots": [{"animal": "tropical_fish", "at": (1200, 950), "moves": ["float"], "sound": "哗啦啦!"}]},
-        {"scene": scenery.meadow, "things": [("rainbow", 1500, 400, 700)], "words": ["天上出现了彩虹。"]},
+        # The sun has no sound of its own: it turns once, silently.
+        {"scene": scenery.meadow, "things": [("rainbow", 1500, 400, 700)], "words": ["天上出现了彩虹。"],
+         "spots": [{"animal": "sun_with_face", "at": (2500, 280), "moves": ["spin"]}]},
         {"scene": scenery.meadow, "words": ["小兔跑来找小熊。"],
          "spots": [{"animal": "rabbit", "at": (1700, 900), "moves": ["bounce", "shake"], "sound": "一起玩吧!"}]},
         {"scene": scenery.night, "words": ["月亮出来了。"],
@@ -161,6 +164,12 @@ def build(out):
                        "studyInfo": {"obtainStar": 3}, "practiceInfo": {"obtainStar": 2}}}})
     out.lesson("book-one-page", "A one-page book opened from the shelf, which it returns to", card("hatching_chick"),
                message=message(chick, gameType="1"), books=books)
+    # A book of the things to make and play with, which a promotion page opens; its last page leads to the shop.
+    out.lesson("book-periphery", "A periphery book opened from a promotion page, which hands back by itself",
+               card("shopping_bags"), message=message(chick, gameType="", versionName="7", themeId="135",
+                                                      InSpecialThemeType="31", severType="0",
+                                                      versionMonthList="7_202409"),
+               books={"7_135": [chick]})
     out.lesson("error-book-bundle", "Error dialog: a hot spot's animation is damaged, and the book is fetched anew",
                card("broken_heart"), message=message(broken),
                books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], broken]})

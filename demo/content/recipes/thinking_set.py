@@ -2,25 +2,50 @@
 
 from kit import rigs
 from kit.mascot import mascot
-from kit.palette import BLUE, GRAY, GREEN, ORANGE, lighter
+from kit.palette import BLUE, GRAY, GREEN, INK, ORANGE, SAND, WHITE, YELLOW, darker, lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow
+from kit.sound import speech
 from kit.widgets import round_button, slab, stars
-from recipes.common_set import OTHER, treasure
-from recipes.letter_map_set import bubble, trail
+from kit.mascot import portrait
+from recipes.common_set import OTHER, chest, treasure
+from recipes.letter_map_set import bubble
+
+# Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them.
+STOPS = [(-420, 330), (300, 330), (-1000, -180), (-330, -250), (380, -220), (1000, -60), (860, 310)]
+REWARDS = {"car": "red_car", "lion": "lion_face", "teacher": "books", "bear": "bear", "zirra": "unicorn"}
+
+
+def stops_map():
+    """The way over the map with its six numbered stops and the box at its end, at half the design's size."""
+    p = Picture(1498, 642)
+    at = [(749 + x / 2, 321 - y / 2) for x, y in STOPS]
+    p.line(at, lighter(SAND, 0.2), 26)
+    for number, (x, y) in enumerate(at[:6], 1):
+        p.ellipse(x, y + 40, 86, 36, darker(GREEN, 0.1)).circle(x, y, 70, YELLOW, WHITE, 10)
+        p.text(str(number), x, y + 4, 80, INK)
+    return p.paste(chest(False), *at[6], 0.45)
+
+
+def thinking_treasure():
+    rig = treasure()
+    for skin, name in REWARDS.items():
+        rig.skin(skin, body=thing(name, 360))
+    rig.skin("tumbo", body=portrait(360))
+    return rig
 
 
 def build(out):
     pond = Picture(420, 160).ellipse(210, 80, 205, 75, (lighter(BLUE), BLUE))
     for path, (asset, rig) in {
         "bganim/spine.bganim": ("bg", rigs.prop(meadow(), 2, animation="still")),
-        "mapanim/spine.mapanim": ("map", rigs.prop(trail(), animation="still")),
+        "mapanim/spine.mapanim": ("map", rigs.prop(stops_map(), 2, animation="still")),
         "motianlun/spine.motianlun": ("motianlun", rigs.prop(thing("ferris_wheel", 420), animation="sway")),
         "water/spine.water": ("water", rigs.prop(pond, animation="sway")),
-        "tumbo/spine.tumbo": ("tumbo", mascot()),
+        "tumbo/spine.tumbo": ("tumbo", mascot(idle2="idle", walk="walk", happy="cheer", idle="idle")),
         "paopao/spine.paopao": ("paopao1", bubble()),
-        "caidai/spine.action_caidai": ("a_action_animation", rigs.confetti("animation")),
-        "baowu/spine.action_baowu": ("baowu", treasure()),
+        "caidai/spine.action_caidai": ("a_action_animation", rigs.confetti("a_action_animation")),
+        "baowu/spine.action_baowu": ("baowu", thinking_treasure()),
     }.items():
         out.skeleton(f"thinkgamelist/{path}", rig, f"{asset}_SkeletonData")
     out.pictures("Image/thinkgameV2", {
@@ -29,4 +54,5 @@ def build(out):
         "starthree": stars(3),
         "lock": round_button("lock", GRAY),
     })
+    out.packaged("Resources/lettermap/thinktiplistSound.mp3", speech("选一个关卡，开始动脑筋吧！"))
     out.pictures(OTHER, {"button_bg_gray@3x": slab(400, 140, GRAY), "button_bg_longer@2x": slab(400, 140, ORANGE)})

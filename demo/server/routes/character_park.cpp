@@ -8,7 +8,8 @@
 //
 // A lesson keeps a checkpoint under "checkpoints/<themeId>/<key>": its `type` (by default the one asked for) and its
 // "resourceContent.json". The character test's months are under "characterTest/<type>", and the later thinking
-// levels' questions under the module "logic", with the item to play as `reqNum` of the lesson's "data".
+// levels' questions under the module "logic<themeId>" or else "logic", with the item to play as `reqNum` of the
+// lesson's "data". A route level's resources are the list "logicRoutes/<themeId>".
 //
 // The character test's question is the module "27". Its learned list is the `finishCharact` last posted for its game,
 // kept under "characterTest/<gameId>".
@@ -101,7 +102,15 @@ Json RevampedPark(const Call& call) {
   return data;
 }
 
+// Type "4" asks for the resources of a route level: the lesson's list under "logicRoutes/<themeId>".
 Json CharacterTest(const Call& call) {
+  if (call.Text("type") == "4") {
+    const Json list = At(call.lesson, "/logicRoutes/" + call.Text("themeId"));
+    if (list.is_null()) throw Refusal{404, "no such route level"};
+    return {{"version", VersionOf(list)},
+            {"levelNumber", At(call.lesson, "/data/levelNumber", "4")},
+            {"thinkResList", list}};
+  }
   const Json month = At(call.lesson, "/characterTest/" + call.Text("type"));
   if (month.is_null()) throw Refusal{404, "no such test"};
   return {{"version", VersionOf(month)}, {"thinkResList", Json::array({month})}};
@@ -124,7 +133,8 @@ Json KeepLearnedCharacters(const Call& call) {
 }
 
 Json LogicThinkingLevel(const Call& call) {
-  Json data = call.QuestionList("logic");
+  const std::string own = "logic" + call.Text("themeId");
+  Json data = call.QuestionList(At(call.lesson, "/modules/" + own).is_null() ? "logic" : own);
   if (!data.contains("reqNum")) data["reqNum"] = 1;
   return data;
 }

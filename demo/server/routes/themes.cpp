@@ -141,6 +141,16 @@ Json KeepLevel(const Call& call) {
   return {{"integral", progress["integral"]}};
 }
 
+// The route levels report to the map's theme, which is the one the lesson starts on.
+Json KeepRouteLevel(const Call& call) {
+  Json& progress = ThemeProgress(call, call.Text("version"), call.Message("themeId"));
+  for (const char* field : {"passedLevel", "locatedLevel"}) {
+    const int given = LevelOf(call.Text(field));
+    if (given > LevelOf(progress[field])) progress[field] = std::to_string(given);
+  }
+  return nullptr;
+}
+
 // The path ends in the chosen skin's level, which the service remembers as the last one chosen.
 Json PlayerPictures(const Call& call) {
   const std::vector<std::string> pieces = Pieces(call);
@@ -163,6 +173,7 @@ void AddThemeRoutes(Api& api) {
   api.Get("/commonGame/queryGuideDetails/*", StoryDetails);
   api.Post("/commonGame/guideSkinRecord", KeepGuideOrSkin);
   api.Post("/commonGame/record", KeepLevel);
+  api.Post("/commonGame/saveLogicThink", KeepRouteLevel);
   api.Post("/advertManage/advertCombine",
            [](const Call& call) { return At(call.lesson, "/theme/adverts", Json::array()); });
   api.Get("/commonGame/queryUserAvatar/*", PlayerPictures);

@@ -25,6 +25,7 @@ constexpr float kStudyRecordDelay = 0.8f;
 constexpr float kStarsDelay = 0.5f;
 constexpr float kRecordSeconds = 5;
 constexpr char kShelf[] = "NewBookShelf";
+constexpr char kStudyFailed[] = "2309课flow第一环节 绘本通用和成长力上报失败：, code={},text={}";
 
 std::vector<std::string> StoredList(const char* key) {
   std::vector<std::string> items;
@@ -61,11 +62,15 @@ Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
   auto& panel = node.Add<NewPictureEnd>();
   panel.row = {.queries = {}, .asksForSpecialShelves = false};
   panel.stage = EndStage::Build(node);
-  Builder group(*panel.stage->smallAgeTrans);
-  panel.btns = group.Row("Books", {.anchor = Anchor::Bottom, .at = {0, 150}, .size = {1100, 160}, .hidden = true},
-                         {.spacing = {90, 0}});
-  panel.backBtn = Builder(*panel.btns).Button("Back", {.size = {420, 150}}, {.mode = ImageMode::Fit});
-  panel.collectBtn = Builder(*panel.btns).Button("Collect", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  // Books outside the flows leave by these two, in place of the flow's pair.
+  auto group = Builder(panel.stage->gameOverPanel->node()).Child("BookEnd", kFill);
+  auto row = group.Row("Buttons", {.anchor = Anchor::Bottom, .at = {0, 150}, .size = {1100, 160}, .hidden = true},
+                       {.spacing = {90, 0}});
+  row.Button("Back", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  row.Button("Collect", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  panel.btns = row.node();
+  panel.backBtn = *group.node().Find("Buttons/Back")->Get<Button>();
+  panel.collectBtn = *group.node().Find("Buttons/Collect")->Get<Button>();
   Tools::RectAdapt(*panel.btns);
   Tools::LayoutAdapt(*panel.btns);
   panel.nextLesson = NextLesson::Build(Builder(panel.stage->gameOverPanel->node()));
@@ -204,10 +209,7 @@ void NewPictureEnd::SubmitRecordFlow1() {
               Log("绘本上报成功03");
               Log("2309课flow第一环节 绘本通用和成长力上报成功:    {}", reply.body);
             } else {
-              LogError(
-                  "2309课flow第一环节 "
-                  "绘本通用和成长力上报失败：, code={},text={}",
-                  reply.status, reply.error);
+              LogError(kStudyFailed, reply.status, reply.error);
             }
           }});
   });

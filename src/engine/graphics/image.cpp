@@ -21,6 +21,20 @@ bool Image::Hits(Vec2 local, const Rect& rect) const {
 
 void Image::Draw(DrawList& list, const Rect& rect) const {
   if (rect.size.x <= 0 || rect.size.y <= 0 || (!picture && hiddenWhileEmpty)) return;
+  if (outline) {
+    const Color tint = list.tint;
+    // The outline keeps the picture's transparency, not its colour.
+    list.tint = outline->color.WithAlpha(outline->color.a * tint.a / std::max(color.a, 1e-6f));
+    const Vec2 d = outline->distance;
+    for (const Vec2& offset : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
+      DrawShape(list, {rect.min + offset, rect.size});
+    }
+    list.tint = tint;
+  }
+  DrawShape(list, rect);
+}
+
+void Image::DrawShape(DrawList& list, const Rect& rect) const {
   const Rect frame = Frame(rect);
   const float amount = glm::clamp(fillAmount, 0.f, 1.f);
   switch (mode) {

@@ -27,6 +27,12 @@ class Image : public Graphic {
   float pixelScale = 1;           // The size in units of one pixel of a border or a tile.
   bool hitsByShape = false;       // Pointers pass through the sprite's clear pixels.
   bool hiddenWhileEmpty = false;  // For a picture that is still loading, rather than a plain box.
+  // An outline: the picture drawn four times behind itself in one colour, moved by ±`distance` units.
+  struct Outline {
+    Color color;
+    Vec2 distance{1, -1};
+  };
+  std::optional<Outline> outline;
 
   const Sprite& sprite() const { return picture; }
   void SetSprite(Sprite sprite) { picture = std::move(sprite); }
@@ -37,6 +43,7 @@ class Image : public Graphic {
   Vec2 PreferredSize() const override { return picture ? picture.size() : node().rect().size; }
 
  private:
+  void DrawShape(DrawList& list, const Rect& rect) const;
   // Where the whole sprite lies.
   Rect Frame(const Rect& rect) const;
   void DrawPart(DrawList& list, const Rect& frame, Rect fraction) const;

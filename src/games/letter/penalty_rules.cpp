@@ -24,17 +24,18 @@ bridge::PairedPool LetterPool(const QuesContent& content) {
 void DropUnused(GlobalControlLetter& letters, const QuesContent& content) {
   if (content.penaltyLetterList.size() <= kUnused) return;
   const std::string unused(content.penaltyLetterList[kUnused].localPath);
-  const auto drop = [&](auto& pictures, auto& sounds) {
+  const auto drop = [&](auto& pictures, auto& sounds, std::string_view walked, std::string_view removed) {
     for (size_t i = 0; i < pictures.size(); ++i) {
+      Log("{}{}", walked, std::string_view(pictures[i].name));
       if (std::string(pictures[i].localPath) != unused) continue;
-      Log("移除字母{}", std::string_view(pictures[i].name));
+      Log("{}{}", removed, i);
       pictures.erase(pictures.begin() + static_cast<ptrdiff_t>(i));
       if (i < sounds.size()) sounds.erase(sounds.begin() + static_cast<ptrdiff_t>(i));
       return;
     }
   };
-  drop(letters.airnoletterlist, letters.airnosoundlist);
-  drop(letters.airletterlist, letters.airsoundlist);
+  drop(letters.airnoletterlist, letters.airnosoundlist, "字母图片的名字===", "移除字母");
+  drop(letters.airletterlist, letters.airsoundlist, "airletterlist的名字", "继续学习飞船学过的字母移除字母");
 }
 
 bool Playable(const QuesContent& content, const GlobalControlLetter* hub) {

@@ -336,6 +336,13 @@ void Controller::InstTextPrefab(Handle<Node>& field, const std::string& words) {
   KivTool::AnchorMinMax(text, {0.3f, 0.5f});
 }
 
+void Controller::InstGameObjectPrefab(Handle<Node>& field, Vec2 at) {
+  Node& made = InstantiatePrefab("GameObject", "Position");
+  KivTool::SizeDelta(made, kStockSize);
+  KivTool::AnchorMinMax(made, at);
+  field = made;
+}
+
 Node& Controller::InstImagePrefab(Vec2 at) {
   Node& image = InstantiatePrefab("Image", "Position");
   KivTool::SizeDelta(image, kStockSize);
@@ -374,18 +381,18 @@ void Controller::CreateInCode() {
   Node& empty = KivTool::CreateElement("Position");
   empty.name = "gameObjectTest";
   KivTool::SetParent(empty, "BG");
-  KivTool::AnchorMinMax(empty, {0.2f, 0.5f});
+  KivTool::AnchorMinMax(empty, {0.15f, 0.5f});
 
   Node& image = KivTool::CreateImage("Position");
   image.name = "imageTest";
   image.Get<Image>()->SetSprite(Art(kStockSprite));
-  KivTool::AnchorMinMax(image, {0.3f, 0.5f});
+  KivTool::AnchorMinMax(image, {0.25f, 0.5f});
 
   Node& button = KivTool::CreateButton("Position");
   button.name = "buttonTest";
   button.Get<Image>()->SetSprite(Art(kStockSprite));
   button.Get<Button>()->onClick.Connect(*this, [this] { Report("buttonTest onClick"); });
-  KivTool::AnchorMinMax(button, {0.45f, 0.5f});
+  KivTool::AnchorMinMax(button, {0.35f, 0.5f});
 
   Node& toggle = KivTool::CreateToggle("Position");
   toggle.name = "toggleTest";
@@ -395,11 +402,11 @@ void Controller::CreateInCode() {
     Report("toggleTest onClick = {}", on ? "True" : "False");
     tinted->color = on ? Color{1, 0, 1, 1} : Color{1, 1, 1, 1};
   });
-  KivTool::AnchorMinMax(toggle, {0.6f, 0.5f});
+  KivTool::AnchorMinMax(toggle, {0.45f, 0.5f});
 
   Text& text = KivTool::CreateText("版本Version1.0", "Position", kBlack, 100, true);
   text.node().name = "textTest";
-  KivTool::AnchorMinMax(text.node(), {0.75f, 0.5f});
+  KivTool::AnchorMinMax(text.node(), {0.68f, 0.5f});
 }
 
 // Page 2.

@@ -49,6 +49,8 @@ class KivToolDemoController : public Component {
 
   void WebRequest();
   void PlayVideo();
+  // An empty object under "Position", 100 x 100, centred on that point.
+  void InstGameObjectPrefab(Handle<Node>& field, Vec2 at);
   void RefreshToken(std::function<void(const std::string& bearer)> callback);
 
   // The pages' own operations, by the table's rows.

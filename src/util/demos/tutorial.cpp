@@ -19,7 +19,7 @@
 namespace tumbo::demos {
 namespace {
 
-// Thrown by the checked reads, as an out-of-range index would be.
+// An error as the log shows it: its type, then its message.
 std::string Describe(const std::exception& error) {
   int status = 0;
   const std::unique_ptr<char, void (*)(void*)> name(
@@ -212,14 +212,23 @@ int Test1_3() {
       .get();
 }
 
-// Checks every 10 ms whether the request is done, off the frame loop's step routines.
-Routine GetLocalTexture2(std::string url, TextureCallback actionResult) {
+// The one texture load of the tutorial. `polled` checks every 10 ms whether the request is done, where the others
+// wait on the frame loop; either way the request goes when the routine ends.
+Routine LoadTexture(std::string url, TextureCallback action, std::string_view failure, bool polled) {
   const Transfer request = Send(WithHeaders(Headers::Referer, {.url = url}));
-  while (!request.IsDone()) co_await RealSeconds(0.01);
+  if (polled) {
+    while (!request.IsDone()) co_await RealSeconds(0.01);
+  } else {
+    co_await request;
+  }
   const HttpReply reply = request.Outcome();
-  if (!reply.ok()) co_return LogError("GetLocalTexture2 error = {}", reply.error);
+  if (!reply.ok()) co_return LogError("{}{}", failure, reply.error);
   const auto texture = Texture::FromFileBytes(reply.body);
-  if (texture && *texture) actionResult(*texture);
+  if (texture && *texture && action) action(*texture);
+}
+
+Routine GetLocalTexture2(std::string url, TextureCallback actionResult) {
+  return LoadTexture(std::move(url), std::move(actionResult), "GetLocalTexture2 error = ", true);
 }
 
 }  // namespace
@@ -523,7 +532,23 @@ std::string KivBasic::OutPutString(const std::vector<std::any>& data) {
   }
 }
 
+void KivBasic::TestMethod(const std::vector<int>& intData) {
+  for ([[maybe_unused]] const int item : intData) continue;
+}
+
+void KivBasic::TestMethod2(std::initializer_list<int> intData) {
+  for ([[maybe_unused]] const int item : intData) continue;
+}
+
+void KivBasic::TestMethod3(const std::vector<std::any>& intData) {
+  for ([[maybe_unused]] const std::any& item : intData) continue;
+}
+
 void KivBasic::ParamsHandle() {
+  TestMethod({3, 4});
+  TestMethod2({3, 4});
+  TestMethod3({5, std::string("a"), 7.5});
+  TestMethod3({8, 9});
   OutPutString({1, 2});
   OutPutString({1, 2, 3});
   OutPutString({1, 2, std::string("a")});
@@ -627,20 +652,29 @@ void KivBasic::LambdaMethod() {
   inlineClick();
   const auto twoArguments = [](int intData, std::string strData) { Log("按钮点击事件{}, {}", intData, strData); };
   actionButtonClick2 += twoArguments;
-  actionButtonClick2(5, "100");
-  twoArguments(5, "100");
-  twoArguments(5, "100");
+  CreateButton2(actionButtonClick2);
+  CreateButton2(twoArguments);
+  CreateButton2(twoArguments);
   actionButtonClick3 += [](int intData, std::string strData) {
     Log("按钮点击事件{}, {}", intData, strData);
     return intData + std::stod(strData);
   };
-  Log("myData = {}", actionButtonClick3(5, "100"));
-  [](int intData, std::string strData) {
+  Log("myData = {}", CreateButton3(actionButtonClick3));
+  CreateButton3([](int intData, std::string strData) {
     Log("按钮点击事件{}, {}", intData, strData);
     return 0.0;
-  }(5, "100");
+  });
   StartRoutine(GetLocalTexture(StreamingAssetsPath("a.png"),
                                {*this, [image = myImage](const TextureRef& texture) { ShowTexture(image, texture); }}));
+}
+
+void KivBasic::CreateButton(const std::function<void()>& localButtonClick) { localButtonClick(); }
+void KivBasic::ActionCreateButton(const std::function<void(int)>& myButtonClick) { myButtonClick(100); }
+void KivBasic::FuncCreateButton(const std::function<std::string(int)>& myButtonClick) { myButtonClick(100); }
+void KivBasic::CreateButton1(const std::function<void()>& myButtonClick) { myButtonClick(); }
+void KivBasic::CreateButton2(const std::function<void(int, std::string)>& myButtonClick2) { myButtonClick2(5, "100"); }
+double KivBasic::CreateButton3(const std::function<double(int, std::string)>& myButtonClick3) {
+  return myButtonClick3(5, "100");
 }
 
 void KivBasic::VarMethod() {
@@ -683,17 +717,11 @@ Routine KivBasic::Test2_2() {
 }
 
 Routine KivBasic::GetLocalTexture(std::string url, TextureCallback action) {
-  const HttpReply reply = co_await Send(WithHeaders(Headers::Referer, {.url = url}));
-  if (!reply.ok()) co_return LogError("GetLocalTexture error = {}", reply.error);
-  const auto texture = Texture::FromFileBytes(reply.body);
-  if (texture && *texture && action) action(*texture);
+  return LoadTexture(std::move(url), std::move(action), "GetLocalTexture error = ", false);
 }
 
 Routine KivBasic::GetLocalTexture1(std::string url, TextureCallback actionResult) {
-  const HttpReply reply = co_await Send(WithHeaders(Headers::Referer, {.url = url}));
-  if (!reply.ok()) co_return LogError("GetLocalTexture1 error = {}", reply.error);
-  const auto texture = Texture::FromFileBytes(reply.body);
-  if (texture && *texture) actionResult(*texture);
+  return LoadTexture(std::move(url), std::move(actionResult), "GetLocalTexture1 error = ", false);
 }
 
 void KivBasic::IndexMethod() {

@@ -130,6 +130,15 @@ class KivBasic : public Component, public KivBasicData {
   static int64_t GetTimeStampSecond();
   static int64_t GetTimeStampMilliSecond();
   static std::string OutPutString(const std::vector<std::any>& data);
+  static void TestMethod(const std::vector<int>& intData);
+  static void TestMethod2(std::initializer_list<int> intData);
+  static void TestMethod3(const std::vector<std::any>& intData);
+  static void CreateButton(const std::function<void()>& localButtonClick);
+  static void ActionCreateButton(const std::function<void(int)>& myButtonClick);
+  static void FuncCreateButton(const std::function<std::string(int)>& myButtonClick);
+  static void CreateButton1(const std::function<void()>& myButtonClick);
+  static void CreateButton2(const std::function<void(int, std::string)>& myButtonClick2);
+  static double CreateButton3(const std::function<double(int, std::string)>& myButtonClick3);
 
   static bool OnlyNumber(const std::string& str);
   static bool OnlyNumberAndEnglishWord(const std::string& str);

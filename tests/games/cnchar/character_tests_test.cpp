@@ -57,6 +57,29 @@ TEST_F(CharacterTests, TheNewerTestPostsItsFiveCharactersAfterTheFifthRewardAndH
   EXPECT_EQ(record.Field("operaDesc"), "完成");
 }
 
+TEST_F(CharacterTests, TheShowsPlayTheirAnimationsInOrderAndTheMusicChangesAfterTheRewards) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  StartChildren("r");
+  std::vector<std::string> music, shows;
+  const auto note = [](std::vector<std::string>& seen, const std::string& name) {
+    if (!name.empty() && (seen.empty() || seen.back() != name)) seen.push_back(name);
+  };
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!game) return true;
+        if (game->audiobgm->clip && game->audiobgm->isPlaying()) note(music, game->audiobgm->clip->name);
+        if (game->Skeleton_openshow->node().active() && game->stageNum == 0) {
+          note(shows, game->Skeleton_openshow->Current().name());
+        }
+        return !handBacks.empty();
+      },
+      300));
+  EXPECT_THAT(music, ElementsAre("bgm1", "bgm2", "bgm1", "bgm2", "bgm1"));
+  EXPECT_THAT(shows, ElementsAre("show0", "show3", "show1")) << "a four-animation show skips position 2";
+}
+
 TEST_F(CharacterTests, EachRunAsksNewCharactersUntilAllAreLearned) {
   std::vector<std::string> before;
   for (const size_t expected : {5u, 10u, 15u, 20u, 20u}) {
@@ -104,6 +127,24 @@ TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharact
   EXPECT_FALSE(game->reminded);
   RunFor(2);
   EXPECT_TRUE(game->reminded);
+}
+
+TEST_F(CharacterTests, TheOlderTestsSecondStageOpensOnTheCharacterFirstMissed) {
+  StartLesson("cnchar-test-older");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));
+  const auto game = ChineseCharacterGame::Instance();
+  ASSERT_TRUE(RunUntil([&] { return game->built; }));
+  const int missed = game->CurrentQuestion().key;
+  EXPECT_EQ(game->optionlist.size(), 3u);
+  StartChildren("w");
+  ASSERT_TRUE(RunUntil([&] { return game->stageNum == 2 && game->optionlist.size() == 6; }, 200));
+  EXPECT_EQ(game->CurrentQuestion().key, missed);
+  ASSERT_EQ(game->stage1wrongOptionList.size(), 1u);
+  EXPECT_EQ(game->stage1correctOptionList.size(), 3u);
+  // Dark-card mode: the six turn down before the child may tap, and up again before a tap is judged.
+  ASSERT_TRUE(RunUntil([&] { return game->isCardBack && !game->rayCastMask->active(); }, 20));
+  ASSERT_TRUE(RunUntilHandBack(200));
+  EXPECT_EQ(Posted()["finishCount"].integer(), 4);
 }
 
 TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {

@@ -155,5 +155,35 @@ TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {
   EXPECT_FALSE(details->cards[5]->isOpen);
 }
 
+TEST_F(Park, AGreyBadgeSpeaksFirstAndTheReturnButtonWinsOverItsJump) {
+  StartLesson("cnchar-park");
+  Open()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded() && screen->badges.size() == 5; }));
+  const auto grey = std::ranges::find_if(screen->badges, [](const auto& badge) { return badge->isGray; });
+  ASSERT_NE(grey, screen->badges.end());
+  const std::string month = (*grey)->itemMonth;
+  EXPECT_NE(month, "202312") << "the complete month's badge is earned";
+  (*grey)->bg->node().Get<Button>()->onClick.Emit();
+  RunFor(0.2);
+  EXPECT_EQ(screen->skeletonGraphic->Current().name(), screen->skeletonGraphic->data()->animations.at(1).name);
+  EXPECT_EQ(scene(), "ChineseCharacterAchievement_2409") << "the grey badge's voice comes first";
+  screen->returnBtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterSelectLevel"));
+  EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, month);
+}
+
+TEST_F(Park, ABadgeBundleThatCannotBeReadEndsInTheResourceError) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  const std::filesystem::path badge = data / "ChineseCharacter/6/143/2023/Android/spine.badge";
+  ASSERT_TRUE(std::filesystem::exists(badge));
+  std::filesystem::remove(badge);
+  list->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("资源加载错误002"));
+}
+
 }  // namespace
 }  // namespace tumbo

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/json.h"
+#include "reporting/up_load_bi_log.h"
 #include "tests/support/engine/engine_test.h"
 
 namespace tumbo::cnchar {
@@ -127,7 +128,7 @@ TEST_F(TestBank, BandsAndTheLearnedListAsTheServerKeepsIt) {
                                                {49, "学会20字及以上且少于50字"},
                                                {159, "学会130字及以上且少于160字"},
                                                {160, "学会160字以上"}};
-  for (const auto& [count, text] : bands) EXPECT_EQ(LearnedBand(count), text) << count;
+  for (const auto& [count, text] : bands) EXPECT_EQ(UpLoadBILog::WordInterval(count), text) << count;
 
   EXPECT_THAT(ReadLearned(""), Optional(IsEmpty()));
   EXPECT_THAT(ReadLearned("  "), Optional(IsEmpty()));

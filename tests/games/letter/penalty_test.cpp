@@ -199,5 +199,20 @@ TEST_F(PenaltyTest, ThePinyinKickShowsNineSyllablesAndReturnsToItsMap) {
   EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("operaElement"), "拼音游戏");
 }
 
+TEST_F(PenaltyTest, ALevelOfTooFewLettersEndsInTheErrorDialogWhenThePitchOpens) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "PenaltykickChoice") return;
+    QuesContent& content = main().testDetails.at(LevelProgress::Instance().CurrQuesIndex - 1).quesContents;
+    content.penaltyLetterAudioList.resize(2);
+    content.penaltyLetterList.resize(2);
+  });
+  const auto choice = OpenChoice("pinyin-penalty");
+  ASSERT_TRUE(RunUntil([choice] { return !choice->RayCastMask->active(); }, 30));
+  Tap(choice->cards[0]->node());
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+  EXPECT_FALSE(demo::Visible<MainGamePenaltykick>().front()->optionlist[0]->active());
+}
+
 }  // namespace
 }  // namespace tumbo

@@ -183,7 +183,8 @@ void BuildAchievements(Builder scene) {
   screen.maskBg = masks.node();
   for (const auto& [name, anchor] : {std::pair{"Top", Anchor::Top}, std::pair{"Bottom", Anchor::Bottom},
                                      std::pair{"Left", Anchor::Left}, std::pair{"Right", Anchor::Right}}) {
-    masks.Image(name, {.anchor = anchor}, {.color = kBlack});
+    // Centred on their own middles, as the adaptation places them.
+    masks.Image(name, {.anchor = anchor, .pivot = Vec2(0.5f)}, {.color = kBlack});
   }
   const auto back = canvas.Button("returnBtn", kReturnPlace, {.mode = ImageMode::Fit});
   screen.returnBtn = back;

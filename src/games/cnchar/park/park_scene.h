@@ -1,4 +1,4 @@
-// The character park's level list and achievements.
+// The character park's level list and achievements; part of the family's registration.
 #pragma once
 
 namespace tumbo {

@@ -10,7 +10,6 @@
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/skeleton/skeleton_reader.h"
-#include "games/cnchar/test/test_bank.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "util/kiv_numbers.h"
@@ -47,7 +46,9 @@ void ChineseCharacterdropdown::OnDestroy() {
   LevelProgress::Instance().chinesefinshgameAnim = false;
 }
 
-std::string ChineseCharacterSelectLevelManager::ReturnfinishCharact(int count) { return cnchar::LearnedBand(count); }
+std::string ChineseCharacterSelectLevelManager::ReturnfinishCharact(int count) {
+  return std::string(UpLoadBILog::WordInterval(count));
+}
 
 void ChineseCharacterSelectLevelManager::OnCreate() {
   GetMainInfo();

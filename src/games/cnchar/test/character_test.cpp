@@ -12,6 +12,7 @@
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
 #include "reporting/up_load_active.h"
+#include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "ui/ending/end_panel.h"
 #include "ui/theme_adaptation.h"
@@ -31,6 +32,7 @@ constexpr int kReminderCount = 20;
 constexpr float kTextMargin = 60;
 constexpr float kFlipSeconds = 0.5f, kFlipGrowth = 1.2f, kFlipHalf = 0.3f;
 constexpr float kPulseMove = 0.5f, kPulseHold = 0.3f, kPulseGrow = 0.5f, kPulseScale = 1.2f;
+constexpr float kShortestWrong = 3.5f, kRepeatAfterShort = 4.5f, kRepeatGap = 1, kRightCardDelay = 0.2f;
 constexpr Vec2 kCorner{1000, -450};
 constexpr float kCornerSeconds = 0.2f, kCornerDelay = 0.08f, kCornerWait = 1.3f;
 
@@ -175,6 +177,15 @@ void CharacterTest::StopQuestionSound() {
   speaker->ClearTracks();
 }
 
+void CharacterTest::HoldCards() {
+  grid->SetEnabled(false);
+  rayCastMask->SetActive(true);
+  cutRemind = true;
+  StopQuestionSound();
+  StopRoutine("repeatAudio");
+  audioManager.StopClipsWithoutBGM();
+}
+
 Routine CharacterTest::QuestionVoice(float delay, Character character) {
   co_await Seconds(delay);
   audioManager.StopClipsWithoutBGM();
@@ -285,6 +296,22 @@ Routine CharacterTest::ShakeCard(Handle<ChineseCharacterOption> card) {
       .Append(tween::Rotate(node, {0, 0, 0}, 0.1f));
 }
 
+Routine CharacterTest::ShowMistake(Handle<ChineseCharacterOption> card, const FileRecord& voice) {
+  PlayVoice(voice, [this](float length) {
+    const bool longVoice = length > kShortestWrong;
+    if (SpeaksByItself()) {
+      PlayQuestionSound(longVoice ? length + kRepeatGap : kRepeatAfterShort, CurrentQuestion(), "repeatAudio");
+    }
+    StartRoutine(answerWrongFeek(longVoice ? length : kShortestWrong));
+  });
+  co_await ShakeCard(card);
+  optionMask->SetActive(true);
+  const auto right = answerOptionobj;
+  RaiseCard(right);
+  if (SpeaksByItself()) PlayQuestionSound(kRightCardDelay, answerOption, kQuestionSlot);
+  co_await Pulse(right, kRightCardDelay);
+}
+
 Task<std::shared_ptr<Bundle>> CharacterTest::LoadBundle(std::string name) {
   const std::string url = Tools::ABSpinePath() + name;
   auto bundle = co_await HttpRequest::GetAssetBundle(url);
@@ -308,6 +335,10 @@ void CharacterTest::WordTestCalculateResults() {
                    if (reply.ok()) return Log("汉字大测试上报成功==========上报数据= {}", reply.body);
                    NetErrorToken(reply);
                  }});
+}
+
+std::string CharacterTest::Band() const {
+  return std::string(UpLoadBILog::WordInterval(static_cast<int>(run.learned.size())));
 }
 
 void CharacterTest::SendFinishRecord() {

@@ -86,6 +86,8 @@ class CharacterTest : public ScreenBase {
   void TopicSpundPlay(float delay);
   void PlayQuestionSound(float delay, cnchar::Character character, std::string slot);
   void StopQuestionSound();
+  // What every tap does first: the cards stop, the blocker goes up, and the voices and the reminder are cut short.
+  void HoldCards();
 
   // Every second, until a tap cuts it short; after 21 s it speaks once.
   void StartReminder();
@@ -104,10 +106,16 @@ class CharacterTest : public ScreenBase {
   // Fires at once when the sound cannot be had, as a sound of no length.
   void PlayVoice(const FileRecord& sound, std::function<void(float)> started);
   Routine ShakeCard(Handle<ChineseCharacterOption> card);
+  // A wrong tap: the card shakes while `voice` says so, the right card speaks and pulses, and the cards turn and
+  // shuffle as long after the voice's start as it lasts, but never sooner than 3.5 s.
+  Routine ShowMistake(Handle<ChineseCharacterOption> card, const FileRecord& voice);
+  virtual Routine answerWrongFeek(float seconds) = 0;
+  // Whether the question's character speaks again by itself after a wrong tap.
+  virtual bool SpeaksByItself() const { return true; }
 
   void WordTestCalculateResults();
   void SendFinishRecord();
-  std::string Band() const { return cnchar::LearnedBand(static_cast<int>(run.learned.size())); }
+  std::string Band() const;
 
   // A bundle of the question; raises the resource error when it cannot be read.
   Task<std::shared_ptr<class Bundle>> LoadBundle(std::string name);

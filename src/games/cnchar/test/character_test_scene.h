@@ -1,4 +1,4 @@
-// The scenes of both character tests and their card.
+// The scenes of both character tests and their card; part of the family's registration.
 #pragma once
 
 namespace tumbo {

@@ -24,9 +24,7 @@ constexpr const char* kStageNames[] = {"第一阶段", "第二阶段", "第三�
 constexpr char kTemplateName[] = "模版2", kAction[] = "action_SkeletonData";
 constexpr float kRunOff = 2000, kKingRunSeconds = 3, kKingStop = -800, kKingWalkSeconds = 2.5f;
 constexpr Vec2 kKingEntry{0, 220}, kKingWalk{-2400, 60}, kSecondTransition{0, 200}, kLaterTransition{0, 272};
-// A wrong answer's voice sets how long the feedback lasts, but never less than this.
-constexpr float kShortestWrong = 3.5f, kRepeatAfterShort = 4.5f, kRepeatGap = 1;
-constexpr float kRightCardDelay = 0.2f, kEndDelay = 1;
+constexpr float kEndDelay = 1;
 
 std::string Music(const char* file) {
   return "file://" + Tools::path("ChineseCharactertest/res/chinesecharacter2/sound/") + file;
@@ -270,12 +268,7 @@ void ChineseCharacterGame2::HandleAnimationStateEvent(const SkeletonEvent& event
 }
 
 void ChineseCharacterGame2::clickOption(Handle<ChineseCharacterOption> card) {
-  grid->SetEnabled(false);
-  rayCastMask->SetActive(true);
-  cutRemind = true;
-  StopQuestionSound();
-  StopRoutine("repeatAudio");
-  audioManager.StopClipsWithoutBGM();
+  HoldCards();
   Log("卡牌翻转=======");
   if (isclickfeek) return;
   isclickfeek = true;
@@ -332,17 +325,7 @@ Routine ChineseCharacterGame2::answerWrong(Handle<ChineseCharacterOption> card) 
   Log("回答错误");
   const JsonList<model::Sound>& sounds = main.quesContents.answerWrongAudioList;
   const model::Sound none;
-  PlayVoice(sounds.empty() ? none : sounds.front(), [this](float length) {
-    const bool longVoice = length > kShortestWrong;
-    PlayQuestionSound(longVoice ? length + kRepeatGap : kRepeatAfterShort, CurrentQuestion(), "repeatAudio");
-    StartRoutine(answerWrongFeek(longVoice ? length : kShortestWrong));
-  });
-  co_await ShakeCard(card);
-  optionMask->SetActive(true);
-  const auto right = answerOptionobj;
-  RaiseCard(right);
-  PlayQuestionSound(kRightCardDelay, answerOption, "playaudioOver");
-  co_await Pulse(right, kRightCardDelay);
+  co_await ShowMistake(card, sounds.empty() ? none : sounds.front());
 }
 
 Routine ChineseCharacterGame2::answerWrongFeek(float seconds) {

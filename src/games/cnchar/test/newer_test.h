@@ -51,7 +51,7 @@ class ChineseCharacterGame2 final : public CharacterTest {
   Routine answerCorrect(Handle<ChineseCharacterOption> card);
   Routine answerCorrectFeek();
   Routine answerWrong(Handle<ChineseCharacterOption> card);
-  Routine answerWrongFeek(float seconds);
+  Routine answerWrongFeek(float seconds) override;
   Routine GameEnd();
   void PlayReminder() override;
   void PlayMusic(const char* file);

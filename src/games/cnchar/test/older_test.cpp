@@ -22,7 +22,6 @@ constexpr int kFirstCards = 3, kSecondCards = 6;
 constexpr int kFirstDistractors = kFirstCards - 1, kSecondDistractors = kSecondCards - 1;
 constexpr int kPairedAfter = 3;
 constexpr char kTemplateName[] = "模版1", kAction[] = "action_SkeletonData";
-constexpr float kShortestWrong = 3.5f, kRepeatAfterShort = 4.5f, kRepeatGap = 1, kRightCardDelay = 0.2f;
 constexpr float kRowOut = -2500, kRowSlideDelay = 0.2f, kRowSlideSeconds = 1;
 constexpr Vec2 kRowEntry{2500, -80};
 constexpr float kSwapSeconds = 0.1f, kPressExtra = 0.1f, kRewardVoiceLead = 2, kRewardIdle = 2;
@@ -199,17 +198,8 @@ Routine ChineseCharacterGame::cleardarkCardMode() {
   StartReminder();
 }
 
-void ChineseCharacterGame::AutoQuestionSound(float delay, const Character& character, const char* slot) {
-  if (isFaceUp()) PlayQuestionSound(delay, character, slot);
-}
-
 void ChineseCharacterGame::clickOption(Handle<ChineseCharacterOption> card) {
-  grid->SetEnabled(false);
-  rayCastMask->SetActive(true);
-  cutRemind = true;
-  StopQuestionSound();
-  StopRoutine("repeatAudio");
-  audioManager.StopClipsWithoutBGM();
+  HoldCards();
   if (stageNum == 1) Log("卡牌翻转=======");
   StartRoutine(clickOptionMode(card));
 }
@@ -259,17 +249,7 @@ Routine ChineseCharacterGame::answerWrong(Handle<ChineseCharacterOption> card) {
   Log("回答错误");
   if (stageNum == 1 && !missedNow) stage1wrongOptionList.push_back(CurrentQuestion());
   missedNow = true;
-  PlayVoice(main.quesContents.errorAudio, [this](float length) {
-    const bool longVoice = length > kShortestWrong;
-    AutoQuestionSound(longVoice ? length + kRepeatGap : kRepeatAfterShort, CurrentQuestion(), "repeatAudio");
-    StartRoutine(answerWrongFeek(longVoice ? length : kShortestWrong));
-  });
-  co_await ShakeCard(card);
-  optionMask->SetActive(true);
-  const auto right = answerOptionobj;
-  RaiseCard(right);
-  AutoQuestionSound(kRightCardDelay, answerOption, "playaudioOver");
-  co_await Pulse(right, kRightCardDelay);
+  co_await ShowMistake(card, main.quesContents.errorAudio);
 }
 
 Routine ChineseCharacterGame::answerWrongFeek(float seconds) {

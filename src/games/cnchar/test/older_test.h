@@ -47,12 +47,11 @@ class ChineseCharacterGame final : public CharacterTest {
   Routine feedbackFinished(float delay);
   Routine answerCorrect(Handle<ChineseCharacterOption> card);
   Routine answerWrong(Handle<ChineseCharacterOption> card);
-  Routine answerWrongFeek(float seconds);
+  Routine answerWrongFeek(float seconds) override;
+  bool SpeaksByItself() const override { return isFaceUp(); }
   Routine stage2Init();
   Routine GameEnd();
   void PlayReminder() override;
-  // Only where the stage's mode lets the character speak by itself.
-  void AutoQuestionSound(float delay, const cnchar::Character& character, const char* slot);
   Task<SkeletonRef> LoadSkeletonOf(std::string bundle, std::string asset);
 
   bool missedNow = false;  // The question on screen was missed at least once.

@@ -109,26 +109,6 @@ std::optional<Characters> PickChoices(Characters& pool, const Character& questio
   return choices;
 }
 
-std::string LearnedBand(int count) {
-  struct Band {
-    int below;
-    const char* text;
-  };
-  static constexpr Band kBands[] = {
-      {10, "学会少于10字"},
-      {20, "学会10字及以上且少于20字"},
-      {50, "学会20字及以上且少于50字"},
-      {75, "学会50字及以上且少于75字"},
-      {100, "学会75字及以上且少于100字"},
-      {130, "学会100字及以上且少于130字"},
-      {160, "学会130字及以上且少于160字"},
-  };
-  for (const Band& band : kBands) {
-    if (count < band.below) return band.text;
-  }
-  return "学会160字以上";
-}
-
 std::string ResultBody(int gameId, const Characters& learned) {
   Json::Array list;
   for (const Character& character : learned) list.push_back(ToJson(character));

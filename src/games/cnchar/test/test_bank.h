@@ -39,9 +39,6 @@ std::optional<Characters> PickChoices(Characters& pool, const Character& questio
 template <class List>
 void TotalRandomSortStr(List& list);
 
-// The band of a learned count, as usage events name it.
-std::string LearnedBand(int count);
-
 // {gameId, finishCount, finishCharact}, the list as text.
 std::string ResultBody(int gameId, const Characters& learned);
 

@@ -1,0 +1,104 @@
+#include "core/theme_state.h"
+#include "demo/players/players.h"
+#include "games/thinking/route_game.h"
+#include "games/thinking/route_map.h"
+#include "games/thinking/think_game.h"
+#include "ui/alert_panel.h"
+#include "ui/pause_window.h"
+#include "ui/walking_map.h"
+
+namespace tumbo::demo {
+namespace {
+
+constexpr float kLooking = 1.5f;
+
+Routine LeaveForHome(Handle<Node> returnButton) {
+  co_await Tap(returnButton);
+  co_await WaitFor("the quit dialog", [] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); });
+  co_await RealSeconds(kLooking);
+  co_await Tap(AlertPanel::Instance()->confirmBtn->node());
+}
+
+// Plays the level the child stands at, and goes home once it has finished one.
+Routine PlayRouteMap(Turn) {
+  const auto map = co_await See<LogicalThinkingList>("the route map");
+  co_await RealSeconds(kLooking);
+  co_await WaitFor("the end of the slide", [map] { return !map->RayCastMask->active(); });
+  Snapshot("map");
+  const TinkingControl* thinking = TinkingControl::Instance();
+  if (thinking && thinking->Globallevel != 0) co_return co_await LeaveForHome(map->ReturnBtn->node());
+  const int level = std::clamp(map->CurrentPosLevel, 1, thinking::kRouteLevels);
+  co_await Tap(map->gamelevels.at(level - 1)->node());
+}
+
+// Plays the level the mascot stands at, and goes home once a level has been finished or the box is reached.
+Routine PlayThinkingMap(Turn) {
+  const auto map = co_await See<gamelevelistMain>("the thinking map");
+  co_await WaitFor("the mascot", [map] { return map->tumbo->node().activeInTree(); });
+  co_await RealSeconds(kLooking);
+  co_await WaitFor("the end of the walk", [map] { return !map->RayCastMask->active(); });
+  Snapshot("map");
+  const TinkingControl* thinking = TinkingControl::Instance();
+  const bool playedOne = thinking && thinking->Globallevel != 0;
+  if (playedOne || map->CurrentPosLevel > map_rules::kMaxLevel)
+    co_return co_await LeaveForHome(map->btn_return->node());
+  co_await Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+}
+
+// Each route: the two bars that fill its gap. A child who errs first picks the bar that does not fit, once.
+Routine PlayRoutes(Turn turn) {
+  const auto game = co_await See<LogicalThinkingGame>("the route puzzle");
+  bool erred = turn.right;
+  while (game) {
+    const auto pick = [game](std::string_view name) -> Handle<Node> {
+      for (const Handle<Button>& option : game->choicelist) {
+        if (option->node().activeInTree() && option->node().name == name) return option->node();
+      }
+      return nullptr;
+    };
+    co_await WaitFor("the bars of a route", [game, pick] {
+      return !game || (!game->RayCastMask->active() && !game->routeendMask->active() &&
+                       !game->optionbg->node().Get<Row>()->enabled() && pick("trueoption"));
+    });
+    if (!game) co_return;
+    if (!std::exchange(erred, true)) {
+      co_await Tap(pick("falseoption"));
+      co_await WaitFor("the shake", [game] { return !game || !game->RayCastMask->active(); });
+      continue;
+    }
+    co_await Tap(pick("trueoption"));
+    co_await RealSeconds(0.3f);
+  }
+}
+
+// A topic: the picture that answers the question. A child who errs picks another first, once a topic.
+Routine PlayTopic(Turn turn) {
+  const auto game = co_await See<ThinkingGame>("the thinking topic");
+  co_await WaitFor("the question", [game] { return !game || (game->isAsking() && !game->RayCastMask->active()); });
+  if (!game) co_return;
+  co_await RealSeconds(kLooking);
+  const auto named = [game](bool right) -> Handle<Node> {
+    for (const Handle<Button>& option : game->option) {
+      if ((option->node().name == game->answer()) == right) return option->node();
+    }
+    return nullptr;
+  };
+  if (!turn.right && named(false)) {
+    co_await Tap(named(false));
+    co_await WaitFor("the question again",
+                     [game] { return !game || (game->isAsking() && !game->RayCastMask->active()); });
+    if (!game) co_return;
+  }
+  co_await Tap(named(true));
+}
+
+}  // namespace
+
+void AddThinkingPlayers(Players& players) {
+  players.push_back({"LogicalThinkingList", PlayRouteMap});
+  players.push_back({"LogicalThinkingGame", PlayRoutes});
+  players.push_back({"ThinkingGame", PlayTopic});
+  players.push_back({kThinkingMap.scene, PlayThinkingMap});
+}
+
+}  // namespace tumbo::demo

@@ -1,0 +1,20 @@
+#include "games/thinking/thinking_games.h"
+
+#include "engine/scene/scenes.h"
+#include "games/thinking/route_game.h"
+#include "games/thinking/route_map.h"
+#include "games/thinking/think_game.h"
+#include "ui/walking_map.h"
+
+namespace tumbo {
+
+void RegisterThinkingGames() {
+  LogicalThinkingGame::RegisterTemplates();
+  ThinkingGame::RegisterTemplates();
+  Get<Scenes>().Register("ThinkingGame", ThinkingGame::BuildScene);
+  Get<Scenes>().Register(std::string(kThinkingMap.scene), [](Builder scene) { BuildWalkingMap(scene, kThinkingMap); });
+  Get<Scenes>().Register("LogicalThinkingList", LogicalThinkingList::BuildScene);
+  Get<Scenes>().Register("LogicalThinkingGame", LogicalThinkingGame::BuildScene);
+}
+
+}  // namespace tumbo

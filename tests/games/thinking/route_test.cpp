@@ -1,0 +1,135 @@
+#include <filesystem>
+
+#include "core/theme_state.h"
+#include "engine/io/store.h"
+#include "engine/tween/tween.h"
+#include "games/thinking/route_game.h"
+#include "games/thinking/route_map.h"
+#include "games/thinking/think_game.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+class RoutePuzzles : public LessonTest {
+ protected:
+  static std::string Key(std::string_view name) { return "75136" + std::string(name); }
+
+  Handle<LogicalThinkingList> OpenMap() {
+    StartLesson("thinking-route");
+    if (!RunUntil([] { return !demo::Visible<LogicalThinkingList>().empty(); })) throw std::runtime_error("no map");
+    const auto map = demo::Visible<LogicalThinkingList>().front();
+    RunFrames(2);
+    const auto settled = [map] { return !map->RayCastMask->active() && !tween::IsTweening(*map->levelMove); };
+    if (!RunUntil(settled)) throw std::runtime_error("the map did not settle");
+    return map;
+  }
+
+  void Tap(Node& node) {
+    if (const auto tapped = Do(demo::Tap(node)); !tapped) throw std::runtime_error(tapped.message());
+  }
+
+  static Json BodyOf(const demo::Request& request) { return *Json::Parse(request.body); }
+};
+
+TEST_F(RoutePuzzles, TheMapAsksForItsLevelsSeedsTheKeysAndOpensWhereTheChildStands) {
+  const auto map = OpenMap();
+  std::vector<std::string> themes;
+  for (const demo::Request& request : server.Requests("*/queryCommonGame")) themes.push_back(request.Field("themeId"));
+  EXPECT_THAT(themes, ElementsAre("136", "136"));
+  std::vector<int64_t> asked;
+  for (const demo::Request& request : server.Requests("*/queryLogicThink")) {
+    const Json body = BodyOf(request);
+    EXPECT_EQ(body["version"].integer(), 5);
+    asked.push_back(body["themeId"].integer());
+  }
+  EXPECT_THAT(asked, ElementsAre(139, 140, 141));
+  EXPECT_TRUE(std::filesystem::exists(data / "Download/themelist/0_resource_themelist.zip"));
+  EXPECT_TRUE(std::filesystem::exists(data / "Download/themelist/logicalthinkinglist/Image/level3.png"));
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 2);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 3);
+  EXPECT_FLOAT_EQ(map->levelMove->position.x, -2000);
+  EXPECT_TRUE(map->leftBtn->interactable);
+  EXPECT_TRUE(map->rightBtn->interactable);
+
+  // Level 4 is locked: it says so and asks for nothing.
+  ASSERT_TRUE(Do(demo::Tap(map->rightBtn->node())));
+  ASSERT_TRUE(RunUntil([map] { return map->levelMove->position.x == -3000 && !map->RayCastMask->active(); }));
+  EXPECT_FALSE(map->rightBtn->interactable);
+  server.ClearRecord();
+  Tap(map->gamelevels[3]->node());
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("jiesuoSound"); }));
+  RunFor(3);
+  EXPECT_EQ(scene(), "LogicalThinkingList");
+  EXPECT_EQ(Question(), 4);
+  EXPECT_EQ(server.Count("*/queryResourceV3"), 0u);
+  EXPECT_FALSE(map->RayCastMask->active());
+}
+
+TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) {
+  const auto map = OpenMap();
+  Tap(map->gamelevels[2]->node());
+  // While the level opens, no other tap gets through.
+  EXPECT_TRUE(map->RayCastMask->active());
+  ASSERT_TRUE(RunUntilScene("LoadScene"));
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+  const Json query = BodyOf(server.Last("*/queryResourceV3"));
+  EXPECT_EQ(query["version"].integer(), 5);
+  EXPECT_EQ(query["themeId"].integer(), 140);
+  EXPECT_EQ(query["type"].text(), "4");
+  EXPECT_TRUE(std::filesystem::exists(data / "Download/themegame/33_logicThinkRes_level3.zip"));
+  EXPECT_TRUE(std::filesystem::exists(data / "Download/themegame/3ResumeFromBreakPoint.json"));
+  EXPECT_TRUE(std::filesystem::exists(data / "Download/themegame/3/logicthinkGame/image/bg1.jpg"));
+  EXPECT_THAT(Texts(UIEventCode::StartCalculateGameTime), ElementsAre("13"));
+
+  StartChildren("wr");
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingList", 400));
+  RunFrames(10);
+  ASSERT_EQ(server.Count("*/saveLogicThink"), 1u);
+  const Json saved = BodyOf(server.Last("*/saveLogicThink"));
+  EXPECT_EQ(saved["version"].integer(), 5);
+  EXPECT_EQ(saved["themeId"].integer(), 140);
+  EXPECT_EQ(saved["reqNum"].integer(), 1);
+  EXPECT_EQ(saved["passedLevel"].text(), "3");
+  EXPECT_EQ(saved["locatedLevel"].text(), "4");
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 3);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 4);
+  std::vector<std::string> stages;
+  for (const auto& item : server.Events("logicthink_intoandfinishgame")) stages.push_back(item["stagegame"]);
+  EXPECT_THAT(stages, ElementsAre("进入游戏", "阶段1完成", "阶段2完成"));
+  EXPECT_FALSE(std::filesystem::exists(data / "Download/themegame/3/"));
+  EXPECT_TRUE(std::filesystem::exists(data / "Download/themegame/33_logicThinkRes_level3.zip"));
+  // The next list knows the level that was posted.
+  EXPECT_THAT(server.Progress(), HasSubstr(R"("locatedLevel":"4")"));
+}
+
+TEST_F(RoutePuzzles, LevelOneIsThreePictureTopicsOnAWhitePanelThatEndOnTheMap) {
+  StartLesson("thinking-route-first");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<LogicalThinkingList>().empty(); }));
+  StartChildren("rrr");
+  ASSERT_TRUE(RunUntilScene("ThinkingGame", 60));
+  const demo::Request topics = server.Last("*/queryThinkGame");
+  EXPECT_EQ(topics.query,
+            (demo::Fields{{"version", "5"}, {"themeId1", "136"}, {"themeId2", "137"}, {"themeId3", "138"}}));
+  const auto game = demo::Visible<ThinkingGame>().front();
+  RunFrames(2);
+  EXPECT_EQ(game->GameMainPanel->color, kWhite);
+  // The second topic comes while the first is played, and opens without the loading scene.
+  ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance()->isdownloadThink; }));
+  std::vector<std::string> opened;
+  Get<Scenes>().onLoaded.Connect(owner, [&](const std::string& scene) { opened.push_back(scene); });
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingList", 200));
+  EXPECT_THAT(opened, ElementsAre("ThinkingGame", "ThinkingGame", "LogicalThinkingList"));
+  RunFrames(10);
+  const demo::Request record = server.Last("*/commonGame/record");
+  EXPECT_EQ(record.Field("themeId"), "136");
+  EXPECT_EQ(record.Field("passedLevel"), "1");
+  EXPECT_EQ(record.Field("locatedLevel"), "2");
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 1);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 2);
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,103 @@
+#include "core/theme_state.h"
+#include "engine/io/store.h"
+#include "engine/tween/tween.h"
+#include "games/thinking/think_game.h"
+#include "tests/support/module/lesson_test.h"
+#include "ui/walking_map.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+TEST(ThinkingMapRules, EachLevelIsThreeThemesByServerEditionAndTheme) {
+  using Themes = std::array<std::string_view, 3>;
+  const struct {
+    int level;
+    std::string_view server, edition, theme;
+    std::optional<Themes> themes;
+  } cases[] = {
+      {1, "0", "4", "60", Themes{"40", "46", "47"}},
+      {6, "2", "4", "40", Themes{"60", "61", "62"}},
+      {2, "0", "4", "66", Themes{"70", "71", "72"}},
+      {4, "0", "3", "104", Themes{"113", "114", "115"}},
+      {2, "1", "4", "29", Themes{"32", "33", "34"}},
+      {3, "1", "4", "29", Themes{"32", "33", "34"}},
+      {3, "1", "3", "49", Themes{"55", "56", "57"}},
+      {5, "1", "7", "1", Themes{"29", "30", "31"}},
+      {1, "1", "7", "1", std::nullopt},
+      {2, "0", "5", "136", std::nullopt},
+      {7, "0", "4", "60", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(map_rules::ThinkingThemes(c.level, c.server, c.edition, c.theme), c.themes) << c.level << c.edition;
+  }
+}
+
+class ThinkingMap : public LessonTest {
+ protected:
+  static std::string Key(std::string_view name) { return "7460" + std::string(name); }
+
+  Handle<gamelevelistMain> OpenMap(std::string_view lesson = "thinking-first") {
+    StartLesson(lesson);
+    if (!RunUntil([] { return !demo::Visible<ThinkingGameList>().empty(); })) throw std::runtime_error("no map");
+    RunFrames();
+    return demo::Visible<ThinkingGameList>().front();
+  }
+};
+
+TEST_F(ThinkingMap, ANewChildWalksInAndItsFirstLevelAsksForItsThreeThemes) {
+  const auto map = OpenMap();
+  std::vector<std::string> themes;
+  for (const demo::Request& request : server.Requests("*/queryCommonGame")) themes.push_back(request.Field("themeId"));
+  EXPECT_THAT(themes, ElementsAre("40", "48", "51", "54", "57", "60"));
+  ASSERT_TRUE(server.WaitFor("*/advertCombine"));
+  const Json advert = *Json::Parse(server.Last("*/advertCombine").body);
+  EXPECT_EQ(advert["positionList"].items().at(0).text(), "18");
+  EXPECT_EQ(advert["version"].items().at(0)["cbsNumber"].text(), "36");
+
+  ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+  EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
+  EXPECT_NEAR(Time([map] { return map->tumbo->node().position == Vec2(-204, 189); }), 1.8, 0.05);
+  EXPECT_EQ(map->tumbo->Current().name(), "walk");
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+  EXPECT_EQ(map->tumbo->Current().name(), "idle2");
+
+  ASSERT_TRUE(Do(demo::Tap(map->levelViews[0]->node())));
+  ASSERT_TRUE(RunUntilScene("ThinkingGame"));
+  EXPECT_EQ(server.Last("*/queryThinkGame").query,
+            (demo::Fields{{"version", "4"}, {"themeId1", "40"}, {"themeId2", "46"}, {"themeId3", "47"}}));
+  const auto taps = server.Events("thinkinggame_level1toend");
+  ASSERT_THAT(taps, SizeIs(1));
+  const demo::Request crm = server.Last("/api/v1.0/lms/behavior/record");
+  EXPECT_EQ(crm.Field("element4"), "关卡1");
+  EXPECT_EQ(crm.Field("operaElement"), "思维游戏");
+}
+
+TEST_F(ThinkingMap, AClearedLevelIsPostedShowsItsRewardAndWalksOnOnce) {
+  OpenMap();
+  StartChildren("wrr");
+  ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance() && TinkingControl::Instance()->isglobalendgame; }, 300));
+  ASSERT_TRUE(RunUntilScene("ThinkingGameList"));
+  RunFrames(5);
+  const demo::Request record = server.Last("*/commonGame/record");
+  EXPECT_THAT(record.form, ElementsAre(Pair("version", "4"), Pair("themeId", "60"), Pair("gameId", _),
+                                       Pair("passedLevel", "1"), Pair("locatedLevel", "2"), Pair("integral", "0")));
+  EXPECT_EQ(record.Field("gameId"), std::to_string(main().testDetails.back().id));
+  ASSERT_TRUE(RunUntil([] { return Prefs().GetInt("7460WalkEnd") == 1; }, 30));
+  EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), 1);
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 1);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 2);
+}
+
+TEST_F(ThinkingMap, ARecordThatFailsSaysSoAndKeepsTheLevel) {
+  server.Override("*/commonGame/record", demo::Reply::Error(500, "down"));
+  OpenMap();
+  StartChildren("rrr");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::ShowErrorText, 300));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorText), testing::Contains("数据发送失败[500]"));
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 1);
+}
+
+}  // namespace
+}  // namespace tumbo
