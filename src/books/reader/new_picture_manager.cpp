@@ -42,11 +42,14 @@ float FirstAnimationLength(const SkeletonView& view) {
 
 }  // namespace
 
-bool TakeDailyMark(const std::string& key) {
+bool TakeDailyMark(const std::string& key, bool logs) {
   const int64_t now = Tools::ConvertDataTimeToLong(Tools::Now());
-  if (const auto stored = ParseLong(Prefs().GetString(key)); stored && std::abs(now - *stored) < kDaySeconds) {
-    return false;
+  const auto stored = ParseLong(Prefs().GetString(key));
+  if (logs) {
+    Log("============++++++++++{}", now);
+    if (stored) Log("上一次存储热点点击时间++++++++++++{}", *stored);
   }
+  if (stored && std::abs(now - *stored) < kDaySeconds) return false;
   Prefs().SetString(key, std::to_string(now));
   return true;
 }
@@ -428,7 +431,7 @@ void NewPictureManager::HotClick(int hot, Handle<SkeletonView> image) {
     Prefs().SetString(main.bookID, "1");
   }
   autoPlayStatus = false;
-  if (TakeDailyMark("HotClickOnceADay" + main.webID)) {
+  if (TakeDailyMark("HotClickOnceADay" + main.webID, true)) {
     UpLoadBILog::NewPictureHotTipsClickMoudle(main.bookID, std::to_string(index + 1));
   }
 

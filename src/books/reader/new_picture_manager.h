@@ -98,7 +98,7 @@ class NewPictureManager : public SingletonBaseUI<NewPictureManager>, public Book
   RoutineHandle StopThisAni;
 };
 
-// Whether the daily mark under `key` lets a report go out now, which then renews it.
-bool TakeDailyMark(const std::string& key);
+// Whether the daily mark under `key` lets a report go out now, which then renews it; `logs` tells both times.
+bool TakeDailyMark(const std::string& key, bool logs = false);
 
 }  // namespace tumbo

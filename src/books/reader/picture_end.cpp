@@ -25,6 +25,7 @@ constexpr float kStudyRecordDelay = 0.8f;
 constexpr float kStarsDelay = 0.5f;
 constexpr float kRecordSeconds = 5;
 constexpr char kShelf[] = "NewBookShelf";
+constexpr char kStudyFailed[] = "2309课flow第一环节 绘本通用和成长力上报失败：, code={},text={}";
 
 std::vector<std::string> StoredList(const char* key) {
   std::vector<std::string> items;
@@ -59,13 +60,17 @@ bool IsBookTheme(const Main& main) { return GameThemeType(ThemeFamily::bookGame,
 Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
   auto node = parent.Child("NewPictureEnd", kFillHidden);
   auto& panel = node.Add<NewPictureEnd>();
-  panel.row = {.queries = {}, .asksForSpecialShelves = false};
+  panel.row = PictureEndRow::Newer();
   panel.stage = EndStage::Build(node);
-  Builder group(*panel.stage->smallAgeTrans);
-  panel.btns = group.Row("Books", {.anchor = Anchor::Bottom, .at = {0, 150}, .size = {1100, 160}, .hidden = true},
-                         {.spacing = {90, 0}});
-  panel.backBtn = Builder(*panel.btns).Button("Back", {.size = {420, 150}}, {.mode = ImageMode::Fit});
-  panel.collectBtn = Builder(*panel.btns).Button("Collect", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  // Books outside the flows leave by these two, in place of the flow's pair.
+  auto group = Builder(panel.stage->gameOverPanel->node()).Child("BookEnd", kFill);
+  auto row = group.Row("Buttons", {.anchor = Anchor::Bottom, .at = {0, 150}, .size = {1100, 160}, .hidden = true},
+                       {.spacing = {90, 0}});
+  row.Button("Back", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  row.Button("Collect", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  panel.btns = row.node();
+  panel.backBtn = *group.node().Find("Buttons/Back")->Get<Button>();
+  panel.collectBtn = *group.node().Find("Buttons/Collect")->Get<Button>();
   Tools::RectAdapt(*panel.btns);
   Tools::LayoutAdapt(*panel.btns);
   panel.nextLesson = NextLesson::Build(Builder(panel.stage->gameOverPanel->node()));
@@ -76,7 +81,7 @@ Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
 void NewPictureEnd::OnCreate() {
   GetMainInfo();
   Log("准备进入获取课程信息的协程中");
-  if (row.asksForSpecialShelves || !SpecialShelf()) nextLesson->AskNextLessonForBook(row.queries);
+  if (!LeftOut()) nextLesson->AskNextLessonForBook(row.queries);
 
   const LoadResources& art = LoadResources::ins();
   ShowWhenLoaded(backBtn->node().Get<Image>(), art.home);
@@ -111,20 +116,24 @@ void NewPictureEnd::OnCreate() {
   stage->ShowFace((main.gameType == "2" ? art.nextUnitList2309 : art.nextSpriteList2309).back());
 }
 
+void NewPictureEnd::SendFlowRecord() {
+  const std::string now = std::to_string(KivTool::TimeStampMilliSecond());
+  UpLoadCRM::CRMRequest({.CRMelement3 = std::to_string(ParseInt(main.gameType).value_or(0) + 1),
+                         .CRMelement4 = "逻辑/阅读/特色",
+                         .CRMoperaName = "83",
+                         .CRMblockName = "课程",
+                         .CRMoperaDesc = "完成",
+                         .CRMstartDate = now,
+                         .CRMendDate = now,
+                         .CRMoperaTime = "0",
+                         .CRMoperaPercentage = "0",
+                         .CRMBehavior = "完成Flow绘本CRM统计"});
+}
+
 void NewPictureEnd::PictureGameOver() {
   if (InFlow()) {
     LogError("环节进入,不上报");
-    const std::string now = std::to_string(KivTool::TimeStampMilliSecond());
-    UpLoadCRM::CRMRequest({.CRMelement3 = std::to_string(ParseInt(main.gameType).value_or(0) + 1),
-                           .CRMelement4 = "逻辑/阅读/特色",
-                           .CRMoperaName = "83",
-                           .CRMblockName = "课程",
-                           .CRMoperaDesc = "完成",
-                           .CRMstartDate = now,
-                           .CRMendDate = now,
-                           .CRMoperaTime = "0",
-                           .CRMoperaPercentage = "0",
-                           .CRMBehavior = "完成Flow绘本CRM统计"});
+    if (row.crmAtGameOver) SendFlowRecord();
     Collection();
     SubmitRecordFlow1();
     SubmitRecordZari3();
@@ -157,7 +166,7 @@ void NewPictureEnd::TertiaryRecord() {
     StartRoutine(StarStep());
     return;
   }
-  if (SpecialShelf()) {
+  if (LeftOut()) {
     StartRoutine(StarStep());
     return;
   }
@@ -168,6 +177,7 @@ void NewPictureEnd::TertiaryRecord() {
   call.timeout = kRecordSeconds;
   Send(WithHeaders(Headers::FormPost, std::move(call)), {*this, [this](const HttpReply& reply) {
                                                            if (reply.ok()) {
+                                                             if (row.asksForSpecialShelves) Log("绘本上报成功01");
                                                              Log("绘本提交 :{}", reply.body);
                                                              Collection();
                                                            } else {
@@ -178,7 +188,7 @@ void NewPictureEnd::TertiaryRecord() {
 }
 
 void NewPictureEnd::SubmitRecordFlow1() {
-  if (SpecialShelf() || main.gameType != "0") return;
+  if (LeftOut() || main.gameType != "0") return;
   if (main.versionName.empty() || main.courseMonth.empty()) {
     return LogError("2309课flow第一环节 绘本通用和成长力参数为空,不上报");
   }
@@ -204,17 +214,14 @@ void NewPictureEnd::SubmitRecordFlow1() {
               Log("绘本上报成功03");
               Log("2309课flow第一环节 绘本通用和成长力上报成功:    {}", reply.body);
             } else {
-              LogError(
-                  "2309课flow第一环节 "
-                  "绘本通用和成长力上报失败：, code={},text={}",
-                  reply.status, reply.error);
+              LogError(kStudyFailed, reply.status, reply.error);
             }
           }});
   });
 }
 
 void NewPictureEnd::SubmitRecordZari3() {
-  if (SpecialShelf() || main.gameType != "2") return;
+  if (LeftOut() || main.gameType != "2") return;
   if (main.versionName.empty() || main.courseMonth.empty()) {
     return LogError("flow第三环节只上报 版本或月号为空,第三环节不上报");
   }
@@ -258,7 +265,7 @@ Routine NewPictureEnd::StarStep() {
   if (std::exchange(starsStarted, true)) co_return;
   stage->Show();
   if (!huiben_end.empty()) audioManager.PlayAudio(huiben_end[RandomInt(0, std::ssize(huiben_end))], 1);
-  const bool asksDetails = IsOneOf(main.gameType, "2", "3") && !SpecialShelf();
+  const bool asksDetails = IsOneOf(main.gameType, "2", "3") && !LeftOut();
   if (asksDetails) {
     if (!ParseInt(main.courseMonth)) DispatchUIEvent(UIEventCode::ShowErrorText, "网络数据异常");
     StartRoutine([](NewPictureEnd* self) -> Routine {

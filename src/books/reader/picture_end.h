@@ -11,7 +11,16 @@ namespace tumbo {
 // What sets the newer and the older book's panel apart.
 struct PictureEndRow {
   NextLesson::BookQueries queries;
-  bool asksForSpecialShelves;  // The older panel asks about every book; the newer skips those of the special shelves.
+  // The older panel asks and records for every book; the newer leaves out those of the special shelves.
+  bool asksForSpecialShelves = false;
+  bool crmAtGameOver = true;  // The newer panel's record of a finished flow book.
+
+  static PictureEndRow Newer() { return {}; }
+  static PictureEndRow Older() {
+    return {.queries = {.toastsBeforeNextLesson = true, .festivalEndsCourse = false, .taskCountsThree = false},
+            .asksForSpecialShelves = true,
+            .crmAtGameOver = false};
+  }
 };
 
 class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
@@ -36,6 +45,9 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
  private:
   bool InFlow() const { return !main.gameType.empty(); }
   bool SpecialShelf() const { return main.isPeripheryBook || main.isClassifyBook; }
+  // A book that this panel neither records nor asks about.
+  bool LeftOut() const { return !row.asksForSpecialShelves && SpecialShelf(); }
+  void SendFlowRecord();
   void TertiaryRecord();
   void SubmitRecordFlow1();
   void SubmitRecordZari3();

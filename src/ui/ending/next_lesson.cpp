@@ -99,7 +99,8 @@ void NextLesson::AskFlowStarsForBook(const BookQueries& row) {
   Json query = LessonQuery();
   if (main.IsV3Course()) AddMonthAge(query, main);
   const char* path = main.IsV3Course() ? Defines::FlowStarV3 : Defines::FlowStar;
-  if (!ParseInt(main.courseMonth)) return DispatchUIEvent(UIEventCode::ShowErrorText, "网络数据异常");
+  // The panel has told the child of a month that is no number as it set the query up.
+  if (!ParseInt(main.courseMonth)) return;
   Log("第三环节绘本完成,上报==>{}{}", path, query.Dump());
   Ask(path, query, &NextLesson::KeepFlowStars);
 }
@@ -129,13 +130,19 @@ void NextLesson::KeepNextLesson(const Json& data) {
   main.isFinalLesson = !data.isObject() || (festivalEnds && main.isFestival == "5");
   if (main.isFinalLesson) return Log("该lesson为最后一个lesson");
 
+  if (book) Log("该lesson不是最后一个lesson");
   const bool challengeIsNext = main.isHaveChallenage == "1" && main.gameType == "2";
   const Json& challenge = data["weekSynthInfoVO"];
   courseName = challengeIsNext ? "大挑战" : data["courseName"].text();
   courseCover = (challengeIsNext ? challenge["synthCover"] : data["courseCover"]).text();
   courseType = (challengeIsNext ? challenge["synthType"] : data["courseType"]).text();
   known.jumpIsCorrect = !courseName.empty() && !courseCover.empty();
-  if (!known.jumpIsCorrect) LogError("the next lesson lacks its name or its cover");
+  if (known.jumpIsCorrect) return;
+  if (!book) return LogError("the next lesson lacks its name or its cover");
+  if (challengeIsNext) return LogError("接口信息中下一节的图片信息或者文字信息传递有误");
+  LogError(
+      "接口信息中下一节的图片信息或者文字信息传递有误： flowstars.data.courseName：{},flowstars.data.courseCover:{}",
+      courseName, courseCover);
 }
 
 void NextLesson::KeepFlowStars(const Json& data) {
@@ -143,6 +150,7 @@ void NextLesson::KeepFlowStars(const Json& data) {
   known.flow1star = starsOf("studyInfo");
   known.flow2star = starsOf("practiceInfo");
   known.zari3star = book && book->taskCountsThree ? 3 : starsOf("taskInfo");
+  if (book && main.gameType == "3" && main.isHaveChallenage == "1") Log("大挑战连跳出现右侧框====");
   Log("flow1star={},flow2star={},zari3star={}", known.flow1star, known.flow2star, known.zari3star);
   if (book) {
     if (known.studiedAndPractised() && known.jumpIsCorrect && !main.isFinalLesson) {

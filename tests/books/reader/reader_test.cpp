@@ -3,6 +3,7 @@
 #include "books/reader/new_picture_manager.h"
 #include "books/reader/picture_end.h"
 #include "demo/players/hands.h"
+#include "engine/input/pointable.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
@@ -64,6 +65,83 @@ TEST_F(PictureReader, AFlowBookLeftAloneReadsItselfRecordsTheStudyAndChainsTheNe
   EXPECT_EQ(main().paramApp.at("isSpecialTheme"), "4");
 }
 
+TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsToIt) {
+  StartLesson("book-flow3");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+  RunFor(1);
+  EXPECT_EQ(server.Last("/studyV3/saveTaskRecord").body,
+            R"({"version":4,"taskId":33,"basicId":12,"courseId":7400,"themeId":21,"bookId":302,"monthInfo":202409})");
+  const auto end = NewPictureEnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return end->nextLesson->nextBgMask->active(); }, 10));
+  EXPECT_EQ(end->nextLesson->textType->text, "阅读");
+  EXPECT_EQ(end->nextLesson->image1->color, Color::Hex(0xff8c82));
+  ASSERT_TRUE(RunUntilHandBack(6));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"nextLession"}])");
+}
+
+TEST_F(PictureReader, ABookOutsideTheFlowsIsRecordedAndReturnsToTheShelfBySelf) {
+  StartLesson("book-one-page", {{"gameType", ""}});
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().loadSucc; }, 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 60));
+  RunFor(0.5);
+  const auto record = server.Last("/commonGame/tertiaryRecordV2");
+  EXPECT_EQ(record.Field("version"), "4");
+  EXPECT_EQ(record.Field("themeId"), "21");
+  EXPECT_EQ(record.Field("gameId"), "303");
+  EXPECT_EQ(record.Field("monthInfo"), "202409");
+  const auto end = NewPictureEnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return end->btns->active(); }, 10));
+  EXPECT_TRUE(end->collectBtn->node().active());
+  EXPECT_FALSE(end->stage->returnBtn->node().active());
+  RunFor(5.9);
+  EXPECT_EQ(scene(), "NewPictureBook");
+  ASSERT_TRUE(RunUntilScene("NewBookShelf", 1));
+}
+
+TEST_F(PictureReader, APeripheryBookFromAPromotionPageRecordsNothingAndHandsBackByItself) {
+  StartLesson("book-periphery");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().loadSucc && Built(0); }, 30));
+  EXPECT_TRUE(main().isPeripheryBook);
+  // The last page is the shop's door.
+  EXPECT_TRUE(reader().pages.back()->Find("BG0")->Get<Pointable>());
+  ASSERT_TRUE(RunUntilHandBack(60));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"exit"}])");
+  EXPECT_EQ(server.Count("*/tertiaryRecordV2") + server.Count("*/queryNextCourseDetails"), 0u);
+}
+
+TEST_F(PictureReader, EachHotSpotKeepsItsOwnHintAndAutoplayFlagBehindOneOfTwoAnimations) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([&] { return On(1); }, 40));
+  RunFor(1.2);
+  // The duck holds two animations and has no hint; the fish's shows; the butterfly plays by itself, so its hint goes.
+  const NewPageControl& page = *reader().pages.at(1)->Get<NewPageControl>();
+  EXPECT_THAT(page.fingers, testing::ElementsAre(testing::Key(1), testing::Key(2)));
+  EXPECT_TRUE(page.fingers.at(1)->node().active());
+  EXPECT_FALSE(page.fingers.at(2)->node().active());
+  EXPECT_EQ(HotSpot(1, 2)->Get<SkeletonView>()->Current().name(), "float");
+}
+
+TEST_F(PictureReader, AHotSpotWithoutItsClipPlaysOnceSilentlyAndComesToRest) {
+  StartLesson("book-flow3");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().loadSucc && Built(0); }, 30));
+  for (int page = 1; page <= 4; ++page) {
+    reader().Next(false);
+    ASSERT_TRUE(RunUntil([&] { return On(page); }, 10)) << page;
+  }
+  RunFor(1);
+  const auto sun = HotSpot(4, 0);
+  ASSERT_TRUE(Do(demo::Tap(sun)));
+  EXPECT_FALSE(reader().audioSource->isPlaying());
+  EXPECT_EQ(sun->Get<SkeletonView>()->Current().name(), "spin");
+  RunFor(7);
+  EXPECT_FALSE(reader().audioSource->isPlaying());
+  EXPECT_NE(sun->Get<SkeletonView>()->Current().name(), "spin");
+}
+
 TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));
@@ -75,6 +153,26 @@ TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
   // The count-down stopped with the press.
   RunFor(4);
   EXPECT_EQ(main().gameType, "0");
+}
+
+TEST_F(PictureReader, BackOnTheLoadingOverlayLeavesAFlowBookOnlyWhileItLoads) {
+  StartLesson(kBook);
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_FALSE(reader().loadSucc);
+  const auto back = [&] { reader().loading->Find("Back")->Get<Button>()->onClick.Emit(); };
+  back();
+  ASSERT_TRUE(RunUntilHandBack(5));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"bookExit"}])");
+  RunFor(1);
+  EXPECT_GE(server.Events("nums_loading_exit_2309").size(), 1u);
+}
+
+TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {
+  ASSERT_TRUE(Open());
+  reader().loading->Find("Back")->Get<Button>()->onClick.Emit();
+  RunFor(2);
+  EXPECT_TRUE(handBacks.empty());
+  EXPECT_EQ(scene(), "NewPictureBook");
 }
 
 TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {
@@ -115,6 +213,9 @@ TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {
   ASSERT_TRUE(Do(demo::Tap(reader().showHotEffect->close->node())));
   EXPECT_FALSE(reader().showIsOpen);
   EXPECT_FALSE(reader().showHotEffect->node().active());
+  // Three taps in a day are one daily report.
+  RunFor(1);
+  EXPECT_EQ(server.Events("nums_hot_click_2309").size(), 1u);
 }
 
 }  // namespace

@@ -111,6 +111,31 @@ TEST_F(Drawing, ATurnedMaskClipsASkeletonInsideAnotherMask) {
   EXPECT_EQ(Seen({{50, -80}, {-50, -80}, {-50, 80}, {50, 80}}), "g.bb");
 }
 
+// A turned page: the plane along the fold is a mask without a graphic, turned about a pivot on its edge, inside a
+// scaled book inside a window; the page moved into it keeps its place, and shows and takes taps on its side only.
+TEST_F(Drawing, AFoldClipsAPageAndItsTapsInsideAScaledBookInAWindow) {
+  const auto window = canvas.With<Mask>("Window", {.size = {150, 200}});
+  const auto book = window.Child("Book", {.size = {400, 200}, .scale = 0.5f});
+  const auto page = book.Blocker("Page", {.size = {400, 200}}, kBlue);
+  page.With<SkeletonView>("Figure", {.scale = 0.1f}, RedSkeleton());
+  page.Text("Words", {.at = {120, 60}, .size = {120, 60}}, {.text = "小青蛙", .size = 40, .color = kGreen});
+  const auto plane = book.With<Mask>("Plane", {.size = {400, 400}, .pivot = Vec2{1, 0.5f}, .angle = 45});
+  RunFrames();
+  // The words stand above and right of where the fold will be: seen before, clipped after. No ink gives an empty box.
+  EXPECT_GT(Ink(kGreen).size.x, 0);
+  const Affine before = page.node().worldTransform();
+  page.node().SetParent(plane, Keep::World);
+  const Affine after = page.node().worldTransform();
+  EXPECT_NEAR(glm::length(after.origin - before.origin), 0, 0.01f);
+  EXPECT_NEAR(glm::length(after.x - before.x) + glm::length(after.y - before.y), 0, 0.001f);
+
+  // Below and left of the fold the page shows; above and right of it, nothing; past the window, nothing.
+  EXPECT_EQ(Seen({{-50, -20}, {50, 20}, {-5, -5}, {5, 5}, {-90, -30}}), "b.r..");
+  EXPECT_LT(Ink(kGreen).size.x, 0);
+  EXPECT_EQ(Hit({-50, -20}), "Page");
+  EXPECT_NE(Hit({50, 20}), "Page");
+}
+
 TEST_F(Drawing, ARectangleMaskRoundsItsCornersAndKeepsThePictureInPlace) {
   const auto card = canvas.With<Mask>("Card", {.at = {20, 0}, .size = {120, 120}, .scale = -1});
   card->cornerRadius = 40;
