@@ -244,10 +244,13 @@ Routine MainGameAdventure::RanLetterAnim() {
   std::optional<std::pair<std::string, std::string>> asked;
   if (pinyin()) {
     asked = pool.Draw();
-  } else if (const auto named = TakeNamedLetter(*globalletter)) {
+  } else if (const bool said = globalletter->Bairnoletterlist.empty();
+             const auto named = TakeNamedLetter(*globalletter)) {
     const auto animation =
         std::ranges::find_if(pool.skins, [&](const auto& name) { return name[0] == named->name[0]; });
+    if (said) Log("{}", named->name);
     if (animation != pool.skins.end()) {
+      if (said) Log("截取的字符串=========={}", animation->substr(0, 1));
       asked = std::pair{*animation, named->sound};
       pool.sounds.erase(pool.sounds.begin() + (animation - pool.skins.begin()));
       pool.skins.erase(animation);
