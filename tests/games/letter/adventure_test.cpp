@@ -106,5 +106,24 @@ TEST_F(AdventureTest, ThePinyinObstaclesShowSixDifferentSyllablesBeforeTheLastDr
   ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 40));
 }
 
+// On the screen the layout was drawn for, the strips need no catching up: the car drives on alone.
+TEST_F(AdventureTest, OnTheReferenceScreenTheForestMovesOnlyTheCar) {
+  settings.screen = {2996, 1284};
+  Reopen();
+  engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+  const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+  EXPECT_EQ(game->ratios, 1);
+  for (int stage = 0; stage < 2; ++stage) {
+    AwaitBags(game, stage);
+    Tap(game->bags[0]->node());
+    ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+  }
+  Node& car = game->Skeleton_roadvehicle->node();
+  ASSERT_TRUE(RunUntil([&car] { return tween::IsTweening(car); }, 20));
+  const float forestAt = game->landscapes[1].back->position.x;
+  EXPECT_NEAR(Time([&car] { return car.position.x >= 3500 - 0.5f; }), 3.2, 0.1);
+  EXPECT_EQ(game->landscapes[1].back->position.x, forestAt);
+}
+
 }  // namespace
 }  // namespace tumbo
