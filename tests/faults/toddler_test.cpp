@@ -125,6 +125,8 @@ class Toddler : public FaultTest {
       "PhoneticPenaltykickGame",
       "LetterBalloonMain",
       "PhoneticBalloomGmae",
+      "LetterAdventureMain",
+      "PhoneticAdventureGame",
       "ThinkingGame",
   };
   // clang-format on
