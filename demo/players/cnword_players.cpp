@@ -3,8 +3,11 @@
 
 #include "demo/players/players.h"
 #include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 #include "games/cnword/cnword_list.h"
+#include "games/cnword/trophy_gallery.h"
 #include "games/cnword/word_choice.h"
+#include "games/cnword/word_multi.h"
 
 namespace tumbo::demo {
 namespace {
@@ -24,8 +27,52 @@ Handle<Node> FindTile(const WordChoiceGame& game, bool right) {
   throw std::runtime_error(right ? "no tile is the answer" : "every tile is the answer");
 }
 
+bool MultiReady(const MainGameWordMulti& game) {
+  return !game.loadpage->active() && !game.initialpage->active() && !game.RayCastMask->active() &&
+         !game.option.empty() && game.option.size() == game.choiceList.size() &&
+         std::abs(game.optionParent->position.x) < 1 &&
+         std::ranges::all_of(game.option, [](const auto& tile) { return CanTouch(tile->node()); });
+}
+
+// Five turns: the first as the turn says, the others right.
+Routine PlayWordMulti(Handle<MainGameWordMulti> game, Turn turn) {
+  co_await WaitFor("the go button", [game] { return !game->loadpage->active() && CanTouch(game->btn_letgo->node()); });
+  Snapshot("the story");
+  co_await Tap(game->btn_letgo->node());
+  for (int played = 0; played < cnword::kMultiTurns; ++played) {
+    const int turnNumber = game->Progress().topicindex;
+    co_await WaitFor("the tiles", [game] { return MultiReady(*game); });
+    co_await RealSeconds(0.4f);
+    Snapshot("asked");
+    const bool right = played > 0 || turn.right;
+    std::vector<Handle<Node>> picks;
+    for (const auto& tile : game->option) {
+      if (tile->rightKey) picks.push_back(tile->node());
+    }
+    if (!right) {
+      for (const auto& tile : game->option) {
+        if (!tile->rightKey) picks.back() = tile->node();
+      }
+    }
+    for (const Handle<Node>& pick : picks) {
+      co_await Tap(pick);
+      co_await RealSeconds(0.3f);
+    }
+    co_await RealSeconds(0.6f);
+    Snapshot("judged");
+    if (played + 1 < cnword::kMultiTurns) {
+      co_await WaitFor("the next turn", [game, turnNumber] { return game->Progress().topicindex != turnNumber; });
+    }
+  }
+}
+
 Routine PlayWordChoice(Turn turn) {
-  co_await WaitFor("a word game", [] { return !Visible<WordChoiceGame>().empty(); });
+  co_await WaitFor("a word game",
+                   [] { return !Visible<WordChoiceGame>().empty() || !Visible<MainGameWordMulti>().empty(); });
+  if (const auto multi = Visible<MainGameWordMulti>(); !multi.empty()) {
+    co_await PlayWordMulti(multi.front(), turn);
+    co_return;
+  }
   const Handle<WordChoiceGame> game = Visible<WordChoiceGame>().front();
   co_await WaitFor("the words", [game] { return TilesReady(*game); });
   co_await RealSeconds(0.5f);
@@ -43,6 +90,7 @@ Routine PlayWordChoice(Turn turn) {
 // The levels that the child has played in this run.
 struct PlayedLevels {
   std::set<int> levels;
+  bool sawTrophies = false;
 };
 
 // Plays each open level once, and then goes home.
@@ -59,13 +107,34 @@ Routine PickLevel(Turn) {
     co_await Tap(list->LevelButton[level]->node());
     co_return;
   }
+  if (!Get<PlayedLevels>().sawTrophies) {
+    Get<PlayedLevels>().sawTrophies = true;
+    co_await Tap(list->AchievementButton->node());
+    co_return;
+  }
   co_await Tap(list->ReturnButton->node());
+}
+
+// Leafs through every page of past trophies, one back, and returns to the list.
+Routine LookAtTrophies(Turn) {
+  const auto gallery = co_await See<CNWordCupMain>("the trophy gallery");
+  co_await RealSeconds(1);
+  Snapshot("the trophies");
+  while (gallery->RightButton->node().active()) {
+    co_await Tap(gallery->RightButton->node());
+    co_await RealSeconds(0.6f);
+  }
+  Snapshot("the last page");
+  if (gallery->LeftButton->node().active()) co_await Tap(gallery->LeftButton->node());
+  co_await RealSeconds(0.6f);
+  co_await Tap(gallery->ReturnButton->node());
 }
 
 }  // namespace
 
 void AddCnwordPlayers(Players& players) {
   players.push_back({"CNWordList", PickLevel});
+  players.push_back({"CNWordCup", LookAtTrophies});
   for (const auto& park : {cnword::kFirstPark, cnword::kRevampedPark}) {
     players.push_back({park.scene, PlayWordChoice});
   }

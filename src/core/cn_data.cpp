@@ -12,4 +12,10 @@ void CNData::CNDataReset() {
            .WordMultiCurrQueslist = WordMultiCurrQueslist};
 }
 
+int CNData::WordMultiCurrQues(int num) {
+  constexpr int kTurns = 5;
+  WordMultiCurrQueslist.assign(kTurns, ThirdGameData.empty() ? -1 : ThirdGameData.front());
+  return num >= 0 && num < kTurns ? WordMultiCurrQueslist[num] : -1;
+}
+
 }  // namespace tumbo

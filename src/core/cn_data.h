@@ -43,6 +43,8 @@ struct CNData : WordLevelProgress {
   std::vector<int> WordMultiCurrQueslist;
 
   void CNDataReset();
+  // The question of a multi-select turn: every turn plays the level's first question. `num` is 0 to 4.
+  int WordMultiCurrQues(int num);
 };
 
 }  // namespace tumbo

@@ -154,7 +154,7 @@ void ChooseFirstParkTheme() {
   if (!themes.empty()) Main::Instance().themeId = themes.front();
 }
 
-void ReturnToWordList() {
+void ForgetWordLevel() {
   Main& main = Main::Instance();
   AudioManager::Instance().StopAllClips();
   CNData::Instance().Resetgamedata();
@@ -163,6 +163,10 @@ void ReturnToWordList() {
   main.download = 0;
   main.isdownloadWordres = main.isdownloadWordres1 = main.isdownloadWordres2 = main.isautomaticskip = false;
   Log("返回游戏列表");
+}
+
+void ReturnToWordList() {
+  ForgetWordLevel();
   LoadScene("LoadScene");
 }
 

@@ -34,7 +34,9 @@ class ExitPanel : public DialogBoard {
   Handle<Toast> warning;
 };
 
-// Forgets the level of the character park that was being played, and goes through the loading scene to its list.
+// Forgets the level of the character park that was being played: its counters and the flags of fetching ahead.
+void ForgetWordLevel();
+// That, and goes through the loading scene to the park's list.
 void ReturnToWordList();
 // Makes the park's first theme the current one.
 void ChooseFirstParkTheme();

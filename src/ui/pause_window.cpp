@@ -230,7 +230,12 @@ void WordPauseWindow::ConfirmButtonClick() {
 
 bool WordPauseWindow::RetreatsToList() {
   if (main.isSpecialTheme != "2" || main.download != kDownloadFailed) return false;
-  LoadScene("CNWordList");
+  // After a failed download the level's counters and flags are still set, and the next level would never open; the
+  // revamped park's list is its map, which only its loader opens.
+  const bool revamped = IsTheme(ThemeFamily::ChineseCharacterNew);
+  revamped ? levelProgress.Resetgamedata() : ChooseFirstParkTheme();
+  ForgetWordLevel();
+  LoadScene(revamped ? "LoadScene" : "CNWordList");
   return true;
 }
 

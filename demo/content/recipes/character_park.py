@@ -3,9 +3,9 @@
 import zlib
 
 from kit import scenery
-from kit.mascot import mascot
+from kit.mascot import MOVES, add_mascot, mascot
 from kit.output import bundle, package
-from kit.palette import CORAL, CREAM, GRAY, GREEN, ORANGE, TEAL, WHITE, WOOD, YELLOW, lighter
+from kit.palette import CORAL, CREAM, GRAY, GREEN, ORANGE, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
@@ -25,6 +25,7 @@ WORDS = [
     ("bird", "小鸟", "小鸡", "小鸭"),
 ]
 LEVEL_THEMES = {"7": ("101", "102", "103"), "6": ("23", "24", "25")}
+REVAMPED_THEMES = {"7": ("147", "148", "149"), "6": ("143", "144", "145")}
 LEVEL_KEY = "1"
 
 LIST_VOICES = {
@@ -124,6 +125,54 @@ def feedback_figure():
     return rig
 
 
+# Multi-select questions: what the child looks for, the right words and a pool of wrong ones.
+GROUPS = [
+    ("水果", ["苹果", "香蕉"], ["汽车", "小猫", "雨伞", "太阳", "火车", "帽子"]),
+    ("动物", ["小猫", "小狗"], ["苹果", "汽车", "雨伞", "房子", "香蕉"]),
+    ("会飞的", ["小鸟", "飞机"], ["小猫", "汽车", "房子", "苹果", "大树"]),
+    ("车", ["汽车", "火车"], ["小鸟", "苹果", "帽子", "小鱼", "月亮"]),
+    ("天上的", ["太阳", "月亮"], ["小猫", "鞋子", "汽车", "苹果", "小草"]),
+    ("水里的", ["小鱼", "小鸭"], ["房子", "帽子", "飞机", "老虎", "月亮"]),
+    ("能吃的", ["苹果", "西瓜"], ["雨伞", "鞋子", "汽车", "房子", "小草"]),
+    ("穿戴的", ["帽子", "鞋子"], ["苹果", "小狗", "太阳", "火车", "大树"]),
+    ("植物", ["大树", "小草"], ["小猫", "汽车", "月亮", "帽子", "雨伞"]),
+    ("大动物", ["老虎", "熊猫"], ["雨伞", "苹果", "鞋子", "飞机", "房子"]),
+]
+STONES = [-160 + 80 * step for step in range(6)]
+
+
+def stepping_figure():
+    """Tumbo on a row of stepping stones: one stone further for each right turn."""
+    rig = Skeleton()
+    for step, x in enumerate(STONES):
+        rig.part(f"stone{step}", Picture(90, 40).ellipse(45, 20, 42, 17, lighter(GRAY, 0.2)), at=(x, -235))
+    rig.part("walker", at=(STONES[0], 0))
+    add_mascot(rig, ORANGE, parent="walker")
+    rig.parts["mascot"]["zoom"] = 1
+
+    def at(step):
+        return STONES[step - 1] - STONES[0], 0
+
+    for step in range(1, 6):
+        animation = rig.animation(f"idle{step}", MOVES["idle"][0])
+        MOVES["idle"][1](animation)
+        animation.move("walker", at(step), at(step))
+        change = rig.animation(f"rightchange{step}", 4.4)
+        MOVES["cheer"][1](change)
+        change.move("walker", {0: at(step), 0.6: at(step), 1: at(min(step + 1, 6))})
+        wrong = rig.animation(f"wrongchange{step}", 4.4)
+        MOVES["sad"][1](wrong)
+        wrong.move("walker", at(step), at(step))
+        sorry = rig.animation(f"wrongidle{step}", 1)
+        MOVES["idle"][1](sorry)
+        sorry.move("walker", at(step), at(step))
+        if step < 5:
+            rest = rig.animation(f"rightidle{step}", 1)
+            MOVES["idle"][1](rest)
+            rest.move("walker", at(step + 1), at(step + 1))
+    return rig
+
+
 def cartoon(name, index):
     picture = Picture(420, 420, (lighter(YELLOW, 0.6), CREAM)).circle(210, 200, 170, WHITE)
     return picture.emoji(name, 210, 200, 260).text(f"第{index}关", 210, 370, 60, ORANGE)
@@ -135,8 +184,25 @@ def trophy(cup):
     return picture.box(70, 240, 160, 40, 14, WOOD).star(150, 120, 60, WHITE)
 
 
+# The park's past months, each with the trophy the child took home.
+HISTORY = [(2023, 10, 0), (2023, 11, 1), (2023, 12, 2), (2024, 1, 0), (2024, 2, 2), (2024, 3, 1), (2024, 4, 2),
+           (2024, 5, 0), (2024, 6, 1)]
+
+
+def past_trophy(year, month, cup):
+    picture = Picture(260, 300).paste(trophy(cup), 130, 130, 0.8)
+    return picture.text(f"{year}年{month}月", 130, 270, 36, darker(ORANGE))
+
+
+def gallery_frame():
+    picture = panel(2000, 1180, lighter(CREAM, 0.3), ORANGE, 80)
+    return picture.box(140, 640, 1720, 20, 10, lighter(ORANGE, 0.5))
+
+
 def theme_reply(park, theme, index, cover, stage=1):
     picture = park.file(f"cartoon_{theme}.png", lambda: cartoon(cover, index + 1))
+    history = [park.file(f"history_{year}_{month}.png", lambda y=year, m=month, c=cup: past_trophy(y, m, c))
+               for year, month, cup in HISTORY]
     return {
         "id": theme,
         "content": {"cartoon": {**picture, "size": str(picture["size"]), "Key": LEVEL_KEY},
@@ -146,7 +212,58 @@ def theme_reply(park, theme, index, cover, stage=1):
         "copyright": "图画与声音：图莫游戏",
         "background.json": [{**park.file("list_bg_202409.png", lambda: scenery.meadow(3000, 1400)), "month": "202409"}],
         "trophy.json": [park.file(f"trophy{cup}.png", lambda cup=cup: trophy(cup)) for cup in range(4)],
+        "trophyAll": [{**each, "size": str(each["size"])} for each in history],
+        "trophyBackground1.json": park.file("gallery_frame.png", gallery_frame),
+        "trophyBackground2.json": park.file("gallery_bg.png", lambda: scenery.room(3400, 1900)),
     }
+
+
+def multi_question(park, index, theme, group):
+    looking_for, right, wrong = group
+    content = {
+        "trueList": [{"key": word, "contest": word} for word in right],
+        "falseList": [{"key": word, "contest": word} for word in wrong],
+        "quantity": 5, "isShow": "1", "countDown": 20,
+        "AudioList": [park.spoken(f"哪些是{looking_for}？请把它们都找出来")],
+    }
+    return {"id": 9000 + int(theme) * 20 + index, "quesType": "18", "subType": "2", "quesContent": content}
+
+
+def multi_checkpoint(park):
+    def figure(name, rig, asset):
+        return park.file(f"multi_{name}.zip", lambda: package({f"Android/spine.{name}": bundle(rig.files(asset))}))
+
+    return {"type": "2", "resourceContent.json": {
+        "backgroundList": [park.file("word_bg.png", backdrop), park.file("multi_intro.png", party_intro)],
+        "themeWorld": "小动物们在森林里开派对",
+        "chooseListList": park.file("multi_thumb_frame.png", lambda: panel(560, 460, WHITE, ORANGE, 48)),
+        "gameThumbnail": park.file("multi_party.png", party),
+        "stemList": park.file("multi_card.png", lambda: panel(420, 260, CREAM, YELLOW, 48)),
+        "backgroundAudio": park.file("word_music.mp3", lambda: music(0.32) * 0.5),
+        "audioStandby": park.file("multi_birds.mp3", lambda: chime("G6 E6", 0.12, 0.4) * 0.2),
+        "subjectAudio": park.spoken("小动物们在开派对，我们一起来帮忙找一找吧"),
+        "clickAudio": park.file("word_click.mp3", lambda: chime("G5", 0.05, 0.2)),
+        "trueAudioList": [park.file("word_right.mp3", lambda: chime("C5 E5 G5 C6")), park.spoken("答对了")],
+        "falseAudioList": [park.file("word_wrong.mp3", lambda: chime("E4 C4", 0.2)), park.spoken("没关系，再试试")],
+        "audioSuccess": park.spoken("你全部答对了，太棒了"),
+        "backgroundAnimation": figure("action_wordbg", scenery_rig(), "BGanimation_SkeletonData"),
+        "majorAnimation": figure("action_wordfbmain", stepping_figure(), "feedback1_SkeletonData"),
+    }}
+
+
+def party_intro():
+    picture = scenery.meadow(3400, 1900)
+    for name, x, y, size in [("rabbit", 1100, 1050, 420), ("cat", 2300, 1050, 420), ("birthday", 1700, 900, 380),
+                             ("balloon", 800, 600, 260), ("balloon", 2600, 560, 260)]:
+        picture.emoji(name, x, y, size)
+    return picture.text("小动物们在森林里开派对", 1700, 420, 120, darker(ORANGE))
+
+
+def party():
+    picture = Picture(500, 400, (lighter(TEAL, 0.7), CREAM))
+    for name, x, y in [("rabbit", 130, 240), ("cat", 370, 240), ("birthday", 250, 130)]:
+        picture.emoji(name, x, y, 170)
+    return picture
 
 
 def build(out):
@@ -161,10 +278,23 @@ def build(out):
         modules, checkpoints, replies = {}, {}, {}
         for level, theme in enumerate(themes):
             order = WORDS[level * 3:] + WORDS[:level * 3]
-            modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
-                              for index, (name, *words) in enumerate(order)]
-            checkpoints[theme] = {LEVEL_KEY: checkpoint}
+            if level == 1:
+                modules[theme] = [multi_question(park, index, theme, group) for index, group in enumerate(GROUPS)]
+                checkpoints[theme] = {LEVEL_KEY: multi_checkpoint(park)}
+            else:
+                modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
+                                  for index, (name, *words) in enumerate(order)]
+                checkpoints[theme] = {LEVEL_KEY: checkpoint}
             replies[theme] = theme_reply(park, theme, level, covers[level])
+        # The revamped park's levels of the same edition, for the tests that enter them from its map.
+        for level, theme in enumerate(REVAMPED_THEMES[edition]):
+            if level == 1:
+                modules[theme] = [multi_question(park, index, theme, group) for index, group in enumerate(GROUPS)]
+                checkpoints[theme] = {LEVEL_KEY: multi_checkpoint(park)}
+            else:
+                modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
+                                  for index, (name, *words) in enumerate(WORDS)]
+                checkpoints[theme] = {LEVEL_KEY: checkpoint}
         message = {"isSpecialTheme": "2", "severType": "0", "versionName": edition, "themeId": themes[0],
                    "webID": "1001"}
         out.lesson(f"park-first-{edition}",

@@ -152,8 +152,31 @@ void AddCharacterParkRoutes(Api& api) {
     return Json(nullptr);
   });
   api.Post("/CommonGameCheckpoints/queryAllV2", RevampedPark);
+  // The revamped park's query is its body too; the stage of a month only rises.
+  api.Post("/CommonGameCheckpoints/saveStageV2", [](const Call& call) {
+    Json& stage = call.progress["revampedPark"][call.Message("webID")]["stages"][call.Text("stageMonth")];
+    stage = std::max(NumberAt(stage, ""), call.Number("stage"));
+    return Json(nullptr);
+  });
+  api.Post("/commonGame/saveWordGameRecord", [](const Call& call) {
+    const Json body = Json::parse(call.request.body, nullptr, false);
+    if (!body.is_object()) throw Refusal{400, "not a record"};
+    Json& learned = call.progress["revampedPark"][call.Message("webID")]["words"][TextOf(At(body, "/monthInfo", ""))];
+    if (!learned.is_array()) learned = Json::array();
+    for (const Json& record : At(body, "/wordRecordList", Json::array()))
+      learned.push_back(At(record, "/finishedWord", ""));
+    return Json(nullptr);
+  });
   api.Post("/commonGame/queryWordGameDetails", [](const Call& call) {
-    return Json{{"wordMonList", At(call.lesson, "/revampedPark/wordMonList", Json::array())}};
+    Json months = At(call.lesson, "/revampedPark/wordMonList", Json::array());
+    const Json learned = At(call.progress, "/revampedPark/" + call.Message("webID") + "/words", Json::object());
+    for (Json& month : months) {
+      const Json words = At(learned, "/" + TextOf(At(month, "/monthInfo", "")), Json::array());
+      const int total = NumberAt(month, "/wordCount");
+      month["finishedWordCount"] =
+          std::min(total, NumberAt(month, "/finishedWordCount") + static_cast<int>(words.size()));
+    }
+    return Json{{"wordMonList", months}};
   });
   api.Get("/CommonGameCheckpoints/resource", [](const Call& call) { return Checkpoint(call, "1"); });
   api.Get("/CommonGameCheckpoints/resourceNew", [](const Call& call) { return Checkpoint(call, call.Text("type")); });

@@ -93,6 +93,10 @@ class ThreeTileBoard : public ScreenBase {
 
   const cnword::BoardRow& row;
 
+  // Gives `view` the skeleton `asset` of the bundle `file`, which is closed at once. Logs and leaves the view empty
+  // when the bundle cannot be read.
+  static void getABPack(const std::string& file, std::string_view asset, SkeletonView& view);
+
   // What the level shares: the tiles' own picture, the tap's sound and the feedback voices.
   virtual const QuesContent& LevelContent() const { return main.quesContents; }
   // The current question.
@@ -103,9 +107,6 @@ class ThreeTileBoard : public ScreenBase {
 
   // Scales the board by `ratio` and sizes the four masks around it.
   void AdaptationPhoneAndPad();
-  // Gives `view` the skeleton `asset` of the bundle `file`, which is closed at once. Logs and leaves the view empty
-  // when the bundle cannot be read.
-  static void getABPack(const std::string& file, std::string_view asset, SkeletonView& view);
   // The return button, the speaker and the picture frame, once their art is in.
   Routine WireButtons();
 

@@ -6,7 +6,9 @@
 #include "engine/ui/builder.h"
 #include "games/cnword/cnword_list.h"
 #include "games/cnword/course_choice.h"
+#include "games/cnword/trophy_gallery.h"
 #include "games/cnword/word_choice.h"
+#include "games/cnword/word_multi.h"
 #include "ui/alert_panel.h"
 #include "ui/hand_back.h"
 
@@ -38,6 +40,8 @@ template <class Game>
 void BuildWordGameScene(Builder scene) {
   auto& manager = scene.Child("WordgameManager").Add<WordgameManager>();
   manager.GameCanvasGame1 = BuildChoiceCanvas<Game>(scene);
+  manager.GameCanvasGame2 =
+      BuildMultiCanvas(scene, std::is_same_v<Game, MainGameWordV2> ? cnword::kRevampedPark : cnword::kFirstPark);
   const auto dialogs = scene.Canvas("Dialogs", overlay::kDialog);
   Instantiate("EndPanel", dialogs);
   Instantiate("WordPauseWindow", dialogs);
@@ -77,8 +81,11 @@ void RegisterCnwordGames() {
   registry.AddTemplate("WordGame/Wordoption", [](Node& root) { BuildWordOption(root); });
   registry.AddTemplate("WordGame/WordoptionV2", [](Node& root) { BuildWordOption(root); });
   registry.AddTemplate("WordGame/WordoptionCourse", [](Node& root) { BuildWordOption(root); });
+  registry.AddTemplate("WordGame/Wordoptionmulti", [](Node& root) { BuildWordOptionMulti(root); });
+  registry.AddTemplate("WordGame/WordoptionmultiV2", [](Node& root) { BuildWordOptionMulti(root); });
   Scenes& scenes = Get<Scenes>();
   scenes.Register("CNWordList", BuildWordListScene);
+  scenes.Register("CNWordCup", BuildTrophyGalleryScene);
   scenes.Register(std::string(cnword::kFirstPark.scene), BuildWordGameScene<MainGameWord1>);
   scenes.Register(std::string(cnword::kRevampedPark.scene), BuildWordGameScene<MainGameWordV2>);
   scenes.Register("ChinesecharacterChoice", BuildCourseChoiceScene);

@@ -23,7 +23,7 @@ Json FormAsJson(const Pairs& form) {
 }
 
 // Gives whether the form arrived; a failure shows its status in a toast.
-Task<bool> PostForm(std::string path, Pairs form) {
+Task<bool> PostForm(std::string path, Pairs form, std::string_view replyLog = "消息返回 :") {
   HttpCall call = FormPost(Defines::BaseUrl() + path, form);
   call.timeout = kFormTimeout;
   const HttpReply reply = co_await Send(WithHeaders(Headers::FormPost, std::move(call)));
@@ -31,7 +31,7 @@ Task<bool> PostForm(std::string path, Pairs form) {
     DispatchUIEvent(UIEventCode::ShowErrorText, fmt::format("数据发送失败[{}]", reply.status));
     co_return false;
   }
-  Log("消息返回 :{}", reply.body);
+  Log("{}{}", replyLog, reply.body);
   co_return true;
 }
 
@@ -78,7 +78,7 @@ void WordSubmitResults::integralResults() {
 }
 
 Routine WordSubmitResults::integralSubmitResult(Pairs form) {
-  if (co_await PostForm(Defines::WordSceneintegral, std::move(form))) {
+  if (co_await PostForm(Defines::WordSceneintegral, std::move(form), "积分消息返回 :")) {
     Prefs().SetString(Prefix() + "getintegral", "finish");
   }
 }

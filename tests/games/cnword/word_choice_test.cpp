@@ -7,6 +7,7 @@
 #include "games/cnword/word_choice.h"
 #include "games/cnword/word_rules.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/pause_window.h"
 
 namespace tumbo {
 namespace {
@@ -164,6 +165,30 @@ TEST_F(WordChoice, AFailedStarReportIsShownAndTheListStillComesBack) {
   EXPECT_THAT(Texts(UIEventCode::ShowErrorText), testing::Contains("数据发送失败[500]"));
   EXPECT_EQ(main().starNums, 1) << "a level of one question ends after it";
   EXPECT_TRUE(RunUntilScene("CNWordList", 10));
+}
+
+TEST_F(WordChoice, AfterAFailedDownloadThePauseWindowReturnsToTheListWithTheLevelForgotten) {
+  StartLevel();
+  Answer(true);
+  ASSERT_TRUE(RunUntil([] { return CNData::Instance().topicindex == 1; }, 20));
+  ASSERT_TRUE(RunUntilScene("ThreeWordGame1"));
+  Asked();
+  main().download = 2;
+  main().isNetErrorToken = true;
+  main().themeId = "102";
+  DispatchUIEvent(UIEventCode::NetErrorQuit, "网络异常,请重新登录036");
+  const auto window = WordPauseWindow::Instance();
+  ASSERT_TRUE(
+      RunUntil([&] { return demo::CanTouch(window->confirmBtn->node()) && window->confirmBtn->interactable; }, 5));
+  RunFor(1.2);
+  ASSERT_TRUE(Do(demo::Tap(window->confirmBtn->node())));
+  ASSERT_TRUE(RunUntilScene("CNWordList", 5))
+      << scene() << " " << handBacks.size() << " " << main().download << " " << Texts(UIEventCode::NetErrorQuit).size();
+  EXPECT_EQ(CNData::Instance().topicindex, 0);
+  EXPECT_FALSE(main().isautomaticskip);
+  EXPECT_EQ(main().download, 0);
+  EXPECT_EQ(main().themeId, "101");
+  EXPECT_TRUE(handBacks.empty());
 }
 
 TEST_F(WordChoice, ContentTheGameCannotPlayEndsInTheErrorDialog) {

@@ -1,0 +1,114 @@
+#include "core/cn_data.h"
+#include "engine/graphics/text.h"
+#include "engine/io/json.h"
+#include "engine/ui/button.h"
+#include "games/cnword/word_choice.h"
+#include "games/cnword/word_multi.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+// The revamped park entered from its level map, which the tests stand in for: it leaves the month and level and goes
+// through the loading scene, as the map's level tap does.
+class RevampedPark : public LessonTest {
+ protected:
+  void OpenLevel(const std::string& theme, bool directUnlock = true) {
+    AddScene("CNWordList");
+    AddScene("ChineseCharacterSelectLevel");
+    StartLesson("park-first-7");
+    ASSERT_TRUE(RunUntilScene("CNWordList"));
+    LevelProgress& progress = LevelProgress::Instance();
+    progress.ChineseCharacter_themeIdlist = {"147", "148", "149"};
+    progress.ChineseCharacter_themeId = theme;
+    progress.ChineseCharacter_CurrMonth = "202409";
+    progress.lockLevel = theme == "147" ? 2 : 3;
+    auto& month = main().monthCartoonList["202409"];
+    month.levelCartoon.key = 1;
+    month.directUnlock = directUnlock ? "1" : "0";
+    main().monthCartoonlevel2List["202409"].key = 1;
+    main().themeId = "147";
+    main().download = 1;
+    server.ClearRecord();
+    LoadScene("LoadScene");
+    ASSERT_TRUE(RunUntilScene("ThreeWordGameV2"));
+  }
+};
+
+TEST_F(RevampedPark, TheSingleChoiceAsksAgainUntilRightAndRecordsEachWord) {
+  OpenLevel("147");
+  const auto asked = [] {
+    const auto game = MainGameWordV2::Instance();
+    return game && !game->loadpage->active() && !game->RayCastMask->active() && game->option.size() == 3 &&
+           !game->option[0]->wordtext->text.empty();
+  };
+  const auto tap = [this](bool right) {
+    for (const auto& tile : MainGameWordV2::Instance()->option) {
+      if (tile->isRight() == right) return Do(demo::Tap(tile->node()));
+    }
+    return testing::AssertionFailure() << "no such tile";
+  };
+  ASSERT_TRUE(RunUntil(asked));
+  const auto first = MainGameWordV2::Instance();
+  ASSERT_TRUE(tap(false));
+  ASSERT_TRUE(RunUntil([&] { return first->RayCastMask->active() == false && asked(); }, 20));
+  EXPECT_EQ(MainGameWordV2::Instance(), first) << "asked again in the same scene";
+  EXPECT_EQ(LevelProgress::Instance().topicindex, 0);
+  for (int question = 0; question < 3; ++question) {
+    ASSERT_TRUE(RunUntil(asked, 20));
+    ASSERT_TRUE(tap(true));
+    if (question < 2) ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().topicindex == question + 1; }, 20));
+  }
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 20));
+  EXPECT_EQ(main().starNums, 3);
+  EXPECT_TRUE(LevelProgress::Instance().chinesefinshgame);
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveWordGameRecord") > 0; }, 5));
+  const auto body = Json::Parse(server.Last("*/saveWordGameRecord").body);
+  ASSERT_TRUE(body);
+  EXPECT_EQ((*body)["version"].integer(), 7);
+  EXPECT_EQ((*body)["themeId"].text(), "147");
+  EXPECT_EQ((*body)["monthInfo"].integer(), 202409);
+  EXPECT_EQ((*body)["wordRecordList"].items().size(), 3u);
+  EXPECT_EQ(server.Count("*/saveWordGameRecord"), 1u);
+  EXPECT_EQ(server.Count("*/saveStars"), 0u) << "the revamped park posts no stars";
+  const auto stages = server.Requests("*/saveStageV2");
+  ASSERT_EQ(stages.size(), 3u) << "one for each question's screen";
+  EXPECT_EQ(stages[0].body, "?version=7&themeId=147&stageMonth=202409&stage=2");
+  EXPECT_EQ(stages[0].query,
+            (demo::Fields{{"version", "7"}, {"themeId", "147"}, {"stageMonth", "202409"}, {"stage", "2"}}));
+}
+
+TEST_F(RevampedPark, TheMultiSelectRecordsItsWordAfterThreeRightTurns) {
+  OpenLevel("148", false);
+  const auto game = demo::Visible<MainGameWordMulti>().at(0);
+  ASSERT_TRUE(RunUntil([&] { return !game->loadpage->active() && demo::CanTouch(game->btn_letgo->node()); }));
+  ASSERT_TRUE(Do(demo::Tap(game->btn_letgo->node())));
+  for (int turn = 0; turn < 5; ++turn) {
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          return !game->RayCastMask->active() && !game->option.empty() &&
+                 std::abs(game->optionParent->position.x) < 1 && !game->option[0]->wordtext->text.empty();
+        },
+        30));
+    if (turn == 0) EXPECT_EQ(game->cardtext->text, Join(game->answerList, ","));
+    int picked = 0;
+    for (const auto& tile : game->option) {
+      const bool pick = turn < 3 ? tile->rightKey : (!tile->rightKey && picked < 2);
+      if (!pick) continue;
+      ++picked;
+      ASSERT_TRUE(Do(demo::Tap(tile->node())));
+    }
+    if (turn < 4) ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().topicindex == turn + 1; }, 20));
+  }
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 20));
+  EXPECT_EQ(main().starNums, 2);
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveWordGameRecord") > 0; }, 5));
+  const auto body = Json::Parse(server.Last("*/saveWordGameRecord").body);
+  EXPECT_EQ((*body)["wordRecordList"].items().size(), 1u);
+  EXPECT_EQ(server.Count("*/saveStageV2"), 0u) << "a month without direct unlocking";
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,66 @@
+#include "games/cnword/trophy_gallery.h"
+#include "core/cn_data.h"
+#include "engine/ui/button.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+TEST(TrophyPages, TheHistoryFillsPagesOfSlotsAndTheLastTakesTheRest) {
+  const struct {
+    int trophies, slots, pages;
+    cnword::HistoryPage last;
+  } cases[] = {{0, 4, 0, {}}, {2, 4, 1, {0, 2}}, {4, 4, 1, {0, 4}}, {8, 4, 2, {4, 4}}, {9, 4, 3, {8, 1}}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(cnword::HistoryPages(each.trophies, each.slots), each.pages) << each.trophies;
+    const auto last = cnword::PageOf(each.pages, each.trophies, each.slots);
+    EXPECT_EQ(last.first, each.last.first) << each.trophies;
+    EXPECT_EQ(last.count, each.last.count) << each.trophies;
+  }
+  EXPECT_EQ(cnword::PageOf(4, 9, 4).count, 0) << "no page past the last";
+}
+
+class Gallery : public LessonTest {
+ protected:
+  Handle<CNWordCupMain> Open() {
+    AddScene("ThreeWordGame1");
+    StartLesson("park-first-7");
+    if (!RunUntilScene("CNWordList")) throw std::runtime_error("no list");
+    CNData::Instance().JumpAchievement = 1;
+    LoadScene("LoadScene");
+    if (!RunUntilScene("CNWordCup")) throw std::runtime_error("no gallery");
+    RunFor(1);
+    return CNWordCupMain::Instance();
+  }
+  std::string Shown(const Image& slot) { return slot.sprite().texture ? slot.sprite().texture->name : ""; }
+};
+
+TEST_F(Gallery, PagesThroughThePastTrophiesAndReturnsToTheList) {
+  const auto gallery = Open();
+  ASSERT_EQ(gallery->HistoryCup.size(), 4u);
+  EXPECT_EQ(gallery->page, 3);
+  for (const auto& cup : gallery->TrophyImage) EXPECT_THAT(Shown(*cup), HasSubstr("trophy3")) << "no cup yet";
+  EXPECT_FALSE(gallery->LeftButton->node().active());
+  EXPECT_TRUE(gallery->RightButton->node().active());
+  const std::string first = Shown(*gallery->HistoryCup[0]);
+
+  for (int page = 2; page <= 3; ++page) ASSERT_TRUE(Do(demo::Tap(gallery->RightButton->node())));
+  RunFor(0.5);
+  EXPECT_FALSE(gallery->RightButton->node().active());
+  EXPECT_THAT(Shown(*gallery->HistoryCup[0]), HasSubstr("history_2024_6"));
+  for (int slot = 1; slot < 4; ++slot) EXPECT_EQ(Shown(*gallery->HistoryCup[slot]), Shown(*gallery->HistoryCup[1]));
+  ASSERT_TRUE(Do(demo::Tap(gallery->LeftButton->node())));
+  RunFor(0.5);
+  EXPECT_THAT(Shown(*gallery->HistoryCup[3]), HasSubstr("history_2024_5")) << "page 2 is full again";
+  EXPECT_NE(Shown(*gallery->HistoryCup[0]), first);
+
+  server.ClearRecord();
+  ASSERT_TRUE(Do(demo::Tap(gallery->ReturnButton->node())));
+  ASSERT_TRUE(RunUntilScene("CNWordList", 5));
+  EXPECT_EQ(server.Count("*/CommonGameCheckpoints/*"), 0u) << "the list comes back with no request";
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -1,0 +1,155 @@
+#include "games/cnword/word_multi.h"
+#include "assets/load_resources.h"
+#include "core/cn_data.h"
+#include "engine/graphics/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+#include "tests/support/module/lesson_test.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+class MultiDraw : public EngineTest {};
+
+TEST_F(MultiDraw, ATurnHasEveryRightWordAndDrawsEachWrongOneOnce) {
+  const auto option = [](const char* key) {
+    model::Wordoptionlist each;
+    each.key = key;
+    each.contest = key;
+    return each;
+  };
+  const std::vector right{option("a"), option("b")};
+  const std::vector wrong{option("x"), option("y"), option("z"), option("w")};
+  for (int round = 0; round < 20; ++round) {
+    const auto turn = cnword::DrawTurn(right, wrong, 5);
+    ASSERT_EQ(turn.size(), 5u);
+    std::set<std::string> keys;
+    for (const auto& each : turn) keys.insert(each.key);
+    EXPECT_EQ(keys.size(), 5u);
+    EXPECT_TRUE(keys.contains("a") && keys.contains("b"));
+  }
+  EXPECT_EQ(cnword::DrawTurn(right, wrong, 2).size(), 2u) << "no wrong tile when all are right";
+}
+
+TEST(MultiRules, TheTipComesOnceTwentySecondsAfterTheVoiceOrAtOnceWhenResumed) {
+  cnword::MultiTip tip;
+  tip.Start();
+  EXPECT_FALSE(tip.Advance(19.9f));
+  EXPECT_TRUE(tip.Advance(0.2f));
+  tip.Start();
+  EXPECT_FALSE(tip.Advance(30)) << "once a screen";
+
+  cnword::MultiTip stopped;
+  stopped.Start();
+  stopped.Advance(5);
+  stopped.Stop();
+  EXPECT_FALSE(stopped.Advance(30));
+  stopped.Start();
+  EXPECT_TRUE(stopped.Advance(0.01f)) << "started again, it plays at once";
+
+  cnword::MultiTip cancelled;
+  cancelled.Cancel();
+  cancelled.Start();
+  EXPECT_FALSE(cancelled.Advance(30)) << "a verdict before it began";
+}
+
+class WordMulti : public LessonTest {
+ protected:
+  Handle<MainGameWordMulti> StartLevel() {
+    AddScene("CNWordList");
+    StartLesson("park-first-7");
+    if (!RunUntilScene("CNWordList")) throw std::runtime_error("no list");
+    CNData& park = CNData::Instance();
+    park.ThirdGameData = {0, 1, 2};
+    park.LevelKey = "1";
+    main().themeId = "102";
+    main().download = 1;
+    LoadScene("LoadScene");
+    if (!RunUntilScene("ThreeWordGame1")) throw std::runtime_error("no game");
+    RunFor(0.1);
+    return demo::Visible<MainGameWordMulti>().at(0);
+  }
+  void Go(const MainGameWordMulti& game) {
+    ASSERT_TRUE(RunUntil([&] { return !game.loadpage->active() && demo::CanTouch(game.btn_letgo->node()); }));
+    ASSERT_TRUE(Do(demo::Tap(game.btn_letgo->node())));
+  }
+  void AwaitTiles(const MainGameWordMulti& game) {
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          return !game.RayCastMask->active() && !game.option.empty() && std::abs(game.optionParent->position.x) < 1 &&
+                 !game.option[0]->wordtext->text.empty();
+        },
+        30))
+        << "mask " << game.RayCastMask->active() << " tiles " << game.option.size() << " row "
+        << game.optionParent->position.x;
+  }
+  Handle<WordOptionsMulti> Tile(const MainGameWordMulti& game, bool right, int skip = 0) {
+    for (const auto& tile : game.option) {
+      if (tile->rightKey == right && skip-- == 0) return tile;
+    }
+    return {};
+  }
+  void Pick(const Handle<WordOptionsMulti>& tile) { ASSERT_TRUE(Do(demo::Tap(tile->node()))); }
+};
+
+TEST_F(WordMulti, OneRightAndOneWrongChoiceJudgesTheTurnOnce) {
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  ASSERT_EQ(game->option.size(), 5u);
+  ASSERT_EQ(game->answerList.size(), 2u);
+  const auto right = Tile(*game, true), missed = Tile(*game, true, 1), wrong = Tile(*game, false);
+  Pick(right);
+  Pick(wrong);
+  EXPECT_TRUE(game->judged);
+  // A quick third tap changes nothing while the verdict is on its way.
+  const auto other = Tile(*game, false, 1);
+  other->ChangeState(true);
+  EXPECT_FALSE(other->beSelected);
+  RunFor(0.5);
+  EXPECT_EQ(Sent(UIEventCode::ThreeWordmultifalse).size(), 1u);
+  EXPECT_TRUE(Sent(UIEventCode::ThreeWordmultitrue).empty());
+  EXPECT_EQ(Sent(UIEventCode::ThreeWordMultiResult).size(), 1u);
+  const auto& art = LoadResources::ins();
+  EXPECT_EQ(right->resultImg->sprite().texture, art.optiontrue.texture);
+  EXPECT_EQ(wrong->resultImg->sprite().texture, art.optionfalse.texture);
+  EXPECT_EQ(missed->resultImg->sprite().texture, art.optionfalseT.texture);
+
+  // The next turn starts its countdown from the top, and a right turn moves the character on.
+  ASSERT_TRUE(RunUntil([] { return CNData::Instance().topicindex == 1; }, 20));
+  AwaitTiles(*game);
+  EXPECT_GE(game->counttime, game->testDetail().quesContents.countDown - 2) << "not what the turn before left";
+  for (int pick = 0; pick < 2; ++pick) Pick(Tile(*game, true, pick));
+  ASSERT_TRUE(RunUntil([] { return CNData::Instance().topicindex == 2; }, 20));
+  EXPECT_EQ(CNData::Instance().correcttopicindex, 1);
+}
+
+TEST_F(WordMulti, ACountdownThatRunsOutMarksEveryRightTileMissed) {
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  RunFor(game->testDetail().quesContents.countDown + 1);
+  ASSERT_EQ(Sent(UIEventCode::ThreeWordmultifalse).size(), 1u);
+  EXPECT_EQ(Tile(*game, true)->resultImg->sprite().texture, LoadResources::ins().optionfalseT.texture);
+}
+
+TEST_F(WordMulti, FiveRightTurnsGiveThreeStars) {
+  const auto game = StartLevel();
+  Go(*game);
+  for (int turn = 0; turn < 5; ++turn) {
+    AwaitTiles(*game);
+    for (int pick = 0; pick < 2; ++pick) Pick(Tile(*game, true, pick));
+    if (turn < 4) ASSERT_TRUE(RunUntil([turn] { return CNData::Instance().topicindex == turn + 1; }, 20));
+  }
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 20));
+  EXPECT_EQ(main().starNums, 3);
+  EXPECT_EQ(game->Skeleton_feedback->Current().name(), "rightchange5");
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveStars") > 0; }, 5));
+  EXPECT_EQ(server.Last("*/saveStars").form, (demo::Fields{{"version", "7"}, {"themeId", "102"}, {"stars", "3"}}));
+  EXPECT_EQ(server.Events("cnword_list_level_finish").at(0)["level"], "2");
+}
+
+}  // namespace
+}  // namespace tumbo
