@@ -1,6 +1,8 @@
 #include "books/reader/hot_effect_panel.h"
 #include "books/reader/new_picture_manager.h"
+#include "books/reader/page_banner.h"
 #include "books/reader/picture_end.h"
+#include "books/reader/picture_manager.h"
 #include "demo/players/players.h"
 #include "engine/base/log.h"
 #include "engine/scene/clock.h"
@@ -83,8 +85,56 @@ Routine PlayNewPictureBook(Turn) {
   Snapshot("end panel");
 }
 
+bool StripArrived(const PictureManager& reader, int page) {
+  return reader.loadSucc && reader.index == page && !reader.isPageFlipping && page < std::ssize(reader.pageList) &&
+         reader.pageList[page] && reader.pageList[page]->left->active();
+}
+
+// A child listens to the first page of an older book, then steps through the second by hand: a swipe a line, the
+// replay button, and a swipe past the last line; then lets the book read itself to its end panel.
+Routine PlayPictureBook(Turn) {
+  const auto reader = co_await See<PictureManager>("the reader");
+  co_await WaitFor("the first line", [&] { return StripArrived(*reader, 0) || reader->gameOver; });
+  co_await Seconds(0.5f);
+  Snapshot("strip");
+  co_await WaitFor("the second page", [&] { return StripArrived(*reader, 1) || reader->gameOver; });
+  if (!reader->gameOver && reader->pages.size() > 2) {
+    co_await Tap(reader->autoPlay->node());
+    co_await WaitFor("the manual mode", [&] { return reader->autoModel == AutoModel::Manual; });
+    const Handle<PageBanner> strip = reader->pageList[1];
+    co_await RealSeconds(1.5f);
+    co_await Tap(strip->replay->node());
+    co_await RealSeconds(1.5f);
+    Snapshot("manual");
+    for (int step = 0; step < 6 && reader->index == 1; ++step) {
+      const Vec2 middle = CenterOf(strip->node());
+      co_await Stroke({middle, middle + kSwipe * 0.5f, middle + kSwipe});
+      co_await RealSeconds(2);
+    }
+    co_await WaitFor("the third page", [&] { return StripArrived(*reader, 2) || reader->gameOver; });
+    co_await RealSeconds(1);
+    co_await Tap(reader->autoPlay->node());
+  }
+  co_await WaitFor("the end panel", [&] { return reader->gameOver; });
+  const auto end = co_await See<NewPictureEnd>("the end panel");
+  // The first end of an edition "4" book shows its collection card before the stars.
+  co_await WaitFor("the card or the stars", [&] {
+    return (end->dexImg->sprite() && end->dexPanel->active()) || end->stage->stars.back()->node().active();
+  });
+  if (!end->stage->stars.back()->node().active()) {
+    co_await Seconds(1);
+    Snapshot("collection card");
+  }
+  co_await WaitFor("the stars", [&] { return end->stage->stars.back()->node().active(); });
+  co_await Seconds(0.6f);
+  Snapshot("end panel");
+}
+
 }  // namespace
 
-void AddBookPlayers(Players& players) { players.push_back({"NewPictureBook", PlayNewPictureBook}); }
+void AddBookPlayers(Players& players) {
+  players.push_back({"NewPictureBook", PlayNewPictureBook});
+  players.push_back({"PictureBook", PlayPictureBook});
+}
 
 }  // namespace tumbo::demo

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/airship_hub.h"
+#include "games/letter/balloon_game.h"
 #include "games/letter/biscuit_game.h"
 #include "games/letter/bridge_game.h"
 #include "games/letter/letter_theme.h"
@@ -204,6 +205,30 @@ Routine PlayPenalty(Turn turn) {
   Snapshot("prize");
 }
 
+// Pops the balloon of the letter that the voice names; a child who errs pops a wrong one first in each turn.
+Routine PlayBalloons(Turn turn) {
+  const auto game = co_await See<MainGameBallom>("the balloons");
+  for (int round = 0; round < balloons::kTurns; ++round) {
+    co_await WaitFor("the balloons to settle", [game, round] {
+      return !game || (game->Trueindex == round && game->clickable && !game->RayCastMask->active() &&
+                       game->selectballomList.size() == balloons::kBalloons);
+    });
+    if (!game) co_return;
+    co_await RealSeconds(kLooking);
+    Snapshot("balloons");
+    if (!turn.right) {
+      co_await Tap(game->selectballomList.at(1)->node());
+      co_await WaitFor("the wrong balloon to go", [game] { return !game || !game->RayCastMask->active(); });
+      if (!game) co_return;
+    }
+    co_await Tap(game->selectballomList.at(0)->node());
+    co_await WaitFor("the gift", [game, round] { return !game || game->Trueindex > round; });
+  }
+  co_await WaitFor("the show", [game] { return !game || game->endbg->node().active(); });
+  co_await RealSeconds(kLooking);
+  Snapshot("show");
+}
+
 }  // namespace
 
 void AddLetterPlayers(Players& players) {
@@ -217,6 +242,8 @@ void AddLetterPlayers(Players& players) {
   players.push_back({kPinyinBridge.scene, PlayBridge});
   players.push_back({kCourseBridge.scene, PlayBridge});
   players.push_back({"PenaltykickChoice", PlayPenaltyChoice});
+  players.push_back({kLetters.gamesAfterHub[3], PlayBalloons});
+  players.push_back({kPinyin.gamesAfterHub[3], PlayBalloons});
   players.push_back({"PenaltykickMain", PlayPenalty});
   players.push_back({"PhoneticPenaltykickGame", PlayPenalty});
 }

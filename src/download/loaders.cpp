@@ -7,6 +7,7 @@
 #include "download/phone/phone_loader.h"
 #include "download/theme/route_list_loader.h"
 #include "download/theme/theme_loaders.h"
+#include "download/theme/think_v2_list_loader.h"
 
 namespace tumbo {
 
@@ -25,6 +26,7 @@ void RegisterLoaders() {
   registry.AddComponent<NetWorkLoadDWK>("NetWorkLoadDWK");
   registry.AddComponent<NetWorkLoadChineseCharacter>("NetWorkLoadChineseCharacter");
   registry.AddComponent<ThemeGameListLoad>("ThemeGameListLoad");
+  registry.AddComponent<NetWorkLoadThinkGameV2Fixed>("NetWorkLoadThinkGameV2Fixed");
 }
 
 }  // namespace tumbo

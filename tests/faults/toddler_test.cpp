@@ -123,6 +123,8 @@ class Toddler : public FaultTest {
       "PenaltykickChoice",
       "PenaltykickMain",
       "PhoneticPenaltykickGame",
+      "LetterBalloonMain",
+      "PhoneticBalloomGmae",
       "ThinkingGame",
   };
   // clang-format on

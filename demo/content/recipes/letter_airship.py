@@ -11,6 +11,8 @@ from kit.scenery import meadow, night
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, silence, speech
 from kit.widgets import card, disc
+from recipes._balloon_art import SYLLABLES as BALLOON_SYLLABLES
+from recipes._balloon_art import balloon_fields
 from recipes._bridge_art import bridge_fields
 from recipes._penalty_art import penalty_fields
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
@@ -134,22 +136,10 @@ def sounds(out):
             out.packaged(f"Resources/letterairship/{folder}{number}.mp3", speech(line, pitch=pitch))
 
 
-def balloons(letters):
-    """The balloons' skeleton, whose skins after the plain one are the letters the airship can hand the balloons."""
-    def balloon(letter=None):
-        p = Picture(260, 340).ellipse(130, 140, 115, 135, (lighter(CORAL, 0.3), CORAL), darker(CORAL), 6)
-        p.line([(130, 275), (130, 340)], INK, 4)
-        return p.text(letter, 130, 140, 130, WHITE, fit=170) if letter else p
-    rig = Skeleton().part("body", balloon())
-    for letter in letters:
-        rig.skin(letter, body=balloon(letter))
-    rigs.PROP_MOVES["float"][1](rig.animation("idle", 2))
-    return rig
-
-
 def airship_level(out, folder, letters, voice, bridge=None, penalty=None):
-    """The letters of the flight, and the bridge's and the penalty kick's, which are the same unless `bridge` or
-    `penalty` say otherwise. The letter games say theirs with the flight's sounds; pinyin has lists of its own."""
+    """The letters of the flight, and the bridge's, the penalty kick's and the balloons', which are the same unless
+    `bridge` or `penalty` say otherwise; pinyin balloons have their twenty syllables. The letter games say theirs with
+    the flight's sounds; pinyin has lists of its own."""
     level = Level(out, folder)
     persons, crafts = zip(*(person_bundles(f, e, c) for f, (e, c) in COMPANIONS.items()))
     letter_cards = [Picture(420).inset(10, 60, WHITE, BLUE, 10).text(l, 210, 215, 260, BLUE, fit=300) for l in letters]
@@ -166,16 +156,18 @@ def airship_level(out, folder, letters, voice, bridge=None, penalty=None):
         "shipFlightRes": level.file("ship.zip", package(common_bundles())),
         "personResList": [level.file(f"person{n}.zip", p) for n, p in enumerate(persons)],
         "flightLandResList": [level.file(f"craft{n}.zip", c) for n, c in enumerate(crafts)],
-        "bolloonRes": level.file("balloons.zip", package({"Android/spine.action_balloms": bundle(
-            balloons(letters).files("qiu_SkeletonData"))})),
+        **(balloon_fields(level, letters, voice) if voice == "en-us"
+           else balloon_fields(level, BALLOON_SYLLABLES, voice, "bolloonLetterAudioList")),
         **bridge_fields(level, bridge or letters, voice, None if voice == "en-us" else "bridgeLetterAudioList"),
         **penalty_fields(level, penalty or letters, voice, None if voice == "en-us" else "penaltyLetterAudioList"),
     }
 
 
-def lesson(out, name, description, message, ques_type, sub_types, biscuits, airship, first_id):
+def lesson(out, name, description, message, ques_type, sub_types, biscuits, airship, first_id, levels=None):
+    """`levels` gives some levels, by number, a content of their own."""
+    levels = levels or {}
     questions = [{"id": first_id + n, "quesType": ques_type, "subType": sub_type, "gameMonth": 202409,
-                  "quesContent": biscuits if sub_type in ("1", "18") else airship}
+                  "quesContent": levels.get(n, biscuits if sub_type in ("1", "18") else airship)}
                  for n, sub_type in enumerate(sub_types, 1)]
     out.lesson(name, description, card("rocket"), message=message,
                **theme_members(message, questions, {"passedLevel": "1", "locatedLevel": "2", "integral": 30}))
@@ -190,7 +182,9 @@ def build(out):
     pinyin = airship_level(out, "pinyin", SYLLABLES, "cmn-latn-pinyin")
     lesson(out, "letters-airship", "Letters: pick a companion and say three letters on a rocket flight",
            theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "2"],
-           biscuit_level(out, "letters-air", LETTERS, LETTERS, "en-us"), letters, 9300)
+           biscuit_level(out, "letters-air", LETTERS, LETTERS, "en-us"), letters, 9300,
+           # The balloons show five letters at a time.
+           {4: airship_level(out, "letters-balloons-air", ["A", "B", "C", "D", "E"], "en-us")})
     lesson(out, "pinyin-airship", "Pinyin: pick a companion and say three sounds on a rocket flight",
            theme | {"versionName": "7", "themeId": "152"}, "29", ["18", "19", "20", "21", "22", "19"],
            biscuit_level(out, "pinyin-air", SYLLABLES, SYLLABLES, "cmn-latn-pinyin"), pinyin, 9400)

@@ -49,14 +49,35 @@ def build(out):
     lesson(out, "letters-bridge", "Letters: fly to the bridge and lay the planks that the voice names",
            theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "2"],
            {"1": biscuit_level(out, "letters-bridge-biscuits", LETTERS, LETTERS, "en-us"), **dict.fromkeys(
-               "2345", letters)}, {"passedLevel": "1", "locatedLevel": "2"}, 9900)
+               "234", letters), "5": adventure_level(out)}, {"passedLevel": "1", "locatedLevel": "2"}, 9900)
     lesson(out, "pinyin-bridge", "Pinyin: fly to the bridge and lay the planks that the voice names",
            theme | {"versionName": "7", "themeId": "152"}, "29", ["19", "20", "21", "22", "19", "19"],
            dict.fromkeys(["19", "20", "21", "22"], pinyin), {"passedLevel": "0", "locatedLevel": "1"},
            9950)
     course_lessons(out)
     penalty_lessons(out, theme)
+    balloon_lessons(out, theme)
 
+
+def adventure_level(out):
+    """The adventure's airship asks four letters, as many as the adventure has."""
+    return airship_level(out, "letters-adventure-air", ["A", "B", "C", "D"], "en-us")
+
+
+def balloon_lessons(out, theme):
+    letters = airship_level(out, "letters-balloons", ["A", "B", "C", "D", "E"], "en-us")
+    pinyin = airship_level(out, "pinyin-balloons", SYLLABLES, "cmn-latn-pinyin")
+    lesson(out, "letters-balloons", "Letters: pop the balloon of the letter that the voice names, and catch its gift",
+           theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "4"],
+           {"1": biscuit_level(out, "letters-balloons-biscuits", LETTERS, LETTERS, "en-us"),
+            **dict.fromkeys("234", letters), "5": adventure_level(out)}, {"passedLevel": "3", "locatedLevel": "4"}, 9980)
+    lesson(out, "pinyin-balloons", "Pinyin: pop the balloon of the sound that the voice names, and catch its gift",
+           theme | {"versionName": "7", "themeId": "152"}, "29", ["21", "19", "20", "22", "21", "21"],
+           dict.fromkeys(["19", "20", "21", "22"], pinyin), {"passedLevel": "0", "locatedLevel": "1"}, 9990)
+    short = dict(pinyin, bolloonLetterAudioList=pinyin["bolloonLetterAudioList"][:19])
+    lesson(out, "error-pinyin-balloons", "Error: a pinyin balloon level with 19 sounds for its 20 balloons",
+           theme | {"versionName": "7", "themeId": "152"}, "29", ["21", "19", "20", "22", "21", "21"],
+           dict.fromkeys(["19", "20", "21", "22"], short), {"passedLevel": "0", "locatedLevel": "1"}, 9995)
 
 PENALTY_LETTERS = ["A", "B", "C", "D", "E", "F", "G"]
 PENALTY_SYLLABLES = ["b", "p", "m", "f", "d", "t", "n", "l", "g"]
@@ -68,7 +89,7 @@ def penalty_lessons(out, theme):
     lesson(out, "letters-penalty", "Letters: pick a goalkeeper and kick the ball to the letter that the voice names",
            theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "3"],
            {"1": biscuit_level(out, "letters-penalty-biscuits", LETTERS, LETTERS, "en-us"),
-            **dict.fromkeys("2345", letters)}, {"passedLevel": "2", "locatedLevel": "3"}, 9960)
+            **dict.fromkeys("234", letters), "5": adventure_level(out)}, {"passedLevel": "2", "locatedLevel": "3"}, 9960)
     lesson(out, "pinyin-penalty", "Pinyin: pick a goalkeeper and kick the ball to the sound that the voice names",
            theme | {"versionName": "7", "themeId": "152"}, "29", ["20", "19", "21", "22", "20", "20"],
            dict.fromkeys(["19", "20", "21", "22"], pinyin), {"passedLevel": "0", "locatedLevel": "1"}, 9970)

@@ -7,7 +7,7 @@ from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
-from kit.widgets import card
+from kit.widgets import card, panel
 from recipes.book_shelf import EDITION, THEME, book_record
 from recipes.single_choice import OLDER, Questions
 
@@ -128,8 +128,49 @@ def one_page(out):
     ])
 
 
+def older_book(out):
+    """Four pages told as lines between a rabbit and a bear, some of them with a picture of what they speak of."""
+    record = book_record(out, 305, "小兔和小熊", "rabbit", [("小兔和小熊", ["rabbit"], [])], sub_type="1")
+    prefix = "book305"
+    heads = [out.served(f"{prefix}/head_{name}.png", thing(name, 240)) for name in ("rabbit", "bear")]
+    pages = [
+        (scenery.meadow, [("bear", 2000, 900)], [("rabbit", "1")],
+         [(1, "小熊,早上好!", None), (2, "小兔,早上好!\\n我们去玩吧。", None)]),
+        (scenery.meadow, [("four_leaf_clover", 900, 1050)], [("apple", "1")],
+         [(1, "看,树上有红苹果。", "apple"), (2, "我来摘一个给你。", None)]),
+        (scenery.seaside, [], [("tropical_fish", "1")],
+         [(2, "我们去海边吧。", "sailboat"), (1, "海里有小鱼!", "tropical_fish")]),
+        (scenery.night, [("house_with_garden", 1500, 880)], [],
+         [(1, "天黑了,回家吧。", None), (2, "明天再一起玩!", "crescent_moon")]),
+    ]
+    page_list = []
+    for number, (scene, things, spots, lines) in enumerate(pages):
+        hot_list, hot_audio = [], []
+        for k, (name, kind) in enumerate(spots):
+            at = (1500 + 500 * k, 900)
+            hot_list.append({**out.served(f"{prefix}/p{number}_{k}.zip", hot_spot(name, k + 1, at, ["bounce"])),
+                             "hotEffect": kind, "isTransition": False, "animationIsTransition": False})
+            hot_audio.append(out.served(f"{prefix}/p{number}_{k}.mp3", speech("咚咚!")))
+        dialog = []
+        for j, (role, words, picture) in enumerate(lines):
+            line = {"dialogAudio": out.served(f"{prefix}/p{number}_l{j}.mp3", speech(words.replace("\\n", ""))),
+                    "dialogRole": role, "dialogContent": words}
+            if picture:
+                line["dialogPic"] = out.served(f"{prefix}/p{number}_l{j}.png", thing(picture, 220))
+            dialog.append(line)
+        page_list.append({
+            "backImg": out.served(f"{prefix}/p{number}.jpg",
+                                  page_picture(scene, [(name, x, y, 420) for name, x, y in things])),
+            "hotResList": hot_list, "hotAudioList": hot_audio, "narrationAudioList": [],
+            "avatarList": heads, "dialogList": dialog,
+        })
+    content = {**record["quesContent"], "pageList": page_list, "fontSize": 64, "bookTime": ""}
+    return {**record, "quesContent": content}
+
+
 def build(out):
     out.art("books/page_back", page_back())
+    out.art("books/strip", panel(600, 200, radius=60))
     out.art("books/shadow_dark_right", shadow(True))
     out.art("books/shadow_dark_left", shadow(False))
     out.packaged("Resources/books/pageTrun.mp3", rustle(0.45))
@@ -170,6 +211,19 @@ def build(out):
                                                       InSpecialThemeType="31", severType="0",
                                                       versionMonthList="7_202409"),
                books={"7_135": [chick]})
+    older = older_book(out)
+    out.lesson("book-older", "An older picture book told in lines between two friends, that reads itself",
+               card("rabbit"), message=message(older, gameType="1"),
+               books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]})
+    # The card that the first end of the older book collects.
+    card_picture = out.served("card305.png", card("rabbit", 600, "小兔和小熊"))
+    card_sound = out.served("card305.mp3", speech("你得到了一张新卡片!"))
+    out.lesson("book-older-card", "The older book's first end: its collection card flies into the collection",
+               card("star"), message=message(older, gameType="1"),
+               books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]},
+               theme={"cards": [{"bookId": "305", "id": 9,
+                                 "atlasUrl.json": {"name": "card305.png", **card_picture},
+                                 "atlasAudio.json": [{"name": "card305.mp3", **card_sound}]}]})
     out.lesson("error-book-bundle", "Error dialog: a hot spot's animation is damaged, and the book is fetched anew",
                card("broken_heart"), message=message(broken),
                books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], broken]})

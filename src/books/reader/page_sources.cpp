@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/screen.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/skeleton/skeleton_reader.h"
 
 namespace tumbo {
@@ -147,6 +148,93 @@ Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPla
     source->narrations[j] = *clip;
   }
   co_return source;
+}
+
+}  // namespace tumbo
+
+namespace tumbo {
+
+namespace {
+
+constexpr int kOlderStartPages = 5;
+
+Task<TextureRef> LoadAnyPicture(std::string url, const Object& owner) {
+  auto arrived = std::make_shared<std::optional<TextureRef>>();
+  HttpRequest::Instance().GetLocalTexture2D(std::move(url),
+                                            {owner, [arrived](const TextureRef& texture) { *arrived = texture; }});
+  co_await Until([arrived] { return arrived->has_value(); });
+  co_return **arrived;
+}
+
+Task<TextureRef> LoadSizedPicture(const model::ImageFile& file, const Object& owner) {
+  auto arrived = std::make_shared<std::optional<TextureRef>>();
+  HttpRequest::Instance().GetLocalTexture2D(file.localPath, file.size,
+                                            {owner, [arrived](const TextureRef& texture) { *arrived = texture; }});
+  co_await Until([arrived] { return arrived->has_value(); });
+  co_return **arrived;
+}
+
+}  // namespace
+
+std::string PrepareLine(std::string_view words) {
+  std::string text = ReplaceAll(std::string(words), "\\n", "\n");
+  return ReplaceAll(text, " ", "\u00a0");
+}
+
+int OlderStartPages(int pageCount) { return std::min(pageCount, kOlderStartPages); }
+
+Task<OlderPageRef> LoadOlderPage(const model::PageList& page, int number, BookPlace place, const Object& owner) {
+  auto loaded = std::make_shared<OlderPage>();
+  loaded->page = number;
+  const auto fail = [&] {
+    QuitWithError(kPageLoadFailure);
+    place.DeleteFolders();
+  };
+  for (int h = 0; h < std::ssize(page.hotResList); ++h) {
+    const auto bundle = co_await HttpRequest::GetAssetBundle(place.BundleAddress(number, h));
+    const std::string name = "c_action_animation" + std::to_string(h + 1) + "_SkeletonData";
+    SkeletonRef skeleton = bundle ? LoadSkeleton(*bundle, name) : nullptr;
+    if (!skeleton) {
+      LogError("第{}页,第{}个动画\n{}", number + 1, h + 1, bundle ? "no " + name : "no bundle");
+      fail();
+      co_return nullptr;
+    }
+    loaded->actions.push_back(std::move(skeleton));
+    loaded->transitions.push_back(page.hotResList[h].isTransition);
+    // A hot spot without its clip plays silently.
+    ClipRef clip;
+    if (h < std::ssize(page.hotAudioList)) {
+      if (auto fetched = co_await FetchClip(page.hotAudioList[h].localPath); fetched) clip = *fetched;
+    }
+    loaded->hotClips.push_back(std::move(clip));
+  }
+  bool anyPicture = false;
+  for (const model::DialogList& line : page.dialogList) {
+    auto clip = co_await FetchClip(line.dialogAudio.localPath);
+    if (!clip || !*clip) {
+      LogError("第{}页,第{}句\n{}", number + 1, loaded->lineClips.size() + 1, clip ? "empty" : clip.failure().reason);
+      fail();
+      co_return nullptr;
+    }
+    loaded->lineClips.push_back(*clip);
+    loaded->texts.push_back(PrepareLine(line.dialogContent));
+    loaded->roles.push_back(line.dialogRole);
+    Sprite picture;
+    if (!line.dialogPic.localPath.empty()) {
+      if (const TextureRef texture = co_await LoadAnyPicture(line.dialogPic.localPath, owner)) {
+        picture = Tools::CreateSprite(texture);
+        anyPicture = true;
+      }
+    }
+    loaded->pics.push_back(std::move(picture));
+  }
+  if (!anyPicture) loaded->pics.clear();
+  for (int k = 0; k < std::ssize(page.avatarList); ++k) {
+    if (const TextureRef texture = co_await LoadSizedPicture(page.avatarList[k], owner)) {
+      loaded->avatars[k] = Tools::CreateSprite(texture);
+    }
+  }
+  co_return loaded;
 }
 
 }  // namespace tumbo

@@ -77,3 +77,31 @@ inline constexpr char kPageLoadFailure[] = "网络异常038";
 Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPlace place, const Object& owner);
 
 }  // namespace tumbo
+
+namespace tumbo {
+
+// What the older reader keeps of a page: its hot spots with their clips, and its lines, each with a clip, words, a
+// picture or none and a speaker, and the speakers' head pictures by their place from 0.
+struct OlderPage {
+  int page = 0;
+  std::vector<SkeletonRef> actions;
+  std::vector<bool> transitions;
+  std::vector<ClipRef> hotClips;
+  std::vector<ClipRef> lineClips;
+  std::vector<std::string> texts;
+  std::vector<Sprite> pics;  // Empty when no line has a picture.
+  std::vector<int> roles;
+  std::map<int, Sprite> avatars;
+};
+using OlderPageRef = std::shared_ptr<OlderPage>;
+
+// The words as a line shows them: "\n" written out breaks the line, and spaces do not.
+std::string PrepareLine(std::string_view words);
+// The pages the older reader loads before it shows the first: at most five.
+int OlderStartPages(int pageCount);
+
+// Loads one page for the older reader, with the failures of LoadPageSource; a line's clip that cannot be read counts
+// as a damaged bundle.
+Task<OlderPageRef> LoadOlderPage(const model::PageList& page, int number, BookPlace place, const Object& owner);
+
+}  // namespace tumbo

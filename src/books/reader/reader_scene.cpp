@@ -5,8 +5,10 @@
 #include "books/reader/hot_effect_panel.h"
 #include "books/reader/new_page_control.h"
 #include "books/reader/new_picture_manager.h"
+#include "books/reader/page_banner.h"
 #include "books/reader/picture_books.h"
 #include "books/reader/picture_end.h"
+#include "books/reader/picture_manager.h"
 #include "core/tools.h"
 #include "engine/audio/clip.h"
 #include "engine/graphics/group.h"
@@ -64,6 +66,8 @@ void BuildFront(Node& node) {
   page.Add<Image>().color = kPaper;
   page.Add<Group>();
   auto& control = page.Add<NewPageControl>();
+  // The older reader's page; each reader's component leaves the other's pages.
+  page.Add<PageControl>();
   page.Blocker("Raycast");
   // The swipe hint's group: "Hand" alone is the first page's tap hint.
   auto swipe = page.Child("SwipeHand", {.at = {600, -200}, .size = {400, 400}, .hidden = true});
@@ -164,11 +168,22 @@ void NewPictureManager::Build(Node& root) {
   Instantiate("ExitPanel", canvas);
 }
 
+// A progress dot of the older reader's strip.
+void BuildDot(Node& node) {
+  Builder dot(node);
+  dot.Put({.size = {36, 36}});
+  auto& picture = dot.Add<Image>();
+  picture.SetSprite(LoadResources::ins().UnRead);
+  picture.mode = ImageMode::Fit;
+}
+
 void RegisterPictureBooks() {
   Registry& registry = Get<Registry>();
   registry.AddTemplate(kPageFrontTemplate, BuildFront);
   registry.AddTemplate(kPageBackTemplate, BuildBack);
+  registry.AddTemplate(kDotTemplate, BuildDot);
   Get<Scenes>().Register("NewPictureBook", NewPictureManager::Build);
+  Get<Scenes>().Register("PictureBook", PictureManager::Build);
 }
 
 }  // namespace tumbo

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/airship_hub.h"
+#include "games/letter/balloon_game.h"
 #include "games/letter/biscuit_game.h"
 #include "games/letter/bridge_game.h"
 #include "games/letter/letter_games.h"
@@ -127,6 +128,8 @@ void RegisterLetterGames() {
   }
   RegisterBridgeTemplates();
   scenes.Register("PenaltykickChoice", BuildPenaltyChoiceScene);
+  scenes.Register(std::string(kLetters.gamesAfterHub[3]), [](Builder scene) { BuildBalloonScene(scene, false); });
+  scenes.Register(std::string(kPinyin.gamesAfterHub[3]), [](Builder scene) { BuildBalloonScene(scene, true); });
   scenes.Register("PenaltykickMain", [](Builder scene) { BuildPenaltyScene(scene, false); });
   scenes.Register("PhoneticPenaltykickGame", [](Builder scene) { BuildPenaltyScene(scene, true); });
 }

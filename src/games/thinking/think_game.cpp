@@ -34,7 +34,7 @@ namespace {
 constexpr char kOptionTemplate[] = "ThinkingGame/optionperfeb";
 constexpr char kMusic[] = "bgaudiosource";
 constexpr int kTopics = 3, kFirstMapLevels = 6;
-constexpr Vec2 kBackdrop{3000, 1690}, kOption{400, 400};
+constexpr Vec2 kBackdrop{3000, 1760}, kOption{400, 400};
 constexpr Vec2 kAreaAt{0, -30}, kAreaSize{2200, 1033}, kNarrowAreaAt{300, -30}, kNarrowAreaSize{1600, 1033};
 constexpr float kShortestOpening = 1, kGrowSeconds = 1, kPulseSeconds = 0.5f, kPulseScale = 1.1f;
 constexpr float kBeforeFeedback = 1, kBeforeNextTopic = 0.2f, kHeldBackSeconds = 1, kOptionsDelay = 0.1f;

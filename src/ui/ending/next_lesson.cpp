@@ -99,7 +99,8 @@ void NextLesson::AskFlowStarsForBook(const BookQueries& row) {
   Json query = LessonQuery();
   if (main.IsV3Course()) AddMonthAge(query, main);
   const char* path = main.IsV3Course() ? Defines::FlowStarV3 : Defines::FlowStar;
-  if (!ParseInt(main.courseMonth)) return DispatchUIEvent(UIEventCode::ShowErrorText, "网络数据异常");
+  // The panel has told the child of a month that is no number as it set the query up.
+  if (!ParseInt(main.courseMonth)) return;
   Log("第三环节绘本完成,上报==>{}{}", path, query.Dump());
   Ask(path, query, &NextLesson::KeepFlowStars);
 }

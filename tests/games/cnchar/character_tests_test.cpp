@@ -117,7 +117,7 @@ TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharact
   ASSERT_TRUE(Do(demo::Tap((*wrong)->node())));
   EXPECT_TRUE(game->rayCastMask->active());
   // The cards turn down 3.5 s after the short wrong sound starts, and are face up again before a tap is taken.
-  ASSERT_TRUE(RunUntil([&] { return game->isCardBack; }, 5));
+  EXPECT_NEAR(Time([&] { return game->isCardBack; }), 3.5, 0.1);
   ASSERT_TRUE(RunUntil([&] { return !game->rayCastMask->active(); }, 5));
   EXPECT_FALSE(game->isCardBack);
   EXPECT_EQ(game->CurrentQuestion().character, asked);
@@ -127,6 +127,17 @@ TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharact
   EXPECT_FALSE(game->reminded);
   RunFor(2);
   EXPECT_TRUE(game->reminded);
+}
+
+TEST_F(CharacterTests, TheSpeakerCutsTheReminderShort) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(RunUntil([&] { return game->built && !game->rayCastMask->active(); }));
+  ASSERT_TRUE(Do(demo::Tap(game->speaker->node())));
+  EXPECT_TRUE(game->cutRemind);
+  RunFor(25);
+  EXPECT_FALSE(game->reminded);
 }
 
 TEST_F(CharacterTests, TheOlderTestsSecondStageOpensOnTheCharacterFirstMissed) {

@@ -112,6 +112,25 @@ TEST_F(Park, BackFromAWordGameTheNewCharactersRollFlyAndFillTheBarUpToTheNextBox
   EXPECT_FALSE(LevelProgress::Instance().chinesefinshgameAnim);
 }
 
+TEST_F(Park, ReachingTheLastThresholdBringsTheMedalAndTheLionLeaves) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  main().monthCartoonList.at("202309").wordMon.finishedWordCount = 20;
+  Prefs().SetFloat(Key("202309") + "currentfinishWordsInto", 17);
+  LevelProgress::Instance().chinesefinshgameAnim = true;
+  list->dropdown->SetValue(4);
+  ASSERT_TRUE(RunUntil([&] { return list->Skeleton_medal->data() != nullptr && list->issliderrun; }, 20));
+  EXPECT_EQ(list->Skeleton_lion->node().position.x, list->stagenum[2]->node().position.x) << "at the third box";
+  ASSERT_TRUE(RunUntil([&] { return list->Skeleton_medal->node().active(); }, 20));
+  EXPECT_EQ(list->treasurebox[3]->Current().name(), "get4");
+  EXPECT_FALSE(list->Skeleton_lion->node().active());
+  EXPECT_EQ(list->Skeleton_medal->Current().name(), "appear1");
+  ASSERT_TRUE(RunUntil([&] { return list->Skeleton_medal->Current().name() == "idle1"; }, 5));
+  ASSERT_TRUE(RunUntil([&] { return !list->Skeleton_medal->node().active(); }, 5));
+  EXPECT_FALSE(list->rayCastMask->active());
+  EXPECT_THAT(EventValues("chinesecharacternew_finishnodes", "nodes"), ElementsAre("4"));
+}
+
 TEST_F(Park, ACountBelowTheStoredOneIsShownAsItIsWithoutARoll) {
   StartLesson("cnchar-park");
   ASSERT_TRUE(RunUntil([&] { return main().themeId == "143" && main().version == 6; }));
@@ -153,6 +172,22 @@ TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {
   EXPECT_TRUE(details->cards[4]->repairImg->node().active());
   EXPECT_TRUE(details->cards[5]->lockImg->node().active());
   EXPECT_FALSE(details->cards[5]->isOpen);
+}
+
+TEST_F(Park, AFirstVisitWithNothingLearnedPlaysTheNothingYetLine) {
+  StartLesson("cnchar-park");
+  Open();
+  for (auto& [month, record] : main().monthCartoonList) record.wordMon.finishedWordCount = 0;
+  const std::string key =
+      fmt::format("{}_{}_{}_2023_finishWords_Chinese", main().webID, main().version, main().themeId);
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded() && Prefs().Has(key); }));
+  EXPECT_EQ(screen->finishText->text, "0");
+  EXPECT_EQ(screen->skeletonGraphic->Current().name(), screen->skeletonGraphic->data()->animations.at(2).name);
+  EXPECT_EQ(Prefs().GetInt(key), 0);
+  EXPECT_TRUE(IsPlaying("11"));
 }
 
 TEST_F(Park, AGreyBadgeSpeaksFirstAndTheReturnButtonWinsOverItsJump) {

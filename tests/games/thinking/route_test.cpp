@@ -73,7 +73,7 @@ TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) 
   Tap(map->gamelevels[2]->node());
   // While the level opens, no other tap gets through.
   EXPECT_TRUE(map->RayCastMask->active());
-  ASSERT_TRUE(RunUntilScene("LoadScene"));
+  EXPECT_NEAR(Time([this] { return scene() == "LoadScene"; }), 2, 0.1);
   ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
   const Json query = BodyOf(server.Last("*/queryResourceV3"));
   EXPECT_EQ(query["version"].integer(), 5);

@@ -99,5 +99,41 @@ TEST_F(ThinkingMap, ARecordThatFailsSaysSoAndKeepsTheLevel) {
   EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 1);
 }
 
+TEST_F(ThinkingMap, TheRemindersComeEveryFourSecondsAndAHeldBackTopicEndsTheRun) {
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+  ASSERT_TRUE(Do(demo::Tap(map->levelViews[0]->node())));
+  ASSERT_TRUE(RunUntilScene("ThinkingGame"));
+  const auto game = demo::Visible<ThinkingGame>().front();
+  ASSERT_TRUE(RunUntil([game] { return game->isAsking() && !game->RayCastMask->active(); }));
+  // The level's first topic has a tipTime of 0.
+  const auto tip = [this] { return IsPlaying("q1_tip"); };
+  const double first = Time(tip), spoken = Time([&] { return !tip(); }), second = Time(tip);
+  EXPECT_NEAR(first, 4, 0.1);
+  EXPECT_NEAR(first + spoken + second, 8, 0.1);
+
+  // The next topic is held back: its loader has not told of its files.
+  ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance()->isdownloadThink; }));
+  TinkingControl::Instance()->isdownloadThink = false;
+  StartChildren("r");
+  ASSERT_TRUE(RunUntil([game] { return game->loadpage->active(); }, 60));
+  EXPECT_NEAR(Time([this] { return !Texts(UIEventCode::NetErrorQuit).empty(); }), 1, 0.1);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常050"));
+}
+
+TEST_F(ThinkingMap, TheSixthLevelOpensTheBoxWithTheRibbon) {
+  OpenMap("thinking-first-last");
+  StartChildren("rrr");
+  ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance() && TinkingControl::Instance()->isglobalendgame; }, 300));
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 6);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 7);
+  ASSERT_TRUE(RunUntilScene("ThinkingGameList"));
+  const auto map = demo::Visible<ThinkingGameList>().front();
+  ASSERT_TRUE(RunUntil([map] { return map->caidai_Skeleton->node().activeInTree(); }, 30));
+  EXPECT_EQ(map->caidai_Skeleton->Current().name(), "a_action_animation");
+  EXPECT_EQ(Prefs().GetInt(Key("treaopen")), 1);
+  EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), 6);
+}
+
 }  // namespace
 }  // namespace tumbo

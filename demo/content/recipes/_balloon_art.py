@@ -1,0 +1,95 @@
+"""The art of the letter and pinyin balloons that a level brings: the balloons with a skin per letter, the gift cart,
+the gifts and the mascot's show."""
+
+from kit import rigs
+from kit.mascot import mascot
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, GREEN, INK, ORANGE, PURPLE, SKY, WHITE, YELLOW, darker, lighter
+from kit.picture import Picture, thing
+from kit.scenery import meadow, sky
+from kit.skeleton import Skeleton
+from kit.sound import music
+
+SYLLABLES = ["q", "pao", "mei", "fei", "dui", "tou", "niu", "lou", "gan", "ken",
+             "hun", "jin", "qin", "xie", "rui", "zai", "cui", "sao", "yan", "wai"]
+COLORS = [CORAL, BLUE, YELLOW, GREEN, PURPLE, ORANGE]
+SETS = {"fen": ["idlefen", "kaifen", "kaifen1", "kaifen2", "jinfen1", "jinfen2", "jinfen3", "idlefen1", "idlefen2",
+                "idlefen3"],
+        "huang": ["idlehuang", "kaihuang", "kaihuang1", "kaihuang2", "jinhuang1", "jinhuang2", "jinhuang3",
+                  "idlehuang1", "idlehuang2", "idlehuang3"],
+        "kafei": ["idlekafei", "kaikafei", "kaikafei1", "kaikafei2", "jinkafei1", "jinkafei2", "jinkafei3",
+                  "idlekafei1", "idlekafei2", "idlekafei3"]}
+
+
+def balloon(color, letter=None):
+    p = Picture(260, 340).ellipse(130, 135, 112, 128, (lighter(color, 0.35), color), darker(color), 6)
+    p.ellipse(95, 85, 22, 34, lighter(color, 0.6)).line([(130, 262), (125, 300), (135, 340)], INK, 4)
+    return p.text(letter, 130, 140, 110, WHITE, outline=darker(color), fit=190) if letter else p
+
+
+def balloons(letters):
+    """The plain balloon first; then one skin per letter, in the order of the letters' sounds."""
+    rig = Skeleton().part("body", balloon(CORAL))
+    for n, letter in enumerate(letters):
+        rig.skin(letter, body=balloon(COLORS[n % len(COLORS)], letter))
+    rigs.PROP_MOVES["float"][1](rig.animation("idle", 2))
+    rig.animation("boom", 0.4).scale("body", {0: 1, 0.5: 1.3, 1: 0}).fade("body", {0: 1, 1: 0})
+    rig.animation("wrong", 0.8).rotate("body", 0, 12, -12, 8, -8, 0)
+    return rig
+
+
+def cart():
+    p = Picture(520, 300).box(30, 60, 460, 170, 40, (lighter(ORANGE, 0.3), ORANGE), darker(ORANGE), 8)
+    for x in (120, 400):
+        p.circle(x, 250, 42, INK).circle(x, 250, 16, WHITE)
+    rig = Skeleton().part("body", p, offset=(0, 150))
+    for names in SETS.values():
+        for name in names:
+            move = "bounce" if name.startswith("jin") else "still" if name.startswith("idle") else "sway"
+            rigs.PROP_MOVES[move][1](rig.animation(name, rigs.PROP_MOVES[move][0]))
+    return rig
+
+
+def show():
+    p = Picture(900, 700).paste(thing("elephant", 420), 250, 400).paste(thing("gift", 300), 640, 420)
+    rig = Skeleton().part("body", p)
+    for name in ("daxiang", "zhezhi", "heka"):
+        rig.animation(name, 1.6).scale("body", {0: 0, 0.4: 1.1, 0.6: 1, 1: 1})
+    for name in ("daxiangspeak", "zhezhispeak", "hekaispeak"):
+        rigs.PROP_MOVES["bounce"][1](rig.animation(name, 1))
+    return rig
+
+
+def title():
+    p = Picture(1300, 360).box(20, 60, 1260, 240, 120, CORAL, darker(CORAL)).text("戳气球", 650, 185, 150, WHITE)
+    return rigs.prop(p.paste(balloon(YELLOW), 160, 180, 0.55), appear="appear", disappear="disappear")
+
+
+def gift(name, color):
+    return Picture(240).circle(120, 120, 112, lighter(color, 0.5)).paste(thing(name, 200), 120, 120)
+
+
+def balloon_fields(level, said, voice, sounds_field=None):
+    """The balloons' members of a level's question; the skins are `said`, and `sounds_field` names the list of their
+    sounds when the level has none that fits already."""
+    spine = lambda name, asset, rig: {f"Android/spine.{name}": bundle(rig.files(asset))}
+    fields = {
+        "bolloonTitleRes": level.file("balloon_title.zip", package(spine("action_ballomtitle", "biaoti_SkeletonData",
+                                                                         title()))),
+        "bolloonRes": level.file("balloons.zip", package(spine("action_balloms", "qiu_SkeletonData", balloons(said)))),
+        "basketRes": level.file("cart.zip", package(spine("action_giftbasket", "xiaoche_SkeletonData", cart()))),
+        "bolloonTigerRes": level.file("balloon_mascot.zip", package(
+            spine("action_jwspeak", "tumbozz_SkeletonData",
+                  mascot(**{"idle0.5": "idle", "speak1": "speak", "disappear": "wave"}))
+            | spine("action_jwgameend", "huahua_SkeletonData", show()))),
+        "bolloonBackList": [level.file("balloon_sky.png", meadow(colors=(SKY, lighter(SKY, 0.6)))),
+                            level.file("balloon_end.png", sky())],
+        "bolloonBackAudioList": [level.file("balloon_music.mp3", music(0.3) * 0.4)],
+        "giftPicList1": [level.file(f"gift1_{n}.png", gift(e, CORAL)) for n, e in enumerate(("bear", "gift", "balloon"))],
+        "giftPicList2": [level.file(f"gift2_{n}.png", gift(e, BLUE)) for n, e in enumerate(("basketball", "trophy", "gift"))],
+        "giftPicList3": [level.file(f"gift3_{n}.png", gift(e, GREEN)) for n, e in enumerate(("cake", "lollipop",
+                                                                                              "gift"))],
+    }
+    if sounds_field:
+        fields[sounds_field] = level.sounds("balloon", said, voice)
+    return fields

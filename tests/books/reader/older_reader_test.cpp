@@ -1,0 +1,102 @@
+#include "books/reader/page_banner.h"
+#include "books/reader/page_sources.h"
+#include "books/reader/picture_end.h"
+#include "books/reader/picture_manager.h"
+#include "core/paths.h"
+#include "demo/players/hands.h"
+#include "engine/scene/clock.h"
+#include "tests/support/module/module_test.h"
+
+namespace tumbo {
+namespace {
+
+TEST(OlderLines, ABackslashNBreaksTheLineAndSpacesHoldTogether) {
+  EXPECT_EQ(PrepareLine("小兔 你好\\n我们去玩"), "小兔\u00a0你好\n我们去玩");
+  EXPECT_EQ(OlderStartPages(8), 5);
+  EXPECT_EQ(OlderStartPages(3), 3);
+}
+
+class OlderReader : public ModuleTest {
+ protected:
+  bool Open() {
+    StartLesson("book-older");
+    if (!RunUntilScene("PictureBook", 30)) return false;
+    return RunUntil([this] { return reader().loadSucc && Strip(0) && Strip(0)->left->active(); }, 30);
+  }
+  PictureManager& reader() { return *PictureManager::Instance(); }
+  PageBanner* Strip(int page) { return page < std::ssize(reader().pageList) ? reader().pageList[page].get() : nullptr; }
+  int LitDot(int page) {
+    const auto& dots = Strip(page)->progresss;
+    for (int i = 0; i < std::ssize(dots); ++i) {
+      if (dots[i]->sprite() == Strip(page)->read) return i;
+    }
+    return -1;
+  }
+};
+
+TEST_F(OlderReader, InTheAutomaticModeEachLineShowsItsSpeakerAndWordsAndThePageTurnsAfterTheLast) {
+  ASSERT_TRUE(Open());
+  PageBanner& strip = *Strip(0);
+  EXPECT_EQ(strip.dialogue->text, "小熊,早上好!");
+  EXPECT_TRUE(strip.headImg->sprite());
+  EXPECT_EQ(LitDot(0), 0);
+  EXPECT_FALSE(strip.replay->node().active());
+  // The strip slides out and back with the next line.
+  ASSERT_TRUE(RunUntil([&] { return !strip.tweenEnd; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return strip.tweenEnd && strip.dialogue->text.starts_with("小兔"); }, 5));
+  EXPECT_EQ(strip.dialogue->text, "小兔,早上好!\n我们去玩吧。");
+  EXPECT_EQ(LitDot(0), 1);
+  ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 15));
+  // The older book sends every usage event in its older form first.
+  RunFor(1);
+  const auto older = server.Events("nums_read_picturebook"), newer = server.Events("nums_read_picturebook_2309");
+  EXPECT_EQ(older.size(), 1u);
+  EXPECT_EQ(newer.size(), 1u);
+}
+
+TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  EXPECT_EQ(reader().autoModel, AutoModel::Manual);
+  PageBanner& strip = *Strip(0);
+  EXPECT_TRUE(strip.replay->node().active());
+  // Replay shows the line again, and this page no longer reads on by itself.
+  RunFor(1);
+  ASSERT_TRUE(Do(demo::Tap(strip.replay->node())));
+  EXPECT_FALSE(reader().autoPlayStatus);
+  EXPECT_TRUE(LevelProgress::Instance().picture_AutoPlayStatusEach.contains(0));
+  RunFor(4);
+  EXPECT_EQ(reader().index, 0);
+
+  const Vec2 middle = demo::CenterOf(strip.node());
+  const auto swipe = [&] { return Do(demo::Stroke({middle, middle + Vec2{-300, 0}, middle + Vec2{-700, 0}})); };
+  const int before = strip.curr_AudioIndex;
+  // The next line comes after the line-turn clip.
+  ASSERT_TRUE(swipe());
+  RunFor(1);
+  EXPECT_EQ(strip.curr_AudioIndex, before + 1);
+  EXPECT_EQ(strip.dialogue->text, "小熊,早上好!");
+  RunFor(3);
+  EXPECT_EQ(strip.dialogue->text, "小兔,早上好!\n我们去玩吧。");
+  ASSERT_TRUE(swipe());
+  ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
+}
+
+TEST_F(OlderReader, TheFirstEndOfAnEditionFourBookCollectsItsCardAndTheSecondGoesStraightToTheStars) {
+  for (int end = 0; end < 2; ++end) {
+    StartLesson("book-older-card");
+    ASSERT_TRUE(RunUntilScene("PictureBook", 30));
+    ASSERT_TRUE(RunUntil([&] { return PictureManager::Instance() && reader().gameOver; }, 120));
+    const auto panel = NewPictureEnd::Instance();
+    ASSERT_TRUE(RunUntil([&] { return panel->stage->stars.back()->node().active(); }, 15));
+    RunFor(1);
+    EXPECT_EQ(server.Count("*/queryGuideAndSkinV3"), 1u) << end;
+  }
+  EXPECT_TRUE(Logged("第一次获得图鉴"));
+  EXPECT_TRUE(Logged("每张图鉴被获得的次数"));
+  EXPECT_EQ(server.Last("*/queryGuideAndSkinV3").Field("dataFlag"), "3");
+  EXPECT_TRUE(std::filesystem::exists(Tools::path("0_atlasImg_card305.png")));
+}
+
+}  // namespace
+}  // namespace tumbo
