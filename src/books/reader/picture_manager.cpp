@@ -625,6 +625,9 @@ void PictureManager::Build(Node& root) {
 
   auto end = NewPictureEnd::Build(canvas);
   end->row = PictureEndRow::Older();
+  end->playThroughReader = [reader = Handle<PictureManager>(reader)](const ClipRef& clip) {
+    if (reader) reader->PlayAudio(clip);
+  };
   reader.pictureShowDexPanel = end->node();
   Instantiate("ExitPanel", canvas);
 }
