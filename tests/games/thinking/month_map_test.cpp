@@ -2,6 +2,7 @@
 #include "assets/load_resources.h"
 #include "core/theme_state.h"
 #include "core/tools.h"
+#include "engine/input/input.h"
 #include "engine/io/store.h"
 #include "games/thinking/month_rules.h"
 #include "tests/support/module/lesson_test.h"
@@ -142,6 +143,47 @@ TEST_F(MonthMap, ClosedMonthsSaySoAndAnOpenSubLevelHandsOverToItsGame) {
   EXPECT_EQ(record.unlocklevelstr, "2_3");
   EXPECT_TRUE(record.gamereturn);
   EXPECT_THAT(server.Events("thinkinggame_level1toend"), SizeIs(1));
+}
+
+TEST_F(MonthMap, AnUpwardSwipeTurnsOnePageAndASidewaysStartSpendsThePress) {
+  const auto map = Open();
+  Input& input = Get<Input>();
+  const float step = 0.08f * Tools::ScreenWidth();
+  const Vec2 from{Tools::ScreenWidth() / 2, Tools::ScreenHeight() / 2};
+  const auto drag = [&](std::initializer_list<Vec2> path) {
+    input.PointerDown(from);
+    RunFrames(1);
+    for (const Vec2& by : path) {
+      input.PointerMove(from + by);
+      RunFrames(1);
+    }
+    input.PointerUp(from + *(path.end() - 1));
+    RunFrames(1);
+    EXPECT_TRUE(RunUntil([map] { return !map->raycastStatus; }));
+  };
+  drag({{0, step}, {0, 3 * step}});
+  EXPECT_EQ(TinkingV2Control::Instance().curr_page, 2);
+  drag({{step, 0}, {step, 4 * step}});
+  EXPECT_EQ(TinkingV2Control::Instance().curr_page, 2);
+  drag({{0, -step}});
+  EXPECT_EQ(TinkingV2Control::Instance().curr_page, 1);
+}
+
+TEST_F(MonthMap, BackFromAGameItKeepsThePageAndTellsOfAFinishedMonthOnce) {
+  auto& record = TinkingV2Control::Instance();
+  record.gamereturn = true;
+  record.curr_page = 3;
+  const auto map = Open();
+  EXPECT_EQ(record.curr_page, 3);
+  EXPECT_FLOAT_EQ(map->levelContent->position.y, 500 + 2000);
+  EXPECT_FALSE(record.gamereturn);
+  EXPECT_TRUE(map->islevelend);
+  EXPECT_EQ(Prefs().GetString("741511ThinkV2"), "1");
+
+  record.gamereturn = true;
+  map->islevelend = false;
+  map->LevelUnlock();
+  EXPECT_FALSE(map->islevelend);
 }
 
 }  // namespace
