@@ -60,4 +60,21 @@ int MonthOpeningPage(int entries) {
   return std::clamp(static_cast<int>(std::ceil(static_cast<float>(entries) * 0.5f)), 1, kMonthPages);
 }
 
+int MonthGameStars(int pagesRightFirstTime) { return pagesRightFirstTime >= kMonthGamePages ? 3 : 2; }
+
+ClickVerdict JudgeClick(std::span<const std::vector<int>> groups, std::span<const int> picked, int key) {
+  const auto holds = [](const std::vector<int>& group, int wanted) {
+    return std::ranges::find(group, wanted) != group.end();
+  };
+  for (int index = 0; index < static_cast<int>(groups.size()); ++index) {
+    const std::vector<int>& group = groups[index];
+    if (picked.empty()) {
+      if (holds(group, key)) return {true, index};
+    } else if (std::ranges::all_of(picked, [&](int earlier) { return holds(group, earlier); })) {
+      return {holds(group, key), index};
+    }
+  }
+  return {};
+}
+
 }  // namespace tumbo::thinking

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tumbo::thinking {
 
@@ -37,5 +39,18 @@ int BadgeOf(std::string_view finishLevel, int node);
 float MonthPagePosition(int page, float length);
 // The page of the latest month reached, kept to the pages there are.
 int MonthOpeningPage(int entries);
+
+// The games of a month's sub-levels: five pages, three stars when every page was solved at the first try, else two.
+inline constexpr int kMonthGamePages = 5;
+int MonthGameStars(int pagesRightFirstTime);
+
+// A pick in the click game: the answer group, in list order, that judges it. The first pick of a page goes to the
+// first group that holds its key; later ones to the first group that holds every key picked so far, so the group of
+// the page's first right pick decides the rest. Right when that group holds the key.
+struct ClickVerdict {
+  bool right = false;
+  int group = -1;  // -1 when no group judges the pick.
+};
+ClickVerdict JudgeClick(std::span<const std::vector<int>> groups, std::span<const int> picked, int key);
 
 }  // namespace tumbo::thinking

@@ -60,6 +60,28 @@ TEST(MonthRules, LevelStringsBadgesAndPages) {
   for (const auto& [entries, page] : opening) EXPECT_EQ(MonthOpeningPage(entries), page) << entries;
 }
 
+TEST(MonthRules, TheFirstRightPickChoosesTheGroupThatJudgesThePage) {
+  // Groups {a, b} and {c, d}, as keys 1 to 4; a later group that overlaps loses to the earlier one.
+  const std::vector<std::vector<int>> groups = {{1, 2}, {3, 4}, {4, 5}};
+  const struct {
+    std::vector<int> picked;
+    int key;
+    bool right;
+    int group;
+  } cases[] = {
+      {{}, 3, true, 1},  {{3}, 1, false, 1}, {{3}, 4, true, 1}, {{}, 5, true, 2},
+      {{5}, 4, true, 2}, {{}, 9, false, -1}, {{1}, 2, true, 0}, {{9}, 1, false, -1},
+  };
+  for (const auto& c : cases) {
+    const ClickVerdict verdict = JudgeClick(groups, c.picked, c.key);
+    EXPECT_EQ(verdict.right, c.right) << c.key;
+    EXPECT_EQ(verdict.group, c.group) << c.key;
+  }
+  EXPECT_EQ(MonthGameStars(5), 3);
+  EXPECT_EQ(MonthGameStars(4), 2);
+  EXPECT_EQ(MonthGameStars(0), 2);
+}
+
 class MonthMap : public LessonTest {
  protected:
   Handle<ThinkingGameListV2> Open() {
