@@ -120,6 +120,8 @@ TEST_F(MonthMap, TheMonthsShowTheChildsProgressStarsAndTips) {
   EXPECT_THAT(map->nodes[2]->lockstates, Each(std::string(kNotOpened)));
   EXPECT_EQ(Prefs().GetString("74151locklevel12"), "lockend");
   EXPECT_EQ(Prefs().GetString("74151ThinkV2"), Tools::GetSystemDate());
+  EXPECT_TRUE(IsPlaying("tip_today"));
+  EXPECT_TRUE(IsPlaying("music"));
   EXPECT_EQ(first.buttons[2]->node().name, "0_3");
   EXPECT_EQ(server.Last("*/commonGameThinkV2/queryResource").Field("themeId"), "151");
   EXPECT_THAT(server.Events("thinkinggame_firstlist"), SizeIs(1));
@@ -192,6 +194,8 @@ TEST_F(MonthMap, AnUpwardSwipeTurnsOnePageAndASidewaysStartSpendsThePress) {
 }
 
 TEST_F(MonthMap, BackFromAGameItKeepsThePageAndTellsOfAFinishedMonthOnce) {
+  // A second opening on one day gives no intro tip.
+  Prefs().SetString("74151ThinkV2", Tools::GetSystemDate());
   auto& record = TinkingV2Control::Instance();
   record.gamereturn = true;
   record.curr_page = 3;
@@ -201,6 +205,8 @@ TEST_F(MonthMap, BackFromAGameItKeepsThePageAndTellsOfAFinishedMonthOnce) {
   EXPECT_FALSE(record.gamereturn);
   EXPECT_TRUE(map->islevelend);
   EXPECT_EQ(Prefs().GetString("741511ThinkV2"), "1");
+  EXPECT_TRUE(IsPlaying("tip_month"));
+  EXPECT_FALSE(IsPlaying("tip_today"));
 
   record.gamereturn = true;
   map->islevelend = false;
