@@ -496,7 +496,11 @@ void NewPictureEnd::ReturnApp() {
     const Outlook now = outlook();
     if (now.jumpIsCorrect && !now.isFinalLesson && !isreturnBtn && now.studiedAndPractised() &&
         main.isFestival != "5") {
-      Log("传入了连跳");
+      if (row.showsCard) {
+        Log("进入了连跳");
+      } else {
+        Log("传入了连跳");
+      }
       info = "nextLession";
     } else if (isreturnBtn) {
       Log("退出游戏");
