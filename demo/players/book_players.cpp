@@ -117,6 +117,14 @@ Routine PlayPictureBook(Turn) {
   }
   co_await WaitFor("the end panel", [&] { return reader->gameOver; });
   const auto end = co_await See<NewPictureEnd>("the end panel");
+  // The first end of an edition "4" book shows its collection card before the stars.
+  co_await WaitFor("the card or the stars", [&] {
+    return (end->dexImg->sprite() && end->dexPanel->active()) || end->stage->stars.back()->node().active();
+  });
+  if (!end->stage->stars.back()->node().active()) {
+    co_await Seconds(1);
+    Snapshot("collection card");
+  }
   co_await WaitFor("the stars", [&] { return end->stage->stars.back()->node().active(); });
   co_await Seconds(0.6f);
   Snapshot("end panel");

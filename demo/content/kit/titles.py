@@ -73,6 +73,7 @@ TITLES = {
     "record-rhyme": "读一句儿歌",
     "record-talk": "看图说话",
     "record-talk-old": "看图说话：一张图",
+    "shelf-book": "下载一本绘本",
     "shelf-classified": "分级绘本书架",
     "shelf-dessa": "按月龄的绘本书架",
     "shelf-emvo": "绘本书架",

@@ -84,6 +84,7 @@ def frog_book(out):
     return book_record(out, 77, "小青蛙 跳荷叶", "frog", [
         ("小青蛙住在池塘边,每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")]),
         ("它跳到荷叶上,看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")]),
+        ("天黑了,小青蛙跳回家,明天再来玩。", ["frog", "crescent_moon"], [("frog", "1")]),
     ])
 
 
@@ -181,6 +182,8 @@ def build(out):
                books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
                data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
 
+    out.lesson("shelf-book", "One picture book that the host names, downloaded, read, and back to its shelf",
+               cover("小青蛙 跳荷叶", "frog"), message=message(bookID="77"), books={f"{EDITION}_{THEME}": emvo})
     out.lesson("shelf-fimra", "The picture-book shelf of the Fimra edition: twelve books on two pages",
                cover("Fimra 书架", "panda_face"), message=message(bookID="", versionName="5", themeId="22",
                                                                   versionMonthList="5_202408"),

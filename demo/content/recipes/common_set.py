@@ -78,6 +78,8 @@ def treasure():
     rig.animation("appear", 0.8).scale("root", {0: 0, 0.7: 1.1, 1: 1})
     rig.animation("idle", 2).rotate("rays", 0, -60, linear=True).scale("body", 1, 1.08, 1)
     rig.animation("disappear", 0.6).scale("root", {0: 1, 0.3: 1.1, 1: 0})
+    # The light behind a picture book's collection card: rays only, turning.
+    rig.animation("loop", 3).rotate("rays", 0, -90, linear=True).fade("body", 0, 0)
     return rig
 
 

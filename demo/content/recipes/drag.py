@@ -42,6 +42,11 @@ def hungry(size, animal, food=None):
     return picture.text("?", plate[0], height * 0.52, height * 0.28, ORANGE)
 
 
+def carded(name):
+    """An option's picture fills its whole card, so the thing keeps a clear margin off the card's rim."""
+    return Picture(340).paste(thing(name, 250), 170, 170)
+
+
 def silhouette(name, size):
     return thing(name, size).tinted(lighter(INK, 0.35))
 
@@ -83,10 +88,10 @@ def crowd(name, count):
 
 class DragQuestions(Questions):
     def piece(self, name):
-        return self.file(f"piece_{name}.png", lambda: thing(name, 340))
+        return self.file(f"piece_{name}.png", lambda: carded(name))
 
     def outline(self, name):
-        return self.file(f"outline_{name}.png", lambda: thing(name, 340).tinted(lighter(GRAY, 0.5)))
+        return self.file(f"outline_{name}.png", lambda: carded(name).tinted(lighter(GRAY, 0.5)))
 
     def question(self, ques_type, subject, text, **content):
         content = {"type": "0", "audio": self.spoken(text), **content}
@@ -143,7 +148,7 @@ class DragQuestions(Questions):
         """Each thing goes onto its own shadow."""
         rows = len(names) // 2
         across, down = size[0] / 2, size[1] / rows
-        figure = min(across, down) * 0.78
+        figure = min(across, down) * 0.68
         topic = Picture(*size, (CREAM, SAND))
         for index, name in enumerate(names):
             left, top = index % 2 * across, index // 2 * down

@@ -181,13 +181,13 @@ def aquarium():
 
 
 def voyage():
-    """Waves roll past in front of the boat."""
-    water = scenery.wave(Picture(1080, 200), 0.12, 0.08, 9, (faded(BLUE, 0.9), BLUE))
-    waves = Skeleton().part("water", water, at=(0, -360), zoom=2)
+    """Waves roll past in front of the boat. Sky and sea run past the edges of any screen, phone or pad."""
+    water = scenery.wave(Picture(1200, 320), 0.08, 0.05, 10, (faded(BLUE, 0.9), BLUE))
+    waves = Skeleton().part("water", water, at=(0, -460), zoom=2)
     waves.animation("roll", 1.2).move("water", (120, 0), (-120, 0), linear=True)
     gull = Skeleton().part("gull", thing("dove", 130), at=(420, 260))
     gull.animation("glide", 1)
-    return stage(gull, waves, still(scenery.sky(900, 410), 2))
+    return stage(gull, waves, still(scenery.sky(1100, 700), 2))
 
 
 def party():

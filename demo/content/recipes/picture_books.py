@@ -215,6 +215,15 @@ def build(out):
     out.lesson("book-older", "An older picture book told in lines between two friends, that reads itself",
                card("rabbit"), message=message(older, gameType="1"),
                books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]})
+    # The card that the first end of the older book collects.
+    card_picture = out.served("card305.png", card("rabbit", 600, "小兔和小熊"))
+    card_sound = out.served("card305.mp3", speech("你得到了一张新卡片!"))
+    out.lesson("book-older-card", "The older book's first end: its collection card flies into the collection",
+               card("star"), message=message(older, gameType="1"),
+               books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]},
+               theme={"cards": [{"bookId": "305", "id": 9,
+                                 "atlasUrl.json": {"name": "card305.png", **card_picture},
+                                 "atlasAudio.json": [{"name": "card305.mp3", **card_sound}]}]})
     out.lesson("error-book-bundle", "Error dialog: a hot spot's animation is damaged, and the book is fetched anew",
                card("broken_heart"), message=message(broken),
                books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], broken]})

@@ -208,6 +208,7 @@ Task<OlderPageRef> LoadOlderPage(const model::PageList& page, int number, BookPl
     }
     loaded->hotClips.push_back(std::move(clip));
   }
+  Log("动画和音频加载完成");
   bool anyPicture = false;
   for (const model::DialogList& line : page.dialogList) {
     auto clip = co_await FetchClip(line.dialogAudio.localPath);
@@ -229,6 +230,7 @@ Task<OlderPageRef> LoadOlderPage(const model::PageList& page, int number, BookPl
     loaded->pics.push_back(std::move(picture));
   }
   if (!anyPicture) loaded->pics.clear();
+  Log("音频图片加载完成");
   for (int k = 0; k < std::ssize(page.avatarList); ++k) {
     if (const TextureRef texture = co_await LoadSizedPicture(page.avatarList[k], owner)) {
       loaded->avatars[k] = Tools::CreateSprite(texture);

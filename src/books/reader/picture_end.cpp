@@ -1,6 +1,9 @@
 #include "books/reader/picture_end.h"
 
+#include <filesystem>
 #include "assets/load_resources.h"
+#include "core/http_request.h"
+#include "core/paths.h"
 #include "core/requests.h"
 #include "core/tools.h"
 #include "engine/base/log.h"
@@ -9,11 +12,13 @@
 #include "engine/io/store.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "ui/ending/end_scene.h"
 #include "ui/ending/flow_reports.h"
 #include "ui/hand_back.h"
+#include "ui/palette.h"
 #include "ui/widgets.h"
 #include "util/kiv_numbers.h"
 
@@ -25,6 +30,7 @@ constexpr float kStudyRecordDelay = 0.8f;
 constexpr float kStarsDelay = 0.5f;
 constexpr float kRecordSeconds = 5;
 constexpr char kShelf[] = "NewBookShelf";
+constexpr float kCardSeconds = 3, kFlightSeconds = 1, kAfterFlight = 1.5f, kCardShrink = 0.1f;
 constexpr char kStudyFailed[] = "2309课flow第一环节 绘本通用和成长力上报失败：, code={},text={}";
 
 std::vector<std::string> StoredList(const char* key) {
@@ -75,6 +81,17 @@ Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
   Tools::LayoutAdapt(*panel.btns);
   panel.nextLesson = NextLesson::Build(Builder(panel.stage->gameOverPanel->node()));
   panel.huiben_end = {PackagedClip("books/huiben_end")};
+  panel.showDex = PackagedClip("books/showDex");
+  auto card = node.Child("DexBG", kFillHidden);
+  card.Image("Dim", kFill, {.color = palette::kDim});
+  panel.BG = card.node();
+  panel.lightSke = card.With<SkeletonView>("Light", {.size = {600, 600}});
+  panel.dexPanel = card.Child("DexPanel", {.size = {1920, 1080}, .hidden = true});
+  panel.dexImg =
+      Builder(*panel.dexPanel).Image("DexImg", {.size = {600, 800}}, {.color = kClear, .mode = ImageMode::Fit});
+  panel.collectRect =
+      card.Image("Collect", {.anchor = Anchor::TopRight, .at = {-200, -150}, .size = {160, 160}, .hidden = true});
+  ShowWhenLoaded(panel.collectRect->Get<Image>(), LoadResources::ins().shouji);
   return panel;
 }
 
@@ -257,12 +274,106 @@ void NewPictureEnd::Collection() {
   const std::string entry = fmt::format("{}_{}_{}_{}_{}_{}_DexHaveRead", main.versionName, main.themeId, main.webID,
                                         main.nickName, levelProgress.curr_MaxMonth, levelProgress.currBookIndex + 1);
   if (Prefs().Has("DexHaveRead")) levelProgress.bookHasReadList = StoredList("DexHaveRead");
+  const bool first = std::ranges::find(levelProgress.bookHasReadList, entry) == levelProgress.bookHasReadList.end();
   AddAndStore("DexHaveRead", levelProgress.bookHasReadList, entry);
+  StartRoutine(row.showsCard && first && main.versionName == "4" ? CollectionCard() : StarStep());
+}
+
+Task<bool> NewPictureEnd::FetchCard() {
+  const std::string address = fmt::format("{}{}?version={}&themeId={}&dataFlag=3", Defines::BaseUrl(),
+                                          "/commonGame/queryGuideAndSkinV3", main.versionName, main.themeId);
+  Log("请求图鉴列表\n{}", address);
+  const HttpReply reply = co_await HttpRequest::Get(address, main.TestToken);
+  const auto answer = Json::Parse(reply.body);
+  const Json::Array cards = answer ? (*answer)["data"]["guideSkinList"].items() : Json::Array();
+  Log("图鉴列表\n{}", reply.body);
+  Log("图鉴数组长度={}", cards.size());
+  int at = -1;
+  for (int i = 0; i < std::ssize(cards); ++i) {
+    if (cards[i]["bookId"].text() == main.bookID) {
+      at = i;
+      break;
+    }
+  }
+  if (at < 0) {
+    LogError("没传图鉴,直接进入结算");
+    co_return false;
+  }
+  Log("currIndex=={}", at);
+  Log("获取图鉴数组");
+  const Json& card = cards[at];
+  Log("这本图鉴bookId为{}", card["bookId"].text());
+  // A name that would lead out of the download folder is not fetched.
+  const auto safe = [](const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name != "." && name != "..";
+  };
+  std::vector<std::pair<std::string, std::string>> files;  // Address and key.
+  const auto picture = Json::Parse(card["atlasUrl"].text());
+  std::string pictureKey;
+  if (picture && !(*picture)["url"].text().empty() && safe((*picture)["name"].text())) {
+    UpLoadBILog::PictureAtlasGetTimesMoudle(main.bookID, std::to_string(card["id"].integer()));
+    pictureKey = std::to_string(at) + "_atlasImg_" + (*picture)["name"].text();
+    files.emplace_back((*picture)["url"].text(), pictureKey);
+  }
+  if (const auto sounds = Json::Parse(card["atlasAudio"].text())) {
+    for (const Json& sound : sounds->items()) {
+      if (sound["url"].text().empty() || !safe(sound["name"].text())) continue;
+      files.emplace_back(sound["url"].text(), std::to_string(at) + "_sound_" + sound["name"].text());
+    }
+  }
+  if (pictureKey.empty()) co_return false;
+  for (const auto& [url, key] : files) {
+    const std::string target = Tools::path(key);
+    if (std::filesystem::exists(target)) continue;
+    Log("{}没有本地缓存=============", key);
+    co_await HttpRequest::Instance().DownloadFile(url, target);
+    Log("=====================files================================");
+  }
+  Log("下载=======================完成=========================");
+  cardPicture = "file://" + Tools::path(pictureKey);
+  cardSize = picture ? (*picture)["size"].integer() : 0;
+  co_return true;
+}
+
+Routine NewPictureEnd::CollectionCard() {
+  if (main.courseMonth.empty() || !co_await FetchCard()) {
+    StartRoutine(StarStep());
+    co_return;
+  }
+  BG->SetActive(true);
+  const LoadResources& art = LoadResources::ins();
+  co_await Loaded(art.baowu);
+  lightSke->SetData(art.baowu);
+  lightSke->hitTarget = false;
+  if (art.baowu->Has("loop")) lightSke->Loop("loop");
+  dexPanel->SetActive(true);
+  auto arrived = std::make_shared<bool>(false);
+  HttpRequest::Instance().GetLocalTexture2D(cardPicture, cardSize, {*this, [this, arrived](const TextureRef& texture) {
+                                                                      if (!texture) return;
+                                                                      dexImg->SetSprite(Tools::CreateSprite(texture));
+                                                                      dexImg->color = kWhite;
+                                                                      *arrived = true;
+                                                                    }});
+  co_await Until([arrived] { return *arrived; });
+  UpLoadBILog::PictureFirstGetAtlasMoudle();
+  if (playThroughReader) playThroughReader(showDex);
+  co_await Seconds(kCardSeconds);
+  collectRect->SetActive(true);
+  lightSke->node().SetActive(false);
+  const Vec2 target = dexPanel->ToLocal(collectRect->worldPosition());
+  tween::Scale(dexImg->node(), kCardShrink, kFlightSeconds);
+  tween::Move(dexImg->node(), target, kFlightSeconds).Ease(Ease::InBack);
+  co_await Seconds(kFlightSeconds);
+  dexImg->node().SetActive(false);
+  co_await Seconds(kAfterFlight - kFlightSeconds);
   StartRoutine(StarStep());
 }
 
 Routine NewPictureEnd::StarStep() {
   if (std::exchange(starsStarted, true)) co_return;
+  if (dexPanel) dexPanel->SetActive(false);
+  if (BG) BG->SetActive(false);
   stage->Show();
   if (!huiben_end.empty()) audioManager.PlayAudio(huiben_end[RandomInt(0, std::ssize(huiben_end))], 1);
   const bool asksDetails = IsOneOf(main.gameType, "2", "3") && !LeftOut();
@@ -277,7 +388,8 @@ Routine NewPictureEnd::StarStep() {
   co_await Seconds(kStarsDelay);
   const std::string firstKey =
       fmt::format("{}_{}_{}_{}_IsFirstDex", main.versionName, main.themeId, main.webID, main.nickName);
-  if (main.versionName == "4" && !Prefs().Has(firstKey)) {
+  // The older panel's card sends the first collection itself.
+  if (!row.showsCard && main.versionName == "4" && !Prefs().Has(firstKey)) {
     UpLoadBILog::PictureFirstGetAtlasMoudle();
     Prefs().SetInt(firstKey, 1);
   }
@@ -384,7 +496,11 @@ void NewPictureEnd::ReturnApp() {
     const Outlook now = outlook();
     if (now.jumpIsCorrect && !now.isFinalLesson && !isreturnBtn && now.studiedAndPractised() &&
         main.isFestival != "5") {
-      Log("传入了连跳");
+      if (row.showsCard) {
+        Log("进入了连跳");
+      } else {
+        Log("传入了连跳");
+      }
       info = "nextLession";
     } else if (isreturnBtn) {
       Log("退出游戏");

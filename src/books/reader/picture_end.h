@@ -14,12 +14,14 @@ struct PictureEndRow {
   // The older panel asks and records for every book; the newer leaves out those of the special shelves.
   bool asksForSpecialShelves = false;
   bool crmAtGameOver = true;  // The newer panel's record of a finished flow book.
+  bool showsCard = false;     // The older panel shows an edition "4" book's collection card at its first end.
 
   static PictureEndRow Newer() { return {}; }
   static PictureEndRow Older() {
     return {.queries = {.toastsBeforeNextLesson = true, .festivalEndsCourse = false, .taskCountsThree = false},
             .asksForSpecialShelves = true,
-            .crmAtGameOver = false};
+            .crmAtGameOver = false,
+            .showsCard = true};
   }
 };
 
@@ -31,6 +33,12 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
   Handle<EndStage> stage;
   Handle<NextLesson> nextLesson;
   Handle<Node> btns;  // "Back" and "Collect", for books outside the flows.
+  // The collection card: its backdrop, the light behind it, the picture and the icon it flies into.
+  Handle<Node> BG, dexPanel, collectRect;
+  Handle<Image> dexImg;
+  Handle<SkeletonView> lightSke;
+  ClipRef showDex;
+  std::function<void(const ClipRef&)> playThroughReader;
   Handle<Button> backBtn, collectBtn;
   std::vector<ClipRef> huiben_end;
   PictureEndRow row;
@@ -53,6 +61,8 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
   void SubmitRecordZari3();
   void Collection();
   Routine StarStep();
+  Routine CollectionCard();
+  Task<bool> FetchCard();
   Routine LeaveBySelf();
   void StartCountDown();
   void CountDownOver();
@@ -65,6 +75,8 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
   Outlook outlook() const { return nextLesson->outlook(); }
 
   bool starsStarted = false;
+  std::string cardPicture;
+  int64_t cardSize = 0;
 };
 
 }  // namespace tumbo

@@ -9,6 +9,7 @@
 #include "core/paths.h"
 #include "core/tools.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/group.h"
 #include "engine/input/pointable.h"
 #include "engine/io/json.h"
@@ -289,6 +290,7 @@ Routine PictureManager::LoadNextPage() {
   if (index >= 1) {
     LogError("loading~~~~~~加载第{}页内容", index);
     if (!co_await Load(index)) co_return;
+    LogError("下一页+{}", index);
     Log("头像图片加载完成");
   }
   StartRoutine(NextPage());
@@ -540,6 +542,12 @@ void PictureManager::BookEnterFirstPage() {
                          .CRMoperaTime = "0",
                          .CRMoperaPercentage = "0",
                          .CRMBehavior = "浏览电子绘本CRM统计"});
+  const int64_t seconds = Tools::ConvertDataTimeToLong(Tools::Now());
+  LogError("curtimer={}", seconds);
+  if (const auto stored = ParseLong(Prefs().GetString("OnceADay" + main.webID))) {
+    LogError("startTime =={}", *stored);
+    LogError("timer=={}", std::abs(seconds - *stored) / (24 * 60 * 60));
+  }
   if (TakeDailyMark("OnceADay" + main.webID)) {
     UpLoadBILog::EnterFirstPagePicture_EveryDay_Moudle(main.bookID);
     UpLoadBILog::NewEnterFirstPagePicture_EveryDay_Moudle(main.bookID);
@@ -625,6 +633,9 @@ void PictureManager::Build(Node& root) {
 
   auto end = NewPictureEnd::Build(canvas);
   end->row = PictureEndRow::Older();
+  end->playThroughReader = [reader = Handle<PictureManager>(reader)](const ClipRef& clip) {
+    if (reader) reader->PlayAudio(clip);
+  };
   reader.pictureShowDexPanel = end->node();
   Instantiate("ExitPanel", canvas);
 }

@@ -134,6 +134,14 @@ void NewBookShelfManager::Build(Node& root) {
   select->listTemplate = select.Image(
       "Template", {.anchor = Anchor::BottomEdge, .size = {0, kListHeight}, .pivot = Vec2{0.5f, 1}, .hidden = true},
       {.art = "Common/Images/round_white", .border = 60, .mode = ImageMode::Sliced});
+  // The entries scroll inside the card's rounded shape.
+  select->dressList = [](Builder open) {
+    Node& viewport = *open.node().Find("Viewport");
+    auto& shape = viewport.Add<Image>();
+    shape.SetSprite(Art("Common/Images/round_white", Insets::All(60)));
+    shape.mode = ImageMode::Sliced;
+    viewport.Get<Mask>()->cornerRadius = 40;
+  };
   shelf.versionSelect = select;
 
   shelf.pre = screen.Button("Pre", {.anchor = Anchor::Right, .at = {-130, 110}, .size = {150, 150}, .angle = 90});

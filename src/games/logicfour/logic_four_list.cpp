@@ -29,10 +29,27 @@ constexpr char kVoiceFolder[] = "Sound/LogicFour/";
 constexpr const char* kVoices[] = {"intoList", "End1_11",  "End12_21_1", "End12_21_2", "End22_31",
                                    "End32_41", "End42_51", "End52_61",   "newMapHint", "getSkin"};
 
-// The icons' places along the path, on a phone's screen of reference.
-constexpr Vec2 kIcons[kIconsPerPage] = {{-800, -250}, {-590, -120}, {-380, -250}, {-170, -120}, {40, -250},
-                                        {250, -120},  {460, -250},  {670, -120},  {880, -250},  {880, 20}};
-constexpr Vec2 kGuide{-1010, -120}, kIconSize{190, 190};
+// The path across the map: the guide and the ten icons stand at fractions of the screen's width, so that a page fills
+// a phone's and a pad's width alike, and zigzag about heights of a phone's screen of reference, which the map scales.
+constexpr float kPathLeft = 0.10f, kPathStep = 0.073f;
+constexpr float kLow = -260, kHigh = -60;
+constexpr Vec2 kIconSize{160, 160}, kGuideSize = kIconSize * 1.1f, kMarkerSize{60, 60}, kArrowSize{90, 90};
+
+// Stop j of the path: 0 is the guide, j is icon j - 1.
+Vec2 PathStop(int j) { return {kPathLeft + kPathStep * static_cast<float>(j), j % 2 == 0 ? kHigh : kLow}; }
+
+// Stands `node` at a stop's fraction of the width, `y` above the middle.
+void StandAt(Node& node, float across, float y) {
+  node.anchorMin = node.anchorMax = Vec2(across, 0.5f);
+  node.position = {0, y};
+}
+
+// An arrow over an icon: its foot stays above the icon's top through the whole bob.
+Handle<Image> ArrowOver(Builder icon, const std::string& name) {
+  const auto arrow = icon.Image(name, {.anchor = Anchor::Top, .size = kArrowSize, .hidden = true});
+  arrow.node().pivot = Vec2(0.5f, -0.6f);
+  return arrow;
+}
 
 std::string MonthOf(const Main& main, int entry) {
   return entry >= 0 && static_cast<size_t>(entry) < main.testDetails.size()
@@ -54,30 +71,43 @@ void LogicFourListManager::BuildScene(Builder scene) {
   canvas.node().tag = "Canvas";
   const auto panel = canvas.Child("GameMainPanel", kFill);
   auto& map = panel.Add<LogicFourListManager>();
-  map.bg = panel.Image("bg", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
+  // The picture is a phone's height of reference tall and covers the screen once the map scales it.
+  map.bg = panel.Image("bg",
+                       {.size = Vec2(Tools::ScreenWidth(), Tools::ScreenHeight()) *
+                                (Tools::PhoneScreenHeight_Reference / Tools::ScreenHeight())},
+                       {.color = palette::kCream, .mode = ImageMode::Cover});
   map.bg->color = kWhite;
-  const auto path = panel.Child("Path");
+  const auto path = panel.Child("Path", kFill);
   for (int i = 0; i < kIconsPerPage; ++i) {
-    const Vec2 from = i == 0 ? kGuide : kIcons[i - 1];
-    map.progress.push_back(
-        path.Image(fmt::format("progress{}", i), {.at = (from + kIcons[i]) / 2.f, .size = {90, 90}, .hidden = true}));
+    const Vec2 from = PathStop(i), to = PathStop(i + 1);
+    const auto marker = path.Image(fmt::format("progress{}", i), {.size = kMarkerSize, .hidden = true});
+    StandAt(marker, (from.x + to.x) / 2, (from.y + to.y) / 2);
+    map.progress.push_back(marker);
   }
-  const auto levels = panel.Child("Levels");
-  map.guideLevel =
-      levels.Button("guideLevel", {.at = kGuide, .size = kIconSize * 1.1f, .hidden = true}).node().Get<Image>();
-  map.guideArrow = levels.Image("guideArrow", {.at = kGuide + Vec2(0, 150), .size = {110, 110}, .hidden = true});
+  const auto levels = panel.Child("Levels", kFill);
+  const auto guide = levels.Button("guideLevel", {.size = kGuideSize, .hidden = true});
+  StandAt(guide, PathStop(0).x, PathStop(0).y);
+  map.guideLevel = guide.node().Get<Image>();
+  map.guideArrow = ArrowOver(guide, "guideArrow");
+  std::vector<Builder> icons;
   for (int i = 0; i < kIconsPerPage; ++i) {
-    const auto icon = levels.Button(fmt::format("level{}", i), {.at = kIcons[i], .size = kIconSize});
+    const auto icon = levels.Button(fmt::format("level{}", i), {.size = kIconSize});
+    StandAt(icon, PathStop(i + 1).x, PathStop(i + 1).y);
     icon->interactable = false;
     map.levelList.push_back(icon.node().Get<Image>());
+    icons.push_back(icon);
   }
+  // Arrow i points at icon i; the page-end arrow at the page's last icon.
   for (int i = 0; i <= kIconsPerPage; ++i) {
-    const Vec2 at = i < kIconsPerPage ? kIcons[i] + Vec2(0, 160) : Vec2(1040, 160);
-    map.arrowList.push_back(levels.Image(fmt::format("arrow{}", i), {.at = at, .size = {110, 110}, .hidden = true}));
+    map.arrowList.push_back(
+        ArrowOver(icons[static_cast<size_t>(std::min(i, kIconsPerPage - 1))], fmt::format("arrow{}", i)));
   }
+  // Mark e belongs to the level ending in the digit e + 2, which is icon e + 1.
   for (int e = 0; e < kSkinMarks; ++e) {
-    map.skinPreviewList.push_back(
-        levels.Image(fmt::format("skinMark{}", e), {.at = kIcons[e] + Vec2(70, 80), .size = {90, 90}, .hidden = true}));
+    const auto mark =
+        icons[static_cast<size_t>(e + 1)].Image(fmt::format("skinMark{}", e), {.size = {60, 60}, .hidden = true});
+    mark.node().anchorMin = mark.node().anchorMax = Vec2(0.95f, 0.95f);
+    map.skinPreviewList.push_back(mark);
   }
   map.yanhua = panel.With<SkeletonView>("yanhua", {.anchor = Anchor::BottomLeft});
   map.next = panel.Button("next", {.anchor = Anchor::Right,
@@ -97,8 +127,9 @@ void LogicFourListManager::BuildScene(Builder scene) {
                   {.mode = ImageMode::Sliced});
   map.integral =
       Builder(map.integralRect->node()).Text("integral", kFill, {.text = "0", .size = 56, .color = palette::kInk});
-  const auto corner = panel.Row("StoryAndSkin", {.anchor = Anchor::BottomRight, .at = {-40, 40}, .size = {370, 160}},
-                                {.spacing = {50, 0}});
+  // The map sizes and places this group from its buttons.
+  const auto corner =
+      panel.Row("StoryAndSkin", {.anchor = Anchor::BottomRight, .pivot = Vec2(0.5f)}, {.spacing = {50, 0}});
   map.story = corner.Button("story", {.size = {160, 160}});
   map.skin = corner.Button("skin", {.size = {160, 160}});
   map.ad = AdvertStrip::Build(panel, {.showCode = "3", .gameName = "逻辑Four"});
@@ -162,14 +193,35 @@ void LogicFourListManager::OnCreate() {
 }
 
 void LogicFourListManager::AdaptUI() {
+  if (Node* canvas = FindNode("GameCanvas")) Tools::CanvasAdapt(*canvas);
   const float ratio = Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference;
-  const float spread = std::min(ratio, Tools::ScreenWidth() / 2340.f);
-  for (Node* group : {node().Find("Path"), node().Find("Levels")}) group->scale = Vec2(spread);
-  for (Handle<Button> button : {next, previous, story, skin, returnBtn, shop}) button->node().scale = Vec2(ratio);
+  const auto sized = [ratio](Node& node) { node.size *= ratio; };
+  const auto sizedAndPlaced = [ratio](Node& node) {
+    node.size *= ratio;
+    node.position *= ratio;
+  };
+  node().Find("bg")->scale *= ratio;
+  integralRect->node().scale *= ratio;
+  for (size_t i = 0; i < levelList.size(); ++i) {
+    sizedAndPlaced(levelList[i]->node());
+    sizedAndPlaced(progress[i]->node());
+    sized(arrowList[i]->node());
+  }
+  sized(arrowList.back()->node());
+  sizedAndPlaced(guideLevel->node());
+  sizedAndPlaced(guideArrow->node());
+  for (Handle<Button> button : {next, previous, story, skin}) sized(button->node());
+  Node& corner = *story->node().parent();
+  corner.size = {story->node().size.x + skin->node().size.x + 50, story->node().size.y};
+  corner.position = {-50 - corner.size.x / 2, corner.size.y / 2 + 50};
+  Tools::LayoutAdapt(corner);
+  sized(returnBtn->node());
   yanhua->node().anchorMin = yanhua->node().anchorMax =
       Tools::IsPhone() ? Vec2(0.7026762f, 0.30932f) : Vec2(0.8295118f, 0.3351145f);
-  ad->strip->scale = Vec2(ratio);
+  yanhua->node().position = {};
+  ad->strip->scale *= ratio;
   ad->strip->position = {0, ratio * ad->strip->size.y / 2};
+  for (const auto& mark : skinPreviewList) mark->node().scale *= ratio * 1.5f;
 }
 
 Routine LogicFourListManager::DressMap() {
@@ -444,10 +496,10 @@ void LogicFourListManager::ArrowMove(Image& arrow) {
   sequence.Kill();
   const float ratio = Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference;
   Node& node = arrow.node();
-  const float base = node.position.y;
+  node.position = {0, kBob * ratio};
   sequence = tween::Sequence(arrow)
-                 .Append(tween::MoveY(node, base - kBob * ratio, kBobSeconds))
-                 .Append(tween::MoveY(node, base + kBob * ratio, kBobSeconds))
+                 .Append(tween::MoveY(node, -kBob * ratio, kBobSeconds))
+                 .Append(tween::MoveY(node, kBob * ratio, kBobSeconds))
                  .Loops(kForever);
 }
 

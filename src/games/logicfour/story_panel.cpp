@@ -86,6 +86,7 @@ void StoryPanel::BuildBook(int pages) {
 
 void StoryPanel::Init(int sort, bool isAuto) {
   currSort = sort;
+  Log("sort={}", sort);
   isPageFlipping = false;
   close->node().SetActive(!isAuto);
   skip->node().SetActive(true);

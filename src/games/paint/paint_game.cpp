@@ -2,6 +2,7 @@
 
 #include "assets/load_resources.h"
 #include "core/http_request.h"
+#include "core/paths.h"
 #include "core/tools.h"
 #include "engine/graphics/hit_test.h"
 #include "engine/graphics/renderer.h"
@@ -246,7 +247,10 @@ Routine PaintGame::ScreenShotAndUploadFile() {
   UploadFile(std::move(jpeg), "2", "", "picture.jpg");
   if (!question().resource.localPath.empty()) StartRoutine(PosterSpineAni());
 
-  ShowPoster(Texture::FromBitmap(std::move(poster)));
+  const TextureRef photo = Texture::FromBitmap(std::move(poster));
+  ShowPoster(photo);
+  scene.blackGround->SetSprite(Tools::CreateSprite(photo, false));
+  if (Node* shown = scene.imageParent->Find("Poster")) ShowPosterMargins(scene, *shown);
   scene.whiteMask->node().SetActive(false);
   audioManager.PlayAudio(SoundEnum::KaCha);
   scene.posterRemind->node().BringToFront();

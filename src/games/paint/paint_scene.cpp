@@ -225,6 +225,18 @@ void SelectPaintModel::OnCreate() {
   }
 }
 
+void ShowPosterMargins(const PaintScene& scene, Node& poster) {
+  constexpr Color kWash{1, 0.97f, 0.9f, 1};
+  Image& margins = *scene.blackGround;
+  margins.mode = ImageMode::Cover;
+  margins.color = kWash;
+  margins.node().SetActive(true);
+  if (margins.node().parent() != poster.parent()) return;
+  int behind = poster.siblingIndex();
+  if (margins.node().siblingIndex() < behind) --behind;
+  margins.node().SetSiblingIndex(behind);
+}
+
 void RegisterPaintGame() {
   Get<Scenes>().Register("PaintGame", BuildPaintScene);
   Registry& registry = Get<Registry>();

@@ -20,7 +20,8 @@ struct PaintScene {
   Handle<Button> nextStep, nextLevel;
   Handle<Image> whiteBoard;  // Hides it all during the opening.
   Handle<Image> whiteMask;   // Shows the topic picture; its rectangle is what the poster keeps of the screen.
-  Handle<Node> whiteGround, blackGround;
+  Handle<Node> whiteGround;
+  Handle<Image> blackGround;  // Behind the poster: where its proportions leave the screen bare.
   Handle<Image> PhotoFrame, flashEffect, posterRemind;
 };
 
@@ -34,5 +35,10 @@ class SelectPaintModel : public SingletonBaseUI<SelectPaintModel> {
 };
 
 void RegisterPaintGame();
+
+// The margins that the poster's proportions leave on the screen show the poster's picture (the sprite of
+// `blackGround`), enlarged to cover the screen and washed warm, so that sky and sea run on to the screen's edges
+// instead of stopping at a bar. It lies just behind `poster`.
+void ShowPosterMargins(const PaintScene& scene, Node& poster);
 
 }  // namespace tumbo

@@ -113,6 +113,7 @@ Task<bool> PaintGameNoStickerControl::ComposePoster() {
   scene.whiteMask->color = kClear;
   LoadPicture(question().topic, [this, &topic](const Sprite& picture) {
     scene.whiteMask->SetSprite(picture);
+    scene.blackGround->SetSprite(picture);
     topic.size = picture.size();
     topic.scale = FitToScreen(topic.size, ScreenSize()) / topic.size;
     Log("{}", topic.scale.x);
@@ -125,6 +126,7 @@ Task<bool> PaintGameNoStickerControl::ComposePoster() {
   RemovePainting();
   topic.SetActive(true);
   topic.SendToBack();
+  ShowPosterMargins(scene, topic);
   co_await tween::Tint(scene.whiteMask, kWhite, kFadeSeconds);
 
   Log("{}+{}", question().xAxis, question().yAxis);
@@ -203,13 +205,15 @@ Task<bool> PaintFillNumberControl::ComposePoster() {
   Node& posterObject = scene.whiteMask->node();
   LoadPicture(question().topic, [this, &posterObject](const Sprite& picture) {
     scene.whiteMask->SetSprite(picture);
+    scene.blackGround->SetSprite(picture);
     posterObject.size = FitToScreen(picture.size(), ScreenSize());
   });
   const TextureRef painting = CameraCapture();
   co_await Seconds(kPauseSeconds);
 
   scene.whiteGround->size = posterObject.size;
-  for (Node* layer : {scene.blackGround.get(), scene.whiteGround.get(), &posterObject}) layer->SetActive(true);
+  for (Node* layer : {scene.whiteGround.get(), &posterObject}) layer->SetActive(true);
+  ShowPosterMargins(scene, *scene.whiteGround);
   Node& cake = CreatImageShow("cake", painting);
   cake.scale = Vec2(zoomScale());
   cake.position = {Adapted(AxisOf(question())).x, 0};

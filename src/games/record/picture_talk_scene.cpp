@@ -70,10 +70,17 @@ Node& BuildNewCanvas(Builder board) {
   screen->playbackHalo = playback.Image("Halo", halo);
   screen->audioPlayBtn = AnimatedButton<Button>(playback, "AudioPlayBtn", {});
 
-  const auto countDown = screen.Image("TextBoard", {.size = {380, 380}, .scale = scale, .hidden = true},
-                                      {.art = "ui/circle", .color = palette::kInk.WithAlpha(0.8f)});
+  // The count-down stands on the record button, so that it covers no picture and none of their sound buttons.
+  constexpr Vec2 kDisc{300, 300};
+  const Place onRecord{.anchor = Anchor::Bottom,
+                       .at = Vec2(0, 100 + (kButtonSize.y - kDisc.y) / 2) * scale,
+                       .size = kDisc,
+                       .scale = scale,
+                       .hidden = true};
+  const auto countDown =
+      screen.Image("TextBoard", onRecord, {.art = "ui/circle", .color = palette::kInk.WithAlpha(0.9f)});
   screen->textBoard = countDown;
-  screen->countDownText = countDown.Text("Text", kFill, {.size = 280, .color = kWhite, .outline = 4});
+  screen->countDownText = countDown.Text("Text", kFill, {.size = 220, .color = kWhite, .outline = 4});
   AddSharedParts(screen, *screen);
   return screen;
 }

@@ -90,7 +90,11 @@ void NextLesson::AskNextLessonForBook(const BookQueries& row) {
     AddMonthAge(query, main);
   }
   const char* path = main.IsV3Course() ? Defines::FlowStar2V3 : Defines::FlowStar2;
-  Log("大挑战连播接口上报参数2======{}{}", path, query.Dump());
+  if (row.toastsBeforeNextLesson) {
+    Log("大挑战连播接口上报参数3======{}", query.Dump());
+  } else {
+    Log("大挑战连播接口上报参数2======{}{}", path, query.Dump());
+  }
   Ask(path, query, &NextLesson::KeepNextLesson, row.toastsBeforeNextLesson);
 }
 
@@ -150,6 +154,10 @@ void NextLesson::KeepFlowStars(const Json& data) {
   known.flow1star = starsOf("studyInfo");
   known.flow2star = starsOf("practiceInfo");
   known.zari3star = book && book->taskCountsThree ? 3 : starsOf("taskInfo");
+  if (book && !book->taskCountsThree) {
+    Log("flow21的获取星星数量为：{}", known.flow1star);
+    Log("flow22的获取星星数量为：{}", known.flow2star);
+  }
   if (book && main.gameType == "3" && main.isHaveChallenage == "1") Log("大挑战连跳出现右侧框====");
   Log("flow1star={},flow2star={},zari3star={}", known.flow1star, known.flow2star, known.zari3star);
   if (book) {

@@ -1,6 +1,8 @@
 #include "books/reader/page_banner.h"
 #include "books/reader/page_sources.h"
+#include "books/reader/picture_end.h"
 #include "books/reader/picture_manager.h"
+#include "core/paths.h"
 #include "demo/players/hands.h"
 #include "engine/scene/clock.h"
 #include "tests/support/module/module_test.h"
@@ -78,6 +80,22 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   EXPECT_EQ(strip.dialogue->text, "小兔,早上好!\n我们去玩吧。");
   ASSERT_TRUE(swipe());
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
+}
+
+TEST_F(OlderReader, TheFirstEndOfAnEditionFourBookCollectsItsCardAndTheSecondGoesStraightToTheStars) {
+  for (int end = 0; end < 2; ++end) {
+    StartLesson("book-older-card");
+    ASSERT_TRUE(RunUntilScene("PictureBook", 30));
+    ASSERT_TRUE(RunUntil([&] { return PictureManager::Instance() && reader().gameOver; }, 120));
+    const auto panel = NewPictureEnd::Instance();
+    ASSERT_TRUE(RunUntil([&] { return panel->stage->stars.back()->node().active(); }, 15));
+    RunFor(1);
+    EXPECT_EQ(server.Count("*/queryGuideAndSkinV3"), 1u) << end;
+  }
+  EXPECT_TRUE(Logged("第一次获得图鉴"));
+  EXPECT_TRUE(Logged("每张图鉴被获得的次数"));
+  EXPECT_EQ(server.Last("*/queryGuideAndSkinV3").Field("dataFlag"), "3");
+  EXPECT_TRUE(std::filesystem::exists(Tools::path("0_atlasImg_card305.png")));
 }
 
 }  // namespace
