@@ -82,6 +82,49 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
 }
 
+TEST_F(OlderReader, APageWithoutLinesCountsAsHeardInTheAutomaticModeItTurns) {
+  ASSERT_TRUE(Open());
+  PageBanner& strip = *Strip(0);
+  strip.StopAllRoutines();
+  strip.Init({}, {}, {}, {}, false, {}, false);
+  EXPECT_TRUE(strip.progresss.empty());
+  EXPECT_TRUE(RunUntil([&] { return reader().index == 1; }, 3));
+}
+
+TEST_F(OlderReader, APageWithoutLinesCountsAsHeardInTheManualModeItShowsItsHints) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  RunFor(1);
+  PageBanner& strip = *Strip(0);
+  strip.StopAllRoutines();
+  strip.Init({}, {}, {}, {}, false, {}, false);
+  EXPECT_TRUE(strip.progresss.empty());
+  RunFor(2);
+  EXPECT_EQ(reader().index, 0);
+  EXPECT_FALSE(strip.pageControl->raycast->active());
+  EXPECT_FALSE(strip.fingerList.empty());
+}
+
+TEST_F(OlderReader, TheModeToggleAndTheReplayButtonRefuseTapsForASecond) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  EXPECT_FALSE(reader().toggleRay->hitTarget);
+  EXPECT_FALSE(reader().autoPlay->interactable);
+  RunFor(1.2f);
+  EXPECT_TRUE(reader().toggleRay->hitTarget);
+  EXPECT_TRUE(reader().autoPlay->interactable);
+
+  PageBanner& strip = *Strip(0);
+  const Image& button = *strip.replay->node().Get<Image>();
+  strip.StartRoutine(strip.TempCloseRaycast());
+  EXPECT_FALSE(button.hitTarget);
+  RunFor(0.5f);
+  EXPECT_FALSE(button.hitTarget);
+  RunFor(0.7f);
+  EXPECT_TRUE(button.hitTarget);
+  EXPECT_TRUE(Logged("打开重播射线"));
+}
+
 TEST_F(OlderReader, TheFirstEndOfAnEditionFourBookCollectsItsCardAndTheSecondGoesStraightToTheStars) {
   for (int end = 0; end < 2; ++end) {
     StartLesson("book-older-card");
