@@ -2,6 +2,7 @@
 #include "demo/players/players.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "games/letter/adventure_game.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/airship_hub.h"
 #include "games/letter/balloon_game.h"
@@ -229,6 +230,30 @@ Routine PlayBalloons(Turn turn) {
   Snapshot("show");
 }
 
+// Taps the bag of the letter that the voice names once the bags have grown; a child who errs taps a wrong one first.
+Routine PlayAdventure(Turn turn) {
+  const auto game = co_await See<MainGameAdventure>("the adventure");
+  for (int stage = 0; stage < adventure::kStages; ++stage) {
+    co_await WaitFor("the bags", [game, stage] {
+      return !game || (game->trueindex == stage && std::ranges::all_of(game->bags, [](const auto& bag) {
+                         return bag->node().scale.x >= 1 && !tween::IsTweening(bag->node()) && bag->hitTarget;
+                       }));
+    });
+    if (!game) co_return;
+    co_await RealSeconds(kLooking);
+    Snapshot("bags");
+    if (!turn.right) {
+      co_await Tap(game->bags[1]->node());
+      co_await WaitFor("the wrong bag to go", [game] { return !game || game->bags[1]->node().scale.x == 0; });
+      if (!game) co_return;
+    }
+    co_await Tap(game->bags[0]->node());
+    co_await WaitFor("the obstacle", [game, stage] { return !game || game->trueindex > stage; });
+  }
+  co_await RealSeconds(4);
+  Snapshot("fireworks");
+}
+
 }  // namespace
 
 void AddLetterPlayers(Players& players) {
@@ -243,6 +268,8 @@ void AddLetterPlayers(Players& players) {
   players.push_back({kCourseBridge.scene, PlayBridge});
   players.push_back({"PenaltykickChoice", PlayPenaltyChoice});
   players.push_back({kLetters.gamesAfterHub[3], PlayBalloons});
+  players.push_back({kLetters.gamesAfterHub[4], PlayAdventure});
+  players.push_back({kPinyin.gamesAfterHub[4], PlayAdventure});
   players.push_back({kPinyin.gamesAfterHub[3], PlayBalloons});
   players.push_back({"PenaltykickMain", PlayPenalty});
   players.push_back({"PhoneticPenaltykickGame", PlayPenalty});

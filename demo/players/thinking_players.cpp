@@ -1,5 +1,6 @@
 #include "core/theme_state.h"
 #include "demo/players/players.h"
+#include "games/thinking/month_map.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
 #include "games/thinking/think_game.h"
@@ -92,6 +93,26 @@ Routine PlayTopic(Turn turn) {
   co_await Tap(named(true));
 }
 
+// Looks through the months a page at a time, down to the last page and up again, and goes home.
+Routine PlayMonthMap(Turn) {
+  const auto map = co_await See<ThinkingGameListV2>("the map of months");
+  const auto settled = [map] { return !map || (!map->raycastStatus && map->next->node().activeInTree()); };
+  co_await WaitFor("the first page", settled);
+  co_await RealSeconds(kLooking);
+  Snapshot("map");
+  while (TinkingV2Control::Instance().curr_page < ThinkingGameListV2::page) {
+    co_await Tap(map->next->node());
+    co_await WaitFor("the next page", [map] { return !map->raycastStatus; });
+  }
+  Snapshot("last page");
+  while (TinkingV2Control::Instance().curr_page > 1) {
+    co_await Tap(map->pre->node());
+    co_await WaitFor("the page before", [map] { return !map->raycastStatus; });
+  }
+  co_await RealSeconds(kLooking);
+  co_await LeaveForHome(map->btn_return->node());
+}
+
 }  // namespace
 
 void AddThinkingPlayers(Players& players) {
@@ -99,6 +120,7 @@ void AddThinkingPlayers(Players& players) {
   players.push_back({"LogicalThinkingGame", PlayRoutes});
   players.push_back({"ThinkingGame", PlayTopic});
   players.push_back({kThinkingMap.scene, PlayThinkingMap});
+  players.push_back({"ThinkingGameListV2", PlayMonthMap});
 }
 
 }  // namespace tumbo::demo

@@ -63,6 +63,7 @@ void AddCharacterParkRoutes(Api& api);
 void AddBlindBoxRoutes(Api& api);
 void AddBookRoutes(Api& api);
 void AddLetterSongRoutes(Api& api);
+void AddThinkingRoutes(Api& api);
 
 // One line for each family's routes.
 // clang-format off
@@ -77,6 +78,7 @@ inline constexpr void (*kRouteFiles[])(Api&) = {
     AddBlindBoxRoutes,
     AddBookRoutes,
     AddLetterSongRoutes,
+    AddThinkingRoutes,
 };
 // clang-format on
 

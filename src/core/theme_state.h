@@ -27,6 +27,17 @@ struct TinkingControl {
   bool isglobalendgame = false;           // A level has just been finished.
 };
 
+// The second-generation thinking games' record of the run: the map's page and the level in play, across the scenes
+// map, loading scene, game, loading scene, map.
+struct TinkingV2Control {
+  static TinkingV2Control& Instance() { return Get<TinkingV2Control>(); }
+
+  int curr_page = 1;                    // The map's page, 1 to 4.
+  std::string currentlevelstr = "1_1";  // The level being played, M_s.
+  std::string unlocklevelstr = "1_1";   // The month's progress to report when it is finished, M_n.
+  bool gamereturn = false;              // A level was entered; cleared when the map's first page scroll ends.
+};
+
 // The game that the airship leads to.
 enum class AirshiptoGame { gamedefault, BridgeGame, Penaltykick, BallomsGame, AdventureGame };
 enum class AirshipPerson { airperson1, airperson2, airperson3 };

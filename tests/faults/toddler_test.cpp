@@ -125,6 +125,8 @@ class Toddler : public FaultTest {
       "PhoneticPenaltykickGame",
       "LetterBalloonMain",
       "PhoneticBalloomGmae",
+      "LetterAdventureMain",
+      "PhoneticAdventureGame",
       "ThinkingGame",
   };
   // clang-format on
@@ -145,6 +147,7 @@ class Toddler : public FaultTest {
       "BigChallengeFiveList",
       "LogicalThinkingList",
       "ThinkingGameList",
+      "ThinkingGameListV2",
   };
   // clang-format on
   // Each question of a word level is drawn from the day's slice, so its position says nothing of the one before.

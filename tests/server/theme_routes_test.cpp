@@ -67,6 +67,30 @@ TEST_F(ThemeRoutes, ARecordOnlyEverRaisesTheLevelsOfItsOwnEditionAndTheme) {
   EXPECT_EQ(json::parse(std::ifstream(content / "progress.json"))["themes"]["u1/7/14"]["passedLevel"], "9");
 }
 
+TEST_F(ThemeRoutes, AFinishedThinkingLevelMovesItsMonthOnOpensTheNextAndKeepsTheBestStars) {
+  std::ofstream(content / "lessons/months.json") << R"({
+    "message": {"isSpecialTheme": "2", "versionName": "4", "themeId": "151", "webID": "u1"},
+    "thinking": {"list": {"id": 1, "resourceContent": "{}"},
+                 "start": {"levelNumberList": ["1_3"], "AllLevelNumberList": [{"finishLevel": "1_1", "obtainStar": 2}]}}})";
+  client.set_default_headers({{"Authorization", server.Token("months")}});
+  const auto months = [this] { return Get("/commonGameThinkV2/queryResource?version=4&themeId=151&key=1"); };
+  EXPECT_EQ(months()["thinkGameV2List"][0]["id"], 1);
+  const auto report = [this](const char* level, const char* finished, int stars) {
+    const json body = {{"version", 4},
+                       {"themeId", 151},
+                       {"reportLevel", level},
+                       {"obtainStar", {{"finishLevel", finished}, {"starOwn", stars}}}};
+    return client.Post("/api/v2.0/commonGameThinkV2/saveThinkV2Game", body.dump(), "application/json")->status;
+  };
+  EXPECT_EQ(report("1_4", "1_3", 2), 200);
+  EXPECT_EQ(report("1_2", "1_1", 3), 200);
+  EXPECT_EQ(report("1_4", "1_1", 2), 200);
+  EXPECT_EQ(months()["levelNumberList"], json({"1_4", "2_1"}));
+  EXPECT_EQ(months()["AllLevelNumberList"],
+            json::parse(R"([{"finishLevel": "1_1", "obtainStar": 3}, {"finishLevel": "1_3", "obtainStar": 2}])"));
+  EXPECT_EQ(report("9_9", "9_9", 3), 400);
+}
+
 TEST_F(ThemeRoutes, StoriesAndSkinsCarryTheChildsRecords) {
   const auto recordIds = [&](const std::string& path) {
     std::vector<int> ids;

@@ -35,6 +35,18 @@ def _eyes(p):
         p.ellipse(x, 0, 18, 23, INK).circle(x + 5, -8, 7, WHITE).circle(x - 6, 9, 3, WHITE)
 
 
+def _glad_eyes(p):
+    """Eyes closed in a smile, for the happy moods."""
+    for x in (-54, 54):
+        p.arc(x, 10, 20, 200, 340, INK, 8)
+
+
+def _ponder(p):
+    """Three little dots that rise from the head while it thinks."""
+    for index, (x, y) in enumerate([(-30, 20), (0, -4), (34, -26)]):
+        p.circle(x, y, 9 + index * 3, WHITE, lighter(INK, 0.55), 4)
+
+
 def add_mascot(rig, color=ORANGE, at=(0, 0), parent="root"):
     """Adds the parts to a larger rig. The part "mascot" carries the others; MOVES animates them."""
 
@@ -51,6 +63,8 @@ def add_mascot(rig, color=ORANGE, at=(0, 0), parent="root"):
     part("sprout", (160, 112), _sprout, at=(0, 136), offset=(0, 44))
     part("body", (312, 296), lambda p: _body(p, color), parent="mascot")
     part("eyes", (152, 52), _eyes, at=(0, 32))
+    part("glad_eyes", (152, 52), _glad_eyes, at=(0, 32), hidden=True)
+    part("ponder", (110, 90), _ponder, at=(140, 150), hidden=True)
     part("smile", (72, 40), lambda p: p.arc(0, -18, 28, 30, 150, INK, 7), at=(0, -12))
     part("mouth", (60, 52), lambda p: p.ellipse(0, 0, 27, 22, INK).ellipse(0, 10, 16, 10, CORAL),
          at=(0, -18), hidden=True)
@@ -81,9 +95,35 @@ def _walk(a):
     a.rotate("sprout", 16, 4, 16, 4, 16)
 
 
+def _glad(a):
+    a.fade("eyes", 0).fade("glad_eyes", 1)
+
+
 def _cheer(a):
     a.move("mascot", (0, 0), (0, 80), (0, 0), (0, 60), (0, 0)).fade("mouth", 1).rotate("sprout", 0, 14, -14, 14, 0)
     a.rotate("left_arm", 0, -85, -50, -85, 0).rotate("right_arm", 0, 85, 50, 85, 0)
+    _glad(a)
+
+
+def _happy(a):
+    """A little bounce with a wide smile: pleased, not yet jumping for joy."""
+    _glad(a)
+    a.move("mascot", (0, 0), (0, 24), (0, 0), (0, 24), (0, 0)).scale("body", 1, (1.04, 0.96), 1, (1.04, 0.96), 1)
+    a.rotate("left_arm", 0, -30, 0, -30, 0).rotate("right_arm", 0, 30, 0, 30, 0).rotate("sprout", 0, 10, -10, 10, 0)
+
+
+def _think(a):
+    """Head aside, an arm raised a little, eyes up, and a few dots rising."""
+    a.rotate("body", 0, 7, 7, 7, 0).move("eyes", (0, 0), (14, 10), (14, 10), (14, 10), (0, 0))
+    a.rotate("right_arm", 0, 50, 40, 50, 0).rotate("sprout", 0, -12, -6, -12, 0)
+    a.fade("ponder", 0, 1, 1, 1, 0).move("ponder", (0, -20), (0, 0), (0, 12), (0, 20), (0, 30))
+
+
+def _try_again(a):
+    """After a miss: a kind nod and a small wave that say "once more", with the smile kept."""
+    _idle(a)
+    a.move("mascot", (0, 0), (0, -14), (0, 0), (0, -14), (0, 0)).rotate("body", 0, -4, 0, -4, 0)
+    a.rotate("left_arm", 0, -60, -35, -60, 0).rotate("sprout", 0, -14, 6, 0)
 
 
 def _sad(a):
@@ -99,6 +139,9 @@ MOVES = {
     "walk": (0.8, _walk),
     "run": (0.45, _walk),
     "cheer": (1.2, _cheer),
+    "happy": (1.2, _happy),
+    "think": (2, _think),
+    "try_again": (1.4, _try_again),
     "sad": (1.4, _sad),
     "appear": (0.6, lambda a: a.scale("mascot", {0: 0, 0.7: 1.12, 1: 1})),
     "disappear": (0.5, lambda a: a.scale("mascot", {0: 1, 0.3: 1.12, 1: 0})),

@@ -66,7 +66,7 @@ def topic(out, folder, number, index, with_opening=True, tip_time=0):
         "backgroundPic": served("bg.jpg", backdrop(index)),
         "trueAnimation": served("right.zip", animation_package("truefbanim", feedback("b_right_animation", "cheer", True),
                                                                "action2_SkeletonData", praise)),
-        "falseAnimation": served("wrong.zip", animation_package("falsefbanim", feedback("c_wrong_animation", "sad", False),
+        "falseAnimation": served("wrong.zip", animation_package("falsefbanim", feedback("c_wrong_animation", "try_again", False),
                                                                 "action3_SkeletonData", hint)),
     }
     if with_opening:

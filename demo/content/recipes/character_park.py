@@ -119,7 +119,7 @@ def mark_rig(number):
 
 def feedback_figure():
     """Tumbo waits beside the board, cheers a right answer and droops at a wrong one."""
-    rig = mascot(idle1="idle", rightchange1=("cheer", 1.6), wrongchange1=("sad", 1.6))
+    rig = mascot(idle1="idle", rightchange1=("cheer", 1.6), wrongchange1=("try_again", 1.6))
     rig.animations["rightidle1"] = rig.animations["idle1"]
     rig.animations["wrongidle1"] = rig.animations["idle1"]
     return rig

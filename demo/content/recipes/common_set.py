@@ -97,7 +97,7 @@ def build(out):
         "DownLoad": button("下载", GREEN, "download"),
         "LongOK": button("", GREEN, "check"),
         "LittleStar": star(96),
-        "BigAgeEnd": portrait(600, "cheer"),
+        "BigAgeEnd": portrait(600, "happy"),
     })
     out.pictures("Image/PictureBook", {"Exit": button("退出", CORAL, "home"), "Update": update})
     out.pictures(COMMON, {

@@ -63,7 +63,7 @@ def gift_scene(gifts, opening):
     add_mascot(action, parent="stand")
     for gift in gifts:
         action.part(gift, thing(gift, 300), at=(150, -60), zoom=0.45, hidden=True)
-    moves = [("start", "wave", 1.2)] * opening + [("idle", "idle", 2)] + [(gift, "cheer", 1.6) for gift in gifts]
+    moves = [("start", "wave", 1.2)] * opening + [("idle", "think", 2)] + [(gift, "cheer", 1.6) for gift in gifts]
     for name, move, seconds in moves:
         animation = perform(action, name, move, seconds)
         animation.scale("stand", 0.68, 0.68)

@@ -12,6 +12,7 @@ from kit.skeleton import Skeleton
 from kit.sound import chime, music, silence, speech
 from kit.widgets import card, disc
 from recipes._balloon_art import SYLLABLES as BALLOON_SYLLABLES
+from recipes._adventure_art import adventure_fields
 from recipes._balloon_art import balloon_fields
 from recipes._bridge_art import bridge_fields
 from recipes._penalty_art import penalty_fields
@@ -158,9 +159,15 @@ def airship_level(out, folder, letters, voice, bridge=None, penalty=None):
         "flightLandResList": [level.file(f"craft{n}.zip", c) for n, c in enumerate(crafts)],
         **(balloon_fields(level, letters, voice) if voice == "en-us"
            else balloon_fields(level, BALLOON_SYLLABLES, voice, "bolloonLetterAudioList")),
+        **adventure_fields(level, voice, None if voice == "en-us" else "travelLetterAudioList"),
         **bridge_fields(level, bridge or letters, voice, None if voice == "en-us" else "bridgeLetterAudioList"),
         **penalty_fields(level, penalty or letters, voice, None if voice == "en-us" else "penaltyLetterAudioList"),
     }
+
+
+def adventure_level(out):
+    """The adventure asks W, X, Y and Z, which its airship teaches."""
+    return airship_level(out, "letters-adventure-air", ["W", "X", "Y", "Z"], "en-us")
 
 
 def lesson(out, name, description, message, ques_type, sub_types, biscuits, airship, first_id, levels=None):
@@ -184,7 +191,8 @@ def build(out):
            theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "2"],
            biscuit_level(out, "letters-air", LETTERS, LETTERS, "en-us"), letters, 9300,
            # The balloons show five letters at a time.
-           {4: airship_level(out, "letters-balloons-air", ["A", "B", "C", "D", "E"], "en-us")})
+           {4: airship_level(out, "letters-balloons-air", ["A", "B", "C", "D", "E"], "en-us"),
+            5: adventure_level(out)})
     lesson(out, "pinyin-airship", "Pinyin: pick a companion and say three sounds on a rocket flight",
            theme | {"versionName": "7", "themeId": "152"}, "29", ["18", "19", "20", "21", "22", "19"],
            biscuit_level(out, "pinyin-air", SYLLABLES, SYLLABLES, "cmn-latn-pinyin"), pinyin, 9400)

@@ -8,7 +8,7 @@ from kit.widgets import card, frame, slab
 from recipes._bridge_art import bridge_fields, plank_letter
 from recipes.bridge_set import banks
 from recipes.flow import FLOW
-from recipes.letter_airship import airship_level
+from recipes.letter_airship import adventure_level, airship_level
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 from recipes.single_choice import OLDER, Questions
 
@@ -57,11 +57,18 @@ def build(out):
     course_lessons(out)
     penalty_lessons(out, theme)
     balloon_lessons(out, theme)
+    adventure_lessons(out, theme)
 
 
-def adventure_level(out):
-    """The adventure's airship asks four letters, as many as the adventure has."""
-    return airship_level(out, "letters-adventure-air", ["A", "B", "C", "D"], "en-us")
+def adventure_lessons(out, theme):
+    pinyin = airship_level(out, "pinyin-adventure", SYLLABLES, "cmn-latn-pinyin")
+    lesson(out, "letters-adventure", "Letters: drive through the desert, the forest and the ridge with W, X, Y and Z",
+           theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "5"],
+           {"1": biscuit_level(out, "letters-adventure-biscuits", LETTERS, LETTERS, "en-us"),
+            **dict.fromkeys("2345", adventure_level(out))}, {"passedLevel": "4", "locatedLevel": "5"}, 9985)
+    lesson(out, "pinyin-adventure", "Pinyin: drive through the desert, the forest and the ridge with their sounds",
+           theme | {"versionName": "7", "themeId": "152"}, "29", ["22", "19", "20", "21", "22", "22"],
+           dict.fromkeys(["19", "20", "21", "22"], pinyin), {"passedLevel": "0", "locatedLevel": "1"}, 9987)
 
 
 def balloon_lessons(out, theme):

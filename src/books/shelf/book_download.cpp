@@ -160,8 +160,15 @@ std::optional<Order> DownLoadBooks::DataHandle() {
               .holdWhilePaused = true};
   order.archiveRequired = true;
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
-  order.onFailure = [this](FileFailure failure, const std::string&) {
+  order.onFailure = [this](FileFailure failure, const std::string& what) {
     if (failure == FileFailure::NoArchive) packageMissing = true;
+    // What a broken transfer left behind is not the file.
+    if (failure == FileFailure::Transport) {
+      const std::string path = pathFile + what;
+      std::error_code ignored;
+      fs::remove(path, ignored);
+      LogError("下载失败,删除文件{}", path);
+    }
   };
   return order;
 }

@@ -82,13 +82,15 @@ Task<bool> NetWorkResumeTest::HandleReply(std::string body) {
   }
   if (!data.posterCover.empty()) main.posterCover = data.posterCover;
   const std::string coverFolder = books::CoverFolder(main.versionName, main.themeId);
-  main.SpecialThemeTwodata = data;
-  main.integrals = data.integral;
-  main.showVersion.assign(data.showVersion.begin(), data.showVersion.end());
-  main.version = ParseInt(data.version).value_or(0);
+  // A book is some 80 KB of records, so the list moves to the shelf rather than being copied; nothing reads it from
+  // the kept reply.
+  std::vector<TestDetails> books = std::move(data.gameDetailsVOList);
+  main.SpecialThemeTwodata = std::move(data);
+  main.integrals = main.SpecialThemeTwodata.integral;
+  main.showVersion.assign(main.SpecialThemeTwodata.showVersion.begin(), main.SpecialThemeTwodata.showVersion.end());
+  main.version = ParseInt(main.SpecialThemeTwodata.version).value_or(0);
   UpLoadBILog::EnterPictureBookGame(PeripheryShelf);
 
-  std::vector<TestDetails> books = data.gameDetailsVOList;
   for (TestDetails& book : books) {
     if (!ReadContent(book)) LogError("绘本内容解析失败{}", book.id);
   }
@@ -102,8 +104,8 @@ Task<bool> NetWorkResumeTest::HandleReply(std::string body) {
     main.testDetails = books;
     if (chosen = ChooseBook(); !chosen) co_return false;
   }
-  main.testDetails = books;
-  if (!books.empty()) SetCurrentQuestion(books.front());
+  main.testDetails = std::move(books);
+  if (!main.testDetails.empty()) SetCurrentQuestion(main.testDetails.front());
 
   Manifest listed(coverFolder), covers(coverFolder);
   for (int position = 0; TestDetails & book : main.testDetails) {

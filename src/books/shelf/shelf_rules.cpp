@@ -145,6 +145,8 @@ std::vector<int> SortWithIndex(std::vector<TestDetails>& books) {
     if (first.subType != second.subType) return std::string_view(first.subType) > std::string_view(second.subType);
     return first.weekId > second.weekId;
   });
+  // Moving a book touches all of its records, so a list that is in order already stays where it is.
+  if (std::ranges::is_sorted(order)) return order;
   std::vector<TestDetails> sorted;
   sorted.reserve(books.size());
   for (int position : order) sorted.push_back(std::move(books[position]));

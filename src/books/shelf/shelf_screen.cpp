@@ -352,7 +352,7 @@ Routine NewBookShelfManager::Request() {
   if (!reply) co_return ErrorQuit("网络数据异常(Title)");
   main.jsonText = answer.body;
   if (!reply->data.copyright.isNull()) versionNo = reply->data.copyright;
-  std::vector<TestDetails> books = reply->data.gameDetailsVOList;
+  std::vector<TestDetails> books = std::move(reply->data.gameDetailsVOList);
   for (TestDetails& book : books) download::ReadContent(book);
   booksIndex = SortWithIndex(books);
 
@@ -445,6 +445,7 @@ Routine NewBookShelfManager::CreatBooks() {
   }
   if (edition == "4" && kind == Shelf::Ordinary) {
     levelProgress.forBookDexDetails.clear();
+    levelProgress.forBookDexDetails.reserve(chosen.size());
     for (int position : chosen) levelProgress.forBookDexDetails.push_back(main.testDetails[position]);
   }
   const bool withCovers = edition == "3" && kind == Shelf::Ordinary;

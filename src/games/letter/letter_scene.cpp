@@ -3,6 +3,7 @@
 #include "core/tools.h"
 #include "engine/base/strings.h"
 #include "engine/scene/scenes.h"
+#include "games/letter/adventure_game.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/airship_hub.h"
 #include "games/letter/balloon_game.h"
@@ -130,6 +131,8 @@ void RegisterLetterGames() {
   scenes.Register("PenaltykickChoice", BuildPenaltyChoiceScene);
   scenes.Register(std::string(kLetters.gamesAfterHub[3]), [](Builder scene) { BuildBalloonScene(scene, false); });
   scenes.Register(std::string(kPinyin.gamesAfterHub[3]), [](Builder scene) { BuildBalloonScene(scene, true); });
+  scenes.Register(std::string(kLetters.gamesAfterHub[4]), [](Builder scene) { BuildAdventureScene(scene, false); });
+  scenes.Register(std::string(kPinyin.gamesAfterHub[4]), [](Builder scene) { BuildAdventureScene(scene, true); });
   scenes.Register("PenaltykickMain", [](Builder scene) { BuildPenaltyScene(scene, false); });
   scenes.Register("PhoneticPenaltykickGame", [](Builder scene) { BuildPenaltyScene(scene, true); });
 }

@@ -106,7 +106,7 @@ void LogicFourListManager::BuildScene(Builder scene) {
   for (int e = 0; e < kSkinMarks; ++e) {
     const auto mark =
         icons[static_cast<size_t>(e + 1)].Image(fmt::format("skinMark{}", e), {.size = {60, 60}, .hidden = true});
-    mark.node().anchorMin = mark.node().anchorMax = Vec2(0.88f, 0.88f);
+    mark.node().anchorMin = mark.node().anchorMax = Vec2(0.95f, 0.95f);
     map.skinPreviewList.push_back(mark);
   }
   map.yanhua = panel.With<SkeletonView>("yanhua", {.anchor = Anchor::BottomLeft});

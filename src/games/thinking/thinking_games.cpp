@@ -1,6 +1,7 @@
 #include "games/thinking/thinking_games.h"
 
 #include "engine/scene/scenes.h"
+#include "games/thinking/month_map.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
 #include "games/thinking/think_game.h"
@@ -15,6 +16,7 @@ void RegisterThinkingGames() {
   Get<Scenes>().Register(std::string(kThinkingMap.scene), [](Builder scene) { BuildWalkingMap(scene, kThinkingMap); });
   Get<Scenes>().Register("LogicalThinkingList", LogicalThinkingList::BuildScene);
   Get<Scenes>().Register("LogicalThinkingGame", LogicalThinkingGame::BuildScene);
+  Get<Scenes>().Register("ThinkingGameListV2", ThinkingGameListV2::BuildScene);
 }
 
 }  // namespace tumbo

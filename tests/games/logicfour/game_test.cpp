@@ -130,6 +130,42 @@ TEST_F(LogicFourGameTest, TheBoardFillsItsShareOfTheScreen) {
   }
 }
 
+TEST_F(LogicFourGameTest, TheMapScalesByTheScreenHeightAndKeepsEveryControlOnAPhoneAndAPad) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    ASSERT_TRUE(OpenMap("0", "0"));
+    const LogicFourListManager& map = *LogicFourListManager::Instance();
+    const float ratio = screen.y / 1284;
+    const Rect shown{{0, 0}, screen};
+    const auto inside = [&](const Node& node) {
+      const Rect box = node.worldBounds();
+      return shown.Contains(box.min) && shown.Contains(box.max());
+    };
+    std::vector<const Node*> controls = {&map.guideLevel->node(), &map.story->node(), &map.skin->node(),
+                                         &map.returnBtn->node(),  &map.next->node(),  &map.previous->node(),
+                                         &map.guideArrow->node()};
+    for (const auto& icon : map.levelList) controls.push_back(&icon->node());
+    for (const Node* control : controls) EXPECT_TRUE(inside(*control)) << control->name << " on " << screen.x;
+    // Icons are sized by the height, and none covers another.
+    EXPECT_NEAR(map.levelList[0]->node().worldBounds().size.y, 160 * ratio, 0.5f);
+    for (size_t i = 1; i < map.levelList.size(); ++i) {
+      const Rect a = map.levelList[i - 1]->node().worldBounds(), b = map.levelList[i]->node().worldBounds();
+      EXPECT_TRUE(a.max().x <= b.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y) << i;
+    }
+    // The guide's arrow bobs 50 units of the reference height either way, above its icon.
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 150; ++frame) {
+      RunFrames();
+      low = std::min(low, map.guideArrow->node().position.y);
+      high = std::max(high, map.guideArrow->node().position.y);
+      EXPECT_GE(map.guideArrow->node().worldBounds().min.y, map.guideLevel->node().worldBounds().max().y);
+    }
+    EXPECT_NEAR(low, -50 * ratio, 1);
+    EXPECT_NEAR(high, 50 * ratio, 1);
+  }
+}
+
 TEST_F(LogicFourGameTest, TheGuideLeadsThroughItsScriptToAFourToOneWin) {
   ASSERT_TRUE(OpenMap());
   ASSERT_TRUE(OpenLevel(0));

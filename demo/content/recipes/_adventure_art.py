@@ -1,0 +1,133 @@
+"""The art of the letter and pinyin adventure that a level brings: three landscapes, the car, the bags of letters,
+the obstacles and the props."""
+
+from kit import rigs
+from kit.output import bundle, package
+from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, SKY, WHITE, WOOD, YELLOW, darker, lighter
+from kit.picture import Picture, thing
+from kit.scenery import cloud, tree, wave
+from kit.skeleton import Skeleton
+from kit.sound import music
+
+LETTER_LOOKS = {"W1idle": ("W", CORAL), "W2idle": ("W", BLUE), "Xidle": ("X", GREEN), "Y1idle": ("Y", ORANGE),
+                "Y2idle": ("Y", PURPLE), "Z1idle": ("Z", BLUE), "Z2idle": ("Z", CORAL)}
+SYLLABLES = ["ri", "zi", "ci", "si", "yi", "yu", "ye", "wu"]
+
+
+def panel(ground, far, things):
+    p = Picture(1498, 642, (lighter(SKY, 0.2), lighter(SKY, 0.6)))
+    p.paste(cloud(260), 300, 120).paste(cloud(200), 1100, 90)
+    wave(p, 0.45, 0.08, 2, far, 1)
+    p.box(0, 470, 1498, 172, 0, ground)
+    for x, name, size in things:
+        p.paste(thing(name, size), x, 470 - size / 2 + 20)
+    return p
+
+
+def bags():
+    rig = Skeleton()
+    looks = dict(LETTER_LOOKS) | {f"{s}idle": (s, (CORAL, BLUE, GREEN, ORANGE)[n % 4]) for n, s in enumerate(SYLLABLES)}
+    for name, (label, color) in looks.items():
+        p = Picture(300).ellipse(150, 170, 125, 115, (lighter(color, 0.4), color), darker(color), 8)
+        p.box(105, 30, 90, 60, 24, darker(color, 0.2)).text(label, 150, 175, 120, WHITE, outline=darker(color), fit=200)
+        rig.part(name, p, hidden=True)
+    for name in looks:
+        rig.animation(name, 1.6).fade(name, 1, 1, 1).move(name, (0, 0), (0, 10), (0, 0))
+    return rig
+
+
+def car():
+    p = Picture(480, 330).paste(thing("blue_car", 440), 240, 170, (-1, 1))
+    rig = Skeleton().part("body", p, offset=(0, 120))
+    rig.animation("kai", 0.5).move("body", (0, 0), (0, 8), (0, 0))
+    rigs.PROP_MOVES["still"][1](rig.animation("idle2", 1))
+    rig.animation("jump", 1.2).move("body", {0: (0, 0), 0.5: (0, 320), 1: (0, 0)}).rotate("body", {0: 0, 0.5: 8, 1: 0})
+    rig.animation("wangzi", 1).scale("body", 1, 1.06, 1)
+    rig.animation("zuantoukai", 0.3).move("body", (0, 0), (6, 0), (0, 0))
+    return rig
+
+
+def prop_icon():
+    def badge(name):
+        return Picture(260).circle(130, 130, 120, WHITE, YELLOW, 10).paste(thing(name, 170), 130, 130)
+    rig = Skeleton().part("body", badge("hammer_and_wrench"))
+    for skin, name in (("tanhuang", "hammer"), ("wang", "butterfly"), ("zuantou", "pick")):
+        rig.skin(skin, body=badge(name))
+    rigs.PROP_MOVES["still"][1](rig.animation("idle", 1))
+    rig.animation("fly", 1.2).move("body", {0: (0, 0), 1: (300, -300)}).scale("body", {0: 1, 0.3: 1.3, 1: 0.6})
+    return rig
+
+
+def boulder():
+    p = Picture(700, 600).ellipse(350, 330, 330, 260, (lighter(GRAY, 0.3), GRAY), darker(GRAY), 10)
+    rig = Skeleton().part("body", p, offset=(0, 260))
+    rig.animation("zuanshan", 1.6).rotate("body", 0, 3, -3, 3, 0).fade("body", {0: 1, 0.7: 1, 1: 0})
+    return rig
+
+
+def simple(picture, name="idle", move="sway", offset=None):
+    rig = Skeleton().part("body", picture, offset=offset or (0, picture.height / 2))
+    rigs.PROP_MOVES[move][1](rig.animation(name, rigs.PROP_MOVES[move][0]))
+    return rig
+
+
+def bear():
+    rig = simple(thing("bear", 420), "idle", "float")
+    rig.animation("beizhua", 1.4).rotate("body", 0, 10, -10, 6, 0).move("body", {0: (0, 0), 1: (500, 0)})
+    return rig
+
+
+def peak(width, height, color):
+    p = Picture(width, height).polygon([(0, height), (width / 2, 0), (width, height)], color, darker(color), 8)
+    return p.polygon([(width * 0.38, height * 0.24), (width / 2, 0), (width * 0.62, height * 0.24)], WHITE)
+
+
+def strip(width, height, color, top):
+    return Picture(width, height).box(0, 0, width, height, 0, color).box(0, 0, width, 16, 0, top)
+
+
+def rig_package(name, asset, rig):
+    return package({f"Android/spine.{name}": bundle(rig.files(asset))})
+
+
+def adventure_fields(level, voice, sounds_field=None):
+    """The adventure's members of a level's question; `sounds_field` names the pinyin list of its syllables' sounds."""
+    desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(300 + 500 * n, "palm_tree", 200), (1100, "cactus", 140)])
+    forest = lambda n: panel(GREEN, lighter(GREEN, 0.3), [(250, "evergreen_tree", 260), (750 + 200 * n, "mushroom", 90)])
+    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)])
+    fields = {
+        "desertBackList": [level.file(f"adventure_desert{n}.png", desert(n)) for n in range(3)],
+        "forestBackList": [level.file(f"adventure_forest{n}.png", forest(n)) for n in range(3)],
+        "ridgeBackList": [level.file(f"adventure_ridge{n}.png", ridge(n)) for n in range(3)],
+        "desertFrontBackList": [level.file(f"adventure_cactus{n}.png", thing("cactus", 520)) for n in range(2)],
+        "forestFrontBackList": [level.file("adventure_grass.png", strip(1500, 80, GREEN, lighter(GREEN, 0.3))),
+                                level.file("adventure_flowers.png", Picture(900, 260).paste(thing("tulip", 200), 200, 140)
+                                           .paste(thing("sunflower", 220), 650, 130))],
+        "ridgeFrontBackList": [level.file("adventure_road.png", strip(1500, 80, darker(WOOD, 0.1), lighter(WOOD, 0.3))),
+                               level.file("adventure_hill.png", peak(600, 420, lighter(GREEN, 0.1))),
+                               level.file("adventure_mountain.png", peak(1000, 900, lighter(GRAY, 0.2))),
+                               level.file("adventure_tunnel.png", Picture(700, 520).ellipse(350, 300, 300, 220, INK))],
+        "travelBackAudioList": [level.file(f"adventure_travel{n}.mp3", music(0.28 + 0.03 * n) * 0.4) for n in range(3)],
+        "travelTitleRes": level.file("adventure_title.zip", rig_package(
+            "action_adtitle", "biaoti_SkeletonData",
+            rigs.prop(Picture(1300, 360).box(20, 60, 1260, 240, 120, ORANGE, darker(ORANGE))
+                      .text("去探险啦", 650, 185, 150, WHITE), appear="appear", disappear="disappear"))),
+        "offRoadRes": level.file("adventure_offroad.zip", rig_package("action_adoffroad", "che_SkeletonData", car())),
+        "letterIdeaRes": level.file("adventure_bags.zip", rig_package("action_adletteridea", "jinnang_SkeletonData", bags())),
+        "camelRes": level.file("adventure_camels.zip", rig_package("action_adcamel", "tuodui_SkeletonData",
+                                                         simple(thing("dromedary_camel", 360)))),
+        "sandRes": level.file("adventure_sand.zip", rig_package("action_adsand", "liusha_SkeletonData", simple(
+            Picture(600, 160).ellipse(300, 80, 290, 70, (lighter(SAND, 0.2), darker(SAND, 0.2))), move="spin"))),
+        "forestPlantRes": level.file("adventure_plants.zip", rig_package("action_adforestplant", "bg_SkeletonData",
+                                                               simple(tree(420)))),
+        "bearRes": level.file("adventure_bear.zip", rig_package("action_adbear", "xiongda_SkeletonData", bear())),
+        "ridgeTreeRes": level.file("adventure_trees.zip", rig_package("action_adridgetree", "shumu_SkeletonData",
+                                                            simple(tree(380, darker(GREEN, 0.2))))),
+        "ridgeStoneRes": level.file("adventure_rock.zip", rig_package("action_adridgestone", "shanshi_SkeletonData", boulder())),
+        "squirrelRes": level.file("adventure_squirrel.zip", rig_package("action_adsquirrel", "songshu_SkeletonData",
+                                                              simple(thing("chipmunk", 200), move="float"))),
+        "propIconRes": level.file("adventure_props.zip", rig_package("action_adtubiao", "tubiao_SkeletonData", prop_icon())),
+    }
+    if sounds_field:
+        fields[sounds_field] = level.sounds("travel", SYLLABLES, voice)
+    return fields

@@ -1,0 +1,62 @@
+"""The second thinking map: seven months of three sub-levels, its art and its lesson."""
+
+import json
+
+from kit.palette import BLUE, GREEN, INK, ORANGE, WHITE, YELLOW, lighter
+from kit.scenery import meadow
+from kit.sound import music, speech
+from kit.widgets import card, rounded
+
+# Each month's title: a thing of its season, and the three sub-levels' icons.
+MONTHS = [
+    ("snowflake", "一月", ("cat", "apple", "bird")),
+    ("cherry_blossom", "二月", ("dog", "banana", "butterfly")),
+    ("tulip", "三月", ("rabbit", "grapes", "fish")),
+    ("sunflower", "四月", ("bear", "watermelon", "frog")),
+    ("watermelon", "五月", ("lion_face", "strawberry", "duck")),
+    ("maple_leaf", "六月", ("monkey_face", "cherries", "turtle")),
+    ("jack_o_lantern", "七月", ("panda_face", "lemon", "whale")),
+]
+COLORS = [lighter(BLUE, 0.3), lighter(GREEN, 0.3), lighter(ORANGE, 0.3), lighter(YELLOW, 0.2)]
+
+
+def month_title(name, label, number):
+    p = rounded(380, 380, COLORS[number % len(COLORS)], 60)
+    return p.emoji(name, 190, 160, 210).text(label, 190, 320, 70, INK)
+
+
+def sub_level(name, number, sub):
+    p = rounded(300, 300, WHITE, 48)
+    return p.emoji(name, 150, 140, 190).text(f"{number}-{sub}", 150, 265, 44, INK)
+
+
+def backdrop():
+    return meadow(1500, 875)
+
+
+def build(out):
+    served = lambda name, content: out.served(name, content)
+    pages = []
+    for number, (title, label, icons) in enumerate(MONTHS, 1):
+        pages.append({
+            "backImg": served(f"map/month{number}.png", month_title(title, label, number)),
+            "iconList": [served(f"map/month{number}_{sub}.png", sub_level(icon, number, sub))
+                         for sub, icon in enumerate(icons, 1)],
+        })
+    content = {
+        "backPicList": served("map/back.jpg", backdrop()),
+        "backAudioList": [served("map/music.mp3", music(0.35))],
+        "levelTipAudioListOne": [served("map/tip_today.mp3", speech("点击关卡，开始今天的思维训练吧！"))],
+        "levelTipAudioListTwo": [served("map/tip_month.mp3", speech("这个月完成啦，再点点其他关卡试试吧！"))],
+        "thinkV2pageList": pages,
+    }
+    month_list = {"id": 1510, "version": "4", "themeId": "151", "quesType": "24", "subType": "0",
+                  "gameMonth": 202409, "resourceContent": json.dumps(content, ensure_ascii=False)}
+    questions = [{"id": 1511 + index, "quesType": "24", "subType": str(index % 3 + 1),
+                  "gameMonth": 202409 if index < 6 else 299909, "quesContent": {}} for index in range(21)]
+    message = {"isSpecialTheme": "2", "severType": "0", "versionName": "4", "themeId": "151", "webID": "7"}
+    start = {"levelNumberList": ["1_4", "2_2"],
+             "AllLevelNumberList": [{"finishLevel": "1_1", "obtainStar": 3}, {"finishLevel": "1_2", "obtainStar": 2},
+                                    {"finishLevel": "1_3", "obtainStar": 3}, {"finishLevel": "2_1", "obtainStar": 2}]}
+    out.lesson("thinking-v2", "Second thinking map: month 1 done, month 2 half way", card("calendar"),
+               message=message, modules={"151": questions}, thinking={"list": month_list, "start": start})

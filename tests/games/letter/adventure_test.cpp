@@ -1,0 +1,129 @@
+#include "engine/audio/microphone.h"
+#include "engine/tween/tween.h"
+#include "games/letter/adventure_game.h"
+#include "games/letter/airship_choice.h"
+#include "tests/games/letter/letter_test.h"
+#include "tests/support/engine/media_fixtures.h"
+
+namespace tumbo {
+namespace {
+
+using namespace testing;
+
+TEST(AdventureRules, EachLetterHasOneBagLookAndWYAndZHaveTwo) {
+  int draws = 0;
+  const auto first = adventure::LetterAnimations([&draws] { return draws++ % 2; });
+  EXPECT_THAT(first, ElementsAre("W1idle", "Xidle", "Y2idle", "Z1idle"));
+  for (const auto& name : first) EXPECT_NE(std::string("WXYZ").find(name[0]), std::string::npos);
+}
+
+class AdventureTest : public LetterTest {
+ protected:
+  AdventureTest() {
+    callbacks.hasPermission = [](std::string_view) { return true; };
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+  }
+
+  Handle<MainGameAdventure> OpenAdventure(std::string_view lesson, std::string_view scene) {
+    const auto map = OpenMap(lesson);
+    SettleMap(map);
+    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
+    const auto companions = demo::Visible<AirshipChoice>().front();
+    if (!RunUntil([companions] { return companions->arrowparent->active(); })) throw std::runtime_error("no question");
+    Tap(companions->persons[1]->node());
+    if (!RunUntilScene(scene, 200)) throw std::runtime_error("no adventure");
+    RunFrames();
+    return demo::Visible<MainGameAdventure>().front();
+  }
+
+  void AwaitBags(const Handle<MainGameAdventure>& game, int stage) {
+    if (!RunUntil(
+            [game, stage] {
+              return game->trueindex == stage && std::ranges::all_of(game->bags, [](const auto& bag) {
+                       return bag->node().scale.x >= 1 && !tween::IsTweening(bag->node()) && bag->hitTarget;
+                     });
+            },
+            60)) {
+      throw std::runtime_error("no bags");
+    }
+  }
+
+  static std::string Shown(const Handle<SkeletonView>& bag) { return bag->Current().name(); }
+};
+
+TEST_F(AdventureTest, TheLetterLeftByTheAirshipComesFirstAndAWrongBagGoesBeforeTheLetterIsSaidAgain) {
+  const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+  const auto& letters = GlobalControlLetter::Instance();
+  ASSERT_THAT(letters.Bairnoletterlist, SizeIs(1));
+  const std::string undrawn = letters.Bairnoletterlist[0];
+  const std::set<std::string> said(letters.Bairletterlist.begin(), letters.Bairletterlist.end());
+  std::vector<char> asked;
+  for (int stage = 0; stage < adventure::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    AwaitBags(game, stage);
+    std::set<char> shown;
+    for (const auto& bag : game->bags) shown.insert(Shown(bag)[0]);
+    EXPECT_THAT(shown, SizeIs(3));
+    asked.push_back(Shown(game->bags[0])[0]);
+    if (stage == 0) {
+      const auto wrong = game->bags[1];
+      Tap(wrong->node());
+      EXPECT_FALSE(wrong->enabled());
+      EXPECT_TRUE(RunUntil([this] { return IsPlaying("AnswerWrong"); }, 1));
+      ASSERT_TRUE(RunUntil([wrong] { return wrong->node().scale.x == 0; }, 2));
+      ASSERT_TRUE(RunUntil([this] { return IsPlaying("adventure_tipsound"); }, 5));
+      ASSERT_TRUE(RunUntil([game] { return game->bags[0]->node().Get<SoundSource>()->isPlaying(); }, 10));
+    }
+    Tap(game->bags[0]->node());
+    ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+  }
+  EXPECT_EQ(asked[0], undrawn[0]);
+  EXPECT_NE(asked[1], asked[2]);
+  EXPECT_THAT(said, testing::Contains(std::string(1, asked[1])));
+  EXPECT_THAT(said, testing::Contains(std::string(1, asked[2])));
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("adventure_success3"); }, 20));
+  ASSERT_TRUE(RunUntilScene("GameLevelListNew", 30));
+  const auto records = Records();
+  ASSERT_THAT(records, SizeIs(1));
+  EXPECT_EQ(records[0].Field("passedLevel"), "5");
+  EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "5");
+}
+
+TEST_F(AdventureTest, ThePinyinObstaclesShowSixDifferentSyllablesBeforeTheLastDrawsFromAllEight) {
+  const auto game = OpenAdventure("pinyin-adventure", "PhoneticAdventureGame");
+  std::set<std::string> firstTwo;
+  for (int stage = 0; stage < adventure::kStages; ++stage) {
+    AwaitBags(game, stage);
+    if (stage < 2) {
+      for (const auto& bag : game->bags) firstTwo.insert(Shown(bag));
+    }
+    Tap(game->bags[0]->node());
+    ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+  }
+  EXPECT_THAT(firstTwo, SizeIs(6));
+  ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 40));
+}
+
+// On the screen the layout was drawn for, the strips need no catching up: the car drives on alone.
+TEST_F(AdventureTest, OnTheReferenceScreenTheForestMovesOnlyTheCar) {
+  settings.screen = {2996, 1284};
+  Reopen();
+  engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+  const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+  EXPECT_EQ(game->ratios, 1);
+  for (int stage = 0; stage < 2; ++stage) {
+    AwaitBags(game, stage);
+    Tap(game->bags[0]->node());
+    ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+  }
+  Node& car = game->Skeleton_roadvehicle->node();
+  ASSERT_TRUE(RunUntil([&car] { return tween::IsTweening(car); }, 20));
+  const float forestAt = game->landscapes[1].back->position.x;
+  EXPECT_NEAR(Time([&car] { return car.position.x >= 3500 - 0.5f; }), 3.2, 0.1);
+  EXPECT_EQ(game->landscapes[1].back->position.x, forestAt);
+}
+
+}  // namespace
+}  // namespace tumbo
