@@ -22,7 +22,8 @@ class Matching(Questions):
             for index in range(count):
                 row, column = divmod(index, columns)
                 across, rows = min(columns, count - row * columns), (count + 1) // 2
-                picture.emoji(name, 220 + (column - (across - 1) / 2) * 185, 220 + (row - (rows - 1) / 2) * 185, 165)
+                # Up and to the left of the middle, clear of the corner where the card's tick lands.
+                picture.emoji(name, 200 + (column - (across - 1) / 2) * 150, 200 + (row - (rows - 1) / 2) * 150, 135)
             return picture
 
         return self.file(f"{name}_x{count}.png", heap)

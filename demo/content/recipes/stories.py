@@ -131,12 +131,17 @@ def balloon():
 
 def carrot():
     def add_parts(rig):
-        mound = Picture(520, 260).ellipse(260, 135, 250, 120, WOOD, darker(WOOD, 0.2))
+        # Tilled earth with the hole that the carrot comes out of, so the carrot plainly grew there.
+        mound = Picture(520, 260).ellipse(260, 135, 250, 120, (lighter(WOOD, 0.15), WOOD), darker(WOOD, 0.2))
+        for x, y, r in ((120, 160, 16), (390, 170, 13), (190, 205, 11), (335, 95, 10), (420, 120, 9)):
+            mound.circle(x, y, r, darker(WOOD, 0.12))
+        mound.ellipse(260, 105, 78, 28, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
         rig.part("carrot", Picture(480).emoji("carrot", 240, 240, 340, -45), at=(120, -150))
         rig.part("mound", mound.ellipse(110, 70, 34, 14, LEAF, angle=-30), at=(120, -270))
 
     def pull(act):
-        act.move("carrot", {0: (0, 0), 0.78: (0, 120), 0.88: (0, 330), 1: (0, 290)})
+        # Out with a tug, and it comes to rest just above its hole.
+        act.move("carrot", {0: (0, 0), 0.78: (0, 110), 0.88: (0, 240), 1: (0, 200)})
         act.rotate("carrot", *[0, 6, -6] * 5, 0, 0, 0)
 
     return pressing("好大一个胡萝卜！", "按住屏幕，用力拔。", "拔出来啦！", rustle(5.6) * 0.4, add_parts, pull)
