@@ -469,6 +469,15 @@ void PageBanner::Replay(bool isClick) {
   }
 }
 
+Routine PageBanner::TempCloseRaycast() {
+  Image& button = *replay->node().Get<Image>();
+  Log("关闭重播射线");
+  button.hitTarget = false;
+  co_await Seconds(1);
+  button.hitTarget = true;
+  Log("打开重播射线");
+}
+
 void PageBanner::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
   if (data.Or(-1) != PageNumber() || !pictureManager) return;
   switch (eventCode) {

@@ -68,6 +68,8 @@ class PageBanner : public SingletonBaseUI<PageBanner> {
   void ManualSwitchPreviousPage();
   void ManualSwitchNextPage(bool isReplay);
   void Replay(bool isClick);
+  // Keeps the replay button from taking taps for a second.
+  Routine TempCloseRaycast();
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 
  protected:

@@ -84,6 +84,7 @@ void PictureManager::OnCreate() {
   });
   preBtn->node().Get<Image>()->hitTarget = false;
   audioSource = node().GetOrAdd<SoundSource>();
+  if (Node* mark = autoPlay->node().Find("Background/Checkmark")) toggleRay = *mark->Get<Image>();
   autoPlay->onChange.Connect(*this, [this](bool isOn) { OnMode(isOn); });
   autoModel = autoPlay->isOn() ? AutoModel::Automatic : AutoModel::Manual;
 }
@@ -462,7 +463,7 @@ void PictureManager::SetArrow(const Handle<Button>& arrow, const Sprite& sprite,
 
 void PictureManager::LockToggle(bool locked) {
   autoPlay->interactable = !locked;
-  if (Node* mark = autoPlay->node().Find("Background/Checkmark")) mark->Get<Image>()->hitTarget = !locked;
+  if (toggleRay) toggleRay->hitTarget = !locked;
 }
 
 Routine PictureManager::UpdateBtnStatus() {

@@ -23,6 +23,7 @@ class PictureManager : public SingletonBaseUI<PictureManager>, public BookReader
   ClipRef pageTrun, switchPageAudio, currPageAudioTurn;
   Handle<Button> returnBtn, nextBtn, preBtn;
   Handle<Toggle> autoPlay;
+  Handle<Image> toggleRay;  // The toggle's check mark: it takes taps only while the toggle does.
   Sprite hand;
 
   OpenBook& state = OpenBook::Instance();

@@ -24,6 +24,12 @@ class OlderReader : public ModuleTest {
     return RunUntil([this] { return reader().loadSucc && Strip(0) && Strip(0)->left->active(); }, 30);
   }
   PictureManager& reader() { return *PictureManager::Instance(); }
+  // The collection's events carry their name in the lower-case field only.
+  std::vector<demo::LogItem> DexEvents(std::string_view name) const {
+    std::vector<demo::LogItem> items = server.LogItems();
+    std::erase_if(items, [&](const demo::LogItem& item) { return item["opname"] != name; });
+    return items;
+  }
   PageBanner* Strip(int page) { return page < std::ssize(reader().pageList) ? reader().pageList[page].get() : nullptr; }
   int LitDot(int page) {
     const auto& dots = Strip(page)->progresss;
@@ -82,6 +88,49 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
 }
 
+TEST_F(OlderReader, APageWithoutLinesCountsAsHeardInTheAutomaticModeItTurns) {
+  ASSERT_TRUE(Open());
+  PageBanner& strip = *Strip(0);
+  strip.StopAllRoutines();
+  strip.Init({}, {}, {}, {}, false, {}, false);
+  EXPECT_TRUE(strip.progresss.empty());
+  EXPECT_TRUE(RunUntil([&] { return reader().index == 1; }, 3));
+}
+
+TEST_F(OlderReader, APageWithoutLinesCountsAsHeardInTheManualModeItShowsItsHints) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  RunFor(1);
+  PageBanner& strip = *Strip(0);
+  strip.StopAllRoutines();
+  strip.Init({}, {}, {}, {}, false, {}, false);
+  EXPECT_TRUE(strip.progresss.empty());
+  RunFor(2);
+  EXPECT_EQ(reader().index, 0);
+  EXPECT_FALSE(strip.pageControl->raycast->active());
+  EXPECT_FALSE(strip.fingerList.empty());
+}
+
+TEST_F(OlderReader, TheModeToggleAndTheReplayButtonRefuseTapsForASecond) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  EXPECT_FALSE(reader().toggleRay->hitTarget);
+  EXPECT_FALSE(reader().autoPlay->interactable);
+  RunFor(1.2f);
+  EXPECT_TRUE(reader().toggleRay->hitTarget);
+  EXPECT_TRUE(reader().autoPlay->interactable);
+
+  PageBanner& strip = *Strip(0);
+  const Image& button = *strip.replay->node().Get<Image>();
+  strip.StartRoutine(strip.TempCloseRaycast());
+  EXPECT_FALSE(button.hitTarget);
+  RunFor(0.5f);
+  EXPECT_FALSE(button.hitTarget);
+  RunFor(0.7f);
+  EXPECT_TRUE(button.hitTarget);
+  EXPECT_TRUE(Logged("打开重播射线"));
+}
+
 TEST_F(OlderReader, TheFirstEndOfAnEditionFourBookCollectsItsCardAndTheSecondGoesStraightToTheStars) {
   for (int end = 0; end < 2; ++end) {
     StartLesson("book-older-card");
@@ -91,6 +140,12 @@ TEST_F(OlderReader, TheFirstEndOfAnEditionFourBookCollectsItsCardAndTheSecondGoe
     ASSERT_TRUE(RunUntil([&] { return panel->stage->stars.back()->node().active(); }, 15));
     RunFor(1);
     EXPECT_EQ(server.Count("*/queryGuideAndSkinV3"), 1u) << end;
+    // Only the first end collects the card, with one event for the first card and one for this card.
+    EXPECT_EQ(DexEvents("nums_first_getaltas").size(), 1u) << end;
+    const auto counted = DexEvents("nums_altas_getnums");
+    ASSERT_EQ(counted.size(), 1u) << end;
+    EXPECT_EQ(counted[0]["bookID"], "305");
+    EXPECT_EQ(counted[0]["atlasID"], "9");
   }
   EXPECT_TRUE(Logged("第一次获得图鉴"));
   EXPECT_TRUE(Logged("每张图鉴被获得的次数"));
