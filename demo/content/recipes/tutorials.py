@@ -1,9 +1,9 @@
 """The short videos in which a hand shows how each template is played, the first time a child meets it."""
 
 from kit.icons import icon
-from kit.mascot import mascot
+from kit.mascot import mascot, portrait
 from kit.output import bundle
-from kit.palette import BLUE, CORAL, GREEN, INK, ORANGE, PINK, TEAL, WHITE, faded
+from kit.palette import BLUE, CORAL, GREEN, INK, ORANGE, PINK, TEAL, WHITE, faded, lighter
 from kit.picture import Picture
 from kit.scenery import meadow
 from kit.sound import chime, silence, speech
@@ -67,7 +67,8 @@ def puzzle(p, reached, finger):
 
 
 def flop(p, reached, _):
-    back = rounded(160, 160, PINK, 16).paste(icon("star", 90), 80, 80)
+    # The back that the game's cards show: the mascot on a pale tile, on blue.
+    back = rounded(160, 160, "#78bfff", 16).paste(rounded(110, 110, lighter(PINK)).paste(portrait(90), 55, 55), 80, 80)
     p.paste(back, *MIDDLE)
     for turn, place in enumerate((LEFT, RIGHT)):
         p.paste(CARDS["cat"] if reached > turn else back, *place)
