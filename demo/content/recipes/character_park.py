@@ -1,12 +1,11 @@
 """The character park's word games, and its demo lessons: pictures of things to name with the right words."""
 
-import zlib
-
 from kit import scenery
 from kit.mascot import MOVES, add_mascot, mascot
 from kit.output import bundle, package
 from kit.palette import CORAL, CREAM, GRAY, GREEN, ORANGE, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture
+from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
 from kit.widgets import card, disc, panel, round_button, slab
@@ -38,19 +37,8 @@ LIST_VOICES = {
 }
 
 
-class Park:
-    """Serves each file once, however many questions name it."""
-
-    def __init__(self, out):
-        self.out, self.files = out, {}
-
-    def file(self, name, make):
-        if name not in self.files:
-            self.files[name] = self.out.served(name, make())
-        return self.files[name]
-
-    def spoken(self, text):
-        return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))
+class Park(Served):
+    """The park's questions, each file served once."""
 
     def question(self, index, theme, picture, words, right_place):
         """The right word sits at `right_place` (1 to 3), which `check` names."""

@@ -1,14 +1,13 @@
 """The mascot's phone calls, played upright: rock-paper-scissors and pick-n-of-six, in one course of five calls."""
 
-import zlib
-
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
+from kit.served import Served
 from kit.skeleton import Skeleton
-from kit.sound import chime, speech
+from kit.sound import chime
 from kit.widgets import button, card, disc, frame, ribbon, rounded
 
 ROCK_PAPER_SCISSORS, PICK_N = "1", "2"
@@ -100,17 +99,9 @@ def chosen_mark():
     return frame(330, 330, ORANGE, 60, 16)
 
 
-class Calls:
-    def __init__(self, out):
-        self.out, self.files = out, {}
-
-    def file(self, name, make):
-        if name not in self.files:
-            self.files[name] = self.out.served(name, make())
-        return self.files[name]
-
+class Calls(Served):
     def say(self, text):
-        return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))
+        return self.spoken(text)
 
     def spine(self, name, key, rig, asset="action_SkeletonData"):
         return self.file(f"{name}.zip", lambda: package({f"Android/spine.{key}": bundle(rig.files(asset))}))
