@@ -298,12 +298,6 @@ Routine NewPictureManager::PrePage() {
   everyPageSourceList.TrimAfterBackward(index, pageCount());
 }
 
-void NewPictureManager::SetArrow(const Handle<Button>& arrow, const Sprite& sprite, bool takesTaps) {
-  Image& picture = *arrow->node().Get<Image>();
-  picture.SetSprite(sprite);
-  picture.hitTarget = takesTaps;
-}
-
 Routine NewPictureManager::UpdateBtnStatus() {
   SetArrow(nextBtn, nextSp_Gray, false);
   SetArrow(preBtn, preSp_Gray, false);
@@ -462,23 +456,6 @@ Routine NewPictureManager::StopAni(Handle<SkeletonView> ske, float time, int pag
   const bool transition = source && source->Transition(hot);
   Log("第{}页,第{}个过渡开关==={}", page, hot, transition);
   if (!transition && ske) ske->PlayEmpty(kStopMix);
-}
-
-void NewPictureManager::SetAudioNull() {
-  if (!audioSource) return;
-  audioSource->Stop();
-  audioSource->clip = nullptr;
-}
-
-void NewPictureManager::PlayAudio(const ClipRef& clip) {
-  if (!audioSource) return;
-  audioSource->Play(clip);
-}
-
-float NewPictureManager::PlayAudioTurn(bool replay) {
-  if (replay) return 0;
-  PlayAudio(currPageAudioTurn);
-  return LengthOf(currPageAudioTurn);
 }
 
 void NewPictureManager::EndOfBook() {

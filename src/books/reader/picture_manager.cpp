@@ -33,7 +33,6 @@ constexpr Vec2 kPictureAt{0, 110};
 constexpr float kPhoneHeight = 1080;
 constexpr float kStopMix = 0.5f, kRestMix = 1;
 constexpr int kWindowTail = 3;
-constexpr Vec2 kPage{Tools::PhoneScreenWidth_Reference, Tools::PhoneScreenHeight_Reference};
 constexpr Vec2 kArrow{170, 170}, kReturn{150, 150};
 
 bool IsAnimation(const Node& child) {
@@ -455,12 +454,6 @@ Routine PictureManager::StopAni(Handle<SkeletonView> ske, float time, int hot) {
   if (!transition && ske) ske->PlayEmpty(kStopMix);
 }
 
-void PictureManager::SetArrow(const Handle<Button>& arrow, const Sprite& sprite, bool takesTaps) {
-  Image& picture = *arrow->node().Get<Image>();
-  picture.SetSprite(sprite);
-  picture.hitTarget = takesTaps;
-}
-
 void PictureManager::LockToggle(bool locked) {
   autoPlay->interactable = !locked;
   if (toggleRay) toggleRay->hitTarget = !locked;
@@ -490,22 +483,6 @@ Routine PictureManager::LimitBtnDoubleClick() {
   LockToggle(true);
   co_await Seconds(1);
   if (!turnPage) LockToggle(false);
-}
-
-void PictureManager::SetAudioNull() {
-  if (!audioSource) return;
-  audioSource->Stop();
-  audioSource->clip = nullptr;
-}
-
-void PictureManager::PlayAudio(const ClipRef& clip) {
-  if (audioSource) audioSource->Play(clip);
-}
-
-float PictureManager::PlayAudioTurn(bool replay) {
-  if (replay) return 0;
-  PlayAudio(currPageAudioTurn);
-  return LengthOf(currPageAudioTurn);
 }
 
 void PictureManager::Read() {
@@ -586,23 +563,7 @@ void PictureManager::Build(Node& root) {
   auto backdrop = canvas.Image("BG", kFill, {.color = palette::kCream});
   backdrop.Image("Shelf", {.anchor = Anchor::Bottom, .size = {3000, 120}}, {.color = Color::Hex(0xc9975b)});
 
-  auto holder = canvas.Child("BookRoot", {.size = kPage});
-  holder.Add<Mask>();
-  auto panel = holder.Child("Book", {.at = {-kPage.x / 2, 0}, .size = {kPage.x * 2, kPage.y}});
-  auto& book = panel.Add<BookPro>();
-  book.BookPanel = panel.node();
-  book.hasTransparentPages = false;
-  book.interactable = false;
-  Node& front = *Instantiate(kPageFrontTemplate, panel);
-  front.name = "Page0";
-  Node& back = *Instantiate(kPageBackTemplate, panel);
-  back.name = "Page1";
-  book.papers.push_back({front, back});
-  book.LeftPageTransform = panel.Child("LeftPageTransform", {.anchor = Anchor::BottomLeft, .size = kPage});
-  book.RightPageTransform =
-      panel.Child("RightPageTransform", {.anchor = Anchor::Bottom, .size = kPage, .pivot = Vec2{0, 0}});
-  book.ClippingPlane = panel.Child("ClippingPlane", {.hidden = true});
-  book.ClippingPlane->Add<Mask>();
+  const auto [panel, book, front] = BuildReaderBook(canvas);
   book.enableShadowEffect = false;
 
   auto manager = canvas.Child("GameManager", kFill);

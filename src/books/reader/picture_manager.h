@@ -13,40 +13,24 @@ class PageBanner;
 
 enum class AutoModel { Automatic = 0, Manual = 1 };
 
-class PictureManager : public SingletonBaseUI<PictureManager>, public BookReader {
+class PictureManager : public SingletonBaseUI<PictureManager>, public BookReader, public ReaderCore {
  public:
   static void Build(Node& root);
 
-  Handle<BookPro> ControledBook;
-  float PageFlipTime = 1;
-  Handle<Node> loading, bg, pictureShowDexPanel;
-  ClipRef pageTrun, switchPageAudio, currPageAudioTurn;
-  Handle<Button> returnBtn, nextBtn, preBtn;
+  Handle<Node> pictureShowDexPanel;
   Handle<Toggle> autoPlay;
   Handle<Image> toggleRay;  // The toggle's check mark: it takes taps only while the toggle does.
-  Sprite hand;
 
-  OpenBook& state = OpenBook::Instance();
-  int& index = state.index_;
-  bool& autoPlayStatus = state.autoPlayStatus;
-  bool& gameOver = state.gameOver;
   AutoModel autoModel = AutoModel::Automatic;
-  bool isPageFlipping = false, lastPage = false, turnPage = false, loadSucc = false;
-  std::vector<Handle<Node>> pages;
+  bool turnPage = false;
   std::vector<Handle<PageControl>> pageControls;
   std::vector<Handle<PageBanner>> pageList;
   std::map<int, OlderPageRef> stores;  // By page; only the animations of pages far behind are dropped.
-  std::map<int, bool> everyPageSkeIsLoad;
-  SkeletonRef tipSke;
-  Handle<SoundSource> audioSource;
   int nextPageNeedRemoveIndex = 0, prePageNeedRemoveIndex = 0;
 
   void AddPage(Node& page, int number) override;
   void Next(bool switchPage);
   void Previous(bool switchPage);
-  void SetAudioNull();
-  void PlayAudio(const ClipRef& clip);
-  float PlayAudioTurn(bool replay);
 
  protected:
   void OnCreate() override;
@@ -71,7 +55,6 @@ class PictureManager : public SingletonBaseUI<PictureManager>, public BookReader
   PageBanner& StripOf(Node& page, bool& made);
   void StartStrip(PageBanner& strip, bool alreadyHas, bool comeback);
   void HotClick(int hot, Handle<SkeletonView> image);
-  void SetArrow(const Handle<Button>& arrow, const Sprite& sprite, bool takesTaps);
   void LockToggle(bool locked);
   void Read();
   void BookEnterFirstPage();
@@ -79,10 +62,6 @@ class PictureManager : public SingletonBaseUI<PictureManager>, public BookReader
   void LoadingExit();
   int pageCount() const;
   BookPlace Place() const;
-
-  Sprite nextSp, nextSp_Gray, preSp, preSp_Gray;
-  bool imgSetNative = false;
-  RoutineHandle StopThisAni;
 };
 
 }  // namespace tumbo

@@ -119,24 +119,7 @@ void NewPictureManager::Build(Node& root) {
     backdrop.Image(name, {.anchor = anchor, .hidden = true}, {.color = kBars});
   }
 
-  // The book: its spine runs down the middle of the screen's page, whose left-hand neighbour lies off screen.
-  auto holder = canvas.Child("BookRoot", {.size = kPage});
-  holder.Add<Mask>();
-  auto panel = holder.Child("Book", {.at = {-kPage.x / 2, 0}, .size = {kPage.x * 2, kPage.y}});
-  auto& book = panel.Add<BookPro>();
-  book.BookPanel = panel.node();
-  book.hasTransparentPages = false;
-  book.interactable = false;
-  Node& front = *Instantiate(kPageFrontTemplate, panel);
-  front.name = "Page0";
-  Node& back = *Instantiate(kPageBackTemplate, panel);
-  back.name = "Page1";
-  book.papers.push_back({front, back});
-  book.LeftPageTransform = panel.Child("LeftPageTransform", {.anchor = Anchor::BottomLeft, .size = kPage});
-  book.RightPageTransform =
-      panel.Child("RightPageTransform", {.anchor = Anchor::Bottom, .size = kPage, .pivot = Vec2{0, 0}});
-  book.ClippingPlane = panel.Child("ClippingPlane", {.hidden = true});
-  book.ClippingPlane->Add<Mask>();
+  const auto [panel, book, front] = BuildReaderBook(canvas);
   book.Shadow = ShadowImage(panel, "Shadow", "books/shadow_dark_right", Anchor::Right);
   book.ShadowLTR = ShadowImage(panel, "ShadowLTR", "books/shadow_dark_left", Anchor::Left);
   book.LeftPageShadow = ShadowImage(panel, "LeftPageShadow", "books/shadow_dark_right", Anchor::Right);
