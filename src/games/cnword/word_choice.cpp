@@ -10,9 +10,6 @@
 #include "engine/scene/scenes.h"
 #include "games/cnword/park_rules.h"
 #include "games/cnword/word_submit_results.h"
-#include "reporting/up_load_bi_log.h"
-#include "reporting/up_load_crm.h"
-#include "util/kiv_numbers.h"
 
 namespace tumbo {
 namespace {
@@ -253,24 +250,7 @@ void WordChoiceGame::EndLevel() {
   main.isautomaticskip = false;
   const WordLevelProgress& progress = park.Progress();
   main.starNums = cnword::ChoiceStars(progress.correcttopicindex);
-  const std::string label = park.revamped ? cnword::LevelLabel(levelProgress.ChineseCharacter_themeId,
-                                                               levelProgress.ChineseCharacter_themeIdlist)
-                                          : cnword::LevelLabel(main.themeId, CNData::Instance().CNWthemeId);
-  if (park.revamped) {
-    UpLoadBILog::ChineseCharacterLevelFinish(label, levelProgress.ChineseCharacter_CurrMonth);
-  } else {
-    UpLoadBILog::CnwordListLevelFinish(label);
-  }
-  UpLoadCRM::CRMRequest({.CRMelement4 = "关卡",
-                         .CRMoperaName = "3",
-                         .CRMblockName = "玩具课",
-                         .CRMoperaElement = "关卡" + label,
-                         .CRMoperaDesc = "完成",
-                         .CRMstartDate = std::to_string(KivTool::TimeStampMilliSecond()),
-                         .CRMendDate = std::to_string(KivTool::TimeStampMilliSecond()),
-                         .CRMoperaTime = "0",
-                         .CRMoperaPercentage = "0",
-                         .CRMBehavior = "完成汉字乐园关卡" + label + "CRM统计"});
+  ReportWordLevelFinish(park.revamped);
   Log("游戏结束星星数量=============={}", main.starNums);
   if (!park.revamped) WordSubmitResults::Instance().getintegralnum();
   StartRoutine(GetStarNum(park.revamped ? kRevampedEnd : kFirstParkEnd));

@@ -8,7 +8,11 @@
 #include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/net/http.h"
+#include "games/cnword/word_rules.h"
+#include "reporting/up_load_bi_log.h"
+#include "reporting/up_load_crm.h"
 #include "util/kiv_http.h"
+#include "util/kiv_numbers.h"
 
 namespace tumbo {
 namespace {
@@ -126,6 +130,29 @@ Routine WordSubmitResultsv2::Send(std::string url, std::string body, std::string
   } else if (!reply.body.empty()) {
     Log("{}{}", successLog, reply.body);
   }
+}
+
+void ReportWordLevelFinish(bool revamped) {
+  Main& main = Main::Instance();
+  LevelProgress& levelProgress = LevelProgress::Instance();
+  const std::string label =
+      revamped ? cnword::LevelLabel(levelProgress.ChineseCharacter_themeId, levelProgress.ChineseCharacter_themeIdlist)
+               : cnword::LevelLabel(main.themeId, CNData::Instance().CNWthemeId);
+  if (revamped) {
+    UpLoadBILog::ChineseCharacterLevelFinish(label, levelProgress.ChineseCharacter_CurrMonth);
+  } else {
+    UpLoadBILog::CnwordListLevelFinish(label);
+  }
+  UpLoadCRM::CRMRequest({.CRMelement4 = "关卡",
+                         .CRMoperaName = "3",
+                         .CRMblockName = "玩具课",
+                         .CRMoperaElement = "关卡" + label,
+                         .CRMoperaDesc = "完成",
+                         .CRMstartDate = std::to_string(KivTool::TimeStampMilliSecond()),
+                         .CRMendDate = std::to_string(KivTool::TimeStampMilliSecond()),
+                         .CRMoperaTime = "0",
+                         .CRMoperaPercentage = "0",
+                         .CRMBehavior = "完成汉字乐园关卡" + label + "CRM统计"});
 }
 
 }  // namespace tumbo

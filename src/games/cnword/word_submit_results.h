@@ -45,4 +45,7 @@ class WordSubmitResultsv2 : public SingletonBaseUI<WordSubmitResultsv2> {
   Routine Send(std::string url, std::string body, std::string successLog);
 };
 
+// The usage event and the behaviour record of a finished word level, in either park.
+void ReportWordLevelFinish(bool revamped);
+
 }  // namespace tumbo
