@@ -79,7 +79,7 @@ void BuildLevelList(Builder scene) {
   list.numtxt2 = counter.Text("numtxt2", {.at = {0, -130}, .size = {400, 220}},
                               {.text = "1", .size = 180, .color = palette::kInk});
 
-  list.masks = BuildEdgeMasks(field, kField, kBlack);
+  list.masks = BuildEdgeMasks(field, kField, palette::kCream);
   const auto dropdown =
       canvas.With<Dropdown>("dropdown", {.anchor = Anchor::TopLeft, .at = {470, -110}, .size = {365, 140}});
   list.dropdown = dropdown;
@@ -184,7 +184,7 @@ void BuildAchievements(Builder scene) {
   for (const auto& [name, anchor] : {std::pair{"Top", Anchor::Top}, std::pair{"Bottom", Anchor::Bottom},
                                      std::pair{"Left", Anchor::Left}, std::pair{"Right", Anchor::Right}}) {
     // Centred on their own middles, as the adaptation places them.
-    masks.Image(name, {.anchor = anchor, .pivot = Vec2(0.5f)}, {.color = kBlack});
+    masks.Image(name, {.anchor = anchor, .pivot = Vec2(0.5f)}, {.color = palette::kCream});
   }
   const auto back = canvas.Button("returnBtn", kReturnPlace, {.mode = ImageMode::Fit});
   screen.returnBtn = back;

@@ -63,7 +63,7 @@ void FinishField(CharacterTest& game, Builder screen, Builder field) {
   speaker->hitTarget = true;
   speaker.Add<Button>();
   game.speaker = speaker;
-  game.masks = BuildEdgeMasks(field, kField, kBlack);
+  game.masks = BuildEdgeMasks(field, kField, palette::kCream);
   // It covers the play field and the speaker, never the way out.
   game.rayCastMask = screen.Blocker("RayCastMask", kFillHidden).node();
   const auto back = screen.Button("ReturnBtn", kReturnPlace, {.mode = ImageMode::Fit});
