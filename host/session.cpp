@@ -1,7 +1,5 @@
 #include "host/session.h"
 
-#include <set>
-
 #include "demo/players/hands.h"
 #include "engine/audio/microphone.h"
 #include "engine/input/input.h"
@@ -15,10 +13,8 @@ namespace {
 
 // Esc is the desktop's back gesture: it presses the screen's own way out, which asks before it leaves.
 Result<> PressWayOut(demo::Driver& driver) {
-  static const std::set<std::string, std::less<>> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
-                                                              "LoadReturnBtn", "back",         "returnBtn"};
   for (const Handle<Button>& button : demo::Visible<Button>()) {
-    if (kWaysOut.contains(button->node().name) && demo::CanTouch(button->node())) {
+    if (demo::kWaysOut.contains(button->node().name) && demo::CanTouch(button->node())) {
       return driver.Do(demo::Tap(button->node()));
     }
   }

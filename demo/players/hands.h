@@ -3,12 +3,18 @@
 #pragma once
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 
 namespace tumbo::demo {
+
+// The names of the buttons by which screens are left, as each screen's designers named them.
+inline const std::set<std::string, std::less<>> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
+                                                            "LoadReturnBtn", "back",         "returnBtn"};
 
 // A point of the screen at which a touch would reach the node or something in it, and be listened to.
 std::optional<Vec2> TouchPoint(const Node& node);

@@ -99,7 +99,7 @@ class Toddler : public FaultTest {
         };
         // A game's own question asks with the same two buttons.
         pressAny([](const std::string& name) { return name == "ConfirmBtn"; }) ||
-            pressAny([](const std::string& name) { return kWaysOut.contains(name); }) ||
+            pressAny([](const std::string& name) { return demo::kWaysOut.contains(name); }) ||
             pressAny([](const std::string& name) {
               return name.starts_with("CloseButton") || name == "btn_close" || name == "close";
             });
@@ -109,9 +109,6 @@ class Toddler : public FaultTest {
     return !handBacks.empty();
   }
 
-  // Each screen names its way out as its designers did.
-  static inline const std::set<std::string> kWaysOut = {"ReturnBtn",     "ReturnButton", "Close",    "btn_return",
-                                                        "LoadReturnBtn", "back",         "returnBtn"};
   // clang-format off
   static inline const std::set<std::string> kLevelChains = {
       "LetterBiscuitsMain1",
