@@ -26,6 +26,7 @@ class CharacterTests : public LessonTest {
     }
     return characters;
   }
+  // Each report travels on a request of its own, so the stand-in may receive them in any order.
   std::vector<std::string> Stages() {
     std::vector<std::string> stages;
     for (const auto& item : server.Events("chinesecharacter_intoandfinish")) {
@@ -47,8 +48,8 @@ TEST_F(CharacterTests, TheNewerTestPostsItsFiveCharactersAfterTheFifthRewardAndH
   EXPECT_EQ(body["gameId"].integer(), 2906);
   EXPECT_EQ(body["finishCount"].integer(), 5);
   EXPECT_EQ(Characters(body).size(), 5u);
-  EXPECT_THAT(Stages(), ElementsAre("第一阶段||模版2", "第二阶段||模版2", "第三阶段||模版2", "第四阶段||模版2",
-                                    "第五阶段||模版2", "|学会少于10字|模版2"));
+  EXPECT_THAT(Stages(), UnorderedElementsAre("第一阶段||模版2", "第二阶段||模版2", "第三阶段||模版2", "第四阶段||模版2",
+                                             "第五阶段||模版2", "|学会少于10字|模版2"));
   const demo::Request record = server.Last("/api/v1.0/lms/behavior/record");
   EXPECT_EQ(record.Field("element3"), "汉字大测试");
   EXPECT_EQ(record.Field("element4"), "5");
@@ -166,7 +167,7 @@ TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters
   ASSERT_TRUE(Autoplay("rwrrrr"));
   EXPECT_THAT(handBacks, ElementsAre("[]"));
   EXPECT_EQ(Posted()["finishCount"].integer(), 4);
-  EXPECT_THAT(Stages(), ElementsAre("第一阶段||模版1", "第二阶段||模版1", "|学会少于10字|模版1"));
+  EXPECT_THAT(Stages(), UnorderedElementsAre("第一阶段||模版1", "第二阶段||模版1", "|学会少于10字|模版1"));
 }
 
 }  // namespace
