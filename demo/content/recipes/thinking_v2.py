@@ -6,6 +6,7 @@ from kit.palette import BLUE, GREEN, INK, ORANGE, WHITE, YELLOW, lighter
 from kit.scenery import meadow
 from kit.sound import music, speech
 from kit.widgets import card, rounded
+from recipes._thinking_cards import memory_level, pair_level
 
 # Each month's title: a thing of its season, and the three sub-levels' icons.
 MONTHS = [
@@ -54,6 +55,9 @@ def build(out):
                   "gameMonth": 202409, "resourceContent": json.dumps(content, ensure_ascii=False)}
     questions = [{"id": 1511 + index, "quesType": "24", "subType": str(index % 3 + 1),
                   "gameMonth": 202409 if index < 6 else 299909, "quesContent": {}} for index in range(21)]
+    questions[1] = memory_level(out, 2)
+    questions[2] = pair_level(out, 3, "1")
+    questions[3] = pair_level(out, 4, "2")
     message = {"isSpecialTheme": "2", "severType": "0", "versionName": "4", "themeId": "151", "webID": "7"}
     start = {"levelNumberList": ["1_4", "2_2"],
              "AllLevelNumberList": [{"finishLevel": "1_1", "obtainStar": 3}, {"finishLevel": "1_2", "obtainStar": 2},
