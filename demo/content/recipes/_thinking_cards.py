@@ -61,7 +61,9 @@ def back(color=BLUE):
     p.box(18, 18, CARD - 36, CARD - 36, 30, None, lighter(color, 0.45), 8)
     for x, y in ((90, 90), (250, 90), (90, 250), (250, 250)):
         p.star(x, y, 26, lighter(color, 0.55))
-    return p.text("?", CARD / 2, CARD / 2 + 6, 150, WHITE, darker(color, 0.2))
+    # Symmetric, because the card shows its back mirrored for a moment while it turns.
+    p.circle(CARD / 2, CARD / 2, 92, lighter(color, 0.25), WHITE, 8)
+    return p.star(CARD / 2, CARD / 2 + 4, 70, YELLOW, darker(YELLOW, 0.15), 6)
 
 
 def opening(words):

@@ -64,3 +64,15 @@ def build(out):
                                     {"finishLevel": "1_3", "obtainStar": 3}, {"finishLevel": "2_1", "obtainStar": 2}]}
     out.lesson("thinking-v2", "Second thinking map: month 1 done, month 2 half way", card("calendar"),
                message=message, modules={"151": questions}, thinking={"list": month_list, "start": start})
+    card_levels = [
+        ("thinking-v2-memory", "Second thinking map: the memory game of 1-2, cards turned face down", "1_2", "thinking_face"),
+        ("thinking-v2-pairs", "Second thinking map: the pair game of 1-3, face up", "1_3", "card_index"),
+        ("thinking-v2-pairs-hidden", "Second thinking map: the pair game of 2-1, face down", "2_1", "flower_playing_cards"),
+    ]
+    for name, description, level, sign in card_levels:
+        month, sub = (int(part) for part in level.split("_"))
+        reached = [f"{number}_4" for number in range(1, month)] + [level]
+        won = [{"finishLevel": f"{number}_{each}", "obtainStar": 3} for number in range(1, month + 1)
+               for each in range(1, 4 if number < month else sub)]
+        out.lesson(name, description, card(sign), message=message, modules={"151": questions},
+                   thinking={"list": month_list, "start": {"levelNumberList": reached, "AllLevelNumberList": won}})

@@ -15,7 +15,6 @@ namespace tumbo::thinking {
 // How a judged choice ends, and what is left of a page's found cards.
 struct CardGameRow {
   std::string_view subType;       // The level's `subType`.
-  std::string_view gameName;      // The scene object that carries the game.
   std::string_view cardTemplate;  // The built-in card template.
   bool judgesPairs = false;       // Two picked cards are judged together; else each card at once.
   bool blockEveryPage = false;    // RayCastMask is shown at every page's card set-up, else once at the start.
@@ -23,12 +22,9 @@ struct CardGameRow {
   bool stopsMusicAtEnd = false;   // All sounds stop at the end, music included; else those that do not loop.
 };
 
-inline constexpr CardGameRow kMemoryGame{.subType = "2",
-                                         .gameName = "MemoryThinkingGame",
-                                         .cardTemplate = "ThinkGmaeV2/thinkmemoryOption",
-                                         .blockEveryPage = true};
+inline constexpr CardGameRow kMemoryGame{
+    .subType = "2", .cardTemplate = "ThinkGmaeV2/thinkmemoryOption", .blockEveryPage = true};
 inline constexpr CardGameRow kPairGame{.subType = "3",
-                                       .gameName = "PairThinkingGame",
                                        .cardTemplate = "ThinkGmaeV2/thinkpairOption",
                                        .judgesPairs = true,
                                        .backOnlyFaceDown = true,

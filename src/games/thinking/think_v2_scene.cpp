@@ -3,16 +3,23 @@
 #include "core/tools.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
+#include "games/thinking/card_game.h"
 #include "games/thinking/think_v2_end.h"
 
 namespace tumbo {
 
 const std::vector<ThinkV2GameRow>& ThinkV2Games() {
-  static const std::vector<ThinkV2GameRow> rows = {};
+  static const std::vector<ThinkV2GameRow> rows = {
+      {"2", &MemoryThinkingGameV2::BuildCanvas},
+      {"3", &PairThinkingGameV2::BuildCanvas},
+  };
   return rows;
 }
 
-void ThinkV2Manager::RegisterTemplates() {}
+void ThinkV2Manager::RegisterTemplates() {
+  ThinkV2Card::RegisterTemplate(thinking::kMemoryGame.cardTemplate);
+  ThinkV2Card::RegisterTemplate(thinking::kPairGame.cardTemplate);
+}
 
 void ThinkV2Manager::OnCreate() {
   GetMainInfo();

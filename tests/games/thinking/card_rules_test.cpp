@@ -51,8 +51,8 @@ TEST(CardRules, APageThatCannotBeFinishedIsRefused) {
       {kPairGame, {target, target}, true, 1},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(IsPlayablePage(c.game, c.cards), c.playable) << c.game.gameName << " of " << c.cards.size();
-    EXPECT_EQ(FindsOnPage(c.game, c.cards), c.finds) << c.game.gameName << " of " << c.cards.size();
+    EXPECT_EQ(IsPlayablePage(c.game, c.cards), c.playable) << c.game.subType << " of " << c.cards.size();
+    EXPECT_EQ(FindsOnPage(c.game, c.cards), c.finds) << c.game.subType << " of " << c.cards.size();
   }
 }
 
