@@ -12,7 +12,7 @@ from kit.scenery import meadow, seaside
 from kit.sound import speech
 from kit.widgets import rounded
 
-CARD = 340
+CARD = 380
 THINK_V2_GAME = "24"
 
 # Each page: the question while the cards are face up, the one once they are face down, the targets, the others.
@@ -59,8 +59,8 @@ def chosen(name):
 def back(color=BLUE):
     p = rounded(CARD, CARD, color, 44)
     p.box(18, 18, CARD - 36, CARD - 36, 30, None, lighter(color, 0.45), 8)
-    for x, y in ((90, 90), (250, 90), (90, 250), (250, 250)):
-        p.star(x, y, 26, lighter(color, 0.55))
+    for x, y in ((0.26, 0.26), (0.74, 0.26), (0.26, 0.74), (0.74, 0.74)):
+        p.star(x * CARD, y * CARD, 26, lighter(color, 0.55))
     # Symmetric, because the card shows its back mirrored for a moment while it turns.
     p.circle(CARD / 2, CARD / 2, 92, lighter(color, 0.25), WHITE, 8)
     return p.star(CARD / 2, CARD / 2 + 4, 70, YELLOW, darker(YELLOW, 0.15), 6)
@@ -86,11 +86,8 @@ class Cards:
         return self.files[name]
 
     def card(self, name, **fields):
-        entry = {"thinkV2OptionPic": self.file(f"{name}.png", lambda: face(name)), **fields}
-        # A few cards leave the chosen face to the game's own.
-        if name not in ("cat", "lemon"):
-            entry["thinkV2SelectedPic"] = self.file(f"{name}_chosen.png", lambda: chosen(name))
-        return entry
+        return {"thinkV2OptionPic": self.file(f"{name}.png", lambda: face(name)),
+                "thinkV2SelectedPic": self.file(f"{name}_chosen.png", lambda: chosen(name)), **fields}
 
     def voice(self, text):
         return self.file(f"say_{zlib.crc32(text.encode()):08x}.mp3", lambda: speech(text))

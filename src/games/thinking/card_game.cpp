@@ -14,7 +14,7 @@ using namespace thinking;
 
 namespace {
 
-constexpr Vec2 kCard{340, 340};
+constexpr Vec2 kCard{380, 380};
 constexpr Color kBack = Color::Hex(0x54b0f5);
 constexpr Vec2 kCardsAt{0, -70}, kCardsArea{1600, 960};
 constexpr float kAppearStep = 0.5f, kBeforeTurnDown = 3, kLookAtFind = 1, kShrinkSeconds = 1;
@@ -164,11 +164,15 @@ void ThinkCardGameV2::Inisoptions() {
   for (size_t i = 0; i < choicelist.size(); ++i) {
     const model::ThinkConnectList& entry = entries[i];
     ThinkV2Card& card = *choicelist[i];
-    if (!row.backOnlyFaceDown || HasFile(entry.thinkV2OptionPic)) LoadPicture(entry.thinkV2OptionPic, card.options);
+    // A picture replaces the template's plain colour.
+    const auto show = [this](const model::ImageFile& picture, Handle<Image> image) {
+      LoadPicture(picture, image, [image] { image->color = kWhite; });
+    };
+    if (!row.backOnlyFaceDown || HasFile(entry.thinkV2OptionPic)) show(entry.thinkV2OptionPic, card.options);
     if (!row.backOnlyFaceDown || faceDown) {
-      LoadPicture(HasFile(entry.thinkV2CardPic) ? entry.thinkV2CardPic : CardBackImg, card.cardBackImg);
+      show(HasFile(entry.thinkV2CardPic) ? entry.thinkV2CardPic : CardBackImg, card.cardBackImg);
     }
-    if (HasFile(entry.thinkV2SelectedPic)) LoadPicture(entry.thinkV2SelectedPic, card.optionselect);
+    if (HasFile(entry.thinkV2SelectedPic)) show(entry.thinkV2SelectedPic, card.optionselect);
     if (!row.judgesPairs) card.button->interactable = true;
   }
 }
