@@ -129,7 +129,8 @@ Routine PlayClickThinking(Turn turn) {
   bool erred = turn.right;
   const auto open = [game] {
     return !game || game->LevelOver() ||
-           (!game->RayCastMask->active() && !game->openshowMask->active() && !game->isclickend);
+           (!game->optionshowkeylist.empty() && !game->RayCastMask->active() && !game->openshowMask->active() &&
+            !game->isclickend);
   };
   const auto slotOf = [game](auto wanted) -> Handle<Node> {
     const auto& options = game->totalpage().optionPicList;

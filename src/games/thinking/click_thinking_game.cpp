@@ -285,13 +285,13 @@ Handle<Node> ClickThinkingGameV2::BuildCanvas(Builder scene) {
   const Builder play = BuildThinkV2Frame(canvas, game);
   game.OptionShowParent = play.Child("OptionShowParent", {.at = kRevealAt, .size = kRevealSize});
   const auto grid =
-      play.Grid("OptionsParent", {.at = kGridAt, .size = {kCell.x * kColumns + kSpacing.x * (kColumns - 1),
-                                                          kCell.y * 2 + kSpacing.y}},
+      play.Grid("OptionsParent",
+                {.at = kGridAt, .size = {kCell.x * kColumns + kSpacing.x * (kColumns - 1), kCell.y * 2 + kSpacing.y}},
                 {.spacing = kSpacing, .cell = kCell, .columns = kColumns});
   game.OptionsParent = grid;
   for (int slot = 0; slot < kSlots; ++slot) {
-    const auto option = grid.Button(fmt::format("option{}", slot + 1), {.size = kCell, .hidden = true},
-                                    {.mode = ImageMode::Fit});
+    const auto option =
+        grid.Button(fmt::format("option{}", slot + 1), {.size = kCell, .hidden = true}, {.mode = ImageMode::Fit});
     game.optionlist.push_back(option);
   }
   game.Skeleton_persona =
