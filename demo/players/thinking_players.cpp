@@ -1,12 +1,12 @@
 #include "core/theme_state.h"
 #include "demo/players/players.h"
 #include "games/thinking/card_game.h"
+#include "games/thinking/click_thinking_game.h"
 #include "games/thinking/month_map.h"
 #include "games/thinking/month_rules.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
 #include "games/thinking/think_game.h"
-#include "games/thinking/think_v2_scene.h"
 #include "ui/alert_panel.h"
 #include "ui/pause_window.h"
 #include "ui/walking_map.h"
@@ -156,32 +156,24 @@ Routine PlayCards(Turn turn) {
   }
 }
 
-// The first sub-level on the map that is open and not yet finished, when this build has its game.
+// The first sub-level on the map that is open and not yet finished.
 Handle<Node> OpenSubLevel(const ThinkingGameListV2& map) {
-  const Main& main = Main::Instance();
-  for (int month = 0; month < static_cast<int>(map.nodes.size()); ++month) {
-    for (int sub = 0; map.nodes[month] && sub < 3; ++sub) {
-      const int index = month * 3 + sub;
-      if (map.nodes[month]->lockstates[sub] != thinking::kOpen || !main.HasQuestion(index)) continue;
-      const std::string_view subType = main.testDetails[index].subType;
-      if (std::ranges::none_of(ThinkV2Games(), [subType](const auto& row) { return row.subType == subType; })) continue;
-      return map.nodes[month]->buttons[sub]->node();
-    }
+  for (const auto& month : map.nodes) {
+    const auto open = std::ranges::find(month->lockstates, std::string(thinking::kOpen));
+    if (open != month->lockstates.end()) return month->buttons.at(open - month->lockstates.begin())->node();
   }
   return nullptr;
 }
 
-// Plays the open sub-level; back from it, or with none open, looks through the months a page at a time, down to the
-// last page and up again, and goes home.
+// Looks through the months a page at a time, down to the last page and up again, and plays the first open
+// sub-level. Back from it, the child goes home.
 Routine PlayMonthMap(Turn) {
   const auto map = co_await See<ThinkingGameListV2>("the map of months");
   const auto settled = [map] { return !map || (!map->raycastStatus && map->next->node().activeInTree()); };
   co_await WaitFor("the first page", settled);
   co_await RealSeconds(kLooking);
   Snapshot("map");
-  if (const Handle<Node> level = OpenSubLevel(*map); level && Main::Instance().starNums == 0) {
-    co_return co_await Tap(level);
-  }
+  if (Main::Instance().gameEndTime != 0) co_return co_await LeaveForHome(map->btn_return->node());
   while (TinkingV2Control::Instance().curr_page < ThinkingGameListV2::page) {
     co_await Tap(map->next->node());
     co_await WaitFor("the next page", [map] { return !map->raycastStatus; });
@@ -192,7 +184,55 @@ Routine PlayMonthMap(Turn) {
     co_await WaitFor("the page before", [map] { return !map->raycastStatus; });
   }
   co_await RealSeconds(kLooking);
-  co_await LeaveForHome(map->btn_return->node());
+  const Handle<Node> level = OpenSubLevel(*map);
+  if (!level) co_return co_await LeaveForHome(map->btn_return->node());
+  co_await Tap(level);
+}
+
+// Each page: the pictures of the first answer group, or of the group that a first pick chose. A child who errs taps
+// a picture of no group once, on the last page. The scene's other games have players of their own.
+Routine PlayClickThinking(Turn turn) {
+  const auto shown = co_await See<ThinkV2Game>("a thinking game");
+  const Handle<ClickThinkingGameV2> game = dynamic_cast<ClickThinkingGameV2*>(shown.get());
+  if (!game) co_return;
+  bool erred = turn.right;
+  const auto open = [game] {
+    return !game || game->LevelOver() ||
+           (!game->optionshowkeylist.empty() && !game->RayCastMask->active() && !game->openshowMask->active() &&
+            !game->isclickend);
+  };
+  const auto slotOf = [game](auto wanted) -> Handle<Node> {
+    const auto& options = game->totalpage().optionPicList;
+    for (size_t slot = 0; slot < game->optionlist.size() && slot < options.size(); ++slot) {
+      const Node& node = game->optionlist[slot]->node();
+      if (node.activeInTree() && wanted(options[slot].key)) return game->optionlist[slot]->node();
+    }
+    return nullptr;
+  };
+  while (game && !game->LevelOver()) {
+    co_await WaitFor("an open page", open);
+    if (!game || game->LevelOver()) co_return;
+    const auto& groups = game->optionshowkeylist;
+    const auto& picked = game->choiceanswerKey;
+    const auto inGroup = [&groups](int key) {
+      return std::ranges::any_of(groups, [key](const auto& group) { return std::ranges::count(group, key) > 0; });
+    };
+    if (!erred && game->questotalnum == thinking::kMonthGamePages - 1) {
+      erred = true;
+      co_await Tap(slotOf([&inGroup](int key) { return !inGroup(key); }));
+      co_await WaitFor("the shake", open);
+      continue;
+    }
+    const auto group = std::ranges::find_if(groups, [&picked](const auto& keys) {
+      return std::ranges::all_of(picked, [&keys](int key) { return std::ranges::count(keys, key) > 0; });
+    });
+    if (group == groups.end()) co_return;
+    const std::vector<int> keys = *group;
+    co_await Tap(slotOf([&keys, &picked](int key) {
+      return std::ranges::count(keys, key) > 0 && std::ranges::count(picked, key) == 0;
+    }));
+    co_await RealSeconds(0.3f);
+  }
 }
 
 }  // namespace
@@ -203,6 +243,7 @@ void AddThinkingPlayers(Players& players) {
   players.push_back({"ThinkingGame", PlayTopic});
   players.push_back({kThinkingMap.scene, PlayThinkingMap});
   players.push_back({"ThinkingGameListV2", PlayMonthMap});
+  players.push_back({"ThinkingGameV2", PlayClickThinking});
   players.push_back({"ThinkingGameV2", PlayCards});
 }
 

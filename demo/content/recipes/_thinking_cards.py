@@ -13,7 +13,6 @@ from kit.sound import speech
 from kit.widgets import rounded
 
 CARD = 380
-THINK_V2_GAME = "24"
 
 # Each page: the question while the cards are face up, the one once they are face down, the targets, the others.
 MEMORY_PAGES = [
@@ -101,11 +100,6 @@ def mixed(items, seed):
     return items[seed % len(items):] + items[:seed % len(items)]
 
 
-def level(number, sub_type, content):
-    return {"id": 1510 + number, "quesType": THINK_V2_GAME, "subType": sub_type, "gameMonth": 202409,
-            "quesContent": content}
-
-
 def memory_level(out, number):
     cards = Cards(out, f"v2/level{number}")
     pages = []
@@ -121,7 +115,7 @@ def memory_level(out, number):
         "beginAnimation": cards.file("opening.zip", lambda: opening("我们来玩记忆游戏吧！")),
         "pageList": pages,
     }
-    return level(number, "2", content)
+    return content
 
 
 def pair_level(out, number, card_type):
@@ -142,4 +136,4 @@ def pair_level(out, number, card_type):
     backdrop = seaside if card_type == "1" else meadow
     content = {"thinkV2BackPic": cards.file("bg.jpg", lambda: backdrop(1500, 845)), "cardType": card_type,
                "pageList": pages}
-    return level(number, "3", content)
+    return content
