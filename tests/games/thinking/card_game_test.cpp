@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "engine/io/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "games/thinking/month_map.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/pause_window.h"
 
 namespace tumbo {
 namespace {
@@ -251,14 +253,22 @@ TEST_F(CardGames, AWrongPairShakesAndIsReleasedAndFaceDownFindsStayUp) {
   EXPECT_FALSE(a->button->interactable);
 }
 
-TEST_F(CardGames, OneSlipOnTheLastPageAloneGivesTwoStars) {
-  const auto game = Open(kMemory);
+class EachCardLevel : public CardGames, public WithParamInterface<Level> {};
+
+TEST_P(EachCardLevel, OneSlipOnTheLastPageAloneGivesTwoStars) {
+  const auto game = Open(GetParam());
   ASSERT_TRUE(game);
   for (int page = 0; page < 5; ++page) PlayPage(game, page == 4);
-  ASSERT_TRUE(RunUntil([this] { return main().starNums != 0; }, 10));
-  EXPECT_EQ(main().starNums, 2);
+  ASSERT_TRUE(RunUntil([this] { return !server.Requests("*/saveThinkV2Game").empty(); }, 10));
+  EXPECT_EQ((*Json::Parse(server.Requests("*/saveThinkV2Game").front().body))["obtainStar"]["starOwn"].integer(), 2);
   EXPECT_EQ(game->questruenum, 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, EachCardLevel, Values(kMemory, kFaceUp, kFaceDown), [](const auto& info) {
+  return std::string(info.param.lesson == kMemory.lesson   ? "Memory"
+                     : info.param.lesson == kFaceUp.lesson ? "FaceUp"
+                                                           : "FaceDown");
+});
 
 TEST_F(CardGames, FivePairPagesWithoutASlipGiveThreeStarsAndEndInSilence) {
   const auto game = Open(kFaceDown);
@@ -294,6 +304,9 @@ TEST_P(UnplayableCardLevel, IsRefusedAtOnce) {
   ASSERT_TRUE(Open(GetParam().level, GetParam().change));
   RunFor(1);
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+  const auto dialog = PauseWindow::Instance();
+  ASSERT_TRUE(dialog && dialog->isShown());
+  EXPECT_EQ(std::string(dialog->quitTtext->text), "网络数据异常");
   EXPECT_THAT(Sent(UIEventCode::GameOverUIShow), IsEmpty());
   EXPECT_TRUE(demo::Visible<ThinkCardGameV2>().front()->choicelist.empty());
 }
