@@ -36,6 +36,8 @@ constexpr float kCardSeconds = 3, kFlightSeconds = 1, kAfterFlight = 1.5f, kCard
 constexpr Vec2 kPhoneBtns{0.513f, 0.09f}, kPhoneNextBtns{0.52f, 0.1f};
 constexpr float kPadBtnsX = 0.5f, kPadRowHeight = 0.168f;  // Of the height of the reference pad.
 constexpr float kPhoneNextBtnsScale = 1.1f;
+// "Back" and "Collect" are round pictures, large enough for a small finger.
+constexpr Vec2 kWayOutButton{160, 160};
 constexpr Vec2 kEndPictureAnchor{0.5f, 0.456f};
 constexpr float kEndPictureScale = 1.25f;
 // The card fills a 16:9 panel of the screen's height; its picture and the icon shrink with the screen.
@@ -84,10 +86,9 @@ Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
   panel.stage = EndStage::Build(node);
   // Books outside the flows leave by these two, in place of the flow's pair.
   auto group = Builder(panel.stage->gameOverPanel->node()).Child("BookEnd", kFill);
-  auto row = group.Row("Buttons", {.anchor = Anchor::Bottom, .at = {0, 150}, .size = {1100, 160}, .hidden = true},
-                       {.spacing = {90, 0}});
-  panel.backBtn = row.Button("Back", {.size = {420, 150}}, {.mode = ImageMode::Fit});
-  panel.collectBtn = row.Button("Collect", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  auto row = group.Row("Buttons", {.size = {1100, 160}, .hidden = true}, {.spacing = {90, 0}});
+  panel.backBtn = row.Button("Back", {.size = kWayOutButton}, {.mode = ImageMode::Fit});
+  panel.collectBtn = row.Button("Collect", {.size = kWayOutButton}, {.mode = ImageMode::Fit});
   panel.btns = row.node();
   panel.jwimage = panel.stage->tumboImg;
   panel.nextLesson = NextLesson::Build(Builder(panel.stage->gameOverPanel->node()));
@@ -369,14 +370,15 @@ Task<bool> NewPictureEnd::FetchCard() {
     }
   }
   if (pictureKey.empty()) co_return false;
-  for (const auto& [url, key] : files) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    const auto& [url, key] = files[i];
     const std::string target = Tools::path(key);
     if (std::filesystem::exists(target)) continue;
     Log("{}没有本地缓存=============", key);
     co_await HttpRequest::Instance().DownloadFile(url, target);
     Log("=====================files================================");
+    if (i + 1 == files.size()) Log("下载=======================完成=========================");
   }
-  Log("下载=======================完成=========================");
   cardPicture = "file://" + Tools::path(pictureKey);
   cardSize = picture ? (*picture)["size"].integer() : 0;
   co_return true;
