@@ -39,8 +39,8 @@ std::vector<DriveCard> LayOutCards(const DriveRoad& road, const model::Wordoptio
   int rows = 0, targetLane = 0, secondRowLane = 0, nextOther = 0;
   Shuffle(others);
   for (int i = 0; i < count; ++i) {
-    const int shift = RandomInt(0, 2) == 1 ? RandomInt(-road.offsetMax, -road.offsetMin)
-                                           : RandomInt(road.offsetMin, road.offsetMax);
+    const int shift =
+        RandomInt(0, 2) == 1 ? RandomInt(-road.offsetMax, -road.offsetMin) : RandomInt(road.offsetMin, road.offsetMax);
     if (i % lanes == 0) {
       targetLane = RandomInt(0, lanes);
       if (rows == 1) secondRowLane = targetLane;

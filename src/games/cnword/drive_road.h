@@ -21,7 +21,7 @@ inline int LaneCount(Lanes lanes) { return lanes == Lanes::Three ? 3 : 2; }
 
 struct DriveRoad {
   Lanes lanes = Lanes::Three;
-  int quantity = 0;  // Rows, each with one card of the target word.
+  int quantity = 0;                  // Rows, each with one card of the target word.
   int offsetMin = 0, offsetMax = 0;  // The side lanes' cards are shifted along the road by this much, either way.
 };
 

@@ -68,11 +68,11 @@ void MainGameWordDrive::OnCreate() {
 
 void MainGameWordDrive::AdaptationPhoneAndPad() {
   Node& canvas = node().parent() ? *node().parent() : node();
-  const ThemeFit fit = AdaptThemeScreen(canvas,
-                                        {&*bgparent, &Skeleton_settlement->node(), &Skeleton_feedback->node(),
-                                         &initialbg->node(), &*gameparent, &ReturnBtn->node(), &initialpage->child(0)},
-                                        {.topmask = topmask, .belowmask = belowmask, .leftmask = leftmask,
-                                         .rightmask = rightmask});
+  const ThemeFit fit =
+      AdaptThemeScreen(canvas,
+                       {&*bgparent, &Skeleton_settlement->node(), &Skeleton_feedback->node(), &initialbg->node(),
+                        &*gameparent, &ReturnBtn->node(), &initialpage->child(0)},
+                       {.topmask = topmask, .belowmask = belowmask, .leftmask = leftmask, .rightmask = rightmask});
   ratio = fit.ratio;
   // The car drives a little further left and lower on a wide screen; the road's middle lane runs where it does.
   const Vec2 anchor = fit.phone ? Vec2(0.11f, 0.39f) : Vec2(0.14f, 0.42f);
@@ -438,16 +438,17 @@ Handle<Node> BuildDriveCanvas(Builder scene, const cnword::WordPark& park) {
   Handle<Image>* panels[] = {&game.bg1, &game.bg2, &game.bg3, &game.bg4};
   Handle<SkeletonView>* sceneries[] = {&game.Skeleton_bg1, &game.Skeleton_bg2, &game.Skeleton_bg3, &game.Skeleton_bg4};
   for (int panel = 0; panel < kRoadPanels; ++panel) {
-    const auto picture = road.Image(fmt::format("bg{}", panel + 1),
-                                    {.anchor = Anchor::Left, .at = {panel * kPanel.x, 0}, .size = kPanel},
-                                    {.color = palette::kCream});
+    const auto picture =
+        road.Image(fmt::format("bg{}", panel + 1),
+                   {.anchor = Anchor::Left, .at = {panel * kPanel.x, 0}, .size = kPanel}, {.color = palette::kCream});
     *panels[panel] = picture;
     *sceneries[panel] = picture.With<SkeletonView>(fmt::format("Skeleton_bg{}", panel + 1));
     (*sceneries[panel])->hitTarget = false;
   }
   // A bright haze over the far end of the road, where the car drives out of the picture.
-  game.bg4Mask = Builder(game.bg4->node())
-                     .Image("bg4Mask", {.anchor = Anchor::RightEdge, .size = {900, 0}}, {.color = kWhite.WithAlpha(0.3f)});
+  game.bg4Mask =
+      Builder(game.bg4->node())
+          .Image("bg4Mask", {.anchor = Anchor::RightEdge, .size = {900, 0}}, {.color = kWhite.WithAlpha(0.3f)});
   game.bg4Mask->hitTarget = false;
   const auto cards = road.Child("optionParent", {.at = {kCardsFrom, 0}});
   cards.node().anchorMin = cards.node().anchorMax = {0, kLaneLine};
@@ -488,7 +489,8 @@ Handle<Node> BuildDriveCanvas(Builder scene, const cnword::WordPark& park) {
   const auto story = intro.Child("introboard", {.size = kDesign});
   game.describeText = story.Text("describeText", {.at = {0, 500}, .size = {1800, 140}},
                                  {.size = 80, .color = kInk, .wraps = false, .shrinksToFit = true});
-  const auto screen = story.Image("VideoplayRawImg", {.at = {-300, -40}, .size = {1120, 630}}, {.mode = ImageMode::Fit});
+  const auto screen =
+      story.Image("VideoplayRawImg", {.at = {-300, -40}, .size = {1120, 630}}, {.mode = ImageMode::Fit});
   game.VideoplayRawImg = screen.Add<VideoPlayer>();
   game.thumkuang = story.Image("thumkuang", {.at = {700, -40}, .size = {500, 500}}, {.mode = ImageMode::Sliced});
   game.btn_letgo = story.Button("btn_letgo", {.at = {0, -480}, .size = {420, 180}}, {.mode = ImageMode::Fit});
