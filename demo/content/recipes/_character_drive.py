@@ -171,7 +171,7 @@ def end_background():
 
 def intro_picture():
     picture = Picture(500, 500, (lighter(TEAL, 0.7), CREAM))
-    picture.box(0, 330, 500, 110, 0, darker(GRAY, 0.3))
+    picture.box(0, 330, 500, 110, 0, darker(GRAY, 0.3)).box(0, 440, 500, 60, 0, GREEN)
     rig = car_rig()
     rig.draw(picture, 250, 330, 0.9, "idle1", 0)
     for x, word in [(90, "找"), (410, "词")]:
