@@ -150,7 +150,6 @@ Routine MainGameWordDrive::Resgamefile() {
   Skeleton_sounds->SetEnabled(false);
   co_await Loaded(art.volume);
   Skeleton_sounds->SetData(art.volume);
-  Skeleton_sounds->SetEnabled(true);
   ShowBackground(bg1, 0);
   co_await Until([this] { return static_cast<bool>(bg1->sprite().texture); });
   getABPack("action_wordbg1", "BGanimation1_SkeletonData", *Skeleton_bg1);
@@ -259,8 +258,6 @@ Routine MainGameWordDrive::StartGameInits() {
   RayCastMask->SetActive(true);
   initialpage->Destroy();
   if (!level.backgroundAudio.localPath.empty()) audioManager.PlayAudio(level.backgroundAudio.localPath, {}, true);
-  // The card's picture has come in by now, even if it was still on its way when the cards were made.
-  for (const Handle<TriggerCarDrive>& card : option) card->picture->SetSprite(wordcardImage->sprite());
   btn_Upward->node().SetActive(true);
   btn_down->node().SetActive(true);
   Skeleton_feedback->SetEnabled(true);
@@ -268,6 +265,8 @@ Routine MainGameWordDrive::StartGameInits() {
   Skeleton_sounds->Loop("animation");
   tween::Scale(wordcard, kCardGrow, kCardSeconds);
   co_await PlayToEnd(testDetail().quesContents.AudioList[0].localPath);
+  // The cards' picture has come in by now, even if it was still on its way when they were made.
+  for (const Handle<TriggerCarDrive>& card : option) card->picture->SetSprite(wordcardImage->sprite());
   Skeleton_sounds->PlayEmpty();
   tween::Scale(wordcard, 0, kCardSeconds).OnComplete(*this, [this] { wordcard->SetActive(false); });
   co_await PlayToEnd(level.audioUp.localPath);
