@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/sound_enum.h"
 #include "engine/io/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -258,7 +259,18 @@ class EachCardLevel : public CardGames, public WithParamInterface<Level> {};
 TEST_P(EachCardLevel, OneSlipOnTheLastPageAloneGivesTwoStars) {
   const auto game = Open(GetParam());
   ASSERT_TRUE(game);
-  for (int page = 0; page < 5; ++page) PlayPage(game, page == 4);
+  for (int page = 0; page < 4; ++page) PlayPage(game);
+  // Music that loops goes on past the memory game's end, which stops only the rest; the pair game ends in silence.
+  AudioManager::Instance().BGMPlay(SoundEnum::GameBgm);
+  const auto looping = [] {
+    return std::ranges::any_of(demo::Visible<SoundSource>(),
+                               [](const auto& each) { return each->loop && each->isPlaying(); });
+  };
+  ASSERT_TRUE(looping());
+  PlayPage(game, true);
+  // Before the end panel, which silences everything.
+  ASSERT_TRUE(RunUntil([this] { return main().starNums != 0; }, 10));
+  EXPECT_EQ(looping(), !game->judgesPairs());
   ASSERT_TRUE(RunUntil([this] { return !server.Requests("*/saveThinkV2Game").empty(); }, 10));
   EXPECT_EQ((*Json::Parse(server.Requests("*/saveThinkV2Game").front().body))["obtainStar"]["starOwn"].integer(), 2);
   EXPECT_EQ(game->questruenum, 4);
@@ -270,13 +282,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachCardLevel, Values(kMemory, kFaceUp, kFaceDo
                                                            : "FaceDown");
 });
 
-TEST_F(CardGames, FivePairPagesWithoutASlipGiveThreeStarsAndEndInSilence) {
+TEST_F(CardGames, FivePairPagesWithoutASlipGiveThreeStars) {
   const auto game = Open(kFaceDown);
   ASSERT_TRUE(game);
   for (int page = 0; page < 5; ++page) PlayPage(game);
   ASSERT_TRUE(RunUntil([this] { return main().starNums != 0; }, 10));
   EXPECT_EQ(main().starNums, 3);
-  EXPECT_TRUE(std::ranges::none_of(demo::Visible<SoundSource>(), [](const auto& each) { return each->isPlaying(); }));
 }
 
 // Levels whose pages could never end.
