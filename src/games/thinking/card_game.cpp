@@ -39,14 +39,11 @@ void BuildCard(Node& root, ThinkV2Card& card) {
 
 }  // namespace
 
-void ThinkV2Card::RegisterTemplate(std::string_view name) {
-  if (name == kMemoryGame.cardTemplate) {
-    Get<Registry>().AddTemplate(std::string(name),
-                                [](Node& root) { BuildCard(root, root.Add<MemoryThinkingV2Option>()); });
-  } else {
-    Get<Registry>().AddTemplate(std::string(name),
-                                [](Node& root) { BuildCard(root, root.Add<PairThinkingV2Option>()); });
-  }
+void ThinkV2Card::RegisterTemplates() {
+  Get<Registry>().AddTemplate(std::string(kMemoryGame.cardTemplate),
+                              [](Node& root) { BuildCard(root, root.Add<MemoryThinkingV2Option>()); });
+  Get<Registry>().AddTemplate(std::string(kPairGame.cardTemplate),
+                              [](Node& root) { BuildCard(root, root.Add<PairThinkingV2Option>()); });
 }
 
 void ThinkV2Card::OnStart() { StartRoutine(LoadStar()); }
@@ -148,7 +145,6 @@ Routine ThinkCardGameV2::Insoptions() {
     if (!copy) continue;
     copy->scale = Vec2(0);
     Handle<ThinkV2Card> card = copy->Get<ThinkV2Card>();
-    card->game = *this;
     choicelist.push_back(card);
   }
   totalanswNum = FindsNeeded();
