@@ -59,6 +59,11 @@ def road_panel(number):
                       bottom + 40 + chance.random() * (height - bottom - 70), 44)
     picture.box(0, top - 14, width, bottom - top + 28, 0, lighter(GRAY, 0.55))
     picture.box(0, top, width, bottom - top, 0, (darker(GRAY, 0.25), darker(GRAY, 0.38)))
+    for _ in range(140):
+        x, y = chance.uniform(10, width - 10), chance.uniform(top + 20, bottom - 20)
+        picture.circle(x, y, chance.uniform(2, 5), lighter(GRAY, 0.15))
+    for y in (top + 14, bottom - 14):
+        picture.box(0, y - 5, width, 10, 0, WHITE)
     for y in (middle - LANE / 2, middle + LANE / 2):
         for x in range(0, width, width // 12):
             picture.box(x + 30, y - 6, 90, 12, 6, lighter(YELLOW, 0.6))
