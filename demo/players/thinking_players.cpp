@@ -1,6 +1,8 @@
 #include "core/theme_state.h"
 #include "demo/players/players.h"
+#include "games/thinking/click_thinking_game.h"
 #include "games/thinking/month_map.h"
+#include "games/thinking/month_rules.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
 #include "games/thinking/think_game.h"
@@ -93,13 +95,15 @@ Routine PlayTopic(Turn turn) {
   co_await Tap(named(true));
 }
 
-// Looks through the months a page at a time, down to the last page and up again, and goes home.
+// Looks through the months a page at a time, down to the last page and up again, and plays the open sub-level of
+// the second month. Back from it, the child goes home.
 Routine PlayMonthMap(Turn) {
   const auto map = co_await See<ThinkingGameListV2>("the map of months");
   const auto settled = [map] { return !map || (!map->raycastStatus && map->next->node().activeInTree()); };
   co_await WaitFor("the first page", settled);
   co_await RealSeconds(kLooking);
   Snapshot("map");
+  if (Main::Instance().gameEndTime != 0) co_return co_await LeaveForHome(map->btn_return->node());
   while (TinkingV2Control::Instance().curr_page < ThinkingGameListV2::page) {
     co_await Tap(map->next->node());
     co_await WaitFor("the next page", [map] { return !map->raycastStatus; });
@@ -110,7 +114,57 @@ Routine PlayMonthMap(Turn) {
     co_await WaitFor("the page before", [map] { return !map->raycastStatus; });
   }
   co_await RealSeconds(kLooking);
-  co_await LeaveForHome(map->btn_return->node());
+  const ThinkingGameListLevel& month = *map->nodes.at(1);
+  const auto open = std::ranges::find(month.lockstates, std::string(thinking::kOpen));
+  if (open == month.lockstates.end()) co_return co_await LeaveForHome(map->btn_return->node());
+  co_await Tap(month.buttons.at(open - month.lockstates.begin())->node());
+}
+
+// Each page: the pictures of the first answer group, or of the group that a first pick chose. A child who errs taps
+// a picture of no group once, on the last page. The scene's other games have players of their own.
+Routine PlayClickThinking(Turn turn) {
+  const auto shown = co_await See<ThinkV2Game>("a thinking game");
+  const Handle<ClickThinkingGameV2> game = dynamic_cast<ClickThinkingGameV2*>(shown.get());
+  if (!game) co_return;
+  bool erred = turn.right;
+  const auto open = [game] {
+    return !game || game->LevelOver() ||
+           (!game->optionshowkeylist.empty() && !game->RayCastMask->active() && !game->openshowMask->active() &&
+            !game->isclickend);
+  };
+  const auto slotOf = [game](auto wanted) -> Handle<Node> {
+    const auto& options = game->totalpage().optionPicList;
+    for (size_t slot = 0; slot < game->optionlist.size() && slot < options.size(); ++slot) {
+      const Node& node = game->optionlist[slot]->node();
+      if (node.activeInTree() && wanted(options[slot].key)) return game->optionlist[slot]->node();
+    }
+    return nullptr;
+  };
+  while (game && !game->LevelOver()) {
+    co_await WaitFor("an open page", open);
+    if (!game || game->LevelOver()) co_return;
+    if (game->trueindex == 1) Snapshot("a right pick");
+    const auto& groups = game->optionshowkeylist;
+    const auto& picked = game->choiceanswerKey;
+    const auto inGroup = [&groups](int key) {
+      return std::ranges::any_of(groups, [key](const auto& group) { return std::ranges::count(group, key) > 0; });
+    };
+    if (!erred && game->questotalnum == thinking::kMonthGamePages - 1) {
+      erred = true;
+      co_await Tap(slotOf([&inGroup](int key) { return !inGroup(key); }));
+      co_await WaitFor("the shake", open);
+      continue;
+    }
+    const auto group = std::ranges::find_if(groups, [&picked](const auto& keys) {
+      return std::ranges::all_of(picked, [&keys](int key) { return std::ranges::count(keys, key) > 0; });
+    });
+    if (group == groups.end()) co_return;
+    const std::vector<int> keys = *group;
+    co_await Tap(slotOf([&keys, &picked](int key) {
+      return std::ranges::count(keys, key) > 0 && std::ranges::count(picked, key) == 0;
+    }));
+    co_await RealSeconds(0.3f);
+  }
 }
 
 }  // namespace
@@ -121,6 +175,7 @@ void AddThinkingPlayers(Players& players) {
   players.push_back({"ThinkingGame", PlayTopic});
   players.push_back({kThinkingMap.scene, PlayThinkingMap});
   players.push_back({"ThinkingGameListV2", PlayMonthMap});
+  players.push_back({"ThinkingGameV2", PlayClickThinking});
 }
 
 }  // namespace tumbo::demo

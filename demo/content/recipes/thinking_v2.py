@@ -6,6 +6,7 @@ from kit.palette import BLUE, GREEN, INK, ORANGE, WHITE, YELLOW, lighter
 from kit.scenery import meadow
 from kit.sound import music, speech
 from kit.widgets import card, rounded
+from recipes._think_v2_click import click_level
 
 # Each month's title: a thing of its season, and the three sub-levels' icons.
 MONTHS = [
@@ -18,6 +19,16 @@ MONTHS = [
     ("jack_o_lantern", "七月", ("panda_face", "lemon", "whale")),
 ]
 COLORS = [lighter(BLUE, 0.3), lighter(GREEN, 0.3), lighter(ORANGE, 0.3), lighter(YELLOW, 0.2)]
+
+
+# The game of each of the 21 sub-levels, by subType: 1 click, 2 memory, 3 pair.
+KINDS = ["1", "2", "3", "3", "1", "2"] + ["1", "2", "3"] * 5
+
+# The sub-levels that can be played, by number on the map.
+LEVELS = {
+    1: lambda out: click_level(out, 1),
+    5: lambda out: click_level(out, 5),
+}
 
 
 def month_title(name, label, number):
@@ -52,8 +63,9 @@ def build(out):
     }
     month_list = {"id": 1510, "version": "4", "themeId": "151", "quesType": "24", "subType": "0",
                   "gameMonth": 202409, "resourceContent": json.dumps(content, ensure_ascii=False)}
-    questions = [{"id": 1511 + index, "quesType": "24", "subType": str(index % 3 + 1),
-                  "gameMonth": 202409 if index < 6 else 299909, "quesContent": {}} for index in range(21)]
+    questions = [{"id": 1511 + index, "quesType": "24", "subType": kind, "gameMonth": 202409 if index < 6 else 299909,
+                  "quesContent": LEVELS[index + 1](out) if index + 1 in LEVELS else {}}
+                 for index, kind in enumerate(KINDS)]
     message = {"isSpecialTheme": "2", "severType": "0", "versionName": "4", "themeId": "151", "webID": "7"}
     start = {"levelNumberList": ["1_4", "2_2"],
              "AllLevelNumberList": [{"finishLevel": "1_1", "obtainStar": 3}, {"finishLevel": "1_2", "obtainStar": 2},
