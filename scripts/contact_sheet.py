@@ -9,6 +9,7 @@
 """
 
 import argparse
+import re
 import sys
 from pathlib import Path
 
@@ -20,6 +21,12 @@ gi.require_version("PangoCairo", "1.0")
 from gi.repository import Pango, PangoCairo  # noqa: E402
 
 GAP, LABEL = 8, 28
+
+
+def in_order(folder):
+    """The host numbers its screenshots from 01, and past 99 the numbers grow a digit."""
+    return sorted(folder.glob("*.png"), key=lambda shot: [int(part) if part.isdigit() else part
+                                                          for part in re.split(r"(\d+)", shot.name)])
 
 
 def picked(shots, pick):
@@ -62,7 +69,7 @@ def main():
     args = parser.parse_args()
     pick = [p for p in args.pick.split(",") if p]
 
-    named = [(folder.name, shot) for folder in map(Path, args.dirs) for shot in picked(sorted(folder.glob("*.png")), pick)]
+    named = [(folder.name, shot) for folder in map(Path, args.dirs) for shot in picked(in_order(folder), pick)]
     rows = []
     for name, shot in named:
         if not rows or len(rows[-1]) == args.columns or (not args.flow and rows[-1][-1][0] != name):
@@ -70,21 +77,18 @@ def main():
         rows[-1].append((name, shot))
     if not rows:
         sys.exit("no screenshots")
-    sample = cairo.ImageSurface.create_from_png(str(rows[0][0][1]))
     cell = (args.width - GAP * (args.columns + 1)) / args.columns
-    scale = cell / sample.get_width()
-    cell_height = sample.get_height() * scale
-    height = int(len(rows) * (cell_height + LABEL + GAP) + GAP)
-
-    page = cairo.ImageSurface(cairo.FORMAT_RGB24, args.width, height)
+    pictures = {shot: cairo.ImageSurface.create_from_png(str(shot)) for row in rows for _, shot in row}
+    heights = [max(cell * pictures[shot].get_height() / pictures[shot].get_width() for _, shot in row) for row in rows]
+    page = cairo.ImageSurface(cairo.FORMAT_RGB24, args.width, int(sum(heights) + len(rows) * (LABEL + GAP) + GAP))
     pen = cairo.Context(page)
     pen.set_source_rgb(0.85, 0.85, 0.85)
     pen.paint()
-    for row, shots in enumerate(rows):
-        top = GAP + row * (cell_height + LABEL + GAP)
+    top = GAP
+    for shots, height in zip(rows, heights):
         for column, (name, shot) in enumerate(shots):
             left = GAP + column * (cell + GAP)
-            picture = cairo.ImageSurface.create_from_png(str(shot))
+            picture = pictures[shot]
             pen.save()
             pen.translate(left, top + LABEL)
             pen.scale(cell / picture.get_width(), cell / picture.get_width())
@@ -94,6 +98,7 @@ def main():
             new = column == 0 or shots[column - 1][0] != name
             caption = f"{name}  {shot.stem}" if new else shot.stem
             label(pen, caption, left, top + 3, cell)
+        top += height + LABEL + GAP
     page.write_to_png(args.out)
 
 
