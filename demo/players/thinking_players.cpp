@@ -228,6 +228,7 @@ Routine PlayClickThinking(Turn turn) {
   while (game && !game->LevelOver()) {
     co_await WaitFor("an open page", open);
     if (!game || game->LevelOver()) co_return;
+    if (game->trueindex == 1) Snapshot("a right pick");
     const auto& groups = game->optionshowkeylist;
     const auto& picked = game->choiceanswerKey;
     const auto inGroup = [&groups](int key) {

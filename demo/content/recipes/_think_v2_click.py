@@ -10,9 +10,12 @@ from recipes._think_v2_art import (end_animation, end_picture, end_voice, framed
 
 CLICK = "1"
 
-# Where the reveal board lies in a 3000 × 1760 page background: 938 × 1284, centred 640 to the left of the middle.
-BOARD = (938, 1284)
-BOARD_CENTRE = (1500 - 640, 880)
+# The reveal pictures are 938 × 1284 and lie 640 to the left of the middle of a 3000 × 1760 page background. The
+# board fills their lower 940, which leaves the corner of the return and speaker buttons free.
+REVEAL = (938, 1284)
+BOARD = (938, 940)
+BOARD_TOP = REVEAL[1] - BOARD[1]
+BOARD_CENTRE = (1500 - 640, 880 - REVEAL[1] / 2 + BOARD_TOP + BOARD[1] / 2)
 
 
 def _sea(width, height):
@@ -32,15 +35,15 @@ def _table(width, height):
 # shows in it (x, y in the board, from the top left), and whether a new persona asks it.
 PAGES = {
     "fly": ("哪些会飞？", ["bird", "butterfly", "airplane", "cat", "fish", "turtle"], [["bird", "butterfly", "airplane"]],
-            sky, [(300, 520), (660, 720), (380, 960)]),
+            sky, [(300, 480), (660, 700), (380, 940)]),
     "water": ("哪些住在水里？", ["fish", "whale", "octopus", "dog", "rabbit", "chicken"], [["fish", "whale", "octopus"]],
-              _sea, [(250, 830), (690, 850), (470, 960)]),
+              _sea, [(250, 900), (690, 930), (470, 1030)]),
     "colour": ("找出两个颜色一样的东西。", ["apple", "banana", "strawberry", "lemon", "grapes", "frog"],
-               [["apple", "strawberry"], ["banana", "lemon"]], _table, [(320, 680), (620, 680)]),
+               [["apple", "strawberry"], ["banana", "lemon"]], _table, [(320, 784), (620, 784)]),
     "fruit": ("哪些是水果？", ["grapes", "watermelon", "cherries", "red_car", "soccer", "book"],
-              [["grapes", "watermelon", "cherries"]], _table, [(240, 680), (470, 680), (700, 680)]),
+              [["grapes", "watermelon", "cherries"]], _table, [(240, 784), (470, 784), (700, 784)]),
     "ride": ("哪些可以坐上去出门？", ["red_car", "bus", "bike", "apple", "cat", "book"], [["red_car", "bus", "bike"]],
-             _road, [(250, 880), (680, 880), (470, 1130)]),
+             _road, [(250, 960), (690, 960), (470, 1160)]),
 }
 
 # The pages of each click level, and the levels that carry the opening show, end picture and end animation.
@@ -60,12 +63,13 @@ def page_background(scene):
 
 def reveal_picture(name, spot):
     """One thing in its place on the board, on a clear ground the size of the board."""
-    return Picture(*BOARD).emoji(name, *spot, 250)
+    return Picture(*REVEAL).emoji(name, *spot, 250)
 
 
 def click_page(out, level, number, name):
     question, options, groups, scene, spots = PAGES[name]
-    served = lambda file, content: out.served(f"click{level}/p{number}/{file}", content)
+    # The level's files share one folder on the device, so each page's are named apart.
+    served = lambda file, content: out.served(f"click{level}/p{number}_{file}", content)
     keys = {thing: 10 + index for index, thing in enumerate(options)}
     reveals, lists = [], []
     for group_index, group in enumerate(groups):

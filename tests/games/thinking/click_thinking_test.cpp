@@ -141,6 +141,20 @@ TEST_F(ClickThinking, OneWrongPickOnTheLastPageCostsAStarOnACreamPanel) {
   EXPECT_EQ((*Json::Parse(server.Requests("*/saveThinkV2Game").front().body))["obtainStar"]["starOwn"].integer(), 2);
 }
 
+TEST_F(ClickThinking, AReportRefusedForItsTokenEndsTheRunButOtherFailuresAreSilent) {
+  for (const int status : {500, 401}) {
+    Reopen();
+    server.Override("*/commonGameThinkV2/saveThinkV2Game", demo::Reply::Error(status, ""));
+    const auto game = Open();
+    ASSERT_TRUE(game);
+    for (int page = 0; page < 5; ++page) PlayPage(game);
+    ASSERT_TRUE(RunUntilScene("ThinkingGameListV2")) << status;
+    EXPECT_EQ(Texts(UIEventCode::NetErrorQuit),
+              status == 401 ? std::vector<std::string>{"网络数据异常090"} : std::vector<std::string>{})
+        << status;
+  }
+}
+
 TEST_F(ClickThinking, TheFirstRightPickChoosesTheGroupAndEachRightPickFliesIntoTheBoard) {
   const auto game = Open();
   ASSERT_TRUE(game && Playable(game));
