@@ -190,7 +190,9 @@ TEST_F(CardGames, FaceUpPairsArePickedFromTheFirstWordAndShrinkAway) {
   std::vector<Vec2> places;
   for (const auto& card : game->choicelist) places.push_back(card->node().localPosition());
 
-  // The first pick stops the voice; the card cannot pair with itself.
+  // The first pick stops the voice; the card cannot pair with itself, not even after the speaker spoke again.
+  Tap(game->Skeleton_sounds->node());
+  EXPECT_TRUE(game->isChoosing());
   Tap(game->choicelist[first]->node());
   EXPECT_FALSE(Speaks(*game));
   EXPECT_TRUE(game->choicelist[first]->optionselect->node().active());
@@ -198,6 +200,7 @@ TEST_F(CardGames, FaceUpPairsArePickedFromTheFirstWordAndShrinkAway) {
   Touch(*game->choicelist[first]);
   RunFor(2);
   EXPECT_EQ(game->choicelist[first]->node().scale.x, 1);
+  EXPECT_FALSE(game->choicelist[first]->Right_star->node().active());
   EXPECT_TRUE(game->isChoosing());
 
   Tap(game->choicelist[second]->node());
