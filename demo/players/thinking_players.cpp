@@ -1,5 +1,6 @@
 #include "core/theme_state.h"
 #include "demo/players/players.h"
+#include "games/thinking/card_game.h"
 #include "games/thinking/click_thinking_game.h"
 #include "games/thinking/month_map.h"
 #include "games/thinking/month_rules.h"
@@ -95,8 +96,77 @@ Routine PlayTopic(Turn turn) {
   co_await Tap(named(true));
 }
 
-// Looks through the months a page at a time, down to the last page and up again, and plays the open sub-level of
-// the second month. Back from it, the child goes home.
+// The cards of the page that still take a pick, with the entries they show.
+std::vector<std::pair<Handle<ThinkV2Card>, const model::ThinkConnectList*>> OpenCards(const ThinkCardGameV2& game) {
+  std::vector<std::pair<Handle<ThinkV2Card>, const model::ThinkConnectList*>> open;
+  if (game.LevelOver()) return open;
+  const auto& entries = game.totalpage().connectList;
+  for (size_t i = 0; i < game.choicelist.size() && i < entries.size(); ++i) {
+    const Handle<ThinkV2Card>& card = game.choicelist[i];
+    if (card && card->button->interactable && card->node().scale.x > 0) open.emplace_back(card, &entries[i]);
+  }
+  return open;
+}
+
+// Memory: a card that answers the question, one at a time. A child who errs turns a wrong card first, once.
+// Pair: two cards of one pair; erring, two of different pairs first.
+Routine PlayCards(Turn turn) {
+  const Handle<ThinkV2Game> shown = co_await See<ThinkV2Game>("the game of the month");
+  const Handle<ThinkCardGameV2> game = dynamic_cast<ThinkCardGameV2*>(shown.get());
+  bool erred = turn.right;
+  if (!game) co_return;
+  co_await WaitFor("the cards", [game] {
+    return !game || (!game->choicelist.empty() && std::ranges::all_of(game->choicelist, [](const auto& card) {
+      return card && card->node().scale.x >= 1;
+    }));
+  });
+  Snapshot("cards");
+  for (bool first = true; game; first = false) {
+    co_await WaitFor("cards to pick", [game] {
+      return !game || game->LevelOver() || (game->isChoosing() && !OpenCards(*game).empty());
+    });
+    if (!game || game->LevelOver()) co_return;
+    co_await RealSeconds(0.3f);
+    const auto open = OpenCards(*game);
+    const auto pick = [&open](auto wanted) -> Handle<Node> {
+      for (const auto& [card, entry] : open) {
+        if (wanted(*entry)) return card->node();
+      }
+      return nullptr;
+    };
+    if (!game->judgesPairs()) {
+      const bool err = !std::exchange(erred, true);
+      Handle<Node> card = pick([err](const model::ThinkConnectList& entry) { return entry.isTransition != err; });
+      co_await Tap(card ? card : open.front().first->node());
+      co_await RealSeconds(0.3f);
+      if (first) Snapshot("picked");
+      continue;
+    }
+    const auto& [one, entry] = open.front();
+    const bool err = !std::exchange(erred, true);
+    Handle<Node> second = pick([&, err](const model::ThinkConnectList& other) {
+      return &other != entry && (other.connectNum == entry->connectNum) != err;
+    });
+    co_await Tap(one->node());
+    co_await WaitFor("the second pick", [game] { return !game || game->isChoosing(); });
+    if (!game) co_return;
+    if (first) Snapshot("picked");
+    co_await Tap(second ? second : open.back().first->node());
+    co_await RealSeconds(0.3f);
+  }
+}
+
+// The first sub-level on the map that is open and not yet finished.
+Handle<Node> OpenSubLevel(const ThinkingGameListV2& map) {
+  for (const auto& month : map.nodes) {
+    const auto open = std::ranges::find(month->lockstates, std::string(thinking::kOpen));
+    if (open != month->lockstates.end()) return month->buttons.at(open - month->lockstates.begin())->node();
+  }
+  return nullptr;
+}
+
+// Looks through the months a page at a time, down to the last page and up again, and plays the first open
+// sub-level. Back from it, the child goes home.
 Routine PlayMonthMap(Turn) {
   const auto map = co_await See<ThinkingGameListV2>("the map of months");
   const auto settled = [map] { return !map || (!map->raycastStatus && map->next->node().activeInTree()); };
@@ -114,10 +184,9 @@ Routine PlayMonthMap(Turn) {
     co_await WaitFor("the page before", [map] { return !map->raycastStatus; });
   }
   co_await RealSeconds(kLooking);
-  const ThinkingGameListLevel& month = *map->nodes.at(1);
-  const auto open = std::ranges::find(month.lockstates, std::string(thinking::kOpen));
-  if (open == month.lockstates.end()) co_return co_await LeaveForHome(map->btn_return->node());
-  co_await Tap(month.buttons.at(open - month.lockstates.begin())->node());
+  const Handle<Node> level = OpenSubLevel(*map);
+  if (!level) co_return co_await LeaveForHome(map->btn_return->node());
+  co_await Tap(level);
 }
 
 // Each page: the pictures of the first answer group, or of the group that a first pick chose. A child who errs taps
@@ -176,6 +245,7 @@ void AddThinkingPlayers(Players& players) {
   players.push_back({kThinkingMap.scene, PlayThinkingMap});
   players.push_back({"ThinkingGameListV2", PlayMonthMap});
   players.push_back({"ThinkingGameV2", PlayClickThinking});
+  players.push_back({"ThinkingGameV2", PlayCards});
 }
 
 }  // namespace tumbo::demo

@@ -7,6 +7,7 @@ from kit.scenery import meadow
 from kit.sound import music, speech
 from kit.widgets import card, rounded
 from recipes._think_v2_click import click_level
+from recipes._thinking_cards import memory_level, pair_level
 
 # Each month's title: a thing of its season, and the three sub-levels' icons.
 MONTHS = [
@@ -27,6 +28,9 @@ KINDS = ["1", "2", "3", "3", "1", "2"] + ["1", "2", "3"] * 5
 # The sub-levels that can be played, by number on the map.
 LEVELS = {
     1: lambda out: click_level(out, 1),
+    2: lambda out: memory_level(out, 2),
+    3: lambda out: pair_level(out, 3, "1"),
+    4: lambda out: pair_level(out, 4, "2"),
     5: lambda out: click_level(out, 5),
 }
 
@@ -72,3 +76,15 @@ def build(out):
                                     {"finishLevel": "1_3", "obtainStar": 3}, {"finishLevel": "2_1", "obtainStar": 2}]}
     out.lesson("thinking-v2", "Second thinking map: month 1 done, month 2 half way", card("calendar"),
                message=message, modules={"151": questions}, thinking={"list": month_list, "start": start})
+    card_levels = [
+        ("thinking-v2-memory", "Second thinking map: the memory game of 1-2, cards turned face down", "1_2", "thinking_face"),
+        ("thinking-v2-pairs", "Second thinking map: the pair game of 1-3, face up", "1_3", "card_index"),
+        ("thinking-v2-pairs-hidden", "Second thinking map: the pair game of 2-1, face down", "2_1", "flower_playing_cards"),
+    ]
+    for name, description, level, sign in card_levels:
+        month, sub = (int(part) for part in level.split("_"))
+        reached = [f"{number}_4" for number in range(1, month)] + [level]
+        won = [{"finishLevel": f"{number}_{each}", "obtainStar": 3} for number in range(1, month + 1)
+               for each in range(1, 4 if number < month else sub)]
+        out.lesson(name, description, card(sign), message=message, modules={"151": questions},
+                   thinking={"list": month_list, "start": {"levelNumberList": reached, "AllLevelNumberList": won}})

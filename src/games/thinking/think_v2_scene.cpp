@@ -3,6 +3,7 @@
 #include "core/tools.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
+#include "games/thinking/card_game.h"
 #include "games/thinking/click_thinking_game.h"
 #include "games/thinking/think_v2_end.h"
 
@@ -11,11 +12,16 @@ namespace tumbo {
 const std::vector<ThinkV2GameRow>& ThinkV2Games() {
   static const std::vector<ThinkV2GameRow> rows = {
       {"1", &ClickThinkingGameV2::BuildCanvas},
+      {"2", &MemoryThinkingGameV2::BuildCanvas},
+      {"3", &PairThinkingGameV2::BuildCanvas},
   };
   return rows;
 }
 
-void ThinkV2Manager::RegisterTemplates() {}
+void ThinkV2Manager::RegisterTemplates() {
+  ThinkV2Card::RegisterTemplate(thinking::kMemoryGame.cardTemplate);
+  ThinkV2Card::RegisterTemplate(thinking::kPairGame.cardTemplate);
+}
 
 void ThinkV2Manager::OnCreate() {
   GetMainInfo();
