@@ -108,25 +108,41 @@ std::vector<std::pair<Handle<ThinkV2Card>, const model::ThinkConnectList*>> Open
   return open;
 }
 
-// Memory: a card that answers the question, one at a time. A child who errs turns a wrong card first, once.
-// Pair: two cards of one pair; erring, two of different pairs first.
+// Whether a found card shows its star.
+bool ShowsAStar(const ThinkCardGameV2& game) {
+  return std::ranges::any_of(game.choicelist,
+                             [](const auto& card) { return card && card->Right_star->node().active(); });
+}
+
+// Memory: a card that answers the question, one at a time. Pair: two cards of one pair. A child who errs turns a
+// wrong card, or two of different pairs, once, on the last page.
 Routine PlayCards(Turn turn) {
   const Handle<ThinkV2Game> shown = co_await See<ThinkV2Game>("the game of the month");
   const Handle<ThinkCardGameV2> game = dynamic_cast<ThinkCardGameV2*>(shown.get());
-  bool erred = turn.right;
   if (!game) co_return;
-  co_await WaitFor("the cards", [game] {
-    return !game || (!game->choicelist.empty() && std::ranges::all_of(game->choicelist, [](const auto& card) {
-      return card && card->node().scale.x >= 1;
-    }));
-  });
-  Snapshot("cards");
-  for (bool first = true; game; first = false) {
+  bool erred = turn.right, starred = false;
+  int pictured = -1;
+  if (game->playsFaceDown()) {
+    co_await WaitFor("the faces", [game] {
+      return !game || (!game->choicelist.empty() && std::ranges::all_of(game->choicelist, [](const auto& card) {
+        return card && card->node().scale.x >= 1;
+      }));
+    });
+    Snapshot("faces");
+  }
+  while (game) {
     co_await WaitFor("cards to pick", [game] {
       return !game || game->LevelOver() || (game->isChoosing() && !OpenCards(*game).empty());
     });
     if (!game || game->LevelOver()) co_return;
+    // The first two pages: four cards, then six.
+    if (game->questotalnum != pictured && game->questotalnum < 2) {
+      pictured = game->questotalnum;
+      Snapshot("cards");
+    }
     co_await RealSeconds(0.3f);
+    const bool err = !erred && game->questotalnum == thinking::kMonthGamePages - 1;
+    erred = erred || err;
     const auto open = OpenCards(*game);
     const auto pick = [&open](auto wanted) -> Handle<Node> {
       for (const auto& [card, entry] : open) {
@@ -134,24 +150,24 @@ Routine PlayCards(Turn turn) {
       }
       return nullptr;
     };
-    if (!game->judgesPairs()) {
-      const bool err = !std::exchange(erred, true);
-      Handle<Node> card = pick([err](const model::ThinkConnectList& entry) { return entry.isTransition != err; });
+    if (game->judgesPairs()) {
+      const auto& [one, entry] = open.front();
+      const Handle<Node> second = pick([&, err](const model::ThinkConnectList& other) {
+        return &other != entry && (other.connectNum == entry->connectNum) != err;
+      });
+      co_await Tap(one->node());
+      co_await WaitFor("the second pick", [game] { return !game || game->isChoosing(); });
+      if (!game) co_return;
+      co_await Tap(second ? second : open.back().first->node());
+    } else {
+      const Handle<Node> card = pick([err](const model::ThinkConnectList& entry) { return entry.isTransition != err; });
       co_await Tap(card ? card : open.front().first->node());
-      co_await RealSeconds(0.3f);
-      if (first) Snapshot("picked");
-      continue;
     }
-    const auto& [one, entry] = open.front();
-    const bool err = !std::exchange(erred, true);
-    Handle<Node> second = pick([&, err](const model::ThinkConnectList& other) {
-      return &other != entry && (other.connectNum == entry->connectNum) != err;
-    });
-    co_await Tap(one->node());
-    co_await WaitFor("the second pick", [game] { return !game || game->isChoosing(); });
-    if (!game) co_return;
-    if (first) Snapshot("picked");
-    co_await Tap(second ? second : open.back().first->node());
+    if (!err && !std::exchange(starred, true)) {
+      co_await WaitFor("the star", [game] { return !game || ShowsAStar(*game); });
+      co_await RealSeconds(0.4f);
+      Snapshot("found");
+    }
     co_await RealSeconds(0.3f);
   }
 }

@@ -19,6 +19,8 @@ constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {70, -60}, .size =
 constexpr Color kCardInk = Color::Hex(0x3b2a1e);
 constexpr int kCharacterSize = 230;
 constexpr Vec2 kOlderRow{0, -80};
+// Low in the field, so that the king waits above the first card, clear of it.
+constexpr Vec2 kNewerRow{0, -360};
 
 Handle<SkeletonView> Figure(Builder parent, std::string name, Vec2 at = {}, Vec2 size = kField) {
   const auto figure = parent.With<SkeletonView>(std::move(name), {.at = at, .size = size});
@@ -55,7 +57,7 @@ Builder BuildField(Builder scene, CharacterTest& game, Builder screen) {
 
 void FinishField(CharacterTest& game, Builder screen, Builder field) {
   const auto grid =
-      field.Grid("OptionParent", {.at = {0, -310}, .size = {1900, 520}}, {.spacing = {70, 40}, .cell = kCard});
+      field.Grid("OptionParent", {.at = kNewerRow, .size = {1900, 520}}, {.spacing = {70, 40}, .cell = kCard});
   game.grid = grid;
   game.optionParent = grid;
   const auto speaker =
