@@ -159,6 +159,27 @@ TEST_F(ClickThinking, AnEndPictureDarkensThePanelAndTheMascotStaysWithoutAnEndAn
   EXPECT_EQ(body["reportLevel"].text(), "1_4");
 }
 
+TEST_F(ClickThinking, TheEndPanelScalesByHeightOnlyFromSixteenByNine) {
+  const struct {
+    Vec2 screen;
+    float ratio, mascot;
+  } cases[] = {
+      {{2340, 1080}, 1080 / 1284.f, 1},
+      // Wider than 1.7 but narrower than 16:9: the pad's scale with the phone's mascot.
+      {{2000, 1160}, 2000 / 2284.f, 1},
+      {{2048, 1536}, 2048 / 2284.f, 1.35f},
+  };
+  for (const auto& c : cases) {
+    settings.screen = {static_cast<int>(c.screen.x), static_cast<int>(c.screen.y)};
+    Reopen();
+    ASSERT_TRUE(Open());
+    const auto panel = demo::Visible<ThinkGmaeEnd>().front();
+    EXPECT_NEAR(panel->Skeleton_jwend->node().scale.x, 1.3f * c.ratio, 1e-4) << c.screen.x;
+    EXPECT_NEAR(panel->bg->node().scale.x, c.ratio, 1e-4) << c.screen.x;
+    EXPECT_FLOAT_EQ(panel->tumboImg->node().scale.x, c.mascot) << c.screen.x;
+  }
+}
+
 TEST_F(ClickThinking, LeavingMidLevelReopensTheMapAndReportsNothing) {
   const auto game = Open();
   ASSERT_TRUE(game && Playable(game));
