@@ -77,6 +77,9 @@ def build(out):
                                     {"finishLevel": "1_3", "obtainStar": 3}, {"finishLevel": "2_1", "obtainStar": 2}]}
     out.lesson("thinking-v2", "Second thinking map: month 1 done, month 2 half way", card("calendar"),
                message=message, modules={"151": questions}, thinking={"list": month_list, "start": start})
+    out.lesson("thinking-v2-first", "Second thinking map: a new child plays the click game of 1-1", card("thinking_face"),
+               message=message, modules={"151": questions},
+               thinking={"list": month_list, "start": {"levelNumberList": ["1_1"], "AllLevelNumberList": []}})
     # 2-2 with a first page that offers four pictures for six places.
     broken = copy.deepcopy(questions)
     broken[4]["quesContent"]["pageList"][0]["optionPicList"] = broken[4]["quesContent"]["pageList"][0]["optionPicList"][:4]
