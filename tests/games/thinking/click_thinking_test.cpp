@@ -313,6 +313,15 @@ TEST_F(ClickThinking, BadPagesEndInTheErrorDialog) {
   }
 }
 
+TEST_F(ClickThinking, AQuestionThatCannotBeHeardStillLetsTheChildPlay) {
+  const auto game = Open([](QuesContent& content) { content.pageList[0].topicAudioList[0].localPath += ".gone"; });
+  ASSERT_TRUE(game && Playable(game));
+  EXPECT_EQ(game->Skeleton_persona->Current().name(), "speak");
+  EXPECT_EQ(Prompts(15), 0);
+  PlayPage(game);
+  EXPECT_EQ(game->questotalnum, 1);
+}
+
 TEST_F(ClickThinking, ALevelOfAnUnknownKindSaysTheDataIsBad) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
     if (left == "LoadScene" && main().HasQuestion(kLevel - 1)) main().testDetails[kLevel - 1].subType = "9";
