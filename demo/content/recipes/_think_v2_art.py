@@ -51,7 +51,7 @@ def end_animation():
 
 def end_picture():
     """A sunny meadow behind the end panel's stars and mascot."""
-    return meadow(3000, 1760, (lighter(BLUE, 0.5), CREAM), GREEN)
+    return meadow(1500, 880, (lighter(BLUE, 0.5), CREAM), GREEN)
 
 
 def end_voice():
