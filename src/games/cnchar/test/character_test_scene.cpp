@@ -97,7 +97,7 @@ void BuildNewerTest(Builder scene) {
   game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
   game.optionMask->SetSiblingIndex(game.optionParent->siblingIndex() + 1);
   game.stagerewardMask =
-      field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
+      field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
   game.Skeleton_stagereward = Figure(field, "Skeleton_stagereward", {}, {1600, 1100});
   game.speaker->node().BringToFront();
   for (const auto& mask : {game.masks.topmask, game.masks.belowmask, game.masks.leftmask, game.masks.rightmask}) {
