@@ -25,19 +25,32 @@ def cover(title, animal):
     return picture.text(title, 300, 115, 70, fill=INK, fit=500)
 
 
+# The readers' page, in pixels: a page picture of this size fills the book.
+PAGE = (2996, 1284)
+# The animals of a page stand in a row on the grass, clear of the arrows, and nearly a third of the page tall.
+ANIMAL_LEFT, ANIMAL_STEP, ANIMAL_FLOOR, ANIMAL_SIZE = 0.3, 0.38, 0.72, 0.28
+# The animal that moves stands a little larger over the painted one, so that none of the painted one shows.
+MOVER = 1.3
+
+
+def animal_at(place):
+    """Where page_picture draws the `place`-th animal, in pixels of the page from its top left."""
+    return PAGE[0] * (ANIMAL_LEFT + ANIMAL_STEP * place), PAGE[1] * ANIMAL_FLOOR
+
+
 def page_picture(animals, scene=scenery.meadow):
-    picture = scene()
+    picture = scene(*PAGE)
     for index, animal in enumerate(animals):
-        picture.paste(thing(animal, 200), 300 + 480 * index, 520)
+        picture.paste(thing(animal, round(PAGE[1] * ANIMAL_SIZE)), *animal_at(index))
     return picture
 
 
 def hot_spot_package(animal, number, move="bounce", place=0):
     """An animal that moves when it is touched, as a reader unpacks it, where page_picture draws the `place`-th, in
     the units of the page's picture from its middle."""
-    x = 300 + 480 * place - scenery.WIDTH / 2
-    y = scenery.HEIGHT / 2 - 520
-    rig = Skeleton().part("body", thing(animal, 260), at=(x, y))
+    left, top = animal_at(place)
+    x, y = left - PAGE[0] / 2, PAGE[1] / 2 - top
+    rig = Skeleton().part("body", thing(animal, round(PAGE[1] * ANIMAL_SIZE * MOVER)), at=(x, y))
     seconds, animate = PROP_MOVES[move]
     animate(rig.animation("animation", seconds))
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})

@@ -9,6 +9,7 @@ from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
 from kit.widgets import card, disc, panel, round_button, slab
+from recipes._character_drive import drive_checkpoint, drive_questions
 
 # A picture, its word, and two words that are not it.
 WORDS = [
@@ -269,6 +270,9 @@ def build(out):
             if level == 1:
                 modules[theme] = [multi_question(park, index, theme, group) for index, group in enumerate(GROUPS)]
                 checkpoints[theme] = {LEVEL_KEY: multi_checkpoint(park)}
+            elif level == 2:
+                modules[theme] = drive_questions(park, theme)
+                checkpoints[theme] = {LEVEL_KEY: drive_checkpoint(park)}
             else:
                 modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
                                   for index, (name, *words) in enumerate(order)]
@@ -279,6 +283,9 @@ def build(out):
             if level == 1:
                 modules[theme] = [multi_question(park, index, theme, group) for index, group in enumerate(GROUPS)]
                 checkpoints[theme] = {LEVEL_KEY: multi_checkpoint(park)}
+            elif level == 2:
+                modules[theme] = drive_questions(park, theme)
+                checkpoints[theme] = {LEVEL_KEY: drive_checkpoint(park)}
             else:
                 modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
                                   for index, (name, *words) in enumerate(WORDS)]

@@ -141,7 +141,8 @@ def course_questions(out, folder, first_id, speed):
 def course_lessons(out):
     q = Questions(out, 7900)
     lessons = [("flow-bridge", "Course flow: the letter bridge of three questions, then the end scene",
-                FLOW | {"courseVersion": "5", "versionName": "5"}, 8)]
+                FLOW | {"courseVersion": "5", "versionName": "5"}, 8),
+               ("course-bridge", "Course: the letter bridge of three questions, then the end scene", {}, 5)]
     for name, description, message, speed in lessons:
         course = next(q.courses)
         records = [record | {"courseId": course, "period": OLDER, "subType": "1"}

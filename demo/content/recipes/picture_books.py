@@ -8,10 +8,9 @@ from kit.skeleton import Skeleton
 from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card, panel
-from recipes.book_shelf import EDITION, THEME, book_record
+from recipes.book_shelf import EDITION, PAGE, THEME, book_record
 from recipes.single_choice import OLDER, Questions
 
-PAGE = (2996, 1284)
 MOVES = {"bounce", "shake", "float", "sway", "appear", "spin"}
 
 

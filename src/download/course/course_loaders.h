@@ -21,7 +21,13 @@ class NetWorkLoadEveryLevel : public download::CourseLoader {
 
 // The bridge course and the word course: three questions a play, in rotation. NetWorkLoadEveryLevel adds it.
 class NetWorkLoadCourseZari3 : public download::CourseLoader {
+ public:
+  // A course lesson hands over the question list it has fetched; a flow asks the flow's service for its own.
+  Reply lessonQuestions;
+
+ private:
   Routine Load() override;
+  Task<Reply> FlowQuestions();
 };
 
 // The day's ten questions of the big challenge, and the child's name and picture. On the running challenge's node it

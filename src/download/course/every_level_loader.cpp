@@ -37,8 +37,10 @@ Routine NetWorkLoadEveryLevel::Load() {
   if (reply->data.gameDetailsVOList.front().quesType != kVideoQuestion) bar.Detach();
   if (main.downloadNum == 1 && !BeginLesson(reply->data)) co_return;
 
-  if (IsOneOf(main.curr_quesType, "23", "24")) {
-    node().Add<NetWorkLoadCourseZari3>();
+  // The three-question games play a lesson of their own, whether a flow or a course lesson brings them.
+  if (IsOneOf(reply->data.gameDetailsVOList.front().quesType, "23", "24")) {
+    NetWorkLoadCourseZari3& three = node().Add<NetWorkLoadCourseZari3>();
+    if (main.isSpecialTheme != "4") three.lessonQuestions = std::move(reply);
     Log("跳转zari3");
     co_await Until([this] { return main.downloadNextSucceed; });
     co_return ReportFlowEntry();

@@ -18,19 +18,28 @@ struct Flow3Course {
 
 constexpr Flow3Course kBridgeCourse{"bridgecourse/", "bridgecourseflownum", "11"};
 constexpr Flow3Course kWordCourse{"wordcourse/", "wordcourseflownum", "12"};
+constexpr char kWordCourseType[] = "24";
+// Outside a flow the play is timed as the course it belongs to.
+constexpr char kCourseTime[] = "1";
 
 }  // namespace
 
-Routine NetWorkLoadCourseZari3::Load() {
-  bar.Attach(node());
+Task<CourseLoader::Reply> NetWorkLoadCourseZari3::FlowQuestions() {
   Log("Request_2309");
   const auto body = FlowBody();
-  if (!body) co_return;
+  if (!body) co_return std::nullopt;
   co_await WaitForToken();
-  Reply reply = co_await PostRequest(*body, {"获取zari3题库资源==>", "Request_2309 uwr.downloadHandler.text = "});
+  co_return co_await PostRequest(*body, {"获取zari3题库资源==>", "Request_2309 uwr.downloadHandler.text = "});
+}
+
+Routine NetWorkLoadCourseZari3::Load() {
+  bar.Attach(node());
+  const bool flow = main.isSpecialTheme == "4";
+  Reply reply = flow ? co_await FlowQuestions() : std::exchange(lessonQuestions, std::nullopt);
   if (!reply) co_return;
 
-  const Flow3Course& course = main.curr_quesType == "24" ? kWordCourse : kBridgeCourse;
+  const Flow3Course& course =
+      reply->data.gameDetailsVOList.front().quesType == kWordCourseType ? kWordCourse : kBridgeCourse;
   const std::string key = main.webID + main.courseVersion + main.courseId + course.rotationKey;
   const Pick pick = PickThree(Prefs().Has(key) ? std::optional(Prefs().GetInt(key)) : std::nullopt,
                               static_cast<int>(reply->data.gameDetailsVOList.size()));
@@ -45,12 +54,14 @@ Routine NetWorkLoadCourseZari3::Load() {
   order.packages = PackagesOf(questions->front().quesContents, kFlow3Packages, BundleFolder(0));
   order.resume = CourseResumeKey(nullptr, Lazily(JsonList<TestDetails>(*questions)));
   AdoptQuestions(reply->data, *std::move(questions));
+  // A flow has set its game already; in a course lesson the game is what the reports and the art go by.
+  if (!flow) SetCurrentQuestion(main.testDetails.front());
   if (!PassesGate(reply->data, main.testDetails)) co_return;
 
   if (!co_await Download(std::move(order), *std::move(reply))) co_return;
   if (main.downloadNextHaveZip) ReportEntry("3", "进入Zari3游戏CRM统计");
   if (!co_await Level1LoadComplete()) co_return;
-  StartTiming(course.timedModule);
+  StartTiming(flow ? course.timedModule : kCourseTime);
   Level1LoadScene();
 }
 

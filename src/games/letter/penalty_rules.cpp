@@ -28,14 +28,14 @@ void DropUnused(GlobalControlLetter& letters, const QuesContent& content) {
     for (size_t i = 0; i < pictures.size(); ++i) {
       Log("{}{}", walked, std::string_view(pictures[i].name));
       if (std::string(pictures[i].localPath) != unused) continue;
-      Log("{}{}", removed, i);
+      Log("{}", removed);
       pictures.erase(pictures.begin() + static_cast<ptrdiff_t>(i));
       if (i < sounds.size()) sounds.erase(sounds.begin() + static_cast<ptrdiff_t>(i));
       return;
     }
   };
-  drop(letters.airnoletterlist, letters.airnosoundlist, "字母图片的名字===", "移除字母");
-  drop(letters.airletterlist, letters.airsoundlist, "airletterlist的名字", "继续学习飞船学过的字母移除字母");
+  drop(letters.airnoletterlist, letters.airnosoundlist, "字母图片的名字===", "移除字母N");
+  drop(letters.airletterlist, letters.airsoundlist, "airletterlist的名字", "继续学习飞船学过的字母移除字母N");
 }
 
 bool Playable(const QuesContent& content, const GlobalControlLetter* hub) {

@@ -16,7 +16,9 @@
 #include "ui/alert_panel.h"
 #include "ui/challenge_submit.h"
 #include "ui/ending/end_panel.h"
+#include "ui/ending/end_rules.h"
 #include "ui/ending/flow_reports.h"
+#include "ui/ending/submit_results.h"
 #include "ui/first_positive.h"
 #include "ui/hand_back.h"
 #include "ui/widgets.h"
@@ -141,6 +143,11 @@ void EndScene::GameOverUIShow() {
   if (main.isSpecialTheme == "4" && main.gameType == "1") LoadFirstPositive::ins().FlowCalculateResults();
   stage->Show();
   DispatchUIEvent(SubmitResult_2309);
+  // A course lesson whose game ends here is rated and recorded as the end panel would do it.
+  if (main.isSpecialTheme == "0" && !IsOpenFestival(main)) {
+    DispatchUIEvent(SubmitResult);
+    DispatchUIEvent(StarNumRes);
+  }
   ReportPartFinished();
   StartRoutine(SmallAndOldAgeEnd());
 }
@@ -210,6 +217,8 @@ void EndScene::Next() {
   FlowClick();
   Flow2Over("2");
   Zari3Over(nextLesson->outlook().jumpIsCorrect ? "5" : "3");
+  // A course lesson has no flow to chain into: what follows it is the host's to open.
+  if (main.isSpecialTheme == "0") return ReturnApp();
   if (main.gameType == "1") return SetGameTogether2309();
   main.gameType == "2" ? GoOnFromTask() : ReturnApp();
 }
@@ -226,6 +235,7 @@ void EndScene::NextByCountDown() {
   FlowClick();
   Flow2Over("3");
   Zari3Over(nextLesson->outlook().jumpIsCorrect ? "6" : "4");
+  if (main.isSpecialTheme == "0") return ReturnApp();
   if (main.gameType == "1") return SetGameTogether2309();
   main.gameType == "3" ? ReturnApp() : GoOnFromTask();
 }
@@ -275,6 +285,11 @@ void ChainIntoChallenge(EndStage& stage) {
 }
 
 void EndScene::ReturnApp() {
+  // The lesson's record goes back with the hand-back, so it has to be in.
+  if (SubmitResults::Instance().isSubmitting()) {
+    if (!waitingReturn.IsRunning()) waitingReturn = StartRoutine(ReturnWhenSubmitted());
+    return;
+  }
   stage->Leave();
   stage->ForgetPendingList();
   if (resultCacheList.empty()) resultCacheList.push_back(Json::Object{});
@@ -283,6 +298,12 @@ void EndScene::ReturnApp() {
   if (!first.Has("gameStartTime")) AddPlayTimes(first);
   AddPromotion(resultCacheList.back());
   StartRoutine(ToApp(WriteResults(resultCacheList)));
+}
+
+Routine EndScene::ReturnWhenSubmitted() {
+  stage->Leave();
+  co_await Until([] { return !SubmitResults::Instance().isSubmitting(); });
+  ReturnApp();
 }
 
 Routine EndScene::ToApp(std::string myJsonToApp) {

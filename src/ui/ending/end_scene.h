@@ -1,5 +1,5 @@
-// The scene "EndScene", which closes every module but a course lesson. It has the module rated and recorded, shows the
-// stars, and then replays it, chains the next part of the flow or hands back to the host.
+// The scene "EndScene", which closes every module that does not end on a course lesson's end panel. It has the module
+// rated and recorded, shows the stars, and then replays it, chains the next part of the flow or hands back to the host.
 #pragma once
 
 #include "ui/ending/end_stage.h"
@@ -45,10 +45,12 @@ class EndScene : public SingletonBaseUI<EndScene> {
   void GoOnFromTask();
   void SetGameTogether2309();
   void SetChallengeTogether2409();
+  Routine ReturnWhenSubmitted();
   Routine ToApp(std::string myJsonToApp);
 
   ResultList resultCacheList;
   bool isreturnBtn = false;
+  RoutineHandle waitingReturn;
 };
 
 // From the task of a course flow on to the week's challenge, which the older children of later months play as the

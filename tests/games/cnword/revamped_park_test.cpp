@@ -3,6 +3,7 @@
 #include "engine/io/json.h"
 #include "engine/ui/button.h"
 #include "games/cnword/word_choice.h"
+#include "games/cnword/word_drive.h"
 #include "games/cnword/word_multi.h"
 #include "tests/support/module/lesson_test.h"
 
@@ -29,6 +30,7 @@ class RevampedPark : public LessonTest {
     month.levelCartoon.key = 1;
     month.directUnlock = directUnlock ? "1" : "0";
     main().monthCartoonlevel2List["202409"].key = 1;
+    main().monthCartoonlevel3List["202409"].key = 1;
     main().themeId = "147";
     main().download = 1;
     server.ClearRecord();
@@ -108,6 +110,32 @@ TEST_F(RevampedPark, TheMultiSelectRecordsItsWordAfterThreeRightTurns) {
   const auto body = Json::Parse(server.Last("*/saveWordGameRecord").body);
   EXPECT_EQ((*body)["wordRecordList"].items().size(), 1u);
   EXPECT_EQ(server.Count("*/saveStageV2"), 0u) << "a month without direct unlocking";
+}
+
+TEST_F(RevampedPark, ADriveIntoThreeRightCardsRecordsItsWordAndUnlocksTheNextLevel) {
+  OpenLevel("149");
+  const auto game = demo::Visible<MainGameWordDrive>().at(0);
+  ASSERT_TRUE(RunUntil([&] { return game->ismove; }, 60));
+  int hit = 0;
+  for (const auto& card : game->option) {
+    if (card->key != std::string_view(game->target.key) || hit == 3) continue;
+    card->node().SetWorldPosition(game->Skeleton_feedback->node().worldPosition());
+    RunFor(0.1);
+    ++hit;
+  }
+  EXPECT_EQ(LevelProgress::Instance().correcttopicindex, 3);
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 60));
+  EXPECT_EQ(main().starNums, 2) << "three of four";
+  EXPECT_TRUE(LevelProgress::Instance().chinesefinshgame);
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveWordGameRecord") > 0; }, 5));
+  const auto body = Json::Parse(server.Last("*/saveWordGameRecord").body);
+  const auto records = (*body)["wordRecordList"].items();
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]["finishedWord"].text(), std::string_view(game->target.contest));
+  EXPECT_EQ(server.Count("*/saveStageV2"), 1u);
+  EXPECT_EQ(server.Count("*/saveStars"), 0u);
+  ASSERT_EQ(server.Events("cnword_list_level_finish").size(), 1u);
+  EXPECT_EQ(server.Events("cnword_list_level_finish")[0]["level"], "3");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/audio/microphone.h"
+#include "engine/io/json.h"
 #include "engine/net/http.h"
 #include "engine/tween/tween.h"
 #include "games/letter/airship_choice.h"
@@ -8,6 +9,7 @@
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/media_fixtures.h"
 #include "ui/alert_panel.h"
+#include "ui/ending/end_stage.h"
 #include "ui/letter_audio.h"
 #include "ui/pause_window.h"
 
@@ -371,11 +373,11 @@ TEST(CourseBridgeRules, APlayNeedsThreeQuestionsWithTheirAnswerAmongThreeChoices
 
 class CourseBridgeTest : public BridgeTest {
  protected:
-  Handle<MainGameBirdge> OpenCourse() {
+  Handle<MainGameBirdge> OpenCourse(std::string_view lesson = "flow-bridge") {
     Get<Scenes>().onLoaded.Connect(owner, [this](const std::string& opened) {
       if (opened == kCourseBridge.scene) ++loads;
     });
-    StartLesson("flow-bridge");
+    StartLesson(lesson);
     if (!RunUntilScene(kCourseBridge.scene, 60)) throw std::runtime_error("no course bridge");
     RunFrames();
     return demo::Visible<MainGameBirdge>().front();
@@ -419,13 +421,56 @@ TEST_F(CourseBridgeTest, EachRightPlankReportsItsQuestionAndTheThirdDrivesHomeTo
   EXPECT_EQ(server.Count(kRecord), 0u);
 }
 
-TEST_F(CourseBridgeTest, TheReturnButtonAsksWhetherToQuit) {
-  const auto game = OpenCourse();
+// A course lesson fetches its questions itself, records the answers as the lesson's and hands the record back.
+TEST_F(CourseBridgeTest, InACourseLessonTheRightPlanksAreTheLessonsAnswersAndItsRecordGoesToTheCourse) {
+  const auto game = OpenCourse("course-bridge");
+  EXPECT_EQ(game->bgmoveTime, 5);
+  EXPECT_NEAR(Time([game] { return game->optionAndtarget->active(); }), 0.5 + 5, 0.1);
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    AwaitPlanks(game, stage);
+    EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, stage + 1);
+    Tap(RightPlank(game));
+    ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
+  }
+  EXPECT_THAT(LessonTest::Records(UIEventCode::AnswerOver), ElementsAre(true, true, true));
+  EXPECT_THAT(Sent(UIEventCode::AnswerOver_2309), IsEmpty());
+  ASSERT_TRUE(RunUntil([game] { return game->endjia->active(); }, 5));
+  EXPECT_NEAR(Time([game] { return game->bgparent->position.x <= game->moveX; }), 0 + 2, 0.1);
+  ASSERT_TRUE(RunUntilScene("EndScene", 30));
+  EXPECT_EQ(loads, 1);
+  ASSERT_TRUE(RunUntil([this] { return server.Count("/games/record") > 0; }, 10));
+  const auto record = server.Last("/games/record");
+  EXPECT_EQ(record.Field("quesType"), "23");
+  EXPECT_EQ(record.Field("totalNum"), "3");
+  EXPECT_EQ(record.Field("accuracy"), "100");
+  EXPECT_EQ(record.Field("starNum"), "3");
+  EXPECT_EQ(server.Count("/studyV3/savePracticeRecord"), 0u);
+  EXPECT_EQ(server.Count(kRecord), 0u);
+
+  // The next button hands the lesson's record back, as the course's end panel would.
+  const auto stage = demo::Visible<EndStage>().front();
+  ASSERT_TRUE(RunUntil([stage] { return stage->btns->activeInTree(); }, 10));
+  Tap(stage->nextBtn->node());
+  ASSERT_TRUE(RunUntil([this] { return !handBacks.empty(); }, 5));
+  const auto handedBack = Json::Parse(handBacks.back());
+  ASSERT_TRUE(handedBack);
+  ASSERT_THAT(handedBack->items(), SizeIs(1));
+  EXPECT_EQ(handedBack->items()[0]["totalNum"].text(), "3");
+  EXPECT_EQ(handedBack->items()[0]["info"].text(), "next");
+}
+
+class CourseBridgeReturn : public CourseBridgeTest, public WithParamInterface<std::string_view> {};
+
+TEST_P(CourseBridgeReturn, TheReturnButtonAsksWhetherToQuit) {
+  const auto game = OpenCourse(GetParam());
   RunFor(1);
   Tap(game->ReturnBtn->node());
   EXPECT_THAT(Sent(UIEventCode::QuitShowAni), SizeIs(1));
   ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }, 3));
 }
+
+INSTANTIATE_TEST_SUITE_P(FlowAndLesson, CourseBridgeReturn, Values("flow-bridge", "course-bridge"));
 
 TEST_F(CourseBridgeTest, AQuestionWithoutItsAnswerAmongTheChoicesEndsInTheErrorDialog) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
