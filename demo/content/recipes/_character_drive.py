@@ -31,10 +31,11 @@ DRIVE_WORDS = [
 TRACKS = ["1", "", "3"]
 SPEED, ROWS = 700, 4
 
-# The panels are drawn at two thirds of the size they are shown at, which keeps the road light on memory.
-PANEL = (2000, 1146)
+# The panels are drawn at 0.6 of the size they are shown at, 3000 x 1720, which keeps the road light on memory.
+SCALE = 0.6
+PANEL = (round(3000 * SCALE), round(1720 * SCALE))
 LANE_LINE = 0.42  # The middle lane, up from the bottom edge of a panel.
-LANE = 420 * 2 / 3
+LANE = 420 * SCALE
 
 
 def road_panel(number):
@@ -42,23 +43,30 @@ def road_panel(number):
     width, height = PANEL
     middle = height * (1 - LANE_LINE)
     top, bottom = middle - LANE * 1.45, middle + LANE * 1.45
-    picture = scenery.sky(width, height, (lighter(SKY, 0.1), CREAM))
-    scenery.wave(picture, (top - 40) / height, 0.02, 1.3 + number * 0.2, lighter(GREEN, 0.45), number)
+    # The panels stand side by side, so whatever meets an edge meets its neighbour's the same way; the clouds are the
+    # scenery animation's.
+    picture = Picture(width, height, (lighter(SKY, 0.1), CREAM))
+    scenery.wave(picture, (top - 40) / height, 0.02, 2, lighter(GREEN, 0.45))
     chance = random.Random(number)
     roadside = [["deciduous_tree", "evergreen_tree", "house"], ["house_with_garden", "deciduous_tree", "school"],
                 ["evergreen_tree", "tulip", "deciduous_tree"], ["house", "evergreen_tree", "sunflower"]][number - 1]
     for index in range(7):
-        x = width * (index + 0.2 + chance.random() * 0.6) / 7
+        x = width * (index + 0.35 + chance.random() * 0.3) / 7
         picture.emoji(roadside[index % 3], x, top - 60, 120 + chance.random() * 40)
     picture.box(0, bottom, width, height - bottom, 0, (lighter(GREEN, 0.2), GREEN))
     for index in range(16):
-        picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), width * (index + chance.random()) / 16,
+        picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), width * (index + 0.2 + chance.random() * 0.6) / 16,
                       bottom + 40 + chance.random() * (height - bottom - 70), 44)
     picture.box(0, top - 14, width, bottom - top + 28, 0, lighter(GRAY, 0.55))
     picture.box(0, top, width, bottom - top, 0, (darker(GRAY, 0.25), darker(GRAY, 0.38)))
+    for _ in range(140):
+        x, y = chance.uniform(10, width - 10), chance.uniform(top + 20, bottom - 20)
+        picture.circle(x, y, chance.uniform(2, 5), lighter(GRAY, 0.15))
+    for y in (top + 14, bottom - 14):
+        picture.box(0, y - 5, width, 10, 0, WHITE)
     for y in (middle - LANE / 2, middle + LANE / 2):
-        for x in range(0, width, 160):
-            picture.box(x + 20, y - 6, 90, 12, 6, lighter(YELLOW, 0.6))
+        for x in range(0, width, width // 12):
+            picture.box(x + 30, y - 6, 90, 12, 6, lighter(YELLOW, 0.6))
     if number == 4:
         # The finish: a chequered band across the road near the far end.
         for row, y in enumerate(range(round(top), round(bottom), 40)):

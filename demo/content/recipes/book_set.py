@@ -41,8 +41,7 @@ def build(out):
         "DexFrame": frame(300, 400, SAND),
         "DexDefaultBG": rounded(300, 400, CREAM).emoji("grey_question", 150, 200, 160),
         "loading": icon("replay", 120, ORANGE),
-        # The collection's board, sliced across most of the screen.
-        "ka": panel(600, 400),
+        "ka": panel(600, 400, WHITE, SAND),
         "kuang1": panel(600, 400),
         "kuang3": panel(600, 400, WHITE, BLUE),
         "Vector": rounded(),

@@ -15,6 +15,8 @@ from kit.widgets import card
 EDITION, THEME = "4", "21"
 NEW_BOOK, OLDER_BOOK = "3", "1"
 MONTHS = "4_202409,5_202408,4_202408"
+# What the service says of the shelf's books, which the shelf shows behind its copyright button.
+SHELF_DATA = {"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"}
 
 
 def cover(title, animal):
@@ -192,15 +194,15 @@ def build(out):
     fimra = shelf_books(out, 200, 12, 202408)
     out.lesson("shelf-emvo", "The picture-book shelf of the Emvo edition, with the Fimra edition a pick away",
                cover("绘本书架", "books"), message=message(bookID=""),
-               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
-               data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
+               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra}, data=SHELF_DATA)
 
     out.lesson("shelf-book", "One picture book that the host names, downloaded, read, and back to its shelf",
-               cover("小青蛙 跳荷叶", "frog"), message=message(bookID="77"), books={f"{EDITION}_{THEME}": emvo})
+               cover("小青蛙 跳荷叶", "frog"), message=message(bookID="77"), data=SHELF_DATA,
+               books={f"{EDITION}_{THEME}": emvo})
     out.lesson("shelf-fimra", "The picture-book shelf of the Fimra edition: twelve books on two pages",
                cover("Fimra 书架", "panda_face"), message=message(bookID="", versionName="5", themeId="22",
                                                                   versionMonthList="5_202408"),
-               books={"5_22": fimra})
+               data=SHELF_DATA, books={"5_22": fimra})
 
     # A course lesson of picture books opens the older shelf, which lists only the older kinds up to 2023/08.
     older = [book_record(out, book_id, title, animal, [(f"{title}。", [animal], [(animal, "1")])], sub_type=kind,
@@ -217,11 +219,11 @@ def build(out):
     periphery = shelf_books(out, 400, 4, 202409)
     out.lesson("shelf-periphery", "The Emvo shelf with its dex, and the periphery shelf and its shop a toggle away",
                cover("周边绘本", "art"), message=message(bookID="", severType="0", isExp="0"),
-               books={f"{EDITION}_{THEME}": emvo, "7_135": periphery}, theme={"cards": dex_cards(out, emvo[:13], {0, 2})})
+               data=SHELF_DATA, books={f"{EDITION}_{THEME}": emvo, "7_135": periphery}, theme={"cards": dex_cards(out, emvo[:13], {0, 2})})
     classified = [{**book, "modalName": str(number % 3 + 1)} for number, book in enumerate(shelf_books(out, 500, 6, 202409))]
     out.lesson("shelf-classified", "The classified shelf, whose books wear a badge of one to three stars",
                cover("分类主题绘本", "star"), message=message(bookID="", severType="0", versionName="7", themeId="150"),
-               books={"7_150": classified})
+               data=SHELF_DATA, books={"7_150": classified})
 
     # The youngest children's edition goes by month age, and shows the books of the ages to come in grey.
     dessa = shelf_books(out, 300, 7, 26, start=202410)
@@ -229,5 +231,5 @@ def build(out):
                cover("按月龄读绘本", "baby_chick"),
                message=message(bookID="", versionName="3", themeId="122", period="1",
                                versionMonthList="4_202409", challengeMonth="26_202410,27_202411"),
-               books={"3_122": dessa, f"{EDITION}_{THEME}": emvo},
+               data=SHELF_DATA, books={"3_122": dessa, f"{EDITION}_{THEME}": emvo},
                covers={"3_122": later_covers(out, [28, 29, 30, 31], 202412)})

@@ -27,7 +27,8 @@ namespace {
 constexpr Vec2 kAreaSize{2000, 760};
 constexpr float kWindowWidth = 1800, kWindowHeight = 640;
 constexpr Vec2 kItemSize{400, 533};
-constexpr float kSideWidth = 100, kSideLift = 20;
+// The sides stand mostly inside the window, over the "new" mark that sticks out of the last page's last book.
+constexpr float kSideWidth = 100, kSideOutside = 10, kSideLift = 20;
 constexpr Vec2 kSideSize{kSideWidth, kWindowHeight + 80};
 constexpr int kPerPage = 3;
 constexpr char kBookShelfType[] = "19";
@@ -71,9 +72,10 @@ void BookShelfPanel::Build(Node& root) {
   // The row leaves half of the next page's first book in sight; it stands behind the shelf's side, not cut off in
   // the open.
   for (const float side : {-1.f, 1.f}) {
-    auto board = area.Image(side < 0 ? "LeftSide" : "RightSide",
-                            {.at = {side * (kWindowWidth + kSideWidth) / 2, kSideLift}, .size = kSideSize},
-                            {.mode = ImageMode::Sliced});
+    auto board =
+        area.Image(side < 0 ? "LeftSide" : "RightSide",
+                   {.at = {side * (kWindowWidth / 2 + kSideOutside - kSideWidth / 2), kSideLift}, .size = kSideSize},
+                   {.mode = ImageMode::Sliced});
     ShowWhenLoaded(board, art.holder);
   }
   shelf.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {-120, 0}, .size = {150, 150}});

@@ -89,11 +89,7 @@ void MainGameWordDrive::OnStart() {
   StartRoutine(Resgamefile());
   Initdata();
   if (park.revamped) {
-    const auto month = main.monthCartoonList.find(levelProgress.ChineseCharacter_CurrMonth);
-    if (month != main.monthCartoonList.end() && month->second.directUnlock == "1") {
-      auto& service = WordSubmitResultsv2::Instance();
-      service.StartRoutine(service.UploadLevel(levelProgress.lockLevel));
-    }
+    UnlockNextRevampedLevel();
     Log("当前第几题====={}", levelProgress.CurrQuesIndex);
   }
 }

@@ -54,7 +54,7 @@ void ThinkV2Game::AdaptationPhoneAndPad() {
   std::initializer_list<Node*> scaled{&bg->node(), gameparent.get(), &ReturnBtn->node(), &Skeleton_sounds->node()};
   const ThemeFit fit = AdaptThemeScreen(*GameCanvas, scaled, masks);
   ratio = fit.ratio;
-  if (SizesOpeningMask()) openshowMask->SetRectSize(fit.coverMask * ratio);
+  if (SizesOpeningMask()) openshowMask->SetRectSize(fit.coverMask);
 }
 
 void ThinkV2Game::OnStart() {

@@ -27,9 +27,11 @@ class ThinkV2Manager : public SingletonBaseUI<ThinkV2Manager> {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
 
  private:
   std::vector<std::pair<std::string_view, Handle<Node>>> canvases;
+  Handle<Node> shown;
 };
 
 }  // namespace tumbo

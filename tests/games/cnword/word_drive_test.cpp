@@ -192,12 +192,23 @@ TEST_F(WordDrive, RightCardsCountOnceSpeedTheCarUpAndGiveTheStars) {
   EXPECT_EQ(game->bgparent->position.x, stopped);
   SetTimeScale(1);
 
+  // The end panel comes three seconds after the settlement.
+  ASSERT_TRUE(RunUntil([&] { return game->Skeleton_settlement->node().active(); }, 60));
+  const double settled = Get<Clock>().time() + game->Skeleton_settlement->Current().duration();
   ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 60));
+  EXPECT_NEAR(Get<Clock>().time() - settled, 3, 0.1);
   EXPECT_EQ(main().starNums, 3);
   EXPECT_EQ(CNData::Instance().correcttopicindex, 0) << "the level is reset";
   ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveStars") > 0; }, 5));
   EXPECT_EQ(server.Last("*/saveStars").form, (demo::Fields{{"version", "7"}, {"themeId", "103"}, {"stars", "3"}}));
   EXPECT_EQ(server.Events("cnword_list_level_finish").at(0)["level"], "3");
+}
+
+TEST_F(WordDrive, ARoadWithoutRowsHasNoCardsAndGivesAStar) {
+  const auto game = StartLevel([this] { main().testDetails.at(0).quesContents.quantity = 0; });
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 90));
+  EXPECT_TRUE(game->option.empty());
+  EXPECT_EQ(main().starNums, 1);
 }
 
 TEST_F(WordDrive, SoundsThatCannotBeLoadedCountAsOverAtOnce) {
