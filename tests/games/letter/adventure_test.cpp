@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "core/paths.h"
 #include "engine/audio/microphone.h"
 #include "engine/tween/tween.h"
 #include "games/letter/adventure_game.h"
@@ -104,6 +107,39 @@ TEST_F(AdventureTest, ThePinyinObstaclesShowSixDifferentSyllablesBeforeTheLastDr
   }
   EXPECT_THAT(firstTwo, SizeIs(6));
   ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 40));
+}
+
+// What the level or the airship leaves short is found when the game opens, before a bag is asked.
+TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
+  const struct {
+    std::string_view name, lesson, scene;
+    std::function<void(QuesContent&, GlobalControlLetter&)> spoil;
+  } cases[] = {
+      {"three letter sounds", "letters-adventure", "LetterAdventureMain",
+       [](QuesContent& content, GlobalControlLetter&) { content.letterAudioList.resize(3); }},
+      {"a hub letter that no bag shows", "letters-adventure", "LetterAdventureMain",
+       [](QuesContent&, GlobalControlLetter& letters) { letters.Bairletterlist.at(0) = "a"; }},
+      {"seven syllable sounds", "pinyin-adventure", "PhoneticAdventureGame",
+       [](QuesContent& content, GlobalControlLetter&) { content.travelLetterAudioList.resize(7); }},
+      {"a car that cannot be opened", "letters-adventure", "LetterAdventureMain",
+       [](QuesContent&, GlobalControlLetter&) {
+         std::filesystem::remove(Tools::ABSpinePathNoFile() + "action_adoffroad");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    Get<Scenes>().onUnloaded.Connect(owner, [this, &c](const std::string& left) {
+      if (left != "LetterAirshipMain" && left != "PhoneticAirshipGame") return;
+      c.spoil(main().testDetails.at(LevelProgress::Instance().CurrQuesIndex - 1).quesContents,
+              GlobalControlLetter::Instance());
+    });
+    const auto game = OpenAdventure(c.lesson, c.scene);
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+    for (const auto& bag : game->bags) EXPECT_FALSE(bag->hitTarget && bag->node().scale.x > 0);
+  }
 }
 
 // On the screen the layout was drawn for, the strips need no catching up: the car drives on alone.
