@@ -109,6 +109,24 @@ TEST_F(AdventureTest, ThePinyinObstaclesShowSixDifferentSyllablesBeforeTheLastDr
   ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 40));
 }
 
+// The desert scrolls 8 s and the forest and the ridge 6 s each; a third of the way the first back panel is swapped.
+TEST_F(AdventureTest, EachLandscapeScrollsForItsTimeAndSwapsAPanelAThirdOfTheWay) {
+  const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+  const float seconds[] = {8, 6, 6};
+  for (int stage = 0; stage < adventure::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    const auto& land = game->landscapes[stage];
+    ASSERT_TRUE(RunUntil([&land] { return land.back->activeInTree() && tween::IsTweening(land.back); }, 30));
+    const Vec2 panelAt = land.panel1->node().position;
+    const double swap = Time([&land, panelAt] { return land.panel1->node().position != panelAt; });
+    EXPECT_NEAR(swap, seconds[stage] / 3, 0.05);
+    EXPECT_NEAR(swap + Time([&land] { return !tween::IsTweening(land.back); }), seconds[stage], 0.05);
+    AwaitBags(game, stage);
+    Tap(game->bags[0]->node());
+    ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+  }
+}
+
 // What the level or the airship leaves short is found when the game opens, before a bag is asked.
 TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
   const struct {
