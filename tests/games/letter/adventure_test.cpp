@@ -80,6 +80,16 @@ TEST_F(AdventureTest, TheLetterLeftByTheAirshipComesFirstAndAWrongBagGoesBeforeT
       ASSERT_TRUE(RunUntil([game] { return game->bags[0]->node().Get<SoundSource>()->isPlaying(); }, 10));
     }
     Tap(game->bags[0]->node());
+    // Every bag shrinks in 1 s with the prop's sound; the prop flies; the car passes the obstacle its own way.
+    EXPECT_NEAR(Time([game] {
+                  return std::ranges::all_of(game->bags, [](const auto& bag) { return bag->node().scale.x == 0; });
+                }),
+                1, 0.05);
+    EXPECT_TRUE(IsPlaying("adventure_prop"));
+    EXPECT_EQ(game->Skeleton_tubiao->Current().name(), "fly");
+    const char* passes[] = {"jump", "wangzi", "zuantoukai"};
+    ASSERT_TRUE(
+        RunUntil([game, &passes, stage] { return game->Skeleton_roadvehicle->Current().name() == passes[stage]; }, 10));
     ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
   }
   EXPECT_EQ(asked[0], undrawn[0]);
