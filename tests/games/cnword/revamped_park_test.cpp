@@ -60,19 +60,28 @@ TEST_F(RevampedPark, TheSingleChoiceAsksAgainUntilRightAndRecordsEachWord) {
   EXPECT_EQ(LevelProgress::Instance().topicindex, 0);
   for (int question = 0; question < 3; ++question) {
     ASSERT_TRUE(RunUntil(asked, 20));
+    // The last answer finds the token being refreshed, which takes a while.
+    if (question == 2) main().tokenRefreshed = false;
     ASSERT_TRUE(tap(true));
     if (question < 2) ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().topicindex == question + 1; }, 20));
   }
   ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 20));
   EXPECT_EQ(main().starNums, 3);
   EXPECT_TRUE(LevelProgress::Instance().chinesefinshgame);
+  RunFor(3);
+  EXPECT_EQ(server.Count("*/saveWordGameRecord"), 0u) << "the report waits for the token";
+  EXPECT_THAT(LevelProgress::Instance().wordRecordlist, IsEmpty()) << "the level was reset";
+  main().tokenRefreshed = true;
   ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveWordGameRecord") > 0; }, 5));
   const auto body = Json::Parse(server.Last("*/saveWordGameRecord").body);
   ASSERT_TRUE(body);
   EXPECT_EQ((*body)["version"].integer(), 7);
   EXPECT_EQ((*body)["themeId"].text(), "147");
   EXPECT_EQ((*body)["monthInfo"].integer(), 202409);
-  EXPECT_EQ((*body)["wordRecordList"].items().size(), 3u);
+  EXPECT_TRUE((*body)["reqStartIndex"].isNumber() && (*body)["reqEndIndex"].isNumber()) << body->Dump();
+  const auto words = (*body)["wordRecordList"].items();
+  ASSERT_EQ(words.size(), 3u) << "the words of the level that ended, whatever came since";
+  for (const auto& word : words) EXPECT_FALSE(word["finishedWord"].text().empty() || word["gameId"].isNull());
   EXPECT_EQ(server.Count("*/saveWordGameRecord"), 1u);
   EXPECT_EQ(server.Count("*/saveStars"), 0u) << "the revamped park posts no stars";
   const auto stages = server.Requests("*/saveStageV2");
