@@ -92,33 +92,47 @@ TEST_F(RevampedPark, TheSingleChoiceAsksAgainUntilRightAndRecordsEachWord) {
 }
 
 TEST_F(RevampedPark, TheMultiSelectRecordsItsWordAfterThreeRightTurns) {
-  OpenLevel("148", false);
-  const auto game = demo::Visible<MainGameWordMulti>().at(0);
-  ASSERT_TRUE(RunUntil([&] { return !game->loadpage->active() && demo::CanTouch(game->btn_letgo->node()); }));
-  ASSERT_TRUE(Do(demo::Tap(game->btn_letgo->node())));
-  for (int turn = 0; turn < 5; ++turn) {
-    ASSERT_TRUE(RunUntil(
-        [&] {
-          return !game->RayCastMask->active() && !game->option.empty() &&
-                 std::abs(game->optionParent->position.x) < 1 && !game->option[0]->wordtext->text.empty();
-        },
-        30));
-    if (turn == 0) EXPECT_EQ(game->cardtext->text, Join(game->answerList, ","));
-    int picked = 0;
-    for (const auto& tile : game->option) {
-      const bool pick = turn < 3 ? tile->rightKey : (!tile->rightKey && picked < 2);
-      if (!pick) continue;
-      ++picked;
-      ASSERT_TRUE(Do(demo::Tap(tile->node())));
+  for (const int rightTurns : {3, 2}) {
+    Reopen();
+    OpenLevel("148", false);
+    const auto game = demo::Visible<MainGameWordMulti>().at(0);
+    ASSERT_TRUE(RunUntil([&] { return !game->loadpage->active() && demo::CanTouch(game->btn_letgo->node()); }));
+    ASSERT_TRUE(Do(demo::Tap(game->btn_letgo->node())));
+    for (int turn = 0; turn < 5; ++turn) {
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            return !game->RayCastMask->active() && !game->option.empty() &&
+                   std::abs(game->optionParent->position.x) < 1 && !game->option[0]->wordtext->text.empty();
+          },
+          30));
+      if (turn == 0) EXPECT_EQ(game->cardtext->text, Join(game->answerList, ","));
+      int picked = 0;
+      for (const auto& tile : game->option) {
+        const bool pick = turn < rightTurns ? tile->rightKey : (!tile->rightKey && picked < 2);
+        if (!pick) continue;
+        ++picked;
+        ASSERT_TRUE(Do(demo::Tap(tile->node())));
+      }
+      if (turn == rightTurns) {
+        // A wrong row slides away half a second after the character's wrong verdict begins.
+        ASSERT_TRUE(RunUntil([&] { return game->Skeleton_feedback->Current().name().starts_with("wrongchange"); }));
+        EXPECT_NEAR(Time([&] { return std::abs(game->optionParent->position.x) > 1; }), 0.5, 0.05);
+      }
+      if (turn < 4) ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().topicindex == turn + 1; }, 20));
     }
-    if (turn < 4) ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().topicindex == turn + 1; }, 20));
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 20));
+    EXPECT_EQ(main().starNums, 2);
+    RunFor(3);
+    const auto reports = server.Requests("*/saveWordGameRecord");
+    ASSERT_EQ(reports.size(), rightTurns == 3 ? 1u : 0u) << "a word is learned with three right turns";
+    if (!reports.empty()) {
+      const auto body = Json::Parse(reports[0].body);
+      const auto words = (*body)["wordRecordList"].items();
+      ASSERT_EQ(words.size(), 1u);
+      EXPECT_EQ(words[0]["finishedWord"].text(), Join(game->answerList, ","));
+    }
+    EXPECT_EQ(server.Count("*/saveStageV2"), 0u) << "a month without direct unlocking";
   }
-  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 20));
-  EXPECT_EQ(main().starNums, 2);
-  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveWordGameRecord") > 0; }, 5));
-  const auto body = Json::Parse(server.Last("*/saveWordGameRecord").body);
-  EXPECT_EQ((*body)["wordRecordList"].items().size(), 1u);
-  EXPECT_EQ(server.Count("*/saveStageV2"), 0u) << "a month without direct unlocking";
 }
 
 TEST_F(RevampedPark, ADriveIntoThreeRightCardsRecordsItsWordAndUnlocksTheNextLevel) {

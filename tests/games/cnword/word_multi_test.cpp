@@ -1,7 +1,11 @@
 #include "games/cnword/word_multi.h"
+
+#include <filesystem>
+
 #include "assets/load_resources.h"
 #include "core/cn_data.h"
 #include "engine/graphics/text.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/module/lesson_test.h"
@@ -93,6 +97,41 @@ class WordMulti : public LessonTest {
   }
   void Pick(const Handle<WordOptionsMulti>& tile) { ASSERT_TRUE(Do(demo::Tap(tile->node()))); }
 };
+
+TEST_F(WordMulti, TheIntroCountsDownOrEndsAtGoAndTheQuestionIsSpokenHalfASecondLater) {
+  for (const bool go : {false, true}) {
+    Reopen();
+    const auto game = StartLevel();
+    const std::string voice =
+        std::filesystem::path(std::string(game->testDetail().quesContents.AudioList.at(0).localPath)).stem();
+    ASSERT_TRUE(RunUntil([&] { return game->countkuang->active(); }, 20)) << "after the scenario's voice";
+    if (go) {
+      ASSERT_TRUE(Do(demo::Tap(game->btn_letgo->node())));
+      EXPECT_FALSE(game->initialpage->active());
+    } else {
+      std::vector<std::string> shown;
+      const double counted = Time([&] {
+        if (shown.empty() || shown.back() != game->letgo_text->text) shown.emplace_back(game->letgo_text->text);
+        return !game->initialpage->active();
+      });
+      EXPECT_NEAR(counted, 3, 0.1);
+      EXPECT_THAT(shown, IsSupersetOf({"2", "1", "0"}));
+    }
+    EXPECT_FALSE(IsPlaying(voice));
+    EXPECT_NEAR(Time([&] { return IsPlaying(voice); }), 0.5, 0.05) << go;
+  }
+
+  // The pause window, once in, holds the turn's countdown.
+  const auto game = demo::Visible<MainGameWordMulti>().at(0);
+  AwaitTiles(*game);
+  ASSERT_TRUE(Do(demo::Tap(game->ReturnBtn->node())));
+  RunFor(1.5);
+  const int left = game->counttime;
+  RunFor(3);
+  EXPECT_EQ(game->counttime, left);
+  EXPECT_TRUE(Sent(UIEventCode::ThreeWordMultiResult).empty());
+  SetTimeScale(1);
+}
 
 TEST_F(WordMulti, OneRightAndOneWrongChoiceJudgesTheTurnOnce) {
   const auto game = StartLevel();
