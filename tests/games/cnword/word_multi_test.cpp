@@ -5,6 +5,7 @@
 #include "assets/load_resources.h"
 #include "core/cn_data.h"
 #include "engine/graphics/text.h"
+#include "engine/net/http.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
@@ -172,6 +173,22 @@ TEST_F(WordMulti, ACountdownThatRunsOutMarksEveryRightTileMissed) {
   RunFor(game->testDetail().quesContents.countDown + 1);
   ASSERT_EQ(Sent(UIEventCode::ThreeWordmultifalse).size(), 1u);
   EXPECT_EQ(Tile(*game, true)->resultImg->sprite().texture, LoadResources::ins().optionfalseT.texture);
+}
+
+TEST_F(WordMulti, ATurnWhoseNextFilesAreNotInEndsInTheErrorDialog) {
+  // The prefetch of the next turn asks for its resources again, and has no answer.
+  server.Inject({.kind = demo::Fault::Stall, .path = "*/CommonGameCheckpoints/resourceNew", .after = 1});
+  Get<Http>().ExpectStall("resourceNew");
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  EXPECT_FALSE(CNData::Instance().isdownloadfinsh) << "only the fetch under way may say so";
+  for (int pick = 0; pick < 2; ++pick) Pick(Tile(*game, true, pick));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+  EXPECT_TRUE(game->loadpage->active());
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常"));
+  server.Release();
+  Get<Http>().ExpectNoStalls();
 }
 
 TEST_F(WordMulti, FiveRightTurnsGiveThreeStars) {
