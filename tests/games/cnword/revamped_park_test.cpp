@@ -5,6 +5,7 @@
 #include "games/cnword/word_choice.h"
 #include "games/cnword/word_drive.h"
 #include "games/cnword/word_multi.h"
+#include "games/cnword/word_submit_results.h"
 #include "tests/support/module/lesson_test.h"
 
 namespace tumbo {
@@ -89,6 +90,16 @@ TEST_F(RevampedPark, TheSingleChoiceAsksAgainUntilRightAndRecordsEachWord) {
   EXPECT_EQ(stages[0].body, "?version=7&themeId=147&stageMonth=202409&stage=2");
   EXPECT_EQ(stages[0].query,
             (demo::Fields{{"version", "7"}, {"themeId", "147"}, {"stageMonth", "202409"}, {"stage", "2"}}));
+}
+
+TEST_F(RevampedPark, TheStageReportEncodesWhatItPutsInItsQuery) {
+  Main& host = main();
+  host.versionName = "7 b";
+  host.themeId = "147&stage=3";
+  LevelProgress progress;
+  progress.ChineseCharacter_CurrMonth = "2024/09";
+  EXPECT_EQ(WordSubmitResultsv2::StageQuery(host, progress, 2),
+            "?version=7%20b&themeId=147%26stage%3D3&stageMonth=2024%2F09&stage=2");
 }
 
 TEST_F(RevampedPark, TheMultiSelectRecordsItsWordAfterThreeRightTurns) {
