@@ -17,11 +17,16 @@ using namespace testing;
 // through the loading scene, as the map's level tap does.
 class RevampedPark : public LessonTest {
  protected:
-  void OpenLevel(const std::string& theme, bool directUnlock = true) {
+  void OpenLevel(const std::string& theme, bool directUnlock = true, std::function<void()> edit = {}) {
     AddScene("CNWordList");
     AddScene("ChineseCharacterSelectLevel");
     StartLesson("park-first-7");
     ASSERT_TRUE(RunUntilScene("CNWordList"));
+    if (edit) {
+      Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
+        if (left == "LoadScene" && !main().testDetails.empty()) edit();
+      });
+    }
     LevelProgress& progress = LevelProgress::Instance();
     progress.ChineseCharacter_themeIdlist = {"147", "148", "149"};
     progress.ChineseCharacter_themeId = theme;
@@ -90,6 +95,15 @@ TEST_F(RevampedPark, TheSingleChoiceAsksAgainUntilRightAndRecordsEachWord) {
   EXPECT_EQ(stages[0].body, "?version=7&themeId=147&stageMonth=202409&stage=2");
   EXPECT_EQ(stages[0].query,
             (demo::Fields{{"version", "7"}, {"themeId", "147"}, {"stageMonth", "202409"}, {"stage", "2"}}));
+}
+
+TEST_F(RevampedPark, ASingleChoiceWhoseAnswerIsNoneOfItsWordsEndsInTheErrorDialog) {
+  // Asked again until right, it would never end.
+  OpenLevel("147", true, [this] {
+    for (TestDetails& question : main().testDetails) question.quesContents.check = "西红柿";
+  });
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
 }
 
 TEST_F(RevampedPark, TheStageReportEncodesWhatItPutsInItsQuery) {

@@ -60,6 +60,29 @@ TEST(MultiRules, TheTipComesOnceTwentySecondsAfterTheVoiceOrAtOnceWhenResumed) {
   EXPECT_FALSE(cancelled.Advance(30)) << "a verdict before it began";
 }
 
+TEST(MultiRules, ContentWithoutRightWordsWrongWordsOrSoundsEnoughIsNotPlayed) {
+  QuesContent question, level;
+  question.quantity = 5;
+  question.trueList.resize(2);
+  question.falseList.resize(3);
+  question.AudioList.resize(1);
+  level.trueAudioList.resize(2);
+  level.falseAudioList.resize(2);
+  EXPECT_TRUE(cnword::MultiPlayable(question, level));
+  const std::pair<const char*, std::function<void(QuesContent&, QuesContent&)>> faults[] = {
+      {"no right word", [](QuesContent& q, QuesContent&) { q.trueList.clear(); }},
+      {"too few wrong words", [](QuesContent& q, QuesContent&) { q.falseList.resize(2); }},
+      {"no voice", [](QuesContent& q, QuesContent&) { q.AudioList.clear(); }},
+      {"one sound for right", [](QuesContent&, QuesContent& l) { l.trueAudioList.resize(1); }},
+      {"one sound for wrong", [](QuesContent&, QuesContent& l) { l.falseAudioList.resize(1); }},
+  };
+  for (const auto& [fault, edit] : faults) {
+    QuesContent q = question, l = level;
+    edit(q, l);
+    EXPECT_FALSE(cnword::MultiPlayable(q, l)) << fault;
+  }
+}
+
 class WordMulti : public LessonTest {
  protected:
   Handle<MainGameWordMulti> StartLevel() {
