@@ -1,13 +1,17 @@
+#include "assets/load_resources.h"
 #include "books/reader/hot_effect_panel.h"
 #include "books/reader/new_page_control.h"
 #include "books/reader/new_picture_manager.h"
 #include "books/reader/picture_end.h"
+#include "core/paths.h"
 #include "demo/players/hands.h"
+#include "engine/base/strings.h"
 #include "engine/input/pointable.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
 #include "tests/support/module/module_test.h"
+#include "ui/exit_panel.h"
 
 namespace tumbo {
 namespace {
@@ -63,6 +67,101 @@ TEST_F(PictureReader, AFlowBookLeftAloneReadsItselfRecordsTheStudyAndChainsTheNe
   RunFor(0.2);
   EXPECT_EQ(main().paramApp.at("gameType"), "1");
   EXPECT_EQ(main().paramApp.at("isSpecialTheme"), "4");
+}
+
+// A page starts its clips a second after it arrives and a second apart; then it waits as long as its first clip, and
+// the book's `waitTime` of 2 s, before it turns by itself.
+TEST_F(PictureReader, APageReadsItsClipsASecondApartAndTurnsAfterItsFirstClipAndTheWaitTime) {
+  ASSERT_TRUE(Open());
+  const NewPageControl& page = *reader().pages.at(0)->Get<NewPageControl>();
+  // The frame of its arrival.
+  ASSERT_TRUE(RunUntil([&] { return !page.narrations.empty(); }, 5));
+  ASSERT_EQ(page.narrations.size(), 2u);
+  const ClipRef first = page.narrations.at(0), second = page.narrations.at(1);
+  const auto playing = [&](const ClipRef& clip) {
+    return reader().audioSource->clip == clip && reader().audioSource->isPlaying();
+  };
+  double now = 0, firstAt = -1, secondAt = -1;
+  for (int frame = 0; frame < 40 * 60 && reader().index == 0; ++frame) {
+    RunFrames(1);
+    now += DeltaTime();
+    if (firstAt < 0 && playing(first)) firstAt = now;
+    if (secondAt < 0 && playing(second)) secondAt = now;
+  }
+  constexpr double kFrames = 0.04;
+  EXPECT_NEAR(firstAt, 1, kFrames);
+  EXPECT_NEAR(secondAt, firstAt + LengthOf(first) + 1, kFrames);
+  EXPECT_NEAR(now, secondAt + LengthOf(second) + 1 + LengthOf(first) + 2, kFrames);
+  EXPECT_TRUE(Logged("2秒后自动翻下一页"));
+}
+
+// A hot spot's bundle that cannot be read ends the book with the only way out, and both of the book's folders go, so
+// that the shelf fetches it anew.
+TEST_F(PictureReader, ADamagedBundleShowsTheErrorWithOnlyTheWayOutAndDeletesTheBook) {
+  StartLesson("error-book-bundle");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(std::filesystem::exists(Tools::BookPath("4/21/Book304/")));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+  RunFor(1.5);
+  const auto dialog = ExitPanel::Instance();
+  EXPECT_EQ(dialog->quitTtext->text, "网络异常038");
+  EXPECT_FALSE(dialog->cancelBtn->node().active() && dialog->cancelBtn->isLive());
+  EXPECT_FALSE(std::filesystem::exists(Tools::BookPath("4/21/Book304/")));
+  EXPECT_FALSE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/Books_304/")));
+  EXPECT_TRUE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/")));
+  EXPECT_FALSE(reader().loadSucc);
+}
+
+// How the third part ends beside the next lesson's card: without a next lesson, by the close button, into the
+// challenge, and in the trial month's older paths.
+TEST_F(PictureReader, TheThirdPartGoesHomeLeavesLeadsIntoTheChallengeOrTakesTheOlderPaths) {
+  enum Way { kHome, kClose, kChallenge, kTrialMonth };
+  struct Case {
+    Way way;
+    demo::Fields changes;
+    std::optional<std::string> nextLesson;
+  } cases[] = {
+      {kHome, {}, "null"},
+      {kClose, {}},
+      {kChallenge,
+       {{"isHaveChallenage", "1"}},
+       R"({"courseName": "小熊的梦", "courseType": "2", "courseCover": "{host}/files/picture_books/next_cover.png",
+           "weekSynthInfoVO": {"synthType": "4", "synthCover": "{host}/files/picture_books/next_cover.png"}})"},
+      {kTrialMonth, {{"courseMonth", "210009"}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.way);
+    Reopen();
+    server.ClearRecord();
+    if (each.nextLesson) server.Override("/courseV3/queryNextCourseDetails", demo::Reply::Data(*each.nextLesson));
+    StartLesson("book-flow3", each.changes);
+    ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+    ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+    const auto end = NewPictureEnd::Instance();
+    ASSERT_TRUE(RunUntil([&] { return end->stage->btns->active(); }, 10));
+    if (each.way == kClose) {
+      ASSERT_TRUE(Do(demo::Tap(end->stage->returnBtn->node())));
+      ASSERT_TRUE(RunUntilHandBack(5));
+      EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"exit"}])");
+    } else if (each.way == kChallenge) {
+      EXPECT_EQ(end->nextLesson->textType->text, "大挑战");
+      RunFor(3.4);
+      EXPECT_EQ(main().paramApp.at("gameType"), "3");
+      EXPECT_EQ(main().paramApp.at("isSpecialTheme"), "4");
+      EXPECT_EQ(main().InSpecialThemeType, "34");
+    } else if (each.way == kTrialMonth) {
+      ASSERT_TRUE(RunUntilHandBack(6));
+      EXPECT_EQ(server.Count("*/studyV2/saveTaskRecord"), 1u);
+      EXPECT_EQ(server.Count("*/courseV2/queryCourseDetailsV2"), 1u);
+      EXPECT_EQ(server.Count("*/courseV2/queryCourseDetails"), 1u);
+      EXPECT_EQ(server.Count("*/*V3/*"), 0u);
+    } else {
+      EXPECT_FALSE(end->nextLesson->nextBgMask->active());
+      EXPECT_EQ(end->stage->nextBtn->node().Get<Image>()->sprite(), LoadResources::ins().nextUnitList2309.back());
+      ASSERT_TRUE(RunUntilHandBack(6));
+      EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"home"}])");
+    }
+  }
 }
 
 TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsToIt) {
@@ -173,6 +272,36 @@ TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {
   RunFor(2);
   EXPECT_TRUE(handBacks.empty());
   EXPECT_EQ(scene(), "NewPictureBook");
+}
+
+// A hot spot touched during the narration speaks in its place and moves for as long as it speaks; the first touch of
+// the book puts the hand away for good, and 15 s after the clip the swipe hint shows.
+TEST_F(PictureReader, ATouchedHotSpotSpeaksInPlaceOfTheNarrationThenRestsAndTheSwipeHintFollows) {
+  ASSERT_TRUE(Open());
+  RunFor(1.5);
+  const NewPageControl& page = *reader().pages.at(0)->Get<NewPageControl>();
+  const Node& hand = *reader().pages.at(0)->Find("Hand");
+  const Node& swipeHint = *page.moveHand->node().parent();
+  EXPECT_TRUE(hand.active());
+  EXPECT_NE(swipeHint.name, "Hand");
+  EXPECT_TRUE(Contains(swipeHint.name, "Hand"));
+
+  const auto frog = HotSpot(0, 0);
+  const ClipRef clip = reader().everyPageSourceList.Find(0)->Audio(0);
+  // The narration's clip would have run on past the frog's.
+  ASSERT_TRUE(clip && LengthOf(page.narrations.at(0)) > LengthOf(clip) + 1);
+  ASSERT_TRUE(Do(demo::Tap(frog)));
+  EXPECT_EQ(reader().audioSource->clip, clip);
+  EXPECT_FALSE(hand.active());
+  RunFor(LengthOf(clip) - 0.1);
+  EXPECT_EQ(frog->Get<SkeletonView>()->Current().name(), "bounce");
+  RunFor(0.7);
+  EXPECT_EQ(frog->Get<SkeletonView>()->Current().name(), "");
+  RunFor(14.9 - 0.6);
+  EXPECT_FALSE(swipeHint.active());
+  RunFor(0.2);
+  EXPECT_TRUE(swipeHint.active());
+  EXPECT_FALSE(hand.active());
 }
 
 TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {
