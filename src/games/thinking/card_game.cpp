@@ -24,6 +24,12 @@ constexpr float kShakeAngle = 20, kShakeOut = 0.1f, kShakeAcross = 0.2f;
 
 bool HasFile(const FileRecord& file) { return !file.localPath.empty(); }
 
+std::vector<CardFacts> FactsOf(const std::vector<model::ThinkConnectList>& cards) {
+  std::vector<CardFacts> facts;
+  for (const auto& card : cards) facts.push_back({.isTarget = card.isTransition, .pairNumber = card.connectNum});
+  return facts;
+}
+
 void BuildCard(Node& root, ThinkV2Card& card) {
   const Builder at = Builder(root).Put({.size = kCard});
   root.Add<Image>().hitTarget = true;
@@ -39,14 +45,11 @@ void BuildCard(Node& root, ThinkV2Card& card) {
 
 }  // namespace
 
-void ThinkV2Card::RegisterTemplate(std::string_view name) {
-  if (name == kMemoryGame.cardTemplate) {
-    Get<Registry>().AddTemplate(std::string(name),
-                                [](Node& root) { BuildCard(root, root.Add<MemoryThinkingV2Option>()); });
-  } else {
-    Get<Registry>().AddTemplate(std::string(name),
-                                [](Node& root) { BuildCard(root, root.Add<PairThinkingV2Option>()); });
-  }
+void ThinkV2Card::RegisterTemplates() {
+  Get<Registry>().AddTemplate(std::string(kMemoryGame.cardTemplate),
+                              [](Node& root) { BuildCard(root, root.Add<MemoryThinkingV2Option>()); });
+  Get<Registry>().AddTemplate(std::string(kPairGame.cardTemplate),
+                              [](Node& root) { BuildCard(root, root.Add<PairThinkingV2Option>()); });
 }
 
 void ThinkV2Card::OnStart() { StartRoutine(LoadStar()); }
@@ -86,12 +89,8 @@ std::optional<std::string> ThinkCardGameV2::CheckContent() const {
   const size_t voices = faceDown ? 2 : 1;
   for (int page = 0; page < kMonthGamePages; ++page) {
     const model::PageList& each = content().pageList[page];
-    std::vector<CardFacts> cards;
-    for (const model::ThinkConnectList& entry : each.connectList) {
-      cards.push_back({.isTarget = entry.isTransition, .pairNumber = entry.connectNum});
-    }
     const std::string which = "第" + std::to_string(page + 1) + "页";
-    if (!IsPlayablePage(row, cards)) return which + "的卡片无法完成";
+    if (!IsPlayablePage(row, FactsOf(each.connectList))) return which + "的卡片无法完成";
     if (each.topicAudioList.size() < voices) return which + "缺少题目语音";
   }
   return {};
@@ -102,11 +101,7 @@ Routine ThinkCardGameV2::LoadGameSource() {
   co_return;
 }
 
-int ThinkCardGameV2::FindsNeeded() const {
-  std::vector<CardFacts> cards;
-  for (const model::ThinkConnectList& entry : connectList()) cards.push_back({entry.isTransition, entry.connectNum});
-  return FindsOnPage(row, cards);
-}
+int ThinkCardGameV2::FindsNeeded() const { return FindsOnPage(row, FactsOf(connectList())); }
 
 void ThinkCardGameV2::ResetInits() {
   if (LevelOver()) {
@@ -148,7 +143,6 @@ Routine ThinkCardGameV2::Insoptions() {
     if (!copy) continue;
     copy->scale = Vec2(0);
     Handle<ThinkV2Card> card = copy->Get<ThinkV2Card>();
-    card->game = *this;
     choicelist.push_back(card);
   }
   totalanswNum = FindsNeeded();

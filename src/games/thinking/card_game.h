@@ -9,17 +9,15 @@
 
 namespace tumbo {
 
-class ThinkCardGameV2;
-
 // A card: its face, the face once picked, its back and a star for a find.
 class ThinkV2Card : public ScreenBase {
  public:
-  static void RegisterTemplate(std::string_view name);
+  // The memory and pair games' card templates.
+  static void RegisterTemplates();
 
   Handle<Image> options, optionselect, cardBackImg;
   Handle<SkeletonView> Right_star;
   Handle<Button> button;
-  Handle<ThinkCardGameV2> game;
 
  protected:
   void OnStart() override;

@@ -18,10 +18,7 @@ const std::vector<ThinkV2GameRow>& ThinkV2Games() {
   return rows;
 }
 
-void ThinkV2Manager::RegisterTemplates() {
-  ThinkV2Card::RegisterTemplate(thinking::kMemoryGame.cardTemplate);
-  ThinkV2Card::RegisterTemplate(thinking::kPairGame.cardTemplate);
-}
+void ThinkV2Manager::RegisterTemplates() { ThinkV2Card::RegisterTemplates(); }
 
 void ThinkV2Manager::OnCreate() {
   GetMainInfo();

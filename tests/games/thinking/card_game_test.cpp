@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/sound_enum.h"
 #include "engine/io/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -189,7 +190,9 @@ TEST_F(CardGames, FaceUpPairsArePickedFromTheFirstWordAndShrinkAway) {
   std::vector<Vec2> places;
   for (const auto& card : game->choicelist) places.push_back(card->node().localPosition());
 
-  // The first pick stops the voice; the card cannot pair with itself.
+  // The first pick stops the voice; the card cannot pair with itself, not even after the speaker spoke again.
+  Tap(game->Skeleton_sounds->node());
+  EXPECT_TRUE(game->isChoosing());
   Tap(game->choicelist[first]->node());
   EXPECT_FALSE(Speaks(*game));
   EXPECT_TRUE(game->choicelist[first]->optionselect->node().active());
@@ -197,6 +200,7 @@ TEST_F(CardGames, FaceUpPairsArePickedFromTheFirstWordAndShrinkAway) {
   Touch(*game->choicelist[first]);
   RunFor(2);
   EXPECT_EQ(game->choicelist[first]->node().scale.x, 1);
+  EXPECT_FALSE(game->choicelist[first]->Right_star->node().active());
   EXPECT_TRUE(game->isChoosing());
 
   Tap(game->choicelist[second]->node());
@@ -258,7 +262,18 @@ class EachCardLevel : public CardGames, public WithParamInterface<Level> {};
 TEST_P(EachCardLevel, OneSlipOnTheLastPageAloneGivesTwoStars) {
   const auto game = Open(GetParam());
   ASSERT_TRUE(game);
-  for (int page = 0; page < 5; ++page) PlayPage(game, page == 4);
+  for (int page = 0; page < 4; ++page) PlayPage(game);
+  // Music that loops goes on past the memory game's end, which stops only the rest; the pair game ends in silence.
+  AudioManager::Instance().BGMPlay(SoundEnum::GameBgm);
+  const auto looping = [] {
+    return std::ranges::any_of(demo::Visible<SoundSource>(),
+                               [](const auto& each) { return each->loop && each->isPlaying(); });
+  };
+  ASSERT_TRUE(looping());
+  PlayPage(game, true);
+  // Before the end panel, which silences everything.
+  ASSERT_TRUE(RunUntil([this] { return main().starNums != 0; }, 10));
+  EXPECT_EQ(looping(), !game->judgesPairs());
   ASSERT_TRUE(RunUntil([this] { return !server.Requests("*/saveThinkV2Game").empty(); }, 10));
   EXPECT_EQ((*Json::Parse(server.Requests("*/saveThinkV2Game").front().body))["obtainStar"]["starOwn"].integer(), 2);
   EXPECT_EQ(game->questruenum, 4);
@@ -270,13 +285,12 @@ INSTANTIATE_TEST_SUITE_P(Levels, EachCardLevel, Values(kMemory, kFaceUp, kFaceDo
                                                            : "FaceDown");
 });
 
-TEST_F(CardGames, FivePairPagesWithoutASlipGiveThreeStarsAndEndInSilence) {
+TEST_F(CardGames, FivePairPagesWithoutASlipGiveThreeStars) {
   const auto game = Open(kFaceDown);
   ASSERT_TRUE(game);
   for (int page = 0; page < 5; ++page) PlayPage(game);
   ASSERT_TRUE(RunUntil([this] { return main().starNums != 0; }, 10));
   EXPECT_EQ(main().starNums, 3);
-  EXPECT_TRUE(std::ranges::none_of(demo::Visible<SoundSource>(), [](const auto& each) { return each->isPlaying(); }));
 }
 
 // Levels whose pages could never end.
