@@ -9,6 +9,7 @@
 #include "engine/input/pointable.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
+#include "engine/net/http.h"
 #include "engine/scene/clock.h"
 #include "tests/support/module/module_test.h"
 #include "ui/exit_panel.h"
@@ -164,6 +165,19 @@ TEST_F(PictureReader, TheThirdPartGoesHomeLeavesLeadsIntoTheChallengeOrTakesTheO
   }
 }
 
+// A next lesson that never answers holds back only its card: the stars and the buttons come all the same.
+TEST_F(PictureReader, TheThirdPartsStarsDoNotWaitForTheNextLesson) {
+  server.Inject({demo::Fault::Stall, "/courseV3/queryNextCourseDetails"});
+  Get<Http>().ExpectStall("/queryNextCourseDetails");
+  StartLesson("book-flow3");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+  const auto end = NewPictureEnd::Instance();
+  EXPECT_TRUE(RunUntil([&] { return end->stage->stars.back()->node().active() && end->stage->btns->active(); }, 10));
+  EXPECT_FALSE(end->nextLesson->nextBgMask->active());
+  server.Release();
+}
+
 TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsToIt) {
   StartLesson("book-flow3");
   ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
@@ -302,6 +316,55 @@ TEST_F(PictureReader, ATouchedHotSpotSpeaksInPlaceOfTheNarrationThenRestsAndTheS
   RunFor(0.2);
   EXPECT_TRUE(swipeHint.active());
   EXPECT_FALSE(hand.active());
+}
+
+// The effect panel shows the hot spot's picture and speaks its clip with the sound icon moving. Left alone, its hand
+// blinks from 5 s after the clip; the icon speaks again, and the close button silences it.
+TEST_F(PictureReader, TheEffectPanelShowsItsPictureSpeaksAndLeftAloneShowsTheHand) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([&] { return On(1); }, 40));
+  RunFor(1.2);
+  ASSERT_TRUE(Do(demo::Tap(HotSpot(1, 1))));
+  RunFrames(2);
+  const ShowHotEffectPanel& panel = *reader().showHotEffect;
+  const PageSource source = reader().everyPageSourceList.Find(1);
+  const ClipRef clip = source->Audio(1);
+  const auto sounding = [&] {
+    return std::ranges::any_of(demo::Visible<SoundSource>(),
+                               [&](const auto& sound) { return sound->isPlaying() && sound->clip == clip; });
+  };
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(panel.show->sprite(), source->sprites.at(1));
+  EXPECT_TRUE(sounding());
+  EXPECT_NE(panel.volume->Current().name(), "");
+  RunFor(LengthOf(clip) + 4.8);
+  EXPECT_FALSE(sounding());
+  EXPECT_FALSE(panel.hand->active());
+  RunFor(0.4);
+  EXPECT_TRUE(panel.hand->active());
+  ASSERT_TRUE(Do(demo::Tap(panel.volume->node())));
+  RunFrames(2);
+  EXPECT_TRUE(sounding());
+  ASSERT_TRUE(Do(demo::Tap(panel.close->node())));
+  RunFrames(1);
+  EXPECT_FALSE(sounding());
+  EXPECT_FALSE(reader().showIsOpen);
+}
+
+TEST_F(PictureReader, ASwipeBehindTheQuitQuestionTurnsNothing) {
+  ASSERT_TRUE(Open());
+  RunFor(1.5);
+  ASSERT_TRUE(Do(demo::Tap(reader().returnBtn->node())));
+  RunFor(1);
+  const auto dialog = ExitPanel::Instance();
+  ASSERT_TRUE(dialog->cancelBtn->node().active());
+  ASSERT_TRUE(Swipe(-400));
+  RunFor(1);
+  EXPECT_EQ(reader().index, 0);
+  ASSERT_TRUE(Do(demo::Tap(dialog->cancelBtn->node())));
+  RunFor(2);
+  ASSERT_TRUE(Swipe(-400));
+  EXPECT_TRUE(RunUntil([&] { return On(1); }, 1));
 }
 
 TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {
