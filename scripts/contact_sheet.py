@@ -4,7 +4,8 @@
     scripts/contact_sheet.py OUT.png DIR...     every PNG of each DIR (a lesson's --shots folder), one row a folder
       --width W      the page's width in pixels (2400)
       --columns N    pictures a row; a folder with more wraps onto further rows (8)
-      --pick first,verdict,end   only the first settled screen, the first verdict and the last screen of each folder
+      --pick first,verdict,end   only the first settled screen, the first verdict and the last screen of each folder;
+                     "each" picks the first screen of each scene and state
       --flow         the pictures of one folder after another, with no new row for each folder
 """
 
@@ -36,6 +37,12 @@ def picked(shots, pick):
     for want in pick:
         if want == "first":
             found = next((s for s in shots if not s.stem.endswith(("-open", "-loading"))), shots[0] if shots else None)
+        elif want == "each":
+            kinds = {}
+            for shot in shots:
+                kinds.setdefault(shot.stem.split("-", 1)[-1], shot)
+            chosen += [shot for shot in kinds.values() if shot not in chosen]
+            continue
         elif want == "end":
             found = shots[-1] if shots else None
         else:

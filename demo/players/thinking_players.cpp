@@ -236,7 +236,9 @@ Routine PlayClickThinking(Turn turn) {
     };
     if (!erred && game->questotalnum == thinking::kMonthGamePages - 1) {
       erred = true;
-      co_await Tap(slotOf([&inGroup](int key) { return !inGroup(key); }));
+      const Handle<Node> stray = slotOf([&inGroup](int key) { return !inGroup(key); });
+      if (!stray) continue;
+      co_await Tap(stray);
       co_await WaitFor("the shake", open);
       continue;
     }
@@ -245,9 +247,12 @@ Routine PlayClickThinking(Turn turn) {
     });
     if (group == groups.end()) co_return;
     const std::vector<int> keys = *group;
-    co_await Tap(slotOf([&keys, &picked](int key) {
+    const Handle<Node> slot = slotOf([&keys, &picked](int key) {
       return std::ranges::count(keys, key) > 0 && std::ranges::count(picked, key) == 0;
-    }));
+    });
+    // A page that lacks the picture is one for the error dialog, which the parent answers.
+    if (!slot) co_return;
+    co_await Tap(slot);
     co_await RealSeconds(0.3f);
   }
 }

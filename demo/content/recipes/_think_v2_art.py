@@ -5,7 +5,6 @@ from kit import rigs
 from kit.mascot import MOVES, add_mascot, mascot
 from kit.output import bundle, package
 from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, YELLOW, lighter
-from kit.picture import Picture
 from kit.scenery import meadow
 from kit.sound import chime, speech
 from kit.widgets import card, panel, star
@@ -51,11 +50,8 @@ def end_animation():
 
 
 def end_picture():
-    """A sunny meadow with a ring of stars, behind the end panel's stars and mascot."""
-    picture = meadow(3000, 1760, (lighter(BLUE, 0.5), CREAM), GREEN)
-    for index, x in enumerate((600, 1500, 2400)):
-        picture.paste(star(160, YELLOW), x, 260 + 60 * (index % 2), alpha=0.5)
-    return picture
+    """A sunny meadow behind the end panel's stars and mascot."""
+    return meadow(1500, 880, (lighter(BLUE, 0.5), CREAM), GREEN)
 
 
 def end_voice():
@@ -71,6 +67,3 @@ def framed_scene(width, height, scene):
     board = panel(width + 40, height + 40, CREAM, YELLOW, 50)
     return board.paste(scene, *board.center)
 
-
-__all__ = ["end_animation", "end_picture", "end_voice", "framed_scene", "opening_show", "option_card", "persona",
-           "spine_package", "Picture"]

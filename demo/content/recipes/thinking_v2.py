@@ -1,5 +1,6 @@
 """The second thinking map: seven months of three sub-levels, its art and its lesson."""
 
+import copy
 import json
 
 from kit.palette import BLUE, GREEN, INK, ORANGE, WHITE, YELLOW, lighter
@@ -76,6 +77,15 @@ def build(out):
                                     {"finishLevel": "1_3", "obtainStar": 3}, {"finishLevel": "2_1", "obtainStar": 2}]}
     out.lesson("thinking-v2", "Second thinking map: month 1 done, month 2 half way", card("calendar"),
                message=message, modules={"151": questions}, thinking={"list": month_list, "start": start})
+    out.lesson("thinking-v2-first", "Second thinking map: a new child plays the click game of 1-1", card("thinking_face"),
+               message=message, modules={"151": questions},
+               thinking={"list": month_list, "start": {"levelNumberList": ["1_1"], "AllLevelNumberList": []}})
+    # 2-2 with a first page that offers four pictures for six places.
+    broken = copy.deepcopy(questions)
+    broken[4]["quesContent"]["pageList"][0]["optionPicList"] = broken[4]["quesContent"]["pageList"][0]["optionPicList"][:4]
+    out.lesson("thinking-v2-error-options", "Error dialog: a click page of the second thinking map lacks pictures",
+               card("broken_heart"), message=message, modules={"151": broken},
+               thinking={"list": month_list, "start": start})
     card_levels = [
         ("thinking-v2-memory", "Second thinking map: the memory game of 1-2, cards turned face down", "1_2", "thinking_face"),
         ("thinking-v2-pairs", "Second thinking map: the pair game of 1-3, face up", "1_3", "card_index"),

@@ -16,6 +16,7 @@
 #include "engine/tween/tween.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
+#include "ui/ending/end_stage.h"
 #include "ui/palette.h"
 #include "util/kiv_http.h"
 #include "util/kiv_numbers.h"
@@ -145,12 +146,7 @@ void ThinkGmaeEnd::GameOverUIShow() {
                          .CRMoperaTime = "0",
                          .CRMoperaPercentage = "0",
                          .CRMBehavior = "完成思维游戏关卡" + level + "CRM统计"});
-  main.gameEndTime = Tools::GetTimeStamp(false);
-  Log("游戏结束时间戳={}", main.gameEndTime);
-  DispatchUIEvent(UIEventCode::GameShowEndPanel);
-  DispatchUIEvent(UIEventCode::CloseRemind);
-  Log("停止所有音频");
-  audioManager.StopAllClips();
+  AnnounceGameOver();
   gameOverPanel->SetActive(true);
   panelMask->SetActive(true);
   StartRoutine(SmallAndOldAgeEnd());

@@ -158,9 +158,9 @@ void ThinkV2Game::TopicvoicePlay(const model::Sound& voice, TopicVoice which) {
   Skeleton_sounds->Loop("animation");
   audioManager.PlaySpeakerAudio(std::string(voice.localPath), false,
                                 {*this, [this, which](const ClipRef& clip) {
-                                   if (!clip) return;
+                                   // A voice that cannot be had still opens the page; it only never ends.
                                    OnTopicVoiceStarted(which);
-                                   audioOver = StartRoutine(TopicvoiceStop(clip->length(), which));
+                                   if (clip) audioOver = StartRoutine(TopicvoiceStop(clip->length(), which));
                                  }});
 }
 

@@ -80,7 +80,8 @@ class ThinkV2Game : public ScreenBase {
   // By default the idle prompt starts.
   virtual void OnTopicVoiceEnded(TopicVoice) { StartPrompt(); }
 
-  // Plays the voice once and, when the clip has loaded, waits its length and calls OnTopicVoiceEnded.
+  // Plays the voice once and, when the clip has loaded, calls OnTopicVoiceStarted, waits its length and calls
+  // OnTopicVoiceEnded. A voice that cannot be loaded is started and never ended.
   void TopicvoicePlay(const model::Sound& voice, TopicVoice which = {});
   void StopTopicVoice();
   void StartPrompt();

@@ -20,8 +20,8 @@ constexpr int kApple = 10, kBanana = 11, kStrawberry = 12, kLemon = 13, kFrog = 
 
 class ClickThinking : public LessonTest {
  protected:
-  // Opens level 2_2 from the map; `edit` may change its content before its scene opens.
-  Handle<ClickThinkingGameV2> Open(std::function<void(QuesContent&)> edit = {}) {
+  // Opens level 2_2 from the map, or 1_1; `edit` may change the content of 2_2 before its scene opens.
+  Handle<ClickThinkingGameV2> Open(std::function<void(QuesContent&)> edit = {}, int month = 1, int sub = 1) {
     Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
       if (edit && left == "LoadScene" && Question() == kLevel && main().HasQuestion(kLevel - 1) &&
           !main().testDetails[kLevel - 1].quesContents.pageList.empty()) {
@@ -32,7 +32,7 @@ class ClickThinking : public LessonTest {
     if (!RunUntil([] { return !demo::Visible<ThinkingGameListV2>().empty(); })) throw std::runtime_error("no map");
     const auto map = demo::Visible<ThinkingGameListV2>().front();
     if (!RunUntil([map] { return map && map->length > 0 && !map->raycastStatus; })) throw std::runtime_error("map");
-    Tap(map->nodes[1]->buttons[1]->node());
+    Tap(map->nodes[month]->buttons[sub]->node());
     if (!RunUntil([] { return !demo::Visible<ClickThinkingGameV2>().empty(); }, 30)) return nullptr;
     return demo::Visible<ClickThinkingGameV2>().front();
   }
@@ -139,6 +139,57 @@ TEST_F(ClickThinking, OneWrongPickOnTheLastPageCostsAStarOnACreamPanel) {
   EXPECT_FALSE(panel->tumboImg->node().active());
   ASSERT_TRUE(RunUntil([this] { return !server.Requests("*/saveThinkV2Game").empty(); }));
   EXPECT_EQ((*Json::Parse(server.Requests("*/saveThinkV2Game").front().body))["obtainStar"]["starOwn"].integer(), 2);
+}
+
+TEST_F(ClickThinking, AnEndPictureDarkensThePanelAndTheMascotStaysWithoutAnEndAnimation) {
+  const auto game = Open({}, 0, 0);
+  ASSERT_TRUE(game);
+  for (int page = 0; page < 5; ++page) PlayPage(game);
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow));
+  const auto panel = demo::Visible<ThinkGmaeEnd>().front();
+  EXPECT_EQ(panel->gameOverPanel->Get<Image>()->color, (Color{0, 0, 0, 1}));
+  EXPECT_TRUE(panel->bg->node().active());
+  EXPECT_TRUE(panel->bg->sprite());
+  EXPECT_TRUE(panel->tumboImg->node().active());
+  EXPECT_FALSE(panel->Skeleton_jwend->node().active());
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("end"); }, 2));
+  const Json body = *Json::Parse(server.Last("*/saveThinkV2Game").body);
+  EXPECT_EQ(body["obtainStar"]["finishLevel"].text(), "1_1");
+  // A month that is done stays done.
+  EXPECT_EQ(body["reportLevel"].text(), "1_4");
+}
+
+TEST_F(ClickThinking, TheEndPanelScalesByHeightOnlyFromSixteenByNine) {
+  const struct {
+    Vec2 screen;
+    float ratio, mascot;
+  } cases[] = {
+      {{2340, 1080}, 1080 / 1284.f, 1},
+      // Wider than 1.7 but narrower than 16:9: the pad's scale with the phone's mascot.
+      {{2000, 1160}, 2000 / 2284.f, 1},
+      {{2048, 1536}, 2048 / 2284.f, 1.35f},
+  };
+  for (const auto& c : cases) {
+    settings.screen = {static_cast<int>(c.screen.x), static_cast<int>(c.screen.y)};
+    Reopen();
+    ASSERT_TRUE(Open());
+    const auto panel = demo::Visible<ThinkGmaeEnd>().front();
+    EXPECT_NEAR(panel->Skeleton_jwend->node().scale.x, 1.3f * c.ratio, 1e-4) << c.screen.x;
+    EXPECT_NEAR(panel->bg->node().scale.x, c.ratio, 1e-4) << c.screen.x;
+    EXPECT_FLOAT_EQ(panel->tumboImg->node().scale.x, c.mascot) << c.screen.x;
+  }
+}
+
+TEST_F(ClickThinking, LeavingMidLevelReopensTheMapAndReportsNothing) {
+  const auto game = Open();
+  ASSERT_TRUE(game && Playable(game));
+  Tap(game->ReturnBtn->node());
+  const auto window = PauseWindow::Instance();
+  ASSERT_TRUE(window && RunUntil([window] { return window->isShown(); }));
+  Tap(window->confirmBtn->node());
+  ASSERT_TRUE(RunUntilScene("ThinkingGameListV2"));
+  EXPECT_EQ(server.Count("*/saveThinkV2Game"), 0u);
+  EXPECT_THAT(server.Events("thinkinggame_level1toend_finish"), IsEmpty());
 }
 
 TEST_F(ClickThinking, AReportRefusedForItsTokenEndsTheRunButOtherFailuresAreSilent) {
@@ -260,6 +311,15 @@ TEST_F(ClickThinking, BadPagesEndInTheErrorDialog) {
     ASSERT_TRUE(RunUntil([this] { return !Texts(UIEventCode::NetErrorQuit).empty(); })) << c.message;
     EXPECT_EQ(Texts(UIEventCode::NetErrorQuit).front(), c.message);
   }
+}
+
+TEST_F(ClickThinking, AQuestionThatCannotBeHeardStillLetsTheChildPlay) {
+  const auto game = Open([](QuesContent& content) { content.pageList[0].topicAudioList[0].localPath += ".gone"; });
+  ASSERT_TRUE(game && Playable(game));
+  EXPECT_EQ(game->Skeleton_persona->Current().name(), "speak");
+  EXPECT_EQ(Prompts(15), 0);
+  PlayPage(game);
+  EXPECT_EQ(game->questotalnum, 1);
 }
 
 TEST_F(ClickThinking, ALevelOfAnUnknownKindSaysTheDataIsBad) {

@@ -94,10 +94,11 @@ void BuildNewerTest(Builder scene) {
   game.Skeleton_openshowking = Figure(field, "Skeleton_openshowking", {0, 220}, {520, 620});
   game.Skeleton_openshow = Figure(field, "Skeleton_openshow", {150, 60}, {1500, 1000});
   FinishField(game, screen, field);
-  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
+  // A found card stands out against a brightened field, as rewards do, rather than a darkened one.
+  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
   game.optionMask->SetSiblingIndex(game.optionParent->siblingIndex() + 1);
   game.stagerewardMask =
-      field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
+      field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
   game.Skeleton_stagereward = Figure(field, "Skeleton_stagereward", {}, {1600, 1100});
   game.speaker->node().BringToFront();
   for (const auto& mask : {game.masks.topmask, game.masks.belowmask, game.masks.leftmask, game.masks.rightmask}) {
@@ -112,7 +113,7 @@ void BuildOlderTest(Builder scene) {
   const Builder screen(game.node());
   const Builder field = BuildField(scene, game, screen);
   FinishField(game, screen, field);
-  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
+  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
   // Where the row comes back to between questions.
   game.optionParent->position = kOlderRow;
   game.Skeleton_guidekk = Figure(field, "Skeleton_guidekk", {0, 60}, {1400, 1000});
