@@ -214,12 +214,18 @@ TEST_F(PictureReader, ABookOutsideTheFlowsIsRecordedAndReturnsToTheShelfBySelf) 
 }
 
 TEST_F(PictureReader, APeripheryBookFromAPromotionPageRecordsNothingAndHandsBackByItself) {
+  std::vector<std::string> opened;
+  callbacks.openUrl = [&](const std::string& url) { opened.push_back(url); };
+  settings.shopUrl = "https://shop.example/books";
+  Reopen();
   StartLesson("book-periphery");
   ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
   ASSERT_TRUE(RunUntil([&] { return reader().loadSucc && Built(0); }, 30));
   EXPECT_TRUE(main().isPeripheryBook);
   // The last page is the shop's door.
-  EXPECT_TRUE(reader().pages.back()->Find("BG0")->Get<Pointable>());
+  ASSERT_TRUE(reader().pages.back()->Find("BG0")->Get<Pointable>());
+  reader().pages.back()->Find("BG0")->Get<Pointable>()->onClick.Emit(PointerEvent{});
+  EXPECT_THAT(opened, testing::ElementsAre("https://shop.example/books"));
   ASSERT_TRUE(RunUntilHandBack(60));
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"exit"}])");
   EXPECT_EQ(server.Count("*/tertiaryRecordV2") + server.Count("*/queryNextCourseDetails"), 0u);
