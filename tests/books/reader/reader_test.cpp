@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "assets/load_resources.h"
 #include "books/reader/hot_effect_panel.h"
 #include "books/reader/new_page_control.h"
@@ -96,21 +98,37 @@ TEST_F(PictureReader, APageReadsItsClipsASecondApartAndTurnsAfterItsFirstClipAnd
   EXPECT_TRUE(Logged("2秒后自动翻下一页"));
 }
 
-// A hot spot's bundle that cannot be read ends the book with the only way out, and both of the book's folders go, so
-// that the shelf fetches it anew.
-TEST_F(PictureReader, ADamagedBundleShowsTheErrorWithOnlyTheWayOutAndDeletesTheBook) {
-  StartLesson("error-book-bundle");
-  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
-  ASSERT_TRUE(std::filesystem::exists(Tools::BookPath("4/21/Book304/")));
-  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
-  RunFor(1.5);
-  const auto dialog = ExitPanel::Instance();
-  EXPECT_EQ(dialog->quitTtext->text, "网络异常038");
-  EXPECT_FALSE(dialog->cancelBtn->node().active() && dialog->cancelBtn->isLive());
-  EXPECT_FALSE(std::filesystem::exists(Tools::BookPath("4/21/Book304/")));
-  EXPECT_FALSE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/Books_304/")));
-  EXPECT_TRUE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/")));
-  EXPECT_FALSE(reader().loadSucc);
+// A hot spot's bundle or a narration clip that cannot be read ends the book with the only way out, and both of the
+// book's folders go, so that the shelf fetches it anew.
+TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndDeletesTheBook) {
+  struct Case {
+    const char* lesson;
+    const char* id;
+    const char* spoiled;  // A file of the book that is spoiled as the reader opens.
+  } cases[] = {{"error-book-bundle", "304", nullptr}, {kBook, "301", "301_narrationAudioList_p0_n0.mp3"}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.lesson);
+    Reopen();
+    StartLesson(each.lesson);
+    ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+    const std::string folder = Tools::BookPath(fmt::format("4/21/Book{}/", each.id));
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    if (each.spoiled) {
+      ASSERT_FALSE(reader().loadSucc);
+      ASSERT_TRUE(std::filesystem::exists(folder + each.spoiled));
+      std::ofstream(folder + each.spoiled, std::ios::binary | std::ios::trunc) << "not a sound";
+    }
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+    RunFor(1.5);
+    const auto dialog = ExitPanel::Instance();
+    EXPECT_EQ(dialog->quitTtext->text, "网络异常038");
+    EXPECT_FALSE(dialog->cancelBtn->node().active() && dialog->cancelBtn->isLive());
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(Tools::ABPackOutPutPath(fmt::format("BookShelf/4/21/Books_{}/", each.id))));
+    EXPECT_TRUE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/")));
+    EXPECT_FALSE(reader().loadSucc);
+    EXPECT_EQ(Logged("第1页,第1段旁白"), each.spoiled != nullptr);
+  }
 }
 
 // How the third part ends beside the next lesson's card: without a next lesson, by the close button, into the
