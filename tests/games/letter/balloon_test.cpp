@@ -6,6 +6,7 @@
 #include "games/letter/level_end.h"
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/media_fixtures.h"
+#include "ui/letter_audio.h"
 
 namespace tumbo {
 namespace {
@@ -69,6 +70,8 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   EXPECT_EQ(Prefs().GetInt(Key("ballom_tipfinish")), 0);
   ASSERT_TRUE(RunUntil([game] { return game->handHandle->active(); }, 20));
   EXPECT_TRUE(IsPlaying("ballom_guide"));
+  // The hand points at the second balloon of the list, a wrong one.
+  EXPECT_NEAR(game->handHandle->worldPosition().x, game->selectballomList.at(1)->node().worldPosition().x, 1);
   ASSERT_TRUE(RunUntil([] { return Prefs().GetInt(Key("ballom_tipfinish")) == 1; }, 20));
 
   std::set<std::string> asked;
@@ -95,7 +98,12 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   }
   EXPECT_THAT(asked, SizeIs(3));
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("ballom_finish"); }, 10));
-  ASSERT_TRUE(RunUntilScene("GameLevelListNew", 30));
+  // The gift character's end plays inside the end picture; the map comes 1.5 s after its sound would end.
+  EXPECT_TRUE(game->endbg->node().active());
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("ballom_gameend"); }, 20));
+  EXPECT_TRUE(game->Skeleton_gameend->node().activeInTree());
+  EXPECT_NEAR(Time([this] { return scene() == "GameLevelListNew"; }),
+              LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + 1.5, 0.1);
   const auto records = Records();
   ASSERT_THAT(records, SizeIs(1));
   EXPECT_EQ(records[0].Field("passedLevel"), "4");
