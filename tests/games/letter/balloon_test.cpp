@@ -102,6 +102,27 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "4");
 }
 
+// A child who has had the guide sees no hand: the balloons drop in 0.8 s and bob 60 units, and 10 s after the drop
+// began the tip asks for the letter.
+TEST_F(BalloonTest, AReturningChildGetsNoGuideAndTheTipTenSecondsAfterTheDropIn) {
+  Prefs().SetInt(Key("ballom_tipfinish"), 1);
+  const auto game = OpenBalloons();
+  Node& bunch = *game->ballomParent;
+  bool handShown = false;
+  ASSERT_TRUE(RunUntil([&] { return (handShown |= game->handHandle->active()), tween::IsTweening(bunch); }, 20));
+  const float low = game->ratio * -420;
+  const double dropped = Time([&] { return (handShown |= game->handHandle->active()), bunch.position.y == low; });
+  EXPECT_NEAR(dropped, 0.8, 0.05);
+  float lowest = low;
+  const double tip = Time([&] {
+    lowest = std::min(lowest, bunch.position.y);
+    return (handShown |= game->handHandle->active()), IsPlaying("ballom_tip");
+  });
+  EXPECT_NEAR(dropped + tip, 10, 0.1);
+  EXPECT_FLOAT_EQ(lowest, low - 60);
+  EXPECT_FALSE(handShown);
+}
+
 // On a phone and on a pad the gift falls as far as the screen asks, in 0.8 s, and ends inside the cart.
 TEST_F(BalloonTest, TheGiftFallsIntoTheCartOnPhoneAndPad) {
   const struct {

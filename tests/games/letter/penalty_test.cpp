@@ -159,6 +159,11 @@ TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
     EXPECT_THAT(std::set(shown.begin(), shown.end()), SizeIs(3));
     EXPECT_THAT(shown, Not(testing::Contains("6")));
     asked.insert(shown[0]);
+    // The arrows pulse only until the first kick, and a save does not bring them back.
+    const auto pulsing = [game] {
+      return std::ranges::count_if(game->jiantou, [](const auto& arrow) { return tween::IsTweening(arrow->node()); });
+    };
+    EXPECT_EQ(pulsing(), round == 0 ? penalty::kOptions : 0);
     if (round == 0) {
       const int wrong = (game->trueindex + 1) % penalty::kOptions;
       Tap(game->arrows[wrong]->node());
@@ -169,6 +174,7 @@ TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
       AwaitArrows(game);
       EXPECT_EQ(Shown(game), shown);
       EXPECT_EQ(game->stageindex, 0);
+      EXPECT_EQ(pulsing(), 0);
     }
     Tap(game->arrows[game->trueindex]->node());
     ASSERT_TRUE(RunUntil([game] { return game->Skeleton_goalkeeper->Current().name() == "zuopu"; }, 2));
