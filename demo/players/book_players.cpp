@@ -29,6 +29,12 @@ Routine SwipeOn(const Node& page) {
   co_await Stroke({middle, middle + kSwipe * 0.5f, middle + kSwipe});
 }
 
+// A swipe a little longer than the shortest that turns, which lets go as the page starts to curl.
+Routine ShortSwipeOn(const Node& page) {
+  const Vec2 middle = CenterOf(page);
+  co_await Stroke({middle, middle + kSwipe * 0.4f}, 0);
+}
+
 // The page's hot spot that opens its picture, if it has one.
 Handle<Node> PictureSpot(const NewPictureManager& reader, int page) {
   const PageSource source = reader.everyPageSourceList.Find(page);
@@ -59,11 +65,11 @@ Routine PlayNewPictureBook(Turn) {
   co_await RealSeconds(1.5f);
   co_await Tap(HotSpot(*reader, 0, 0));
   co_await RealSeconds(1);
-  co_await SwipeOn(*reader->pages.at(0));
+  co_await ShortSwipeOn(*reader->pages.at(0));
   co_await WaitFor("the page to curl",
                    [&] { return reader->isPageFlipping || reader->index == 1 || reader->gameOver; });
   if (reader->isPageFlipping) {
-    co_await Seconds(0.2f);
+    co_await Seconds(0.15f);
     Snapshot("mid-curl");
   }
   const int pages = std::ssize(reader->pages);

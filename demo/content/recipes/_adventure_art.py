@@ -16,13 +16,16 @@ LETTER_LOOKS = {"W1idle": ("W", CORAL), "W2idle": ("W", BLUE), "Xidle": ("X", GR
 SYLLABLES = ["ri", "zi", "ci", "si", "yi", "yu", "ye", "wu"]
 
 
-def panel(ground, far, things):
-    p = Picture(1498, 642, (lighter(SKY, 0.2), lighter(SKY, 0.6)))
-    p.paste(cloud(260), 300, 120).paste(cloud(200), 1100, 90)
-    wave(p, 0.45, 0.08, 2, far, 1)
-    p.box(0, 470, 1498, 172, 0, ground)
+def panel(ground, far, things, lift=0):
+    """A back panel; `lift` draws it that many pixels higher, for a panel that the game moves down by as much."""
+    height = 642
+    sky_at = lambda row: lighter(SKY, 0.2 + 0.4 * (row + lift) / height)
+    p = Picture(1498, height, (sky_at(0), sky_at(height)))
+    p.paste(cloud(260), 300, 120 - lift).paste(cloud(200), 1100, 90 - lift)
+    wave(p, 0.45 - lift / height, 0.08, 2, far, 1)
+    p.box(0, 470 - lift, 1498, 172 + lift, 0, ground)
     for x, name, size in things:
-        p.paste(thing(name, size), x, 470 - size / 2 + 20)
+        p.paste(thing(name, size), x, 470 - lift - size / 2 + 20)
     return p
 
 
@@ -121,7 +124,9 @@ def adventure_fields(level, voice, sounds_field=None):
     """The adventure's members of a level's question; `sounds_field` names the pinyin list of its syllables' sounds."""
     desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(300 + 500 * n, "palm_tree", 200), (1100, "cactus", 140)])
     forest = lambda n: panel(GREEN, lighter(GREEN, 0.3), [(250, "evergreen_tree", 260), (750 + 200 * n, "mushroom", 90)])
-    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)])
+    # The ridge's third panel takes the place of the first 447 units (half as many pixels) lower, so it is drawn higher.
+    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)],
+                            447 / 2 if n == 2 else 0)
     fields = {
         "desertBackList": [level.file(f"adventure_desert{n}.png", desert(n)) for n in range(3)],
         "forestBackList": [level.file(f"adventure_forest{n}.png", forest(n)) for n in range(3)],

@@ -71,6 +71,9 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   // Replay shows the line again, and this page no longer reads on by itself.
   RunFor(1);
   ASSERT_TRUE(Do(demo::Tap(strip.replay->node())));
+  RunFrames(2);
+  EXPECT_TRUE(reader().audioSource->isPlaying());
+  EXPECT_NE(reader().audioSource->clip, reader().currPageAudioTurn);
   EXPECT_FALSE(reader().autoPlayStatus);
   EXPECT_TRUE(LevelProgress::Instance().picture_AutoPlayStatusEach.contains(0));
   RunFor(4);
@@ -153,6 +156,22 @@ TEST_F(OlderReader, TheFirstEndOfAnEditionFourBookCollectsItsCardAndTheSecondGoe
   EXPECT_TRUE(Logged("每张图鉴被获得的次数"));
   EXPECT_EQ(server.Last("*/queryGuideAndSkinV3").Field("dataFlag"), "3");
   EXPECT_TRUE(std::filesystem::exists(Tools::path("0_atlasImg_card305.png")));
+}
+
+// A card whose name would lead out of the download folder is not fetched, and the stars come at once.
+TEST_F(OlderReader, ACardNamedOutOfTheDownloadFolderIsNotFetched) {
+  server.Override("/commonGame/queryGuideAndSkinV3", demo::Reply::Data(R"({"guideSkinList": [{"bookId": "305",
+      "id": 9, "atlasUrl": "{\"name\": \"../card305.png\", \"url\": \"{host}/files/picture_books/card305.png\"}",
+      "atlasAudio": "[]"}]})"));
+  StartLesson("book-older-card");
+  ASSERT_TRUE(RunUntilScene("PictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return PictureManager::Instance() && reader().gameOver; }, 120));
+  const auto panel = NewPictureEnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return panel->stage->stars.back()->node().active(); }, 6));
+  EXPECT_TRUE(Logged("这本图鉴bookId为305"));
+  EXPECT_EQ(server.Count("*/card305.png"), 0u);
+  EXPECT_FALSE(panel->dexPanel->active());
+  EXPECT_FALSE(std::filesystem::exists(Tools::path("../card305.png")));
 }
 
 // The card stands in a 16:9 panel of the screen's height, over a light that the pad draws larger, and the rows of
