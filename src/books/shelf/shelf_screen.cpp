@@ -14,6 +14,7 @@
 #include "engine/graphics/group.h"
 #include "engine/input/pointable.h"
 #include "engine/io/store.h"
+#include "engine/io/worker.h"
 #include "engine/scene/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/builder.h"
@@ -348,12 +349,16 @@ Routine NewBookShelfManager::Request() {
     LogError("服务端请求异常======================{}", answer.error);
     co_return ErrorQuit(fmt::format("网络异常({})", answer.status));
   }
-  auto reply = download::ReadReply(answer.body);
+  // A book is some 80 KB of records, so the list is read off the frame.
+  auto reply = co_await OnWorker([body = answer.body] {
+    auto read = download::ReadReply(body);
+    if (read) std::ranges::for_each(read->data.gameDetailsVOList, download::ReadContent);
+    return read;
+  });
   if (!reply) co_return ErrorQuit("网络数据异常(Title)");
   main.jsonText = answer.body;
   if (!reply->data.copyright.isNull()) versionNo = reply->data.copyright;
   std::vector<TestDetails> books = std::move(reply->data.gameDetailsVOList);
-  for (TestDetails& book : books) download::ReadContent(book);
   booksIndex = SortWithIndex(books);
 
   const std::string folder = CoverFolder(main.versionName, main.themeId);

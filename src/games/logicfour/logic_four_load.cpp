@@ -9,6 +9,7 @@
 #include "download/job.h"
 #include "download/theme_query.h"
 #include "engine/base/strings.h"
+#include "engine/io/worker.h"
 #include "engine/scene/clock.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
@@ -118,7 +119,8 @@ Task<bool> LogicFourLoad::Request() {
   Log("返回的参数\n{}", answer.body);
   list = LoadScene("LogicFourList").Hold();
 
-  const auto reply = ReadReply(answer.body);
+  // Some 60 levels of content make a reply of a third of a megabyte, too much to read within a frame.
+  const auto reply = co_await OnWorker([body = answer.body] { return ReadReply(body); });
   if (!reply) co_return Refuse(reply.failure().reason);
   const ResData& data = reply->data;
   if (data.gameDetailsVOList.isNull()) co_return Refuse("网络数据异常(Content1)");
