@@ -4,6 +4,7 @@
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "engine/graphics/image.h"
+#include "engine/io/worker.h"
 #include "engine/skeleton/skeleton_reader.h"
 
 namespace tumbo {
@@ -88,8 +89,13 @@ void LoadResources::LoadPicture(const std::string& root, const PictureRow& row) 
 }
 
 void LoadResources::LoadShippedSkeleton(const SkeletonRow& row) {
+  // A skeleton takes milliseconds to read, too long for the frame its bundle comes in; the bundle is this load's own.
   const auto store = [this, &row](const std::shared_ptr<Bundle>& bundle) {
-    if (bundle) this->*row.field = LoadSkeleton(*bundle, row.asset);
+    if (!bundle) return;
+    StartRoutine([](LoadResources* self, SkeletonRef PreloadedArt::* field, std::shared_ptr<Bundle> bundle,
+                    std::string asset) -> Routine {
+      self->*field = co_await OnWorker([bundle, asset] { return LoadSkeleton(*bundle, asset); });
+    }(this, row.field, bundle, row.asset));
   };
   HttpRequest::Instance().GetAssetBundle(Tools::SpinePath(row.file), {*this, store});
 }

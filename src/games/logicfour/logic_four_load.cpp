@@ -120,20 +120,22 @@ Task<bool> LogicFourLoad::Request() {
   list = LoadScene("LogicFourList").Hold();
 
   // Some 60 levels of content make a reply of a third of a megabyte, too much to read within a frame.
-  const auto reply = co_await OnWorker([body = answer.body] { return ReadReply(body); });
+  auto reply = co_await OnWorker([body = answer.body] { return ReadReply(body); });
   if (!reply) co_return Refuse(reply.failure().reason);
-  const ResData& data = reply->data;
-  if (data.gameDetailsVOList.isNull()) co_return Refuse("网络数据异常(Content1)");
-  if (data.gameDetailsVOList.empty()) co_return Refuse("网络数据异常(Content2)");
-  const auto version = ParseInt(data.version);
+  const ResData& given = reply->data;
+  if (given.gameDetailsVOList.isNull()) co_return Refuse("网络数据异常(Content1)");
+  if (given.gameDetailsVOList.empty()) co_return Refuse("网络数据异常(Content2)");
+  const auto version = ParseInt(given.version);
   if (!version) co_return Refuse(kBadData);
 
+  // The reply is kept whole, and is as large as the levels' content, so it moves rather than being copied.
+  main.SpecialThemeTwodata = std::move(reply->data);
+  const ResData& data = main.SpecialThemeTwodata;
   main.integrals = data.integral;
   main.lastSkin = data.lastSkin;
   main.logicFourLastSkinFresh = true;
   main.passedLevel = data.passedLevel;
   main.locatedLevel = data.locatedLevel;
-  main.SpecialThemeTwodata = data;
   main.version = *version;
   main.unlockSkin = data.unlockSkin;
   main.testDetails = data.gameDetailsVOList;
