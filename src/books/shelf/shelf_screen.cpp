@@ -349,17 +349,25 @@ Routine NewBookShelfManager::Request() {
     LogError("服务端请求异常======================{}", answer.error);
     co_return ErrorQuit(fmt::format("网络异常({})", answer.status));
   }
-  // A book is some 80 KB of records, so the list is read off the frame.
-  auto reply = co_await OnWorker([body = answer.body] {
-    auto read = download::ReadReply(body);
-    if (read) std::ranges::for_each(read->data.gameDetailsVOList, download::ReadContent);
-    return read;
+  // A book is some 80 KB of records, so the list is read and sorted off the frame.
+  struct Sorted {
+    Result<GameJsonModel> reply;
+    std::vector<TestDetails> books;
+    std::vector<int> index;
+  };
+  Sorted sorted = co_await OnWorker([body = answer.body] {
+    Sorted made{.reply = download::ReadReply(body)};
+    if (!made.reply) return made;
+    made.books = std::move(made.reply->data.gameDetailsVOList);
+    std::ranges::for_each(made.books, download::ReadContent);
+    made.index = SortWithIndex(made.books);
+    return made;
   });
-  if (!reply) co_return ErrorQuit("网络数据异常(Title)");
+  if (!sorted.reply) co_return ErrorQuit("网络数据异常(Title)");
   main.jsonText = answer.body;
-  if (!reply->data.copyright.isNull()) versionNo = reply->data.copyright;
-  std::vector<TestDetails> books = std::move(reply->data.gameDetailsVOList);
-  booksIndex = SortWithIndex(books);
+  if (!sorted.reply->data.copyright.isNull()) versionNo = sorted.reply->data.copyright;
+  std::vector<TestDetails> books = std::move(sorted.books);
+  booksIndex = std::move(sorted.index);
 
   const std::string folder = CoverFolder(main.versionName, main.themeId);
   download::Manifest listed(folder), covers(folder);
