@@ -143,7 +143,12 @@ def theme():
             command = [BIN / "tumbo", lesson, "--headless", "--autoplay", "--stats", "--seed=1", "--data", data]
             return float(WORST.search(run(*command).stderr)[1])
 
-    for family, title in (("logicfour-", "a logic-four lesson"), ("thinking-", "a thinking lesson")):
+    families = (
+        ("logicfour-", "a logic-four lesson"),
+        ("thinking-", "a thinking lesson"),
+        ("park-", "a character park lesson"),
+    )
+    for family, title in families:
         names = [name for name in lessons() if name.startswith(family) and "error" not in name]
         worst, lesson = max((worst_frame(name), name) for name in names)
         what = f"Longest frame of {title}, worst of {len(names)} lessons"

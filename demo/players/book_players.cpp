@@ -22,6 +22,19 @@ Handle<Node> HotSpot(const NewPictureManager& reader, int page, int hot) {
   return reader.pages.at(page)->Find("c_action_animation" + std::to_string(hot + 1) + "_SkeletonData");
 }
 
+// The reader follows the finger itself, wherever on the page it goes down, even on a page whose pictures take no
+// touches there.
+Routine SwipeOn(const Node& page) {
+  const Vec2 middle = CenterOf(page);
+  co_await Stroke({middle, middle + kSwipe * 0.5f, middle + kSwipe});
+}
+
+// A swipe a little longer than the shortest that turns, which lets go as the page starts to curl.
+Routine ShortSwipeOn(const Node& page) {
+  const Vec2 middle = CenterOf(page);
+  co_await Stroke({middle, middle + kSwipe * 0.4f}, 0);
+}
+
 // The page's hot spot that opens its picture, if it has one.
 Handle<Node> PictureSpot(const NewPictureManager& reader, int page) {
   const PageSource source = reader.everyPageSourceList.Find(page);
@@ -52,11 +65,11 @@ Routine PlayNewPictureBook(Turn) {
   co_await RealSeconds(1.5f);
   co_await Tap(HotSpot(*reader, 0, 0));
   co_await RealSeconds(1);
-  co_await DragBy(reader->pages.at(0), kSwipe);
+  co_await ShortSwipeOn(*reader->pages.at(0));
   co_await WaitFor("the page to curl",
                    [&] { return reader->isPageFlipping || reader->index == 1 || reader->gameOver; });
   if (reader->isPageFlipping) {
-    co_await Seconds(0.2f);
+    co_await Seconds(0.15f);
     Snapshot("mid-curl");
   }
   const int pages = std::ssize(reader->pages);
@@ -74,7 +87,7 @@ Routine PlayNewPictureBook(Turn) {
     const int next = reader->index + 1;
     co_await RealSeconds(1.5f);
     if (reader->showIsOpen || reader->isPageFlipping) continue;
-    co_await DragBy(reader->pages.at(reader->index), kSwipe);
+    co_await SwipeOn(*reader->pages.at(reader->index));
     co_await WaitFor("the next page", [&] { return reader->index >= next && Arrived(*reader, reader->index); });
   }
   // The last page reads itself and opens the end panel, whose count-down leads on.

@@ -1,5 +1,7 @@
 // The child at the character tests and in the park. One who errs taps a wrong card on the first question and watches
 // the cards turn and shuffle, and then finds the character every time.
+#include <set>
+
 #include "demo/players/players.h"
 #include "games/cnchar/park/achievement.h"
 #include "games/cnchar/park/select_level.h"
@@ -34,6 +36,11 @@ Routine PlayTest(Turn turn) {
   }
 }
 
+// The levels of a one-month park that the child has played in this run.
+struct PlayedParkLevels {
+  std::set<int> levels;
+};
+
 // The newest month leads to the achievements; the month that the details led back to has a level played, and is
 // then looked at and left.
 Routine PlayLevelList(Turn turn) {
@@ -45,7 +52,20 @@ Routine PlayLevelList(Turn turn) {
   co_await RealSeconds(1);
   Snapshot("months");
   const LevelProgress& progress = LevelProgress::Instance();
-  if (progress.ChineseCharacter_CurrMonth == progress.CurrMonthList.front()) {
+  // A park of one month: each level as it opens, one after the other, and then home.
+  if (progress.CurrMonthList.size() == 1) {
+    const auto month = Main::Instance().monthCartoonList.find(progress.ChineseCharacter_CurrMonth);
+    const int open = month == Main::Instance().monthCartoonList.end() ? 1 : month->second.stage;
+    const Handle<Image> buttons[] = {list->btnlevel1, list->btnlevel2, list->btnlevel3};
+    auto& played = Get<PlayedParkLevels>().levels;
+    for (int level = 1; level <= 3; ++level) {
+      if (played.contains(level) || level > std::max(open, 1)) continue;
+      played.insert(level);
+      Snapshot("a level");
+      co_await Tap(buttons[level - 1]->node());
+      co_return;
+    }
+  } else if (progress.ChineseCharacter_CurrMonth == progress.CurrMonthList.front()) {
     co_await Tap(list->sliderbtn->node());
     co_return;
   }

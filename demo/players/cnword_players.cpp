@@ -7,6 +7,7 @@
 #include "games/cnword/cnword_list.h"
 #include "games/cnword/trophy_gallery.h"
 #include "games/cnword/word_choice.h"
+#include "games/cnword/word_drive.h"
 #include "games/cnword/word_multi.h"
 
 namespace tumbo::demo {
@@ -66,11 +67,69 @@ Routine PlayWordMulti(Handle<MainGameWordMulti> game, Turn turn) {
   }
 }
 
+// The next card ahead of the car that shows the word the child is after, or a wrong one.
+Handle<TriggerCarDrive> NextCard(const MainGameWordDrive& game, bool right) {
+  const float car = game.Skeleton_feedback->node().worldPosition().x;
+  Handle<TriggerCarDrive> next;
+  for (const Handle<TriggerCarDrive>& card : game.option) {
+    const float x = card->node().worldPosition().x;
+    if (!card->wordtxt->node().active() || x < car || (card->key == std::string_view(game.target.key)) != right) {
+      continue;
+    }
+    if (!next || x < next->node().worldPosition().x) next = card;
+  }
+  return next;
+}
+
+// Steers into each card of the word, after a wrong one first when the turn says so.
+Routine PlayWordDrive(Handle<MainGameWordDrive> game, Turn turn) {
+  co_await WaitFor("the intro", [game] { return game->initialpage && game->initialpage->active(); });
+  co_await RealSeconds(1.5f);
+  Snapshot("the story");
+  co_await WaitFor("the word card", [game] { return !game->initialpage && game->mainpage->active(); });
+  co_await RealSeconds(0.8f);
+  Snapshot("the word");
+  co_await WaitFor("the road", [game] { return !game->RayCastMask->active(); });
+  bool right = turn.right, shown = false;
+  while (game->mainpage) {
+    const Handle<TriggerCarDrive> card = NextCard(*game, right);
+    if (!card) {
+      if (!right) right = true;
+      co_await RealSeconds(0.2f);
+      continue;
+    }
+    const float wanted = card->node().position.y * game->ratio;
+    if (std::abs(wanted - game->laneTarget) > 1) {
+      co_await Tap(wanted > game->laneTarget ? game->btn_Upward->node() : game->btn_down->node());
+      co_await RealSeconds(game->Lanetime + 0.1f);
+      continue;
+    }
+    if (!shown && game->ismove) {
+      shown = true;
+      Snapshot("driving");
+    }
+    // On to the next one once this is hit, or has gone by.
+    co_await WaitFor("the card", [game, card] {
+      return !card || !card->wordtxt->node().active() ||
+             card->node().worldPosition().x < game->Skeleton_feedback->node().worldPosition().x;
+    });
+    right = true;
+  }
+  co_await RealSeconds(1);
+  Snapshot("the finish");
+}
+
 Routine PlayWordChoice(Turn turn) {
-  co_await WaitFor("a word game",
-                   [] { return !Visible<WordChoiceGame>().empty() || !Visible<MainGameWordMulti>().empty(); });
+  co_await WaitFor("a word game", [] {
+    return !Visible<WordChoiceGame>().empty() || !Visible<MainGameWordMulti>().empty() ||
+           !Visible<MainGameWordDrive>().empty();
+  });
   if (const auto multi = Visible<MainGameWordMulti>(); !multi.empty()) {
     co_await PlayWordMulti(multi.front(), turn);
+    co_return;
+  }
+  if (const auto drive = Visible<MainGameWordDrive>(); !drive.empty()) {
+    co_await PlayWordDrive(drive.front(), turn);
     co_return;
   }
   const Handle<WordChoiceGame> game = Visible<WordChoiceGame>().front();

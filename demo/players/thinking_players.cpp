@@ -1,6 +1,9 @@
 #include "core/theme_state.h"
 #include "demo/players/players.h"
+#include "games/thinking/card_game.h"
+#include "games/thinking/click_thinking_game.h"
 #include "games/thinking/month_map.h"
+#include "games/thinking/month_rules.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
 #include "games/thinking/think_game.h"
@@ -93,13 +96,100 @@ Routine PlayTopic(Turn turn) {
   co_await Tap(named(true));
 }
 
-// Looks through the months a page at a time, down to the last page and up again, and goes home.
+// The cards of the page that still take a pick, with the entries they show.
+std::vector<std::pair<Handle<ThinkV2Card>, const model::ThinkConnectList*>> OpenCards(const ThinkCardGameV2& game) {
+  std::vector<std::pair<Handle<ThinkV2Card>, const model::ThinkConnectList*>> open;
+  if (game.LevelOver()) return open;
+  const auto& entries = game.totalpage().connectList;
+  for (size_t i = 0; i < game.choicelist.size() && i < entries.size(); ++i) {
+    const Handle<ThinkV2Card>& card = game.choicelist[i];
+    if (card && card->button->interactable && card->node().scale.x > 0) open.emplace_back(card, &entries[i]);
+  }
+  return open;
+}
+
+// Whether a found card shows its star.
+bool ShowsAStar(const ThinkCardGameV2& game) {
+  return std::ranges::any_of(game.choicelist,
+                             [](const auto& card) { return card && card->Right_star->node().active(); });
+}
+
+// Memory: a card that answers the question, one at a time. Pair: two cards of one pair. A child who errs turns a
+// wrong card, or two of different pairs, once, on the last page.
+Routine PlayCards(Turn turn) {
+  const Handle<ThinkV2Game> shown = co_await See<ThinkV2Game>("the game of the month");
+  const Handle<ThinkCardGameV2> game = dynamic_cast<ThinkCardGameV2*>(shown.get());
+  if (!game) co_return;
+  bool erred = turn.right, starred = false;
+  int pictured = -1;
+  if (game->playsFaceDown()) {
+    co_await WaitFor("the faces", [game] {
+      return !game || (!game->choicelist.empty() && std::ranges::all_of(game->choicelist, [](const auto& card) {
+        return card && card->node().scale.x >= 1;
+      }));
+    });
+    Snapshot("faces");
+  }
+  while (game) {
+    co_await WaitFor("cards to pick", [game] {
+      return !game || game->LevelOver() || (game->isChoosing() && !OpenCards(*game).empty());
+    });
+    if (!game || game->LevelOver()) co_return;
+    // The first two pages: four cards, then six.
+    if (game->questotalnum != pictured && game->questotalnum < 2) {
+      pictured = game->questotalnum;
+      Snapshot("cards");
+    }
+    co_await RealSeconds(0.3f);
+    const bool err = !erred && game->questotalnum == thinking::kMonthGamePages - 1;
+    erred = erred || err;
+    const auto open = OpenCards(*game);
+    const auto pick = [&open](auto wanted) -> Handle<Node> {
+      for (const auto& [card, entry] : open) {
+        if (wanted(*entry)) return card->node();
+      }
+      return nullptr;
+    };
+    if (game->judgesPairs()) {
+      const auto& [one, entry] = open.front();
+      const Handle<Node> second = pick([&, err](const model::ThinkConnectList& other) {
+        return &other != entry && (other.connectNum == entry->connectNum) != err;
+      });
+      co_await Tap(one->node());
+      co_await WaitFor("the second pick", [game] { return !game || game->isChoosing(); });
+      if (!game) co_return;
+      co_await Tap(second ? second : open.back().first->node());
+    } else {
+      const Handle<Node> card = pick([err](const model::ThinkConnectList& entry) { return entry.isTransition != err; });
+      co_await Tap(card ? card : open.front().first->node());
+    }
+    if (!err && !std::exchange(starred, true)) {
+      co_await WaitFor("the star", [game] { return !game || ShowsAStar(*game); });
+      co_await RealSeconds(0.4f);
+      Snapshot("found");
+    }
+    co_await RealSeconds(0.3f);
+  }
+}
+
+// The first sub-level on the map that is open and not yet finished.
+Handle<Node> OpenSubLevel(const ThinkingGameListV2& map) {
+  for (const auto& month : map.nodes) {
+    const auto open = std::ranges::find(month->lockstates, std::string(thinking::kOpen));
+    if (open != month->lockstates.end()) return month->buttons.at(open - month->lockstates.begin())->node();
+  }
+  return nullptr;
+}
+
+// Looks through the months a page at a time, down to the last page and up again, and plays the first open
+// sub-level. Back from it, the child goes home.
 Routine PlayMonthMap(Turn) {
   const auto map = co_await See<ThinkingGameListV2>("the map of months");
   const auto settled = [map] { return !map || (!map->raycastStatus && map->next->node().activeInTree()); };
   co_await WaitFor("the first page", settled);
   co_await RealSeconds(kLooking);
   Snapshot("map");
+  if (Main::Instance().gameEndTime != 0) co_return co_await LeaveForHome(map->btn_return->node());
   while (TinkingV2Control::Instance().curr_page < ThinkingGameListV2::page) {
     co_await Tap(map->next->node());
     co_await WaitFor("the next page", [map] { return !map->raycastStatus; });
@@ -110,7 +200,61 @@ Routine PlayMonthMap(Turn) {
     co_await WaitFor("the page before", [map] { return !map->raycastStatus; });
   }
   co_await RealSeconds(kLooking);
-  co_await LeaveForHome(map->btn_return->node());
+  const Handle<Node> level = OpenSubLevel(*map);
+  if (!level) co_return co_await LeaveForHome(map->btn_return->node());
+  co_await Tap(level);
+}
+
+// Each page: the pictures of the first answer group, or of the group that a first pick chose. A child who errs taps
+// a picture of no group once, on the last page. The scene's other games have players of their own.
+Routine PlayClickThinking(Turn turn) {
+  const auto shown = co_await See<ThinkV2Game>("a thinking game");
+  const Handle<ClickThinkingGameV2> game = dynamic_cast<ClickThinkingGameV2*>(shown.get());
+  if (!game) co_return;
+  bool erred = turn.right;
+  const auto open = [game] {
+    return !game || game->LevelOver() ||
+           (!game->optionshowkeylist.empty() && !game->RayCastMask->active() && !game->openshowMask->active() &&
+            !game->isclickend);
+  };
+  const auto slotOf = [game](auto wanted) -> Handle<Node> {
+    const auto& options = game->totalpage().optionPicList;
+    for (size_t slot = 0; slot < game->optionlist.size() && slot < options.size(); ++slot) {
+      const Node& node = game->optionlist[slot]->node();
+      if (node.activeInTree() && wanted(options[slot].key)) return game->optionlist[slot]->node();
+    }
+    return nullptr;
+  };
+  while (game && !game->LevelOver()) {
+    co_await WaitFor("an open page", open);
+    if (!game || game->LevelOver()) co_return;
+    if (game->trueindex == 1) Snapshot("a right pick");
+    const auto& groups = game->optionshowkeylist;
+    const auto& picked = game->choiceanswerKey;
+    const auto inGroup = [&groups](int key) {
+      return std::ranges::any_of(groups, [key](const auto& group) { return std::ranges::count(group, key) > 0; });
+    };
+    if (!erred && game->questotalnum == thinking::kMonthGamePages - 1) {
+      erred = true;
+      const Handle<Node> stray = slotOf([&inGroup](int key) { return !inGroup(key); });
+      if (!stray) continue;
+      co_await Tap(stray);
+      co_await WaitFor("the shake", open);
+      continue;
+    }
+    const auto group = std::ranges::find_if(groups, [&picked](const auto& keys) {
+      return std::ranges::all_of(picked, [&keys](int key) { return std::ranges::count(keys, key) > 0; });
+    });
+    if (group == groups.end()) co_return;
+    const std::vector<int> keys = *group;
+    const Handle<Node> slot = slotOf([&keys, &picked](int key) {
+      return std::ranges::count(keys, key) > 0 && std::ranges::count(picked, key) == 0;
+    });
+    // A page that lacks the picture is one for the error dialog, which the parent answers.
+    if (!slot) co_return;
+    co_await Tap(slot);
+    co_await RealSeconds(0.3f);
+  }
 }
 
 }  // namespace
@@ -121,6 +265,8 @@ void AddThinkingPlayers(Players& players) {
   players.push_back({"ThinkingGame", PlayTopic});
   players.push_back({kThinkingMap.scene, PlayThinkingMap});
   players.push_back({"ThinkingGameListV2", PlayMonthMap});
+  players.push_back({"ThinkingGameV2", PlayClickThinking});
+  players.push_back({"ThinkingGameV2", PlayCards});
 }
 
 }  // namespace tumbo::demo

@@ -1,3 +1,5 @@
+#include "core/cn_data.h"
+#include "core/level_progress.h"
 #include "tests/ui/records.h"
 #include "tests/ui/shell_test.h"
 #include "ui/exit_panel.h"
@@ -139,6 +141,31 @@ TEST_F(Dialogs, AFailedLevelDownloadReturnsToTheThemesOwnList) {
     EXPECT_EQ(scene(), list);
     EXPECT_EQ(main().download, 0);
     EXPECT_THAT(handBacks, SizeIs(scene() == "Dialog" ? 1 : 0));
+  }
+}
+
+TEST_F(Dialogs, AfterAFailedDownloadTheWordPauseWindowForgetsTheLevelAndGoesBackToItsPark) {
+  // The first park's list, and the revamped park's loader, which opens its map.
+  const std::pair<demo::Fields, const char*> cases[] = {{Theme("2", "7", "101"), "CNWordList"},
+                                                        {Theme("2", "7", "147"), "LoadScene"}};
+  for (const auto& [theme, list] : cases) {
+    Reopen();
+    AddScene("CNWordList");
+    OpenDialog("WordPauseWindow", theme);
+    AddScene(list);
+    main().download = kDownloadFailed;
+    main().isautomaticskip = true;
+    main().isNetErrorToken = true;
+    CNData::Instance().topicindex = LevelProgress::Instance().topicindex = 2;
+    DispatchUIEvent(NetErrorQuit, std::string("网络异常,请重新登录036"));
+    RunFor(1.2);
+    ASSERT_TRUE(Do(demo::Tap("ConfirmBtn")));
+    EXPECT_TRUE(RunUntilScene(list, 1)) << list;
+    EXPECT_EQ(main().download, 0);
+    EXPECT_FALSE(main().isautomaticskip);
+    EXPECT_EQ(CNData::Instance().topicindex, 0);
+    if (list == std::string_view("LoadScene")) EXPECT_EQ(LevelProgress::Instance().topicindex, 0);
+    EXPECT_THAT(handBacks, IsEmpty());
   }
 }
 

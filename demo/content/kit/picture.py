@@ -32,9 +32,25 @@ def _emoji_files():
     }
 
 
+# Pictures that bring a square of their own ground get a ground shaped like the rest of the art: the sailboat's flat
+# blue rectangle becomes a rounded wave under its hull, so it floats in any scene or on any card.
+_REGROUNDED = {
+    "26F5": ('<path fill="#42ade2" d="m0 48h64v16h-64z"/>',
+             '<path fill="#42ade2" d="M5 55q3.5-2.6 7 0t7 0 7 0 7 0 7 0 7 0 7 0 7 0v3.5a3.5 3.5 0 0 1-3.5 3.5h-47'
+             'a3.5 3.5 0 0 1-3.5-3.5z"/><path fill="#8fd3f4" d="M10 60.2h8M24 60.2h14M44 60.2h9" stroke="#8fd3f4" '
+             'stroke-width="1.2" stroke-linecap="round"/>'),
+}
+
+
 @functools.cache
 def _emoji(name):
-    return Rsvg.Handle.new_from_file(str(_emoji_files()[name]))
+    path = _emoji_files()[name]
+    source = path.read_text(encoding="utf-8")
+    if path.stem in _REGROUNDED:
+        square, ground = _REGROUNDED[path.stem]
+        assert square in source, f"{path.name} changed"
+        source = source.replace(square, ground)
+    return Rsvg.Handle.new_from_data(source.encode())
 
 
 class Picture:

@@ -1,6 +1,8 @@
 """The art of the letter and pinyin adventure that a level brings: three landscapes, the car, the bags of letters,
 the obstacles and the props."""
 
+import math
+
 from kit import rigs
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, SKY, WHITE, WOOD, YELLOW, darker, lighter
@@ -14,13 +16,16 @@ LETTER_LOOKS = {"W1idle": ("W", CORAL), "W2idle": ("W", BLUE), "Xidle": ("X", GR
 SYLLABLES = ["ri", "zi", "ci", "si", "yi", "yu", "ye", "wu"]
 
 
-def panel(ground, far, things):
-    p = Picture(1498, 642, (lighter(SKY, 0.2), lighter(SKY, 0.6)))
-    p.paste(cloud(260), 300, 120).paste(cloud(200), 1100, 90)
-    wave(p, 0.45, 0.08, 2, far, 1)
-    p.box(0, 470, 1498, 172, 0, ground)
+def panel(ground, far, things, lift=0):
+    """A back panel; `lift` draws it that many pixels higher, for a panel that the game moves down by as much."""
+    height = 642
+    sky_at = lambda row: lighter(SKY, 0.2 + 0.4 * (row + lift) / height)
+    p = Picture(1498, height, (sky_at(0), sky_at(height)))
+    p.paste(cloud(260), 300, 120 - lift).paste(cloud(200), 1100, 90 - lift)
+    wave(p, 0.45 - lift / height, 0.08, 2, far, 1)
+    p.box(0, 470 - lift, 1498, 172 + lift, 0, ground)
     for x, name, size in things:
-        p.paste(thing(name, size), x, 470 - size / 2 + 20)
+        p.paste(thing(name, size), x, 470 - lift - size / 2 + 20)
     return p
 
 
@@ -78,8 +83,33 @@ def bear():
 
 
 def peak(width, height, color):
+    """A mountain lit from the left, its snow cap melting in a wavy edge."""
     p = Picture(width, height).polygon([(0, height), (width / 2, 0), (width, height)], color, darker(color), 8)
-    return p.polygon([(width * 0.38, height * 0.24), (width / 2, 0), (width * 0.62, height * 0.24)], WHITE)
+    p.polygon([(width / 2, 0), (width, height), (width * 0.62, height)], darker(color, 0.12))
+    cap = [(0.38, 0.24), (0.43, 0.31), (0.47, 0.26), (0.52, 0.33), (0.57, 0.27), (0.62, 0.24), (0.5, 0)]
+    return p.polygon([(width * x, height * y) for x, y in cap], WHITE, WHITE, 4)
+
+
+def tunnel(width=700, height=520):
+    """A stone arch on the road, dark inside, where the car drives into the mountain."""
+    p = Picture(width, height)
+
+    def arch(margin, fill, stroke=None):
+        radius = width / 2 - margin
+        p.pen.move_to(margin, height)
+        p.pen.arc(width / 2, radius + margin, radius, math.pi, 0)
+        p.pen.line_to(width - margin, height)
+        p.pen.close_path()
+        p.paint(fill, stroke, 8)
+
+    arch(10, (lighter(GRAY, 0.35), GRAY), darker(GRAY, 0.3))
+    for index in range(9):
+        angle = math.pi * (index + 0.5) / 9
+        x, y = width / 2 - math.cos(angle) * (width / 2 - 45), width / 2 - math.sin(angle) * (width / 2 - 45)
+        with p.at(x, y, angle=math.degrees(angle) - 90):
+            p.box(-34, -22, 68, 44, 14, lighter(GRAY, 0.5), darker(GRAY, 0.2), 4)
+    arch(90, (darker(INK, 0.3), INK))
+    return p
 
 
 def strip(width, height, color, top):
@@ -94,7 +124,9 @@ def adventure_fields(level, voice, sounds_field=None):
     """The adventure's members of a level's question; `sounds_field` names the pinyin list of its syllables' sounds."""
     desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(300 + 500 * n, "palm_tree", 200), (1100, "cactus", 140)])
     forest = lambda n: panel(GREEN, lighter(GREEN, 0.3), [(250, "evergreen_tree", 260), (750 + 200 * n, "mushroom", 90)])
-    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)])
+    # The ridge's third panel takes the place of the first 447 units (half as many pixels) lower, so it is drawn higher.
+    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)],
+                            447 / 2 if n == 2 else 0)
     fields = {
         "desertBackList": [level.file(f"adventure_desert{n}.png", desert(n)) for n in range(3)],
         "forestBackList": [level.file(f"adventure_forest{n}.png", forest(n)) for n in range(3)],
@@ -106,7 +138,7 @@ def adventure_fields(level, voice, sounds_field=None):
         "ridgeFrontBackList": [level.file("adventure_road.png", strip(1500, 80, darker(WOOD, 0.1), lighter(WOOD, 0.3))),
                                level.file("adventure_hill.png", peak(600, 420, lighter(GREEN, 0.1))),
                                level.file("adventure_mountain.png", peak(1000, 900, lighter(GRAY, 0.2))),
-                               level.file("adventure_tunnel.png", Picture(700, 520).ellipse(350, 300, 300, 220, INK))],
+                               level.file("adventure_tunnel.png", tunnel())],
         "travelBackAudioList": [level.file(f"adventure_travel{n}.mp3", music(0.28 + 0.03 * n) * 0.4) for n in range(3)],
         "travelTitleRes": level.file("adventure_title.zip", rig_package(
             "action_adtitle", "biaoti_SkeletonData",

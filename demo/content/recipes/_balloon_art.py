@@ -4,9 +4,9 @@ the gifts and the mascot's show."""
 from kit import rigs
 from kit.mascot import mascot
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, GREEN, INK, ORANGE, PURPLE, SKY, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, WHITE, YELLOW, darker, lighter
 from kit.picture import Picture, thing
-from kit.scenery import meadow, sky
+from kit.scenery import meadow
 from kit.skeleton import Skeleton
 from kit.sound import music
 
@@ -51,8 +51,9 @@ def cart():
 
 
 def show():
+    """The elephant and its gift, low in the middle, so that they stand on the grass of the end's meadow."""
     p = Picture(900, 700).paste(thing("elephant", 420), 250, 400).paste(thing("gift", 300), 640, 420)
-    rig = Skeleton().part("body", p)
+    rig = Skeleton().part("body", p, offset=(0, -170))
     for name in ("daxiang", "zhezhi", "heka"):
         rig.animation(name, 1.6).scale("body", {0: 0, 0.4: 1.1, 0.6: 1, 1: 1})
     for name in ("daxiangspeak", "zhezhispeak", "hekaispeak"):
@@ -83,7 +84,7 @@ def balloon_fields(level, said, voice, sounds_field=None):
                   mascot(**{"idle0.5": "idle", "speak1": "speak", "disappear": "wave"}))
             | spine("action_jwgameend", "huahua_SkeletonData", show()))),
         "bolloonBackList": [level.file("balloon_sky.png", meadow(colors=(SKY, lighter(SKY, 0.6)))),
-                            level.file("balloon_end.png", sky())],
+                            level.file("balloon_end.png", meadow(colors=(lighter(SKY, 0.3), CREAM)))],
         "bolloonBackAudioList": [level.file("balloon_music.mp3", music(0.3) * 0.4)],
         "giftPicList1": [level.file(f"gift1_{n}.png", gift(e, CORAL)) for n, e in enumerate(("bear", "gift", "balloon"))],
         "giftPicList2": [level.file(f"gift2_{n}.png", gift(e, BLUE)) for n, e in enumerate(("basketball", "trophy", "gift"))],

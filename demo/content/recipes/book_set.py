@@ -6,7 +6,7 @@ from kit.mascot import portrait
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, faded
 from kit.picture import thing
 from kit.scenery import room
-from kit.widgets import button, card, frame, hand, panel, round_button, rounded, slab, stars, tag
+from kit.widgets import button, frame, hand, panel, round_button, rounded, slab, stars, tag
 from recipes.course_set import avatar
 
 BOOKS = "Image/PictureBook"
@@ -41,7 +41,7 @@ def build(out):
         "DexFrame": frame(300, 400, SAND),
         "DexDefaultBG": rounded(300, 400, CREAM).emoji("grey_question", 150, 200, 160),
         "loading": icon("replay", 120, ORANGE),
-        "ka": card("star"),
+        "ka": panel(600, 400, WHITE, SAND),
         "kuang1": panel(600, 400),
         "kuang3": panel(600, 400, WHITE, BLUE),
         "Vector": rounded(),

@@ -15,6 +15,8 @@ from kit.widgets import card
 EDITION, THEME = "4", "21"
 NEW_BOOK, OLDER_BOOK = "3", "1"
 MONTHS = "4_202409,5_202408,4_202408"
+# What the service says of the shelf's books, which the shelf shows behind its copyright button.
+SHELF_DATA = {"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"}
 
 
 def cover(title, animal):
@@ -25,19 +27,32 @@ def cover(title, animal):
     return picture.text(title, 300, 115, 70, fill=INK, fit=500)
 
 
+# The readers' page, in pixels: a page picture of this size fills the book.
+PAGE = (2996, 1284)
+# The animals of a page stand in a row on the grass, clear of the arrows, and nearly a third of the page tall.
+ANIMAL_LEFT, ANIMAL_STEP, ANIMAL_FLOOR, ANIMAL_SIZE = 0.3, 0.38, 0.72, 0.28
+# The animal that moves stands a little larger over the painted one, so that none of the painted one shows.
+MOVER = 1.3
+
+
+def animal_at(place):
+    """Where page_picture draws the `place`-th animal, in pixels of the page from its top left."""
+    return PAGE[0] * (ANIMAL_LEFT + ANIMAL_STEP * place), PAGE[1] * ANIMAL_FLOOR
+
+
 def page_picture(animals, scene=scenery.meadow):
-    picture = scene()
+    picture = scene(*PAGE)
     for index, animal in enumerate(animals):
-        picture.paste(thing(animal, 200), 300 + 480 * index, 520)
+        picture.paste(thing(animal, round(PAGE[1] * ANIMAL_SIZE)), *animal_at(index))
     return picture
 
 
 def hot_spot_package(animal, number, move="bounce", place=0):
     """An animal that moves when it is touched, as a reader unpacks it, where page_picture draws the `place`-th, in
     the units of the page's picture from its middle."""
-    x = 300 + 480 * place - scenery.WIDTH / 2
-    y = scenery.HEIGHT / 2 - 520
-    rig = Skeleton().part("body", thing(animal, 260), at=(x, y))
+    left, top = animal_at(place)
+    x, y = left - PAGE[0] / 2, PAGE[1] / 2 - top
+    rig = Skeleton().part("body", thing(animal, round(PAGE[1] * ANIMAL_SIZE * MOVER)), at=(x, y))
     seconds, animate = PROP_MOVES[move]
     animate(rig.animation("animation", seconds))
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
@@ -179,15 +194,15 @@ def build(out):
     fimra = shelf_books(out, 200, 12, 202408)
     out.lesson("shelf-emvo", "The picture-book shelf of the Emvo edition, with the Fimra edition a pick away",
                cover("绘本书架", "books"), message=message(bookID=""),
-               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra},
-               data={"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"})
+               books={f"{EDITION}_{THEME}": emvo, "5_22": fimra}, data=SHELF_DATA)
 
     out.lesson("shelf-book", "One picture book that the host names, downloaded, read, and back to its shelf",
-               cover("小青蛙 跳荷叶", "frog"), message=message(bookID="77"), books={f"{EDITION}_{THEME}": emvo})
+               cover("小青蛙 跳荷叶", "frog"), message=message(bookID="77"), data=SHELF_DATA,
+               books={f"{EDITION}_{THEME}": emvo})
     out.lesson("shelf-fimra", "The picture-book shelf of the Fimra edition: twelve books on two pages",
                cover("Fimra 书架", "panda_face"), message=message(bookID="", versionName="5", themeId="22",
                                                                   versionMonthList="5_202408"),
-               books={"5_22": fimra})
+               data=SHELF_DATA, books={"5_22": fimra})
 
     # A course lesson of picture books opens the older shelf, which lists only the older kinds up to 2023/08.
     older = [book_record(out, book_id, title, animal, [(f"{title}。", [animal], [(animal, "1")])], sub_type=kind,
@@ -204,11 +219,11 @@ def build(out):
     periphery = shelf_books(out, 400, 4, 202409)
     out.lesson("shelf-periphery", "The Emvo shelf with its dex, and the periphery shelf and its shop a toggle away",
                cover("周边绘本", "art"), message=message(bookID="", severType="0", isExp="0"),
-               books={f"{EDITION}_{THEME}": emvo, "7_135": periphery}, theme={"cards": dex_cards(out, emvo[:13], {0, 2})})
+               data=SHELF_DATA, books={f"{EDITION}_{THEME}": emvo, "7_135": periphery}, theme={"cards": dex_cards(out, emvo[:13], {0, 2})})
     classified = [{**book, "modalName": str(number % 3 + 1)} for number, book in enumerate(shelf_books(out, 500, 6, 202409))]
     out.lesson("shelf-classified", "The classified shelf, whose books wear a badge of one to three stars",
                cover("分类主题绘本", "star"), message=message(bookID="", severType="0", versionName="7", themeId="150"),
-               books={"7_150": classified})
+               data=SHELF_DATA, books={"7_150": classified})
 
     # The youngest children's edition goes by month age, and shows the books of the ages to come in grey.
     dessa = shelf_books(out, 300, 7, 26, start=202410)
@@ -216,5 +231,5 @@ def build(out):
                cover("按月龄读绘本", "baby_chick"),
                message=message(bookID="", versionName="3", themeId="122", period="1",
                                versionMonthList="4_202409", challengeMonth="26_202410,27_202411"),
-               books={"3_122": dessa, f"{EDITION}_{THEME}": emvo},
+               data=SHELF_DATA, books={"3_122": dessa, f"{EDITION}_{THEME}": emvo},
                covers={"3_122": later_covers(out, [28, 29, 30, 31], 202412)})

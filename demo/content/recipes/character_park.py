@@ -9,6 +9,7 @@ from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
 from kit.widgets import card, disc, panel, round_button, slab
+from recipes._character_drive import drive_checkpoint, drive_questions
 
 # A picture, its word, and two words that are not it.
 WORDS = [
@@ -78,11 +79,16 @@ def topic(name):
     return picture.circle(350, 220, 190, WHITE).emoji(name, 350, 220, 330)
 
 
+# The screens cover the device with their backgrounds, which are drawn for 3400 x 1900 and kept at two thirds of that
+# size: a phone shows them a little enlarged, and each costs a little over a third of the memory.
+SHOWN = (2267, 1267)
+
+
 def backdrop():
     picture = scenery.meadow(3400, 1900)
     for x, y, size in [(260, 1500, 420), (3050, 1450, 480), (3200, 380, 300), (180, 300, 260)]:
         picture.paste(scenery.tree(size), x, y)
-    return picture
+    return picture.resized(*SHOWN)
 
 
 def scenery_rig():
@@ -202,7 +208,7 @@ def theme_reply(park, theme, index, cover, stage=1):
         "trophy.json": [park.file(f"trophy{cup}.png", lambda cup=cup: trophy(cup)) for cup in range(4)],
         "trophyAll": [{**each, "size": str(each["size"])} for each in history],
         "trophyBackground1.json": park.file("gallery_frame.png", gallery_frame),
-        "trophyBackground2.json": park.file("gallery_bg.png", lambda: scenery.room(3400, 1900)),
+        "trophyBackground2.json": park.file("gallery_bg.png", lambda: scenery.room(3400, 1900).resized(*SHOWN)),
     }
 
 
@@ -244,7 +250,7 @@ def party_intro():
     for name, x, y, size in [("rabbit", 1100, 1050, 420), ("cat", 2300, 1050, 420), ("birthday", 1700, 900, 380),
                              ("balloon", 800, 600, 260), ("balloon", 2600, 560, 260)]:
         picture.emoji(name, x, y, size)
-    return picture.text("小动物们在森林里开派对", 1700, 420, 120, darker(ORANGE))
+    return picture.text("小动物们在森林里开派对", 1700, 420, 120, darker(ORANGE)).resized(*SHOWN)
 
 
 def party():
@@ -269,6 +275,9 @@ def build(out):
             if level == 1:
                 modules[theme] = [multi_question(park, index, theme, group) for index, group in enumerate(GROUPS)]
                 checkpoints[theme] = {LEVEL_KEY: multi_checkpoint(park)}
+            elif level == 2:
+                modules[theme] = drive_questions(park, theme)
+                checkpoints[theme] = {LEVEL_KEY: drive_checkpoint(park)}
             else:
                 modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
                                   for index, (name, *words) in enumerate(order)]
@@ -279,6 +288,9 @@ def build(out):
             if level == 1:
                 modules[theme] = [multi_question(park, index, theme, group) for index, group in enumerate(GROUPS)]
                 checkpoints[theme] = {LEVEL_KEY: multi_checkpoint(park)}
+            elif level == 2:
+                modules[theme] = drive_questions(park, theme)
+                checkpoints[theme] = {LEVEL_KEY: drive_checkpoint(park)}
             else:
                 modules[theme] = [park.question(index, theme, name, words, index % 3 + 1)
                                   for index, (name, *words) in enumerate(WORDS)]

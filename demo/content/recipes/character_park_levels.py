@@ -10,13 +10,15 @@ from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, speech
 from kit.widgets import card, panel, round_button, rounded, slab, star
-from recipes.character_park import LEVEL_KEY, WORDS as WORD_QUESTIONS, Park as WordPark
+from recipes._character_drive import drive_checkpoint, drive_questions
+from recipes.character_park import GROUPS, LEVEL_KEY, WORDS as WORD_QUESTIONS, Park as WordPark, multi_checkpoint, \
+    multi_question
 
 MONTHS = ["202401", "202312", "202311", "202310", "202309"]
 THRESHOLDS = [5, 10, 15, 20]
 # Learned and total characters by month: 202312 is complete.
 WORDS = {"202401": (12, 30), "202312": (30, 30), "202311": (3, 30), "202310": (8, 30), "202309": (17, 30)}
-LEVEL_EMOJI = {"143": "books", "144": "pencil2", "145": "art"}
+LEVEL_EMOJI = {"143": "books", "144": "pencil2", "145": "art", "147": "books", "148": "pencil2", "149": "red_car"}
 
 
 def lion():
@@ -132,8 +134,8 @@ class Park(Served):
             "stageNumList.json": [{"key": n + 1, "stageNum": t} for n, t in enumerate(THRESHOLDS)],
         }
 
-    def level_record(self, theme, month, label):
-        return {"version": 6, "themeId": int(theme), "levelMonth": month,
+    def level_record(self, theme, month, label, version=6):
+        return {"version": version, "themeId": int(theme), "levelMonth": month,
                 "levelCartoon": {**self.file(f"level_{theme}.png", lambda: card(LEVEL_EMOJI[theme], 440, label)),
                                  "key": int(LEVEL_KEY)}}
 
@@ -160,7 +162,37 @@ def build(out):
                           for index, (name, *choices) in enumerate(order)]
         checkpoints[theme] = {LEVEL_KEY: checkpoint}
     message = {"isSpecialTheme": "2", "versionName": "6", "themeId": "143", "monthMax": "202401"}
+    build_revamped(out)
     out.lesson("cnchar-park", "The character park: months, levels, boxes, the lion and the badges", card("lion_face"),
                message=message, park={"today": "20240115"},
                revampedPark={"monthCartoonList": months, "annualResource.json": years, "wordMonList": learned},
+               modules=modules, checkpoints=checkpoints)
+
+
+def build_revamped(out):
+    """One month of edition 7 whose three levels open one after the other: a single choice, a multi-select and a
+    drive. Each level's question screen unlocks the next."""
+    park = Park(out)
+    month = "202409"
+    record = park.month_record(0, month)
+    record.update({"version": 7, "themeId": 147, "stage": 1, "directUnlock": "1", "scheduleUnlock": "1",
+                   "levelCartoon": {**park.file("level_147.png", lambda: card(LEVEL_EMOJI["147"], 440, "识字")),
+                                    "key": int(LEVEL_KEY)}})
+    months = [record, park.level_record("148", month, "找词", 7), park.level_record("149", month, "开车", 7)]
+    years = [{"year": "2024", "wordNumber": "30", "annualCopyright": "汉字乐园规则：\n完成一关，下一关就会打开。",
+              "backGround1": out.served("badge_strip.png", panel(1100, 860, faded(WHITE, 0.8), ORANGE, 80)),
+              "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2284, 1284, (lighter(BLUE, 0.5), CREAM))),
+              "yearResource": park.badges()}]
+    words = WordPark(out)
+    modules = {"147": [words.question(index, "147", name, choices, index % 3 + 1)
+                       for index, (name, *choices) in enumerate(WORD_QUESTIONS)],
+               "148": [multi_question(words, index, "148", group) for index, group in enumerate(GROUPS)],
+               "149": drive_questions(words, "149")}
+    checkpoints = {"147": {LEVEL_KEY: words.checkpoint()}, "148": {LEVEL_KEY: multi_checkpoint(words)},
+                   "149": {LEVEL_KEY: drive_checkpoint(words)}}
+    message = {"isSpecialTheme": "2", "severType": "0", "versionName": "7", "themeId": "147", "monthMax": month}
+    out.lesson("park-revamped", "The revamped character park: a choice, a multi-select and a drive, each opening the next",
+               card("red_car"), message=message, park={"today": "20240903"},
+               revampedPark={"monthCartoonList": months, "annualResource.json": years,
+                             "wordMonList": [{"monthInfo": month, "finishedWordCount": 0, "wordCount": 30}]},
                modules=modules, checkpoints=checkpoints)

@@ -45,9 +45,14 @@ def stage_scene(index, later):
     return p
 
 
+# Where the king stands in his skeleton: high enough that, waiting beside the row of cards, he stands above the first
+# card rather than behind it.
+KING_FEET = -120
+
+
 def king():
-    rig = Skeleton().part("shadow", Picture(340, 60).ellipse(170, 30, 168, 28, faded(INK, 0.12)), at=(0, -300))
-    add_mascot(rig, at=(0, -40))
+    rig = Skeleton().part("shadow", Picture(340, 60).ellipse(170, 30, 168, 28, faded(INK, 0.12)), at=(0, KING_FEET - 10))
+    add_mascot(rig, at=(0, KING_FEET + 171))
     crown = Picture(220, 140).polygon([(10, 130), (20, 30), (70, 90), (110, 10), (150, 90), (200, 30), (210, 130)],
                                       YELLOW, darker(ORANGE, 0.1), 8)
     rig.part("crown", crown.circle(110, 40, 14, CORAL), at=(0, 230), parent="mascot")
@@ -143,8 +148,9 @@ class Test(Served):
         return content
 
     def older(self):
+        # The guide talks beside the row of three cards, not over the middle one.
         guide = Skeleton()
-        add_mascot(guide)
+        add_mascot(guide, at=(900, -120))
         for name, move in (("hello", "wave"), ("look", "speak"), ("listen", "idle"), ("go", "cheer")):
             perform(guide, name, move)
         paired = rigs.burst("lianduijiangli", radius=480, seconds=1.6)

@@ -53,15 +53,17 @@ def countdown_button(label, color, sign, seconds):
     return p.text(seconds, 450, 68, 88, darker(color)) if seconds else p.paste(icon(sign, 72, color), 450, 68)
 
 
-def loading(move, prop=None):
-    """The mascot passes the time above three hopping dots."""
-    rig = Skeleton().part("shadow", Picture(320, 50).ellipse(160, 25, 158, 23, faded(INK, 0.12)), at=(0, -118))
-    add_mascot(rig, at=(0, 50))
+def loading(move, prop=None, drop=0):
+    """The mascot passes the time above three hopping dots. `drop` lowers them all, so that the middle of the whole
+    motion, hops included, lies where the loading scene puts the animation: the middle of the screen, where an error
+    dialog opens over it and hides all of it on a pad too."""
+    rig = Skeleton().part("shadow", Picture(320, 50).ellipse(160, 25, 158, 23, faded(INK, 0.12)), at=(0, -118 - drop))
+    add_mascot(rig, at=(0, 50 - drop))
     if prop:
-        rig.part("prop", thing(prop, 170), at=(290, -20))
+        rig.part("prop", thing(prop, 170), at=(290, -20 - drop))
     dot_colors = (CORAL, YELLOW, TEAL)
     for index, color in enumerate(dot_colors):
-        rig.part(f"dot{index}", disc(40, color), at=((index - 1) * 70, -200))
+        rig.part(f"dot{index}", disc(40, color), at=((index - 1) * 70, -200 - drop))
     animation = perform(rig, "animation", move, 0.7 if move == "run" else None)
     if prop:
         animation.move("prop", (0, 0), (0, 60), (0, 0)).rotate("prop", -10, 12, -10)
@@ -136,8 +138,9 @@ def build(out):
     out.skeleton("Volume/volume.volume", rigs.sounding_button(), "bofang_SkeletonData")
     out.skeleton("Volume/hotvolume.hotvolume", rigs.sounding_button(color=TEAL), "audio_SkeletonData")
     out.skeleton("Load/Tumbo/tumbo.loading", loading("wave", "telephone"))
-    out.skeleton("Load/Small/Run/loading.small_run", loading("run"))
-    out.skeleton("Load/Small/Biscuit/loading.small_biscuit", loading("cheer", "cookie"))
-    out.skeleton("Load/Big/loading.bigage", loading("walk", "balloon"), "chaifen_SkeletonData")
-    out.skeleton("Load/Challenge/loading.challenge", loading("run", "trophy"))
+    # The scenes set the running one 100 pixels below the middle; a cheer jumps higher than a walk.
+    out.skeleton("Load/Small/Run/loading.small_run", loading("run", drop=-67))
+    out.skeleton("Load/Small/Biscuit/loading.small_biscuit", loading("cheer", "cookie", drop=75))
+    out.skeleton("Load/Big/loading.bigage", loading("walk", "balloon", drop=38), "chaifen_SkeletonData")
+    out.skeleton("Load/Challenge/loading.challenge", loading("run", "trophy", drop=38))
     out.skeleton("letterlist/baowu/spine.action_baowu", treasure(), "baowu_SkeletonData")

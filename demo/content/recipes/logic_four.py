@@ -234,6 +234,7 @@ class Theme:
         return questions
 
 
+STORY_PAGE = (2996, 1284)
 STORIES = [
     ("森林里的棋盘", ["小熊在森林里发现了一块棋盘", "它请小松鼠一起来下棋"], "bear"),
     ("海边的比赛", ["小企鹅在海边摆好了棋子", "谁先连成四个谁就赢"], "penguin"),
@@ -242,9 +243,11 @@ STORIES = [
 
 
 def page_picture(name, index):
-    picture = Picture(1170, 540, (lighter(SKY, 0.3), CREAM))
-    scenery.wave(picture, 0.7, 0.03, 1, lighter(GREEN, 0.3), index)
-    return picture.emoji(name, 420 + 320 * index, 300, 300)
+    """Drawn at the reference screen's size, which the story player scales to the screen's height, so that a page fills
+    a phone and a pad; what matters stays in the middle that both show."""
+    width, height = STORY_PAGE
+    picture = scenery.meadow(width, height, (lighter(SKY, 0.3), CREAM))
+    return picture.emoji(name, width * (0.38 + 0.24 * index), height * 0.52, height * 0.5)
 
 
 def build(out):

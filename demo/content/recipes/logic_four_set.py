@@ -3,10 +3,10 @@
 from kit import rigs
 from kit.icons import icon
 from kit.mascot import portrait
-from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PURPLE, WHITE, WOOD, YELLOW, faded
+from kit.palette import BLUE, CORAL, GRAY, GREEN, ORANGE, PURPLE, TEAL, WHITE, WOOD, YELLOW
 from kit.picture import thing
 from kit.scenery import seaside
-from kit.widgets import disc, frame, glow, panel, round_button, rounded, slab
+from kit.widgets import button, disc, frame, glow, panel, round_button, rounded, slab
 from recipes.common_set import COMMON, OTHER
 
 
@@ -15,7 +15,8 @@ def build(out):
     out.pictures(OTHER, {"Selected": round_button("check", GREEN, 100), "Play": round_button("play")})
     out.pictures("Texture/LogicFour", {
         "arrow": icon("down", 120, ORANGE),
-        "SkipBg": rounded(240, 90, faded(INK, 0.5), 40),
+        # The story player's skip button is this picture alone, so it says what it does.
+        "SkipBg": button("跳过", TEAL, "forward", 260, 120),
         "日志": round_button("book", BLUE),
         "装扮": round_button("shirt", PURPLE),
         "关卡选中效果": glow(300, YELLOW),

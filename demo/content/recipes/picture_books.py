@@ -8,10 +8,9 @@ from kit.skeleton import Skeleton
 from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card, panel
-from recipes.book_shelf import EDITION, THEME, book_record
+from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record
 from recipes.single_choice import OLDER, Questions
 
-PAGE = (2996, 1284)
 MOVES = {"bounce", "shake", "float", "sway", "appear", "spin"}
 
 
@@ -198,35 +197,35 @@ def build(out):
     next_cover = out.served("next_cover.png", page_picture(scenery.seaside, [("bear", 1500, 700, 800)]).resized(720, 495))
     out.lesson("book-flow3", "The third part of a course flow: an eight-page book, then the next lesson's card",
                card("bear"), message=message(bear, gameType="2", courseVersion="5", taskId="33"),
-               books=books, routes={
+               data=SHELF_DATA, books=books, routes={
                    "/courseV3/queryNextCourseDetails": {"code": "200", "msg": "ok", "data": {
                        "courseName": "小熊的梦", "courseCover": next_cover["url"], "courseType": "2"}},
                    "/courseV3/queryCourseDetails": {"code": "200", "msg": "ok", "data": {
                        "studyInfo": {"obtainStar": 3}, "practiceInfo": {"obtainStar": 2}}}})
     out.lesson("book-one-page", "A one-page book opened from the shelf, which it returns to", card("hatching_chick"),
-               message=message(chick, gameType="1"), books=books)
+               message=message(chick, gameType="1"), data=SHELF_DATA, books=books)
     # A book of the things to make and play with, which a promotion page opens; its last page leads to the shop.
     out.lesson("book-periphery", "A periphery book opened from a promotion page, which hands back by itself",
                card("shopping_bags"), message=message(chick, gameType="", versionName="7", themeId="135",
                                                       InSpecialThemeType="31", severType="0",
                                                       versionMonthList="7_202409"),
-               books={"7_135": [chick]})
+               data=SHELF_DATA, books={"7_135": [chick]})
     older = older_book(out)
     out.lesson("book-older", "An older picture book told in lines between two friends, that reads itself",
                card("rabbit"), message=message(older, gameType="1"),
-               books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]})
+               data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]})
     # The card that the first end of the older book collects.
     card_picture = out.served("card305.png", card("rabbit", 600, "小兔和小熊"))
     card_sound = out.served("card305.mp3", speech("你得到了一张新卡片!"))
     out.lesson("book-older-card", "The older book's first end: its collection card flies into the collection",
                card("star"), message=message(older, gameType="1"),
-               books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]},
+               data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]},
                theme={"cards": [{"bookId": "305", "id": 9,
                                  "atlasUrl.json": {"name": "card305.png", **card_picture},
                                  "atlasAudio.json": [{"name": "card305.mp3", **card_sound}]}]})
     out.lesson("error-book-bundle", "Error dialog: a hot spot's animation is damaged, and the book is fetched anew",
                card("broken_heart"), message=message(broken),
-               books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], broken]})
+               data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], broken]})
 
     q = Questions(out, 7600)
 
@@ -240,6 +239,6 @@ def build(out):
     course = next(q.courses)
     out.lesson("book-flow1", "A picture book of a course flow that reads itself, with animals to touch",
                card("frog"), message=message(frog, courseId=str(course), period=OLDER, studyId="31"),
-               books={f"{EDITION}_{THEME}": [frog]},
+               data=SHELF_DATA, books={f"{EDITION}_{THEME}": [frog]},
                modules=after_book(course, {"1": [(10, q.find("frog", "frog", "rabbit", "bird"))],
                                            "2": [(10, q.find("fish", "fish", "turtle"))]}))

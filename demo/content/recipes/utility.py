@@ -78,8 +78,10 @@ def build(out):
     for index, move in enumerate(POSES):
         out.art(f"KivUtility/Images/kivbutton{index}", pose(move))
     out.art("KivUtility/Images/kivbuttonbg", slab(96, 96, ORANGE, 30))
-    out.art("KivUtility/Images/kivbg", scenery.meadow(2340, 1080))
-    out.art("KivUtility/Images/kivbg_portrait", scenery.meadow(1080, 2340))
+    # One meadow for each shape of screen, phone and pad, each way up.
+    for name, size in (("kivbg", (2340, 1080)), ("kivbg_pad", (2048, 1536)), ("kivbg_portrait", (1080, 2340)),
+                       ("kivbg_portrait_pad", (1536, 2048))):
+        out.art(f"KivUtility/Images/{name}", scenery.meadow(*size))
     out.art("KivUtility/Images/kivcheck", Picture(64).circle(32, 32, 26, GREEN))
     out.art("KivUtility/Images/kivfield", rounded(96, 96, WHITE, 24))
     out.art("KivUtility/Images/kivtrack", slab(200, 40, GRAY))

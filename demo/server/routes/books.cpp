@@ -21,8 +21,10 @@ void AddBookRoutes(Api& api) {
     const Json books = At(call.lesson, "/books/" + ShelfOf(call), Json::array());
     // The version follows the books, so that a change on the server reaches the cache.
     constexpr size_t kVersions = 1'000'000'000;
+    // Every list carries the notice that the shelf's copyright button shows; a lesson may word its own.
     Json data = {{"version", std::to_string(std::hash<std::string>()(books.dump()) % kVersions)},
                  {"isUpdate", "0"},
+                 {"copyright", "绘本的图画与声音,版权归作者所有,只供宝宝在家阅读。"},
                  {"gameDetailsVOList", books}};
     data.update(At(call.lesson, "/data", Json::object()));
     return data;

@@ -97,6 +97,12 @@ Json SaveStage(const Call& call) {
 Json RevampedPark(const Call& call) {
   Json data = At(call.lesson, "/revampedPark", Json::object());
   data.erase("wordMonList");
+  // A month's stage is what the lesson gives or what the child has unlocked since, whichever is further.
+  const Json stages = At(call.progress, "/revampedPark/" + call.Message("webID") + "/stages", Json::object());
+  for (Json& month : data.contains("monthCartoonList") ? data["monthCartoonList"] : data) {
+    if (!month.is_object() || !month.contains("stage") || !month.contains("levelMonth")) continue;
+    month["stage"] = std::max(NumberAt(month, "/stage"), NumberAt(stages, "/" + TextOf(At(month, "/levelMonth", ""))));
+  }
   data["today"] = ServerDay(call);
   if (!data.contains("gameDetailsVOList")) data["gameDetailsVOList"] = Json::array();
   return data;

@@ -25,7 +25,6 @@ class NewPictureManager : public SingletonBaseUI<NewPictureManager>, public Book
 
   Handle<ShowHotEffectPanel> showHotEffect;
   Handle<Node> newPictureEnd;  // Carries the PictureEnd.
-  std::string shopAddress;     // Where the last page of a periphery book leads.
   bool& showIsOpen = state.showIsOpen;
 
   std::vector<Handle<NewPageControl>> pageControls;

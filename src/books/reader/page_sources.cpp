@@ -191,6 +191,7 @@ Task<OlderPageRef> LoadOlderPage(const model::PageList& page, int number, BookPl
     place.DeleteFolders();
   };
   for (int h = 0; h < std::ssize(page.hotResList); ++h) {
+    Log("加载AB包路径{}", place.BundleAddress(number, h));
     const auto bundle = co_await HttpRequest::GetAssetBundle(place.BundleAddress(number, h));
     const std::string name = "c_action_animation" + std::to_string(h + 1) + "_SkeletonData";
     SkeletonRef skeleton = bundle ? LoadSkeleton(*bundle, name) : nullptr;

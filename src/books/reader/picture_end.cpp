@@ -13,6 +13,7 @@
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "ui/ending/end_scene.h"
@@ -31,6 +32,21 @@ constexpr float kStarsDelay = 0.5f;
 constexpr float kRecordSeconds = 5;
 constexpr char kShelf[] = "NewBookShelf";
 constexpr float kCardSeconds = 3, kFlightSeconds = 1, kAfterFlight = 1.5f, kCardShrink = 0.1f;
+// Where the panel's parts stand, as fractions of the screen.
+constexpr Vec2 kPhoneBtns{0.513f, 0.09f}, kPhoneNextBtns{0.52f, 0.1f};
+constexpr float kPadBtnsX = 0.5f, kPadRowHeight = 0.168f;  // Of the height of the reference pad.
+constexpr float kPhoneNextBtnsScale = 1.1f;
+// "Back" and "Collect" are round pictures, large enough for a small finger.
+constexpr Vec2 kWayOutButton{160, 160};
+constexpr Vec2 kEndPictureAnchor{0.5f, 0.456f};
+constexpr float kEndPictureScale = 1.25f;
+// The card fills a 16:9 panel of the screen's height; its picture and the icon shrink with the screen.
+constexpr Vec2 kDexPanel{1920, 1080};
+constexpr float kPhoneDexHeight = 1080;
+constexpr float kPhonePicture = 0.8f, kPadPicture = 0.7f, kPadCollect = 0.9f;
+constexpr float kPhoneLight = 2.5f, kPadLight = 3;
+// The treasure light is drawn for the walking maps, larger than the card needs.
+constexpr float kLightArtScale = 0.4f;
 constexpr char kStudyFailed[] = "2309课flow第一环节 绘本通用和成长力上报失败：, code={},text={}";
 
 std::vector<std::string> StoredList(const char* key) {
@@ -70,25 +86,21 @@ Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
   panel.stage = EndStage::Build(node);
   // Books outside the flows leave by these two, in place of the flow's pair.
   auto group = Builder(panel.stage->gameOverPanel->node()).Child("BookEnd", kFill);
-  auto row = group.Row("Buttons", {.anchor = Anchor::Bottom, .at = {0, 150}, .size = {1100, 160}, .hidden = true},
-                       {.spacing = {90, 0}});
-  row.Button("Back", {.size = {420, 150}}, {.mode = ImageMode::Fit});
-  row.Button("Collect", {.size = {420, 150}}, {.mode = ImageMode::Fit});
+  auto row = group.Row("Buttons", {.size = {1100, 160}, .hidden = true}, {.spacing = {90, 0}});
+  panel.backBtn = row.Button("Back", {.size = kWayOutButton}, {.mode = ImageMode::Fit});
+  panel.collectBtn = row.Button("Collect", {.size = kWayOutButton}, {.mode = ImageMode::Fit});
   panel.btns = row.node();
-  panel.backBtn = *group.node().Find("Buttons/Back")->Get<Button>();
-  panel.collectBtn = *group.node().Find("Buttons/Collect")->Get<Button>();
-  Tools::RectAdapt(*panel.btns);
-  Tools::LayoutAdapt(*panel.btns);
+  panel.jwimage = panel.stage->tumboImg;
   panel.nextLesson = NextLesson::Build(Builder(panel.stage->gameOverPanel->node()));
   panel.huiben_end = {PackagedClip("books/huiben_end")};
   panel.showDex = PackagedClip("books/showDex");
   auto card = node.Child("DexBG", kFillHidden);
   card.Image("Dim", kFill, {.color = palette::kDim});
   panel.BG = card.node();
-  panel.lightSke = card.With<SkeletonView>("Light", {.size = {600, 600}});
+  panel.lightSke = card.Child("LightArt", {.scale = kLightArtScale}).With<SkeletonView>("Light", {.size = {600, 600}});
   panel.dexPanel = card.Child("DexPanel", {.size = {1920, 1080}, .hidden = true});
   panel.dexImg =
-      Builder(*panel.dexPanel).Image("DexImg", {.size = {600, 800}}, {.color = kClear, .mode = ImageMode::Fit});
+      Builder(*panel.dexPanel).Image("DexImg", {.size = {800, 1000}}, {.color = kClear, .mode = ImageMode::Fit});
   panel.collectRect =
       card.Image("Collect", {.anchor = Anchor::TopRight, .at = {-200, -150}, .size = {160, 160}, .hidden = true});
   ShowWhenLoaded(panel.collectRect->Get<Image>(), LoadResources::ins().shouji);
@@ -97,7 +109,7 @@ Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
 
 void NewPictureEnd::OnCreate() {
   GetMainInfo();
-  Log("准备进入获取课程信息的协程中");
+  if (row.logsEveryWayOut) Log("准备进入获取课程信息的协程中");
   if (!LeftOut()) nextLesson->AskNextLessonForBook(row.queries);
 
   const LoadResources& art = LoadResources::ins();
@@ -128,9 +140,44 @@ void NewPictureEnd::OnCreate() {
   btns->SetActive(false);
   stage->btns->SetActive(false);
   stage->returnBtn->node().SetActive(false);
+  const bool homeFace = main.gameType == "2" || (row.festivalStopsOnlyTheCountDown && main.isFestival == "5");
+  stage->ShowFace((homeFace ? art.nextUnitList2309 : art.nextSpriteList2309).back());
   levelProgress.ShowDexPanel = false;
   collectBtn->node().SetActive(main.versionName == "4" && !SpecialShelf());
-  stage->ShowFace((main.gameType == "2" ? art.nextUnitList2309 : art.nextSpriteList2309).back());
+  if (!Tools::IsPhone()) node().scale = Vec2(1);
+  LayOut();
+}
+
+void NewPictureEnd::LayOut() {
+  const float W = Tools::ScreenWidth(), H = Tools::ScreenHeight();
+  const float k = node().scale.x;
+  const bool phone = Tools::IsPhone();
+  for (const auto& button : {backBtn, collectBtn}) Tools::RectAdapt(button->node());
+  jwimage->scale = Vec2(kEndPictureScale);
+  AnchorAt(*jwimage, kEndPictureAnchor);
+  Node& nextBtns = *stage->btns;
+  const float a = H / Tools::PadScreenHeight_Reference * kPadRowHeight;
+  AnchorAt(*btns, phone ? kPhoneBtns : Vec2(kPadBtnsX, a));
+  btns->position = {};
+  if (phone) nextBtns.scale = Vec2(kPhoneNextBtnsScale);
+  AnchorAt(nextBtns, phone ? kPhoneNextBtns : Vec2(kPadBtnsX, a));
+  nextBtns.position = {};
+  if (row.btnsHeight > 0) {
+    btns->size = {backBtn->node().size.x + collectBtn->node().size.x + btns->Get<Row>()->spacing.x, row.btnsHeight};
+  }
+  if (!row.showsCard) return;
+  dexPanel->size = kDexPanel * (H / (phone ? kPhoneDexHeight : Tools::PadScreenHeight_Reference));
+  Node& picture = dexImg->node();
+  if (phone) {
+    const float h = H / Tools::PhoneScreenHeight_Reference;
+    picture.scale = k > 1 ? picture.scale / k * kPhonePicture : picture.scale * h * kPhonePicture;
+    collectRect->scale *= h;
+  } else {
+    const float w = std::min(1.f, W / Tools::PadScreenWidth_Reference);
+    collectRect->scale *= w * kPadCollect;
+    picture.scale *= w * kPadPicture;
+  }
+  lightSke->node().scale = Vec2(phone ? kPhoneLight : kPadLight);
 }
 
 void NewPictureEnd::SendFlowRecord() {
@@ -323,14 +370,15 @@ Task<bool> NewPictureEnd::FetchCard() {
     }
   }
   if (pictureKey.empty()) co_return false;
-  for (const auto& [url, key] : files) {
+  for (size_t i = 0; i < files.size(); ++i) {
+    const auto& [url, key] = files[i];
     const std::string target = Tools::path(key);
     if (std::filesystem::exists(target)) continue;
     Log("{}没有本地缓存=============", key);
     co_await HttpRequest::Instance().DownloadFile(url, target);
     Log("=====================files================================");
+    if (i + 1 == files.size()) Log("下载=======================完成=========================");
   }
-  Log("下载=======================完成=========================");
   cardPicture = "file://" + Tools::path(pictureKey);
   cardSize = picture ? (*picture)["size"].integer() : 0;
   co_return true;
@@ -356,7 +404,7 @@ Routine NewPictureEnd::CollectionCard() {
                                                                       *arrived = true;
                                                                     }});
   co_await Until([arrived] { return *arrived; });
-  UpLoadBILog::PictureFirstGetAtlasMoudle();
+  FirstCollection();
   if (playThroughReader) playThroughReader(showDex);
   co_await Seconds(kCardSeconds);
   collectRect->SetActive(true);
@@ -386,15 +434,18 @@ Routine NewPictureEnd::StarStep() {
     }(this));
   }
   co_await Seconds(kStarsDelay);
-  const std::string firstKey =
-      fmt::format("{}_{}_{}_{}_IsFirstDex", main.versionName, main.themeId, main.webID, main.nickName);
   // The older panel's card sends the first collection itself.
-  if (!row.showsCard && main.versionName == "4" && !Prefs().Has(firstKey)) {
-    UpLoadBILog::PictureFirstGetAtlasMoudle();
-    Prefs().SetInt(firstKey, 1);
-  }
+  if (!row.showsCard && main.versionName == "4") FirstCollection();
   co_await stage->ShowStars(3);
   StartCountDown();
+}
+
+void NewPictureEnd::FirstCollection() {
+  const std::string key =
+      fmt::format("{}_{}_{}_{}_IsFirstDex", main.versionName, main.themeId, main.webID, main.nickName);
+  if (Prefs().Has(key)) return;
+  UpLoadBILog::PictureFirstGetAtlasMoudle();
+  Prefs().SetInt(key, 1);
 }
 
 void NewPictureEnd::StartCountDown() {
@@ -448,7 +499,7 @@ void NewPictureEnd::Next() {
   }
   if (main.gameType == "2") {
     FlowEnd(outlook().jumpIsCorrect ? "5" : "3");
-    return ChallengeRule();
+    return ChallengeRule(!row.festivalStopsOnlyTheCountDown);
   }
   ReturnApp();
 }
@@ -457,7 +508,7 @@ void NewPictureEnd::FromCard() {
   main.redoing = false;
   FlowClick();
   FlowEnd("7");
-  if (main.gameType == "2") ChallengeRule();
+  if (main.gameType == "2") ChallengeRule(!row.festivalStopsOnlyTheCountDown);
 }
 
 void NewPictureEnd::ChainToFlow2() {
@@ -467,8 +518,8 @@ void NewPictureEnd::ChainToFlow2() {
   stage->Restart({{"gameType", "1"}, {"isSpecialTheme", "4"}, {"TestToken", main.TestToken}});
 }
 
-void NewPictureEnd::ChallengeRule() {
-  if (main.isHaveChallenage == "1" && outlook().playedAllParts() && main.isFestival != "5") {
+void NewPictureEnd::ChallengeRule(bool festivalCounts) {
+  if (main.isHaveChallenage == "1" && outlook().playedAllParts() && !(festivalCounts && main.isFestival == "5")) {
     ChainIntoChallenge(*stage);
   } else {
     ReturnApp();
@@ -494,18 +545,15 @@ void NewPictureEnd::ReturnApp() {
     info = "bookExit";
   } else if (main.gameType == "2") {
     const Outlook now = outlook();
+    const bool festivalCounts = !row.festivalStopsOnlyTheCountDown;
     if (now.jumpIsCorrect && !now.isFinalLesson && !isreturnBtn && now.studiedAndPractised() &&
-        main.isFestival != "5") {
-      if (row.showsCard) {
-        Log("进入了连跳");
-      } else {
-        Log("传入了连跳");
-      }
+        !(festivalCounts && main.isFestival == "5")) {
+      Log("{}", row.logsEveryWayOut ? "传入了连跳" : "进入了连跳");
       info = "nextLession";
     } else if (isreturnBtn) {
-      Log("退出游戏");
+      if (row.logsEveryWayOut) Log("退出游戏");
     } else {
-      Log("返回首页");
+      if (row.logsEveryWayOut) Log("返回首页");
       info = "home";
     }
   } else {

@@ -15,13 +15,25 @@ struct PictureEndRow {
   bool asksForSpecialShelves = false;
   bool crmAtGameOver = true;  // The newer panel's record of a finished flow book.
   bool showsCard = false;     // The older panel shows an edition "4" book's collection card at its first end.
+  // The older panel lets a festival stop the challenge only at the end of its count-down, shows the home face on
+  // "Next" from the start in a festival, and leads on without saying where.
+  bool festivalStopsOnlyTheCountDown = false;
+  bool logsEveryWayOut = true;
+  // The older panel sizes the row of "Back" and "Collect" to the pair; the newer keeps the row as it was built.
+  float btnsHeight = 0;
 
   static PictureEndRow Newer() { return {}; }
   static PictureEndRow Older() {
-    return {.queries = {.toastsBeforeNextLesson = true, .festivalEndsCourse = false, .taskCountsThree = false},
+    return {.queries = {.toastsBeforeNextLesson = true,
+                        .festivalEndsCourse = false,
+                        .taskCountsThree = false,
+                        .logsBeforeAsking = false},
             .asksForSpecialShelves = true,
             .crmAtGameOver = false,
-            .showsCard = true};
+            .showsCard = true,
+            .festivalStopsOnlyTheCountDown = true,
+            .logsEveryWayOut = false,
+            .btnsHeight = 201};
   }
 };
 
@@ -35,6 +47,8 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
   Handle<Node> btns;  // "Back" and "Collect", for books outside the flows.
   // The collection card: its backdrop, the light behind it, the picture and the icon it flies into.
   Handle<Node> BG, dexPanel, collectRect;
+  // The end picture.
+  Handle<Node> jwimage;
   Handle<Image> dexImg;
   Handle<SkeletonView> lightSke;
   ClipRef showDex;
@@ -51,6 +65,8 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
   void OnCreate() override;
 
  private:
+  // Fits the panel to the screen, once, as it opens.
+  void LayOut();
   bool InFlow() const { return !main.gameType.empty(); }
   bool SpecialShelf() const { return main.isPeripheryBook || main.isClassifyBook; }
   // A book that this panel neither records nor asks about.
@@ -64,12 +80,14 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
   Routine CollectionCard();
   Task<bool> FetchCard();
   Routine LeaveBySelf();
+  // Once for each child, theme and edition.
+  void FirstCollection();
   void StartCountDown();
   void CountDownOver();
   void Next();
   void FromCard();
   void ChainToFlow2();
-  void ChallengeRule();
+  void ChallengeRule(bool festivalCounts = true);
   void ReturnApp();
   void FlowEnd(std::string_view button) const;
   Outlook outlook() const { return nextLesson->outlook(); }

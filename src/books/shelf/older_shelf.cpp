@@ -27,6 +27,9 @@ namespace {
 constexpr Vec2 kAreaSize{2000, 760};
 constexpr float kWindowWidth = 1800, kWindowHeight = 640;
 constexpr Vec2 kItemSize{400, 533};
+// The sides stand mostly inside the window, over the "new" mark that sticks out of the last page's last book.
+constexpr float kSideWidth = 100, kSideOutside = 10, kSideLift = 20;
+constexpr Vec2 kSideSize{kSideWidth, kWindowHeight + 80};
 constexpr int kPerPage = 3;
 constexpr char kBookShelfType[] = "19";
 // The older shelf lists the books of the older kinds up to the last month before the newer shelf.
@@ -66,6 +69,15 @@ void BookShelfPanel::Build(Node& root) {
   shelf.scrollRect = window;
   shelf.content = window.Child("Content", {.anchor = Anchor::Left, .size = {0, kItemSize.y}});
   const LoadResources& art = LoadResources::ins();
+  // The row leaves half of the next page's first book in sight; it stands behind the shelf's side, not cut off in
+  // the open.
+  for (const float side : {-1.f, 1.f}) {
+    auto board =
+        area.Image(side < 0 ? "LeftSide" : "RightSide",
+                   {.at = {side * (kWindowWidth / 2 + kSideOutside - kSideWidth / 2), kSideLift}, .size = kSideSize},
+                   {.mode = ImageMode::Sliced});
+    ShowWhenLoaded(board, art.holder);
+  }
   shelf.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {-120, 0}, .size = {150, 150}});
   shelf.next = area.Button("Next", {.anchor = Anchor::Right, .at = {120, 0}, .size = {150, 150}});
   ShowWhenLoaded(shelf.pre->node().Get<Image>(), art.Left);

@@ -208,7 +208,8 @@ void BuildRace(Builder scene) {
   game.starcountImage = plate;
   plate.Text("ready", kFill, {.text = "准备出发！", .size = 72, .color = palette::kInk});
 
-  game.bgmask = area.Image("bgmask", {.size = kPlayArea, .hidden = true}, {.color = palette::kDim});
+  // The race's result and its streak rewards brighten the sky behind them rather than darken the child's moment.
+  game.bgmask = area.Image("bgmask", {.size = kPlayArea, .hidden = true}, {.color = palette::kGlow});
   const auto ship = [&](const char* name, float x) {
     return area.With<SkeletonView>(name, {.at = {x, -250}, .size = {420, 420}});
   };
@@ -219,7 +220,7 @@ void BuildRace(Builder scene) {
   game.Skeleton_fireworks = area.With<SkeletonView>("Skeleton_fireworks", {.size = {1400, 900}, .hidden = true});
   game.Skeleton_ribbon = area.With<SkeletonView>("Skeleton_ribbon", {.size = {700, 300}, .hidden = true});
   game.Skeleton_gameend = area.With<SkeletonView>("Skeleton_gameend", {.size = {1200, 900}, .hidden = true});
-  game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true}, palette::kDim);
+  game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true}, palette::kGlow);
 
   const auto guide = area.Image("GuideVideoMask", {.size = kCover, .hidden = true}, {.color = palette::kCream});
   guide->hitTarget = true;

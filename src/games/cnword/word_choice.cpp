@@ -43,11 +43,7 @@ void WordChoiceGame::OnStart() {
   if (!park.revamped) WordSubmitResults::Instance().integraltime();
   LoadNextRes();
   if (park.revamped) {
-    const auto month = main.monthCartoonList.find(levelProgress.ChineseCharacter_CurrMonth);
-    if (month != main.monthCartoonList.end() && month->second.directUnlock == "1") {
-      auto& service = WordSubmitResultsv2::Instance();
-      service.StartRoutine(service.UploadLevel(levelProgress.lockLevel));
-    }
+    UnlockNextRevampedLevel();
     Log("当前第几题==={}", playing);
   }
 }

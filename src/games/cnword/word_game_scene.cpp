@@ -8,6 +8,7 @@
 #include "games/cnword/course_choice.h"
 #include "games/cnword/trophy_gallery.h"
 #include "games/cnword/word_choice.h"
+#include "games/cnword/word_drive.h"
 #include "games/cnword/word_multi.h"
 #include "ui/alert_panel.h"
 #include "ui/hand_back.h"
@@ -40,8 +41,9 @@ template <class Game>
 void BuildWordGameScene(Builder scene) {
   auto& manager = scene.Child("WordgameManager").Add<WordgameManager>();
   manager.GameCanvasGame1 = BuildChoiceCanvas<Game>(scene);
-  manager.GameCanvasGame2 =
-      BuildMultiCanvas(scene, std::is_same_v<Game, MainGameWordV2> ? cnword::kRevampedPark : cnword::kFirstPark);
+  const cnword::WordPark& park = std::is_same_v<Game, MainGameWordV2> ? cnword::kRevampedPark : cnword::kFirstPark;
+  manager.GameCanvasGame2 = BuildMultiCanvas(scene, park);
+  manager.GameCanvasGame3 = BuildDriveCanvas(scene, park);
   const auto dialogs = scene.Canvas("Dialogs", overlay::kDialog);
   Instantiate("EndPanel", dialogs);
   Instantiate("WordPauseWindow", dialogs);
@@ -83,6 +85,8 @@ void RegisterCnwordGames() {
   registry.AddTemplate("WordGame/WordoptionCourse", [](Node& root) { BuildWordOption(root); });
   registry.AddTemplate("WordGame/Wordoptionmulti", [](Node& root) { BuildWordOptionMulti(root); });
   registry.AddTemplate("WordGame/WordoptionmultiV2", [](Node& root) { BuildWordOptionMulti(root); });
+  registry.AddTemplate("WordGame/Wordoptiondrive", [](Node& root) { BuildWordOptionDrive(root); });
+  registry.AddTemplate("WordGame/WordoptiondriveV2", [](Node& root) { BuildWordOptionDrive(root); });
   Scenes& scenes = Get<Scenes>();
   scenes.Register("CNWordList", BuildWordListScene);
   scenes.Register("CNWordCup", BuildTrophyGalleryScene);

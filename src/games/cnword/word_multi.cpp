@@ -212,11 +212,7 @@ void MainGameWordMulti::OnStart() {
     WordSubmitResults::Instance().integraltime();
     if (Progress().topicindex <= kPrefetchUpTo) LoadNextRes();
   } else {
-    const auto month = main.monthCartoonList.find(levelProgress.ChineseCharacter_CurrMonth);
-    if (month != main.monthCartoonList.end() && month->second.directUnlock == "1") {
-      auto& service = WordSubmitResultsv2::Instance();
-      service.StartRoutine(service.UploadLevel(levelProgress.lockLevel));
-    }
+    UnlockNextRevampedLevel();
     Log("当前第几题====={}", levelProgress.CurrQuesIndex);
   }
 }

@@ -132,6 +132,15 @@ Routine WordSubmitResultsv2::Send(std::string url, std::string body, std::string
   }
 }
 
+void UnlockNextRevampedLevel() {
+  const Main& main = Main::Instance();
+  const LevelProgress& levelProgress = LevelProgress::Instance();
+  const auto month = main.monthCartoonList.find(levelProgress.ChineseCharacter_CurrMonth);
+  if (month == main.monthCartoonList.end() || month->second.directUnlock != "1") return;
+  auto& service = WordSubmitResultsv2::Instance();
+  service.StartRoutine(service.UploadLevel(levelProgress.lockLevel));
+}
+
 void ReportWordLevelFinish(bool revamped) {
   Main& main = Main::Instance();
   LevelProgress& levelProgress = LevelProgress::Instance();

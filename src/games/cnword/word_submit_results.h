@@ -48,4 +48,7 @@ class WordSubmitResultsv2 : public SingletonBaseUI<WordSubmitResultsv2> {
 // The usage event and the behaviour record of a finished word level, in either park.
 void ReportWordLevelFinish(bool revamped);
 
+// A question screen of the revamped park unlocks the month's next level, in a month that unlocks as it is played.
+void UnlockNextRevampedLevel();
+
 }  // namespace tumbo

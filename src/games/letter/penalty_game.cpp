@@ -458,7 +458,8 @@ void BuildPenaltyScene(Builder scene, bool pinyin) {
   }
   game.Skeleton_tick = pitch.Child("kicker", {.at = kKickerAt - kKickerGiven}).With<SkeletonView>("Skeleton_tick");
   game.Skeleton_reteree = canvas.With<SkeletonView>("Skeleton_reteree", {.hidden = true});
-  const auto end = canvas.Blocker("gameendmask", kFillHidden, palette::kDim);
+  // The prize brightens the pitch behind it rather than darkening it.
+  const auto end = canvas.Blocker("gameendmask", kFillHidden, palette::kGlow);
   game.gameendmask = end;
   game.Skeleton_gameend = end.With<SkeletonView>("Skeleton_gameend");
   game.RayCastMask = canvas.Blocker("RayCastMask", kFill);

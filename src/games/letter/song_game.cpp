@@ -9,6 +9,7 @@
 #include "core/theme_state.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/group.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
@@ -458,7 +459,11 @@ Node& BuildSongCanvas(Builder parent) {
       root.Child("Cameraiconkuang", {.at = Vec2{0, 380} * scale, .size = Vec2{260, 260} * scale, .hidden = true});
   song.Cameraiconkuang = frame;
   song.iconkuangimg = frame.Image("iconkuangimg", kFill);
-  camera.useCameraImg1 = frame.Image("useCameraImg1", {.size = Vec2{200, 200} * scale}, {.mode = ImageMode::Cover});
+  // The face is cut round, so that no corner of the camera's picture stands out of the avatar's disc.
+  const Vec2 faceSize = Vec2{200, 200} * scale;
+  const auto faceMask = frame.With<Mask>("faceMask", {.size = faceSize});
+  faceMask->cornerRadius = faceSize.x / 2;
+  camera.useCameraImg1 = faceMask.Image("useCameraImg1", kFill, {.mode = ImageMode::Cover});
   song.iconimg = frame.Image("iconimg", {.anchor = Anchor::BottomRight, .size = Vec2{110, 110} * scale});
   const auto video =
       record.Image("VideoRawImg", {.at = Vec2{440, 80} * scale, .size = screenSize}, {.mode = ImageMode::Fit});

@@ -112,10 +112,11 @@ Routine StoryPanel::LoadCartoonAndAudio() {
                                                  *arrived = true;
                                                }});
     co_await Until([arrived] { return *arrived; });
-    audioManager.GetAudioClip(story.audioList[i].localPath, {*this, [this, i](const ClipRef& clip) {
-                                                               audioClips[i] = clip;
-                                                               clipArrived[i] = true;
-                                                             }});
+    // A clip that cannot be read arrives as none, and its page is a silent one.
+    HttpRequest::Instance().GetAudioClip(story.audioList[i].localPath, {*this, [this, i](const ClipRef& clip) {
+                                                                          audioClips[i] = clip;
+                                                                          clipArrived[i] = true;
+                                                                        }});
   }
   for (int j = 0; j < pages; ++j) {
     Image& page = *mainImgs[j];

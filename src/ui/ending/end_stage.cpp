@@ -87,13 +87,18 @@ void EndStage::OnCreate() {
   ShowWhenLoaded(returnBtn->node().Get<Image>(), art.CloseBack);
 }
 
-void EndStage::Show() {
+void AnnounceGameOver() {
+  Main& main = Main::Instance();
   main.gameEndTime = Tools::GetTimeStamp(false);
   Log("游戏结束时间戳={}", main.gameEndTime);
   DispatchUIEvent(UIEventCode::GameShowEndPanel);
   DispatchUIEvent(UIEventCode::CloseRemind);
   Log("停止所有音频");
-  audioManager.StopAllClips();
+  AudioManager::Instance().StopAllClips();
+}
+
+void EndStage::Show() {
+  AnnounceGameOver();
   mask->SetActive(true);
   gameOverPanel->node().SetActive(true);
 }

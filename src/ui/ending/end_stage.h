@@ -17,6 +17,9 @@
 
 namespace tumbo {
 
+// The game is over: notes the time, tells the reminders and whoever waits for the end panel, and silences every clip.
+void AnnounceGameOver();
+
 class EndStage : public ScreenBase {
  public:
   using Action = std::function<void()>;

@@ -82,7 +82,7 @@ Json NextLesson::LessonQuery() const {
 
 void NextLesson::AskNextLessonForBook(const BookQueries& row) {
   book = row;
-  Log("进入获取课程信息的协程中");
+  if (row.logsBeforeAsking) Log("进入获取课程信息的协程中");
   Json query = LessonQuery();
   if (main.IsV3Course()) {
     query.Set("weekFlag", main.week);
@@ -105,7 +105,7 @@ void NextLesson::AskFlowStarsForBook(const BookQueries& row) {
   const char* path = main.IsV3Course() ? Defines::FlowStarV3 : Defines::FlowStar;
   // The panel has told the child of a month that is no number as it set the query up.
   if (!ParseInt(main.courseMonth)) return;
-  Log("第三环节绘本完成,上报==>{}{}", path, query.Dump());
+  if (row.logsBeforeAsking) Log("第三环节绘本完成,上报==>{}{}", path, query.Dump());
   Ask(path, query, &NextLesson::KeepFlowStars);
 }
 

@@ -34,6 +34,8 @@ class NextLesson : public ScreenBase {
     bool toastsBeforeNextLesson = false;
     bool festivalEndsCourse = true;
     bool taskCountsThree = true;
+    // The older panel asks without saying so first.
+    bool logsBeforeAsking = true;
   };
   void AskNextLessonForBook(const BookQueries& row);
   void AskFlowStarsForBook(const BookQueries& row);

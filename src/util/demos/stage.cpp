@@ -1,11 +1,28 @@
 #include "util/demos/stage.h"
 
+#include <algorithm>
+
 #include "core/host.h"
 #include "engine/graphics/group.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/registry.h"
 #include "engine/ui/input_field.h"
 
 namespace tumbo::demos {
+
+namespace {
+
+// Phones and pads each have a meadow of their own shape, so that its clouds keep theirs; a window of some other shape
+// crops the nearer one. The shape is read on the long side, since the screen may still be turning.
+const char* BackgroundArt(bool portrait) {
+  constexpr float kPhoneShape = 1.7f;
+  const Vec2 screen = ScreenSize();
+  const bool phone = std::max(screen.x, screen.y) >= kPhoneShape * std::min(screen.x, screen.y);
+  if (portrait) return phone ? "KivUtility/Images/kivbg_portrait" : "KivUtility/Images/kivbg_portrait_pad";
+  return phone ? "KivUtility/Images/kivbg" : "KivUtility/Images/kivbg_pad";
+}
+
+}  // namespace
 
 Builder BuildStage(Builder scene, bool portrait) {
   host::SetOrientation(portrait ? Orientation::Portrait : Orientation::Landscape);
@@ -13,7 +30,7 @@ Builder BuildStage(Builder scene, bool portrait) {
   camera.background = Color{0.96f, 0.93f, 0.85f, 1};
   const auto canvas = scene.Canvas("Canvas");
   canvas->camera = camera;
-  canvas.Image("BG", kFill, {.art = portrait ? "KivUtility/Images/kivbg_portrait" : "KivUtility/Images/kivbg"});
+  canvas.Image("BG", kFill, {.art = BackgroundArt(portrait), .mode = ImageMode::Cover});
   return canvas.Child("Position", kFill);
 }
 

@@ -1,9 +1,11 @@
+#include "assets/load_resources.h"
 #include "books/reader/page_banner.h"
 #include "books/reader/page_sources.h"
 #include "books/reader/picture_end.h"
 #include "books/reader/picture_manager.h"
 #include "core/paths.h"
 #include "demo/players/hands.h"
+#include "engine/io/store.h"
 #include "engine/scene/clock.h"
 #include "tests/support/module/module_test.h"
 
@@ -151,6 +153,99 @@ TEST_F(OlderReader, TheFirstEndOfAnEditionFourBookCollectsItsCardAndTheSecondGoe
   EXPECT_TRUE(Logged("每张图鉴被获得的次数"));
   EXPECT_EQ(server.Last("*/queryGuideAndSkinV3").Field("dataFlag"), "3");
   EXPECT_TRUE(std::filesystem::exists(Tools::path("0_atlasImg_card305.png")));
+}
+
+// A card whose name would lead out of the download folder is not fetched, and the stars come at once.
+TEST_F(OlderReader, ACardNamedOutOfTheDownloadFolderIsNotFetched) {
+  server.Override("/commonGame/queryGuideAndSkinV3", demo::Reply::Data(R"({"guideSkinList": [{"bookId": "305",
+      "id": 9, "atlasUrl": "{\"name\": \"../card305.png\", \"url\": \"{host}/files/picture_books/card305.png\"}",
+      "atlasAudio": "[]"}]})"));
+  StartLesson("book-older-card");
+  ASSERT_TRUE(RunUntilScene("PictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return PictureManager::Instance() && reader().gameOver; }, 120));
+  const auto panel = NewPictureEnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return panel->stage->stars.back()->node().active(); }, 6));
+  EXPECT_TRUE(Logged("这本图鉴bookId为305"));
+  EXPECT_EQ(server.Count("*/card305.png"), 0u);
+  EXPECT_FALSE(panel->dexPanel->active());
+  EXPECT_FALSE(std::filesystem::exists(Tools::path("../card305.png")));
+}
+
+// The card stands in a 16:9 panel of the screen's height, over a light that the pad draws larger, and the rows of
+// buttons stand where the older panel puts them.
+TEST_F(OlderReader, TheEndPanelAndItsCardFitThePhoneAndThePad) {
+  struct Case {
+    Vec2 screen;
+    Vec2 btnsAnchor, nextBtnsAnchor;
+    float picture, collect, light;
+  };
+  const Case cases[] = {
+      {{2340, 1080}, {0.513f, 0.09f}, {0.52f, 0.1f}, 1080 / 1284.f * 0.8f, 1080 / 1284.f, 2.5f},
+      {{2048, 1536}, {0.5f, 0.168f}, {0.5f, 0.168f}, 0.7f, 0.9f, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.screen));
+    settings.screen = {static_cast<int>(c.screen.x), static_cast<int>(c.screen.y)};
+    Reopen();
+    // Each end is the book's first.
+    Prefs().DeleteAll();
+    StartLesson("book-older-card");
+    ASSERT_TRUE(RunUntilScene("PictureBook", 30));
+    ASSERT_TRUE(RunUntil([&] { return PictureManager::Instance() && reader().gameOver; }, 120));
+    const auto panel = NewPictureEnd::Instance();
+    EXPECT_EQ(panel->dexPanel->size, Vec2(1920, 1080));
+    EXPECT_NEAR(panel->dexImg->node().scale.x, c.picture, 1e-4);
+    EXPECT_NEAR(panel->collectRect->scale.x, c.collect, 1e-4);
+    EXPECT_EQ(panel->lightSke->node().scale, Vec2(c.light));
+    EXPECT_EQ(panel->btns->anchorMin, c.btnsAnchor);
+    EXPECT_EQ(panel->stage->btns->anchorMin, c.nextBtnsAnchor);
+    EXPECT_EQ(panel->btns->size.y, 201);
+    EXPECT_EQ(panel->jwimage->scale, Vec2(1.25f));
+    // The card flies into the icon, which stays on the screen.
+    ASSERT_TRUE(RunUntil([&] { return panel->collectRect->active(); }, 20));
+    const Rect icon = panel->collectRect->worldBounds();
+    EXPECT_GE(icon.min.x, 0);
+    EXPECT_LE(icon.max().x, c.screen.x);
+    EXPECT_LE(icon.max().y, c.screen.y);
+    ASSERT_TRUE(RunUntil([&] { return !panel->dexImg->node().active(); }, 3));
+    EXPECT_LT(glm::distance(panel->dexImg->node().worldPosition(), panel->collectRect->worldPosition()), 1);
+  }
+}
+
+// In a festival the older panel still leads to the next lesson and, by "Next", to the challenge; only the end of its
+// count-down keeps the festival's rule for the challenge.
+TEST_F(OlderReader, InAFestivalTheThirdPartStillLeadsOnAndNextChainsTheChallenge) {
+  server.Override("/courseV3/queryNextCourseDetails", demo::Reply::Data(R"({"courseName": "小熊的梦", "courseType": "2",
+                                        "courseCover": "{host}/files/picture_books/next_cover.png",
+                                        "weekSynthInfoVO": {"synthType": "4",
+                                          "synthCover": "{host}/files/picture_books/next_cover.png"}})"));
+  server.Override("/courseV3/queryCourseDetails", demo::Reply::Data(R"({"studyInfo": {"obtainStar": 3},
+      "practiceInfo": {"obtainStar": 2}, "taskInfo": {"obtainStar": 1}})"));
+  for (const bool pressNext : {false, true}) {
+    SCOPED_TRACE(pressNext);
+    Reopen();
+    ASSERT_TRUE(Open());
+    // The loader opens only newer books in a course's third part; the panel is ready for an older one all the same.
+    main().gameType = "2";
+    main().courseVersion = "5";
+    main().taskId = "33";
+    main().isFestival = "5";
+    main().isHaveChallenage = "1";
+    ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));
+    const auto panel = NewPictureEnd::Instance();
+    EXPECT_EQ(panel->stage->nextBtn->node().Get<Image>()->sprite(), LoadResources::ins().nextUnitList2309.back());
+    ASSERT_TRUE(RunUntil([&] { return panel->stage->btns->active(); }, 15));
+    if (!pressNext) {
+      ASSERT_TRUE(RunUntilHandBack(6));
+      EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"nextLession"}])");
+      EXPECT_TRUE(Logged("进入了连跳"));
+      continue;
+    }
+    ASSERT_TRUE(Do(demo::Tap(panel->stage->nextBtn->node())));
+    RunFor(0.2);
+    EXPECT_EQ(main().paramApp.at("gameType"), "3");
+    EXPECT_EQ(main().InSpecialThemeType, "34");
+  }
 }
 
 }  // namespace

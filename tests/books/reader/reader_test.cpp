@@ -1,13 +1,20 @@
+#include <fstream>
+
+#include "assets/load_resources.h"
 #include "books/reader/hot_effect_panel.h"
 #include "books/reader/new_page_control.h"
 #include "books/reader/new_picture_manager.h"
 #include "books/reader/picture_end.h"
+#include "core/paths.h"
 #include "demo/players/hands.h"
+#include "engine/base/strings.h"
 #include "engine/input/pointable.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
+#include "engine/net/http.h"
 #include "engine/scene/clock.h"
 #include "tests/support/module/module_test.h"
+#include "ui/exit_panel.h"
 
 namespace tumbo {
 namespace {
@@ -65,6 +72,130 @@ TEST_F(PictureReader, AFlowBookLeftAloneReadsItselfRecordsTheStudyAndChainsTheNe
   EXPECT_EQ(main().paramApp.at("isSpecialTheme"), "4");
 }
 
+// A page starts its clips a second after it arrives and a second apart; then it waits as long as its first clip, and
+// the book's `waitTime` of 2 s, before it turns by itself.
+TEST_F(PictureReader, APageReadsItsClipsASecondApartAndTurnsAfterItsFirstClipAndTheWaitTime) {
+  ASSERT_TRUE(Open());
+  const NewPageControl& page = *reader().pages.at(0)->Get<NewPageControl>();
+  // The frame of its arrival.
+  ASSERT_TRUE(RunUntil([&] { return !page.narrations.empty(); }, 5));
+  ASSERT_EQ(page.narrations.size(), 2u);
+  const ClipRef first = page.narrations.at(0), second = page.narrations.at(1);
+  const auto playing = [&](const ClipRef& clip) {
+    return reader().audioSource->clip == clip && reader().audioSource->isPlaying();
+  };
+  double now = 0, firstAt = -1, secondAt = -1;
+  for (int frame = 0; frame < 40 * 60 && reader().index == 0; ++frame) {
+    RunFrames(1);
+    now += DeltaTime();
+    if (firstAt < 0 && playing(first)) firstAt = now;
+    if (secondAt < 0 && playing(second)) secondAt = now;
+  }
+  constexpr double kFrames = 0.04;
+  EXPECT_NEAR(firstAt, 1, kFrames);
+  EXPECT_NEAR(secondAt, firstAt + LengthOf(first) + 1, kFrames);
+  EXPECT_NEAR(now, secondAt + LengthOf(second) + 1 + LengthOf(first) + 2, kFrames);
+  EXPECT_TRUE(Logged("2秒后自动翻下一页"));
+}
+
+// A hot spot's bundle or a narration clip that cannot be read ends the book with the only way out, and both of the
+// book's folders go, so that the shelf fetches it anew.
+TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndDeletesTheBook) {
+  struct Case {
+    const char* lesson;
+    const char* id;
+    const char* spoiled;  // A file of the book that is spoiled as the reader opens.
+  } cases[] = {{"error-book-bundle", "304", nullptr}, {kBook, "301", "301_narrationAudioList_p0_n0.mp3"}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.lesson);
+    Reopen();
+    StartLesson(each.lesson);
+    ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+    const std::string folder = Tools::BookPath(fmt::format("4/21/Book{}/", each.id));
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    if (each.spoiled) {
+      ASSERT_FALSE(reader().loadSucc);
+      ASSERT_TRUE(std::filesystem::exists(folder + each.spoiled));
+      std::ofstream(folder + each.spoiled, std::ios::binary | std::ios::trunc) << "not a sound";
+    }
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+    RunFor(1.5);
+    const auto dialog = ExitPanel::Instance();
+    EXPECT_EQ(dialog->quitTtext->text, "网络异常038");
+    EXPECT_FALSE(dialog->cancelBtn->node().active() && dialog->cancelBtn->isLive());
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_FALSE(std::filesystem::exists(Tools::ABPackOutPutPath(fmt::format("BookShelf/4/21/Books_{}/", each.id))));
+    EXPECT_TRUE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/")));
+    EXPECT_FALSE(reader().loadSucc);
+    EXPECT_EQ(Logged("第1页,第1段旁白"), each.spoiled != nullptr);
+  }
+}
+
+// How the third part ends beside the next lesson's card: without a next lesson, by the close button, into the
+// challenge, and in the trial month's older paths.
+TEST_F(PictureReader, TheThirdPartGoesHomeLeavesLeadsIntoTheChallengeOrTakesTheOlderPaths) {
+  enum Way { kHome, kClose, kChallenge, kTrialMonth };
+  struct Case {
+    Way way;
+    demo::Fields changes;
+    std::optional<std::string> nextLesson;
+  } cases[] = {
+      {kHome, {}, "null"},
+      {kClose, {}},
+      {kChallenge,
+       {{"isHaveChallenage", "1"}},
+       R"({"courseName": "小熊的梦", "courseType": "2", "courseCover": "{host}/files/picture_books/next_cover.png",
+           "weekSynthInfoVO": {"synthType": "4", "synthCover": "{host}/files/picture_books/next_cover.png"}})"},
+      {kTrialMonth, {{"courseMonth", "210009"}}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.way);
+    Reopen();
+    server.ClearRecord();
+    if (each.nextLesson) server.Override("/courseV3/queryNextCourseDetails", demo::Reply::Data(*each.nextLesson));
+    StartLesson("book-flow3", each.changes);
+    ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+    ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+    const auto end = NewPictureEnd::Instance();
+    ASSERT_TRUE(RunUntil([&] { return end->stage->btns->active(); }, 10));
+    if (each.way == kClose) {
+      ASSERT_TRUE(Do(demo::Tap(end->stage->returnBtn->node())));
+      ASSERT_TRUE(RunUntilHandBack(5));
+      EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"exit"}])");
+    } else if (each.way == kChallenge) {
+      EXPECT_EQ(end->nextLesson->textType->text, "大挑战");
+      RunFor(3.4);
+      EXPECT_EQ(main().paramApp.at("gameType"), "3");
+      EXPECT_EQ(main().paramApp.at("isSpecialTheme"), "4");
+      EXPECT_EQ(main().InSpecialThemeType, "34");
+    } else if (each.way == kTrialMonth) {
+      ASSERT_TRUE(RunUntilHandBack(6));
+      EXPECT_EQ(server.Count("*/studyV2/saveTaskRecord"), 1u);
+      EXPECT_EQ(server.Count("*/courseV2/queryCourseDetailsV2"), 1u);
+      EXPECT_EQ(server.Count("*/courseV2/queryCourseDetails"), 1u);
+      EXPECT_EQ(server.Count("*/*V3/*"), 0u);
+    } else {
+      EXPECT_FALSE(end->nextLesson->nextBgMask->active());
+      EXPECT_EQ(end->stage->nextBtn->node().Get<Image>()->sprite(), LoadResources::ins().nextUnitList2309.back());
+      ASSERT_TRUE(RunUntilHandBack(6));
+      EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"home"}])");
+    }
+  }
+}
+
+// A next lesson that never answers holds back only its card: the stars and the buttons come all the same.
+TEST_F(PictureReader, TheThirdPartsStarsDoNotWaitForTheNextLesson) {
+  server.Inject({demo::Fault::Stall, "/courseV3/queryNextCourseDetails"});
+  Get<Http>().ExpectStall("/queryNextCourseDetails");
+  StartLesson("book-flow3");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+  const auto end = NewPictureEnd::Instance();
+  EXPECT_TRUE(RunUntil([&] { return end->stage->stars.back()->node().active() && end->stage->btns->active(); }, 10));
+  EXPECT_FALSE(end->nextLesson->nextBgMask->active());
+  server.Release();
+}
+
 TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsToIt) {
   StartLesson("book-flow3");
   ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
@@ -101,12 +232,18 @@ TEST_F(PictureReader, ABookOutsideTheFlowsIsRecordedAndReturnsToTheShelfBySelf) 
 }
 
 TEST_F(PictureReader, APeripheryBookFromAPromotionPageRecordsNothingAndHandsBackByItself) {
+  std::vector<std::string> opened;
+  callbacks.openUrl = [&](const std::string& url) { opened.push_back(url); };
+  settings.shopUrl = "https://shop.example/books";
+  Reopen();
   StartLesson("book-periphery");
   ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
   ASSERT_TRUE(RunUntil([&] { return reader().loadSucc && Built(0); }, 30));
   EXPECT_TRUE(main().isPeripheryBook);
   // The last page is the shop's door.
-  EXPECT_TRUE(reader().pages.back()->Find("BG0")->Get<Pointable>());
+  ASSERT_TRUE(reader().pages.back()->Find("BG0")->Get<Pointable>());
+  reader().pages.back()->Find("BG0")->Get<Pointable>()->onClick.Emit(PointerEvent{});
+  EXPECT_THAT(opened, testing::ElementsAre("https://shop.example/books"));
   ASSERT_TRUE(RunUntilHandBack(60));
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"exit"}])");
   EXPECT_EQ(server.Count("*/tertiaryRecordV2") + server.Count("*/queryNextCourseDetails"), 0u);
@@ -173,6 +310,85 @@ TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {
   RunFor(2);
   EXPECT_TRUE(handBacks.empty());
   EXPECT_EQ(scene(), "NewPictureBook");
+}
+
+// A hot spot touched during the narration speaks in its place and moves for as long as it speaks; the first touch of
+// the book puts the hand away for good, and 15 s after the clip the swipe hint shows.
+TEST_F(PictureReader, ATouchedHotSpotSpeaksInPlaceOfTheNarrationThenRestsAndTheSwipeHintFollows) {
+  ASSERT_TRUE(Open());
+  RunFor(1.5);
+  const NewPageControl& page = *reader().pages.at(0)->Get<NewPageControl>();
+  const Node& hand = *reader().pages.at(0)->Find("Hand");
+  const Node& swipeHint = *page.moveHand->node().parent();
+  EXPECT_TRUE(hand.active());
+  EXPECT_NE(swipeHint.name, "Hand");
+  EXPECT_TRUE(Contains(swipeHint.name, "Hand"));
+
+  const auto frog = HotSpot(0, 0);
+  const ClipRef clip = reader().everyPageSourceList.Find(0)->Audio(0);
+  // The narration's clip would have run on past the frog's.
+  ASSERT_TRUE(clip && LengthOf(page.narrations.at(0)) > LengthOf(clip) + 1);
+  ASSERT_TRUE(Do(demo::Tap(frog)));
+  EXPECT_EQ(reader().audioSource->clip, clip);
+  EXPECT_FALSE(hand.active());
+  RunFor(LengthOf(clip) - 0.1);
+  EXPECT_EQ(frog->Get<SkeletonView>()->Current().name(), "bounce");
+  RunFor(0.7);
+  EXPECT_EQ(frog->Get<SkeletonView>()->Current().name(), "");
+  RunFor(14.9 - 0.6);
+  EXPECT_FALSE(swipeHint.active());
+  RunFor(0.2);
+  EXPECT_TRUE(swipeHint.active());
+  EXPECT_FALSE(hand.active());
+}
+
+// The effect panel shows the hot spot's picture and speaks its clip with the sound icon moving. Left alone, its hand
+// blinks from 5 s after the clip; the icon speaks again, and the close button silences it.
+TEST_F(PictureReader, TheEffectPanelShowsItsPictureSpeaksAndLeftAloneShowsTheHand) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([&] { return On(1); }, 40));
+  RunFor(1.2);
+  ASSERT_TRUE(Do(demo::Tap(HotSpot(1, 1))));
+  RunFrames(2);
+  const ShowHotEffectPanel& panel = *reader().showHotEffect;
+  const PageSource source = reader().everyPageSourceList.Find(1);
+  const ClipRef clip = source->Audio(1);
+  const auto sounding = [&] {
+    return std::ranges::any_of(demo::Visible<SoundSource>(),
+                               [&](const auto& sound) { return sound->isPlaying() && sound->clip == clip; });
+  };
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(panel.show->sprite(), source->sprites.at(1));
+  EXPECT_TRUE(sounding());
+  EXPECT_NE(panel.volume->Current().name(), "");
+  RunFor(LengthOf(clip) + 4.8);
+  EXPECT_FALSE(sounding());
+  EXPECT_FALSE(panel.hand->active());
+  RunFor(0.4);
+  EXPECT_TRUE(panel.hand->active());
+  ASSERT_TRUE(Do(demo::Tap(panel.volume->node())));
+  RunFrames(2);
+  EXPECT_TRUE(sounding());
+  ASSERT_TRUE(Do(demo::Tap(panel.close->node())));
+  RunFrames(1);
+  EXPECT_FALSE(sounding());
+  EXPECT_FALSE(reader().showIsOpen);
+}
+
+TEST_F(PictureReader, ASwipeBehindTheQuitQuestionTurnsNothing) {
+  ASSERT_TRUE(Open());
+  RunFor(1.5);
+  ASSERT_TRUE(Do(demo::Tap(reader().returnBtn->node())));
+  RunFor(1);
+  const auto dialog = ExitPanel::Instance();
+  ASSERT_TRUE(dialog->cancelBtn->node().active());
+  ASSERT_TRUE(Swipe(-400));
+  RunFor(1);
+  EXPECT_EQ(reader().index, 0);
+  ASSERT_TRUE(Do(demo::Tap(dialog->cancelBtn->node())));
+  RunFor(2);
+  ASSERT_TRUE(Swipe(-400));
+  EXPECT_TRUE(RunUntil([&] { return On(1); }, 1));
 }
 
 TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {

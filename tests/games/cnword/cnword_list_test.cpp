@@ -1,5 +1,8 @@
 #include "games/cnword/cnword_list.h"
+#include <filesystem>
+
 #include "core/cn_data.h"
+#include "core/paths.h"
 #include "engine/graphics/text.h"
 #include "engine/io/store.h"
 #include "engine/ui/button.h"
@@ -36,7 +39,15 @@ class LevelList : public LessonTest {
 };
 
 TEST_F(LevelList, TheFirstVisitGuidesTheChildToTheFirstLevel) {
+  const std::string unpacked = Tools::ABPackOutPutPath("AssetBundle/wordgame/"), downloaded = Tools::path("wordgame/");
+  for (const auto& folder : {unpacked, downloaded}) std::filesystem::create_directories(folder + "1");
+  // Without the configuration the theme games' downloads are not kept.
+  server.Inject({demo::Fault::Status, "*/queryConfigure"});
   const auto list = Open();
+  EXPECT_FALSE(main().isThemeGameDownloadFixed);
+  EXPECT_FALSE(std::filesystem::exists(unpacked)) << "the unpacked word-game bundles go at once";
+  EXPECT_TRUE(std::filesystem::exists(downloaded));
+  EXPECT_TRUE(RunUntil([&] { return !std::filesystem::exists(downloaded); }, 0.15)) << "0.2 s after the opening";
   EXPECT_EQ(list->DateText->text, "7月1日");
   ASSERT_TRUE(RunUntil([&] { return list->DateText->text != "7月1日"; }, 2));
   const double typing = Time([&] { return list->DateText->text == "9月3日"; });
@@ -101,6 +112,38 @@ TEST_F(LevelList, TheMonthsStarsBringTheirCupOnce) {
   ASSERT_TRUE(RunUntilScene("ThreeWordGame1"));
   EXPECT_EQ(server.Events("cnword_list_level_start").at(0)["level"], "2");
   EXPECT_THAT(server.Events("cnword_list_first_play"), IsEmpty()) << "only the first level counts";
+}
+
+TEST_F(LevelList, TheNextDayTypesItsDateAndShowsTheStarsEarnedSince) {
+  // Yesterday's visit saw 30 of the month's stars and none on level 1, and the silver cup was announced before.
+  Prefs().SetInt(std::string(kPrefix) + "OldDate7", 20240902);
+  Prefs().SetFloat(std::string(kPrefix) + "OldStarTotal", 30);
+  Prefs().SetInt(std::string(kPrefix) + "Silver7", 1);
+  server.MergeProgress(R"({"park":{"1001/7":{"months":{"202409":36},"days":{"101":"20240903"},"stars":{"101":2}}}})");
+  const auto list = Open();
+  ASSERT_TRUE(RunUntil([&] { return list->StarImage[1][0]->sprite().texture != nullptr; }));
+  EXPECT_EQ(list->DateText->text, "9月2日");
+  EXPECT_LT(list->StarImage[0][0]->node().scale.x, 0.2f) << "a star earned since pops";
+  EXPECT_EQ(list->StarImage[0][2]->sprite().texture, list->StarImage[1][0]->sprite().texture) << "two of three";
+  EXPECT_NE(list->StarImage[0][1]->sprite().texture, list->StarImage[0][2]->sprite().texture);
+  EXPECT_FLOAT_EQ(list->StarImage[1][0]->node().scale.x, 1);
+  EXPECT_FLOAT_EQ(list->Slider->value(), 30.f / 72);
+  EXPECT_TRUE(IsPlaying("UpdatePromptsAudio"));
+  EXPECT_FALSE(list->GuideHand->active());
+  RunFor(1);
+  EXPECT_FLOAT_EQ(list->StarImage[0][1]->node().scale.x, 1);
+  // The bar fills from the old total at two stars a second.
+  ASSERT_TRUE(RunUntil([&] { return list->Slider->value() >= 31.f / 72; }, 2));
+  EXPECT_NEAR(Time([&] { return list->Slider->value() >= 35.f / 72; }), 2, 0.1);
+  EXPECT_TRUE(RunUntil([&] { return list->DateText->text == "9月3日"; }, 1));
+  EXPECT_THAT(list->AchievementButton->node().Get<Image>()->sprite().texture->name, HasSubstr("trophy1"));
+  EXPECT_THAT(server.Events("cnword_list_trophy"), IsEmpty());
+
+  ASSERT_TRUE(Do(demo::Tap(list->LevelButton[0]->node())));
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveStage") > 0; }, 5));
+  EXPECT_EQ(server.Last("*/saveStage").form, (demo::Fields{{"version", "7"}, {"themeId", "101"}, {"stage", "2"}}));
+  ASSERT_TRUE(RunUntilScene("ThreeWordGame1"));
+  EXPECT_THAT(server.Events("cnword_list_first_play"), SizeIs(1)) << "the day's first level 1";
 }
 
 TEST_F(LevelList, ARefusedCupReportIsTriedOnceMoreAfterARefresh) {

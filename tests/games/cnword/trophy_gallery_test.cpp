@@ -24,7 +24,10 @@ TEST(TrophyPages, TheHistoryFillsPagesOfSlotsAndTheLastTakesTheRest) {
 
 class Gallery : public LessonTest {
  protected:
-  Handle<CNWordCupMain> Open() {
+  Handle<CNWordCupMain> Open(int monthStars = 0) {
+    if (monthStars) {
+      server.MergeProgress(fmt::format(R"({{"park":{{"1001/7":{{"months":{{"202409":{}}}}}}}}})", monthStars));
+    }
     AddScene("ThreeWordGame1");
     StartLesson("park-first-7");
     if (!RunUntilScene("CNWordList")) throw std::runtime_error("no list");
@@ -60,6 +63,14 @@ TEST_F(Gallery, PagesThroughThePastTrophiesAndReturnsToTheList) {
   ASSERT_TRUE(Do(demo::Tap(gallery->ReturnButton->node())));
   ASSERT_TRUE(RunUntilScene("CNWordList", 5));
   EXPECT_EQ(server.Count("*/CommonGameCheckpoints/*"), 0u) << "the list comes back with no request";
+}
+
+TEST_F(Gallery, TheMonthsCupsShowWhatTheChildHasWon) {
+  const auto gallery = Open(80);
+  EXPECT_EQ(CNData::Instance().UnlockCup, 3);
+  for (int cup = 0; cup < 3; ++cup) {
+    EXPECT_THAT(Shown(*gallery->TrophyImage[cup]), HasSubstr("trophy" + std::to_string(cup))) << cup;
+  }
 }
 
 }  // namespace

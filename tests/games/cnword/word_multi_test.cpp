@@ -1,7 +1,12 @@
 #include "games/cnword/word_multi.h"
+
+#include <filesystem>
+
 #include "assets/load_resources.h"
 #include "core/cn_data.h"
 #include "engine/graphics/text.h"
+#include "engine/net/http.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/module/lesson_test.h"
@@ -55,6 +60,29 @@ TEST(MultiRules, TheTipComesOnceTwentySecondsAfterTheVoiceOrAtOnceWhenResumed) {
   EXPECT_FALSE(cancelled.Advance(30)) << "a verdict before it began";
 }
 
+TEST(MultiRules, ContentWithoutRightWordsWrongWordsOrSoundsEnoughIsNotPlayed) {
+  QuesContent question, level;
+  question.quantity = 5;
+  question.trueList.resize(2);
+  question.falseList.resize(3);
+  question.AudioList.resize(1);
+  level.trueAudioList.resize(2);
+  level.falseAudioList.resize(2);
+  EXPECT_TRUE(cnword::MultiPlayable(question, level));
+  const std::pair<const char*, std::function<void(QuesContent&, QuesContent&)>> faults[] = {
+      {"no right word", [](QuesContent& q, QuesContent&) { q.trueList.clear(); }},
+      {"too few wrong words", [](QuesContent& q, QuesContent&) { q.falseList.resize(2); }},
+      {"no voice", [](QuesContent& q, QuesContent&) { q.AudioList.clear(); }},
+      {"one sound for right", [](QuesContent&, QuesContent& l) { l.trueAudioList.resize(1); }},
+      {"one sound for wrong", [](QuesContent&, QuesContent& l) { l.falseAudioList.resize(1); }},
+  };
+  for (const auto& [fault, edit] : faults) {
+    QuesContent q = question, l = level;
+    edit(q, l);
+    EXPECT_FALSE(cnword::MultiPlayable(q, l)) << fault;
+  }
+}
+
 class WordMulti : public LessonTest {
  protected:
   Handle<MainGameWordMulti> StartLevel() {
@@ -93,6 +121,41 @@ class WordMulti : public LessonTest {
   }
   void Pick(const Handle<WordOptionsMulti>& tile) { ASSERT_TRUE(Do(demo::Tap(tile->node()))); }
 };
+
+TEST_F(WordMulti, TheIntroCountsDownOrEndsAtGoAndTheQuestionIsSpokenHalfASecondLater) {
+  for (const bool go : {false, true}) {
+    Reopen();
+    const auto game = StartLevel();
+    const std::string voice =
+        std::filesystem::path(std::string(game->testDetail().quesContents.AudioList.at(0).localPath)).stem();
+    ASSERT_TRUE(RunUntil([&] { return game->countkuang->active(); }, 20)) << "after the scenario's voice";
+    if (go) {
+      ASSERT_TRUE(Do(demo::Tap(game->btn_letgo->node())));
+      EXPECT_FALSE(game->initialpage->active());
+    } else {
+      std::vector<std::string> shown;
+      const double counted = Time([&] {
+        if (shown.empty() || shown.back() != game->letgo_text->text) shown.emplace_back(game->letgo_text->text);
+        return !game->initialpage->active();
+      });
+      EXPECT_NEAR(counted, 3, 0.1);
+      EXPECT_THAT(shown, IsSupersetOf({"2", "1", "0"}));
+    }
+    EXPECT_FALSE(IsPlaying(voice));
+    EXPECT_NEAR(Time([&] { return IsPlaying(voice); }), 0.5, 0.05) << go;
+  }
+
+  // The pause window, once in, holds the turn's countdown.
+  const auto game = demo::Visible<MainGameWordMulti>().at(0);
+  AwaitTiles(*game);
+  ASSERT_TRUE(Do(demo::Tap(game->ReturnBtn->node())));
+  RunFor(1.5);
+  const int left = game->counttime;
+  RunFor(3);
+  EXPECT_EQ(game->counttime, left);
+  EXPECT_TRUE(Sent(UIEventCode::ThreeWordMultiResult).empty());
+  SetTimeScale(1);
+}
 
 TEST_F(WordMulti, OneRightAndOneWrongChoiceJudgesTheTurnOnce) {
   const auto game = StartLevel();
@@ -133,6 +196,22 @@ TEST_F(WordMulti, ACountdownThatRunsOutMarksEveryRightTileMissed) {
   RunFor(game->testDetail().quesContents.countDown + 1);
   ASSERT_EQ(Sent(UIEventCode::ThreeWordmultifalse).size(), 1u);
   EXPECT_EQ(Tile(*game, true)->resultImg->sprite().texture, LoadResources::ins().optionfalseT.texture);
+}
+
+TEST_F(WordMulti, ATurnWhoseNextFilesAreNotInEndsInTheErrorDialog) {
+  // The prefetch of the next turn asks for its resources again, and has no answer.
+  server.Inject({.kind = demo::Fault::Stall, .path = "*/CommonGameCheckpoints/resourceNew", .after = 1});
+  Get<Http>().ExpectStall("resourceNew");
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  EXPECT_FALSE(CNData::Instance().isdownloadfinsh) << "only the fetch under way may say so";
+  for (int pick = 0; pick < 2; ++pick) Pick(Tile(*game, true, pick));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+  EXPECT_TRUE(game->loadpage->active());
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常"));
+  server.Release();
+  Get<Http>().ExpectNoStalls();
 }
 
 TEST_F(WordMulti, FiveRightTurnsGiveThreeStars) {

@@ -1,5 +1,6 @@
 #include "engine/audio/microphone.h"
 #include "engine/io/store.h"
+#include "engine/tween/tween.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/balloon_game.h"
 #include "games/letter/level_end.h"
@@ -99,6 +100,37 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   ASSERT_THAT(records, SizeIs(1));
   EXPECT_EQ(records[0].Field("passedLevel"), "4");
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "4");
+}
+
+// On a phone and on a pad the gift falls as far as the screen asks, in 0.8 s, and ends inside the cart.
+TEST_F(BalloonTest, TheGiftFallsIntoTheCartOnPhoneAndPad) {
+  const struct {
+    Vec2 screen;
+    float fallTo;
+  } devices[] = {{{2340, 1080}, -700}, {{2048, 1536}, -900}};
+  for (const auto& device : devices) {
+    SCOPED_TRACE(device.fallTo);
+    settings.screen = {static_cast<int>(device.screen.x), static_cast<int>(device.screen.y)};
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    Prefs().SetInt(Key("ballom_tipfinish"), 1);
+    const auto game = OpenBalloons();
+    for (int turn = 0; turn < balloons::kTurns; ++turn) {
+      SCOPED_TRACE(turn);
+      AwaitBalloons(game, turn);
+      Tap(game->selectballomList[0]->node());
+      Node& gift = game->giftgroupList[turn]->node();
+      ASSERT_TRUE(RunUntil([&gift] { return gift.active(); }, 10));
+      EXPECT_NEAR(Time([&gift] { return !tween::IsTweening(gift); }), 0.8, 0.05);
+      ASSERT_TRUE(gift.active());
+      EXPECT_EQ(gift.position.y, device.fallTo);
+      const Vec2 inCart = game->Skeleton_giftbasket->node().ToLocal(gift.worldPosition());
+      const Rect box = game->Skeleton_giftbasket->Bounds();
+      EXPECT_TRUE(box.Contains(inCart)) << inCart.x << " " << inCart.y << " in " << box.min.x << " " << box.min.y
+                                        << " + " << box.size.x << " " << box.size.y;
+      ASSERT_TRUE(RunUntil([game, turn] { return game->Trueindex > turn; }, 20));
+    }
+  }
 }
 
 TEST_F(BalloonTest, APinyinLevelOfNineteenSoundsEndsInTheErrorDialog) {

@@ -149,7 +149,15 @@ TEST_F(BridgeTest, TheRightPlanksStandMiddleRightLeftAndAskTheAirshipsUndrawnLet
   std::vector<std::string> asked;
   for (int stage = 0; stage < bridge::kStages; ++stage) {
     SCOPED_TRACE(stage);
+    // Later stages are asked at once, and with their own letter, which comes later than the prompt's first part.
+    std::string said;
+    if (stage > 0) {
+      ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_timu2_1"); }, 3));
+      ASSERT_TRUE(RunUntil([game] { return game->letteraudio->isPlaying(); }, 10));
+      said = Stem(game->letteraudio->clip->name);
+    }
     AwaitPlanks(game, stage);
+    if (stage > 0) EXPECT_EQ(said, Letter(RightPlank(game)).second);
     std::set<std::string> shown;
     for (int slot = 0; slot < bridge::kPlanks; ++slot) {
       Node& plank = *game->optionlist[slot];
@@ -307,6 +315,16 @@ TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsEndsInTheErrorDialogBeforeAPlankIsMa
   for (const auto& game : demo::Visible<MainGameBirdge>()) EXPECT_THAT(game->optionlist, IsEmpty());
 }
 
+TEST_F(BridgeTest, APlankPictureOfTheWrongSizeEndsInTheErrorDialog) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "LoadScene" || main().testDetails.empty()) return;
+    for (auto& picture : main().testDetails[0].quesContents.bridgeLetterList) ++picture.size;
+  });
+  OpenBridge("pinyin-bridge", kPinyinBridge.scene);
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 15));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("文件不正确047"));
+}
+
 TEST(CourseBridgeRules, TheDriveHomeTakesItsTimesFromTheScrollTimeInWholeSeconds) {
   const struct {
     int scroll;
@@ -458,6 +476,26 @@ TEST_F(CourseBridgeTest, InACourseLessonTheRightPlanksAreTheLessonsAnswersAndIts
   ASSERT_THAT(handedBack->items(), SizeIs(1));
   EXPECT_EQ(handedBack->items()[0]["totalNum"].text(), "3");
   EXPECT_EQ(handedBack->items()[0]["info"].text(), "next");
+}
+
+// A see-you speech that cannot be played is over at once: the high five and the end scene still come.
+TEST_F(CourseBridgeTest, AnUnplayableSeeYouSpeechStillEndsInTheEndScene) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "LoadScene") return;
+    for (auto& question : main().testDetails) {
+      auto& speeches = question.quesContents.successAudioList;
+      if (speeches.size() > 1) speeches[1].localPath = std::string(speeches[1].localPath) + ".missing";
+    }
+  });
+  const auto game = OpenCourse();
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    AwaitPlanks(game, stage);
+    Tap(RightPlank(game));
+    ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
+  }
+  ASSERT_TRUE(RunUntil([game] { return game->jizhangmask->active(); }, 20));
+  EXPECT_EQ(game->Skeleton_jizhang->Current().name(), "high five");
+  ASSERT_TRUE(RunUntilScene("EndScene", 30));
 }
 
 class CourseBridgeReturn : public CourseBridgeTest, public WithParamInterface<std::string_view> {};

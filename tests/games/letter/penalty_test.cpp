@@ -184,6 +184,27 @@ TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "3");
 }
 
+// The referee wears the round's number; left alone the child hears the tip and the letter again; the keeper speaks
+// after the kick's thud.
+TEST_F(PenaltyTest, TheRefereeCountsTheRoundsAndTheKeeperSpeaksAfterTheKick) {
+  const auto game = OpenPitch();
+  for (int round = 0; round < penalty::kRounds; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(RunUntil([game] { return game->Skeleton_reteree->node().active(); }, 20));
+    EXPECT_EQ(game->Skeleton_reteree->skin(), std::to_string(round + 1));
+    ASSERT_TRUE(RunUntil([game] { return !game->Skeleton_reteree->node().active(); }, 20));
+    if (round == 0) {
+      EXPECT_NEAR(Time([this] { return IsPlaying("soccer_tipSound"); }), 10, 0.1);
+      ASSERT_TRUE(RunUntil([game] { return game->optionlist[0]->Get<SoundSource>()->isPlaying(); }, 10));
+    }
+    AwaitArrows(game);
+    Tap(game->arrows[game->trueindex]->node());
+    ASSERT_TRUE(RunUntil([this] { return IsPlaying("soccer_tick"); }, 3));
+    EXPECT_NEAR(Time([this] { return IsPlaying("soccer_lupu"); }), 0.3, 0.05);
+    ASSERT_TRUE(RunUntil([game, round] { return game->stageindex > round || game->gameendmask->active(); }, 20));
+  }
+}
+
 TEST_F(PenaltyTest, ThePinyinKickShowsNineSyllablesAndReturnsToItsMap) {
   const auto game = OpenPitch("pinyin-penalty", "PhoneticPenaltykickGame");
   EXPECT_TRUE(game->pinyin());

@@ -92,6 +92,24 @@ TEST_F(StoryPlayerTest, ClosedMidTurnItWritesNothingAndOpensAgainOnTheFirstPage)
   EXPECT_EQ(Prefs().GetInt(kSeenKey), 12);
 }
 
+// A story whose lists differ plays as many pages as have both a picture and a clip, and a clip that cannot be read
+// gives its page a silent second.
+TEST_F(StoryPlayerTest, UnequalListsPlayTheirCommonPagesAndAnUnreadableClipIsASilentSecond) {
+  main().logicFourStoryDetails[0].audioList.pop_back();
+  ASSERT_TRUE(WriteFile(data / "story/c1.mp3", "not a sound"));
+  ASSERT_TRUE(Play(true));
+  RunFor(5.05);
+  EXPECT_EQ(Paper(), 1);
+  RunFor(6.35 - 5.05);
+  EXPECT_EQ(Paper(), 1);
+  RunFor(0.1);
+  EXPECT_EQ(Paper(), 2);
+  RunFor(0.4);
+  EXPECT_FALSE(panelNode->active());
+  EXPECT_EQ(Prefs().GetInt(kSeenKey), 12);
+  EXPECT_TRUE(Sent(UIEventCode::NetErrorQuit).empty());
+}
+
 TEST_F(StoryPlayerTest, APreviewMarksThePageOfLevelsItShows) {
   LevelProgress::Instance().previewMode = true;
   LevelProgress::Instance().currSceneMaxLevel = 30;

@@ -19,6 +19,8 @@ constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {70, -60}, .size =
 constexpr Color kCardInk = Color::Hex(0x3b2a1e);
 constexpr int kCharacterSize = 230;
 constexpr Vec2 kOlderRow{0, -80};
+// Low in the field, so that the king waits above the first card, clear of it.
+constexpr Vec2 kNewerRow{0, -360};
 
 Handle<SkeletonView> Figure(Builder parent, std::string name, Vec2 at = {}, Vec2 size = kField) {
   const auto figure = parent.With<SkeletonView>(std::move(name), {.at = at, .size = size});
@@ -55,7 +57,7 @@ Builder BuildField(Builder scene, CharacterTest& game, Builder screen) {
 
 void FinishField(CharacterTest& game, Builder screen, Builder field) {
   const auto grid =
-      field.Grid("OptionParent", {.at = {0, -310}, .size = {1900, 520}}, {.spacing = {70, 40}, .cell = kCard});
+      field.Grid("OptionParent", {.at = kNewerRow, .size = {1900, 520}}, {.spacing = {70, 40}, .cell = kCard});
   game.grid = grid;
   game.optionParent = grid;
   const auto speaker =
@@ -92,10 +94,11 @@ void BuildNewerTest(Builder scene) {
   game.Skeleton_openshowking = Figure(field, "Skeleton_openshowking", {0, 220}, {520, 620});
   game.Skeleton_openshow = Figure(field, "Skeleton_openshow", {150, 60}, {1500, 1000});
   FinishField(game, screen, field);
-  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
+  // A found card stands out against a brightened field, as rewards do, rather than a darkened one.
+  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
   game.optionMask->SetSiblingIndex(game.optionParent->siblingIndex() + 1);
   game.stagerewardMask =
-      field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
+      field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
   game.Skeleton_stagereward = Figure(field, "Skeleton_stagereward", {}, {1600, 1100});
   game.speaker->node().BringToFront();
   for (const auto& mask : {game.masks.topmask, game.masks.belowmask, game.masks.leftmask, game.masks.rightmask}) {
@@ -110,7 +113,7 @@ void BuildOlderTest(Builder scene) {
   const Builder screen(game.node());
   const Builder field = BuildField(scene, game, screen);
   FinishField(game, screen, field);
-  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kDim}).node();
+  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
   // Where the row comes back to between questions.
   game.optionParent->position = kOlderRow;
   game.Skeleton_guidekk = Figure(field, "Skeleton_guidekk", {0, 60}, {1400, 1000});

@@ -1,0 +1,69 @@
+"""What every level of the second thinking map may carry: the opening show, the persona, the end animation and the end
+picture, each a package that the loader unpacks into the level's folder (a page's persona into its page folder)."""
+
+from kit import rigs
+from kit.mascot import MOVES, add_mascot, mascot
+from kit.output import bundle, package
+from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, YELLOW, lighter
+from kit.scenery import meadow
+from kit.sound import chime, speech
+from kit.widgets import card, panel, star
+
+
+def spine_package(name, rig, voices=None):
+    """A package holding the bundle "action_<name>": its skeleton "action_SkeletonData" and the voices of its events."""
+    return package({f"Android/spine.action_{name}": bundle(rig.files("action_SkeletonData"), voices or {})})
+
+
+def opening_show(words="小朋友，我们一起来动动脑筋吧！"):
+    """The sign of the day's thinking game, waved in by Tumbo, who greets the child."""
+    rig = rigs.burst("appear", pictures=[star(80, YELLOW), star(60, PINK)], radius=760, seconds=3.2, count=16)
+    sign = panel(1100, 380, CREAM, ORANGE, 80).emoji("thinking_face", 170, 190, 240).text("动动脑筋", 660, 190, 150)
+    rig.part("sign", sign, at=(120, 220), hidden=True)
+    add_mascot(rig, at=(-620, -160))
+    appear = rig.animations["appear"]
+    appear.scale("sign", {0: 0.2, 0.2: 1.08, 0.3: 1, 0.85: 1, 1: 0.3}).fade("sign", {0: 0, 0.12: 1, 0.88: 1, 1: 0})
+    MOVES["wave"][1](appear)
+    appear.scale("mascot", {0: 0, 0.15: 1.1, 0.22: 1, 0.85: 1, 1: 0})
+    appear.event("hello", 0.3)
+    return spine_package("openshow", rig, {"hello.mp3": speech(words)})
+
+
+def persona(color=ORANGE, hello="我来考考你！"):
+    """The character who asks a page's question: it walks in, speaks, cheers or encourages, and leaves."""
+    rig = mascot(color, **{"in": ("appear", 0.8), "speak": ("speak", 1.4), "idle": "idle", "right": ("cheer", 1.2),
+                           "wrong": ("try_again", 1.2), "out": ("disappear", 0.6)})
+    rig.animations["in"].event("hello", 0.3)
+    rig.animations["right"].event("great", 0.15)
+    rig.animations["wrong"].event("again", 0.15)
+    voices = {"hello.mp3": speech(hello), "great.mp3": speech("真棒！"), "again.mp3": speech("再想一想哦。")}
+    return spine_package("persona", rig, voices)
+
+
+def end_animation():
+    """Tumbo jumps for joy in a shower of confetti."""
+    rig = rigs.confetti("animation", seconds=2.4)
+    add_mascot(rig)
+    MOVES["cheer"][1](rig.animations["animation"])
+    rig.animations["animation"].event("yay", 0.2)
+    return spine_package("settlement", rig, {"yay.mp3": chime("C5 E5 G5 C6 E6")})
+
+
+def end_picture():
+    """A sunny meadow behind the end panel's stars and mascot."""
+    return meadow(1500, 880, (lighter(BLUE, 0.5), CREAM), GREEN)
+
+
+def end_voice():
+    return speech("你真棒，今天的思维游戏完成啦！")
+
+
+def option_card(name, size=280):
+    return card(name, size)
+
+
+def framed_scene(width, height, scene):
+    """A picture of a place, framed as a board on the wall."""
+    board = panel(width + 40, height + 40, CREAM, YELLOW, 50)
+    return board.paste(scene, *board.center)
+
