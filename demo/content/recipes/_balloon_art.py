@@ -2,7 +2,7 @@
 the gifts and the mascot's show."""
 
 from kit import rigs
-from kit.mascot import mascot
+from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, WHITE, YELLOW, darker, lighter
 from kit.picture import Picture, thing
@@ -10,6 +10,8 @@ from kit.scenery import meadow
 from kit.skeleton import Skeleton
 from kit.sound import music
 
+# How far the mascot's soles lie below its belly.
+FEET = 171
 SYLLABLES = ["q", "pao", "mei", "fei", "dui", "tou", "niu", "lou", "gan", "ken",
              "hun", "jin", "qin", "xie", "rui", "zai", "cui", "sao", "yan", "wai"]
 COLORS = [CORAL, BLUE, YELLOW, GREEN, PURPLE, ORANGE]
@@ -66,6 +68,15 @@ def title():
     return rigs.prop(p.paste(balloon(YELLOW), 160, 180, 0.55), appear="appear", disappear="disappear")
 
 
+def guide():
+    """The mascot of the first play. It stands on its origin, a little right of it, since the scene puts that point
+    near the bottom-left corner."""
+    rig = add_mascot(Skeleton(), at=(40, FEET))
+    for name, move in {"idle0.5": "idle", "speak1": "speak", "disappear": "wave"}.items():
+        perform(rig, name, move)
+    return rig
+
+
 def gift(name, color):
     return Picture(240).circle(120, 120, 112, lighter(color, 0.5)).paste(thing(name, 200), 120, 120)
 
@@ -80,8 +91,7 @@ def balloon_fields(level, said, voice, sounds_field=None):
         "bolloonRes": level.file("balloons.zip", package(spine("action_balloms", "qiu_SkeletonData", balloons(said)))),
         "basketRes": level.file("cart.zip", package(spine("action_giftbasket", "xiaoche_SkeletonData", cart()))),
         "bolloonTigerRes": level.file("balloon_mascot.zip", package(
-            spine("action_jwspeak", "tumbozz_SkeletonData",
-                  mascot(**{"idle0.5": "idle", "speak1": "speak", "disappear": "wave"}))
+            spine("action_jwspeak", "tumbozz_SkeletonData", guide())
             | spine("action_jwgameend", "huahua_SkeletonData", show()))),
         "bolloonBackList": [level.file("balloon_sky.png", meadow(colors=(SKY, lighter(SKY, 0.6)))),
                             level.file("balloon_end.png", meadow(colors=(lighter(SKY, 0.3), CREAM)))],

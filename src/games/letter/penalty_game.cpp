@@ -26,7 +26,8 @@ constexpr Vec2 kDesign{2996, 1284};
 constexpr float kTransitionSkip = 1.5f, kLeaveAfterTap = 1, kChoicePadShare = 0.9f;
 constexpr float kCardsX = 560, kCardGap = 380;
 constexpr Vec2 kOptionOnArrow{90, -260};
-constexpr std::array<Vec2, penalty::kOptions> kArrowsAt{{{-430, 190}, {0, 330}, {430, 190}}};
+// The side arrows stand far enough out that their options, which hang below them, clear the kicker's sprout.
+constexpr std::array<Vec2, penalty::kOptions> kArrowsAt{{{-540, 200}, {0, 330}, {540, 200}}};
 constexpr Vec2 kKeeperAt{0, 20}, kKeeperGiven{0, -15}, kKickerAt{0, -330}, kKickerGiven{0, -50};
 constexpr float kRefereeAppear = 1.3f, kArrowShown = 0.9f, kArrowSeconds = 1.2f, kPulseTo = 0.5f, kPulseSeconds = 1;
 constexpr float kKickWait = 0.8f, kVoiceWait = 0.3f, kTipDelay = 10;
