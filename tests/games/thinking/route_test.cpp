@@ -105,6 +105,28 @@ TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) 
   EXPECT_THAT(server.Progress(), HasSubstr(R"("locatedLevel":"4")"));
 }
 
+TEST_F(RoutePuzzles, ALastFirstStageRouteWithoutItsAnimationDoesNotEndASingleRouteSecondStageEarly) {
+  // Level 3's second route of stage 1 has no end animation; with one route in stage 2 the level ends only after it.
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene") main().quesContents.routeNum2 = 1;
+  });
+  const auto map = OpenMap();
+  Tap(map->gamelevels[2]->node());
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+  const auto game = demo::Visible<LogicalThinkingGame>().front();
+  StartChildren("r");
+  ASSERT_TRUE(RunUntil([&] { return game->stage == 2; }, 200));
+  RunFor(1);
+  EXPECT_EQ(server.Count("*/saveLogicThink"), 0u);
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingList", 200));
+  RunFrames(10);
+  EXPECT_EQ(server.Count("*/saveLogicThink"), 1u);
+  std::vector<std::string> stages;
+  for (const auto& item : server.Events("logicthink_intoandfinishgame")) stages.push_back(item["stagegame"]);
+  EXPECT_THAT(stages, ElementsAre("进入游戏", "阶段1完成", "阶段2完成"));
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 4);
+}
+
 TEST_F(RoutePuzzles, LevelOneIsThreePictureTopicsOnAWhitePanelThatEndOnTheMap) {
   StartLesson("thinking-route-first");
   ASSERT_TRUE(RunUntil([] { return !demo::Visible<LogicalThinkingList>().empty(); }));
