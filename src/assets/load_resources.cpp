@@ -4,6 +4,7 @@
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "engine/graphics/image.h"
+#include "engine/io/worker.h"
 #include "engine/skeleton/skeleton_reader.h"
 
 namespace tumbo {
@@ -69,7 +70,7 @@ Routine LoadResources::LoadShipped(PreloadSet set) {
     if (group.chainAfter) co_await Loaded(this->*group.chainAfter);
     if (!group.note.empty()) Log("{}", group.note);
     for (const SkeletonRow& row : group.skeletons) {
-      LoadShippedSkeleton(row);
+      LoadShippedSkeleton(row, group.chainAfter ? Reading::InTheFrame : Reading::OnAWorker);
       if (group.chainAfter) co_await Loaded(this->*row.field);
     }
   }
@@ -87,9 +88,19 @@ void LoadResources::LoadPicture(const std::string& root, const PictureRow& row) 
   });
 }
 
-void LoadResources::LoadShippedSkeleton(const SkeletonRow& row) {
-  const auto store = [this, &row](const std::shared_ptr<Bundle>& bundle) {
-    if (bundle) this->*row.field = LoadSkeleton(*bundle, row.asset);
+void LoadResources::LoadShippedSkeleton(const SkeletonRow& row, Reading reading) {
+  // A skeleton takes milliseconds to read, too long for the frame its bundle comes in; the bundle is this load's own.
+  // A chain reads each in the frame it comes, since the chain goes on only then.
+  const auto store = [this, &row, reading](const std::shared_ptr<Bundle>& bundle) {
+    if (!bundle) return;
+    if (reading == Reading::InTheFrame) {
+      this->*row.field = LoadSkeleton(*bundle, row.asset);
+      return;
+    }
+    StartRoutine([](LoadResources* self, SkeletonRef PreloadedArt::* field, std::shared_ptr<Bundle> bundle,
+                    std::string asset) -> Routine {
+      self->*field = co_await OnWorker([bundle, asset] { return LoadSkeleton(*bundle, asset); });
+    }(this, row.field, bundle, row.asset));
   };
   HttpRequest::Instance().GetAssetBundle(Tools::SpinePath(row.file), {*this, store});
 }

@@ -4,6 +4,7 @@
 #include "books/shelf/book_files.h"
 #include "core/http_request.h"
 #include "engine/base/strings.h"
+#include "engine/io/worker.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
@@ -70,7 +71,15 @@ bool NetWorkResumeTest::BuildEditionLists() {
 }
 
 Task<bool> NetWorkResumeTest::HandleReply(std::string body) {
-  auto reply = ReadReply(body);
+  // A book is some 80 KB of records, so the list and the books are read off the frame.
+  auto reply = co_await OnWorker([body = std::move(body)] {
+    auto read = ReadReply(body);
+    if (!read) return read;
+    for (TestDetails& book : read->data.gameDetailsVOList) {
+      if (!ReadContent(book)) LogError("绘本内容解析失败{}", book.id);
+    }
+    return read;
+  });
   if (!reply) {
     ErrorQuit(kBadReply);
     co_return false;
@@ -91,9 +100,6 @@ Task<bool> NetWorkResumeTest::HandleReply(std::string body) {
   main.version = ParseInt(main.SpecialThemeTwodata.version).value_or(0);
   UpLoadBILog::EnterPictureBookGame(PeripheryShelf);
 
-  for (TestDetails& book : books) {
-    if (!ReadContent(book)) LogError("绘本内容解析失败{}", book.id);
-  }
   const bool isShelf = main.bookID.empty();
   std::optional<SceneLoad> shelf;
   std::optional<int> chosen;

@@ -14,6 +14,7 @@
 #include "engine/graphics/group.h"
 #include "engine/input/pointable.h"
 #include "engine/io/store.h"
+#include "engine/io/worker.h"
 #include "engine/scene/clock.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/builder.h"
@@ -348,13 +349,25 @@ Routine NewBookShelfManager::Request() {
     LogError("服务端请求异常======================{}", answer.error);
     co_return ErrorQuit(fmt::format("网络异常({})", answer.status));
   }
-  auto reply = download::ReadReply(answer.body);
-  if (!reply) co_return ErrorQuit("网络数据异常(Title)");
+  // A book is some 80 KB of records, so the list is read and sorted off the frame.
+  struct Sorted {
+    Result<GameJsonModel> reply;
+    std::vector<TestDetails> books;
+    std::vector<int> index;
+  };
+  Sorted sorted = co_await OnWorker([body = answer.body] {
+    Sorted made{.reply = download::ReadReply(body)};
+    if (!made.reply) return made;
+    made.books = std::move(made.reply->data.gameDetailsVOList);
+    std::ranges::for_each(made.books, download::ReadContent);
+    made.index = SortWithIndex(made.books);
+    return made;
+  });
+  if (!sorted.reply) co_return ErrorQuit("网络数据异常(Title)");
   main.jsonText = answer.body;
-  if (!reply->data.copyright.isNull()) versionNo = reply->data.copyright;
-  std::vector<TestDetails> books = std::move(reply->data.gameDetailsVOList);
-  for (TestDetails& book : books) download::ReadContent(book);
-  booksIndex = SortWithIndex(books);
+  if (!sorted.reply->data.copyright.isNull()) versionNo = sorted.reply->data.copyright;
+  std::vector<TestDetails> books = std::move(sorted.books);
+  booksIndex = std::move(sorted.index);
 
   const std::string folder = CoverFolder(main.versionName, main.themeId);
   download::Manifest listed(folder), covers(folder);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/graphics/text.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fault.h"
 
@@ -45,7 +46,9 @@ struct Font::Face {
 };
 
 Font::Font() : face(std::make_unique<Face>()) {
-  // The first glyph pays for the rasteriser's tables and the first page, which no frame should.
+  // The first glyph pays for the rasteriser's tables and the first page, which no frame should, and the first Chinese
+  // line for the word dictionary, which a thread of its own loads meanwhile.
+  dictionary = std::async(std::launch::async, LoadWordDictionary);
   Find(U'0', kSizes[0], 0);
 }
 Font::~Font() = default;

@@ -1,6 +1,7 @@
 // The one typeface: its measurements, and its glyphs packed into textures as they are needed.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -42,6 +43,7 @@ class Font {
   std::shared_ptr<Bitmap> pagePixels;
   glm::ivec2 pen;
   int shelfHeight = 0;
+  std::future<void> dictionary;
 };
 
 }  // namespace tumbo

@@ -28,6 +28,16 @@ std::optional<std::string_view> TakeTag(std::string_view& text, std::string_view
 
 constexpr char32_t kFirstWide = 0x2E80;
 
+// Making a word iterator is costly, so each thread keeps one.
+icu::BreakIterator* WordIterator() {
+  thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createWordInstance(icu::Locale::getChinese(), status));
+    return U_SUCCESS(status) ? std::move(made) : nullptr;
+  }();
+  return words.get();
+}
+
 // Chinese has no blanks between words, so a line may end only where a dictionary sees a word end. Marks, for each
 // letter, whether a line may begin with it.
 void MarkWordStarts(std::vector<Text::Letter>& letters) {
@@ -39,12 +49,7 @@ void MarkWordStarts(std::vector<Text::Letter>& letters) {
     offsets.push_back(plain.length());
     plain.append(static_cast<UChar32>(letter.code));
   }
-  // Making a word iterator loads its dictionary, so each thread keeps one.
-  thread_local const std::unique_ptr<icu::BreakIterator> words = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createWordInstance(icu::Locale::getChinese(), status));
-    return U_SUCCESS(status) ? std::move(made) : nullptr;
-  }();
+  icu::BreakIterator* words = WordIterator();
   if (!words) {
     for (Text::Letter& letter : letters) letter.startsWord = true;
     return;
@@ -70,6 +75,15 @@ bool IsOutOfSight(const DrawList& list, const Rect& rect, Vec2 spill) {
 }
 
 }  // namespace
+
+void LoadWordDictionary() {
+  icu::BreakIterator* words = WordIterator();
+  if (!words) return;
+  // The dictionary is loaded for the first text that needs it, and then serves every iterator of the process.
+  const icu::UnicodeString sample = icu::UnicodeString::fromUTF8("小朋友");
+  words->setText(sample);
+  words->isBoundary(1);
+}
 
 void Text::GetReady(float pixelsPerUnit) const {
   constexpr size_t kGlyphsPerFrame = 3;

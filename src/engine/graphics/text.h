@@ -43,4 +43,7 @@ class Text : public Graphic {
   static Vec2 Extent(const std::vector<Line>& lines);
 };
 
+// Loads the dictionary that finds where Chinese words end. Its first use takes milliseconds, however short the text.
+void LoadWordDictionary();
+
 }  // namespace tumbo

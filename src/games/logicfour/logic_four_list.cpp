@@ -8,6 +8,7 @@
 #include "download/theme_query.h"
 #include "engine/base/strings.h"
 #include "engine/io/store.h"
+#include "engine/io/worker.h"
 #include "engine/scene/scenes.h"
 #include "games/logicfour/map_pictures.h"
 #include "games/logicfour/row_panels.h"
@@ -270,7 +271,8 @@ Routine LogicFourListManager::GetGameList() {
 }
 
 Routine LogicFourListManager::EnterGameInfo(std::string text) {
-  const auto reply = download::ReadReply(text);
+  // The level list is as long as the loader's, and is read off the frame as the loader's is.
+  const auto reply = co_await OnWorker([text] { return download::ReadReply(text); });
   if (!reply) co_return LogError("网络数据异常(Title)");
   const ResData& data = reply->data;
   if (data.gameDetailsVOList.empty()) co_return LogError("网络数据异常(Content)");

@@ -9,6 +9,7 @@
 #include "download/job.h"
 #include "download/theme_query.h"
 #include "engine/base/strings.h"
+#include "engine/io/worker.h"
 #include "engine/scene/clock.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
@@ -118,20 +119,23 @@ Task<bool> LogicFourLoad::Request() {
   Log("返回的参数\n{}", answer.body);
   list = LoadScene("LogicFourList").Hold();
 
-  const auto reply = ReadReply(answer.body);
+  // Some 60 levels of content make a reply of a third of a megabyte, too much to read within a frame.
+  auto reply = co_await OnWorker([body = answer.body] { return ReadReply(body); });
   if (!reply) co_return Refuse(reply.failure().reason);
-  const ResData& data = reply->data;
-  if (data.gameDetailsVOList.isNull()) co_return Refuse("网络数据异常(Content1)");
-  if (data.gameDetailsVOList.empty()) co_return Refuse("网络数据异常(Content2)");
-  const auto version = ParseInt(data.version);
+  const ResData& given = reply->data;
+  if (given.gameDetailsVOList.isNull()) co_return Refuse("网络数据异常(Content1)");
+  if (given.gameDetailsVOList.empty()) co_return Refuse("网络数据异常(Content2)");
+  const auto version = ParseInt(given.version);
   if (!version) co_return Refuse(kBadData);
 
+  // The reply is kept whole, and is as large as the levels' content, so it moves rather than being copied.
+  main.SpecialThemeTwodata = std::move(reply->data);
+  const ResData& data = main.SpecialThemeTwodata;
   main.integrals = data.integral;
   main.lastSkin = data.lastSkin;
   main.logicFourLastSkinFresh = true;
   main.passedLevel = data.passedLevel;
   main.locatedLevel = data.locatedLevel;
-  main.SpecialThemeTwodata = data;
   main.version = *version;
   main.unlockSkin = data.unlockSkin;
   main.testDetails = data.gameDetailsVOList;
