@@ -73,12 +73,15 @@ def night(width=WIDTH, height=HEIGHT):
     return picture.emoji("crescent_moon", width * 0.88, height * 0.18, unit * 0.18)
 
 
-def room(width=WIDTH, height=HEIGHT, wall=SAND):
+def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):
+    """A striped wall over a wooden floor; `plant` puts a sunflower in its left corner."""
     picture = Picture(width, height, lighter(wall, 0.5))
     for stripe in range(0, 24, 2):
         picture.box(width * stripe / 24, 0, width / 24, height, 0, lighter(wall, 0.3))
     picture.box(0, height * 0.8, width, height * 0.2, 0, (lighter(WOOD, 0.45), lighter(WOOD, 0.25)))
     picture.box(0, height * 0.78, width, height * 0.025, 0, WHITE)
+    if not plant:
+        return picture
     unit = min(width, height)
     return picture.emoji("sunflower", width * 0.05, height * 0.8 - unit * 0.1, unit * 0.24)
 

@@ -10,12 +10,14 @@ from recipes._think_v2_art import (end_animation, end_picture, end_voice, framed
 
 CLICK = "1"
 
-# The reveal pictures are 938 × 1284 and lie 640 to the left of the middle of a 3000 × 1760 page background. The
-# board fills their lower 940, which leaves the corner of the return and speaker buttons free.
+# The reveal pictures are 938 × 1284 and lie 640 to the left of the middle of a 3000 × 1760 page background. A phone
+# shows their whole height and no more, with the return and speaker buttons over their top; so the board, drawn for
+# 938 × 940, is shown at SCALE and stands clear of both the buttons and the screen's bottom edge, its frame included.
 REVEAL = (938, 1284)
-BOARD = (938, 940)
-BOARD_TOP = REVEAL[1] - BOARD[1]
-BOARD_CENTRE = (1500 - 640, 880 - REVEAL[1] / 2 + BOARD_TOP + BOARD[1] / 2)
+SCALE = 0.89
+BOARD = (round(938 * SCALE), round(940 * SCALE))
+BOARD_AT = ((REVEAL[0] - BOARD[0]) / 2, REVEAL[1] - BOARD[1] - 50)
+BOARD_CENTRE = (1500 - 640, 880 - REVEAL[1] / 2 + BOARD_AT[1] + BOARD[1] / 2)
 
 
 def _sea(width, height):
@@ -28,22 +30,22 @@ def _road(width, height):
 
 
 def _table(width, height):
-    return room(width, height, SAND).box(width * 0.08, height * 0.62, width * 0.84, 40, 14, WOOD)
+    return room(width, height, SAND, plant=False).box(width * 0.08, height * 0.62, width * 0.84, 40, 14, WOOD)
 
 
 # A page: its question, the things on offer, the answer groups, the scene of the board and where each right thing
-# shows in it (x, y in the board, from the top left), and whether a new persona asks it.
+# shows in it (x, y in the board of 938 × 940, from the top left).
 PAGES = {
     "fly": ("哪些会飞？", ["bird", "butterfly", "airplane", "cat", "fish", "turtle"], [["bird", "butterfly", "airplane"]],
-            sky, [(300, 480), (660, 700), (380, 940)]),
+            sky, [(300, 136), (660, 356), (380, 596)]),
     "water": ("哪些住在水里？", ["fish", "whale", "octopus", "dog", "rabbit", "chicken"], [["fish", "whale", "octopus"]],
-              _sea, [(250, 900), (690, 930), (470, 1030)]),
+              _sea, [(250, 556), (690, 586), (470, 686)]),
     "colour": ("找出两个颜色一样的东西。", ["apple", "banana", "strawberry", "lemon", "grapes", "frog"],
-               [["apple", "strawberry"], ["banana", "lemon"]], _table, [(320, 784), (620, 784)]),
+               [["apple", "strawberry"], ["banana", "lemon"]], _table, [(320, 440), (620, 440)]),
     "fruit": ("哪些是水果？", ["grapes", "watermelon", "cherries", "red_car", "soccer", "book"],
-              [["grapes", "watermelon", "cherries"]], _table, [(240, 784), (470, 784), (700, 784)]),
+              [["grapes", "watermelon", "cherries"]], _table, [(240, 440), (470, 440), (700, 440)]),
     "ride": ("哪些可以坐上去出门？", ["red_car", "bus", "bike", "apple", "cat", "book"], [["red_car", "bus", "bike"]],
-             _road, [(250, 960), (690, 960), (470, 1160)]),
+             _road, [(250, 616), (690, 616), (470, 816)]),
 }
 
 # The pages of each click level, and the levels that carry the opening show, end picture and end animation.
@@ -57,13 +59,15 @@ PERSONAS = {0: ("#ff9f43", "我来考考你！"), 3: (BLUE, "换我来啦，我�
 
 
 def page_background(scene):
-    picture = room(3000, 1760, lighter(SKY, 0.2))
+    # No plant: the room's corner lies outside a phone's view.
+    picture = room(3000, 1760, lighter(SKY, 0.2), plant=False)
     return picture.paste(framed_scene(*BOARD, scene(*BOARD)), *BOARD_CENTRE)
 
 
 def reveal_picture(name, spot):
     """One thing in its place on the board, on a clear ground the size of the board."""
-    return Picture(*REVEAL).emoji(name, *spot, 250)
+    x, y = spot
+    return Picture(*REVEAL).emoji(name, BOARD_AT[0] + x * SCALE, BOARD_AT[1] + y * SCALE, 250 * SCALE)
 
 
 def click_page(out, level, number, name):

@@ -62,6 +62,9 @@ void WordChoiceGame::LoadNextRes() {
   const std::vector<int>& questions = park.Questions();
   const int next = progress.topicindex + 1;
   if (progress.topicindex > kPrefetchUpTo || next >= std::ssize(questions)) return;
+  // The flags still tell of the level's first load; only this fetch may raise them now, and a skipped one never.
+  main.isdownloadWordres1 = false;
+  CNData::Instance().isdownloadfinsh = false;
   levelProgress.CurrQuesIndex = questions[next];
   Log("题库==={}", main.testDetails.size());
   if (park.revamped) Log("第几题==={}", levelProgress.CurrQuesIndex);
@@ -74,9 +77,6 @@ void WordChoiceGame::LoadNextRes() {
   main.currentgamedown = main.testDetails[levelProgress.CurrQuesIndex];
   main.download = 1;
   main.isautomaticskip = true;
-  // The flags still tell of the level's first load; only this fetch may raise them now.
-  main.isdownloadWordres1 = false;
-  CNData::Instance().isdownloadfinsh = false;
   const bool fixed = main.isThemeGameDownloadFixed || park.revamped;
   if (AddLoader(fixed ? "NetWorkLoadToyFixed" : "NetWorkLoadToy", node())) {
     AddLoader(fixed ? "NetWorkLoadSceneResFixed" : "NetWorkLoadSceneRes", node());

@@ -99,7 +99,8 @@ bool MainGameAdventure::Playable() const {
   if (pinyin()) return content.travelLetterAudioList.size() >= adventure::kSyllables.size();
   if (content.letterAudioList.size() < 4) return false;
   const auto known = [](const std::vector<std::string>& names) {
-    return std::ranges::all_of(names, [](const std::string& name) { return name.size() == 1 && name[0] >= 'W'; });
+    return std::ranges::all_of(
+        names, [](const std::string& name) { return name.size() == 1 && name[0] >= 'W' && name[0] <= 'Z'; });
   };
   const auto left = [](const auto& names, const auto& sounds) { return std::min(names.size(), sounds.size()); };
   return known(globalletter->Bairnoletterlist) && known(globalletter->Bairletterlist) &&

@@ -71,6 +71,9 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   // Replay shows the line again, and this page no longer reads on by itself.
   RunFor(1);
   ASSERT_TRUE(Do(demo::Tap(strip.replay->node())));
+  RunFrames(2);
+  EXPECT_TRUE(reader().audioSource->isPlaying());
+  EXPECT_NE(reader().audioSource->clip, reader().currPageAudioTurn);
   EXPECT_FALSE(reader().autoPlayStatus);
   EXPECT_TRUE(LevelProgress::Instance().picture_AutoPlayStatusEach.contains(0));
   RunFor(4);

@@ -119,7 +119,8 @@ TEST_F(LevelList, TheNextDayTypesItsDateAndShowsTheStarsEarnedSince) {
   Prefs().SetInt(std::string(kPrefix) + "OldDate7", 20240902);
   Prefs().SetFloat(std::string(kPrefix) + "OldStarTotal", 30);
   Prefs().SetInt(std::string(kPrefix) + "Silver7", 1);
-  server.MergeProgress(R"({"park":{"1001/7":{"months":{"202409":36},"days":{"101":"20240903"},"stars":{"101":2}}}})");
+  server.MergeProgress(
+      R"({"park":{"1001/7":{"months":{"202409":36},"days":{"101":"20240903","103":"20240903"},"stars":{"101":2,"103":5}}}})");
   const auto list = Open();
   ASSERT_TRUE(RunUntil([&] { return list->StarImage[1][0]->sprite().texture != nullptr; }));
   EXPECT_EQ(list->DateText->text, "9月2日");
@@ -127,6 +128,9 @@ TEST_F(LevelList, TheNextDayTypesItsDateAndShowsTheStarsEarnedSince) {
   EXPECT_EQ(list->StarImage[0][2]->sprite().texture, list->StarImage[1][0]->sprite().texture) << "two of three";
   EXPECT_NE(list->StarImage[0][1]->sprite().texture, list->StarImage[0][2]->sprite().texture);
   EXPECT_FLOAT_EQ(list->StarImage[1][0]->node().scale.x, 1);
+  for (const auto& star : list->StarImage[2]) {
+    EXPECT_EQ(star->sprite().texture, list->StarImage[0][0]->sprite().texture) << "more than three show as three";
+  }
   EXPECT_FLOAT_EQ(list->Slider->value(), 30.f / 72);
   EXPECT_TRUE(IsPlaying("UpdatePromptsAudio"));
   EXPECT_FALSE(list->GuideHand->active());
@@ -143,6 +147,7 @@ TEST_F(LevelList, TheNextDayTypesItsDateAndShowsTheStarsEarnedSince) {
   ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveStage") > 0; }, 5));
   EXPECT_EQ(server.Last("*/saveStage").form, (demo::Fields{{"version", "7"}, {"themeId", "101"}, {"stage", "2"}}));
   ASSERT_TRUE(RunUntilScene("ThreeWordGame1"));
+  EXPECT_EQ(server.Events("cnword_list_level_start").at(0)["level"], "1");
   EXPECT_THAT(server.Events("cnword_list_first_play"), SizeIs(1)) << "the day's first level 1";
 }
 

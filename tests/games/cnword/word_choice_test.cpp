@@ -157,6 +157,16 @@ TEST_F(WordChoice, ANextQuestionThatIsNotThereInTimeEndsTheLevel) {
   Get<Http>().ExpectNoStalls();
 }
 
+TEST_F(WordChoice, ANextQuestionOutsideTheBankEndsTheLevelAfterTheScreenThatPlays) {
+  // The prefetch finds nothing to fetch and moves the question index on; the screen still shows its own question.
+  StartLevel({0, 1, 2}, [this] { main().testDetails.resize(1); });
+  const auto game = Asked();
+  EXPECT_TRUE(game->Skeleton_feedback4->data()) << "the screen's own animations";
+  ASSERT_TRUE(Do(demo::Tap(Tile(*game, true))));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常049"));
+}
+
 TEST_F(WordChoice, AFailedStarReportIsShownAndTheListStillComesBack) {
   StartLevel({3});
   server.Inject({demo::Fault::Status, kStars, 500});

@@ -1,5 +1,6 @@
 #include "games/cnword/word_drive.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -18,6 +19,8 @@ namespace {
 using namespace testing;
 using cnword::DriveCard;
 using cnword::Lanes;
+
+std::string Stem(const FileRecord& sound) { return std::filesystem::path(std::string(sound.localPath)).stem(); }
 
 model::Wordoptionlist Word(const char* key) {
   model::Wordoptionlist word;
@@ -155,6 +158,7 @@ TEST_F(WordDrive, TheIntroEndsWithItsVoiceAndTheRoadTakesACardOfTheWordInEachRow
   ASSERT_TRUE(game);
   ASSERT_TRUE(RunUntil([&] { return game->initialpage && game->initialpage->active(); }, 20));
   EXPECT_FALSE(game->btn_letgo->node().active()) << "the intro ends by itself";
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying(Stem(main().quesContents.subjectAudio)); }, 10));
   ASSERT_TRUE(RunUntil([&] { return !game->initialpage; }, 30));
   EXPECT_EQ(game->option.size(), 8u);
   EXPECT_EQ(Cards(*game, true).size(), 4u);

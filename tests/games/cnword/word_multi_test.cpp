@@ -171,6 +171,7 @@ TEST_F(WordMulti, OneRightAndOneWrongChoiceJudgesTheTurnOnce) {
   const auto other = Tile(*game, false, 1);
   other->ChangeState(true);
   EXPECT_FALSE(other->beSelected);
+  EXPECT_NEAR(Time([this] { return !Sent(UIEventCode::ThreeWordmultifalse).empty(); }), 0.4, 0.05);
   RunFor(0.5);
   EXPECT_EQ(Sent(UIEventCode::ThreeWordmultifalse).size(), 1u);
   EXPECT_TRUE(Sent(UIEventCode::ThreeWordmultitrue).empty());

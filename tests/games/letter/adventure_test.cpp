@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "core/paths.h"
 #include "engine/audio/microphone.h"
 #include "engine/tween/tween.h"
 #include "games/letter/adventure_game.h"
@@ -77,6 +80,16 @@ TEST_F(AdventureTest, TheLetterLeftByTheAirshipComesFirstAndAWrongBagGoesBeforeT
       ASSERT_TRUE(RunUntil([game] { return game->bags[0]->node().Get<SoundSource>()->isPlaying(); }, 10));
     }
     Tap(game->bags[0]->node());
+    // Every bag shrinks in 1 s with the prop's sound; the prop flies; the car passes the obstacle its own way.
+    EXPECT_NEAR(Time([game] {
+                  return std::ranges::all_of(game->bags, [](const auto& bag) { return bag->node().scale.x == 0; });
+                }),
+                1, 0.05);
+    EXPECT_TRUE(IsPlaying("adventure_prop"));
+    EXPECT_EQ(game->Skeleton_tubiao->Current().name(), "fly");
+    const char* passes[] = {"jump", "wangzi", "zuantoukai"};
+    ASSERT_TRUE(
+        RunUntil([game, &passes, stage] { return game->Skeleton_roadvehicle->Current().name() == passes[stage]; }, 10));
     ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
   }
   EXPECT_EQ(asked[0], undrawn[0]);
@@ -104,6 +117,57 @@ TEST_F(AdventureTest, ThePinyinObstaclesShowSixDifferentSyllablesBeforeTheLastDr
   }
   EXPECT_THAT(firstTwo, SizeIs(6));
   ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 40));
+}
+
+// The desert scrolls 8 s and the forest and the ridge 6 s each; a third of the way the first back panel is swapped.
+TEST_F(AdventureTest, EachLandscapeScrollsForItsTimeAndSwapsAPanelAThirdOfTheWay) {
+  const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+  const float seconds[] = {8, 6, 6};
+  for (int stage = 0; stage < adventure::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    const auto& land = game->landscapes[stage];
+    ASSERT_TRUE(RunUntil([&land] { return land.back->activeInTree() && tween::IsTweening(land.back); }, 30));
+    const Vec2 panelAt = land.panel1->node().position;
+    const double swap = Time([&land, panelAt] { return land.panel1->node().position != panelAt; });
+    EXPECT_NEAR(swap, seconds[stage] / 3, 0.05);
+    EXPECT_NEAR(swap + Time([&land] { return !tween::IsTweening(land.back); }), seconds[stage], 0.05);
+    AwaitBags(game, stage);
+    Tap(game->bags[0]->node());
+    ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+  }
+}
+
+// What the level or the airship leaves short is found when the game opens, before a bag is asked.
+TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
+  const struct {
+    std::string_view name, lesson, scene;
+    std::function<void(QuesContent&, GlobalControlLetter&)> spoil;
+  } cases[] = {
+      {"three letter sounds", "letters-adventure", "LetterAdventureMain",
+       [](QuesContent& content, GlobalControlLetter&) { content.letterAudioList.resize(3); }},
+      {"a hub letter that no bag shows", "letters-adventure", "LetterAdventureMain",
+       [](QuesContent&, GlobalControlLetter& letters) { letters.Bairletterlist.at(0) = "a"; }},
+      {"seven syllable sounds", "pinyin-adventure", "PhoneticAdventureGame",
+       [](QuesContent& content, GlobalControlLetter&) { content.travelLetterAudioList.resize(7); }},
+      {"a car that cannot be opened", "letters-adventure", "LetterAdventureMain",
+       [](QuesContent&, GlobalControlLetter&) {
+         std::filesystem::remove(Tools::ABSpinePathNoFile() + "action_adoffroad");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    Get<Scenes>().onUnloaded.Connect(owner, [this, &c](const std::string& left) {
+      if (left != "LetterAirshipMain" && left != "PhoneticAirshipGame") return;
+      c.spoil(main().testDetails.at(LevelProgress::Instance().CurrQuesIndex - 1).quesContents,
+              GlobalControlLetter::Instance());
+    });
+    const auto game = OpenAdventure(c.lesson, c.scene);
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+    for (const auto& bag : game->bags) EXPECT_FALSE(bag->hitTarget && bag->node().scale.x > 0);
+  }
 }
 
 // On the screen the layout was drawn for, the strips need no catching up: the car drives on alone.

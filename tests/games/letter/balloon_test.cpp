@@ -6,6 +6,7 @@
 #include "games/letter/level_end.h"
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/media_fixtures.h"
+#include "ui/letter_audio.h"
 
 namespace tumbo {
 namespace {
@@ -69,6 +70,8 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   EXPECT_EQ(Prefs().GetInt(Key("ballom_tipfinish")), 0);
   ASSERT_TRUE(RunUntil([game] { return game->handHandle->active(); }, 20));
   EXPECT_TRUE(IsPlaying("ballom_guide"));
+  // The hand points at the second balloon of the list, a wrong one.
+  EXPECT_NEAR(game->handHandle->worldPosition().x, game->selectballomList.at(1)->node().worldPosition().x, 1);
   ASSERT_TRUE(RunUntil([] { return Prefs().GetInt(Key("ballom_tipfinish")) == 1; }, 20));
 
   std::set<std::string> asked;
@@ -95,11 +98,37 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   }
   EXPECT_THAT(asked, SizeIs(3));
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("ballom_finish"); }, 10));
-  ASSERT_TRUE(RunUntilScene("GameLevelListNew", 30));
+  // The gift character's end plays inside the end picture; the map comes 1.5 s after its sound would end.
+  EXPECT_TRUE(game->endbg->node().active());
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("ballom_gameend"); }, 20));
+  EXPECT_TRUE(game->Skeleton_gameend->node().activeInTree());
+  EXPECT_NEAR(Time([this] { return scene() == "GameLevelListNew"; }),
+              LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + 1.5, 0.1);
   const auto records = Records();
   ASSERT_THAT(records, SizeIs(1));
   EXPECT_EQ(records[0].Field("passedLevel"), "4");
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "4");
+}
+
+// A child who has had the guide sees no hand: the balloons drop in 0.8 s and bob 60 units, and 10 s after the drop
+// began the tip asks for the letter.
+TEST_F(BalloonTest, AReturningChildGetsNoGuideAndTheTipTenSecondsAfterTheDropIn) {
+  Prefs().SetInt(Key("ballom_tipfinish"), 1);
+  const auto game = OpenBalloons();
+  Node& bunch = *game->ballomParent;
+  bool handShown = false;
+  ASSERT_TRUE(RunUntil([&] { return (handShown |= game->handHandle->active()), tween::IsTweening(bunch); }, 20));
+  const float low = game->ratio * -420;
+  const double dropped = Time([&] { return (handShown |= game->handHandle->active()), bunch.position.y == low; });
+  EXPECT_NEAR(dropped, 0.8, 0.05);
+  float lowest = low;
+  const double tip = Time([&] {
+    lowest = std::min(lowest, bunch.position.y);
+    return (handShown |= game->handHandle->active()), IsPlaying("ballom_tip");
+  });
+  EXPECT_NEAR(dropped + tip, 10, 0.1);
+  EXPECT_FLOAT_EQ(lowest, low - 60);
+  EXPECT_FALSE(handShown);
 }
 
 // On a phone and on a pad the gift falls as far as the screen asks, in 0.8 s, and ends inside the cart.

@@ -178,7 +178,8 @@ TEST_F(BridgeTest, TheRightPlanksStandMiddleRightLeftAndAskTheAirshipsUndrawnLet
 
 TEST_F(BridgeTest, LeftAloneTheChildIsAskedAgainAndATapCutsThePromptAndAWrongPlankGoes) {
   const auto game = OpenBridge();
-  ASSERT_TRUE(RunUntil([game] { return game->optionAndtarget->active(); }, 30));
+  // The road waits 1.5 s for the wipe and scrolls for 7 s before the planks show.
+  EXPECT_NEAR(Time([game] { return game->optionAndtarget->active(); }), 1.5 + 7, 0.1);
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_timu1"); }, 3));
   ASSERT_TRUE(RunUntil([this] { return !IsPlaying("Bridge_timu1"); }, 10));
   // 20 s after the question, and then 20 s after each reminder has been said in full.

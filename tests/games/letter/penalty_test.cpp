@@ -159,6 +159,11 @@ TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
     EXPECT_THAT(std::set(shown.begin(), shown.end()), SizeIs(3));
     EXPECT_THAT(shown, Not(testing::Contains("6")));
     asked.insert(shown[0]);
+    // The arrows pulse only until the first kick, and a save does not bring them back.
+    const auto pulsing = [game] {
+      return std::ranges::count_if(game->jiantou, [](const auto& arrow) { return tween::IsTweening(arrow->node()); });
+    };
+    EXPECT_EQ(pulsing(), round == 0 ? penalty::kOptions : 0);
     if (round == 0) {
       const int wrong = (game->trueindex + 1) % penalty::kOptions;
       Tap(game->arrows[wrong]->node());
@@ -169,6 +174,7 @@ TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
       AwaitArrows(game);
       EXPECT_EQ(Shown(game), shown);
       EXPECT_EQ(game->stageindex, 0);
+      EXPECT_EQ(pulsing(), 0);
     }
     Tap(game->arrows[game->trueindex]->node());
     ASSERT_TRUE(RunUntil([game] { return game->Skeleton_goalkeeper->Current().name() == "zuopu"; }, 2));
@@ -218,6 +224,30 @@ TEST_F(PenaltyTest, ThePinyinKickShowsNineSyllablesAndReturnsToItsMap) {
   EXPECT_THAT(shown, SizeIs(9));
   ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 30));
   EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("operaElement"), "拼音游戏");
+}
+
+// Five records last one round each: the pool is filled again whenever two or fewer are left.
+TEST_F(PenaltyTest, AFiveRecordPinyinKickRefillsItsPoolEveryRound) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "PenaltykickChoice") return;
+    QuesContent& content = main().testDetails.at(LevelProgress::Instance().CurrQuesIndex - 1).quesContents;
+    content.penaltyLetterAudioList.resize(5);
+    content.penaltyLetterList.resize(5);
+  });
+  const auto game = OpenPitch("pinyin-penalty", "PhoneticPenaltykickGame");
+  std::set<std::string> all;
+  for (int round = 0; round < penalty::kRounds; ++round) {
+    SCOPED_TRACE(round);
+    AwaitArrows(game);
+    const auto shown = Shown(game);
+    EXPECT_THAT(std::set(shown.begin(), shown.end()), SizeIs(3));
+    all.insert(shown.begin(), shown.end());
+    Tap(game->arrows[game->trueindex]->node());
+    ASSERT_TRUE(RunUntil([game, round] { return game->stageindex > round || game->gameendmask->active(); }, 20));
+  }
+  EXPECT_THAT(all, SizeIs(Le(5)));
+  ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 30));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
 }
 
 TEST_F(PenaltyTest, ALevelOfTooFewLettersEndsInTheErrorDialogWhenThePitchOpens) {
