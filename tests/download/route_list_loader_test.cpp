@@ -74,6 +74,12 @@ TEST_F(RouteLoading, ALevelsFolderRunsIntoItsKeyAndAReplayFetchesNothing) {
   fs::resize_file(data / "Download/themegame/22_logicThinkRes_a.zip", 10);
   ASSERT_TRUE(Fetches());
   EXPECT_THAT(Fetched(), ElementsAre("a.zip"));
+
+  // A package replaced under the same name is measured by the reply, fetched and unpacked.
+  ServeRoutes({}, Package("a", "replaced.ab"));
+  ASSERT_TRUE(Fetches());
+  EXPECT_THAT(Fetched(), ElementsAre("a.zip"));
+  EXPECT_TRUE(Exists("Download/themegame/2/replaced.ab"));
 }
 
 TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {

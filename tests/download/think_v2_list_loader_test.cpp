@@ -46,6 +46,8 @@ TEST_F(ThinkV2ListLoading, TheListsArtLandsUnderItsOwnFolderAndTheListOpensOnce)
   EXPECT_TRUE(main().themefromapp);
   RunFrames(5);
   EXPECT_THAT(server.Events("thinkinggame_firstlist"), SizeIs(1));
+  ASSERT_TRUE(server.WaitFor("/api/v1.0/lms/behavior/record"));
+  EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("operaElement"), "新版思维游戏关卡列表界面");
 
   // A second opening in the run fetches nothing and reports nothing again.
   Prepare(content);
@@ -56,6 +58,7 @@ TEST_F(ThinkV2ListLoading, TheListsArtLandsUnderItsOwnFolderAndTheListOpensOnce)
   RunFrames(5);
   EXPECT_THAT(Fetched(), IsEmpty());
   EXPECT_THAT(server.Events("thinkinggame_firstlist"), IsEmpty());
+  EXPECT_EQ(server.Count("/api/v1.0/lms/behavior/record"), 0u);
 }
 
 TEST_F(ThinkV2ListLoading, ADamagedFileOrANameOutOfTheFolderEndsInTheDialog) {

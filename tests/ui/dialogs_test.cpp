@@ -237,14 +237,17 @@ TEST_F(Dialogs, QuittingTheLogicFourListHandsBackThePauseRecord) {
 }
 
 TEST_F(Dialogs, QuittingAThemeGameGoesBackToItsListWithTimeRunning) {
-  const std::tuple<const char*, demo::Fields, const char*> cases[] = {
-      {"PauseWindow", Theme("1", "5", "7"), "GameLevelListNew"},
-      {"PauseWindow", Theme("2", "4", "40"), "ThinkingGameList"},
-      {"PauseWindow", Theme("4", "5", "0"), "BigChallengeFiveList"},
-      {"WordPauseWindow", Theme("2", "6", "23"), "LoadScene"},
+  // The window, the theme, the list it goes back to and the event that says a level was left.
+  const std::tuple<const char*, demo::Fields, const char*, const char*> cases[] = {
+      {"PauseWindow", Theme("1", "5", "7"), "GameLevelListNew", "word_level1toend_no_finish"},
+      {"PauseWindow", Theme("2", "4", "40"), "ThinkingGameList", "thinkinggame_level1toend_no_finish"},
+      {"PauseWindow", Theme("2", "5", "136"), "LogicalThinkingList", "thinkinggame_level1toend_no_finish"},
+      {"PauseWindow", Theme("4", "5", "0"), "BigChallengeFiveList", nullptr},
+      {"WordPauseWindow", Theme("2", "6", "23"), "LoadScene", nullptr},
   };
-  for (const auto& [window, theme, list] : cases) {
+  for (const auto& [window, theme, list, event] : cases) {
     Reopen();
+    server.ClearRecord();
     OpenDialog(window, theme);
     AddScene(list);
     DispatchUIEvent(LogicFourShowPauseWindow, false);
@@ -254,6 +257,7 @@ TEST_F(Dialogs, QuittingAThemeGameGoesBackToItsListWithTimeRunning) {
     EXPECT_TRUE(RunUntilScene(list, 1)) << list;
     EXPECT_EQ(timeScale(), 1);
     EXPECT_THAT(handBacks, IsEmpty());
+    if (event) EXPECT_TRUE(RunUntil([&] { return server.Events(event).size() == 1; })) << list;
   }
 }
 

@@ -82,15 +82,17 @@ def pond(stage, walks):
     p = Picture(*BACKDROP, (SKY, CREAM))
     p.box(0, 560, BACKDROP[0], 315, 0, lighter(GREEN, 0.25))
     p.ellipse(750, 420, 760, 330, water, lighter(BLUE, 0.1), 10)
-    for x, y in ((260, 640), (1240, 660), (150, 300), (1350, 260)):
+    # A pad shows the middle 1142 of the width and a phone the middle 642 of the height: what stands by the pond stays
+    # inside both.
+    for x, y in ((260, 640), (1240, 660), (255, 300), (1250, 320)):
         p.ellipse(x, y, 70, 40, LEAF).circle(x + 30, y - 20, 14, WHITE)
-    p.emoji("frog", 1320, 520, 90).emoji("duck", 170, 520, 80)
+    p.emoji("frog", 1240, 520, 90).emoji("duck", 260, 520, 80)
     for walk in walks:
         for key, gap in walk:
             if not gap:
                 p.paste(stone(int(CELL * SCALE * 0.9)), *cell_center(key))
     # The far bank, where the last route ends.
-    p.emoji("house", 1380, 120 if stage == 1 else 760, 110)
+    p.emoji("house", 1260, 185 if stage == 1 else 690, 110)
     return p
 
 

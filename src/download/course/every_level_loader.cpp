@@ -13,6 +13,7 @@ namespace {
 
 // Videos are the only files large enough to be worth a progress bar.
 constexpr char kVideoQuestion[] = "7";
+constexpr char kCourseBridgeType[] = "23";
 constexpr int kLastMonthWithoutWeeks = 202408;
 
 }  // namespace
@@ -37,10 +38,12 @@ Routine NetWorkLoadEveryLevel::Load() {
   if (reply->data.gameDetailsVOList.front().quesType != kVideoQuestion) bar.Detach();
   if (main.downloadNum == 1 && !BeginLesson(reply->data)) co_return;
 
-  // The three-question games play a lesson of their own, whether a flow or a course lesson brings them.
-  if (IsOneOf(reply->data.gameDetailsVOList.front().quesType, "23", "24")) {
+  // The three-question games play a lesson of their own. A flow brings both; a course lesson may hold the bridge.
+  const bool flow = main.isSpecialTheme == "4";
+  if (flow ? IsOneOf(main.curr_quesType, "23", "24")
+           : reply->data.gameDetailsVOList.front().quesType == kCourseBridgeType) {
     NetWorkLoadCourseZari3& three = node().Add<NetWorkLoadCourseZari3>();
-    if (main.isSpecialTheme != "4") three.lessonQuestions = std::move(reply);
+    if (!flow) three.lessonQuestions = std::move(reply);
     Log("跳转zari3");
     co_await Until([this] { return main.downloadNextSucceed; });
     co_return ReportFlowEntry();

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "core/theme_state.h"
 #include "engine/io/store.h"
@@ -103,6 +104,93 @@ TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) 
   EXPECT_TRUE(std::filesystem::exists(data / "Download/themegame/33_logicThinkRes_level3.zip"));
   // The next list knows the level that was posted.
   EXPECT_THAT(server.Progress(), HasSubstr(R"("locatedLevel":"4")"));
+}
+
+TEST_F(RoutePuzzles, AWrongBarShakesAndRightOnesFillTheGapCellByCellBeforeTheLeaderHopsAcross) {
+  const auto map = OpenMap();
+  Tap(map->gamelevels[2]->node());
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+  const auto game = demo::Visible<LogicalThinkingGame>().front();
+  const auto bar = [&](bool right) -> Node& {
+    for (const auto& button : game->choicelist) {
+      if (button->node().activeInTree() && (button->node().name == "trueoption") == right) return button->node();
+    }
+    throw std::runtime_error("no such bar");
+  };
+  const auto ready = [&] {
+    return !game->RayCastMask->active() && !game->routeendMask->active() &&
+           !game->optionbg->node().Get<Row>()->enabled() && game->choicelist[0]->node().name != "option1";
+  };
+  ASSERT_TRUE(RunUntil(ready, 30));
+  const auto filled = [] {
+    return std::ranges::count_if(demo::Visible<LogicalThinkingRoute>(),
+                                 [](const auto& cell) { return cell->routefill->node().scale.x > 0.999f; });
+  };
+
+  // The wrong bar swings sideways only, and is back in its place after 1 s.
+  Node& wrong = bar(false);
+  const Vec2 at = wrong.position;
+  Tap(wrong);
+  float widest = 0;
+  for (int frame = 0; frame < 55; ++frame) {
+    RunFrames(1);
+    widest = std::max(widest, std::abs(wrong.position.x - at.x));
+    EXPECT_FLOAT_EQ(wrong.position.y, at.y);
+  }
+  EXPECT_GT(widest, 10);
+  EXPECT_LE(widest, 30.01f);
+  RunFor(0.2);
+  EXPECT_EQ(wrong.position, at);
+  EXPECT_EQ(filled(), 0);
+
+  // Each right bar fills a cell every 0.2 s; the second sends the leader across, 1 s and one hop a cell.
+  Node& first = bar(true);
+  const int squares = static_cast<int>(first.children().size());
+  Tap(first);
+  EXPECT_NEAR(Time([&] { return filled() == squares; }), 0.2 * squares, 0.05);
+  ASSERT_TRUE(RunUntil(ready));
+  Node& second = bar(true);
+  const int gap = squares + static_cast<int>(second.children().size());
+  // A hop is a jump sound that was not there a frame before.
+  size_t hops = 0;
+  std::set<const SoundSource*> heard;
+  const auto listen = [&] {
+    std::set<const SoundSource*> now;
+    for (const auto& source : demo::Visible<SoundSource>()) {
+      if (source->clip && Contains(source->clip->name, "leaderjump")) now.insert(source.get());
+    }
+    hops += std::ranges::count_if(now, [&](const SoundSource* source) { return !heard.contains(source); });
+    heard = std::move(now);
+  };
+  Tap(second);
+  ASSERT_TRUE(RunUntil([&] { return listen(), filled() == gap; }));
+  const double walk = Time([&] { return listen(), !game->Skeleton_leader->node().active(); });
+  // The route of level 3 that opens stage 1 has one cell before its gap of four and one after.
+  EXPECT_EQ(gap, 4);
+  EXPECT_EQ(hops, 5u);
+  EXPECT_NEAR(walk, 5, 0.1);
+}
+
+TEST_F(RoutePuzzles, ALastFirstStageRouteWithoutItsAnimationDoesNotEndASingleRouteSecondStageEarly) {
+  // Level 3's second route of stage 1 has no end animation; with one route in stage 2 the level ends only after it.
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene") main().quesContents.routeNum2 = 1;
+  });
+  const auto map = OpenMap();
+  Tap(map->gamelevels[2]->node());
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+  const auto game = demo::Visible<LogicalThinkingGame>().front();
+  StartChildren("r");
+  ASSERT_TRUE(RunUntil([&] { return game->stage == 2; }, 200));
+  RunFor(1);
+  EXPECT_EQ(server.Count("*/saveLogicThink"), 0u);
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingList", 200));
+  RunFrames(10);
+  EXPECT_EQ(server.Count("*/saveLogicThink"), 1u);
+  std::vector<std::string> stages;
+  for (const auto& item : server.Events("logicthink_intoandfinishgame")) stages.push_back(item["stagegame"]);
+  EXPECT_THAT(stages, ElementsAre("进入游戏", "阶段1完成", "阶段2完成"));
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 4);
 }
 
 TEST_F(RoutePuzzles, LevelOneIsThreePictureTopicsOnAWhitePanelThatEndOnTheMap) {

@@ -1,8 +1,10 @@
 #include "core/theme_state.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/io/store.h"
 #include "engine/tween/tween.h"
 #include "games/thinking/think_game.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/theme_map_exits.h"
 #include "ui/walking_map.h"
 
 namespace tumbo {
@@ -72,6 +74,26 @@ TEST_F(ThinkingMap, ANewChildWalksInAndItsFirstLevelAsksForItsThreeThemes) {
   const demo::Request crm = server.Last("/api/v1.0/lms/behavior/record");
   EXPECT_EQ(crm.Field("element4"), "关卡1");
   EXPECT_EQ(crm.Field("operaElement"), "思维游戏");
+}
+
+TEST_F(ThinkingMap, AnAdvertPictureThatArrivesIsReportedAndOneThatFailsLeavesTheStripBlank) {
+  const std::string good = server.AddFile("ad.png", EncodePng(Bitmap(60, 20, kWhite)));
+  for (const bool arrives : {true, false}) {
+    Reopen();
+    const std::string picture = arrives ? good : server.Url() + "/files/missing.png";
+    server.Override("*/advertManage/advertCombine", demo::Reply::Data(fmt::format(R"([{{"picture":"{}"}}])", picture)));
+    const auto map = OpenMap();
+    ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+    RunFor(1);
+    EXPECT_EQ(map->ad->image->sprite().texture != nullptr, arrives);
+    const auto shown = server.Events("ad_letter_show");
+    ASSERT_THAT(shown, SizeIs(arrives ? 1 : 0));
+    if (arrives) EXPECT_EQ(shown[0]["game"], "2");
+    EXPECT_THAT(Sent(UIEventCode::NetErrorQuit), IsEmpty());
+    EXPECT_THAT(Sent(UIEventCode::ShowErrorText), IsEmpty());
+    EXPECT_EQ(scene(), "ThinkingGameList");
+    server.ClearRecord();
+  }
 }
 
 TEST_F(ThinkingMap, AClearedLevelIsPostedShowsItsRewardAndWalksOnOnce) {
