@@ -83,15 +83,21 @@ TEST_F(RouteLoading, ALevelsFolderRunsIntoItsKeyAndAReplayFetchesNothing) {
 }
 
 TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
-  enum Serving { Refused, NoResources, EscapingList, EscapingLevel, WrongSize, NotAZip };
+  enum Serving { Refused, Empty, NotAType, NoResources, EscapingList, EscapingLevel, WrongSize, NotAZip };
   const struct {
     Serving serving;
     bool level;
     std::string message;
   } cases[] = {
-      {Refused, false, "网络异常(500)"},     {NoResources, false, "资源加载错误"},
-      {EscapingList, false, "网络数据异常"}, {EscapingLevel, true, "网络数据异常"},
-      {WrongSize, true, "文件损坏064"},      {NotAZip, true, "文件损坏064"},
+      {Refused, false, "网络异常(500)"},
+      {NoResources, false, "资源加载错误"},
+      {EscapingList, false, "网络数据异常"},
+      {EscapingLevel, true, "网络数据异常"},
+      {WrongSize, true, "文件损坏064"},
+      {NotAZip, true, "文件损坏064"},
+      // These replace the list's answer for the rest of the test.
+      {Empty, false, "网络数据异常(Title)"},
+      {NotAType, false, "网络数据异常"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -102,6 +108,15 @@ TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
       case Refused:
         ServeRoutes();
         server.Inject({Fault::Status, "*/queryCommonGame"});
+        break;
+      case Empty:
+        ServeRoutes();
+        server.Override("*/queryCommonGame", demo::Reply{.body = ""});
+        break;
+      case NotAType:
+        ServeRoutes();
+        server.Override("*/queryCommonGame",
+                        demo::Reply::Data(R"({"version":"5","gameDetailsVOList":[{"quesType":"x"}]})"));
         break;
       case NoResources:
         ServeRoutes(Items{});

@@ -4,7 +4,7 @@ from kit import rigs
 from kit.icons import icon
 from kit.mascot import portrait
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, faded
-from kit.picture import thing
+from kit.picture import Picture, thing
 from kit.scenery import room
 from kit.widgets import button, frame, hand, panel, round_button, rounded, slab, stars, tag
 from recipes.course_set import avatar
@@ -12,8 +12,18 @@ from recipes.course_set import avatar
 BOOKS = "Image/PictureBook"
 
 
+def empty_collection():
+    """What the collection shows before a single card is there: three waiting cards and how to fill them."""
+    picture = Picture(1140, 700)
+    for place, sign in enumerate(["grey_question", "books", "grey_question"]):
+        slot = rounded(300, 400, CREAM, 24).paste(frame(300, 400, SAND, 24), 150, 200).emoji(sign, 150, 200, 150)
+        picture.paste(slot, 170 + 400 * place, 220, angle=(-6, 0, 6)[place])
+    return picture.text("读完绘本，就能收集卡片啦！", 570, 580, 72, INK, fit=1100)
+
+
 def build(out):
     out.art("books/beiban", room())
+    out.art("books/dexEmpty", empty_collection())
     out.art("books/finger", hand(300))
     for style, track in {"": WHITE, "_line": SAND}.items():
         out.art(f"PictureBook/Slider_BG{style}", rounded(120, 40, track, 20))

@@ -1,6 +1,8 @@
 """The older children's challenge race against Tumbo: its list, ten picture questions over five layouts, the ships,
 stars, rewards and closing scenes, and a course flow that ends in the race."""
 
+import math
+
 from kit import rigs, scenery
 from kit.mascot import portrait
 from kit.output import bundle, package
@@ -107,7 +109,18 @@ def closing():
 
 
 def reward(label, color, animation):
-    rig = rigs.burst(animation, radius=520, seconds=1.6, count=16)
+    """A banner over the middle of the question; its stars spring from the two tails and stay in the banner's band,
+    clear of the question's words above and of its pictures and answers below."""
+    rig = Skeleton()
+    for index in range(16):
+        rig.part(f"piece{index}", star(72), hidden=True)
+    stars = rig.animation(animation, 1.6)
+    for index in range(16):
+        side, step = (-1, 1)[index % 2], index // 2
+        x, y = side * (520 + 35 * ((step * 3) % 8)), 105 * math.sin(math.tau * step / 8)
+        piece = f"piece{index}"
+        stars.move(piece, {0: (side * 380, 0), 0.35: (x * 0.92, y * 0.92), 1: (x, y)}, linear=True)
+        stars.rotate(piece, 0, 140).scale(piece, 0.4, 1.1, 0.8).fade(piece, {0: 0, 0.1: 1, 0.6: 1, 1: 0})
     rig.part("banner", ribbon(label, color, 860, 220), hidden=True)
     rig.animations[animation].fade("banner", {0: 0, 0.15: 1, 0.85: 1, 1: 0}).scale("banner", {0: 0.3, 0.25: 1.1,
                                                                                                 0.4: 1, 1: 1})

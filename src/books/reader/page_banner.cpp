@@ -309,14 +309,14 @@ void PageBanner::MoveTween(bool next, bool isReplay) {
   const float width = node().rect().size.x;
   const Handle<Node> strip = node();
   tween::Sequence(*this)
-      .Append(tween::MoveLocalX(strip, next ? -width : width, kSlideSeconds))
+      .Append(tween::MoveX(strip, next ? -width : width, kSlideSeconds))
       .Call([this, strip, next, width] {
         tweenEnd = true;
         strip->position.x = next ? width : -width;
         if (!next) pic->SetSprite({});
         dialogue->node().SetActive(true);
       })
-      .Append(tween::MoveLocalX(strip, 0, kSlideSeconds));
+      .Append(tween::MoveX(strip, 0, kSlideSeconds));
 }
 
 void PageBanner::ManualSwitchNextPage(bool isReplay) {

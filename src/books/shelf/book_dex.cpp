@@ -141,6 +141,8 @@ Handle<BookDexPanel> BookDexPanel::Build(Builder parent) {
   dex.pageText = number.Text("Text", {.anchor = Anchor::Fill, .at = {70, 0}, .size = {-160, 0}}, {.size = 90});
   dex.grid = area.Grid("Grid", {.at = {0, -80}, .size = {1140, 860}},
                        {.spacing = {120, 60}, .align = {0.5f, 1}, .cell = kCardSize, .columns = 3});
+  dex.empty = area.Image("Empty", {.at = {0, -80}, .size = {1140, 700}, .hidden = true},
+                         {.art = "books/dexEmpty", .mode = ImageMode::Fit});
   dex.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {130, -80}, .size = {150, 150}}, {.color = kClearWhite});
   dex.next =
       area.Button("Next", {.anchor = Anchor::Right, .at = {-130, -80}, .size = {150, 150}}, {.color = kClearWhite});
@@ -216,6 +218,7 @@ void BookDexPanel::Hide() {
   pre->node().SetActive(false);
   next->node().SetActive(false);
   curr_page = 1;
+  empty->node().SetActive(false);
   grid->DestroyChildren();
 }
 
@@ -245,6 +248,7 @@ Routine BookDexPanel::GetDexList() {
     co_await Until([arrived] { return *arrived; });
   }
   page = DexPages(cardCount);
+  empty->node().SetActive(cardCount == 0);
   if (cardCount == 0) co_return;
   CreatItem();
   co_await Loaded(logos[0]);

@@ -61,6 +61,8 @@ class BookDexPanel : public SingletonBaseUI<BookDexPanel> {
 
   Handle<Button> close, pre, next;
   Handle<Image> dexBG, dexImage, logo, pageFrame;
+  // Stands in for the grid while the collection holds no card.
+  Handle<Image> empty;
   Handle<Text> nameText, pageText;
   Handle<Node> grid, area, stage;
   Handle<BookDexShowPanel> showPanel;

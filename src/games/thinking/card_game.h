@@ -31,7 +31,7 @@ class PairThinkingV2Option : public ThinkV2Card {};
 
 class ThinkCardGameV2 : public ThinkV2Game {
  public:
-  explicit ThinkCardGameV2(const thinking::CardGameRow& row) : row(row) {}
+  explicit ThinkCardGameV2(const thinking::CardGameRow& row) : row(row) { logsPromptLimit = true; }
 
   Handle<Node> OptionsParent;
   std::vector<Handle<ThinkV2Card>> choicelist;

@@ -181,6 +181,7 @@ void ThinkV2Game::StartPrompt() {
 void ThinkV2Game::StopPrompt() { promptvoice.Stop(); }
 
 Routine ThinkV2Game::Promptvoice() {
+  if (logsPromptLimit) Log("每道题目提示语音只播放两次{}", Remindindex);
   while (Remindindex < kPromptsAPage) {
     loopTime = kPromptCountdown;
     LogError("10秒后第一次提示");

@@ -67,6 +67,9 @@ class ThinkV2Game : public ScreenBase {
   void OnCreate() override;
   void OnStart() override;
 
+  // The card games log, as each idle prompt starts, that a page has two.
+  bool logsPromptLimit = false;
+
   // Hooks. CheckContent names what makes the level unplayable (said as "网络数据异常"), and is asked before anything
   // loads; the pages it lets through must end.
   virtual std::optional<std::string> CheckContent() const { return {}; }

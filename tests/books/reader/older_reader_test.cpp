@@ -49,11 +49,15 @@ TEST_F(OlderReader, InTheAutomaticModeEachLineShowsItsSpeakerAndWordsAndThePageT
   EXPECT_TRUE(strip.headImg->sprite());
   EXPECT_EQ(LitDot(0), 0);
   EXPECT_FALSE(strip.replay->node().active());
-  // The strip slides out and back with the next line.
+  // The strip slides out and back with the next line, and comes to rest where it stood.
+  const Vec2 rest = strip.node().worldPosition();
   ASSERT_TRUE(RunUntil([&] { return !strip.tweenEnd; }, 10));
   ASSERT_TRUE(RunUntil([&] { return strip.tweenEnd && strip.dialogue->text.starts_with("小兔"); }, 5));
   EXPECT_EQ(strip.dialogue->text, "小兔,早上好!\n我们去玩吧。");
   EXPECT_EQ(LitDot(0), 1);
+  RunFor(0.6f);
+  EXPECT_NEAR(strip.node().worldPosition().x, rest.x, 0.5f);
+  EXPECT_FLOAT_EQ(strip.node().position.x, 0);
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 15));
   // The older book sends every usage event in its older form first.
   RunFor(1);

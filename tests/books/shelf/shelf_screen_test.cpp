@@ -298,6 +298,7 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   const Handle<BookDexPanel> dex = shelf()->bookDexPanel;
   ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 6; }, 10));
   EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>2</size></color><color=#A8BEEE><size=90>/13</size></color>");
+  EXPECT_FALSE(dex->empty->node().active());
   EXPECT_EQ(dex->pages(), 3);
   EXPECT_FALSE(shelf()->node().Find("ShelfArea/Window")->Get<FingerDrag>()->enabled());
   RunFor(0.5);
@@ -331,12 +332,16 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
   EXPECT_TRUE(shelf()->node().Find("ShelfArea/Window")->Get<FingerDrag>()->enabled());
 
-  // A list that fails shows an empty dex.
+  // A list that fails shows an empty dex, with its waiting cards in place of the grid until it closes.
   server.Inject({.path = "*/queryGuideAndSkinV3"});
   dex->Show();
   RunFor(1);
   EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>0</size></color><color=#A8BEEE><size=90>/0</size></color>");
   EXPECT_EQ(dex->grid->childCount(), 0);
+  EXPECT_TRUE(dex->empty->node().active());
+  EXPECT_TRUE(dex->empty->sprite());
+  ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
+  EXPECT_FALSE(dex->empty->node().active());
 }
 
 TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {
