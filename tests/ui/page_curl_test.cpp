@@ -95,19 +95,7 @@ struct PageCurlBook : ModuleTest {
       Builder canvas(root);
       canvas.Add<Canvas>();
       auto panel = canvas.Child("Book", {.size = {2 * kBook.x, kBook.y}});
-      auto& book = panel.Add<BookPro>();
-      book.BookPanel = panel.node();
-      book.hasTransparentPages = false;
-      Node& front = *Instantiate(kPageFrontTemplate, panel);
-      front.name = "Page0";
-      Node& back = *Instantiate(kPageBackTemplate, panel);
-      back.name = "Page1";
-      book.papers.push_back({front, back});
-      book.LeftPageTransform = panel.Child("LeftPageTransform", {.anchor = Anchor::BottomLeft, .size = kBook});
-      book.RightPageTransform =
-          panel.Child("RightPageTransform", {.anchor = Anchor::Bottom, .size = kBook, .pivot = Vec2{0, 0}});
-      book.ClippingPlane = panel.Child("ClippingPlane", {.hidden = true});
-      book.ClippingPlane->Add<Mask>();
+      BookPro& book = BuildTemplateBook(panel, kBook);
       for (auto* shadow : {&book.Shadow, &book.ShadowLTR, &book.LeftPageShadow, &book.RightPageShadow}) {
         *shadow = panel.Image("Shadow", {.hidden = true});
       }

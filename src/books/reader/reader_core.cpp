@@ -38,21 +38,9 @@ ReaderBook BuildReaderBook(Builder canvas) {
   auto holder = canvas.Child("BookRoot", {.size = kPage});
   holder.Add<Mask>();
   auto panel = holder.Child("Book", {.at = {-kPage.x / 2, 0}, .size = {kPage.x * 2, kPage.y}});
-  auto& book = panel.Add<BookPro>();
-  book.BookPanel = panel.node();
-  book.hasTransparentPages = false;
+  BookPro& book = BuildTemplateBook(panel, kPage);
   book.interactable = false;
-  Node& front = *Instantiate(kPageFrontTemplate, panel);
-  front.name = "Page0";
-  Node& back = *Instantiate(kPageBackTemplate, panel);
-  back.name = "Page1";
-  book.papers.push_back({front, back});
-  book.LeftPageTransform = panel.Child("LeftPageTransform", {.anchor = Anchor::BottomLeft, .size = kPage});
-  book.RightPageTransform =
-      panel.Child("RightPageTransform", {.anchor = Anchor::Bottom, .size = kPage, .pivot = Vec2{0, 0}});
-  book.ClippingPlane = panel.Child("ClippingPlane", {.hidden = true});
-  book.ClippingPlane->Add<Mask>();
-  return {panel, book, front};
+  return {panel, book, *book.papers.front().Front};
 }
 
 }  // namespace tumbo

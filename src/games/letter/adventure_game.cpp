@@ -102,11 +102,8 @@ bool MainGameAdventure::Playable() const {
     return std::ranges::all_of(
         names, [](const std::string& name) { return name.size() == 1 && name[0] >= 'W' && name[0] <= 'Z'; });
   };
-  const auto left = [](const auto& names, const auto& sounds) { return std::min(names.size(), sounds.size()); };
   return known(globalletter->Bairnoletterlist) && known(globalletter->Bairletterlist) &&
-         left(globalletter->Bairnoletterlist, globalletter->airnosoundlist) +
-                 left(globalletter->Bairletterlist, globalletter->airsoundlist) >=
-             size_t{adventure::kStages};
+         NamedLettersLeft(*globalletter) >= size_t{adventure::kStages};
 }
 
 void MainGameAdventure::OnStart() {

@@ -103,10 +103,7 @@ bool MainGameBallom::Playable() const {
   if (pinyin()) return content.bolloonLetterAudioList.size() >= balloons::kSyllables.size();
   const auto pool = QuestionPool();
   if (pool.size() < balloons::kBalloons || content.letterAudioList.size() < pool.skins.size()) return false;
-  const auto left = [](const auto& names, const auto& sounds) { return std::min(names.size(), sounds.size()); };
-  return left(globalletter->Bairnoletterlist, globalletter->airnosoundlist) +
-             left(globalletter->Bairletterlist, globalletter->airsoundlist) >=
-         size_t{balloons::kTurns};
+  return NamedLettersLeft(*globalletter) >= size_t{balloons::kTurns};
 }
 
 void MainGameBallom::OnStart() {

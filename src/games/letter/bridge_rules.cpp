@@ -62,9 +62,7 @@ HomeTimes CourseHomeTimes(int scrollSeconds) {
 bool EnoughPlanks(const PairedPool& question, const GlobalControlLetter* hub) {
   if (question.size() < kPlanks) return false;
   if (!hub) return true;
-  const auto left = [](const auto& letters, const auto& sounds) { return std::min(letters.size(), sounds.size()); };
-  return left(hub->airnoletterlist, hub->airnosoundlist) + left(hub->airletterlist, hub->airsoundlist) >=
-         size_t{kStages};
+  return LettersLeft(*hub) >= size_t{kStages};
 }
 
 }  // namespace tumbo::bridge

@@ -1,5 +1,7 @@
 #include "games/letter/letter_draw.h"
 
+#include <algorithm>
+
 #include "engine/scene/random.h"
 
 namespace tumbo {
@@ -16,7 +18,21 @@ std::optional<std::pair<T, std::string>> Take(std::vector<T>& items, std::vector
   return pick;
 }
 
+template <class T>
+size_t Paired(const std::vector<T>& items, const std::vector<std::string>& sounds) {
+  return std::min(items.size(), sounds.size());
+}
+
 }  // namespace
+
+size_t LettersLeft(const GlobalControlLetter& letters) {
+  return Paired(letters.airnoletterlist, letters.airnosoundlist) + Paired(letters.airletterlist, letters.airsoundlist);
+}
+
+size_t NamedLettersLeft(const GlobalControlLetter& letters) {
+  return Paired(letters.Bairnoletterlist, letters.airnosoundlist) +
+         Paired(letters.Bairletterlist, letters.airsoundlist);
+}
 
 std::optional<LetterPick> TakeLetter(GlobalControlLetter& letters) {
   auto pick = Take(letters.airnoletterlist, letters.airnosoundlist);

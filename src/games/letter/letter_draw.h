@@ -23,4 +23,8 @@ std::optional<LetterPick> TakeLetter(GlobalControlLetter& letters);
 // The same for the lists of names, which the balloons and the adventure use.
 std::optional<NamedPick> TakeNamedLetter(GlobalControlLetter& letters);
 
+// How many draws each of those can still make: a letter counts only with its sound.
+size_t LettersLeft(const GlobalControlLetter& letters);
+size_t NamedLettersLeft(const GlobalControlLetter& letters);
+
 }  // namespace tumbo

@@ -41,9 +41,7 @@ void DropUnused(GlobalControlLetter& letters, const QuesContent& content) {
 bool Playable(const QuesContent& content, const GlobalControlLetter* hub) {
   if (!hub) return bridge::PairedPool::Of(content.penaltyLetterList, content.penaltyLetterAudioList).size() >= kOptions;
   if (LetterPool(content).size() < kOptions) return false;
-  const auto left = [](const auto& pictures, const auto& sounds) { return std::min(pictures.size(), sounds.size()); };
-  return left(hub->airnoletterlist, hub->airnosoundlist) + left(hub->airletterlist, hub->airsoundlist) >=
-         size_t{kRounds};
+  return LettersLeft(*hub) >= size_t{kRounds};
 }
 
 }  // namespace tumbo::penalty

@@ -8,6 +8,7 @@
 #include "engine/graphics/group.h"
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/registry.h"
 
 namespace tumbo {
 
@@ -546,6 +547,23 @@ void AniTween::OnUpdate() {
   working = false;
   SetEnabled(false);
   if (finish) std::exchange(finish, {})();
+}
+
+BookPro& BuildTemplateBook(Builder panel, Vec2 page) {
+  auto& book = panel.Add<BookPro>();
+  book.BookPanel = panel.node();
+  book.hasTransparentPages = false;
+  Node& front = *Instantiate(kPageFrontTemplate, panel);
+  front.name = "Page0";
+  Node& back = *Instantiate(kPageBackTemplate, panel);
+  back.name = "Page1";
+  book.papers.push_back({front, back});
+  book.LeftPageTransform = panel.Child("LeftPageTransform", {.anchor = Anchor::BottomLeft, .size = page});
+  book.RightPageTransform =
+      panel.Child("RightPageTransform", {.anchor = Anchor::Bottom, .size = page, .pivot = Vec2{0, 0}});
+  book.ClippingPlane = panel.Child("ClippingPlane", {.hidden = true});
+  book.ClippingPlane->Add<Mask>();
+  return book;
 }
 
 }  // namespace tumbo

@@ -11,6 +11,7 @@
 
 #include "core/screen.h"
 #include "engine/graphics/image.h"
+#include "engine/ui/builder.h"
 #include "ui/book/page_curl.h"
 
 namespace tumbo {
@@ -164,5 +165,9 @@ class AniTween : public Component {
  protected:
   void OnUpdate() override;
 };
+
+// Makes `panel` a book of pages `page` in size: its first sheet from the page templates, where the left and the right
+// page lie, and the clipping plane of a turn. The sheets after the first come from the templates as a page count asks.
+BookPro& BuildTemplateBook(Builder panel, Vec2 page);
 
 }  // namespace tumbo

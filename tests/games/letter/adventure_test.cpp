@@ -20,25 +20,10 @@ TEST(AdventureRules, EachLetterHasOneBagLookAndWYAndZHaveTwo) {
   for (const auto& name : first) EXPECT_NE(std::string("WXYZ").find(name[0]), std::string::npos);
 }
 
-class AdventureTest : public LetterTest {
+class AdventureTest : public HubGameTest {
  protected:
-  AdventureTest() {
-    callbacks.hasPermission = [](std::string_view) { return true; };
-    Reopen();
-    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
-  }
-
   Handle<MainGameAdventure> OpenAdventure(std::string_view lesson, std::string_view scene) {
-    const auto map = OpenMap(lesson);
-    SettleMap(map);
-    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
-    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
-    const auto companions = demo::Visible<AirshipChoice>().front();
-    if (!RunUntil([companions] { return companions->arrowparent->active(); })) throw std::runtime_error("no question");
-    Tap(companions->persons[1]->node());
-    if (!RunUntilScene(scene, 200)) throw std::runtime_error("no adventure");
-    RunFrames();
-    return demo::Visible<MainGameAdventure>().front();
+    return FlyToGame<MainGameAdventure>(OpenMap(lesson), scene);
   }
 
   void AwaitBags(const Handle<MainGameAdventure>& game, int stage) {

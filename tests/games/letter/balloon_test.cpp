@@ -25,26 +25,11 @@ TEST_F(BalloonRules, ASkinLeavesThePoolWithItsSound) {
   EXPECT_THAT(pool.sounds, IsEmpty());
 }
 
-class BalloonTest : public LetterTest {
+class BalloonTest : public HubGameTest {
  protected:
-  BalloonTest() {
-    callbacks.hasPermission = [](std::string_view) { return true; };
-    Reopen();
-    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
-  }
-
   Handle<MainGameBallom> OpenBalloons(std::string_view lesson = "letters-balloons",
                                       std::string_view scene = "LetterBalloonMain") {
-    const auto map = OpenMap(lesson);
-    SettleMap(map);
-    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
-    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
-    const auto companions = demo::Visible<AirshipChoice>().front();
-    if (!RunUntil([companions] { return companions->arrowparent->active(); })) throw std::runtime_error("no question");
-    Tap(companions->persons[1]->node());
-    if (!RunUntilScene(scene, 200)) throw std::runtime_error("no balloons");
-    RunFrames();
-    return demo::Visible<MainGameBallom>().front();
+    return FlyToGame<MainGameBallom>(OpenMap(lesson), scene);
   }
 
   void AwaitBalloons(const Handle<MainGameBallom>& game, int turn) {

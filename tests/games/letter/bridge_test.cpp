@@ -73,29 +73,15 @@ TEST(BridgeRulesTable, ALevelMustGiveThreePlanksWithASoundEachAndThreeLettersOfT
   }
 }
 
-class BridgeTest : public LetterTest {
+class BridgeTest : public HubGameTest {
  protected:
-  BridgeTest() {
-    callbacks.hasPermission = [](std::string_view) { return true; };
-    Reopen();
-    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
-  }
-
   // Flies from the map's next level with the second companion to the bridge.
   Handle<MainGameBirdge> OpenBridge(std::string_view lesson = "letters-bridge", std::string_view scene = "") {
     return FlyFrom(OpenMap(lesson), scene);
   }
 
   Handle<MainGameBirdge> FlyFrom(const Handle<gamelevelistMain>& map, std::string_view scene = "") {
-    SettleMap(map);
-    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
-    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
-    const auto choice = demo::Visible<AirshipChoice>().front();
-    if (!RunUntil([choice] { return choice->arrowparent->active(); })) throw std::runtime_error("no question");
-    Tap(choice->persons[1]->node());
-    if (!RunUntilScene(scene.empty() ? kLetterBridge.scene : scene, 200)) throw std::runtime_error("no bridge");
-    RunFrames();
-    return demo::Visible<MainGameBirdge>().front();
+    return FlyToGame<MainGameBirdge>(map, scene.empty() ? kLetterBridge.scene : scene);
   }
 
   // Waits until the stage's planks have grown and say their letters.

@@ -3,8 +3,11 @@
 #pragma once
 
 #include "core/theme_state.h"
+#include "engine/audio/microphone.h"
 #include "engine/io/store.h"
+#include "games/letter/airship_choice.h"
 #include "games/letter/biscuit_game.h"
+#include "tests/support/engine/media_fixtures.h"
 #include "tests/support/module/lesson_test.h"
 #include "ui/walking_map.h"
 
@@ -38,6 +41,30 @@ class LetterTest : public LessonTest {
   std::vector<demo::Request> Records() {
     RunFrames(2);
     return server.Requests(kRecord);
+  }
+};
+
+// The games after the airship: the microphone is allowed and hears a child, and a helper flies from the map's next
+// level with the second companion to the scene that follows.
+class HubGameTest : public LetterTest {
+ protected:
+  HubGameTest() {
+    callbacks.hasPermission = [](std::string_view) { return true; };
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+  }
+
+  template <class Game>
+  Handle<Game> FlyToGame(const Handle<gamelevelistMain>& map, std::string_view scene) {
+    SettleMap(map);
+    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
+    const auto companions = demo::Visible<AirshipChoice>().front();
+    if (!RunUntil([companions] { return companions->arrowparent->active(); })) throw std::runtime_error("no question");
+    Tap(companions->persons[1]->node());
+    if (!RunUntilScene(scene, 200)) throw std::runtime_error(fmt::format("no {}", scene));
+    RunFrames();
+    return demo::Visible<Game>().front();
   }
 };
 

@@ -69,25 +69,10 @@ TEST(PenaltyRules, TheSeventhLetterIsNeverInThePoolNorLeftWithTheAirship) {
   EXPECT_FALSE(penalty::Playable(content, &letters));
 }
 
-class PenaltyTest : public LetterTest {
+class PenaltyTest : public HubGameTest {
  protected:
-  PenaltyTest() {
-    callbacks.hasPermission = [](std::string_view) { return true; };
-    Reopen();
-    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
-  }
-
   Handle<PenaltyChoice> OpenChoice(std::string_view lesson = "letters-penalty") {
-    const auto map = OpenMap(lesson);
-    SettleMap(map);
-    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
-    if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
-    const auto companions = demo::Visible<AirshipChoice>().front();
-    if (!RunUntil([companions] { return companions->arrowparent->active(); })) throw std::runtime_error("no question");
-    Tap(companions->persons[1]->node());
-    if (!RunUntilScene("PenaltykickChoice", 200)) throw std::runtime_error("no goalkeepers");
-    RunFrames();
-    return demo::Visible<PenaltyChoice>().front();
+    return FlyToGame<PenaltyChoice>(OpenMap(lesson), "PenaltykickChoice");
   }
 
   Handle<MainGamePenaltykick> OpenPitch(std::string_view lesson = "letters-penalty",
