@@ -47,11 +47,11 @@ void WordOptions::OnStart() {
     // A picture tile is as large as its frame's picture, which is shown whole and unsliced.
     const FileRecord& frame = board->LevelContent().chooseListList;
     if (!frame.localPath.empty()) {
-      HttpRequest::Instance().GetLocalTexture2D(frame.localPath, frame.size, {*this, [this](const TextureRef& texture) {
-                                                                                picture->SetSprite(Sprite(texture));
-                                                                                if (Node* root = node().parent())
-                                                                                  root->SetRectSize(texture->size());
-                                                                              }});
+      const auto show = [this](const TextureRef& texture) {
+        picture->SetSprite(Sprite(texture));
+        if (Node* root = node().parent()) root->SetRectSize(texture->size());
+      };
+      HttpRequest::Instance().GetLocalTexture2D(frame.localPath, frame.size, {*this, show});
     }
   } else if (board) {
     ShowPicture(picture, board->LevelContent().chooseListList);
