@@ -14,14 +14,15 @@ void ProgressBar::Attach(Node& node) {
 }
 
 void ProgressBar::Show(Progress progress) {
-  if (!slider || (slider->node().active() && slider->value() > ceiling)) return;
+  halted |= progress.halted;
+  if (!slider || halted || (slider->node().active() && slider->value() > ceiling)) return;
   shown = progress;
   slider->node().SetActive(true);
   SetValue(static_cast<float>(shown.doneSize) / static_cast<float>(std::max<int64_t>(shown.allSize, 1)));
 }
 
 void ProgressBar::SetValue(float value) {
-  if (!slider) return;
+  if (!slider || halted) return;
   if (value != slider->value()) Log("{}", ProgressText(value, {}));
   slider->SetValue(value);
   Node* label = slider->node().Find("Text");
@@ -32,6 +33,7 @@ void ProgressBar::SetValue(float value) {
 }
 
 void ProgressBar::Complete() {
+  if (halted) return;
   SetValue(1);
   if (slider) slider->node().SetActive(false);
 }

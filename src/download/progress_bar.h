@@ -12,7 +12,7 @@ class ProgressBar {
   void Attach(Node& node);
   void Detach() { slider = nullptr; }
 
-  // Stands still once it is past `ceiling`.
+  // Stands still once it is past `ceiling`, and for good once the progress is halted.
   void Show(Progress progress);
   void SetValue(float value);
   // Fills and hides it.
@@ -26,6 +26,7 @@ class ProgressBar {
  private:
   Handle<Slider> slider;
   Progress shown;
+  bool halted = false;
 };
 
 // "46%", or with the sizes "1.5KB/2MB      46%".
