@@ -23,13 +23,13 @@ void ProgressBar::Show(Progress progress) {
 
 void ProgressBar::SetValue(float value) {
   if (!slider || halted) return;
-  if (value != slider->value()) Log("{}", ProgressText(value, {}));
+  if (value != slider->value()) Log("{}", ProgressText(value, {}, cutsPercentage));
   slider->SetValue(value);
   Node* label = slider->node().Find("Text");
   if (!label || !label->Get<Text>()) return;
   label->SetActive(true);
-  label->Get<Text>()->text =
-      ProgressText(value, showsSizes && Main::Instance().loadingShowSize ? std::optional(shown) : std::nullopt);
+  label->Get<Text>()->text = ProgressText(
+      value, showsSizes && Main::Instance().loadingShowSize ? std::optional(shown) : std::nullopt, cutsPercentage);
 }
 
 void ProgressBar::Complete() {
@@ -38,8 +38,9 @@ void ProgressBar::Complete() {
   if (slider) slider->node().SetActive(false);
 }
 
-std::string ProgressText(float value, std::optional<Progress> sizes) {
-  const std::string percentage = fmt::format("{}%", std::lround(value * 100));
+std::string ProgressText(float value, std::optional<Progress> sizes, bool cut) {
+  const float hundredths = value * 100;
+  const std::string percentage = fmt::format("{}%", cut ? static_cast<long>(hundredths) : std::lround(hundredths));
   if (!sizes) return percentage;
   return fmt::format("{}/{}      {}", Tools::FormatBytes(sizes->doneSize), Tools::FormatBytes(sizes->allSize),
                      percentage);

@@ -22,6 +22,8 @@ class ProgressBar {
   float ceiling = 1;
   // The loading scene's bar may tell the sizes too, where Main asks for them.
   bool showsSizes = true;
+  // The percentage is cut to a whole number rather than rounded.
+  bool cutsPercentage = false;
 
  private:
   Handle<Slider> slider;
@@ -29,7 +31,7 @@ class ProgressBar {
   bool halted = false;
 };
 
-// "46%", or with the sizes "1.5KB/2MB      46%".
-std::string ProgressText(float value, std::optional<Progress> sizes);
+// "46%" for 0.456, or with the sizes "1.5KB/2MB      46%"; cut, 0.456 reads "45%".
+std::string ProgressText(float value, std::optional<Progress> sizes, bool cut = false);
 
 }  // namespace tumbo::download
