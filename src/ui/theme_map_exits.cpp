@@ -25,7 +25,8 @@ constexpr int kThinkingGamesSince = 202308;
 
 }  // namespace
 
-Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onFailure) {
+Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onFailure,
+                        std::function<void(const std::string& text)> onReply) {
   const Main& main = Main::Instance();
   HttpCall call = FormPost(Defines::BaseUrl() + Defines::BisGamereporting, {{"version", main.versionName},
                                                                             {"themeId", main.themeId},
@@ -41,6 +42,7 @@ Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onF
     if (onFailure) onFailure(reply.status);
     co_return false;
   }
+  if (onReply) onReply(reply.body);
   const auto body = Json::Parse(reply.body);
   if (body) Main::Instance().integrals = static_cast<int>((*body)["data"]["integral"].integer());
   co_return true;
