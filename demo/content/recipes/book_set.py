@@ -60,7 +60,7 @@ def build(out):
         "BookLock": rounded(300, 400, faded(INK, 0.35), 16).emoji("lock", 150, 170, 130).text("暂未开放", 150, 300, 44,
                                                                                               fill=WHITE),
         "lock": round_button("lock", GRAY, 120),
-        "ReadBadge": tag("已读", GREEN),
+        "ReadBadge": tag("已读", GREEN, 130, 52),
         "书架托": slab(1200, 60, WOOD, 20),
         "主体绘本": shelf_tab("主体绘本", "books", ORANGE),
         "周边绘本": shelf_tab("周边绘本", "gift", TEAL),

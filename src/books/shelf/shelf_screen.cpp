@@ -38,6 +38,8 @@ constexpr float kBookSpacing = 85, kBoardHeight = 360, kBoardSpacing = 40, kPlan
 // Books stand on the front of the board.
 constexpr float kBookFoot = 10;
 constexpr float kListHeight = 812;
+// The round picture is sliced through its middle, so that the list's sides run straight between round corners.
+constexpr float kListRound = 128;
 // Drawn at the size of the phone of reference, and scaled to the screen's width.
 constexpr Vec2 kDexButton{190, 190}, kToggle{240, 200}, kShopButton{180, 180}, kCopyRightButton{256, 102};
 constexpr float kDexButtonDelay = 0.1f;
@@ -47,6 +49,7 @@ constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
 constexpr char kNotOpen[] = "暂未开放";
 constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
 constexpr Vec2 kStarAt{-99, -46};
+constexpr float kStarMargin = 12;
 constexpr float kPadNoticeScale = 0.826f;
 constexpr char kGuideKey[] = "Bookshelf_Novice_Guidance";
 constexpr float kGuideDelay = 1, kGuideBlink = 0.5f;
@@ -83,7 +86,8 @@ NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool olde
   book.img = item.node().Get<Image>();
   book.block = item.Image("Block", {.size = {120, 120}, .hidden = true});
   book.newImg = item.Image("New", {.anchor = Anchor::TopRight, .at = {26, 22}, .size = {64, 64}, .hidden = true});
-  book.read = item.Image("Read", {.anchor = Anchor::TopLeft, .at = {-10, 10}, .size = {130, 52}, .hidden = true});
+  // The read badge sits across the cover's corner, as the new badge does across the other.
+  book.read = item.Image("Read", {.anchor = Anchor::TopLeft, .at = {-65, 26}, .size = {130, 52}, .hidden = true});
   const LoadResources& art = LoadResources::ins();
   book.finger =
       item.Image("Finger", {.anchor = Anchor::BottomRight, .at = {40, -40}, .size = {150, 150}, .hidden = true},
@@ -141,14 +145,15 @@ void NewBookShelfManager::Build(Node& root) {
   // The open list takes at most a fixed height, and scrolls, on a round white card.
   select->listTemplate = select.Image(
       "Template", {.anchor = Anchor::BottomEdge, .size = {0, kListHeight}, .pivot = Vec2{0.5f, 1}, .hidden = true},
-      {.art = "Common/Images/round_white", .border = 60, .mode = ImageMode::Sliced});
+      {.art = "Common/Images/round_white", .border = kListRound, .pixelScale = 0.5f, .mode = ImageMode::Sliced});
   // The entries scroll inside the card's rounded shape.
   select->dressList = [](Builder open) {
     Node& viewport = *open.node().Find("Viewport");
     auto& shape = viewport.Add<Image>();
-    shape.SetSprite(Art("Common/Images/round_white", Insets::All(60)));
+    shape.SetSprite(Art("Common/Images/round_white", Insets::All(kListRound)));
     shape.mode = ImageMode::Sliced;
-    viewport.Get<Mask>()->cornerRadius = 40;
+    shape.pixelScale = 0.5f;
+    viewport.Get<Mask>()->cornerRadius = kListRound * shape.pixelScale;
   };
   shelf.versionSelect = select;
 
@@ -723,8 +728,10 @@ void NewBookItem::ShowMarks() {
     if (!star) return;
     newImg->SetSprite(*star);
     newImg->SetNativeSize();
-    newImg->node().anchorMin = newImg->node().anchorMax = {0.5f, 0.5f};
-    newImg->node().position = kStarAt;
+    newImg->node().anchorMin = newImg->node().anchorMax = newImg->node().pivot = {0.5f, 0.5f};
+    // On a cover too narrow for the badge at its place, it moves in until it fits.
+    const float inside = node().size.x / 2 - newImg->node().size.x / 2 - kStarMargin;
+    newImg->node().position = {std::max(kStarAt.x, -inside), kStarAt.y};
     return;
   }
   newImg->node().SetActive(!finished && !isPeriphery && !Lists(StoredList("BookDexHaveRead"), readKey));
