@@ -122,6 +122,19 @@ TEST_F(BlindBox, ADrawTurnsTheTappedCardOverSavesItAndLeadsToMyCards) {
   EXPECT_GT(std::abs(frame.worldPosition().x - middle.x), 10);
   RunFor(0.6);
   EXPECT_NEAR(frame.worldPosition().x, middle.x, 1);
+  // The card turns from behind: its back shows, mirrored, until it is edge-on, and it comes to rest face up.
+  Image& face = *draw().Card.at(0)->node().Get<Image>();
+  const Sprite back = face.sprite();
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(RunUntil([&] { return frame.rotation.y > -180; }, 1));
+  while (frame.rotation.y < -90) {
+    EXPECT_EQ(face.sprite(), back);
+    EXPECT_LT(frame.worldTransform().Determinant(), 0);
+    RunFor(1.f / 60);
+  }
+  ASSERT_TRUE(RunUntil([&] { return frame.rotation.y == 0 && frame.scale == Vec2(1); }, 1));
+  EXPECT_NE(face.sprite(), back);
+  EXPECT_GT(frame.worldTransform().Determinant(), 0);
 
   ASSERT_TRUE(server.WaitFor(kSaveCard));
   const demo::Request save = server.Last(kSaveCard);
