@@ -264,6 +264,16 @@ TEST_F(BlindBox, ADrawCountThatCannotBeUsedEndsInTheDialog) {
   }
 }
 
+TEST_F(BlindBox, AHistoryEntryOfThreePartsIsToldAndTheDrawsAreStillCounted) {
+  Prefs().SetInt("u1DrawNumber", 9);
+  Open(kDraws, {{"versionMonthBasicIdSynthIdList", "4_202408_11_7,4_202409_12"}});
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据错误083"));
+  EXPECT_EQ(Prefs().GetInt("u1DrawNumber"), box().DrawCardTotal);
+  EXPECT_NE(box().DrawCardTotal, 9);
+  EXPECT_FALSE(box().BlindBoxVersionMonthPath.Version_Month.empty());
+}
+
 TEST_F(BlindBox, ADrawCountWithNoDrawsLeftEndsInTheDialog) {
   Open(kDraws);
   ASSERT_TRUE(RunUntilShown(box()._DrawCard));
@@ -293,6 +303,12 @@ TEST_F(BlindBox, TheGridPagesItsCardsAndBadgesTheirCounts) {
   EXPECT_EQ(grid.CardNumberTexts.at(1)->text, "57");
   EXPECT_EQ(grid.CardNumberTexts.at(2)->text, "99+");
   EXPECT_FALSE(Shows(grid.CardNumbers.at(0)));
+  // Each cell clips its card to rounded corners once the picture is in.
+  const Image& mask = *grid.CardMasks.at(0)->node().Get<Image>();
+  EXPECT_EQ(mask.sprite().texture, Art("Common/Images/blank").texture);
+  ASSERT_TRUE(RunUntil([&] { return grid.CardImages.at(0)->sprite().size().x > 4; }));
+  EXPECT_EQ(mask.sprite().texture, Art("Common/Images/round_white").texture);
+  EXPECT_EQ(mask.mode, ImageMode::Sliced);
   ASSERT_TRUE(Do(demo::Tap(cards().Down->node())));
   EXPECT_EQ(CellsShown(grid), 5);
   EXPECT_TRUE(Shows(Handle<Node>(*grid.CardMasks.back()->node().parent())));
