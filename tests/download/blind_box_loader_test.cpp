@@ -178,6 +178,10 @@ TEST_F(BlindBoxLoader, AFileFetchedTwiceWithTheWrongSizeEndsTheLoad) {
   EXPECT_EQ(FatalDialog(), "网络异常074");
   EXPECT_EQ(server.Count("*/files/month.png"), 2u);
   EXPECT_THAT(Quits(), ElementsAre("网络异常074"));
+  // The bar counts only the files that came whole, and cuts its percentage.
+  ASSERT_TRUE(bar().node().active());
+  EXPECT_LT(bar().value(), 1);
+  EXPECT_EQ(bar().node().Find("Text")->Get<Text>()->text, download::ProgressText(bar().value(), {}, true));
   RunFor(1);
   EXPECT_NE(scene(), NetWorkLoadDWK::kScene);
 }

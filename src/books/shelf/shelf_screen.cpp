@@ -22,6 +22,7 @@
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "ui/exit_panel.h"
+#include "ui/hand_back.h"
 #include "ui/palette.h"
 
 namespace tumbo {
@@ -183,8 +184,10 @@ void NewBookShelfManager::Build(Node& root) {
   ShowWhenLoaded(shelf.loading->Get<Image>(), art.loading);
   shelf.raycast = screen.Blocker("Raycast", kFillHidden);
   shelf.bookDexPanel = BookDexPanel::Build(canvas);
-  Instantiate("ExitPanel", canvas);
-  Instantiate("DownPanel", canvas);
+  // The dialogs outlive the shelf's canvas, which the close button takes down before the hand-back.
+  const auto dialogs = scene.Canvas("Dialogs", overlay::kDialog);
+  Instantiate("ExitPanel", dialogs);
+  Instantiate("DownPanel", dialogs);
 }
 
 void NewBookShelfManager::OnCreate() {
@@ -197,6 +200,7 @@ void NewBookShelfManager::OnCreate() {
   versionSelect->node().scale =
       Vec2(Tools::IsPhone() ? Tools::ScreenHeight() / 1284 : Tools::ScreenWidth() / 2048 * 0.9f);
   close->onClick.Connect(*this, [this] {
+    node().parent()->Destroy();
     DispatchUIEvent(UIEventCode::DirectReturn);
     audioManager.PlayAudio(SoundEnum::ClickAudio);
     DispatchUIEvent(UIEventCode::CloseBookshelfGuide);
@@ -262,7 +266,11 @@ void NewBookShelfManager::OnPeripheryChanged(bool isOn) {
 }
 
 void NewBookShelfManager::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
-  if (eventCode == UIEventCode::BookDownLoading) versionSelect->interactable = !data.Or(false);
+  if (eventCode != UIEventCode::BookDownLoading) return;
+  // Neither another entry nor the other shelf may take the boards from under a book that downloads.
+  const bool locked = data.Or(false);
+  versionSelect->interactable = !locked;
+  Periphery->SetEnabled(!locked);
 }
 
 void NewBookShelfManager::APPEnterBookShelf() {
@@ -505,6 +513,7 @@ Routine NewBookShelfManager::CreatBooks() {
   // Guests and the oldest editions have no periphery shelf.
   const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
   Periphery->node().SetActive(offersPeriphery);
+  Periphery->SetEnabled(true);
   Periphery->interactable = true;
   PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
   // Edition "4" has its dex, with the toggle below its button.

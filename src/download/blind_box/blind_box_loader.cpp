@@ -106,6 +106,8 @@ std::optional<NetWorkLoadDWK::History> NetWorkLoadDWK::Request() {
 Routine NetWorkLoadDWK::Load() {
   Log("loading_DWK========================");
   if (screenMode) bar.Attach(node());
+  bar.showsSizes = false;
+  bar.cutsPercentage = true;
   manifest = Manifest(Tools::path("BlindBox/"));
   const std::optional<History> history = Request();
   if (!history) co_return;
@@ -281,7 +283,7 @@ void NetWorkLoadDWK::ClearExpireFile(const std::string& key) {
 // Only the bytes that this run fetches count, so a cached catalogue starts at 0%.
 void NetWorkLoadDWK::ProgressBar(Progress progress) {
   if (!started) started = progress;
-  bar.Show({progress.doneSize - started->doneSize, progress.allSize - started->doneSize});
+  bar.Show({progress.doneSize - started->doneSize, progress.allSize - started->doneSize, progress.halted});
 }
 
 }  // namespace tumbo

@@ -160,6 +160,11 @@ void LogicFourListManager::OnCreate() {
     audioManager.GetAudioClip(Tools::StreamingAssetsPath(std::string(kVoiceFolder) + name + ".mp3"),
                               {*this, [this, name](const ClipRef& clip) { voices[name] = clip; }});
   }
+  for (auto [name, clip] : {std::pair{"clickLevel", &clickLevel}, std::pair{"clickSkinOrStory", &clickSkinOrStory},
+                            std::pair{"TurnPage", &TurnPage}}) {
+    audioManager.GetAudioClip(Tools::StreamingAssetsPath(std::string(kVoiceFolder) + name + ".mp3"),
+                              {*this, [clip](const ClipRef& loaded) { *clip = loaded; }});
+  }
   StartRoutine(DressMap());
   AdaptUI();
   StartRoutine(GetGameList());
@@ -169,7 +174,7 @@ void LogicFourListManager::OnCreate() {
   guideLevel->node().Get<Button>()->onClick.Connect(*this, [this] { Click(0); });
   ad->PostRequest5();
   returnBtn->onClick.Connect(*this, [this] {
-    audioManager.PlayAudio(SoundEnum::dianjiSound);
+    PlayMapSound(clickLevel);
     DispatchUIEvent(UIEventCode::LogicFourShowPauseWindow, true);
   });
   next->onClick.Connect(*this, [this] { NextPage(); });
@@ -177,7 +182,7 @@ void LogicFourListManager::OnCreate() {
   for (auto [button, panel] : {std::pair{story, storyList}, std::pair{skin, skinList}}) {
     button->onClick.Connect(*this, [this, panel] {
       audioManager.StopClipsWithoutBGM();
-      audioManager.PlayAudio(SoundEnum::ClickSound);
+      PlayMapSound(clickSkinOrStory);
       panel->SetActive(true);
     });
   }
@@ -386,7 +391,9 @@ Routine LogicFourListManager::UpdateInfo() {
         drawing.touchable[static_cast<size_t>(i)] && drawing.handlers;
     progress[static_cast<size_t>(i)]->node().SetActive(drawing.markers[static_cast<size_t>(i)]);
   }
-  for (const auto& arrow : arrowList) arrow->node().SetActive(false);
+  if (drawing.arrowsHidden) {
+    for (const auto& arrow : arrowList) arrow->node().SetActive(false);
+  }
   guideLevel->node().SetActive(drawing.guideIcon);
   guideArrow->node().SetActive(drawing.guideArrow);
   if (drawing.guideArrow) ArrowMove(*guideArrow);
@@ -489,6 +496,11 @@ void LogicFourListManager::PlayVoice(const std::string& name) {
     audioManager.PlayAudio(found->second);
 }
 
+void LogicFourListManager::PlayMapSound(const ClipRef& clip) {
+  // Through the audio manager, so that a sound of a touch that leaves the scene is heard out.
+  if (clip) audioManager.PlayAudio(clip);
+}
+
 float LogicFourListManager::VoiceLength(const std::string& name) const {
   const auto found = voices.find(name);
   return found != voices.end() && found->second ? found->second->length() : 0;
@@ -513,7 +525,7 @@ void LogicFourListManager::Click(int index) {
     return DispatchUIEvent(UIEventCode::ShowErrorText, "这个月的内容还没有开放哟");
   }
   audioManager.StopAllClips();
-  audioManager.PlayAudio(SoundEnum::dianjiSound);
+  PlayMapSound(clickLevel);
   raycast->SetActive(true);
   levelProgress.CurrQuesIndex = level;
   Log("levelProgress.CurrQuesIndex ==={}", level);
@@ -527,7 +539,6 @@ void LogicFourListManager::NextPage() {
   Log("lockLevelMAX =={}", numbers.lockLevelMAX);
   const auto turn = logicfour::NextPage(numbers, levelProgress.currSceneMaxLevel, levelProgress.isCurrScene);
   if (!turn) return DispatchUIEvent(UIEventCode::GameVersionNotExist, "内容暂未开放,获取新版APP查看是否有更新");
-  audioManager.PlayAudio(SoundEnum::changeSound);
   levelProgress.currSceneMaxLevel = turn->page;
   levelProgress.isCurrScene = turn->isCurrScene;
   levelProgress.previewMode = !turn->isCurrScene;
@@ -536,18 +547,20 @@ void LogicFourListManager::NextPage() {
   Log("是否当前关{}", turn->isCurrScene);
   next->interactable = false;
   audioManager.StopClipsWithoutBGM();
+  // Played past the stop, so that it lasts through the reload.
+  PlayMapSound(TurnPage);
   LoadScene("LogicFourList");
 }
 
 void LogicFourListManager::PreviousPage() {
   const PageTurn turn = logicfour::PreviousPage(numbers, levelProgress.currSceneMaxLevel);
-  audioManager.PlayAudio(SoundEnum::changeSound);
   levelProgress.currSceneMaxLevel = turn.page;
   levelProgress.isCurrScene = turn.isCurrScene;
   Log("上一页 currSceneMaxLevel={}", turn.page);
   Log("是否当前关{}", turn.isCurrScene);
   previous->interactable = false;
   audioManager.StopClipsWithoutBGM();
+  PlayMapSound(TurnPage);
   LoadScene("LogicFourList");
 }
 
