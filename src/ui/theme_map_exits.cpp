@@ -118,8 +118,9 @@ Routine AdvertStrip::Request() {
                              {"yearsMonth", kAdvertMonth},
                              {"purchaseTime", kAdvertPurchase},
                              {"versionMark", ""}};
+  const bool expiry = terms.namesExpiry && main.isUserToGuest == "0";
   const Json body = Json::Object{{"role", "present_member"},
-                                 {"expireType", main.isUserToGuest == "0" ? Json("G1,G2,G3") : Json()},
+                                 {"expireType", expiry ? Json("G1,G2,G3") : Json()},
                                  {"contractCategory", "S"},
                                  {"positionList", Json::Array{kAdvertPosition}},
                                  {"version", Json::Array{version}}};

@@ -37,6 +37,8 @@ struct AdvertTerms {
   bool guestsJump = true;
   // Whether that first event waits until the picture is shown, or goes as soon as it is asked for.
   bool showsOnArrival = false;
+  // Whether a member who is not a guest is asked about by the kinds of membership that expire; else by none.
+  bool namesExpiry = true;
 };
 
 // The strip's cbsNumber for an edition: "36" for 4 up to "41" for 9, else "0".
