@@ -130,7 +130,7 @@ TEST_F(CheckpointLoaders, TheWordRouteEndsInTheDialogOnAnyFault) {
       {[this] { server.Inject({Fault::Empty, "*/resourceNew"}); }, "网络数据异常"},
       {[&] { ServeCheckpoints({{"checkpoints", Members{{"19", Members{{"5", escaping}}}}}}); }, "网络数据异常"},
       {[this] { server.Inject({Fault::WrongSize, "*/a.png"}); }, "文件损坏064"},
-      {[this] { server.Inject({Fault::Status, "*/gold.zip"}); }, "文件损坏064"},
+      {[this] { server.Inject({Fault::Status, "*/gold.zip"}); }, "网络异常,请重新登录036"},
       {[this] { server.Inject({Fault::Garbage, "*/gold.zip"}); }, "文件损坏064"},
   };
   for (const Case& each : cases) {

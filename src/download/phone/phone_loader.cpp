@@ -157,6 +157,10 @@ Task<bool> TumboPhoneGameLoad::DataHandle(std::vector<Value> chosen, int stage) 
                                        {"period", main.period},
                                        {"Stage", std::to_string(stage)}},
                           .testDetails = Lazily(questions)},
+      // A file that a pass cannot fetch stops it behind the network's dialog; one that the final check cannot
+      // fetch again is a loading error of its own.
+      .secondTryFailureEnds = true,
+      .stopAfterFailedTransfer = true,
       .absentArchive = "没有Spine动画的AB包",
       .questionList = Lazily(JsonList<Value>(chosen)),
       .questionListPath = JsonPath(),

@@ -434,6 +434,7 @@ Routine LogicFourListManager::PreviewMode() {
 Routine LogicFourListManager::PageBackground(int page) {
   const PageSet* set = PageSetOf(main.versionName, page / kIconsPerPage);
   if (!set) co_return;
+  if (!set->name.empty()) Log("{}", set->name);
   LoadResources& art = LoadResources::ins();
   co_await Loaded(art.*set->background);
   bg->SetSprite(art.*set->background);
@@ -448,21 +449,31 @@ Routine LogicFourListManager::LetFireworks() {
     icon->SetSprite({});
     icon->color = kWhite;
   }
+  // Only a page that the child has just completed is redrawn; the page-end arrow bobs in any case.
   const int page = numbers.passLevel;
-  const PageSet* set = PageSetOf(main.versionName, page / kIconsPerPage);
-  if (!set) co_return ArrowMove(*arrowList.back());
-  LoadResources& art = LoadResources::ins();
-  co_await Loaded(art.*set->background);
-  bg->SetSprite(art.*set->background);
-  for (int i = 0; i < kIconsPerPage; ++i) {
-    co_await Until([&] { return PagePicture(page, true, i) != nullptr; });
-    levelList[static_cast<size_t>(i)]->SetSprite(*PagePicture(page, true, i));
-  }
-  co_await Loaded(art.*set->path);
-  const bool fromFirst = main.versionName != "6" || page == kIconsPerPage;
-  for (size_t i = fromFirst ? 0 : 1; i < progress.size(); ++i) {
-    progress[i]->SetSprite(art.*set->path);
-    progress[i]->node().SetActive(true);
+  const PageSet* set = page % kIconsPerPage == 0 ? PageSetOf(main.versionName, page / kIconsPerPage) : nullptr;
+  if (set) {
+    LoadResources& art = LoadResources::ins();
+    co_await Loaded(art.*set->background);
+    bg->SetSprite(art.*set->background);
+    for (int i = 0; i < kIconsPerPage; ++i) {
+      co_await Until([&] { return PagePicture(page, true, i) != nullptr; });
+      levelList[static_cast<size_t>(i)]->SetSprite(*PagePicture(page, true, i));
+    }
+    co_await Loaded(art.*set->path);
+    // Past the first page of the level ranges, the way from the guide is not this page's.
+    const bool fromFirst = !set->levelRange || page == kIconsPerPage;
+    for (size_t i = fromFirst ? 0 : 1; i < progress.size(); ++i) {
+      progress[i]->SetSprite(art.*set->path);
+      progress[i]->node().SetActive(true);
+    }
+    if (page == kIconsPerPage) {
+      guideLevel->node().SetActive(true);
+      if (const auto passed = GuidePassed(main.versionName)) {
+        co_await Loaded(art.*passed);
+        guideLevel->SetSprite(art.*passed);
+      }
+    }
   }
   arrowList.back()->node().SetActive(true);
   ArrowMove(*arrowList.back());

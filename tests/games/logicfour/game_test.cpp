@@ -315,6 +315,12 @@ TEST_F(LogicFourGameTest, WinningTheFirstLevelOfAPageSetsOffTheFireworksOnce) {
   const std::string fired = Prefs().GetString("yanhua");
   EXPECT_THAT(fired, testing::StartsWith("Yanhua_10001_6_14_"));
   EXPECT_THAT(fired, testing::EndsWith("_21"));
+  // The completed second page is redrawn passed, its way shown from its first icon on, and its end arrow bobs.
+  ASSERT_TRUE(RunUntil([&] { return map()->arrowList.back()->node().active(); }, 2));
+  EXPECT_FALSE(map()->progress[0]->node().active());
+  EXPECT_TRUE(map()->progress[1]->node().active() && map()->progress[9]->node().active());
+  EXPECT_EQ(map()->progress[1]->sprite().texture, LoadResources::ins().path12_21.texture);
+  EXPECT_EQ(map()->levelList[0]->sprite().texture, LoadResources::ins().cmp_levelList_12_21.at(0).texture);
 
   LoadScene("LogicFourList");
   ASSERT_TRUE(RunUntil([&] { return map() && map()->storyEnd; }, 20));
