@@ -183,6 +183,28 @@ TEST_F(PictureReader, TheThirdPartGoesHomeLeavesLeadsIntoTheChallengeOrTakesTheO
   }
 }
 
+// The weekly challenge's book counts no flow click, where the second part counts its game over and its count-down;
+// neither announces a game's end.
+TEST_F(PictureReader, OnlyTheFlowsCountTheClicksOfTheirBooks) {
+  const struct {
+    const char* gameType;
+    size_t clicks;
+  } cases[] = {{"3", 0}, {"1", 2}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.gameType);
+    Reopen();
+    server.ClearRecord();
+    StartLesson(kBook);
+    ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+    // The challenge opens its book through its own loader; the reader sees only the type.
+    main().gameType = each.gameType;
+    ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+    ASSERT_TRUE(RunUntilScene("NewBookShelf", 10));
+    EXPECT_EQ(server.Events("cls_large_flow_click").size(), each.clicks);
+    EXPECT_TRUE(Sent(UIEventCode::GameShowEndPanel).empty());
+  }
+}
+
 // A next lesson that never answers holds back only its card: the stars and the buttons come all the same.
 TEST_F(PictureReader, TheThirdPartsStarsDoNotWaitForTheNextLesson) {
   server.Inject({demo::Fault::Stall, "/courseV3/queryNextCourseDetails"});
