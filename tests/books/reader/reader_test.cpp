@@ -323,7 +323,18 @@ TEST_F(PictureReader, BackOnTheLoadingOverlayLeavesAFlowBookOnlyWhileItLoads) {
   ASSERT_TRUE(RunUntilHandBack(5));
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"bookExit"}])");
   RunFor(1);
-  EXPECT_GE(server.Events("nums_loading_exit_2309").size(), 1u);
+  EXPECT_EQ(server.Events("nums_loading_exit_2309").size(), 1u);
+}
+
+// Only Back tells that the child left during loading, not the scene that goes for another reason.
+TEST_F(PictureReader, AReaderThatGoesWhileItLoadsReportsNoLeavingByItself) {
+  StartLesson(kBook);
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_FALSE(reader().loadSucc);
+  LoadScene("NewBookShelf");
+  ASSERT_TRUE(RunUntilScene("NewBookShelf", 5));
+  RunFor(1);
+  EXPECT_TRUE(server.Events("nums_loading_exit_2309").empty());
 }
 
 TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {
