@@ -128,6 +128,9 @@ TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndDelet
     EXPECT_TRUE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/")));
     EXPECT_FALSE(reader().loadSucc);
     EXPECT_EQ(Logged("第1页,第1段旁白"), each.spoiled != nullptr);
+    // The log tells the hot spot and, on the next line, why its bundle failed.
+    EXPECT_EQ(Logged("个动画\n"), each.spoiled == nullptr);
+    EXPECT_FALSE(Logged("no bundle"));
   }
 }
 
