@@ -239,16 +239,16 @@ void NewPictureEnd::TertiaryRecord() {
   if (ParseInt(main.courseMonth)) fields.emplace_back("monthInfo", main.courseMonth);
   HttpCall call = FormPost(Defines::BaseUrl() + Defines::PictureBookRecordV2, fields);
   call.timeout = kRecordSeconds;
-  Send(WithHeaders(Headers::FormPost, std::move(call)), {*this, [this](const HttpReply& reply) {
-                                                           if (reply.ok()) {
-                                                             if (row.asksForSpecialShelves) Log("绘本上报成功01");
-                                                             Log("绘本提交 :{}", reply.body);
-                                                             Collection();
-                                                           } else {
-                                                             LogError("提交接口失败:{}", reply.error);
-                                                             StartRoutine(StarStep());
-                                                           }
-                                                         }});
+  Send(WithHeaders(Headers::Authorised, std::move(call)), {*this, [this](const HttpReply& reply) {
+                                                             if (reply.ok()) {
+                                                               if (row.asksForSpecialShelves) Log("绘本上报成功01");
+                                                               Log("绘本提交 :{}", reply.body);
+                                                               Collection();
+                                                             } else {
+                                                               LogError("提交接口失败:{}", reply.error);
+                                                               StartRoutine(StarStep());
+                                                             }
+                                                           }});
 }
 
 void NewPictureEnd::SubmitRecordFlow1() {

@@ -221,6 +221,18 @@ TEST_F(PictureReader, TheThirdPartsStarsDoNotWaitForTheNextLesson) {
   server.Release();
 }
 
+// A month that is no number sends neither query: both fail unsent, the child is told, and the book still ends.
+TEST_F(PictureReader, TheThirdPartOfAMonthThatIsNoNumberAsksNothingAndGoesHome) {
+  StartLesson("book-flow3", {{"courseMonth", "九月"}});
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+  ASSERT_TRUE(RunUntilHandBack(8));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"home"}])");
+  EXPECT_EQ(server.Count("*/queryNextCourseDetails") + server.Count("*/queryCourseDetails*"), 0u);
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorText), testing::Contains("网络数据异常"));
+  EXPECT_TRUE(Logged("获取环节星星参数错误"));
+}
+
 TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsToIt) {
   StartLesson("book-flow3");
   ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
@@ -247,6 +259,10 @@ TEST_F(PictureReader, ABookOutsideTheFlowsIsRecordedAndReturnsToTheShelfBySelf) 
   EXPECT_EQ(record.Field("themeId"), "21");
   EXPECT_EQ(record.Field("gameId"), "303");
   EXPECT_EQ(record.Field("monthInfo"), "202409");
+  // The form goes with the token and the referer alone.
+  EXPECT_EQ(record.Header("Authorization"), main().TestToken);
+  EXPECT_FALSE(record.Header("referer").empty());
+  EXPECT_EQ(record.Header("code") + record.Header("User-Agent"), "");
   const auto end = NewPictureEnd::Instance();
   ASSERT_TRUE(RunUntil([&] { return end->btns->active(); }, 10));
   EXPECT_TRUE(end->collectBtn->node().active());
