@@ -142,6 +142,7 @@ void MainGamePenaltykick::AdaptationPhoneAndPad() {
 Routine MainGamePenaltykick::LoadSource() {
   auto& art = LoadResources::ins();
   const Sprite* pictures[] = {&art.jiantou1, &art.jiantou2, &art.jiantou3};
+  for (const auto& arrow : jiantou) arrow->SetSprite(Art("Common/Images/blank"));
   for (int i = 0; i < penalty::kOptions; ++i) {
     co_await Loaded(*pictures[i]);
     jiantou[i]->SetSprite(*pictures[i]);
@@ -152,7 +153,6 @@ void MainGamePenaltykick::OnStart() {
   globalletter = &GlobalControlLetter::Instance();
   letteraudio = LetterAudio::Instances();
   const QuesContent& content = testDetail().quesContents;
-  if (!pinyin()) penalty::DropUnused(*globalletter, content);
   if (!penalty::Playable(content, pinyin() ? nullptr : globalletter)) {
     LogError("点球题目数量不足");
     return QuitWithError("网络数据异常");
@@ -173,13 +173,13 @@ bool MainGamePenaltykick::ResInits() {
     letteraudio->PlayAudio(std::string(content.penaltyBackAudioList[1].localPath), true);
   }
   const int keeper = static_cast<int>(globalletter->goalkeepers);
-  const penalty::Keeper& chosen = penalty::kKeepers.at(keeper);
+  const penalty::Keeper* chosen = penalty::KeeperOf(globalletter->goalkeepers);
   if (!Show(*Skeleton_tick, "action_jwkick", "zuqiu_SkeletonData", kKickerGiven) ||
       !Show(*Skeleton_reteree, "action_soccerreferee", "brumble_SkeletonData",
             {-retereeX, Tools::ScreenHeight() * 0.5f}) ||
       !Show(*Skeleton_gameend, "action_soccergameend", "brumble_SkeletonData", {0, 110}) ||
-      !Show(*Skeleton_goalkeeper, chosen.bundle, pinyin() ? chosen.pinyinAsset : chosen.letterAsset, kKeeperGiven,
-            keeper + 1)) {
+      (chosen && !Show(*Skeleton_goalkeeper, chosen->bundle, pinyin() ? chosen->pinyinAsset : chosen->letterAsset,
+                       kKeeperGiven, keeper + 1))) {
     return false;
   }
   Skeleton_goalkeeper->Loop("idle");
@@ -210,12 +210,12 @@ Routine MainGamePenaltykick::InsLetterOption() {
     if (pool.size() <= bridge::kRefillAt) {
       LogError("数据异常");
       pool = bridge::PairedPool::Of(content.penaltyLetterList, content.penaltyLetterAudioList);
+      for (size_t count = 1; count <= pool.pictures.size(); ++count) Log("字母列表==================={}", count);
     }
     right = pool.Draw();
   } else {
     pool = penalty::LetterPool(content);
-    Log("未学习的数量=========={}", globalletter->airnoletterlist.size());
-    right = TakeLetter(*globalletter);
+    right = penalty::TakeRoundLetter(*globalletter);
     if (right) pool.Remove(*right);
     Log("移除正确答案=====");
   }
@@ -351,7 +351,8 @@ Routine MainGamePenaltykick::tickcomplete(Side side) {
     StartRoutine(AnswerFeedback());
   });
   co_await Seconds(kVoiceWait);
-  letteraudio->PlayAudio(penalty::kKeepers.at(static_cast<int>(globalletter->goalkeepers)).voice);
+  if (const penalty::Keeper* keeper = penalty::KeeperOf(globalletter->goalkeepers))
+    letteraudio->PlayAudio(keeper->voice);
 }
 
 Routine MainGamePenaltykick::AnswerFeedback() {
