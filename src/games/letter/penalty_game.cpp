@@ -27,7 +27,12 @@ constexpr float kTransitionSkip = 1.5f, kLeaveAfterTap = 1, kChoicePadShare = 0.
 constexpr float kCardsX = 560, kCardGap = 380;
 constexpr Vec2 kOptionOnArrow{90, -260};
 // The side arrows stand far enough out that their options, which hang below them, clear the kicker's sprout.
-constexpr std::array<Vec2, penalty::kOptions> kArrowsAt{{{-540, 200}, {0, 330}, {540, 200}}};
+// Each arrow stands over the part of the goal it aims at, its letter under it: the two corners and, over the keeper's
+// head, the middle.
+constexpr std::array<Vec2, penalty::kOptions> kArrowsAt{{{-400, 330}, {0, 430}, {400, 330}}};
+constexpr Vec2 kArrowSize{300, 460}, kArrowPictureAt{0, 150};
+// An option's place is given from this point of its arrow, so that it sits under the arrow's picture.
+constexpr Vec2 kOptionAnchor{0.2f, 1};
 constexpr Vec2 kKeeperAt{0, 20}, kKeeperGiven{0, -15}, kKickerAt{0, -330}, kKickerGiven{0, -50};
 constexpr float kRefereeAppear = 1.3f, kArrowShown = 0.9f, kArrowSeconds = 1.2f, kPulseTo = 0.5f, kPulseSeconds = 1;
 constexpr float kKickWait = 0.8f, kVoiceWait = 0.3f, kTipDelay = 10;
@@ -443,21 +448,20 @@ void BuildPenaltyScene(Builder scene, bool pinyin) {
       pitch.Child("keeper", {.at = kKeeperAt - kKeeperGiven}).With<SkeletonView>("Skeleton_goalkeeper");
   const char* names[] = {"leftarrow", "middlearrow", "rightaarrow"};
   for (int i = 0; i < penalty::kOptions; ++i) {
-    const auto arrow = pitch.Button(names[i], {.at = kArrowsAt[i], .size = {240, 240}}, {.color = kClear});
+    const auto arrow = pitch.Button(names[i], {.at = kArrowsAt[i], .size = kArrowSize}, {.color = kClear});
     game.arrows[i] = arrow;
-    game.jiantou[i] = arrow.Image(fmt::format("jiantou{}", i + 1), {.size = {260, 260}});
+    game.jiantou[i] = arrow.Image(fmt::format("jiantou{}", i + 1), {.at = kArrowPictureAt, .size = {170, 170}});
   }
   for (int i = 0; i < penalty::kOptions; ++i) {
     const auto option = pitch.Image(fmt::format("option{}", i), {.size = {230, 230}, .hidden = true});
+    option.node().anchorMin = option.node().anchorMax = kOptionAnchor;
     option.Add<SoundSource>();
     game.optionlist[i] = option;
   }
   const auto hints = pitch.Child("tiparrowparent");
   game.tiparrowparent = hints;
-  for (int i = 0; i < penalty::kOptions; ++i) {
-    hints.Image(fmt::format("hand{}", i), {.at = kArrowsAt[i] + Vec2{-170, -30}, .size = {160, 160}},
-                {.art = "ui/hand"});
-  }
+  // One hand shows where to tap: on the left letter.
+  hints.Image("hand", {.at = kArrowsAt[0] + Vec2{-60, -200}, .size = {150, 150}}, {.art = "ui/hand"});
   game.Skeleton_tick = pitch.Child("kicker", {.at = kKickerAt - kKickerGiven}).With<SkeletonView>("Skeleton_tick");
   game.Skeleton_reteree = canvas.With<SkeletonView>("Skeleton_reteree", {.hidden = true});
   // The prize brightens the pitch behind it rather than darkening it.
