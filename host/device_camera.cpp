@@ -4,6 +4,8 @@ extern "C" {
 #include <libavdevice/avdevice.h>
 }
 
+#include <dlfcn.h>
+
 #include <mutex>
 #include <thread>
 
@@ -12,28 +14,61 @@ extern "C" {
 namespace tumbo::desktop {
 namespace {
 
+// FFmpeg's device layer, loaded when a camera is first looked for: it brings some forty libraries of its own, which a
+// start without a camera does not need. It is never unloaded, since FFmpeg keeps pointers to the drivers it adds.
+class DeviceLibrary {
+ public:
+  static std::unique_ptr<const DeviceLibrary> Load() {
+    static constexpr char kName[] = "libavdevice.so." AV_STRINGIFY(LIBAVDEVICE_VERSION_MAJOR);
+    void* library = dlopen(kName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library) {
+      fmt::print(stderr, "tumbo: no cameras: {}\n", dlerror());
+      return nullptr;
+    }
+    std::unique_ptr<DeviceLibrary> loaded(new DeviceLibrary(library));
+    if (!loaded->registerAll || !loaded->listInputSources || !loaded->freeListDevices) {
+      fmt::print(stderr, "tumbo: no cameras: {} lacks the functions it should have\n", kName);
+      return nullptr;
+    }
+    loaded->registerAll();
+    return loaded;
+  }
+
+  decltype(&avdevice_list_input_sources) listInputSources;
+  decltype(&avdevice_free_list_devices) freeListDevices;
+
+ private:
+  explicit DeviceLibrary(void* library)
+      : listInputSources(Find<decltype(listInputSources)>(library, "avdevice_list_input_sources")),
+        freeListDevices(Find<decltype(freeListDevices)>(library, "avdevice_free_list_devices")),
+        registerAll(Find<decltype(registerAll)>(library, "avdevice_register_all")) {}
+
+  template <class Function>
+  static Function Find(void* library, const char* name) {
+    return reinterpret_cast<Function>(dlsym(library, name));
+  }
+
+  decltype(&avdevice_register_all) registerAll;
+};
+
 class DeviceCamera : public CameraInput {
  public:
-  explicit DeviceCamera(const char* driverName) {
-    av_log_set_level(AV_LOG_QUIET);
-    avdevice_register_all();
-    driver = av_find_input_format(driverName);
-  }
+  explicit DeviceCamera(const char* driverName) : driverName(driverName) {}
 
   std::vector<CameraDevice> Devices() const override {
     AVDeviceInfoList* list = nullptr;
-    if (!driver || avdevice_list_input_sources(driver, nullptr, nullptr, &list) < 0) return {};
-    std::vector<CameraDevice> devices;
+    if (!Driver() || devices->listInputSources(driver, nullptr, nullptr, &list) < 0) return {};
+    std::vector<CameraDevice> found;
     for (const AVDeviceInfo* device : std::span(list->devices, list->nb_devices)) {
-      devices.push_back({.name = device->device_name, .frontFacing = true});
+      found.push_back({.name = device->device_name, .frontFacing = true});
     }
-    avdevice_free_list_devices(&list);
-    return devices;
+    devices->freeListDevices(&list);
+    return found;
   }
 
   bool Open(const std::string& name) override {
     AVFormatContext* device = nullptr;
-    if (!driver || avformat_open_input(&device, name.c_str(), driver, nullptr) < 0) return false;
+    if (!Driver() || avformat_open_input(&device, name.c_str(), driver, nullptr) < 0) return false;
     auto decoder = Decoder::Adopt(device, AVMEDIA_TYPE_VIDEO);
     if (!decoder) return false;
     watcher = std::jthread([this, source = *std::move(decoder)](std::stop_token stop) mutable {
@@ -55,7 +90,21 @@ class DeviceCamera : public CameraInput {
     return std::exchange(newest, std::move(picture));
   }
 
-  const AVInputFormat* driver;
+  // Loads the device layer on first use.
+  const AVInputFormat* Driver() const {
+    if (!tried) {
+      tried = true;
+      av_log_set_level(AV_LOG_QUIET);
+      devices = DeviceLibrary::Load();
+      if (devices) driver = av_find_input_format(driverName);
+    }
+    return driver;
+  }
+
+  const char* driverName;
+  mutable bool tried = false;
+  mutable std::unique_ptr<const DeviceLibrary> devices;
+  mutable const AVInputFormat* driver = nullptr;
   std::mutex newestLock;
   std::optional<Bitmap> newest;
   std::jthread watcher;  // A device blocks until its next picture, so it is read off the engine's thread.

@@ -24,8 +24,10 @@ Routine PlayBlindBox(Turn) {
     co_await Tap(draw->DrawButton->node());
     co_await WaitFor("the cards to lie on the table", [&] { return draw->isShowCard && Shows(draw->Cards); });
     co_await RealSeconds(0.5);
+    const Handle<Node> frame(*draw->Card.front()->node().parent());
     co_await Tap(draw->Card.front()->node());
-    co_await WaitFor("the card to turn over", [&] { return draw->isCardShowFinish; });
+    co_await WaitFor("the card to turn over",
+                     [&] { return draw->isCardShowFinish && frame->rotation.y == 0 && frame->scale == Vec2(1); });
     Snapshot("the card drawn");
     co_await WaitFor("another draw or my cards",
                      [&] { return Shows(screen->_MyCard) || draw->DrawButton->node().activeInTree(); });

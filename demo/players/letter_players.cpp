@@ -84,7 +84,8 @@ Routine PlaySong(Handle<MainGameLetterSong> song, Turn turn) {
   co_await Tap(song->recordButton->node());
   co_await RealSeconds(3);
   Snapshot("singing");
-  co_await Tap(song->recordButton->node());
+  // The record button has gone while the child sings: the take ends with the record page's close button.
+  co_await Tap(song->btn_recordclose->node());
   co_await WaitFor("the end page", [song] { return !song || CanTouch(song->btn_backplay->node()); });
   co_await RealSeconds(kLooking);
   Snapshot("end page");

@@ -128,12 +128,18 @@ void HttpRequest::PlayLocalAudio(std::string url, Handle<SoundSource> source, Cl
 
 void HttpRequest::AudioPlayFinished(float time, Callback<> callback) { After(time, std::move(callback)); }
 
-Task<std::shared_ptr<Bundle>> HttpRequest::GetAssetBundle(std::string url) {
+Task<Result<std::shared_ptr<Bundle>>> HttpRequest::FetchAssetBundle(std::string url) {
   Transfer transfer = Send(WithHeaders(Headers::Referer, {.url = url}));
   co_await Until([&] { return transfer.IsDone(); });
   HttpReply reply = transfer.TakeReply();
   auto bundle = reply.ok() ? Bundle::FromBytes(std::move(reply.body)) : Failure{reply.error};
   if (bundle) co_return std::make_shared<Bundle>(*std::move(bundle));
+  co_return bundle.failure();
+}
+
+Task<std::shared_ptr<Bundle>> HttpRequest::GetAssetBundle(std::string url) {
+  auto bundle = co_await FetchAssetBundle(url);
+  if (bundle) co_return *std::move(bundle);
   Log("{} {}", url, bundle.failure().reason);
   co_return nullptr;
 }

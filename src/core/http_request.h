@@ -40,6 +40,8 @@ class HttpRequest : public Component {
   void AudioPlayFinished(float time, Callback<> callback);
 
   static Task<std::shared_ptr<Bundle>> GetAssetBundle(std::string url);
+  // The same, with the request's or the bundle's error when it fails.
+  static Task<Result<std::shared_ptr<Bundle>>> FetchAssetBundle(std::string url);
   void GetAssetBundle(std::string url, BundleCallback callback);
 
   void Post(std::string serverURL, std::vector<FormPart> sections, ReplyCallback callback);

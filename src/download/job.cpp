@@ -23,6 +23,10 @@ struct Finding {
 
 enum class Damaged { Keep, Delete };
 
+Routine HoldBehindDialog() {
+  co_await Until([] { return false; });
+}
+
 void Remove(const fs::path& path) {
   std::error_code ignored;
   fs::remove(path, ignored);
@@ -209,22 +213,34 @@ Routine Job::DownloadInGroups() {
 }
 
 Routine Job::Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival) {
-  if (width == Width::OneAtATime && order.holdWhilePaused) {
+  const bool stops = order.stopAfterFailedTransfer && order.transportDialog;
+  if (width == Width::OneAtATime && (order.holdWhilePaused || stops)) {
     for (File& file : files) {
-      co_await Until([] { return Get<Clock>().timeScale != 0; });
+      if (stops && halted) co_return;
+      if (order.holdWhilePaused) co_await Until([] { return Get<Clock>().timeScale != 0; });
       co_await Download({std::move(file)}, Width::AllAtOnce, onArrival);
     }
     co_return;
   }
   const std::string lane = width == Width::OneAtATime ? fmt::format("job {}", fmt::ptr(this)) : "";
   for (const File& file : files) {
-    const auto arrived = [this, file, onArrival](const HttpReply& reply) {
+    const auto arrived = [this, file, onArrival, stops](const HttpReply& reply) {
       if (reply.ok()) {
         failedTransfers.erase(file.key);
       } else {
         failedTransfers.insert(file.key);
-        order.transportDialog ? HttpRequest::ReportFailedDownload(reply) : LogError("{}", reply.error);
+        if (order.transportDialog) {
+          HttpRequest::ReportFailedDownload(reply);
+          Halt();
+        } else {
+          LogError("{}", reply.error);
+        }
         Fail(FileFailure::Transport, file.key);
+        if (stops) {
+          LogError("下载失败,删除文件{}", order.manifest.folder() + file.key);
+          Remove(order.manifest.folder() + file.key);
+          return;
+        }
       }
       if (onArrival) onArrival(file);
     };
@@ -235,13 +251,21 @@ Routine Job::Download(std::vector<File> files, Width width, std::function<void(c
   transfers.clear();
 }
 
+// A finished transfer counts as a file done, whatever came of it; only one that left its file whole moves the bar.
 void Job::Count(const File& file) {
   entry.done[file.key] = true;
-  progress.doneSize += file.size;
+  if (Finding{file, FileSize(order.manifest.folder() + file.key)}.isGood()) progress.doneSize += file.size;
   Log("=====================files================================");
   Log("{}{}", order.texts.counted, ++counted);
   Log("资源数量总数==:  {}", entry.manifest.files().size());
-  if (order.onProgress) order.onProgress(progress);
+  if (order.onProgress && !halted) order.onProgress(progress);
+}
+
+void Job::Halt() {
+  if (std::exchange(halted, true) || !order.onProgress) return;
+  Progress stopped = progress;
+  stopped.halted = true;
+  order.onProgress(stopped);
 }
 
 Routine Job::SaveEntry() {
@@ -253,6 +277,8 @@ Routine Job::SaveEntry() {
 
 Task<bool> Job::Verify() {
   if (!order.manifest.isSafe()) co_return false;
+  // The quit dialog of a failed transfer is up, and the file it lost is not counted.
+  if (halted) co_await HoldBehindDialog();
   Log("{}", order.texts.verifying);
   const std::string& folder = order.manifest.folder();
   std::vector<Finding> lost = co_await Judge(folder, order.manifest.files());
@@ -266,16 +292,19 @@ Task<bool> Job::Verify() {
   if (order.secondTry) {
     for (const File& file : bad) Log("文件第一次损坏=============================={}", file.key);
     co_await Download(bad, Width::AllAtOnce);
+    if (halted && !order.secondTryFailureEnds) co_await HoldBehindDialog();
     lost = co_await Judge(folder, bad);
   }
   if (!lost.empty()) {
     Log("文件第二次损坏=============================={}", lost.front().file.key);
+    bool damaged = false;
     for (const Finding& found : lost) {
       // A failed transfer has been told of already.
       if (failedTransfers.contains(found.file.key)) continue;
+      damaged = true;
       Fail(found.size ? FileFailure::WrongSize : FileFailure::Missing, found.file.key);
     }
-    co_await DeleteQuestionList(order.questionListPath);
+    if (damaged) co_await DeleteQuestionList(order.questionListPath);
     co_return false;
   }
   if (resumed) {

@@ -18,7 +18,10 @@
 namespace tumbo::download {
 
 struct Progress {
+  // The bytes of the files that are there with their sizes, of all the files.
   int64_t doneSize = 0, allSize = 0;
+  // A transfer failed and its dialog is up: from now on the bar stays as it stands.
+  bool halted = false;
 };
 
 // The log lines in which the loaders differ.
@@ -67,8 +70,13 @@ struct Order {
   bool retryOnArrival = false;
   // Without it a file that fails verifying is lost at once.
   bool secondTry = true;
-  // A failed transfer shows "网络异常,请重新登录036", which ends the lesson.
+  // A failed transfer shows "网络异常,请重新登录036", which ends the lesson: the job then never finishes, and no
+  // later verdict on the file covers that dialog.
   bool transportDialog = true;
+  // With the dialog, a failed transfer of verifying's second try ends the job with the failure instead.
+  bool secondTryFailureEnds = false;
+  // With the dialog, a failed transfer deletes what it left and fetches nothing more; one file at a time only.
+  bool stopAfterFailedTransfer = false;
   // A package that is not on disk deletes its folder and fails the unpacking, while the others still unpack.
   bool archiveRequired = false;
   std::string_view absentArchive = "动画资源包不存在: ";
@@ -81,7 +89,7 @@ struct Order {
   std::optional<std::string> listVersion = {};
   // One file at a time starts none while the game is paused.
   bool holdWhilePaused = false;
-  // Called as fetching starts and after each file; never when all files are there.
+  // Called as fetching starts, after each file, and once halted; never when all files are there.
   std::function<void(Progress)> onProgress = {};
   // Keys of the manifest, fetched group by group. A key of two groups comes with the first.
   std::vector<std::vector<std::string>> groups = {};
@@ -103,9 +111,10 @@ class Job : public Object {
   // Looks at the record and the folder, and fetches nothing.
   Routine Plan();
   int64_t missingBytes() const;
-  // Plans first, unless that is done. A failed download raises NetErrorQuit, and is left for Verify to judge.
+  // Plans first, unless that is done. A failed download raises NetErrorQuit, and goes on with the other files.
   Routine Fetch();
   // Fetches once more what is missing or of the wrong size. A second miss deletes it and the saved question list.
+  // After a transfer that raised NetErrorQuit it never ends: the load stays behind that dialog.
   Task<bool> Verify();
   // A package that fails is deleted in the same way, or its right size would keep it for ever.
   Task<bool> Unpack();
@@ -118,6 +127,8 @@ class Job : public Object {
   // Known once planned.
   Verdict verdict() const { return found; }
   bool isSameVersion() const { return sameVersion; }
+  // Whether a failed transfer has put its dialog up.
+  bool isHalted() const { return halted; }
   // Known once fetched: whether the last file counted had to be downloaded, rather than lay on disk.
   bool endedInDownload() const { return endedOnDownload; }
   // By key: true once the file was fetched or found.
@@ -130,6 +141,7 @@ class Job : public Object {
   Routine DownloadInGroups();
   Routine Download(std::vector<File> files, Width width, std::function<void(const File&)> onArrival = {});
   void Count(const File& file);
+  void Halt();
   Routine SaveEntry();
   void Fail(FileFailure failure, const std::string& what) const;
 
@@ -141,7 +153,7 @@ class Job : public Object {
   std::vector<Transfer> transfers;
   std::set<std::string> failedTransfers;
   bool claimed = false, planned = false, resumed = false, unsaved = false;
-  bool sameVersion = false, endedOnDownload = false;
+  bool sameVersion = false, endedOnDownload = false, halted = false;
   Verdict found = Verdict::None;
   std::optional<bool> outcome;
 };

@@ -4,12 +4,15 @@
 #include "engine/base/strings.h"
 #include "engine/io/store.h"
 #include "reporting/up_load_active.h"
+#include "ui/alert_panel.h"
 #include "ui/first_positive.h"
 #include "util/kiv_http.h"
 #include "util/kiv_numbers.h"
 
 namespace tumbo {
 namespace {
+
+constexpr int kUnauthorized = 401;
 
 bool IsOlderCourseFour(const Main& main) { return main.courseVersion == "4" && main.newedition == "0"; }
 
@@ -24,9 +27,13 @@ Json ProgressOf(const Main& main, int rightAnswers, std::string_view status) {
   return record;
 }
 
-// Says whether the server took it.
+// Says whether the server took it. Only a token it turned down is worth the child's attention.
 bool Acknowledge(const HttpReply& reply) {
-  reply.ok() ? Log("{}", reply.body) : void(NetErrorToken(reply));
+  if (reply.ok()) {
+    Log("{}", reply.body);
+  } else if (reply.status == kUnauthorized) {
+    challengeSubmit::Instance().NetErrorQuit("网络数据异常090");
+  }
   return reply.ok();
 }
 
@@ -74,6 +81,11 @@ void challengeSubmit::CalculateResultsFestival() {
   const Main& main = Main::Instance();
   if (main.isFestival != "4") return;
   KivTool::Post(Defines::BaseUrl() + Defines::LargeAgeUpgrade, UpLoadActive::UpgradeBody(), {*this, Acknowledge});
+}
+
+void challengeSubmit::NetErrorQuit(const std::string& text) {
+  if (!Main::Instance().isNetErrorToken) return;
+  if (const Handle<AlertPanel> panel = AlertPanel::Instance()) panel->ExecuteUIEvent(UIEventCode::NetErrorQuit, text);
 }
 
 }  // namespace tumbo

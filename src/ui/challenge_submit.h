@@ -1,6 +1,7 @@
 // The result of a big challenge. Whoever ends one, or lets the child leave it, submits through this.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/main.h"
@@ -24,6 +25,9 @@ class challengeSubmit : public Object {
   void CalculateResults(std::string_view ChallengesynthStatus);
   // The report of an upgrade activity, which takes the result's place.
   void CalculateResultsFestival();
+  // The quit dialog of the scene's alert panel, with the cancel button hidden. Only when the module is set to show
+  // token failures, and only in a scene that has that panel.
+  void NetErrorQuit(const std::string& text);
 };
 
 // A big challenge made of ordinary course questions, as opposed to the race.

@@ -25,7 +25,8 @@ constexpr int kThinkingGamesSince = 202308;
 
 }  // namespace
 
-Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onFailure) {
+Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onFailure,
+                        std::function<void(const std::string& text)> onReply) {
   const Main& main = Main::Instance();
   HttpCall call = FormPost(Defines::BaseUrl() + Defines::BisGamereporting, {{"version", main.versionName},
                                                                             {"themeId", main.themeId},
@@ -41,6 +42,7 @@ Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onF
     if (onFailure) onFailure(reply.status);
     co_return false;
   }
+  if (onReply) onReply(reply.body);
   const auto body = Json::Parse(reply.body);
   if (body) Main::Instance().integrals = static_cast<int>((*body)["data"]["integral"].integer());
   co_return true;
@@ -116,8 +118,9 @@ Routine AdvertStrip::Request() {
                              {"yearsMonth", kAdvertMonth},
                              {"purchaseTime", kAdvertPurchase},
                              {"versionMark", ""}};
+  const bool expiry = terms.namesExpiry && main.isUserToGuest == "0";
   const Json body = Json::Object{{"role", "present_member"},
-                                 {"expireType", main.isUserToGuest == "0" ? Json("G1,G2,G3") : Json()},
+                                 {"expireType", expiry ? Json("G1,G2,G3") : Json()},
                                  {"contractCategory", "S"},
                                  {"positionList", Json::Array{kAdvertPosition}},
                                  {"version", Json::Array{version}}};

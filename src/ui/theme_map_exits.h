@@ -15,8 +15,10 @@ struct LevelRecord {
 };
 
 // Sends the record, at most 5 s, and takes the child's points from the reply. A failure goes through NetErrorToken and
-// then to `onFailure` with the status, which a map shows as a toast and a game only logs. Gives whether it arrived.
-Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onFailure);
+// then to `onFailure` with the status, which a map shows as a toast and a game only logs; an answer goes to `onReply`
+// with its text before the points are read from it. Gives whether it arrived.
+Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onFailure,
+                        std::function<void(const std::string& text)> onReply = {});
 
 // The toast of a record that did not arrive.
 std::string RecordFailureText(long status);
@@ -35,6 +37,8 @@ struct AdvertTerms {
   bool guestsJump = true;
   // Whether that first event waits until the picture is shown, or goes as soon as it is asked for.
   bool showsOnArrival = false;
+  // Whether a member who is not a guest is asked about by the kinds of membership that expire; else by none.
+  bool namesExpiry = true;
 };
 
 // The strip's cbsNumber for an edition: "36" for 4 up to "41" for 9, else "0".

@@ -58,6 +58,8 @@ const MapTheme kThinkingMap{
     .thinking = true,
     .idle = "idle2",
     .ribbon = "a_action_animation",
+    .ribbonSound = SoundEnum::thinklist_caidai,
+    .rewards = {"car", "lion", "teacher", "bear", "tumbo", "zirra"},
 };
 
 namespace map_rules {
@@ -171,6 +173,9 @@ void gamelevelistMain::OnCreate() {
   main.currentScene = SceneIndex::GameLevelListNew;
   const float ratio = CoverRatio(ScreenSize(), kDesign);
   mapRoot->scale = Vec2(ratio);
+  // The reward and the ribbon keep to the screen's width.
+  const float ratiobg2 = Tools::ScreenWidth() / kDesign.x;
+  baowu_Skeleton->node().scale = caidai_Skeleton->node().scale = Vec2(ratiobg2);
   // A map wider than the screen scrolls, and opens on its middle.
   const float width = kDesign.x * ratio + kListMargin;
   scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
@@ -193,7 +198,7 @@ void gamelevelistMain::AdaptationPhoneAndPad() {
 
 void gamelevelistMain::OnStart() {
   SetTimeScale(1);
-  anisskin = {"ditu", "zhinanzhen", "beibao", "wangyuanjing", "yaoshui", "yaoshi"};
+  anisskin.assign(theme.rewards.begin(), theme.rewards.end());
   RayCastMask->SetActive(false);
   for (int num = 0; num < map_rules::kMaxLevel; ++num) {
     levelViews[num]->node().Get<Button>()->onClick.Connect(*this, [this, num] { StartRoutine(OnClick(num)); });
@@ -282,6 +287,11 @@ void gamelevelistMain::TumboWalkPos() {
   }
   ClearedLevel = Prefs().GetInt(Key("Globallevel"));
   CurrentPosLevel = Prefs().GetInt(Key("currentlevel"));
+  // A new child whom the server puts elsewhere stands at the first level, once it is open.
+  if (firstEntry && ClearedLevel == 0 && CurrentPosLevel != 1 && map_rules::NextLevelOpens(0, ProgressNow())) {
+    Prefs().SetInt(Key("currentlevel"), 1);
+    CurrentPosLevel = 1;
+  }
   // A child without a passed level starts at the first one, wherever the server puts the mascot.
   const bool comesFromLevel = levelProgress.CurrQuesIndex <= map_rules::kMaxLevel;
   if (ClearedLevel == 0 && (firstEntry || comesFromLevel)) return FirstLevelUnlock();
@@ -402,7 +412,7 @@ Routine gamelevelistMain::JiesuoSkeletion() {
         caidai_Skeleton->node().SetActive(false);
         caidaiMask->SetActive(false);
       });
-      audiosounds->PlayAudio(SoundEnum::gamelist_caidai);
+      audiosounds->PlayAudio(theme.ribbonSound);
     });
     Prefs().SetInt(Key("treaopen"), 1);
   }
@@ -583,9 +593,8 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   std::ranges::copy(kStands, map.pointposlist.begin());
   map.tumbo =
       root.With<SkeletonView>("tumbo", {.at = kStands[0], .size = {260, 300}, .scale = kMascotScale, .hidden = true});
-  map.caidai_Skeleton = root.With<SkeletonView>("caidai_Skeleton", {.size = kDesign, .hidden = true});
-
   map.caidaiMask = canvas.Blocker("caidaiMask", {.anchor = Anchor::Fill, .size = {200, 200}, .hidden = true});
+  map.caidai_Skeleton = canvas.With<SkeletonView>("caidai_Skeleton", {.size = kDesign, .hidden = true});
   map.baowuimg = canvas.Image("baowuimg", kFillHidden, {.color = palette::kInk.WithAlpha(0.6f)});
   map.baowu_Skeleton = canvas.With<SkeletonView>("baowu_Skeleton", {.size = {600, 600}, .hidden = true});
 
@@ -599,7 +608,8 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
     // It waits above the screen for a slide-in that no step of the map asks for.
     map.ad = AdvertStrip::Build(canvas, {.showCode = theme.thinking ? "2" : "1",
                                          .gameName = theme.thinking ? "思维游戏" : "字母游戏",
-                                         .showsOnArrival = true});
+                                         .showsOnArrival = true,
+                                         .namesExpiry = !theme.thinking});
     map.ad->node().SetActive(true);
     map.ad->node().position.y = map.ad->node().rect().size.y;
   }

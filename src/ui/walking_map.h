@@ -6,6 +6,7 @@
 
 #include "assets/preloaded_art.h"
 #include "core/screen.h"
+#include "core/sound_enum.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "engine/ui/builder.h"
 
@@ -33,6 +34,9 @@ struct MapTheme {
   bool thinking = false;
   std::string_view idle = "idle";         // The mascot at rest.
   std::string_view ribbon = "animation";  // The ribbon's one animation.
+  SoundEnum ribbonSound = SoundEnum::gamelist_caidai;
+  // The treasure's skin for each cleared level.
+  std::array<std::string_view, 6> rewards{"ditu", "zhinanzhen", "beibao", "wangyuanjing", "yaoshui", "yaoshi"};
 };
 
 extern const MapTheme kLetterMap, kPinyinMap, kThinkingMap;

@@ -143,6 +143,20 @@ TEST_F(BlindBoxLoader, BadHistoriesAndRepliesEndInTheDialog) {
   }
 }
 
+TEST_F(BlindBoxLoader, AFailedPostLeavesTheOtherRepliesAndTheirFilesComingButOpensNoCards) {
+  OfferUsual();
+  server.Inject({.path = "*/lotteryNumber"});
+  Run();
+  EXPECT_EQ(FatalDialog(), "网络异常(500)");
+  ASSERT_TRUE(RunUntil([&] { return Fetched().size() >= 8; }));
+  EXPECT_THAT(Fetched(), testing::IsSupersetOf({"card1_voice.mp3", "card1_front.png", "title4.png", "chime.mp3"}));
+  EXPECT_EQ(main().BlindBoxCardData.data.cardGameList.size(), 2u);
+  EXPECT_EQ(main().BlindBoxPublicData.data.apList.size(), 1u);
+  RunFor(2);
+  EXPECT_THAT(Quits(), ElementsAre("网络异常(500)"));
+  EXPECT_NE(scene(), NetWorkLoadDWK::kScene);
+}
+
 TEST_F(BlindBoxLoader, AnEmptyCatalogueOrANameThatLeadsOutIsRefused) {
   Offer({}, {});
   Run();
@@ -164,6 +178,10 @@ TEST_F(BlindBoxLoader, AFileFetchedTwiceWithTheWrongSizeEndsTheLoad) {
   EXPECT_EQ(FatalDialog(), "网络异常074");
   EXPECT_EQ(server.Count("*/files/month.png"), 2u);
   EXPECT_THAT(Quits(), ElementsAre("网络异常074"));
+  // The bar counts only the files that came whole, and cuts its percentage.
+  ASSERT_TRUE(bar().node().active());
+  EXPECT_LT(bar().value(), 1);
+  EXPECT_EQ(bar().node().Find("Text")->Get<Text>()->text, download::ProgressText(bar().value(), {}, true));
   RunFor(1);
   EXPECT_NE(scene(), NetWorkLoadDWK::kScene);
 }

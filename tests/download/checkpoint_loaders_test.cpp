@@ -130,7 +130,7 @@ TEST_F(CheckpointLoaders, TheWordRouteEndsInTheDialogOnAnyFault) {
       {[this] { server.Inject({Fault::Empty, "*/resourceNew"}); }, "网络数据异常"},
       {[&] { ServeCheckpoints({{"checkpoints", Members{{"19", Members{{"5", escaping}}}}}}); }, "网络数据异常"},
       {[this] { server.Inject({Fault::WrongSize, "*/a.png"}); }, "文件损坏064"},
-      {[this] { server.Inject({Fault::Status, "*/gold.zip"}); }, "文件损坏064"},
+      {[this] { server.Inject({Fault::Status, "*/gold.zip"}); }, "网络异常,请重新登录036"},
       {[this] { server.Inject({Fault::Garbage, "*/gold.zip"}); }, "文件损坏064"},
   };
   for (const Case& each : cases) {
@@ -187,6 +187,20 @@ TEST_F(CheckpointLoaders, InTheBackgroundAFailureStaysSilentAndOnlyTheOwnPairRai
   EXPECT_TRUE(CNData::Instance().isdownloadfinsh && Exists("AssetBundle/wordgame/3/gold.ab"));
   EXPECT_EQ(Get<Clock>().timeScale, 0);
   EXPECT_EQ(Get<Scenes>().visits(), visits);
+
+  // Once the level has ended, nobody waits in the background any more: a fetch that fails then says so.
+  fs::remove_all(data / "Download");
+  ChooseLevel();
+  main().isautomaticskip = true;
+  Stall("a.png");
+  server.Inject({Fault::WrongSize, "*/yes.mp3"});
+  Node& late = SceneRoot().AddChild("Game");
+  AddLoader("NetWorkLoadToyFixed", late);
+  AddLoader(kFixed, late);
+  RunFor(1);
+  main().isautomaticskip = false;
+  Release();
+  EXPECT_EQ(FatalDialog(), "文件损坏064");
 }
 
 TEST_F(CheckpointLoaders, TheOlderPairComparesVersionsAndKeepsNoRecord) {

@@ -132,13 +132,16 @@ TEST_F(CourseLoaders, ABadReplyEndsInTheDialog) {
   EXPECT_FALSE(Exists("Download/0_resource_no.zip")) << "its size would keep the broken package for ever";
 }
 
-TEST_F(CourseLoaders, AFileThatNeverComesEndsTheLoad) {
+TEST_F(CourseLoaders, AFileThatCannotBeFetchedLeavesTheLoadBehindItsDialog) {
   Begin();
   server.Inject({Fault::Status, "*/a1.png", 404});
   Add(kEveryLevel);
-  EXPECT_EQ(FatalDialog(), "文件损坏060");
-  EXPECT_THAT(Texts(NetErrorQuit), testing::Contains("网络异常,请重新登录036"));
-  EXPECT_EQ(server.Count("*/a1.png"), 2u);
+  EXPECT_EQ(FatalDialog(), "网络异常,请重新登录036");
+  RunFor(2);
+  EXPECT_EQ(FatalDialog(), "网络异常,请重新登录036") << "and nothing over it";
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络异常,请重新登录036"));
+  EXPECT_EQ(server.Count("*/a1.png"), 1u);
+  EXPECT_FALSE(main().downloadNextSucceedAndRight);
 }
 
 TEST_F(CourseLoaders, AnUnknownTemplateAnywhereInTheLessonAsksForAnUpdate) {
@@ -351,13 +354,13 @@ TEST_F(CourseLoaders, TheOlderLoaderFetchesTheWholeLessonAtOnce) {
   EXPECT_TRUE(Exists("AssetBundle/2/game2.ab"));
   EXPECT_TRUE(Logged("Json文件保存成功")) << "as after a new version";
 
-  // One that does not come at all is fetched once more, by the final check, which it then fails.
+  // One that does not come at all holds the lesson behind the network's dialog, which nothing covers.
   fs::remove(data / "Download/1_gameResource_game2.zip");
   Begin();
   server.Inject({.path = "*/game2.zip", .status = 500, .times = 2});
   Add("NetWorkLoad");
-  EXPECT_EQ(FatalDialog(), "文件损坏057");
-  EXPECT_EQ(server.Count("/files/game2.zip"), 2u);
+  EXPECT_EQ(FatalDialog(), "网络异常,请重新登录036");
+  EXPECT_EQ(server.Count("/files/game2.zip"), 1u);
 }
 
 TEST_F(CourseLoaders, TheOlderLoaderGivesUpOnASecondDamage) {

@@ -67,6 +67,47 @@ TEST_P(FailingLoad, EndsInTheGameOrTheDialogAndTheNextStartWorks) {
   }
 }
 
+// A file that cannot be fetched, however it fails, leaves the network's dialog up with nothing over it, the bar as it
+// stood, and nothing of the failure under the file's name; the next start plays.
+TEST_P(FailingLoad, AFailedFileShowsTheNetworksDialogAndNothingOverIt) {
+  Items questions;
+  for (int id = 1; id <= 3; ++id) {
+    Members content{{"choiceList", Items{File(fmt::format("a{}.png", id)), File(fmt::format("b{}.png", id))}}};
+    if (GetParam().package) content.emplace_back(GetParam().package, Package("pack"));
+    questions.push_back(Question(id, GetParam().quesType, content));
+  }
+  Serve(questions);
+  const demo::Fault faults[] = {
+      {demo::Fault::Status, "*/a1.png", 404}, {demo::Fault::Status, "*/a1.png"}, {demo::Fault::Cut, "*/a1.png"}};
+  for (const demo::Fault& fault : faults) {
+    SCOPED_TRACE(testing::Message() << fault.kind << ' ' << fault.status);
+    Close();
+    fs::remove_all(data / "Download");
+    ASSERT_TRUE(WriteFile(data / "Download/JsonTestDetails.json", "{}"));
+    events.clear();
+    BeginLoad();
+    server.Inject(fault);
+    EXPECT_EQ(FatalDialog(), "网络异常,请重新登录036");
+    RunFor(3);
+    EXPECT_EQ(FatalDialog(), "网络异常,请重新登录036") << "a later verdict covered it";
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络异常,请重新登录036"));
+    EXPECT_FALSE(Opened());
+    EXPECT_EQ(server.Count("*/a1.png"), 1u) << "fetched again behind the dialog";
+    EXPECT_TRUE(Exists("Download/JsonTestDetails.json"));
+    ForEachFile(main().testDetails.at(0).quesContents, [&](std::string_view, const FileRecord& file) {
+      const auto path = LocalPathOf(file.localPath);
+      if (fault.kind == demo::Fault::Status && path && file.name == "a1.png") EXPECT_FALSE(fs::exists(*path));
+    });
+    const Slider& slider = bar();
+    if (slider.node().active()) EXPECT_LT(slider.value(), 1) << "a full bar beside the failure";
+
+    server.ClearFaults();
+    BeginLoad();
+    ASSERT_TRUE(RunUntil([&] { return Opened(); }, 5));
+    ExpectWholeFiles();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Loaders, FailingLoad, testing::ValuesIn(kLoaders),
                          [](const auto& info) { return info.param.name; });
 

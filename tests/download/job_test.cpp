@@ -118,7 +118,7 @@ TEST_F(JobTest, EachFailureIsToldByItsKind) {
     size_t requests;
   };
   const Case cases[] = {
-      {{demo::Fault::Status, "*/b.png"}, true, true, {{Transport, "pages/b.png"}, {Transport, "pages/b.png"}}, 2},
+      {{demo::Fault::Status, "*/b.png"}, true, false, {{Transport, "pages/b.png"}, {Transport, "pages/b.png"}}, 2},
       {{demo::Fault::Status, "*/b.png"}, false, false, {{Transport, "pages/b.png"}}, 1},
       {{demo::Fault::WrongSize, "*/b.png"}, true, true, {{WrongSize, "pages/b.png"}}, 2},
       {{demo::Fault::WrongSize, "*/b.png"}, false, true, {{WrongSize, "pages/b.png"}}, 1},
@@ -138,10 +138,86 @@ TEST_F(JobTest, EachFailureIsToldByItsKind) {
     EXPECT_EQ(Failures(std::move(order), &outcome), each.told) << each.fault.kind << each.secondTry;
     EXPECT_EQ(outcome, each.told.empty());
     EXPECT_EQ(server.Count("*/b.png"), each.requests);
-    const bool dialog = each.transportDialog && each.fault.kind == demo::Fault::Status;
-    EXPECT_EQ(Sent(UIEventCode::NetErrorQuit).size(), dialog ? 2u : 0u);
+    EXPECT_THAT(Sent(UIEventCode::NetErrorQuit), IsEmpty());
     EXPECT_FALSE(fs::exists(Tools::BookPath("12/pages/b.png")) && !outcome);
   }
+}
+
+// After the network's dialog the job stays behind it: nothing fetches the file again, deletes the saved list or
+// gives a verdict that would cover the dialog, and the bar stands where it was.
+TEST_F(JobTest, AFailedTransferHoldsTheJobBehindItsDialog) {
+  const std::string list = Tools::BookPath("12/list.json");
+  for (const demo::Fault& fault :
+       {demo::Fault{demo::Fault::Status, "*/b.png", 404}, demo::Fault{demo::Fault::Status, "*/b.png"},
+        demo::Fault{demo::Fault::Cut, "*/b.png"}, demo::Fault{demo::Fault::Refuse, "*/b.png"}}) {
+    SCOPED_TRACE(fault.kind);
+    fs::remove_all(Tools::BookPath("12/"));
+    ASSERT_TRUE(WriteFile(list, "{}"));
+    server.ClearFaults();
+    server.ClearRecord();
+    events.clear();
+    server.Inject(fault);
+    Order order = OrderOf({"a.png", "b.png", "c.png"});
+    order.questionListPath = list;
+    std::vector<Progress> shown;
+    order.onProgress = [&](Progress progress) { shown.push_back(progress); };
+    Told told;
+    order.onFailure = [&](FileFailure failure, const std::string& what) { told.emplace_back(failure, what); };
+    Job job(std::move(order));
+    main().StartRoutine(Run(&job));
+    RunFor(3);
+    EXPECT_FALSE(job.IsDone());
+    EXPECT_TRUE(job.isHalted());
+    EXPECT_EQ(told, (Told{{Transport, "pages/b.png"}}));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络异常,请重新登录036"));
+    EXPECT_THAT(Fetched(), ElementsAre("a.png", "b.png", "c.png"));
+    EXPECT_TRUE(fs::exists(list));
+    // An error page is never kept under the file's name; a cut transfer leaves what it had, for the sizes to judge.
+    if (fault.kind == demo::Fault::Status) EXPECT_FALSE(fs::exists(Tools::BookPath("12/pages/b.png")));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown.back().halted);
+    EXPECT_EQ(shown.back().doneSize, 10) << "only a.png had come whole";
+  }
+}
+
+TEST_F(JobTest, WithoutTheDialogOrWhereTheSecondTryEndsItAFailedTransferIsAVerdict) {
+  struct Case {
+    bool transportDialog, secondTryFailureEnds;
+  };
+  for (const Case& each : {Case{false, false}, Case{true, true}}) {
+    fs::remove_all(Tools::BookPath("12/"));
+    server.ClearFaults();
+    server.ClearRecord();
+    events.clear();
+    server.Inject({demo::Fault::Status, "*/b.png"});
+    Order order = OrderOf({"a.png", "b.png"});
+    order.transportDialog = each.transportDialog;
+    order.secondTryFailureEnds = each.secondTryFailureEnds;
+    if (each.transportDialog) {
+      // The file comes damaged, and verifying's second try cannot fetch it.
+      server.ClearFaults();
+      server.Inject({.kind = demo::Fault::WrongSize, .path = "*/b.png", .times = 1});
+      server.Inject({.path = "*/b.png", .after = 1});
+    }
+    bool outcome = true;
+    const Told told = Failures(std::move(order), &outcome);
+    EXPECT_FALSE(outcome);
+    EXPECT_EQ(told.back(), (std::pair{Transport, std::string("pages/b.png")}));
+    EXPECT_EQ(Sent(UIEventCode::NetErrorQuit).size(), each.transportDialog ? 1u : 0u);
+    EXPECT_EQ(server.Count("*/b.png"), 2u);
+  }
+}
+
+TEST_F(JobTest, AFailedTransferCanEndThePassAndTakeWhatItLeft) {
+  server.Inject({demo::Fault::Cut, "*/a.png"});
+  Order order = OrderOf({"a.png", "b.png"});
+  order.stopAfterFailedTransfer = true;
+  Job job(std::move(order));
+  main().StartRoutine(Run(&job));
+  RunFor(3);
+  EXPECT_FALSE(job.IsDone());
+  EXPECT_THAT(Fetched(), ElementsAre("a.png"));
+  EXPECT_FALSE(fs::exists(Tools::BookPath("12/pages/a.png")));
 }
 
 TEST_F(JobTest, AFileLostAfterItsTransferIsMissing) {

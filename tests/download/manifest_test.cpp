@@ -122,8 +122,10 @@ TEST(Picks, AShortBankStillGivesADailyPick) {
   EXPECT_THAT(PickDaily(20, false, 12).positions, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
 }
 
-TEST(ProgressText, RoundsAndMayShowTheSizes) {
+TEST(ProgressText, RoundsOrCutsAndMayShowTheSizes) {
   EXPECT_EQ(ProgressText(0.456f, {}), "46%");
+  EXPECT_EQ(ProgressText(0.456f, {}, true), "45%");
+  EXPECT_EQ(ProgressText(0.999f, {}, true), "99%");
   EXPECT_EQ(ProgressText(0.25f, Progress{1536, 2097152}), "1.5KB/2MB      25%");
 }
 

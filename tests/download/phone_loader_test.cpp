@@ -122,6 +122,7 @@ TEST_F(PhoneLoader, EveryDeadEndEndsInTheQuitDialog) {
       {"a flag is no number", {}, withFlags({"1", "x"}), "网络数据异常"},
       {"the stage is no number", {{"StageNumber", "三"}}, course, "网络数据异常"},
       {"the content is no JSON", {}, failing({Fault::Garbage, "*/queryContent/4"}), "网络数据异常"},
+      {"a content request fails", {}, failing({.path = "*/queryContent/5"}), "网络异常051"},
       {"a name leads out of the stage folder",
        {},
        [this] { ServeCourse({{"background", File("../../escaped.png")}}); },

@@ -145,8 +145,8 @@ TEST_F(RevampedPark, FaultsEndInTheQuitDialogAndTheMapStaysShut) {
   const auto serve = [this](std::function<void(Items&, Items&)> change) { return [=, this] { ServePark(change); }; };
   const std::pair<std::function<void()>, const char*> cases[] = {
       {[this] { server.Inject({Fault::WrongSize, "*/b1.png"}); }, "文件损坏070"},
-      // A zip that cannot be fetched fails its check before anything is unpacked.
-      {[this] { server.Inject({Fault::Status, "*/m09.zip"}); }, "文件损坏070"},
+      // A zip that cannot be fetched holds the park behind the network's dialog.
+      {[this] { server.Inject({Fault::Status, "*/m09.zip"}); }, "网络异常,请重新登录036"},
       {[this] { server.Inject({Fault::Garbage, "*/m09.zip"}); }, "文件损坏070"},
       {[this] { server.Inject({Fault::Status, "*/queryAllV2"}); }, "网络数据异常"},
       {serve([](Items& months, Items&) {
@@ -175,6 +175,8 @@ TEST_F(RevampedPark, FaultsEndInTheQuitDialogAndTheMapStaysShut) {
       EXPECT_FALSE(Exists("Download/JsonTestDetails.json"));
       EXPECT_FALSE(Exists(Park("Level1_1_ChineseCharacter_Badge_b1.png")) &&
                    Exists(Park("Level1_ChineseCharacter_levelRes_m09.zip")));
+    } else if (text == std::string("网络异常,请重新登录036")) {
+      EXPECT_TRUE(Exists("Download/JsonTestDetails.json"));
     } else {
       EXPECT_THAT(Fetched(), IsEmpty()) << text;
     }

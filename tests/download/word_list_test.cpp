@@ -79,6 +79,9 @@ TEST_F(WordList, TheFirstVisitFetchesTheThreeThemesPicturesAndOpensTheList) {
   EXPECT_EQ(park.downloadedPath.at("cartoon24"), "file://" + Tools::path("CNWordList/24/c24.png"));
   EXPECT_EQ(park.LevelStarNumber.at("25"), 2);
   EXPECT_EQ(Texts(UIEventCode::StartCalculateGameTime), std::vector<std::string>{"6"});
+  EXPECT_EQ(
+      std::ranges::count_if(log, [](const std::string& line) { return line.ends_with("历史奖杯图片数量======2"); }), 6)
+      << "once for each of the two trophies of each theme";
 
   // Again in the run, nothing is fetched; a renamed cartoon is, under its key; the gallery opens once when asked.
   CNData::Instance().JumpAchievement = 1;
@@ -167,6 +170,11 @@ TEST_F(WordList, AnyFaultEndsInTheQuitDialogWithNoScene) {
     EXPECT_EQ(FatalDialog(), text);
     EXPECT_EQ(Get<Scenes>().current(), "LoadScene") << text;
     EXPECT_EQ(Texts(UIEventCode::NetErrorQuit), std::vector<std::string>{text});
+    if (text == std::string_view("网络异常042")) {
+      EXPECT_TRUE(std::ranges::any_of(log, [](const std::string& line) {
+        return line.find("汉字游戏资源下载错误: http") != line.npos && line.ends_with("/t1.png");
+      })) << "the failed download is logged by its address";
+    }
     server.ClearFaults();
     ServePark();
   }

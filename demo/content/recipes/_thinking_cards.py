@@ -67,7 +67,8 @@ def back(color=BLUE):
 
 def opening(words):
     rig = add_mascot(rigs.burst("appear", radius=640, seconds=2.6))
-    perform(rig, "appear", "cheer", 2.6)
+    # The mascot cheers, then shrinks away, so that the show leaves nothing over the game.
+    perform(rig, "appear", "cheer", 2.6).scale("mascot", {0: 1, 0.9: 1, 1: 0})
     rig.animations["appear"].event("hello", 0.2)
     return package({"Android/spine.action_openshow": bundle(rig.files("action_SkeletonData"),
                                                              {"hello.mp3": speech(words)})})

@@ -23,6 +23,23 @@ def castle(letter, color):
     return rigs.prop(p, idle="sway", click="bounce")
 
 
+def avatar_frame(kind, color):
+    """The ring that the child's camera face looks through once an avatar is chosen, dressed as that avatar: a crown,
+    cat's ears or an aerial on top. The middle stays clear for the face."""
+    p, rim = Picture(320), darker(color)
+    if kind == "cat":
+        for side in (-1, 1):
+            x = 160 + side * 80
+            p.polygon([(x - 52 * side, 96), (x + 12 * side, 8), (x + 44 * side, 120)], color, rim, 8)
+            p.polygon([(x - 24 * side, 92), (x + 10 * side, 40), (x + 26 * side, 104)], lighter(color, 0.6))
+    elif kind == "robot":
+        p.line([(160, 70), (160, 22)], rim, 10).circle(160, 20, 16, YELLOW, rim, 6)
+    p.circle(160, 180, 124, None, color, 26).circle(160, 180, 137, None, rim, 6).circle(160, 180, 111, None, WHITE, 4)
+    if kind == "princess":
+        p.paste(thing("crown", 130), 160, 52)
+    return p
+
+
 def bubble():
     p = Picture(400).circle(200, 200, 194, faded(SKY, 0.45), WHITE, 8).arc(200, 200, 160, 200, 250, WHITE, 14)
     return rigs.prop(p.paste(round_button("lock", BLUE, 120), 200, 200), idle="float", broken="pop", click="shake")
@@ -89,9 +106,9 @@ def build_games(out):
         "playback": button("回放", GREEN, "play"),
     })
     out.pictures("Image/songrecord", {
-        "1_gongzhu2": thing("princess"),
-        "2_xiaomao2": thing("cat"),
-        "3_jiqiren2": thing("robot"),
+        "1_gongzhu2": avatar_frame("princess", PURPLE),
+        "2_xiaomao2": avatar_frame("cat", ORANGE),
+        "3_jiqiren2": avatar_frame("robot", TEAL),
     })
     out.skeleton("LuYinYellow/luyin.yellow", rigs.sounding_button("microphone", YELLOW, 220), "skeleton_SkeletonData")
 

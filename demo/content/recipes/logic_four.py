@@ -6,7 +6,7 @@ from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SAND, SKY, TEAL, WHITE, YELLOW, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
-from kit.sound import chime, music, slide, speech
+from kit.sound import chime, music, rustle, slide, speech
 from kit.widgets import card, disc, frame, rounded, star
 
 LOGIC_FOUR = "16"
@@ -265,6 +265,10 @@ def build(out):
     }.items():
         out.packaged(f"Sound/LogicFour/{name}.mp3", speech(words))
     out.packaged("Sound/LogicFour/bgm.mp3", music(0.34))
+    # The map's own sounds: a level or the return touched, a story or skin opened, a page turned.
+    out.packaged("Sound/LogicFour/clickLevel.mp3", slide(700, 1100, 0.08))
+    out.packaged("Sound/LogicFour/clickSkinOrStory.mp3", chime("G5 C6", 0.08))
+    out.packaged("Sound/LogicFour/TurnPage.mp3", rustle(0.35))
 
     theme = Theme(out)
     common = {"unlockSkin": [0, 6, 16], "resourceList.json": [{"name": "map.zip", **theme.map}]}

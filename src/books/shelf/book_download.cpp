@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
+#include "ui/exit_panel.h"
 
 namespace tumbo {
 
@@ -45,6 +46,16 @@ void DownLoadBooks::Init(int index, bool fromShelf, bool periphery) {
   StartRoutine(Load());
 }
 
+// On a shelf the exit dialog asks its question with the failure in place of it, and play stops behind it.
+void DownLoadBooks::ErrorQuit(const std::string& error) {
+  const Handle<ExitPanel> exitPanel = fromBookShelf ? ExitPanel::Instance() : Handle<ExitPanel>();
+  if (!exitPanel) return Loader::ErrorQuit(error);
+  Log("ErrorQuit = {}", error);
+  DispatchUIEvent(UIEventCode::QuitShowAni);
+  exitPanel->quitTtext->text = error;
+  exitPanel->cancelBtn->node().SetActive(false);
+}
+
 void DownLoadBooks::Temp(int index) {
   if (index == curr_Index && !answer) answer = true;
 }
@@ -65,6 +76,8 @@ Routine DownLoadBooks::Load() {
 
   const bool fetches = job.verdict() != Verdict::Resume || job.missingBytes() > 0;
   if (fetches) levelProgress.PicIsDownlaod = true;
+  // A full pass shows its bar from nothing, even when every file lies on disk already.
+  if (job.verdict() != Verdict::Resume && !job.isSameVersion()) bar.Show({.doneSize = 0, .allSize = bookSize});
   co_await job.Fetch();
   if (job.endedInDownload() && !job.isSameVersion()) {
     if (testDetail().subType != kNewBook) UpLoadBILog::PictureDownloadTimesMoudle(main.bookID, "True", isPeriphery);

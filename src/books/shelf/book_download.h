@@ -17,6 +17,7 @@ class DownLoadBooks : public download::Loader {
   void Init(int index, bool fromBookShelf, bool isPeriphery);
   // The shelf's prompt was confirmed for the book at `index`.
   void Temp(int index);
+  void ErrorQuit(const std::string& error) override;
 
   int curr_Index = -1;
 

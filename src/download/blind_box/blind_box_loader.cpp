@@ -106,6 +106,8 @@ std::optional<NetWorkLoadDWK::History> NetWorkLoadDWK::Request() {
 Routine NetWorkLoadDWK::Load() {
   Log("loading_DWK========================");
   if (screenMode) bar.Attach(node());
+  bar.showsSizes = false;
+  bar.cutsPercentage = true;
   manifest = Manifest(Tools::path("BlindBox/"));
   const std::optional<History> history = Request();
   if (!history) co_return;
@@ -116,8 +118,10 @@ Routine NetWorkLoadDWK::Load() {
     posts.push_back(KivTool::Post(Defines::BaseUrl() + kInterfaces[i].path, bodies[i]));
   }
 
-  // Replies are handled as they come, which is also the order in which their files are queued.
+  // Replies are handled as they come, which is also the order in which their files are queued. One that fails is
+  // told at once, and the others are still read and their files still fetched, but the cards do not open.
   std::array<bool, kReplies> handled{};
+  bool failed = false;
   const auto arrived = [&] {
     for (size_t i = 0; i < kReplies; ++i) {
       if (!handled[i] && posts[i].IsDone()) return static_cast<int>(i);
@@ -132,27 +136,55 @@ Routine NetWorkLoadDWK::Load() {
     if (!reply.ok()) {
       LogError("接口请求失败===={}", reply.url);
       LogError("接口请求失败参数===={}", bodies[i]);
-      co_return ErrorQuit(fmt::format("网络异常({})", reply.status));
+      ErrorQuit(fmt::format("网络异常({})", reply.status));
+      failed = true;
+      continue;
     }
     main.tokenRefreshed = true;
-    if (reply.body.empty()) co_return ErrorQuit(kBadReply);
+    if (reply.body.empty()) {
+      ErrorQuit(kBadReply);
+      failed = true;
+      continue;
+    }
     Log("盲盒游戏数据{}:{}", i, reply.body);
-    if (!DataHandle(reply.body, kInterfaces[i].path, history->versionMonths)) co_return;
+    if (!DataHandle(reply.body, kInterfaces[i].path, history->versionMonths)) failed = true;
   }
   if (!manifest.isSafe()) co_return ErrorQuit(kBadReply);
 
-  ClearExpireFile(kScene);
+  if (!failed) ClearExpireFile(kScene);
   // The last failure told is the verdict on a file that stayed lost; one that a retry mended is not held against it.
   std::optional<FileFailure> failure;
+  std::map<std::string, int> attempts;
+  const auto told = [&failure, &attempts, this](FileFailure kind, const std::string& what) {
+    failure = kind;
+    const File* file = manifest.Find(what);
+    const std::string url = file ? file->url : what;
+    const int attempt = ++attempts[what];
+    switch (kind) {
+      case FileFailure::Transport:
+        return Log("游戏资源下载失败{}:{}", attempt, url);
+      case FileFailure::WrongSize:
+        return Log("游戏资源size异常{}===={}", attempt, url);
+      case FileFailure::Missing:
+        return Log("游戏资源丢失{}===={}", attempt, url);
+      case FileFailure::NoArchive:
+        return;  // The job says "压缩包丢失:" itself.
+      case FileFailure::BrokenArchive:
+        return Log("解压失败:{}", what);
+    }
+  };
   Job job({.manifest = manifest,
            .packages = packages,
            .width = Width::AllAtOnce,
            .policy = Policy::Checked,
            .transportDialog = false,
            .archiveRequired = true,
+           .absentArchive = "压缩包丢失:",
            .onProgress = [this](Progress progress) { ProgressBar(progress); },
-           .onFailure = [&failure](FileFailure kind, const std::string&) { failure = kind; }});
+           .onFailure = told});
   co_await job.Fetch();
+  // Without all three replies nothing that was fetched is unpacked, and the cards do not open.
+  if (failed) co_return;
   const bool whole = co_await job.Finish();
   if (!whole) co_return ErrorQuit(FailureText(failure.value_or(FileFailure::Missing)));
 
@@ -214,6 +246,14 @@ void NetWorkLoadDWK::AutomationGameDownload(FileRecord& record) {
   if (record.url.empty()) return;
   const std::string loadPathTemp = manifest.folder() + record.name;
   Log("loadPathTemp = {}", loadPathTemp);
+  // The job deletes such a file and fetches it anew.
+  std::error_code unknown;
+  if (const auto length = fs::file_size(loadPathTemp, unknown);
+      !unknown && (length == 0 || static_cast<int64_t>(length) != record.size)) {
+    Log("游戏本地资源size异常fileLens===={}", length);
+    Log("游戏本地资源size异常====_size{}", record.size);
+    Log("游戏本地资源size异常===={}", record.url);
+  }
   manifest.Add({record.name, record.url, record.size});
   if (!manifest.Has(record.name)) return;
   if (std::ranges::find(DownLoadFile, loadPathTemp) == DownLoadFile.end()) DownLoadFile.push_back(loadPathTemp);
@@ -243,7 +283,7 @@ void NetWorkLoadDWK::ClearExpireFile(const std::string& key) {
 // Only the bytes that this run fetches count, so a cached catalogue starts at 0%.
 void NetWorkLoadDWK::ProgressBar(Progress progress) {
   if (!started) started = progress;
-  bar.Show({progress.doneSize - started->doneSize, progress.allSize - started->doneSize});
+  bar.Show({progress.doneSize - started->doneSize, progress.allSize - started->doneSize, progress.halted});
 }
 
 }  // namespace tumbo

@@ -31,7 +31,7 @@ std::string FailedRequest(const HttpReply& answer) {
 namespace download {
 
 void CheckpointLoader::ErrorQuit(const std::string& error) {
-  startedAhead ? Log("ErrorQuit = {}", error) : Loader::ErrorQuit(error);
+  main.isautomaticskip ? Log("ErrorQuit = {}", error) : Loader::ErrorQuit(error);
 }
 
 Task<std::optional<GameJsonModel>> CheckpointLoader::WordRequest() {

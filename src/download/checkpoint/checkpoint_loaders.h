@@ -10,7 +10,7 @@ namespace download {
 
 class CheckpointLoader : public Loader {
  public:
-  // Silent for the whole life of a loader that works ahead of a running game.
+  // Silent while a running game has the next question fetched behind it; once that game has ended, the dialog shows.
   void ErrorQuit(const std::string& error) override;
 
   // The theme loader added with this one waits for its end, and goes on only after a good one.

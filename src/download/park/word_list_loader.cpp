@@ -75,8 +75,8 @@ std::optional<std::vector<ParkFile>> PicturesOf(const std::string& themeId, cons
   if (const auto trophies = Parsed<JsonList<model::CNWordListImage>>(data.trophy)) {
     for (size_t j = 0; j < trophies->size(); ++j) add(fmt::format("trophy{}", j), "", (*trophies)[j]);
   }
-  Log("汉字游戏历史奖杯图片数量======{}", data.trophyAll.size());
   for (size_t i = 0; i < data.trophyAll.size(); ++i) {
+    Log("汉字游戏历史奖杯图片数量======{}", data.trophyAll.size());
     const model::CNWordHCImage& trophy = data.trophyAll[i];
     if (!SizeOf(trophy)) continue;
     model::ImageFile record;
@@ -169,9 +169,12 @@ Routine WordListDownload::Fetch(Manifest manifest) {
               .policy = Policy::FetchAll,
               .secondTry = false,
               .transportDialog = false};
-  order.onFailure = [this, folder = order.manifest.folder()](FileFailure failure, const std::string& key) {
+  std::map<std::string, std::string> addresses;
+  for (const File& file : order.manifest.files()) addresses[file.key] = file.url;
+  order.onFailure = [this, addresses = std::move(addresses)](FileFailure failure, const std::string& key) {
     if (failure == FileFailure::Transport) {
-      LogError("汉字游戏资源下载错误: {}", folder + key);
+      const auto address = addresses.find(key);
+      LogError("汉字游戏资源下载错误: {}", address == addresses.end() ? key : address->second);
       return Fail("网络异常042");
     }
     Log("汉字游戏资源下载资源size异常");

@@ -1,5 +1,8 @@
 #include "engine/audio/decoder.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tumbo {
 namespace {
 
@@ -7,6 +10,46 @@ constexpr int kReadBuffer = 16 * 1024;
 // Playlists are not among them, so a download cannot make the module open another file or an address.
 constexpr char kFormats[] = "mp3,wav,ogg,flac,aac,mov,gif";
 constexpr int64_t kMostPixels = 4096 * 4096;
+// FFmpeg looks again at the first packets of a plain sound track, in case they hide another encoding: at every
+// doubling of what it has read, with every format it knows, up to megabytes. One look at the first packet will do.
+constexpr int64_t kCodecProbeBytes = 32;
+
+// The whitelisted format that the first bytes announce, so that FFmpeg need not try every format it knows on them.
+// Null when they announce none, and FFmpeg looks for itself.
+const AVInputFormat* Sniff(const MediaFile& file) {
+  std::array<uint8_t, 64> head{};
+  size_t length = file.Read(0, head);
+  const auto starts = [&](size_t at, std::string_view magic) {
+    return at + magic.size() <= length && std::equal(magic.begin(), magic.end(), head.begin() + at);
+  };
+  // A tag of ID3 may come first: ten bytes, then as many as its size says, seven bits a byte.
+  int64_t skipped = 0;
+  if (starts(0, "ID3") && length >= 10) {
+    skipped = 10 + (head[6] << 21 | head[7] << 14 | head[8] << 7 | head[9]) + (head[5] & 0x10 ? 10 : 0);
+    length = file.Read(skipped, head);
+  }
+  const char* name = nullptr;
+  if (starts(0, "RIFF") && starts(8, "WAVE")) {
+    name = "wav";
+  } else if (starts(0, "OggS")) {
+    name = "ogg";
+  } else if (starts(0, "fLaC")) {
+    name = "flac";
+  } else if (starts(0, "GIF87a") || starts(0, "GIF89a")) {
+    name = "gif";
+  } else if (starts(4, "ftyp") || starts(4, "moov") || starts(4, "mdat") || starts(4, "free") || starts(4, "wide")) {
+    name = "mov";
+  } else if (starts(0, "ADIF")) {
+    name = "aac";
+  } else if (length >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0) {
+    // Both begin with a frame's sync bits. The layer tells them apart: 0 in AAC, reserved in MPEG.
+    const bool layerZero = (head[1] & 0x06) == 0;
+    name = !layerZero ? "mp3" : (head[1] & 0xf0) == 0xf0 ? "aac" : nullptr;
+  } else if (skipped > 0) {
+    name = "mp3";
+  }
+  return name ? av_find_input_format(name) : nullptr;
+}
 
 Failure Explain(int error) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -46,7 +89,8 @@ Result<> Decoder::OpenContainer() {
   context->pb = input.get();
   context->format_whitelist = av_strdup(kFormats);
   context->protocol_whitelist = av_strdup("none");
-  if (const int error = avformat_open_input(&context, "", nullptr, nullptr); error < 0) return Explain(error);
+  context->probesize = kCodecProbeBytes;
+  if (const int error = avformat_open_input(&context, "", Sniff(*file), nullptr); error < 0) return Explain(error);
   format.reset(context);
   return {};
 }

@@ -31,6 +31,8 @@ constexpr char kDrawBackground[] = "抽卡背景";
 constexpr char kPopupPicture[] = "跳转弹窗";
 constexpr char kSpeaking[] = "click_action_animation";
 constexpr float kDesignHeight = 1284;
+// The rounded mask is a disc cut into quarters at its centre, so that its corners are true quarter circles.
+constexpr float kMaskDiscRadius = 128, kMaskCorner = 36;
 constexpr float kHandDrop = 50, kHandBlinkSeconds = 0.7f;
 constexpr float kCloseHintDelay = 5;
 constexpr float kShakeSeconds = 0.5f, kZoomSeconds = 0.25f, kZoom = 1.2f;
@@ -70,7 +72,8 @@ void BlindBoxStart::OnCreate() {
   SafeArea->SetRectSize({Tools::ScreenWidth() / SafeArea->scale.x, kDesignHeight});
 
   const ChildCourse child{main.versionMonthBasicIdSynthIdList, main.isAppOrGame, main.courseVersion, main.courseMonth};
-  if (const auto error = PublicDataHandling(*this, child, main.BlindBoxPublicData.data)) return Quit(*error);
+  // A faulty history is told, and the tables are still built as far as they can be.
+  if (const auto error = PublicDataHandling(*this, child, main.BlindBoxPublicData.data)) Quit(*error);
   CardDataHandling();
   DrawNumberDataHandling();
 }
@@ -172,6 +175,12 @@ void BlindBoxStart::LoadDLImage(Handle<Image> image, const std::string& Path, bo
   if (Path.empty()) LogError("图片地址丢失{}", image->node().name);
   image->SetSprite(Art("Common/Images/blank"));
   image->mode = ImageMode::Simple;
+  // The parent is the card's mask: it shows nothing of the card until the picture is in, then rounds its corners.
+  Handle<Image> mask;
+  if (Node* parent = image->node().parent(); isHaveMask && parent && parent->Get<Image>()) {
+    mask = *parent->Get<Image>();
+    mask->SetSprite(Art("Common/Images/blank"));
+  }
   const auto arrived = [=, this](const TextureRef& texture) {
     if (!texture || !image) return;
     const Sprite sprite = Tools::CreateSprite(texture, true);
@@ -186,8 +195,11 @@ void BlindBoxStart::LoadDLImage(Handle<Image> image, const std::string& Path, bo
         image->node().scale = {1, 1};
       }
     }
-    // A rounded mask on the parent clips the card to its frame; the cells carry it from the start.
-    (void)isHaveMask;
+    if (mask) {
+      mask->SetSprite(Art("Common/Images/round_white", Insets::All(kMaskDiscRadius)));
+      mask->mode = ImageMode::Sliced;
+      mask->pixelScale = kMaskCorner / kMaskDiscRadius;
+    }
     if (ImageLoadFinish1) ImageLoadFinish1();
     if (ImageLoadFinish2) ImageLoadFinish2();
   };

@@ -168,7 +168,7 @@ Routine DrawCard::setPositive(Handle<Button> _Card, std::string Path, int CardId
     Log("还剩{}次", screen().DrawCardTotal);
     co_return DrawButton->node().SetActive(true);
   }
-  screen().LoadDLImage(*_Card->node().Get<Image>(), Path);
+  StartRoutine(ShowFaceUp(frame, *_Card->node().Get<Image>(), Path));
   std::vector<std::string> obtained{Path};
   screen().StartOnScreen(UploadCardId(CardId, CardVersion, CardMonth, CardType, CardNumber, false, kSaveAttempts));
 
@@ -225,7 +225,8 @@ Routine DrawCard::AwardSpecial(CardRecord card, bool first, std::string sound, H
   Node& frame = *SpecialCardImage->node().parent();
   CardOverturn(frame);
   SpecialCardImage->node().SetActive(true);
-  screen().LoadDLImage(SpecialCardImage, card.cardFrontPath);
+  screen().LoadDLImage(SpecialCardImage, screen().AllCardTypePath.Get(card.cardType));
+  StartRoutine(ShowFaceUp(frame, SpecialCardImage, card.cardFrontPath));
   frame.SetActive(true);
   screen().StartOnScreen(
       UploadCardId(card.id, card.Version, card.Month, card.cardType, card.cardNum, true, kSaveAttempts));
@@ -245,11 +246,19 @@ void DrawCard::CardOverturn(Handle<Node> frame) {
       CatdOnClickNumber = 0;
     });
   }
+  // Half a turn back at once, then half a turn forward to rest: a second flip before the first is over still ends
+  // face up.
+  const Vec3 rest{frame->rotation.x, 0, frame->rotation.z};
   frame->rotation.y = -180;
-  tween::RotateBy(frame, {0, 180, 0}, kTurnSeconds);
+  tween::Rotate(frame, rest, kTurnSeconds);
   tween::Sequence(*this)
       .Append(tween::Scale(frame, kSwell, kSwellSeconds))
       .Append(tween::Scale(frame, 1, kSwellSeconds));
+}
+
+Routine DrawCard::ShowFaceUp(Handle<Node> frame, Handle<Image> face, std::string path) {
+  co_await Until([frame] { return !frame || frame->rotation.y >= -90; });
+  screen().LoadDLImage(face, path);
 }
 
 // Runs on the screen: a save goes on when the child leaves the draw page, and still counts.

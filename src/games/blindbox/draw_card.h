@@ -41,6 +41,8 @@ class DrawCard : public SingletonBaseUI<DrawCard> {
                       std::string CardMonth, std::string CardType, int CardNumber, int HaveNotCardNumber);
   Routine AwardSpecial(blindbox::CardRecord card, bool first, std::string sound, Handle<Button> tapped);
   void CardOverturn(Handle<Node> frame);
+  // Shows `path` on `face` once its turning frame is edge-on: until then the card's back is towards the child.
+  Routine ShowFaceUp(Handle<Node> frame, Handle<Image> face, std::string path);
   Routine UploadCardId(int CardId, std::string CardVersion, std::string CardMonth, std::string CardType, int CardNumber,
                        bool isSpecial, int RetryNumber);
   Routine AfterSave();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace tumbo::challenge {
@@ -98,7 +99,14 @@ std::string nickNameCutout(std::string_view name) {
   const std::u16string units = Utf16(name);
   int width = 0;
   for (size_t at = 0; at < units.size(); ++at) {
-    width += units[at] > kLastNarrow ? 2 : 1;
+    const char16_t unit = units[at];
+    // Half of a letter of two units is logged by its number, since it is no text on its own.
+    if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      Log("{:#06x}", static_cast<int>(unit));
+    } else {
+      Log("{}", Utf8(std::u16string_view(&units[at], 1)));
+    }
+    width += unit > kLastNarrow ? 2 : 1;
     if (width < kNameWidth) continue;
     // A letter of two units is kept whole or left out whole.
     const size_t keep = at > 0 && IsLowSurrogate(units[at]) && IsHighSurrogate(units[at - 1]) ? at - 1 : at;

@@ -58,12 +58,17 @@ const QuesContent& ChinesecharacterChoice::LevelContent() const {
   return main.testDetails.empty() ? main.quesContents : main.testDetails.front().quesContents;
 }
 
+const TestDetails& ChinesecharacterChoice::current() const {
+  return main.HasQuestion(playing) ? main.testDetails[playing] : testDetail();
+}
+
 int ChinesecharacterChoice::questionCount() const {
-  return std::min(kQuestions, static_cast<int>(main.testDetails.size()));
+  return std::clamp(static_cast<int>(main.testDetails.size()) - first, 0, kQuestions);
 }
 
 void ChinesecharacterChoice::OnCreate() {
   GetMainInfo();
+  first = playing = std::max(levelProgress.CurrQuesIndex - 1, 0);
   BindUIEvent({ThreeWordChoice, ThreeWordChoiceFalse});
   SetTimeScale(1);
 }
@@ -174,11 +179,13 @@ Routine ChinesecharacterChoice::Judge(bool right) {
   Log("{}{}", right ? "正确反馈===========" : "错误反馈==========", progress.topicindex);
   audioManager.StopClipsWithoutBGM();
   if (right) ++progress.correcttopicindex;
-  co_await ShowVerdict(right, progress);
-  const TestDetails& question = testDetail();
+  // The answer goes out as the main figure starts; its end leads on.
+  const Playback verdict = ShowVerdict(right, progress);
+  const TestDetails& question = current();
   const bool flow = main.isSpecialTheme == "4";
   if (flow) Log("每道题BI统计提交");
   DispatchUIEvent(flow ? AnswerOver_2309 : AnswerOver, AnswerRecord{question.fieldValue, question.fieldName, right});
+  co_await verdict;
   ++progress.topicindex;
   Log("切换下一题====={}", progress.topicindex);
   if (progress.topicindex < questionCount()) {
@@ -201,6 +208,7 @@ Routine ChinesecharacterChoice::jumpacene() {
   option.clear();
   isResOption.clear();
   ++levelProgress.CurrQuesIndex;
+  playing = levelProgress.CurrQuesIndex - 1;
   Log("题目信息==={}", questionCount());
   StartRoutine(gameInits());
 }

@@ -32,9 +32,11 @@ class ChinesecharacterChoice final : public ThreeTileBoard {
   std::vector<bool> isResOption;
 
   const QuesContent& LevelContent() const override;
-  const QuesContent& Question() const override { return testDetail().quesContents; }
+  const QuesContent& Question() const override { return current().quesContents; }
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
-  // The questions of this play, at most three.
+  // The question now played: it moves on with LevelProgress::CurrQuesIndex from one question to the next.
+  const TestDetails& current() const;
+  // The questions of this play, at most three, from the one it opened on.
   int questionCount() const;
 
  protected:
@@ -48,6 +50,8 @@ class ChinesecharacterChoice final : public ThreeTileBoard {
   Routine Judge(bool right);
   Routine jumpacene();
   Routine GetStarNum(float seconds);
+
+  int first = 0, playing = 0;  // Positions in Main::testDetails: the play's first question and the current one.
 };
 
 }  // namespace tumbo

@@ -1,6 +1,7 @@
 #include "games/cnword/three_tile_board.h"
 
 #include "assets/load_resources.h"
+#include "core/http_request.h"
 #include "core/texture_cache.h"
 #include "core/tools.h"
 #include "engine/graphics/text.h"
@@ -42,7 +43,19 @@ void WordOptions::LoadSource() {
 
 void WordOptions::OnStart() {
   wordfeed->node().SetActive(false);
-  if (board) ShowPicture(picture, board->LevelContent().chooseListList);
+  if (board && board->row.pictureTiles) {
+    // A picture tile is as large as its frame's picture, which is shown whole and unsliced.
+    const FileRecord& frame = board->LevelContent().chooseListList;
+    if (!frame.localPath.empty()) {
+      const auto show = [this](const TextureRef& texture) {
+        picture->SetSprite(Sprite(texture));
+        if (Node* root = node().parent()) root->SetRectSize(texture->size());
+      };
+      HttpRequest::Instance().GetLocalTexture2D(frame.localPath, frame.size, {*this, show});
+    }
+  } else if (board) {
+    ShowPicture(picture, board->LevelContent().chooseListList);
+  }
   button->onClick.Connect(*this, [this] { StartRoutine(ClickEnd()); });
 }
 

@@ -116,7 +116,7 @@ Routine CNWordCupMain::SwitchImage() {
   const int slots = std::ssize(HistoryCup), trophies = History();
   page = cnword::HistoryPages(trophies, slots);
   residual = slots > 0 ? trophies % slots : 0;
-  co_await ShowPage(1, trophies > slots);
+  co_await ShowPage(1, trophies >= slots);
   if (page > 1) RightButton->node().SetActive(true);
 
   co_await Until([this] { return static_cast<bool>(YellowBack); });

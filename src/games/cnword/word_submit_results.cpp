@@ -30,7 +30,8 @@ Json FormAsJson(const Pairs& form) {
 Task<bool> PostForm(std::string path, Pairs form, std::string_view replyLog = "消息返回 :") {
   HttpCall call = FormPost(Defines::BaseUrl() + path, form);
   call.timeout = kFormTimeout;
-  const HttpReply reply = co_await Send(WithHeaders(Headers::FormPost, std::move(call)));
+  // These forms carry the token and the referer, and no other header of their own.
+  const HttpReply reply = co_await Send(WithHeaders(Headers::Authorised, std::move(call)));
   if (!reply.ok()) {
     DispatchUIEvent(UIEventCode::ShowErrorText, fmt::format("数据发送失败[{}]", reply.status));
     co_return false;

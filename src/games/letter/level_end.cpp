@@ -41,7 +41,7 @@ void TumboPos() {
   Log("通关后======={}", Prefs().GetInt(stored));
 }
 
-void CalculateResults(Component& owner) {
+void CalculateResults(Component& owner, bool logFailure) {
   const Main& main = Main::Instance();
   const int cleared = Prefs().GetInt(Key("Globallevel"));
   const bool unreleased = CurrentLetterTheme().map.monthGatesNextLevel && main.HasQuestion(cleared) &&
@@ -65,11 +65,16 @@ void CalculateResults(Component& owner) {
   Log("===================游戏上报=====================");
   Log("游戏结束,表单提交信息:\n{}", logged.Dump());
   // The routine belongs to the game, so an answer that comes after the map has opened goes unread.
-  owner.StartRoutine([](LevelRecord record) -> Routine {
+  owner.StartRoutine([](LevelRecord record, bool logFailure) -> Routine {
     const bool arrived = co_await SubmitResult(
-        std::move(record), [](long status) { DispatchUIEvent(UIEventCode::ShowErrorText, RecordFailureText(status)); });
+        std::move(record),
+        [logFailure](long status) {
+          DispatchUIEvent(UIEventCode::ShowErrorText, RecordFailureText(status));
+          if (logFailure) Log("{}", RecordFailureText(status));
+        },
+        [](const std::string& text) { Log("消息返回 :{}", text); });
     if (arrived) Log("积分========={}", Main::Instance().integrals);
-  }(std::move(record)));
+  }(std::move(record), logFailure));
 }
 
 void ReportFinish(std::string level) {

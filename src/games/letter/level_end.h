@@ -13,8 +13,8 @@ std::string Key(std::string_view name);
 // Marks the level as played and raises the stored count of passed levels, never lowering it.
 void TumboPos();
 // Works out where the mascot stands next and posts the level record from `owner`, whose scene ends the wait for the
-// answer.
-void CalculateResults(Component& owner);
+// answer. A failure is shown as a toast, and also logged when `logFailure` is set.
+void CalculateResults(Component& owner, bool logFailure = false);
 // The usage event and the behaviour record of a finished level. `level` is what the usage event names.
 void ReportFinish(std::string level);
 // The promotion activity's report.

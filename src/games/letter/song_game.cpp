@@ -49,16 +49,39 @@ void MainGameLetterSong::Tap(Handle<Button> button, std::function<void()> action
 }
 
 void MainGameLetterSong::OnCreate() {
-  GetMainInfo();
   letteraudio = LetterAudio::Instances();
+  AdaptationPhoneAndPad();
+  StartRoutine(LoadSource());
+  StartRoutine(CreatSpine());
+  GetMainInfo();
+  VideoplayRawImg->onEnd.Connect(*this, [this] { BackFromVideo(); });
+  VideoRawImg->onEnd.Connect(*this, [this] { ReturnGameendPage(); });
+}
+
+// The screen is drawn for the reference height and scaled to the real one; the background covers the screen whatever
+// its shape.
+void MainGameLetterSong::AdaptationPhoneAndPad() {
   ratio = FrameRatio();
+  const bool phone = Tools::IsPhone();
+  Cameraicon->position = phone ? Vec2{0, 510} : Vec2{0, 380};
+  const Vec2 mascotAt = phone ? Vec2{0.32f, 0.52f} : Vec2{0.32f, 0.42f};
+  Skeleton_banjw->node().anchorMin = Skeleton_banjw->node().anchorMax = mascotAt;
+  ratiowidth = Tools::ScreenWidth() / Tools::PhoneScreenWidth_Reference;
+  ratioheight = Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference;
+  ratiobg = std::max(ratiowidth, ratioheight);
   Log("ratio======={}", ratio);
+  bgparent->scale = Vec2(ratiobg);
+  node().scale = Vec2(ratio);
+  // The screen's own rectangle shrinks by as much as it is scaled, so that it still covers the screen.
+  node().anchorMin = node().anchorMax = {0.5f, 0.5f};
+  node().size = Vec2{Tools::ScreenWidth(), Tools::ScreenHeight()} / ratio;
   for (Node* scaled : {&Skeleton_banjw->node(), &Skeleton_quanjw->node(), &Skeleton_title->node()}) {
     scaled->scale = Vec2(ratio);
   }
-  StartRoutine(LoadSource());
-  VideoplayRawImg->onEnd.Connect(*this, [this] { BackFromVideo(); });
-  VideoRawImg->onEnd.Connect(*this, [this] { ReturnGameendPage(); });
+  for (auto cover : {titlemask, sharemask}) {
+    cover->anchorMin = cover->anchorMax = {0.5f, 0.5f};
+    cover->size = Vec2{Tools::ScreenWidth(), Tools::ScreenHeight()} / (cover->parent() == &node() ? ratio : 1.f);
+  }
 }
 
 void MainGameLetterSong::OnStart() {
@@ -72,12 +95,17 @@ void MainGameLetterSong::OnStart() {
       content.screen.size() < 2) {
     return QuitWithError("网络数据异常");
   }
+  CameraScr = node().Get<LetterSongCamera>();
   NetworkResLoad();
   bganimparent->SetActive(false);
   Skeleton_title->Play("appear").OnComplete(*this, [this] { completetitle(); });
   letteraudio->PlayAudio(SoundEnum::song_title);
-  Log("显示视频按钮-安卓设备,非小米手机");
-  StartRoutine(Getvideoframe());
+  Log("显示视频按钮-安卓设备,非小米手机{}", main.deviceBrand);
+  if (main.isAndroidDevice()) {
+    StartRoutine(Getvideoframe());
+  } else {
+    StartRoutine(Getvideoframe2());
+  }
 }
 
 // The record page opens for a moment, too small to see and without sound, so that the song's first picture is there.
@@ -93,6 +121,21 @@ Routine MainGameLetterSong::Getvideoframe() {
   VideoRawImg->SetVolume(1);
 }
 
+// Where the player does not show its first picture until it plays, it plays that moment without sound.
+Routine MainGameLetterSong::Getvideoframe2() {
+  constexpr float kPrimeSeconds = 1.5f;
+  RecordPage->scale = {};
+  RecordPage->SetActive(true);
+  VideoRawImg->SetVolume(0);
+  VideoRawImg->Play();
+  co_await Seconds(kPrimeSeconds);
+  Log("视频时长==={}", VideoRawImg->frameCount() / std::max(VideoRawImg->frameRate(), 1.f));
+  if (!RecordScr) RecordPage->SetActive(false);
+  RecordPage->scale = {1, 1};
+  VideoRawImg->Pause();
+  VideoRawImg->SetVolume(1);
+}
+
 void MainGameLetterSong::NetworkResLoad() {
   const QuesContent& content = testDetail().quesContents;
   const auto load = [](const model::ImageFile& file, Handle<Image> image) {
@@ -101,32 +144,69 @@ void MainGameLetterSong::NetworkResLoad() {
         {*image, [image](const TextureRef& texture) { image->SetSprite(Tools::CreateSprite(texture, true)); }});
   };
   load(content.backgroundList[0], bg);
+  load(content.screen[0], pingmu1);
+  load(content.screen[1], pingmu2);
   for (int k = 0; k < kAvatars; ++k) load(content.persionchoise[k], icons[k]->node().Get<Image>());
   const std::string video = VideoPath(content.video.localPath);
-  Log("视频路径{}", video);
   for (auto player : {VideoRawImg, VideoplayRawImg}) (void)player->Prepare(video);
-  ShowLevelSkeleton(*Skeleton_title, "action_alphabettitle", "biaoti_SkeletonData", Skeleton_title->node().position);
-  ShowLevelSkeleton(*Skeleton_banjw, "action_banjw", "jwban_SkeletonData", Skeleton_banjw->node().position);
-  ShowLevelSkeleton(*Skeleton_quanjw, "action_quanjw", "jwquan_SkeletonData", Skeleton_quanjw->node().position);
-  ShowLevelSkeleton(*Skeleton_bghua, "action_videohua", "bg5_SkeletonData", {});
+  Log("视频路径{}", video);
+  const auto getABPack = [](std::string_view bundle, std::string_view asset, Handle<SkeletonView> target) {
+    target->SetData(LevelSkeleton(bundle, asset));
+    target->hitTarget = false;
+  };
+  getABPack("action_alphabettitle", "biaoti_SkeletonData", Skeleton_title);
+  getABPack("action_banjw", "jwban_SkeletonData", Skeleton_banjw);
+  getABPack("action_quanjw", "jwquan_SkeletonData", Skeleton_quanjw);
+  getABPack("action_alphabetgirlbg", "bg2qian_SkeletonData", Skeleton_girlbg);
+  getABPack("action_alphabetcatbgfront", "bg3qian_SkeletonData", Skeleton_catbg2);
+  getABPack("action_alphabetcatbgback", "houceng_SkeletonData", Skeleton_catbg1);
+  getABPack("action_alphabetrobotbg", "bg4qian_SkeletonData", Skeleton_robotbg);
+  getABPack("action_videohua", "bg5_SkeletonData", Skeleton_bghua);
+  getABPack("action_personclap", "guzhang_SkeletonData", Skeleton_guzhang);
+  // The backgrounds and the applause move as the scene has them: their first animation, without end.
+  for (auto figure : {Skeleton_girlbg, Skeleton_catbg1, Skeleton_catbg2, Skeleton_robotbg, Skeleton_guzhang}) {
+    if (figure->data()) figure->Loop(0);
+  }
 }
 
+// Each preloaded picture goes onto the screen as soon as it has arrived, in this order.
 Routine MainGameLetterSong::LoadSource() {
   auto& art = LoadResources::ins();
-  co_await Loaded(art.sharegame, art.shareFriends, art.sharecircle, art.playvideo, art.playagain, art.closegame,
-                  art.playback, art.yellow);
   const auto dress = [](Handle<Button> button, const Sprite& sprite) {
     button->node().Get<Image>()->SetSprite(sprite);
   };
+  co_await Loaded(art.frame_mask);
+  maskcamImg->SetSprite(art.frame_mask);
+  maskcamImg2->SetSprite(art.frame_mask);
+  co_await Loaded(art.sharegame);
   dress(btn_share, art.sharegame);
+  co_await Loaded(art.shareFriends);
   dress(btn_sharefri, art.shareFriends);
+  co_await Loaded(art.sharecircle);
   dress(btn_circle, art.sharecircle);
+  co_await Loaded(art.playvideo);
   dress(btn_recordplay, art.playvideo);
+  co_await Loaded(art.playagain);
   dress(btn_playagain, art.playagain);
+  co_await Loaded(art.closegame);
   for (auto button : {btn_close, btn_playclose, btn_recordclose}) dress(button, art.closegame);
+  co_await Loaded(art.playback);
   dress(btn_backplay, art.playback);
+  co_await Loaded(art.gongzhu2);
+  frames[0] = art.gongzhu2;
+  co_await Loaded(art.xiaomao2);
+  frames[1] = art.xiaomao2;
+  co_await Loaded(art.jiqiren2);
+  frames[2] = art.jiqiren2;
+}
+
+// The record button is off until its skeleton has arrived.
+Routine MainGameLetterSong::CreatSpine() {
+  Skeleton_record->SetEnabled(false);
+  auto& art = LoadResources::ins();
+  co_await Loaded(art.yellow);
   Skeleton_record->SetData(art.yellow);
-  Skeleton_record->Loop(0);
+  Skeleton_record->SetEnabled(true);
 }
 
 void MainGameLetterSong::completetitle() {
@@ -180,7 +260,7 @@ void MainGameLetterSong::ChooseAvatar(int k) {
     tween::Scale(chosen, kGrowTo, kShrinkSeconds);
     tween::MoveLocal(chosen, kChosenAt, kShrinkSeconds).OnComplete(*this, [this, chosen, k] {
       chosen->SetActive(false);
-      iconkuangimg->SetSprite(icons[k]->node().Get<Image>()->sprite());
+      iconkuangimg->SetSprite(frames[k]);
       avatarBackgrounds[k]->SetActive(true);
       StartRoutine(choiceiconEnd());
     });
@@ -264,7 +344,7 @@ void MainGameLetterSong::RecordTap() {
   audioManager.StopAllClips();
   ReturnBtn->SetActive(false);
   VideoRawImg->Stop();
-  Skeleton_record->Play("animation");
+  Skeleton_record->Play("animation").OnComplete(*this, [this] { Videobtn(recordButton->node()); });
   btn_recordplay->node().SetActive(false);
   Log("开始录音");
   VideoRawImg->SetVolume(kRecordVolume);
@@ -278,6 +358,7 @@ void MainGameLetterSong::WatchVideo() {
   GlobalControlLetter::Instance().Globalnum = 1;
   UpLoadBILog::LetterAutoJumpModule_Word_Levelend_Click(kSongLevel, "0");
   letteraudio->PlayAudio(SoundEnum::song_dianji);
+  Videobtn(btn_playclose->node());
   const model::ImageFile& backdrop = testDetail().quesContents.backgroundList[1];
   HttpRequest::Instance().GetLocalTexture2D(backdrop.localPath, backdrop.size,
                                             {*this, [this](const TextureRef& t) {
@@ -290,6 +371,14 @@ void MainGameLetterSong::WatchVideo() {
                                                VideoplayRawImg->Play();
                                                bganimparent->SetActive(false);
                                              }});
+}
+
+// The device's own controls take over on Android: the control and the way back go while the video plays.
+void MainGameLetterSong::Videobtn(Node& control) {
+  Log("显示视频按钮-安卓设备,非小米手机{}", main.deviceBrand);
+  const bool shown = !main.isAndroidDevice();
+  control.SetActive(shown);
+  ReturnBtn->SetActive(shown);
 }
 
 void MainGameLetterSong::BackFromVideo() {
@@ -330,7 +419,7 @@ void MainGameLetterSong::GameFinish() {
   level_end::ReportFinish(kSongLevel);
   level_end::ReportActivity();
   level_end::TumboPos();
-  level_end::CalculateResults(*this);
+  level_end::CalculateResults(*this, true);
 }
 
 // A replay right after a stop waits for that take; with no take there is nothing to hear.
@@ -343,6 +432,7 @@ Routine MainGameLetterSong::Replay() {
   VideoRawImg->Stop();
   OpenRecordPage();
   StartRoutine(recordvideoplay(), "recordvideoplay");
+  Skeleton_record->ClearTrack();
   bganimparent->SetActive(true);
   letteraudio->StopClipsWithoutBGM();
   letteraudio->PlayAudio(SoundEnum::song_dianji);
@@ -398,6 +488,9 @@ void MainGameLetterSong::CloseShare() {
 Routine MainGameLetterSong::ShareSubmitResult() {
   const Pairs form{{"version", main.versionName}, {"themeId", main.themeId}};
   Log("verison={},themeId={}", main.versionName, main.themeId);
+  Json logged = Json::Object{};
+  for (const auto& [key, value] : form) logged.Set(key, value);
+  Log("游戏结束,表单提交信息:\n{}", logged.Dump());
   HttpCall call = FormPost(Defines::BaseUrl() + Defines::LetterRead, form);
   call.timeout = kReadTimeout;
   const HttpReply reply =
@@ -424,99 +517,113 @@ void MainGameLetterSong::ToApp(std::string kind) {
 
 Node& BuildSongCanvas(Builder parent) {
   const auto canvas = parent.Child("GameCanvas_lettersong", kFillHidden);
+  // The background is drawn for the phone's reference screen and scaled until it covers the real one.
+  const auto backdrop =
+      canvas.Child("bgparent", {.size = {Tools::PhoneScreenWidth_Reference, Tools::PhoneScreenHeight_Reference}});
   const auto root = canvas.Child("LetterSongRecord", kFill);
   MainGameLetterSong& song = AddTwin<MainGameLetterSong, PhoneticSongGame>(root);
-  auto& camera = root.Add<LetterSongCamera>();
-  song.CameraScr = camera;
-  song.bg = root.Image("bg", kFill, {.mode = ImageMode::Cover});
-  song.personbg = root.Image("personbg", kFillHidden, {.mode = ImageMode::Cover});
-  song.bganimparent = root.Child("bganimparent", kFill);
+  root.Add<LetterSongCamera>();
+  song.bgparent = backdrop;
+  song.bg = backdrop.Image("bg", kFill, {.mode = ImageMode::Cover});
+  song.personbg = backdrop.Image("personbg", kFillHidden, {.mode = ImageMode::Cover});
+  song.bganimparent = backdrop.Child("bganimparent", kFill);
   const Builder backgrounds(*song.bganimparent);
-  const char* names[] = {"girlbg", "catbg", "robotbg"};
-  for (int k = 0; k < MainGameLetterSong::kAvatars; ++k) {
-    song.avatarBackgrounds[k] = backgrounds.Child(names[k], {.anchor = Anchor::Fill, .hidden = true});
-  }
+  // Each avatar's world moves behind the child: a crown and stars, fish on the line, turning gears.
+  const auto girl = backgrounds.Child("girlbg", kFillHidden);
+  song.Skeleton_girlbg = girl.With<SkeletonView>("Skeleton_girlbg", {.at = {-1180, -120}});
+  const auto cat = backgrounds.Child("catbg", kFillHidden);
+  song.Skeleton_catbg1 = cat.With<SkeletonView>("Skeleton_catbg1", {.at = {-1180, -120}});
+  song.Skeleton_catbg2 = cat.With<SkeletonView>("Skeleton_catbg2", {.at = {1180, -380}});
+  const auto robot = backgrounds.Child("robotbg", kFillHidden);
+  song.Skeleton_robotbg = robot.With<SkeletonView>("Skeleton_robotbg", {.at = {1180, 380}});
+  song.avatarBackgrounds = {girl, cat, robot};
 
-  const float scale = DesignScale();
-  // The avatar choice: three pictures in a row under the mascot's prompt.
+  // The avatar choice: the mascot asks on the left, the three avatars wait in a row on the right.
   const auto choice = root.Child("headportraitChoice", kFill);
   song.headportraitChoice = choice;
+  constexpr float kAvatarColumns[] = {0.55f, 0.72f, 0.89f};
   for (int k = 0; k < MainGameLetterSong::kAvatars; ++k) {
-    song.icons[k] = choice.Button(fmt::format("iconimg{}", k + 1),
-                                  {.at = Vec2{-600.f + 600 * k, -120} * scale, .size = {460, 460}, .scale = scale});
+    const auto icon = choice.Button(fmt::format("iconimg{}", k + 1), {.at = {0, -60}, .size = {300, 300}});
+    icon.node().anchorMin = icon.node().anchorMax = {kAvatarColumns[k], 0.5f};
+    song.icons[k] = icon;
   }
-  song.Skeleton_banjw = root.With<SkeletonView>("Skeleton_banjw", {.at = {-700, 250}, .hidden = true});
-  song.Skeleton_quanjw = root.With<SkeletonView>("Skeleton_quanjw", {.at = {-700, -150}, .hidden = true});
 
-  // The record page: the child's face in the screen frame, the song video beside it, and the buttons.
+  // The record page: the child's face on the left screen, the song on the right, the buttons below.
   const auto record = root.Child("RecordPage", kFillHidden);
   song.RecordPage = record;
-  const Vec2 screenSize = Vec2{760, 560} * scale;
-  const auto face =
-      record.Image("maskcamImg", {.at = Vec2{-440, 80} * scale, .size = screenSize}, {.color = palette::kInk});
-  camera.useCameraImg = face.Image("useCameraImg", kFill, {.mode = ImageMode::Cover});
-  const auto frame =
-      root.Child("Cameraiconkuang", {.at = Vec2{0, 380} * scale, .size = Vec2{260, 260} * scale, .hidden = true});
-  song.Cameraiconkuang = frame;
-  song.iconkuangimg = frame.Image("iconkuangimg", kFill);
-  // The face is cut round, so that no corner of the camera's picture stands out of the avatar's disc.
-  const Vec2 faceSize = Vec2{200, 200} * scale;
-  const auto faceMask = frame.With<Mask>("faceMask", {.size = faceSize});
-  faceMask->cornerRadius = faceSize.x / 2;
-  camera.useCameraImg1 = faceMask.Image("useCameraImg1", kFill, {.mode = ImageMode::Cover});
-  song.iconimg = frame.Image("iconimg", {.anchor = Anchor::BottomRight, .size = Vec2{110, 110} * scale});
-  const auto video =
-      record.Image("VideoRawImg", {.at = Vec2{440, 80} * scale, .size = screenSize}, {.mode = ImageMode::Fit});
+  constexpr Vec2 kScreen{760, 570}, kPicture{680, 490};
+  const auto faceScreen = record.Child("CameraScreen", {.at = {-430, -20}, .size = kScreen});
+  faceScreen.Image("screenGlass", {.size = kPicture}, {.color = palette::kInk});
+  song.maskcamImg = faceScreen.Image("maskcamImg", {.size = kPicture});
+  song.maskcamImg->node().Add<Mask>();
+  auto& camera = *root.node().Get<LetterSongCamera>();
+  camera.useCameraImg = Builder(song.maskcamImg->node()).Image("useCameraImg", kFill, {.mode = ImageMode::Cover});
+  song.pingmu1 = faceScreen.Image("pingmu1", kFill);
+  const auto songScreen = record.Child("VideoScreen", {.at = {430, -20}, .size = kScreen});
+  songScreen.Image("screenGlass", {.size = kPicture}, {.color = palette::kInk});
+  const auto video = songScreen.Image("VideoRawImg", {.size = kPicture}, {.mode = ImageMode::Fit});
   song.VideoRawImg = video.Add<VideoPlayer>();
-  const auto recordButton =
-      record.With<SkeletonView>("Skeleton_record", {.at = Vec2{0, -390} * scale, .size = {240, 240}, .scale = scale});
+  song.pingmu2 = songScreen.Image("pingmu2", kFill);
+  const auto recordButton = record.With<SkeletonView>("Skeleton_record", {.at = {0, -470}, .size = {220, 220}});
   recordButton->hitTarget = true;
   song.Skeleton_record = recordButton;
   song.recordButton = recordButton.Add<Button>();
-  song.btn_recordplay =
-      record.Button("btn_recordplay", {.at = Vec2{330, -390} * scale, .size = {180, 180}, .scale = scale});
-  song.btn_recordclose = record.Button(
-      "btn_recordclose", {.anchor = Anchor::TopRight, .at = Vec2{-80, -70}, .size = {140, 140}, .scale = scale});
-  const auto hand = record.Child("handHandle", {.at = Vec2{90, -470} * scale, .hidden = true});
+  song.btn_recordplay = record.Button("btn_recordplay", {.at = {300, -470}, .size = {170, 170}});
+  song.btn_recordclose =
+      record.Button("btn_recordclose", {.anchor = Anchor::TopRight, .at = {-90, -80}, .size = {140, 140}});
+  const auto hand = record.Child("handHandle", {.at = {80, -560}, .hidden = true});
   song.handHandle = hand;
-  song.handSprite = hand.Image("handSprite", {.size = {180, 180}, .scale = scale}, {.art = "ui/hand"});
+  song.handSprite = hand.Image("handSprite", {.size = {170, 170}}, {.art = "ui/hand"});
+
+  // The chosen avatar's frame over the child's face, above the screens.
+  const auto frame = root.Child("Cameraiconkuang", {.hidden = true});
+  song.Cameraiconkuang = frame;
+  const auto icon = frame.Child("Cameraicon", {.size = {220, 220}});
+  song.Cameraicon = icon;
+  song.maskcamImg2 = icon.Image("maskcamImg2", {.at = {0, -13}, .size = {154, 154}});
+  song.maskcamImg2->node().Add<Mask>();
+  camera.useCameraImg1 = Builder(song.maskcamImg2->node()).Image("useCameraImg1", kFill, {.mode = ImageMode::Cover});
+  song.iconkuangimg = icon.Image("iconkuangimg", kFill);
+  song.iconimg = icon.Image("iconimg", {.anchor = Anchor::BottomRight, .at = {26, -8}, .size = {90, 90}});
 
   // The video page.
   const auto videoPage = root.Child("VideoPlayPage", kFillHidden);
   song.VideoPlayPage = videoPage;
-  song.Skeleton_bghua = root.With<SkeletonView>("Skeleton_bghua", {.hidden = true});
-  const auto big = videoPage.Image("VideoplayRawImg", {.size = Vec2{1500, 844} * scale}, {.mode = ImageMode::Fit});
+  const auto big = videoPage.Image("VideoplayRawImg", {.size = {1600, 900}}, {.mode = ImageMode::Fit});
   song.VideoplayRawImg = big.Add<VideoPlayer>();
-  song.btn_playclose = videoPage.Button(
-      "btn_playclose", {.anchor = Anchor::TopRight, .at = {-80, -70}, .size = {140, 140}, .scale = scale});
+  song.btn_playclose =
+      videoPage.Button("btn_playclose", {.anchor = Anchor::TopRight, .at = {-90, -80}, .size = {140, 140}});
+
+  song.Skeleton_bghua = root.With<SkeletonView>("Skeleton_bghua", {.at = {-820, 300}, .hidden = true});
 
   // The end page.
   const auto end = root.Child("gameEndPage", kFillHidden);
   song.gameEndPage = end;
-  const auto buttons =
-      end.Row("Buttons", {.at = Vec2{180, -330} * scale, .size = {1500, 200}, .scale = scale}, {.spacing = {40, 0}});
+  song.Skeleton_guzhang = end.With<SkeletonView>("Skeleton_guzhang", {.at = {560, 120}});
+  const auto buttons = end.Row("Buttons", {.at = {200, -440}, .size = {1200, 200}}, {.spacing = {40, 0}});
   song.btn_backplay = buttons.Button("btn_backplay", {.size = {400, 140}});
   song.btn_playagain = buttons.Button("btn_playagain", {.size = {460, 140}});
   song.btn_share = buttons.Button("btn_share", {.size = {160, 160}});
-  song.btn_close =
-      end.Button("btn_close", {.anchor = Anchor::TopRight, .at = {-80, -70}, .size = {140, 140}, .scale = scale});
+  song.btn_close = end.Button("btn_close", {.anchor = Anchor::TopRight, .at = {-90, -80}, .size = {140, 140}});
 
   // The share panel slides up over a dim cover.
   const auto mask = root.Button("sharemask", kFill, {.color = palette::kInk.WithAlpha(0.5f)});
   mask.node().SetActive(false);
   song.sharemask = mask;
   song.sharemaskButton = mask;
-  const auto sheet =
-      mask.Image("sharePage", {.anchor = Anchor::Bottom, .at = {0, -200}, .size = {900, 320}, .scale = scale},
-                 {.art = "ui/panel", .border = 50});
+  const auto sheet = mask.Image("sharePage", {.anchor = Anchor::Bottom, .at = {0, -200}, .size = {900, 320}},
+                                {.art = "ui/panel", .border = 50});
   song.sharePage = sheet;
   song.btn_sharefri = sheet.Button("btn_sharefri", {.at = {-180, 0}, .size = {180, 180}});
   song.btn_circle = sheet.Button("btn_circle", {.at = {180, 0}, .size = {180, 180}});
 
-  song.titlemask = root.Image("titlemask", kFill, {.color = palette::kInk.WithAlpha(0.4f)});
-  song.Skeleton_title = root.With<SkeletonView>("Skeleton_title");
   song.RayCastMask = root.Blocker("RayCastMask", kFillHidden);
   song.RecordRequest = BuildRecordRequest(root);
+  // The mascots and the title stand over the pages, each scaled to the screen as the screen itself is.
+  song.Skeleton_banjw = canvas.With<SkeletonView>("Skeleton_banjw", {.hidden = true});
+  song.Skeleton_quanjw = canvas.With<SkeletonView>("Skeleton_quanjw", {.at = {-560, -180}, .hidden = true});
+  song.titlemask = canvas.Image("titlemask", kFill, {.color = palette::kInk.WithAlpha(0.4f)});
+  song.Skeleton_title = canvas.With<SkeletonView>("Skeleton_title");
   return canvas;
 }
 

@@ -17,12 +17,13 @@ class MainGameLetterSong : public SingletonBaseUI<MainGameLetterSong> {
  public:
   static constexpr int kAvatars = 3;
 
-  Handle<Image> bg, personbg, iconkuangimg, iconimg, handSprite;
-  Handle<Node> RayCastMask, RecordRequest, titlemask, headportraitChoice, Cameraiconkuang, RecordPage, VideoPlayPage,
-      gameEndPage, sharemask, sharePage, handHandle, bganimparent, ReturnBtn;
+  Handle<Image> bg, personbg, iconkuangimg, iconimg, handSprite, pingmu1, pingmu2, maskcamImg, maskcamImg2;
+  Handle<Node> bgparent, RayCastMask, RecordRequest, titlemask, headportraitChoice, Cameraiconkuang, Cameraicon,
+      RecordPage, VideoPlayPage, gameEndPage, sharemask, sharePage, handHandle, bganimparent, ReturnBtn;
   std::array<Handle<Button>, kAvatars> icons;
   std::array<Handle<Node>, kAvatars> avatarBackgrounds;
-  Handle<SkeletonView> Skeleton_title, Skeleton_banjw, Skeleton_quanjw, Skeleton_record, Skeleton_bghua;
+  Handle<SkeletonView> Skeleton_title, Skeleton_banjw, Skeleton_quanjw, Skeleton_record, Skeleton_bghua,
+      Skeleton_guzhang, Skeleton_girlbg, Skeleton_catbg1, Skeleton_catbg2, Skeleton_robotbg;
   Handle<Button> recordButton, btn_recordplay, btn_recordclose, btn_playclose, btn_backplay, btn_playagain, btn_share,
       btn_close, btn_sharefri, btn_circle, sharemaskButton;
   Handle<VideoPlayer> VideoRawImg, VideoplayRawImg;
@@ -33,16 +34,21 @@ class MainGameLetterSong : public SingletonBaseUI<MainGameLetterSong> {
   bool isrecord = false;
   std::optional<std::string> userecord;  // The song's public address, once the read request has answered.
   std::string messageToApp;
-  float ratio = 1;
+  float ratio = 1, ratiowidth = 1, ratioheight = 1, ratiobg = 1;
+  // The frames of the three avatars, in the order of their buttons.
+  std::array<Sprite, kAvatars> frames;
 
  protected:
   void OnCreate() override;
   void OnStart() override;
 
  private:
+  void AdaptationPhoneAndPad();
   void NetworkResLoad();
   Routine Getvideoframe();
+  Routine Getvideoframe2();
   Routine LoadSource();
+  Routine CreatSpine();
   void completetitle();
   Routine BanJWSound();
   void ChooseAvatar(int k);
@@ -51,6 +57,7 @@ class MainGameLetterSong : public SingletonBaseUI<MainGameLetterSong> {
   Routine YindaoHand();
   void OpenRecordPage();
   void CloseRecordPage();
+  void Videobtn(Node& control);
   void RecordTap();
   void WatchVideo();
   void BackFromVideo();

@@ -122,7 +122,7 @@ void LogicFourGameController::InitBoard() {
   cellSize = {cell, cell};
   boardSize = {cell * static_cast<float>(columns), cell * static_cast<float>(rows)};
   boardImage->node().size = boardSize;
-  boardBG->node().size = boardSize * 1.005f + Vec2(cell * 0.3f);
+  boardBG->node().size = boardSize * 1.005f;
   Node& cells = *cellLayer;
   cells.size = boardSize;
   for (int i = 0; i < boardItemState.size(); ++i) {
@@ -212,7 +212,7 @@ void LogicFourGameController::AdaptRes() {
   // Scaled down, the background is drawn larger so that it still covers the screen.
   gameBG->node().SetRectSize(Vec2(Tools::ScreenWidth(), Tools::ScreenHeight()) / std::min(byHeight, 1.f));
   for (const Handle<Text>& text :
-       {textMyScore, textYourScore, mySurplusNumbers, yourSurplusNumbers, textDot, whoFirstText}) {
+       {textMyScore, textYourScore, mySurplusNumbers, yourSurplusNumbers, textDot, gameOverText, whoFirstText}) {
     Tools::TextAdapt(text->node());
   }
   gameOverBG->node().SetRectSize({Tools::ScreenWidth(), Tools::ScreenHeight()});
@@ -253,6 +253,8 @@ Routine LogicFourGameController::InitResLocalAndFromDownload() {
   dress("yourArea/AIIconFrameTransform/yourIconFrame", art.iconFrame);
   dress("myArea/mySurplusBG", art.item_surplus_bg);
   dress("yourArea/yourSurplusBG", art.item_surplus_bg);
+  ShowWhenLoaded(whoFirst->Get<Image>(), art.item_surplus_bg);
+  ShowWhenLoaded(gameOverBG, art.item_surplus_bg);
   dress("scoreBG", art.scoreBG);
   // A skin picture applied earlier stays.
   co_await Loaded(art.gameBG);
@@ -294,6 +296,13 @@ Routine LogicFourGameController::LoadRings() {
                               std::pair{&myIconFrameAnimation, myIconFrameTransform}}) {
     *view = MakeView(*parent, ring, "quan_SkeletonData");
     (*view)->Loop("idle");
+  }
+  // Each ring is as wide as its avatar's frame, and lies on it.
+  for (auto [view, frame] :
+       {std::pair{AIIconFrameAnimation, yourIconFrame}, std::pair{myIconFrameAnimation, myIconFrame}}) {
+    Node& ring = view->node();
+    ring.scale = Vec2(frame->node().size.x / ring.size.x);
+    ring.position = frame->node().position;
   }
 }
 

@@ -54,7 +54,8 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   // The computer-thinking sign, which stays out of sight.
   Handle<Node> AIThinking;
   Handle<SkeletonView> AIThinkLoading;
-  Handle<Text> textMyScore, textYourScore, mySurplusNumbers, yourSurplusNumbers, textDot, whoFirstText;
+  // The game-over layer's notice is left empty; the result animations speak for it.
+  Handle<Text> textMyScore, textYourScore, mySurplusNumbers, yourSurplusNumbers, textDot, whoFirstText, gameOverText;
 
  protected:
   void OnCreate() override;

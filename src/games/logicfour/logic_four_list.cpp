@@ -160,6 +160,11 @@ void LogicFourListManager::OnCreate() {
     audioManager.GetAudioClip(Tools::StreamingAssetsPath(std::string(kVoiceFolder) + name + ".mp3"),
                               {*this, [this, name](const ClipRef& clip) { voices[name] = clip; }});
   }
+  for (auto [name, clip] : {std::pair{"clickLevel", &clickLevel}, std::pair{"clickSkinOrStory", &clickSkinOrStory},
+                            std::pair{"TurnPage", &TurnPage}}) {
+    audioManager.GetAudioClip(Tools::StreamingAssetsPath(std::string(kVoiceFolder) + name + ".mp3"),
+                              {*this, [clip](const ClipRef& loaded) { *clip = loaded; }});
+  }
   StartRoutine(DressMap());
   AdaptUI();
   StartRoutine(GetGameList());
@@ -169,7 +174,7 @@ void LogicFourListManager::OnCreate() {
   guideLevel->node().Get<Button>()->onClick.Connect(*this, [this] { Click(0); });
   ad->PostRequest5();
   returnBtn->onClick.Connect(*this, [this] {
-    audioManager.PlayAudio(SoundEnum::dianjiSound);
+    PlayMapSound(clickLevel);
     DispatchUIEvent(UIEventCode::LogicFourShowPauseWindow, true);
   });
   next->onClick.Connect(*this, [this] { NextPage(); });
@@ -177,7 +182,7 @@ void LogicFourListManager::OnCreate() {
   for (auto [button, panel] : {std::pair{story, storyList}, std::pair{skin, skinList}}) {
     button->onClick.Connect(*this, [this, panel] {
       audioManager.StopClipsWithoutBGM();
-      audioManager.PlayAudio(SoundEnum::ClickSound);
+      PlayMapSound(clickSkinOrStory);
       panel->SetActive(true);
     });
   }
@@ -386,7 +391,9 @@ Routine LogicFourListManager::UpdateInfo() {
         drawing.touchable[static_cast<size_t>(i)] && drawing.handlers;
     progress[static_cast<size_t>(i)]->node().SetActive(drawing.markers[static_cast<size_t>(i)]);
   }
-  for (const auto& arrow : arrowList) arrow->node().SetActive(false);
+  if (drawing.arrowsHidden) {
+    for (const auto& arrow : arrowList) arrow->node().SetActive(false);
+  }
   guideLevel->node().SetActive(drawing.guideIcon);
   guideArrow->node().SetActive(drawing.guideArrow);
   if (drawing.guideArrow) ArrowMove(*guideArrow);
@@ -427,6 +434,7 @@ Routine LogicFourListManager::PreviewMode() {
 Routine LogicFourListManager::PageBackground(int page) {
   const PageSet* set = PageSetOf(main.versionName, page / kIconsPerPage);
   if (!set) co_return;
+  if (!set->name.empty()) Log("{}", set->name);
   LoadResources& art = LoadResources::ins();
   co_await Loaded(art.*set->background);
   bg->SetSprite(art.*set->background);
@@ -441,21 +449,31 @@ Routine LogicFourListManager::LetFireworks() {
     icon->SetSprite({});
     icon->color = kWhite;
   }
+  // Only a page that the child has just completed is redrawn; the page-end arrow bobs in any case.
   const int page = numbers.passLevel;
-  const PageSet* set = PageSetOf(main.versionName, page / kIconsPerPage);
-  if (!set) co_return ArrowMove(*arrowList.back());
-  LoadResources& art = LoadResources::ins();
-  co_await Loaded(art.*set->background);
-  bg->SetSprite(art.*set->background);
-  for (int i = 0; i < kIconsPerPage; ++i) {
-    co_await Until([&] { return PagePicture(page, true, i) != nullptr; });
-    levelList[static_cast<size_t>(i)]->SetSprite(*PagePicture(page, true, i));
-  }
-  co_await Loaded(art.*set->path);
-  const bool fromFirst = main.versionName != "6" || page == kIconsPerPage;
-  for (size_t i = fromFirst ? 0 : 1; i < progress.size(); ++i) {
-    progress[i]->SetSprite(art.*set->path);
-    progress[i]->node().SetActive(true);
+  const PageSet* set = page % kIconsPerPage == 0 ? PageSetOf(main.versionName, page / kIconsPerPage) : nullptr;
+  if (set) {
+    LoadResources& art = LoadResources::ins();
+    co_await Loaded(art.*set->background);
+    bg->SetSprite(art.*set->background);
+    for (int i = 0; i < kIconsPerPage; ++i) {
+      co_await Until([&] { return PagePicture(page, true, i) != nullptr; });
+      levelList[static_cast<size_t>(i)]->SetSprite(*PagePicture(page, true, i));
+    }
+    co_await Loaded(art.*set->path);
+    // Past the first page of the level ranges, the way from the guide is not this page's.
+    const bool fromFirst = !set->levelRange || page == kIconsPerPage;
+    for (size_t i = fromFirst ? 0 : 1; i < progress.size(); ++i) {
+      progress[i]->SetSprite(art.*set->path);
+      progress[i]->node().SetActive(true);
+    }
+    if (page == kIconsPerPage) {
+      guideLevel->node().SetActive(true);
+      if (const auto passed = GuidePassed(main.versionName)) {
+        co_await Loaded(art.*passed);
+        guideLevel->SetSprite(art.*passed);
+      }
+    }
   }
   arrowList.back()->node().SetActive(true);
   ArrowMove(*arrowList.back());
@@ -489,6 +507,11 @@ void LogicFourListManager::PlayVoice(const std::string& name) {
     audioManager.PlayAudio(found->second);
 }
 
+void LogicFourListManager::PlayMapSound(const ClipRef& clip) {
+  // Through the audio manager, so that a sound of a touch that leaves the scene is heard out.
+  if (clip) audioManager.PlayAudio(clip);
+}
+
 float LogicFourListManager::VoiceLength(const std::string& name) const {
   const auto found = voices.find(name);
   return found != voices.end() && found->second ? found->second->length() : 0;
@@ -513,7 +536,7 @@ void LogicFourListManager::Click(int index) {
     return DispatchUIEvent(UIEventCode::ShowErrorText, "这个月的内容还没有开放哟");
   }
   audioManager.StopAllClips();
-  audioManager.PlayAudio(SoundEnum::dianjiSound);
+  PlayMapSound(clickLevel);
   raycast->SetActive(true);
   levelProgress.CurrQuesIndex = level;
   Log("levelProgress.CurrQuesIndex ==={}", level);
@@ -527,7 +550,6 @@ void LogicFourListManager::NextPage() {
   Log("lockLevelMAX =={}", numbers.lockLevelMAX);
   const auto turn = logicfour::NextPage(numbers, levelProgress.currSceneMaxLevel, levelProgress.isCurrScene);
   if (!turn) return DispatchUIEvent(UIEventCode::GameVersionNotExist, "内容暂未开放,获取新版APP查看是否有更新");
-  audioManager.PlayAudio(SoundEnum::changeSound);
   levelProgress.currSceneMaxLevel = turn->page;
   levelProgress.isCurrScene = turn->isCurrScene;
   levelProgress.previewMode = !turn->isCurrScene;
@@ -536,18 +558,20 @@ void LogicFourListManager::NextPage() {
   Log("是否当前关{}", turn->isCurrScene);
   next->interactable = false;
   audioManager.StopClipsWithoutBGM();
+  // Played past the stop, so that it lasts through the reload.
+  PlayMapSound(TurnPage);
   LoadScene("LogicFourList");
 }
 
 void LogicFourListManager::PreviousPage() {
   const PageTurn turn = logicfour::PreviousPage(numbers, levelProgress.currSceneMaxLevel);
-  audioManager.PlayAudio(SoundEnum::changeSound);
   levelProgress.currSceneMaxLevel = turn.page;
   levelProgress.isCurrScene = turn.isCurrScene;
   Log("上一页 currSceneMaxLevel={}", turn.page);
   Log("是否当前关{}", turn.isCurrScene);
   previous->interactable = false;
   audioManager.StopClipsWithoutBGM();
+  PlayMapSound(TurnPage);
   LoadScene("LogicFourList");
 }
 

@@ -28,6 +28,8 @@ class LogicFourListManager : public SingletonBaseUI<LogicFourListManager> {
   Handle<Text> integral;
   Handle<SkeletonView> yanhua;
   Handle<AdvertStrip> ad;
+  // The map's own sounds: a level or the way back touched, a story or skin list opened, a page turned.
+  ClipRef clickLevel, clickSkinOrStory, TurnPage;
 
   const logicfour::MapProgress& mapProgress() const { return numbers; }
   int curr_Level() const { return numbers.currLevel(); }
@@ -58,6 +60,7 @@ class LogicFourListManager : public SingletonBaseUI<LogicFourListManager> {
   Routine CloseSkinPreview();
   Routine ShowSkin();
   void PlayVoice(const std::string& name);
+  void PlayMapSound(const ClipRef& clip);
   float VoiceLength(const std::string& name) const;
   const Sprite* PagePicture(int page, bool passed, int icon) const;
 

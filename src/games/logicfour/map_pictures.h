@@ -12,6 +12,8 @@ struct PageSet {
   Sprite PreloadedArt::* arrow;  // Null where the page keeps the arrows it has.
   PreloadedArt::LevelIcons PreloadedArt::* open;
   PreloadedArt::LevelIcons PreloadedArt::* passed;
+  std::string_view name;   // The background's, as the page's routine logs it.
+  bool levelRange = true;  // Of the level-range family, or of the month family.
 };
 
 // Null for an edition without pictures on that page (1 to 6).

@@ -146,7 +146,7 @@ PageDrawing DrawPage(const MapProgress& progress, int page, bool isCurrScene, bo
   drawing.guideIcon = true;
   drawing.guideArrow = passedIsZero;
   if (curr < 1) {
-    drawing.handlers = false;
+    drawing.handlers = drawing.arrowsHidden = false;
     return drawing;
   }
   if (!passedIsZero) {

@@ -40,7 +40,8 @@ struct PageDrawing {
   std::vector<bool> markers;     // The path markers that show.
   std::optional<int> arrow;      // The arrow that bobs; kIconsPerPage stands for the page-end arrow.
   bool guideIcon = false, guideArrow = false, guideTouchable = true, guidePassed = false;
-  bool handlers = true;  // Whether the level icons react at all.
+  bool handlers = true;      // Whether the level icons react at all.
+  bool arrowsHidden = true;  // Whether the level arrows are hidden first, or stay as they are.
 };
 PageDrawing DrawPage(const MapProgress& progress, int page, bool isCurrScene, bool passedIsZero);
 

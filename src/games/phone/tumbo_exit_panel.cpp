@@ -141,7 +141,11 @@ Routine TumboExitPanel::NextSection() {
         if (main.replayNums < kPlaysBeforeRest) SetTimeScale(0);
       },
       kSlide);
-  if (rest) StartRoutine(RestCountdown(), kRestCountdown);
+  if (rest) {
+    StartRoutine(RestCountdown(), kRestCountdown);
+    // The rest notice's voice is heard out: sound pauses only once the child has been handed back.
+    co_await Until([this] { return handedBack; });
+  }
 
   if (!replayArrived || !replayAudio) {
     audioManager.PauseAllAudio();
@@ -173,6 +177,7 @@ void TumboExitPanel::Restart() {
 void TumboExitPanel::ReturnApp() {
   // The rest notice counts down by itself, and a tap must not make it two hand-backs.
   StopRoutine(kRestCountdown);
+  handedBack = true;
   SetTimeScale(1);
   audioManager.PlayAudio(SoundEnum::ClickAudio);
   Log("退出");

@@ -18,6 +18,7 @@ class TumboExitPanel final : public DialogBoard {
   Handle<Text> exitText, continueText;
   ClipRef replayAudio;
   bool replayArrived = false;
+  bool handedBack = false;
 
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 

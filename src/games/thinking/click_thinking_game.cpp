@@ -91,7 +91,10 @@ Routine ClickThinkingGameV2::ResNetworkLoadEvery() {
     if (persona.data) {
       PrepareSkeleton(*Skeleton_persona, std::move(persona.data));
     } else {
+      // Nor does the last page's figure stand in for it.
       LogError("AB包加载错误: action_persona");
+      Skeleton_persona->SetData(nullptr);
+      Skeleton_persona->node().SetActive(false);
     }
   }
   if (questotalnum == 0) co_await OpeningShow();

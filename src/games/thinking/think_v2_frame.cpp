@@ -104,10 +104,8 @@ Routine ThinkV2Game::ResNetworkLoad() {
 
 Routine ThinkV2Game::OpeningShow() {
   if (std::exchange(openingPlayed, true)) co_return;
-  if (HasFile(content().beginAnimation) && Skeleton_openshow->data()) {
-    co_await Skeleton_openshow->Play("appear");
-    Skeleton_openshow->node().SetActive(false);
-  }
+  // The show stays where "appear" leaves it, which is out of the way.
+  if (HasFile(content().beginAnimation) && Skeleton_openshow->data()) co_await Skeleton_openshow->Play("appear");
   openshowMask->SetActive(false);
 }
 

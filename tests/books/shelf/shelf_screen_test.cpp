@@ -229,6 +229,21 @@ TEST_F(ShelfScreen, ThePeripheryShelfIsAToggleAwayAndLeadsToTheShop) {
   EXPECT_EQ(shelf()->curr_page, 1);
 }
 
+// A tap on the other shelf while a book downloads would take the book's item away with the boards.
+TEST_F(ShelfScreen, WhileABookDownloadsNeitherTheDropdownNorTheOtherShelfTakesATap) {
+  Open({{"4_21", Books(1, 3, 202409)}, {"7_135", Books(50, 2, 202409)}},
+       {{"versionName", "4"}, {"themeId", "21"}, {"severType", "0"}, {"isExp", "0"}});
+  ASSERT_TRUE(shelf()->Periphery->TakesInput());
+  ASSERT_TRUE(Do(demo::Tap(ItemAt(0)->node())));
+  EXPECT_FALSE(shelf()->Periphery->TakesInput());
+  EXPECT_FALSE(shelf()->versionSelect->interactable);
+  ASSERT_TRUE(Do(demo::TapAt(shelf()->Periphery->node().worldBounds().center())));
+  ASSERT_TRUE(Do(demo::TapAt(shelf()->versionSelect->node().worldBounds().center())));
+  EXPECT_FALSE(main().isPeripheryBook);
+  ASSERT_TRUE(RunUntil([&] { return scene() == "NewPictureBook"; }, 5));
+  EXPECT_EQ(main().bookID, std::to_string(main().testDetails[0].id));
+}
+
 TEST_F(ShelfScreen, TheClassifiedShelfHasNoChoicesAndItsBooksWearTheirStars) {
   Items books = Books(1, 3, 202409);
   for (int i = 0; i < 3; ++i) books[i].Set("modalName", std::to_string(i));
@@ -243,7 +258,11 @@ TEST_F(ShelfScreen, TheClassifiedShelfHasNoChoicesAndItsBooksWearTheirStars) {
   const auto isTwo = [](const TestDetails& book) { return book.modalName == "2"; };
   const Handle<NewBookItem> two = ItemAt(std::ranges::find_if(main().testDetails, isTwo) - main().testDetails.begin());
   EXPECT_EQ(two->newImg->sprite(), LoadResources::ins().star2);
-  EXPECT_EQ(two->newImg->node().position, Vec2(-99, -46));
+  // Below the middle and to the left, but on its own cover.
+  EXPECT_EQ(two->newImg->node().position.y, -46);
+  EXPECT_LT(two->newImg->node().position.x, 0);
+  const Rect cover = two->node().worldBounds(), badge = two->newImg->node().worldBounds();
+  EXPECT_TRUE(cover.min.x <= badge.min.x && badge.max().x <= cover.max().x);
 }
 
 TEST_F(ShelfScreen, OffWifiTheShelfAsksInItsOwnPanelAndACancelDropsTheWaitingDownload) {
@@ -270,6 +289,21 @@ TEST_F(ShelfScreen, OffWifiTheShelfAsksInItsOwnPanelAndACancelDropsTheWaitingDow
   EXPECT_EQ(files(), 1u);
 }
 
+TEST_F(ShelfScreen, ABookThatCannotComeStopsTheShelfBehindTheExitDialogsQuestion) {
+  const Members empty{
+      {"bookTitle", "空书"}, {"bookCover", File("c9.png", EncodePng(Bitmap(30, 40, kWhite)))}, {"pageList", Items{}}};
+  Open({{"4_21", Items{Json(Question(9, "19", empty, "3")).Set("gameMonth", 202409)}}});
+  ASSERT_TRUE(Do(demo::Tap(ItemAt(0)->node())));
+  ASSERT_TRUE(RunUntil([] { return ExitPanel::Instance()->isShown(); }, 3));
+  RunFor(1.5);
+  EXPECT_EQ(ExitPanel::Instance()->quitTtext->text, "游戏数据为空");
+  EXPECT_FALSE(ExitPanel::Instance()->cancelBtn->node().active());
+  EXPECT_EQ(Get<Clock>().timeScale, 0);
+  ASSERT_TRUE(Do(demo::Tap(ExitPanel::Instance()->confirmBtn->node())));
+  ASSERT_TRUE(RunUntilHandBack(2));
+  EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
+}
+
 TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
   Open({{"4_21", Books(1, 3, 202409)}});
   const Handle<Node> blank = shelf()->boardRows->children().at(1)->Find("BookGroup")->children().front().get();
@@ -282,6 +316,9 @@ TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
   ASSERT_TRUE(Do(demo::Tap(shelf()->close->node())));
   ASSERT_TRUE(RunUntilHandBack(2));
   EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
+  // The shelf goes at once; the exit dialog, which hands back, is not part of it.
+  EXPECT_FALSE(FindNode("ShelfCanvas"));
+  EXPECT_TRUE(FindNode("Dialogs/ExitPanel"));
 }
 
 TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks) {

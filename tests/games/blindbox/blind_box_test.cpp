@@ -122,6 +122,19 @@ TEST_F(BlindBox, ADrawTurnsTheTappedCardOverSavesItAndLeadsToMyCards) {
   EXPECT_GT(std::abs(frame.worldPosition().x - middle.x), 10);
   RunFor(0.6);
   EXPECT_NEAR(frame.worldPosition().x, middle.x, 1);
+  // The card turns from behind: its back shows, mirrored, until it is edge-on, and it comes to rest face up.
+  Image& face = *draw().Card.at(0)->node().Get<Image>();
+  const Sprite back = face.sprite();
+  ASSERT_TRUE(back);
+  ASSERT_TRUE(RunUntil([&] { return frame.rotation.y > -180; }, 1));
+  while (frame.rotation.y < -90) {
+    EXPECT_EQ(face.sprite(), back);
+    EXPECT_LT(frame.worldTransform().Determinant(), 0);
+    RunFor(1.f / 60);
+  }
+  ASSERT_TRUE(RunUntil([&] { return frame.rotation.y == 0 && frame.scale == Vec2(1); }, 1));
+  EXPECT_NE(face.sprite(), back);
+  EXPECT_GT(frame.worldTransform().Determinant(), 0);
 
   ASSERT_TRUE(server.WaitFor(kSaveCard));
   const demo::Request save = server.Last(kSaveCard);
@@ -251,6 +264,16 @@ TEST_F(BlindBox, ADrawCountThatCannotBeUsedEndsInTheDialog) {
   }
 }
 
+TEST_F(BlindBox, AHistoryEntryOfThreePartsIsToldAndTheDrawsAreStillCounted) {
+  Prefs().SetInt("u1DrawNumber", 9);
+  Open(kDraws, {{"versionMonthBasicIdSynthIdList", "4_202408_11_7,4_202409_12"}});
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据错误083"));
+  EXPECT_EQ(Prefs().GetInt("u1DrawNumber"), box().DrawCardTotal);
+  EXPECT_NE(box().DrawCardTotal, 9);
+  EXPECT_FALSE(box().BlindBoxVersionMonthPath.Version_Month.empty());
+}
+
 TEST_F(BlindBox, ADrawCountWithNoDrawsLeftEndsInTheDialog) {
   Open(kDraws);
   ASSERT_TRUE(RunUntilShown(box()._DrawCard));
@@ -280,6 +303,12 @@ TEST_F(BlindBox, TheGridPagesItsCardsAndBadgesTheirCounts) {
   EXPECT_EQ(grid.CardNumberTexts.at(1)->text, "57");
   EXPECT_EQ(grid.CardNumberTexts.at(2)->text, "99+");
   EXPECT_FALSE(Shows(grid.CardNumbers.at(0)));
+  // Each cell clips its card to rounded corners once the picture is in.
+  const Image& mask = *grid.CardMasks.at(0)->node().Get<Image>();
+  EXPECT_EQ(mask.sprite().texture, Art("Common/Images/blank").texture);
+  ASSERT_TRUE(RunUntil([&] { return grid.CardImages.at(0)->sprite().size().x > 4; }));
+  EXPECT_EQ(mask.sprite().texture, Art("Common/Images/round_white").texture);
+  EXPECT_EQ(mask.mode, ImageMode::Sliced);
   ASSERT_TRUE(Do(demo::Tap(cards().Down->node())));
   EXPECT_EQ(CellsShown(grid), 5);
   EXPECT_TRUE(Shows(Handle<Node>(*grid.CardMasks.back()->node().parent())));

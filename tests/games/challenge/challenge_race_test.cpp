@@ -5,6 +5,7 @@
 #include "games/challenge/challenge_game.h"
 #include "games/challenge/challenge_list.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/alert_panel.h"
 #include "ui/challenge_submit.h"
 #include "ui/pause_window.h"
 
@@ -274,6 +275,38 @@ TEST_F(ChallengeRace, LeavingEarlySubmitsNoStarsAndReopensTheList) {
   EXPECT_EQ(Event("bigchallengegame_quesprogress", "quesnum"), "1");
   EXPECT_EQ(Event("cls_large_upgrade_challenge_completion", "completionrate"), "10");
   ASSERT_TRUE(RunUntilScene("BigChallengeFiveList"));
+}
+
+TEST_F(ChallengeRace, ATurnedDownTokenShowsTheAlertPanelsQuitDialogOnlyWhenTheModuleIsSetToSayIt) {
+  // The race has no alert panel, so its own submission that is turned down tells nobody.
+  const auto race = OpenRace();
+  main().isNetErrorToken = true;
+  server.Inject({.path = kResult, .status = 401});
+  ASSERT_TRUE(Play(race, "rrrrrrrwww"));
+  ASSERT_TRUE(RunUntil([&] { return server.Count(kResult) > 0 && challengeSubmit::Instance().isCalculate; }));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+  EXPECT_EQ(Prefs().GetInt("10001DrawNumber"), 5);
+
+  // A lesson's scene has one, and only the panel itself is told, when the module is set to say it.
+  for (const bool told : {true, false}) {
+    SCOPED_TRACE(told);
+    Reopen();
+    StartLesson("flow-challenge");
+    ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->introIsOver(); }));
+    main().isNetErrorToken = told;
+    main().courseVersion = "5", main().basicId = "12", main().synthId = "24", main().courseMonth = "202409";
+    server.Inject({.path = kResult, .status = 401});
+    challengeSubmit::Instance().CalculateResults(challengeSubmit::kLeftEarly);
+    ASSERT_TRUE(RunUntil([&] { return challengeSubmit::Instance().isCalculate; }));
+    RunFrames(2);
+    const Handle<AlertPanel> panel = AlertPanel::Instance();
+    EXPECT_EQ(panel->isShown(), told);
+    if (told) {
+      EXPECT_EQ(panel->quitTtext->text, "网络数据异常090");
+      EXPECT_FALSE(panel->cancelBtn->node().active());
+    }
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+  }
 }
 
 TEST_F(ChallengeRace, AFestivalRaceShowsNoGuideHandsBackAndSubmitsNothing) {

@@ -92,6 +92,22 @@ TEST_F(Park, AMonthThatUnlocksByStageOpensOnlyTheLevelsReached) {
   EXPECT_THAT(EventValues("cnword_list_first_play", "currmonth"), ElementsAre("202310"));
 }
 
+TEST_F(Park, InAMonthWithoutARecordOnlyTheFirstLevelStarts) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  main().monthCartoonList.erase(LevelProgress::Instance().ChineseCharacter_CurrMonth);
+  for (const int level : {2, 3}) list->LevelClick(level);
+  EXPECT_EQ(main().download, 0);
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), IsEmpty());
+  list->LevelClick(1);
+  EXPECT_EQ(main().download, 1);
+  EXPECT_EQ(LevelProgress::Instance().lockLevel, 2);
+  EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_themeId,
+            LevelProgress::Instance().ChineseCharacter_themeIdlist[0]);
+  ASSERT_TRUE(RunUntil([&] { return !server.Events("cnword_list_level_start").empty(); }, 5));
+  EXPECT_THAT(EventValues("cnword_list_level_start", "level"), ElementsAre("1"));
+}
+
 TEST_F(Park, BackFromAWordGameTheNewCharactersRollFlyAndFillTheBarUpToTheNextBox) {
   StartLesson("cnchar-park");
   ASSERT_TRUE(RunUntil([&] { return main().themeId == "143" && main().version == 6; }));
@@ -218,6 +234,12 @@ TEST_F(Park, ABadgeBundleThatCannotBeReadEndsInTheResourceError) {
   list->sliderbtn->onClick.Emit();
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("资源加载错误002"));
+  // The log names the bundle and why the request failed.
+  const auto line =
+      std::ranges::find_if(log, [](const std::string& each) { return Contains(each, "===AB包加载错误:  "); });
+  ASSERT_NE(line, log.end());
+  EXPECT_TRUE(Contains(*line, "spine.badge===AB包加载错误:  ")) << *line;
+  EXPECT_FALSE(line->ends_with("错误:  ")) << "with the request's error";
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
+
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/module/lesson_test.h"
 
@@ -77,6 +80,69 @@ TEST_F(CourseChoice, RightWrongRightEarnsTwoStarsAndSendsEachAnswer) {
   ASSERT_TRUE(RunUntil([&] { return server.Count("*/savePracticeRecord") > 0; }, 10));
   EXPECT_EQ(server.Last("*/savePracticeRecord").Field("obtainStar"), "2");
   ASSERT_TRUE(RunUntil([&] { return server.Events("cls_large_flow2_game_finish").size() == 3; }, 5));
+}
+
+std::string FileName(std::string_view path) { return std::filesystem::path(path).filename().string(); }
+std::string Shown(const Image& image) { return image.sprite().texture ? image.sprite().texture->name : ""; }
+
+// Each question of the play shows its own title picture, choices and answer, speaks its own audio, and reports its
+// own field; the record goes out while the main figure is still answering.
+TEST_F(CourseChoice, EachQuestionShowsSpeaksAndReportsItself) {
+  StartLesson("cnchar-course");
+  ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
+  std::set<std::string> asked;
+  for (int question = 0; question < 3; ++question) {
+    SCOPED_TRACE(question);
+    const auto game = Ready(question);
+    const TestDetails& details = main().testDetails.at(question);
+    const QuesContent& content = details.quesContents;
+    EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, question + 1);
+    asked.insert(details.fieldName);
+    EXPECT_EQ(game->answer, content.check);
+    if (!content.answerTopic.localPath.empty()) {
+      EXPECT_EQ(Shown(*game->titlemapimg), FileName(content.answerTopic.localPath));
+    }
+    std::set<std::string> offered;
+    for (const auto& choice : content.choiceList) offered.insert(FileName(choice.localPath));
+    for (const auto& tile : game->option) {
+      EXPECT_TRUE(offered.contains(Shown(*tile->choice))) << Shown(*tile->choice);
+      // A picture tile takes its frame picture's own size.
+      EXPECT_EQ(tile->node().parent()->rect().size, tile->picture->sprite().size());
+    }
+    const std::string voice = std::filesystem::path(std::string(content.AudioList.at(0).localPath)).stem().string();
+    EXPECT_TRUE(RunUntil([&] { return IsPlaying(voice); }, 20)) << voice;
+
+    Answer(question, true);
+    ASSERT_TRUE(RunUntil([&] { return Sent(UIEventCode::AnswerOver_2309).size() == size_t(question) + 1; }, 10));
+    const Playback figure = game->Skeleton_feedback4->Current();
+    EXPECT_EQ(figure.name(), "rightchange1");
+    EXPECT_FALSE(figure.IsDone()) << "the figure is still answering";
+    const auto record = Sent(UIEventCode::AnswerOver_2309).back().As<AnswerRecord>();
+    EXPECT_EQ(record.fieldValue, details.fieldValue);
+    EXPECT_EQ(record.fieldName, details.fieldName);
+  }
+  EXPECT_EQ(asked.size(), 3u) << "three different questions";
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+  EXPECT_EQ(main().starNums, 3);
+}
+
+// Once a question had no title picture, the next one that has its own brings the frames back: hiding them for the
+// rest of the play would leave the child a question with nothing to look at.
+TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
+  Begin("cnchar-course", [this](TestDetails& first) {
+    auto& second = main().testDetails.at(1).quesContents;
+    if (second.answerTopic.localPath.empty()) second.answerTopic = main().testDetails.at(2).quesContents.answerTopic;
+    first.quesContents.answerTopic = {};
+  });
+  ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
+  auto game = Ready(0);
+  EXPECT_FALSE(game->titlemapimgkuang->node().active());
+  EXPECT_FALSE(game->titkuang->node().active());
+  Answer(0, false);
+  game = Ready(1);
+  EXPECT_TRUE(game->titlemapimgkuang->node().active());
+  EXPECT_TRUE(game->titkuang->node().active());
+  EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents.answerTopic.localPath));
 }
 
 TEST_F(CourseChoice, AllWrongStillEarnsAStar) {

@@ -1,5 +1,6 @@
 #include "games/cnword/trophy_gallery.h"
 #include "core/cn_data.h"
+#include "core/theme_state.h"
 #include "engine/ui/button.h"
 #include "tests/support/module/lesson_test.h"
 
@@ -24,7 +25,8 @@ TEST(TrophyPages, TheHistoryFillsPagesOfSlotsAndTheLastTakesTheRest) {
 
 class Gallery : public LessonTest {
  protected:
-  Handle<CNWordCupMain> Open(int monthStars = 0) {
+  // `history` keeps only so many of the past trophies.
+  Handle<CNWordCupMain> Open(int monthStars = 0, std::optional<size_t> history = {}) {
     if (monthStars) {
       server.MergeProgress(fmt::format(R"({{"park":{{"1001/7":{{"months":{{"202409":{}}}}}}}}})", monthStars));
     }
@@ -32,6 +34,12 @@ class Gallery : public LessonTest {
     StartLesson("park-first-7");
     if (!RunUntilScene("CNWordList")) throw std::runtime_error("no list");
     CNData::Instance().JumpAchievement = 1;
+    if (history) {
+      Get<Scenes>().onUnloaded.Connect(owner, [history](const std::string& left) {
+        if (left != "LoadScene") return;
+        for (auto& [theme, reply] : Get<ThemeReplies>().model) reply.data.trophyAll.resize(*history);
+      });
+    }
     LoadScene("LoadScene");
     if (!RunUntilScene("CNWordCup")) throw std::runtime_error("no gallery");
     RunFor(1);
@@ -70,6 +78,18 @@ TEST_F(Gallery, TheMonthsCupsShowWhatTheChildHasWon) {
   EXPECT_EQ(CNData::Instance().UnlockCup, 3);
   for (int cup = 0; cup < 3; ++cup) {
     EXPECT_THAT(Shown(*gallery->TrophyImage[cup]), HasSubstr("trophy" + std::to_string(cup))) << cup;
+  }
+}
+
+// Only a history shorter than one page shows its first page without naming each picture.
+TEST_F(Gallery, AFullFirstPageNamesEachPicture) {
+  for (const auto& [history, named] : {std::pair<size_t, long>{3, 0}, {4, 4}}) {
+    Reopen();
+    const auto gallery = Open(0, history);
+    EXPECT_EQ(gallery->page, 1);
+    EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("历史奖杯图片"); }),
+              named)
+        << history;
   }
 }
 

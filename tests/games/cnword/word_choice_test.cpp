@@ -103,7 +103,13 @@ TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
 
   ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 20));
   ASSERT_TRUE(RunUntil([&] { return server.Count(kStars) > 0; }, 5));
-  EXPECT_EQ(server.Last(kStars).form, (demo::Fields{{"version", "7"}, {"themeId", "101"}, {"stars", "2"}}));
+  const demo::Request stars = server.Last(kStars);
+  EXPECT_EQ(stars.form, (demo::Fields{{"version", "7"}, {"themeId", "101"}, {"stars", "2"}}));
+  EXPECT_EQ(stars.Header("Authorization"), main().TestToken);
+  EXPECT_EQ(stars.Header("referer"), settings.referer);
+  EXPECT_EQ(stars.Header("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_NE(stars.Header("User-Agent"), "Darwin") << "the stars form has no headers of the course posts";
+  EXPECT_EQ(stars.Header("code"), "");
   EXPECT_EQ(main().starNums, 2);
   const auto finished = server.Events("cnword_list_level_finish");
   ASSERT_THAT(finished, SizeIs(1));

@@ -1,3 +1,4 @@
+#include "assets/load_resources.h"
 #include "engine/audio/microphone.h"
 #include "engine/io/files.h"
 #include "engine/video/camera_feed.h"
@@ -78,6 +79,88 @@ TEST_F(SongTest, ATakeThatEndsWithTheVideoIsUploadedAndPassesTheLevel) {
   EXPECT_THAT(Records(), SizeIs(2));
 }
 
+// Each avatar dresses the child's face in its own frame and world; the record page shows the level's two screens.
+TEST_F(SongTest, TheChosenAvatarGivesItsFrameAndItsBackgroundAndTheScreensTheirPictures) {
+  const struct {
+    Sprite PreloadedArt::* frame;
+    std::vector<const char*> figures;
+  } avatars[] = {{&PreloadedArt::gongzhu2, {"Skeleton_girlbg"}},
+                 {&PreloadedArt::xiaomao2, {"Skeleton_catbg1", "Skeleton_catbg2"}},
+                 {&PreloadedArt::jiqiren2, {"Skeleton_robotbg"}}};
+  for (int k = 0; k < MainGameLetterSong::kAvatars; ++k) {
+    SCOPED_TRACE(k);
+    Reopen();
+    const auto song = OpenSong();
+    auto& art = LoadResources::ins();
+    Tap(song->icons[k]->node());
+    ASSERT_TRUE(RunUntil([song] { return demo::CanTouch(song->recordButton->node()); }, 30));
+    EXPECT_EQ(song->iconkuangimg->sprite().texture, (art.*avatars[k].frame).texture);
+    for (int other = 0; other < MainGameLetterSong::kAvatars; ++other) {
+      EXPECT_EQ(song->avatarBackgrounds[other]->activeInTree(), other == k);
+    }
+    for (const char* name : avatars[k].figures) {
+      const Node* figure = song->avatarBackgrounds[k]->Find(name);
+      ASSERT_TRUE(figure) << name;
+      EXPECT_TRUE(figure->Get<SkeletonView>()->data()) << name;
+    }
+    EXPECT_TRUE(song->pingmu1->sprite().texture);
+    EXPECT_TRUE(song->pingmu2->sprite().texture);
+    EXPECT_NE(song->pingmu1->sprite().texture, song->pingmu2->sprite().texture);
+    for (const auto& mask : {song->maskcamImg, song->maskcamImg2}) {
+      EXPECT_EQ(mask->sprite().texture, art.frame_mask.texture);
+    }
+  }
+}
+
+// While the child sings the record button and the way back go; so does the video page's close button, and the
+// end page claps.
+TEST_F(SongTest, TheControlsGoWhileTheSongPlaysOnAndroid) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  ASSERT_TRUE(song->ReturnBtn->activeInTree());
+  Tap(song->btn_recordplay->node());
+  ASSERT_TRUE(RunUntil([song] { return song->VideoplayRawImg->isPlaying(); }));
+  EXPECT_FALSE(song->btn_playclose->node().activeInTree());
+  EXPECT_FALSE(song->ReturnBtn->activeInTree());
+  ASSERT_TRUE(RunUntil([song] { return demo::CanTouch(song->recordButton->node()); }, 30));
+  Tap(song->recordButton->node());
+  EXPECT_TRUE(demo::CanTouch(song->recordButton->node()));
+  ASSERT_TRUE(RunUntil([song] { return !song->recordButton->node().activeInTree(); }, 2));
+  EXPECT_TRUE(song->isrecord);
+  EXPECT_FALSE(song->ReturnBtn->activeInTree());
+  Tap(song->btn_recordclose->node());
+  ASSERT_TRUE(AtEndPage(song));
+  EXPECT_TRUE(song->Skeleton_guzhang->data());
+  EXPECT_TRUE(song->Skeleton_guzhang->node().activeInTree());
+}
+
+// The screen is laid out for the reference height: the face frame higher on a phone, the mascot lower on a pad.
+TEST_F(SongTest, TheLayoutFollowsThePhoneOrThePad) {
+  const struct {
+    Vec2 screen;
+    float ratio, ratiobg;
+    Vec2 cameraicon, banjw;
+  } devices[] = {{{2400, 1080}, 1080 / 1284.f, 1080 / 1284.f, {0, 510}, {0.32f, 0.52f}},
+                 {{2048, 1536}, 1, 1536 / 1284.f, {0, 380}, {0.32f, 0.42f}}};
+  for (const auto& device : devices) {
+    SCOPED_TRACE(device.screen.x);
+    settings.screen = {static_cast<int>(device.screen.x), static_cast<int>(device.screen.y)};
+    Reopen();
+    const auto song = OpenSong();
+    EXPECT_FLOAT_EQ(song->ratio, device.ratio);
+    EXPECT_FLOAT_EQ(song->ratiobg, device.ratiobg);
+    EXPECT_EQ(song->bgparent->scale, Vec2(device.ratiobg));
+    EXPECT_EQ(song->node().scale, Vec2(device.ratio));
+    EXPECT_EQ(song->Skeleton_title->node().scale, Vec2(device.ratio));
+    EXPECT_EQ(song->Cameraicon->position, device.cameraicon);
+    EXPECT_EQ(song->Skeleton_banjw->node().anchorMin, device.banjw);
+    EXPECT_EQ(song->Skeleton_banjw->node().anchorMax, device.banjw);
+    // Scaled, the screen still covers the whole screen.
+    EXPECT_NEAR(song->node().size.x * device.ratio, device.screen.x, 0.5);
+    EXPECT_NEAR(song->node().size.y * device.ratio, device.screen.y, 0.5);
+  }
+}
+
 TEST_F(SongTest, ClosingTheRecordPageBeforeAnyTakeStillPassesAndLeavesNothingToReplay) {
   const auto song = OpenSong();
   ChooseAvatar(song);
@@ -111,7 +194,7 @@ TEST_F(SongTest, AFailedUploadIsShownWithItsStatus) {
   ChooseAvatar(song);
   Tap(song->recordButton->node());
   RunFor(2);
-  Tap(song->recordButton->node());
+  Tap(song->btn_recordclose->node());
   ASSERT_TRUE(RunUntilEvent(UIEventCode::ShowErrorText, 10));
   EXPECT_THAT(Texts(UIEventCode::ShowErrorText), testing::Contains("文件上传失败[500]"));
 }

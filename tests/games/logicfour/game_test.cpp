@@ -1,5 +1,7 @@
+#include "assets/load_resources.h"
 #include "demo/players/hands.h"
 #include "demo/server/lesson.h"
+#include "engine/audio/sound_source.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/skeleton/skeleton_view.h"
@@ -127,7 +129,58 @@ TEST_F(LogicFourGameTest, TheBoardFillsItsShareOfTheScreen) {
     const Vec2 size = game().boardImage->node().size;
     EXPECT_NEAR(size.x, row.board.x, 0.01f);
     EXPECT_NEAR(size.y, row.board.y, 0.01f);
+    EXPECT_EQ(game().boardBG->node().size, size * 1.005f);
+    // Each avatar's ring lies on its frame, as wide as the frame.
+    const auto ring = [&](Node& holder) {
+      const auto rings = holder.AllBelow<SkeletonView>();
+      return rings.empty() ? nullptr : rings.front();
+    };
+    ASSERT_TRUE(RunUntil([&] { return ring(*game().myIconFrameTransform) && ring(*game().AIIconFrameTransform); }, 5));
+    for (const auto& [holder, frame] : {std::pair{game().myIconFrameTransform, game().myIconFrame},
+                                        std::pair{game().AIIconFrameTransform, game().yourIconFrame}}) {
+      const Node& drawn = ring(*holder)->node();
+      EXPECT_NEAR(drawn.worldBounds().size.x, frame->node().worldBounds().size.x, 1) << row.screen.x;
+      EXPECT_NEAR(glm::distance(drawn.worldPosition(), frame->node().worldPosition()), 0, 1);
+    }
+    const Sprite& panel = LoadResources::ins().item_surplus_bg;
+    EXPECT_EQ(game().whoFirst->Get<Image>()->sprite().texture, panel.texture);
+    EXPECT_EQ(game().gameOverBG->sprite().texture, panel.texture);
   }
+}
+
+TEST_F(LogicFourGameTest, TheMapSoundsItsTouchesAndAPageTurnKeepsTheChosenSkin) {
+  ASSERT_TRUE(OpenMap("12", "13"));
+  const auto playing = [] {
+    std::vector<std::string> names;
+    for (const auto& source : demo::Visible<SoundSource>()) {
+      if (source->isPlaying() && source->clip) names.push_back(source->clip->name);
+    }
+    return names;
+  };
+  using testing::Contains;
+  using testing::HasSubstr;
+  Handle<LogicFourListManager> map = LogicFourListManager::Instance();
+  for (const Handle<Button>& button : {map->story, map->skin}) {
+    ASSERT_TRUE(Do(demo::Tap(button->node())));
+    EXPECT_THAT(playing(), Contains(HasSubstr("clickSkinOrStory"))) << button->node().name;
+    button->node().name == "story" ? map->storyList->SetActive(false) : map->skinList->SetActive(false);
+  }
+  // The child picks a skin that the service does not know of yet; the pages keep it.
+  main().curr_skinID = 6;
+  for (const bool forward : {false, true}) {
+    const auto turn = [&map, forward] { return forward ? map->next : map->previous; };
+    ASSERT_TRUE(RunUntil([&] { return map->storyEnd && turn()->node().activeInTree(); }, 30)) << forward;
+    ASSERT_TRUE(Do(demo::Tap(turn()->node())));
+    EXPECT_THAT(playing(), Contains(HasSubstr("TurnPage")));
+    ASSERT_TRUE(RunUntil([&map] { return LogicFourListManager::Instance() && !map; }, 10));
+    map = LogicFourListManager::Instance();
+    ASSERT_TRUE(RunUntil([&map] { return map->levelList[0]->node().Get<Button>()->interactable; }, 30));
+    EXPECT_EQ(LevelProgress::Instance().currSceneMaxLevel, forward ? 20 : 10);
+    EXPECT_EQ(main().curr_skinID, 6);
+  }
+  ASSERT_TRUE(Do(demo::Tap(map->levelList[0]->node())));
+  EXPECT_THAT(playing(), Contains(HasSubstr("clickLevel")));
+  EXPECT_EQ(main().curr_skinID, 6);
 }
 
 TEST_F(LogicFourGameTest, TheMapScalesByTheScreenHeightAndKeepsEveryControlOnAPhoneAndAPad) {
@@ -262,6 +315,12 @@ TEST_F(LogicFourGameTest, WinningTheFirstLevelOfAPageSetsOffTheFireworksOnce) {
   const std::string fired = Prefs().GetString("yanhua");
   EXPECT_THAT(fired, testing::StartsWith("Yanhua_10001_6_14_"));
   EXPECT_THAT(fired, testing::EndsWith("_21"));
+  // The completed second page is redrawn passed, its way shown from its first icon on, and its end arrow bobs.
+  ASSERT_TRUE(RunUntil([&] { return map()->arrowList.back()->node().active(); }, 2));
+  EXPECT_FALSE(map()->progress[0]->node().active());
+  EXPECT_TRUE(map()->progress[1]->node().active() && map()->progress[9]->node().active());
+  EXPECT_EQ(map()->progress[1]->sprite().texture, LoadResources::ins().path12_21.texture);
+  EXPECT_EQ(map()->levelList[0]->sprite().texture, LoadResources::ins().cmp_levelList_12_21.at(0).texture);
 
   LoadScene("LogicFourList");
   ASSERT_TRUE(RunUntil([&] { return map() && map()->storyEnd; }, 20));

@@ -64,6 +64,9 @@ TEST(LogicFourMap, TheCurrentPageShowsPassedOpenAndLockedLevels) {
   EXPECT_FALSE(behind.arrow);
   const PageDrawing early = DrawPage(MapProgress::From(31, 1, 1), 10, true, false);
   EXPECT_FALSE(early.handlers || early.guideArrow);
+  // Before the first level the level arrows stay as they were; later they are hidden before one bobs.
+  EXPECT_FALSE(early.arrowsHidden);
+  EXPECT_TRUE(page.arrowsHidden && done.arrowsHidden && behind.arrowsHidden);
 }
 
 TEST(LogicFourMap, PagesTurnIntoPreviewsAheadOfTheChild) {

@@ -1,4 +1,5 @@
 #include "assets/load_resources.h"
+#include "core/paths.h"
 #include "core/theme_state.h"
 #include "engine/io/json.h"
 #include "engine/scene/clock.h"
@@ -320,6 +321,24 @@ TEST_F(ClickThinking, AQuestionThatCannotBeHeardStillLetsTheChildPlay) {
   EXPECT_EQ(Prompts(15), 0);
   PlayPage(game);
   EXPECT_EQ(game->questotalnum, 1);
+}
+
+TEST_F(ClickThinking, TheShowStaysWhereItEndsAndAPageWithoutItsFigureHasNone) {
+  // The fourth page brings a figure of its own, which cannot be read.
+  const auto game = Open([](QuesContent&) {
+    std::filesystem::remove(Tools::ABSpinePaths(4).substr(std::strlen("file://")) + "action_persona");
+  });
+  ASSERT_TRUE(game && Playable(game));
+  EXPECT_FALSE(game->openshowMask->active());
+  EXPECT_TRUE(game->Skeleton_openshow->node().active());
+  EXPECT_TRUE(game->Skeleton_persona->node().active());
+  for (int page = 0; page < 3; ++page) PlayPage(game);
+  ASSERT_TRUE(Playable(game));
+  EXPECT_EQ(game->questotalnum, 3);
+  EXPECT_FALSE(game->Skeleton_persona->node().active());
+  EXPECT_FALSE(game->Skeleton_persona->data());
+  PlayPage(game);
+  EXPECT_EQ(game->questotalnum, 4);
 }
 
 TEST_F(ClickThinking, ALevelOfAnUnknownKindSaysTheDataIsBad) {

@@ -1,4 +1,5 @@
 #include "core/theme_state.h"
+#include "core/tools.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/io/store.h"
 #include "engine/tween/tween.h"
@@ -57,6 +58,8 @@ TEST_F(ThinkingMap, ANewChildWalksInAndItsFirstLevelAsksForItsThreeThemes) {
   const Json advert = *Json::Parse(server.Last("*/advertCombine").body);
   EXPECT_EQ(advert["positionList"].items().at(0).text(), "18");
   EXPECT_EQ(advert["version"].items().at(0)["cbsNumber"].text(), "36");
+  // Unlike the pinyin map's, this strip is asked for whatever the child's membership.
+  EXPECT_TRUE(advert.Has("expireType") && advert["expireType"].isNull());
 
   ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
   EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
@@ -74,6 +77,16 @@ TEST_F(ThinkingMap, ANewChildWalksInAndItsFirstLevelAsksForItsThreeThemes) {
   const demo::Request crm = server.Last("/api/v1.0/lms/behavior/record");
   EXPECT_EQ(crm.Field("element4"), "关卡1");
   EXPECT_EQ(crm.Field("operaElement"), "思维游戏");
+}
+
+TEST_F(ThinkingMap, ANewChildThatTheServerPutsNowhereStandsAtTheFirstLevel) {
+  server.MergeProgress(R"({"themes": {"7/4/60": {"passedLevel": "0", "locatedLevel": "0"}}})");
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 1);
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 0);
+  EXPECT_EQ(map->tumbo->node().position, Vec2(-204, 189));
 }
 
 TEST_F(ThinkingMap, AnAdvertPictureThatArrivesIsReportedAndOneThatFailsLeavesTheStripBlank) {
@@ -102,6 +115,10 @@ TEST_F(ThinkingMap, AClearedLevelIsPostedShowsItsRewardAndWalksOnOnce) {
   ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance() && TinkingControl::Instance()->isglobalendgame; }, 300));
   ASSERT_TRUE(RunUntilScene("ThinkingGameList"));
   RunFrames(5);
+  const auto map = demo::Visible<ThinkingGameList>().front();
+  ASSERT_TRUE(RunUntil([map] { return map->baowu_Skeleton->node().activeInTree(); }, 30));
+  EXPECT_EQ(map->baowu_Skeleton->skin(), "car");
+  EXPECT_FLOAT_EQ(map->baowu_Skeleton->node().scale.x, Tools::ScreenWidth() / 2996);
   const demo::Request record = server.Last("*/commonGame/record");
   EXPECT_THAT(record.form, ElementsAre(Pair("version", "4"), Pair("themeId", "60"), Pair("gameId", _),
                                        Pair("passedLevel", "1"), Pair("locatedLevel", "2"), Pair("integral", "0")));
@@ -153,6 +170,9 @@ TEST_F(ThinkingMap, TheSixthLevelOpensTheBoxWithTheRibbon) {
   const auto map = demo::Visible<ThinkingGameList>().front();
   ASSERT_TRUE(RunUntil([map] { return map->caidai_Skeleton->node().activeInTree(); }, 30));
   EXPECT_EQ(map->caidai_Skeleton->Current().name(), "a_action_animation");
+  EXPECT_EQ(map->baowu_Skeleton->skin(), "zirra");
+  EXPECT_TRUE(IsPlaying("thinklist_caidai"));
+  EXPECT_FALSE(IsPlaying("gamelist_caidai"));
   EXPECT_EQ(Prefs().GetInt(Key("treaopen")), 1);
   EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), 6);
 }

@@ -143,12 +143,13 @@ void ChineseCharacterAchievementManager::PlayFigure(int animation, bool loop, bo
 Routine ChineseCharacterAchievementManager::GetABPack() {
   const std::string location = BadgeBundle();
   Log("成就资源包路径={}", location);
-  const auto bundle = co_await HttpRequest::GetAssetBundle(location);
-  if (!bundle) {
-    LogError("{}===AB包加载错误:  it cannot be read", location);
+  const auto fetched = co_await HttpRequest::FetchAssetBundle(location);
+  if (!fetched) {
+    LogError("{}===AB包加载错误:  {}", location, fetched.failure().reason);
     QuitWithError("资源加载错误002");
     co_return;
   }
+  const std::shared_ptr<Bundle> bundle = *fetched;
   Log("ab包加载成功");
   audioManager.StopClipsWithoutBGM();
   StartRoutine(CreatItems());
@@ -384,12 +385,13 @@ void MonthDetailsManager::OnStart() {
 
 Routine MonthDetailsManager::GetABPack() {
   const std::string location = BadgeBundle();
-  const auto bundle = co_await HttpRequest::GetAssetBundle(location);
-  if (!bundle) {
-    LogError("{}===AB包加载错误:  it cannot be read", location);
+  const auto fetched = co_await HttpRequest::FetchAssetBundle(location);
+  if (!fetched) {
+    LogError("{}===AB包加载错误:  {}", location, fetched.failure().reason);
     QuitWithError("资源加载错误002");
     co_return;
   }
+  const std::shared_ptr<Bundle> bundle = *fetched;
   audioManager.StopClipsWithoutBGM();
   SetSprite(bg, BundleSprite(*bundle, "detailBG"));
   itemBg = BundleSprite(*bundle, "detailskuang");

@@ -279,9 +279,9 @@ Routine ChineseCharacterSelectLevelManager::LoadSource() {
 
 void ChineseCharacterSelectLevelManager::LevelClick(int level) {
   const std::vector<std::string>& themes = levelProgress.ChineseCharacter_themeIdlist;
-  const auto* record = ShownMonth();
-  // A month without a record has no game to look up, whichever level is asked for.
-  if (!record || level < 1 || level > std::ssize(themes)) return;
+  if (level < 1 || level > std::ssize(themes)) return;
+  // The first level always starts; the later ones depend on the month's record, and a month without one opens none.
+  if (level > 1 && !ShownMonth()) return;
   levelProgress.ChineseCharacter_themeId = themes[level - 1];
   if (level == 1) return StartLevel(1, true, 2);
   lockLevel(level);

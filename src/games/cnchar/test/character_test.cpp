@@ -314,12 +314,13 @@ Routine CharacterTest::ShowMistake(Handle<ChineseCharacterOption> card, const Fi
 
 Task<std::shared_ptr<Bundle>> CharacterTest::LoadBundle(std::string name) {
   const std::string url = Tools::ABSpinePath() + name;
-  auto bundle = co_await HttpRequest::GetAssetBundle(url);
-  if (!bundle) {
-    LogError("{}===AB包加载错误:  it cannot be read", url);
+  auto fetched = co_await HttpRequest::FetchAssetBundle(url);
+  if (!fetched) {
+    LogError("{}===AB包加载错误:  {}", url, fetched.failure().reason);
     QuitWithError("资源加载错误002");
+    co_return nullptr;
   }
-  co_return bundle;
+  co_return *std::move(fetched);
 }
 
 void CharacterTest::WordTestCalculateResults() {
