@@ -193,6 +193,10 @@ TEST_F(BookLoaders, EveryFailureEndsInADialogThatLeadsBackToTheHost) {
       {{}, Fault{.kind = Fault::Empty, .path = "*/queryTertiaryGame"}, "网络数据异常(Title)"},
       {{}, Fault{.kind = Fault::WrongSize, .path = "*/page.mp3"}, "文件损坏053"},
       {{{"bookID", ""}}, Fault{.kind = Fault::WrongSize, .path = "*/c77.png"}, "文件损坏070"},
+      // A file that cannot be fetched leaves the network's dialog up, with no verdict of damage over it.
+      {{}, Fault{.path = "*/page.mp3", .status = 404}, "网络异常,请重新登录036"},
+      {{}, Fault{.kind = Fault::Cut, .path = "*/page.mp3"}, "网络异常,请重新登录036"},
+      {{{"bookID", ""}}, Fault{.path = "*/c77.png", .status = 404}, "网络异常,请重新登录036"},
   };
   for (const auto& [changes, fault, text] : cases) {
     fs::remove_all(data / "Books");
