@@ -192,6 +192,7 @@ Routine Job::Fetch() {
   if (order.questionList && !resumed && !sameVersion && endedOnDownload && !stopped) {
     const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
+    if (saved && !order.texts.listSaved.empty()) Log("{}", order.texts.listSaved);
   }
   co_await SaveEntry();
 }
@@ -325,9 +326,12 @@ Task<bool> Job::Unpack() {
     std::vector<bool> outcomes;
   };
   if (order.packages.empty()) co_return true;
+  for (const Package& package : order.packages) {
+    if (!package.announce.empty()) Log("{}", package.announce);
+  }
   const Report report = co_await OnWorker([packages = order.packages, required = order.archiveRequired] {
     Report report;
-    for (const auto& [archive, folder] : packages) {
+    for (const auto& [archive, folder, announce] : packages) {
       if (!FileSize(archive)) {
         report.absent.push_back(archive);
         std::error_code ignored;
