@@ -128,6 +128,8 @@ TEST_F(PhoneLoader, EveryDeadEndEndsInTheQuitDialog) {
        [this] { ServeCourse({{"background", File("../../escaped.png")}}); },
        "网络数据异常"},
       {"a package is broken", {}, [this] { ServeCourse({{"StandbyAnimation", File("spr_wait.zip")}}); }, "文件损坏060"},
+      {"a file is not found", {}, failing({.path = "*/r.png", .status = 404}), "网络异常,请重新登录036"},
+      {"a file's transfer is cut", {}, failing({Fault::Cut, "*/a.png"}), "网络异常,请重新登录036"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,6 +144,15 @@ TEST_F(PhoneLoader, EveryDeadEndEndsInTheQuitDialog) {
     EXPECT_NE(scene(), kScene);
   }
   EXPECT_FALSE(Exists("Download/escaped.png") || Exists("escaped.png"));
+
+  // A pass that cannot fetch a file goes no further, and leaves nothing of it.
+  server.ClearFaults();
+  fs::remove_all(data / "Download");
+  ServeCourse(Rock(), Tiles());
+  server.Inject({Fault::Cut, "*/r.png"});
+  EXPECT_EQ(Fails(), "网络异常,请重新登录036");
+  EXPECT_THAT(Fetched(), ElementsAre("r.png"));
+  EXPECT_FALSE(Exists(Stage3("0_rockImgList_r.png")));
 }
 
 TEST_F(PhoneLoader, AnUnknownAgeBandIsAskedToUpdate) {

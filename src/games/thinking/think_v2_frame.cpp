@@ -158,7 +158,8 @@ void ThinkV2Game::TopicvoicePlay(const model::Sound& voice, TopicVoice which) {
                                 {*this, [this, which](const ClipRef& clip) {
                                    // A voice that cannot be had still opens the page; it only never ends.
                                    OnTopicVoiceStarted(which);
-                                   if (clip) audioOver = StartRoutine(TopicvoiceStop(clip->length(), which));
+                                   if (!clip) return OnTopicVoiceUnheard(which);
+                                   audioOver = StartRoutine(TopicvoiceStop(clip->length(), which));
                                  }});
 }
 
@@ -236,7 +237,7 @@ Builder BuildThinkV2Frame(Builder canvas, ThinkV2Game& game) {
   game.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
   game.ReturnBtn = canvas.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {150, -140}, .size = kReturnSize});
   const auto speaker = canvas.With<SkeletonView>("Skeleton_sounds",
-                                                 {.anchor = Anchor::TopLeft, .at = {380, -140}, .size = kSpeakerSize});
+                                                 {.anchor = Anchor::TopLeft, .at = {400, -200}, .size = kSpeakerSize});
   speaker->hitTarget = true;
   game.Skeleton_sounds = speaker;
   speaker.Add<Button>();
