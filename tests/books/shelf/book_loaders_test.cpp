@@ -107,6 +107,16 @@ TEST_F(BookLoaders, ASingleBookComesFileByFileUnpacksAndOpensItsReader) {
   EXPECT_THAT(Texts(UIEventCode::StartCalculateGameTime), ElementsAre("5"));
 }
 
+// The host's texts go into the book list's query encoded, so that none of them can add a field of its own.
+TEST_F(BookLoaders, TheBookListsQueryCarriesTheHostsTextsWhole) {
+  Enter({{"versionMonthList", "4_202409,5&themeId=9_202408"}});
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/queryTertiaryGame") > 0; }, 10));
+  const demo::Request asked = server.Last("*/queryTertiaryGame");
+  EXPECT_EQ(asked.Field("versionList"), "4,5&themeId=9");
+  EXPECT_THAT(asked.query, ElementsAre(testing::Pair("version", "4"), testing::Pair("themeId", "21"),
+                                       testing::Pair("versionList", "4,5&themeId=9")));
+}
+
 TEST_F(BookLoaders, ALaterOpeningFetchesOnlyWhatIsMissingDamagedOrChanged) {
   Enter();
   ASSERT_TRUE(RunUntilScene(kNewReader));
