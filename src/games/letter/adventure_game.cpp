@@ -1,13 +1,14 @@
 #include "games/letter/adventure_game.h"
 
-#include "assets/load_resources.h"
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "core/texture_cache.h"
 #include "core/theme_state.h"
 #include "core/tools.h"
+#include "engine/io/worker.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton_reader.h"
 #include "games/letter/letter_bundles.h"
 #include "games/letter/letter_draw.h"
 #include "games/letter/letter_frame.h"
@@ -143,7 +144,21 @@ bool MainGameAdventure::ZipResLoad() {
   for (const auto* list : {&content.desertFrontBackList, &content.forestFrontBackList, &content.ridgeFrontBackList}) {
     for (const auto& file : *list) frontFiles.push_back(&file);
   }
-  for (size_t i = 0; i < fronts.size() && i < frontFiles.size(); ++i) ShowPicture(fronts[i], *frontFiles[i], true);
+  const size_t desertFronts = content.desertFrontBackList.size();
+  for (size_t i = 0; i < fronts.size() && i < frontFiles.size(); ++i) {
+    if (i < desertFronts) {
+      ShowPicture(fronts[i], *frontFiles[i], true);
+      continue;
+    }
+    // The forest's and the ridge's front pictures are drawn sharp and tile at their edges.
+    const Handle<Image> front = fronts[i];
+    HttpRequest::Instance().GetLocalTexture2D(frontFiles[i]->localPath, frontFiles[i]->size,
+                                              {*front, [front](const TextureRef& texture) {
+                                                 texture->repeats = true;
+                                                 texture->pointFilter = true;
+                                                 front->SetSprite(Tools::CreateSprite(texture, true));
+                                               }});
+  }
   struct Load {
     Handle<SkeletonView> view;
     std::string_view bundle, asset;
@@ -168,16 +183,25 @@ bool MainGameAdventure::ZipResLoad() {
     if (!Show(*load.view, load.bundle, load.asset)) return false;
   }
   Skeleton_zuanshan->node().SetActive(false);
-  StartRoutine([](MainGameAdventure* self) -> Routine {
-    auto& art = LoadResources::ins();
-    co_await Loaded(art.yanhua);
-    for (auto firework : self->fireworks) {
-      firework->SetData(art.yanhua);
-      firework->hitTarget = false;
-      firework->node().SetActive(true);
-    }
-  }(this));
+  StartRoutine(LoadFireworks());
   return true;
+}
+
+// The logic-four game's fireworks, which the app carries with it.
+Routine MainGameAdventure::LoadFireworks() {
+  const auto bundle = co_await HttpRequest::GetAssetBundle(Tools::SpinePath("LogicFour/") + "logicfour.yanhua");
+  const SkeletonRef data =
+      bundle ? co_await OnWorker([bundle] { return LoadSkeleton(*bundle, "yanhua_SkeletonData"); }) : nullptr;
+  if (!data) {
+    LogError("烟花动画不存在");
+    co_return;
+  }
+  for (auto firework : fireworks) {
+    firework->SetData(data);
+    firework->hitTarget = false;
+    firework->Reinitialize();
+    firework->node().SetActive(true);
+  }
 }
 
 Routine MainGameAdventure::Opening() {

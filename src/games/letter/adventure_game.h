@@ -53,6 +53,7 @@ class MainGameAdventure : public SingletonBaseUI<MainGameAdventure> {
   bool Playable() const;
   balloons::SkinPool QuestionPool() const;
   bool ZipResLoad();
+  Routine LoadFireworks();
   Routine Opening();
   void Inits();
   Routine AdventureBgMove();
