@@ -5,7 +5,8 @@ import math
 
 from kit import rigs
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, SKY, WHITE, WOOD, YELLOW, darker, lighter
+from kit.palette import (BLUE, CORAL, GRAY, GREEN, INK, LEAF, ORANGE, PURPLE, SAND, SKY, WHITE, WOOD, YELLOW, darker,
+                         faded, lighter, mix)
 from kit.picture import Picture, thing
 from kit.scenery import cloud, tree, wave
 from kit.skeleton import Skeleton
@@ -26,6 +27,96 @@ def panel(ground, far, things, lift=0):
     p.box(0, 470 - lift, 1498, 172 + lift, 0, ground)
     for x, name, size in things:
         p.paste(thing(name, size), x, 470 - lift - size / 2 + 20)
+    return p
+
+
+def ridge_panel(n, lift=0):
+    """A back panel of the ridge: a far range of snowy peaks over rolling green foothills with pines. Its edges meet
+    the next panel's, since the foothills' waves fit the panel a whole number of times and no peak crosses an edge."""
+    height = 642
+    sky_at = lambda row: lighter(SKY, 0.2 + 0.4 * (row + lift) / height)
+    p = Picture(1498, height, (sky_at(0), sky_at(height)))
+    p.paste(cloud(240), 260 + 200 * n, 100 - lift).paste(cloud(180), 1180 - 120 * n, 70 - lift)
+    far = lighter(mix(BLUE, PURPLE, 0.4), 0.45)
+    base = 380 - lift
+    for x, width, rise in [(190, 420, 230), (560, 520, 300), (930, 440, 210), (1280, 400, 260)]:
+        x = min(max(x + 60 * ((n * 3 + x) % 3) - 60, width / 2 + 10), 1488 - width / 2)
+        top = base - min(rise, base - 20)  # A lifted panel keeps its peaks inside the picture.
+        rise = base - top
+        p.polygon([(x - width / 2, base + 40), (x, top), (x + width / 2, base + 40)], far, darker(far, 0.1), 5)
+        p.polygon([(x, top), (x + width / 2, base + 40), (x + width * 0.12, base + 40)], darker(far, 0.08))
+        cap = [(-0.2, 0.3), (-0.1, 0.38), (0, 0.3), (0.1, 0.4), (0.2, 0.3), (0, 0)]
+        p.polygon([(x + width / 2 * dx * 1.2, top + rise * dy) for dx, dy in cap], WHITE, lighter(far, 0.5), 3)
+    wave(p, (base + 10 + lift) / height - lift / height, 0.04, 3, lighter(GREEN, 0.25), 0.6)
+    wave(p, (base + 60 + lift) / height - lift / height, 0.03, 2, lighter(LEAF, 0.3), 2.2)
+    for x, size in [(140, 150), (230, 110), (690 + 40 * n, 170), (1040, 120), (1350 - 30 * n, 150)]:
+        p.paste(pine(size), x, base + 70 - size / 2)
+    p.box(0, 470 - lift, 1498, 172 + lift, 0, (lighter(WOOD, 0.25), lighter(WOOD, 0.1)))
+    for x in (120, 520, 900, 1310):
+        p.ellipse(x + 37 * n % 90, 540 - lift, 34, 14, lighter(WOOD, 0.45))
+    return p
+
+
+def pine(height, color=LEAF):
+    """A fir of three tiers on a short trunk, lit from the left."""
+    width = height * 0.62
+    p = Picture(width, height)
+    p.box(width * 0.42, height * 0.78, width * 0.16, height * 0.22, 4, darker(WOOD, 0.1))
+    for tier in range(3):
+        top, bottom = height * (0.02 + 0.22 * tier), height * (0.42 + 0.19 * tier)
+        half = width * (0.3 + 0.1 * tier)
+        shade = darker(color, 0.05 * tier)
+        p.polygon([(width / 2 - half, bottom), (width / 2, top), (width / 2 + half, bottom)], shade, darker(shade), 4)
+        p.polygon([(width / 2, top), (width / 2 - half, bottom), (width / 2 - half * 0.45, bottom)], lighter(shade, 0.2))
+    return p
+
+
+def knoll(width=600, height=420):
+    """A small grassy hill with a round top, two trees and flowers, that the road passes in front of."""
+    p = Picture(width, height)
+    p.pen.move_to(0, height)
+    p.pen.curve_to(width * 0.12, height * 0.2, width * 0.88, height * 0.2, width, height)
+    p.pen.close_path()
+    p.paint((lighter(GREEN, 0.2), GREEN), darker(GREEN, 0.15), 6)
+    p.ellipse(width * 0.36, height * 0.5, width * 0.16, height * 0.07, lighter(GREEN, 0.4), angle=-12)
+    p.paste(pine(150), width * 0.62, height * 0.38).paste(tree(120), width * 0.3, height * 0.52)
+    for x, y, name in [(0.2, 0.82, "blossom"), (0.5, 0.74, "tulip"), (0.78, 0.84, "blossom")]:
+        p.paste(thing(name, 60), width * x, height * y)
+    return p
+
+
+def rocky_mountain(width=1000, height=900):
+    """The ridge's big mountain, whose foot the car drills through: layered rock with a jagged crest, a snow cap, a
+    shadowed right flank and firs at its foot."""
+    rock = mix(WOOD, GRAY, 0.55)
+    p = Picture(width, height)
+    crest = [(0, 1), (0.1, 0.72), (0.18, 0.58), (0.24, 0.62), (0.33, 0.38), (0.4, 0.3), (0.46, 0.08), (0.52, 0.02),
+             (0.58, 0.12), (0.64, 0.22), (0.7, 0.2), (0.78, 0.42), (0.86, 0.56), (0.93, 0.74), (1, 1)]
+    points = [(width * x, height * y) for x, y in crest]
+    p.polygon(points, (lighter(rock, 0.25), rock, darker(rock, 0.1)), darker(rock, 0.3), 8)
+    # The flank away from the light.
+    p.polygon([(width * 0.52, height * 0.02), (width * 0.58, height * 0.12), (width * 0.64, height * 0.22),
+               (width * 0.7, height * 0.2), (width * 0.78, height * 0.42), (width * 0.86, height * 0.56),
+               (width * 0.93, height * 0.74), (width, height), (width * 0.6, height), (width * 0.56, height * 0.5)],
+              faded(darker(rock, 0.25), 0.55))
+    # Ledges of rock, drawn as short strata across the face.
+    for x, y, length in [(0.3, 0.5, 0.14), (0.55, 0.42, 0.12), (0.2, 0.72, 0.16), (0.66, 0.62, 0.15),
+                         (0.42, 0.64, 0.1), (0.78, 0.78, 0.12), (0.1, 0.88, 0.12)]:
+        p.line([(width * x, height * y), (width * (x + length / 2), height * (y - 0.02)), (width * (x + length),
+                height * y)], darker(rock, 0.25), 7)
+    cap = [(0.4, 0.3), (0.44, 0.26), (0.47, 0.31), (0.51, 0.24), (0.55, 0.29), (0.6, 0.2), (0.64, 0.22), (0.58, 0.12),
+           (0.52, 0.02), (0.46, 0.08)]
+    p.polygon([(width * x, height * y) for x, y in cap], (WHITE, lighter(SKY, 0.3)), lighter(GRAY, 0.2), 4)
+    # A skirt of grass and firs at the foot, either side of the tunnel.
+    p.pen.move_to(0, height)
+    for step in range(81):
+        x = width * step / 80
+        p.pen.line_to(x, height * (0.9 - 0.02 * math.sin(step * 0.45)))
+    p.pen.line_to(width, height)
+    p.pen.close_path()
+    p.paint((lighter(GREEN, 0.1), LEAF))
+    for x, size in [(0.06, 150), (0.15, 190), (0.24, 130), (0.78, 140), (0.87, 200), (0.95, 150)]:
+        p.paste(pine(size), width * x, height - size / 2 - 20)
     return p
 
 
@@ -64,7 +155,12 @@ def prop_icon():
 
 
 def boulder():
-    p = Picture(700, 600).ellipse(350, 330, 330, 260, (lighter(GRAY, 0.3), GRAY), darker(GRAY), 10)
+    rock = mix(WOOD, GRAY, 0.7)
+    outline = [(40, 560), (20, 420), (90, 250), (230, 120), (420, 90), (560, 170), (670, 330), (680, 560)]
+    p = Picture(700, 600).polygon(outline, (lighter(rock, 0.3), rock), darker(rock, 0.35), 10)
+    p.polygon([(90, 250), (230, 120), (420, 90), (330, 260), (160, 330)], lighter(rock, 0.45))
+    p.polygon([(560, 170), (670, 330), (680, 560), (500, 560), (470, 330)], faded(darker(rock, 0.3), 0.5))
+    p.line([(330, 260), (360, 380), (320, 470)], darker(rock, 0.4), 8).line([(360, 380), (440, 420)], darker(rock, 0.4), 6)
     rig = Skeleton().part("body", p, offset=(0, 260))
     rig.animation("zuanshan", 1.6).rotate("body", 0, 3, -3, 3, 0).fade("body", {0: 1, 0.7: 1, 1: 0})
     return rig
@@ -80,14 +176,6 @@ def bear():
     rig = simple(thing("bear", 420), "idle", "float")
     rig.animation("beizhua", 1.4).rotate("body", 0, 10, -10, 6, 0).move("body", {0: (0, 0), 1: (500, 0)})
     return rig
-
-
-def peak(width, height, color):
-    """A mountain lit from the left, its snow cap melting in a wavy edge."""
-    p = Picture(width, height).polygon([(0, height), (width / 2, 0), (width, height)], color, darker(color), 8)
-    p.polygon([(width / 2, 0), (width, height), (width * 0.62, height)], darker(color, 0.12))
-    cap = [(0.38, 0.24), (0.43, 0.31), (0.47, 0.26), (0.52, 0.33), (0.57, 0.27), (0.62, 0.24), (0.5, 0)]
-    return p.polygon([(width * x, height * y) for x, y in cap], WHITE, WHITE, 4)
 
 
 def tunnel(width=700, height=520):
@@ -125,8 +213,7 @@ def adventure_fields(level, voice, sounds_field=None):
     desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(300 + 500 * n, "palm_tree", 200), (1100, "cactus", 140)])
     forest = lambda n: panel(GREEN, lighter(GREEN, 0.3), [(250, "evergreen_tree", 260), (750 + 200 * n, "mushroom", 90)])
     # The ridge's third panel takes the place of the first 447 units (half as many pixels) lower, so it is drawn higher.
-    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)],
-                            447 / 2 if n == 2 else 0)
+    ridge = lambda n: ridge_panel(n, 447 / 2 if n == 2 else 0)
     fields = {
         "desertBackList": [level.file(f"adventure_desert{n}.png", desert(n)) for n in range(3)],
         "forestBackList": [level.file(f"adventure_forest{n}.png", forest(n)) for n in range(3)],
@@ -136,8 +223,8 @@ def adventure_fields(level, voice, sounds_field=None):
                                 level.file("adventure_flowers.png", Picture(900, 260).paste(thing("tulip", 200), 200, 140)
                                            .paste(thing("sunflower", 220), 650, 130))],
         "ridgeFrontBackList": [level.file("adventure_road.png", strip(1500, 80, darker(WOOD, 0.1), lighter(WOOD, 0.3))),
-                               level.file("adventure_hill.png", peak(600, 420, lighter(GREEN, 0.1))),
-                               level.file("adventure_mountain.png", peak(1000, 900, lighter(GRAY, 0.2))),
+                               level.file("adventure_hill.png", knoll()),
+                               level.file("adventure_mountain.png", rocky_mountain()),
                                level.file("adventure_tunnel.png", tunnel())],
         "travelBackAudioList": [level.file(f"adventure_travel{n}.mp3", music(0.28 + 0.03 * n) * 0.4) for n in range(3)],
         "travelTitleRes": level.file("adventure_title.zip", rig_package(
