@@ -128,8 +128,15 @@ def loading_rig():
     return rig
 
 
+def tab(label, color, width=333, height=104):
+    """A label's tab: a white face that the chosen tab's yellow tint turns yellow, with the label in ink under a
+    stripe of the label's colour."""
+    picture = widgets.slab(width, height, WHITE)
+    picture.box(height * 0.5, height * 0.74, width - height, height * 0.08, height * 0.04, color)
+    return picture.text(label, width / 2, height * 0.42, height * 0.44, INK, None, width - height * 0.5)
+
+
 def screen_art(out):
-    tab = lambda text, color: widgets.button(text, color, width=333, height=104)  # noqa: E731
     out.pictures("Image/BlindBox", {
         "CardBook": Picture(150).emoji("books", 75, 75, 140),
         "CardBookBack": widgets.disc(200, YELLOW),
@@ -192,8 +199,7 @@ class Catalogue:
         scenes = [scenery.meadow(), scenery.seaside(), scenery.night(), scenery.room(), scenery.sky()]
         titles = [
             {"resource": label, "backVersion": edition, "sor": str(order),
-             "titlePic.json": served(f"title_{edition}_{order}.png", widgets.button(label, color, width=333,
-                                                                                     height=104))}
+             "titlePic.json": served(f"title_{edition}_{order}.png", tab(label, color))}
             for edition in editions
             for order, (label, color) in enumerate(zip(labels, (GREEN, PINK, BLUE)))
         ]
