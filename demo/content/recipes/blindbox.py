@@ -196,7 +196,7 @@ class Catalogue:
     def shared(self, editions=("4",), labels=("动物", "植物"), months=()):
         served = self.out.served
         resource = lambda record, **more: {"resource.json": record, **more}  # noqa: E731
-        scenes = [scenery.meadow(), scenery.seaside(), scenery.night(), scenery.room(), scenery.sky()]
+        scenes = [scenery.meadow(), scenery.seaside(), scenery.night(moon=(0.72, 0.16)), scenery.room(), scenery.sky()]
         titles = [
             {"resource": label, "backVersion": edition, "sor": str(order),
              "titlePic.json": served(f"title_{edition}_{order}.png", tab(label, color))}
@@ -216,7 +216,7 @@ class Catalogue:
                 flash_rig().files())})), cartoonName="cardshine")],
             "picList": [
                 resource(served("cardbook_bg.jpg", scenery.room()), picName="卡册背景"),
-                resource(served("draw_bg.jpg", scenery.night()), picName="抽卡背景"),
+                resource(served("draw_bg.jpg", scenery.night(moon=(0.72, 0.16))), picName="抽卡背景"),
                 resource(served("popup.png", popup()), picName="跳转弹窗"),
             ],
             "apList": [resource(served(f"voice_{index}.mp3", sound), audioName=name)
