@@ -13,7 +13,7 @@ namespace {
 
 constexpr Color kPaper = Color::Hex(0xfff3d6), kInk = Color::Hex(0x6b4226), kOrange = Color::Hex(0xff9a3c);
 constexpr Vec2 kDesign{2340, 1080}, kTile{340, 360};
-constexpr float kSpacing = 36;
+constexpr float kSpacing = 36, kHeading = 110;
 
 Sprite RoundedCard() {
   constexpr int kRadius = 40, kSide = 2 * kRadius + 2;
@@ -77,17 +77,34 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
   canvas->referenceResolution = Vec2(ScreenSize().x * kDesign.y / ScreenSize().y, kDesign.y);
   canvas.Image("Paper", kFill, {.color = kPaper});
   auto list = canvas.ScrollView("Lessons", {.anchor = Anchor::Fill, .at = {0, -30}, .size = {0, -220}});
-  auto& shelf = list->content->Add<Grid>();
-  shelf.cell = kTile;
-  shelf.spacing = Vec2(kSpacing);
-  shelf.padding = Insets::All(kSpacing);
+  // Each family of lessons under its heading, its tiles in rows below.
+  list->content->Add<Column>().align = {0, 1};
+  list->content->Add<SizeFitter>(false, true);
   // A turn of the wheel by one notch moves one row.
   list->unitsPerNotch = kTile.y + kSpacing;
   list->content->position.y = scrolled;
-  list->content->Add<SizeFitter>(false, true);
   const Sprite card = RoundedCard();
-  for (const demo::Lesson& lesson : lessons) {
-    BuildTile(*list->content, lesson, card)->onClick.Connect(*list, [&] { picked = lesson.name; });
+  // The headings and the rows of tiles span the list, whose width follows the window.
+  std::vector<Handle<Node>> spans;
+  for (auto lesson = lessons.begin(); lesson != lessons.end();) {
+    const auto family = std::find_if(lesson, lessons.end(), [&](const demo::Lesson& other) {
+      return other.family != lesson->family || other.scene.empty() != lesson->scene.empty();
+    });
+    const Builder content(*list->content);
+    if (!lesson->family.empty()) {
+      const auto heading = content.Child("Heading", {.size = {0, kHeading}});
+      heading.Text(
+          "Text", {.anchor = Anchor::Fill, .at = {0, -kSpacing / 2}, .size = {-2 * kSpacing, -kSpacing}},
+          {.text = lesson->family, .size = 56, .color = kInk, .align = {0, 0}, .wraps = false, .shrinksToFit = true});
+      spans.push_back(heading);
+    }
+    const auto shelf = content.Grid(lesson->family, {}, {.spacing = Vec2(kSpacing), .align = {0, 1}, .cell = kTile});
+    shelf->padding = {kSpacing, kSpacing, kSpacing, 0};
+    shelf.Add<SizeFitter>(false, true);
+    spans.push_back(shelf);
+    for (; lesson != family; ++lesson) {
+      BuildTile(shelf, *lesson, card)->onClick.Connect(*list, [&picked, name = lesson->name] { picked = name; });
+    }
   }
   canvas.Image("Title", {.anchor = Anchor::TopEdge, .size = {0, 140}}, {.color = kOrange})
       .Text("Text", kFill,
@@ -107,6 +124,7 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
     }
     canvas->referenceResolution = Vec2(ScreenSize().x * kDesign.y / ScreenSize().y, kDesign.y);
     list->content->size.x = canvas->referenceResolution->x;
+    for (const Handle<Node>& span : spans) span->size.x = list->content->size.x;
     engine.Get<Renderer>().RestWhileStill();
     engine.Step();
   }

@@ -22,14 +22,33 @@ install_packages() {
     { echo "Could not install:" $missing >&2; exit 1; }
 }
 
+# Whether a file or folder of the checkout, the build folders aside, changed after `stamp` was made.
+changed_since() {
+  local stamp=$1
+  shift
+  [ ! -f "$stamp" ] || [ -n "$(find "$@" -path ./build -prune -o -path ./.git -prune -o -newer "$stamp" -print -quit)" ]
+}
+
 # build PRESET [TARGET...]
+# When nothing has changed since these targets were last built, ninja is not asked.
 build() {
   local preset=$1
   shift
-  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >&2
-  ninja -C "build/$preset" "$@" >&2
+  local folder="build/$preset" targets="$*"
+  local done="$folder/.built-${targets// /-}"
+  if [ -f "$folder/build.ninja" ] && ! changed_since "$done" .; then return; fi
+  [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >&2
+  # Stamped with the time the build began, so that an edit made meanwhile is seen next time.
+  touch "$folder/.building"
+  ninja -C "$folder" "$@" >&2 || return
+  mv "$folder/.building" "$done"
 }
 
 generate_content() {
-  /usr/bin/python3 demo/content/generate.py build/content >&2
+  local done=build/content/.generated
+  if ! changed_since "$done" demo/content; then return; fi
+  mkdir -p build/content
+  touch build/content/.generating
+  /usr/bin/python3 demo/content/generate.py build/content >&2 || return
+  mv build/content/.generating "$done"
 }

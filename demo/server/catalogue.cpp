@@ -5,6 +5,63 @@
 #include "demo/server/content_host.h"
 
 namespace tumbo::demo {
+namespace {
+
+// Takes a lesson file's members until the first that holds an object or an array, which is where it stops reading.
+class Head : public nlohmann::json_sax<Json> {
+ public:
+  Json members = Json::object();
+
+  bool key(string_t& name) override {
+    last = name;
+    return true;
+  }
+  bool string(string_t& value) override { return Take(value); }
+  bool number_integer(number_integer_t value) override { return Take(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Take(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Take(value); }
+  bool boolean(bool value) override { return Take(value); }
+  bool null() override { return Take(nullptr); }
+  bool binary(binary_t&) override { return false; }
+  bool start_object(std::size_t) override {
+    isObject |= depth == 0;
+    return depth++ == 0;
+  }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return false; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    failed = true;
+    return false;
+  }
+
+  bool isObject = false;
+  bool failed = false;
+
+ private:
+  bool Take(Json value) {
+    if (depth != 1) return false;
+    members[last] = std::move(value);
+    return true;
+  }
+
+  int depth = 0;
+  std::string last;
+};
+
+Lesson ListingOf(const std::string& name, const Json& document, const std::filesystem::path& contentFolder) {
+  const std::string tile = TextOf(At(document, "/tile"));
+  const Json order = At(document, "/familyOrder");
+  return Lesson{.name = name,
+                .title = TextOf(At(document, "/title")),
+                .description = TextOf(At(document, "/description")),
+                .tile = tile.empty() ? std::filesystem::path() : contentFolder / tile,
+                .family = TextOf(At(document, "/family")),
+                .familyOrder = order.is_number_integer() ? order.get<int>() : 0,
+                .scene = TextOf(At(document, "/scene"))};
+}
+
+}  // namespace
 
 std::string TextOf(const Json& value) {
   if (value.is_null()) return "";
@@ -67,13 +124,22 @@ const Json* Catalogue::Document(const std::string& name) {
 std::optional<Lesson> Catalogue::Find(const std::string& name) {
   const Json* document = Document(name);
   if (!document) return std::nullopt;
-  const std::string tile = TextOf(At(*document, "/tile"));
-  return Lesson{.name = name,
-                .title = TextOf(At(*document, "/title")),
-                .description = TextOf(At(*document, "/description")),
-                .tile = tile.empty() ? std::filesystem::path() : contentFolder / tile,
-                .message = MembersOf(At(*document, "/message")),
-                .scene = TextOf(At(*document, "/scene"))};
+  Lesson lesson = ListingOf(name, *document, contentFolder);
+  lesson.message = MembersOf(At(*document, "/message"));
+  return lesson;
+}
+
+std::optional<Lesson> Catalogue::Listing(const std::string& name) {
+  if (const auto added = documents.find(name); added != documents.end()) {
+    return ListingOf(name, added->second, contentFolder);
+  }
+  const auto text = ReadInside(contentFolder / "lessons", name + ".json");
+  if (!text) return std::nullopt;
+  Head head;
+  Json::sax_parse(*text, &head);
+  if (!head.isObject || (head.failed && head.members.empty()))
+    throw std::runtime_error("The lesson " + name + " is not a JSON object");
+  return ListingOf(name, head.members, contentFolder);
 }
 
 std::string Catalogue::NameOfCourse(std::string_view courseId) {

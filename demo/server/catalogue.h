@@ -27,6 +27,8 @@ class Catalogue {
   // Null when there is no such lesson.
   const Json* Document(const std::string& name);
   std::optional<Lesson> Find(const std::string& name);
+  // What the list shows of it, read from the file no further than that: `message` stays empty.
+  std::optional<Lesson> Listing(const std::string& name);
   // Empty when no lesson has that id.
   std::string NameOfCourse(std::string_view courseId);
 

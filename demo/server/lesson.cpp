@@ -61,8 +61,11 @@ constexpr std::pair<std::string_view, std::string_view> kDefaultMessage[] = {
 std::filesystem::path GeneratedContent() { return TUMBO_DEMO_CONTENT; }
 
 std::vector<Lesson> Lesson::All(const std::filesystem::path& contentFolder) {
-  auto lessons = Entries(contentFolder);
-  std::erase_if(lessons, [](const Lesson& lesson) { return !lesson.scene.empty(); });
+  Catalogue catalogue(contentFolder);
+  std::vector<Lesson> lessons;
+  for (const std::string& name : catalogue.Names()) {
+    if (auto lesson = catalogue.Find(name); lesson && lesson->scene.empty()) lessons.push_back(std::move(*lesson));
+  }
   return lessons;
 }
 
@@ -70,9 +73,14 @@ std::vector<Lesson> Lesson::Entries(const std::filesystem::path& contentFolder) 
   Catalogue catalogue(contentFolder);
   std::vector<Lesson> lessons;
   for (const std::string& name : catalogue.Names()) {
-    if (auto lesson = catalogue.Find(name)) lessons.push_back(std::move(*lesson));
+    if (auto lesson = catalogue.Listing(name)) lessons.push_back(std::move(*lesson));
   }
-  std::ranges::stable_partition(lessons, [](const Lesson& lesson) { return lesson.scene.empty(); });
+  // Within a family, the lessons that show an error come last.
+  std::ranges::sort(lessons, {}, [](const Lesson& lesson) {
+    const bool error = lesson.name.starts_with("error-") || lesson.name.find("-error-") != std::string::npos;
+    return std::tuple(!lesson.scene.empty(), lesson.familyOrder, std::string_view(lesson.family), error,
+                      std::string_view(lesson.name));
+  });
   return lessons;
 }
 

@@ -3,6 +3,8 @@
 //   title        what the launcher calls it
 //   description  one line on what it shows
 //   tile         its picture, relative to the content folder
+//   family       the launcher's heading over the lessons of its kind of game
+//   familyOrder  where that heading stands among the others: those of the course's games come first
 //   message      the start message's keys that differ from the defaults, among them a `courseId` of its own
 //   config       members of the configuration reply that differ, such as "everyLevelDownloadFixed": "0";
 //                "fails": true answers that query with 500
@@ -14,6 +16,8 @@
 //
 // In whatever is sent, "{host}" becomes the server's address. The API nests JSON in strings: `quesContent`, and any
 // member written as "<name>.json", is given as plain JSON here and sent as text.
+//
+// The list reads a file only as far as its first object or array, so what it shows, and `scene`, come before them.
 #pragma once
 
 #include <filesystem>
@@ -31,6 +35,8 @@ struct Lesson {
   std::string title;
   std::string description;
   std::filesystem::path tile;
+  std::string family;
+  int familyOrder = 0;
   // The start message's keys that differ from the defaults.
   Fields message;
   // Set for the entries that open a demo scene instead.
@@ -38,7 +44,8 @@ struct Lesson {
 
   // The lessons by name, without the demo scenes' entries. A file that is not a lesson throws.
   static std::vector<Lesson> All(const std::filesystem::path& contentFolder = GeneratedContent());
-  // The lessons, and after them the demo scenes' entries.
+  // The lessons by family, in the launcher's order, and after them the demo scenes' entries. Only what the list shows
+  // is read: `message` is empty, and Find gives the whole lesson.
   static std::vector<Lesson> Entries(const std::filesystem::path& contentFolder = GeneratedContent());
   static std::optional<Lesson> Find(std::string_view name,
                                     const std::filesystem::path& contentFolder = GeneratedContent());

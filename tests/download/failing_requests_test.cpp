@@ -10,13 +10,15 @@ namespace {
 struct LoaderCase {
   const char *name, *loader, *quesType, *package;
   demo::Fields message;
+  bool showsBar = true;
 };
 
 const demo::Fields kFlow{{"isSpecialTheme", "4"}};
 const demo::Fields kThinking{{"isSpecialTheme", "2"}, {"versionName", "4"}, {"themeId", "29"}};
 
 const LoaderCase kLoaders[] = {
-    {"EveryLevel", "NetWorkLoadEveryLevel", "4", "gameResource", kFlow},
+    // Its bar is for videos only.
+    {"EveryLevel", "NetWorkLoadEveryLevel", "4", "gameResource", kFlow, false},
     {"Flow3", "NetWorkLoadEveryLevel", "24", "fkAnimation1", kFlow},
     {"Challenge", "NetWorkLoadBigchallenge", "4", nullptr, kFlow},
     {"WholeLesson", "NetWorkLoad", "4", "gameResource", {}},
@@ -88,6 +90,8 @@ TEST_P(FailingLoad, AFailedFileShowsTheNetworksDialogAndNothingOverIt) {
     BeginLoad();
     server.Inject(fault);
     EXPECT_EQ(FatalDialog(), "网络异常,请重新登录036");
+    const bool shown = bar().node().active();
+    const float stood = bar().value();
     RunFor(3);
     EXPECT_EQ(FatalDialog(), "网络异常,请重新登录036") << "a later verdict covered it";
     EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络异常,请重新登录036"));
@@ -98,8 +102,10 @@ TEST_P(FailingLoad, AFailedFileShowsTheNetworksDialogAndNothingOverIt) {
       const auto path = LocalPathOf(file.localPath);
       if (fault.kind == demo::Fault::Status && path && file.name == "a1.png") EXPECT_FALSE(fs::exists(*path));
     });
-    const Slider& slider = bar();
-    if (slider.node().active()) EXPECT_LT(slider.value(), 1) << "a full bar beside the failure";
+    EXPECT_EQ(shown, GetParam().showsBar);
+    EXPECT_EQ(bar().node().active(), shown);
+    EXPECT_EQ(bar().value(), stood);
+    if (shown) EXPECT_LT(stood, 1) << "a full bar beside the failure";
 
     server.ClearFaults();
     BeginLoad();

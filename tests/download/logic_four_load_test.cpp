@@ -114,6 +114,10 @@ TEST_F(LogicFourLoading, WhatCannotBeLoadedEndsInTheQuitDialog) {
       {"a skin list that fails", [this] { server.Inject({.path = "*/queryGuideAndSkinV3", .status = 500}); },
        "网络异常(500)"},
       {"a version that is no number", [this] { ServeTheme({{"version", "v2"}}); }, "网络数据异常"},
+      // The network's own dialog, which no verdict on the missing map covers.
+      {"a map that is not found", [this] { server.Inject({.path = "*/map.zip", .status = 404}); },
+       "网络异常,请重新登录036"},
+      {"a map whose transfer is cut", [this] { server.Inject({Fault::Cut, "*/map.zip"}); }, "网络异常,请重新登录036"},
       {"a file name that leaves the folder",
        [this] {
          Json skin = File("x.png");

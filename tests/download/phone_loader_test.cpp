@@ -122,11 +122,14 @@ TEST_F(PhoneLoader, EveryDeadEndEndsInTheQuitDialog) {
       {"a flag is no number", {}, withFlags({"1", "x"}), "网络数据异常"},
       {"the stage is no number", {{"StageNumber", "三"}}, course, "网络数据异常"},
       {"the content is no JSON", {}, failing({Fault::Garbage, "*/queryContent/4"}), "网络数据异常"},
+      {"a content request fails", {}, failing({.path = "*/queryContent/5"}), "网络异常051"},
       {"a name leads out of the stage folder",
        {},
        [this] { ServeCourse({{"background", File("../../escaped.png")}}); },
        "网络数据异常"},
       {"a package is broken", {}, [this] { ServeCourse({{"StandbyAnimation", File("spr_wait.zip")}}); }, "文件损坏060"},
+      {"a file is not found", {}, failing({.path = "*/r.png", .status = 404}), "网络异常,请重新登录036"},
+      {"a file's transfer is cut", {}, failing({Fault::Cut, "*/a.png"}), "网络异常,请重新登录036"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,6 +144,15 @@ TEST_F(PhoneLoader, EveryDeadEndEndsInTheQuitDialog) {
     EXPECT_NE(scene(), kScene);
   }
   EXPECT_FALSE(Exists("Download/escaped.png") || Exists("escaped.png"));
+
+  // A pass that cannot fetch a file goes no further, and leaves nothing of it.
+  server.ClearFaults();
+  fs::remove_all(data / "Download");
+  ServeCourse(Rock(), Tiles());
+  server.Inject({Fault::Cut, "*/r.png"});
+  EXPECT_EQ(Fails(), "网络异常,请重新登录036");
+  EXPECT_THAT(Fetched(), ElementsAre("r.png"));
+  EXPECT_FALSE(Exists(Stage3("0_rockImgList_r.png")));
 }
 
 TEST_F(PhoneLoader, AnUnknownAgeBandIsAskedToUpdate) {

@@ -83,7 +83,7 @@ TEST_F(RouteLoading, ALevelsFolderRunsIntoItsKeyAndAReplayFetchesNothing) {
 }
 
 TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
-  enum Serving { Refused, Empty, NotAType, NoResources, EscapingList, EscapingLevel, WrongSize, NotAZip };
+  enum Serving { Refused, Empty, NotAType, NoResources, EscapingList, EscapingLevel, WrongSize, NotAZip, NotFound };
   const struct {
     Serving serving;
     bool level;
@@ -95,6 +95,7 @@ TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
       {EscapingLevel, true, "网络数据异常"},
       {WrongSize, true, "文件损坏064"},
       {NotAZip, true, "文件损坏064"},
+      {NotFound, true, "网络异常,请重新登录036"},
       // These replace the list's answer for the rest of the test.
       {Empty, false, "网络数据异常(Title)"},
       {NotAType, false, "网络数据异常"},
@@ -132,6 +133,10 @@ TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
         break;
       case NotAZip:
         ServeRoutes({}, File("a.zip", "not a zip"));
+        break;
+      case NotFound:
+        ServeRoutes({}, package);
+        server.Inject({.path = "*/a.zip", .status = 404});
         break;
     }
     EXPECT_FALSE(c.level ? OpensLevel() : OpensList());

@@ -67,6 +67,12 @@ TEST_F(ThinkV2ListLoading, ADamagedFileOrANameOutOfTheFolderEndsInTheDialog) {
   EXPECT_FALSE(Opens(content));
   EXPECT_EQ(FatalDialog(), "文件损坏067");
 
+  // One that cannot be fetched leaves the network's dialog up, with nothing over it.
+  server.ClearFaults();
+  server.Inject({.path = "*/back.png", .status = 404});
+  EXPECT_FALSE(Opens(content));
+  EXPECT_EQ(FatalDialog(), "网络异常,请重新登录036");
+
   server.ClearFaults();
   const Json escaping = Members{{"backPicList", Members{{"name", "../../x.png"}, {"url", "{host}/x"}, {"size", 3}}}};
   EXPECT_FALSE(Opens(escaping));

@@ -73,6 +73,37 @@ TEST_F(StandIn, ALessonIsListedAndServedAsTheApiSendsIt) {
   EXPECT_EQ(client.Get("/api/v2.0/unknown")->status, 404);
 }
 
+// The list reads a file only as far as its first object or array: what lies beyond is not even looked at.
+TEST(LessonList, StandsEachFamilyUnderItsHeadingWithItsErrorsLastAndTheDemoScenesAtTheEnd) {
+  const fs::path content = MakeContent();
+  const auto write = [&](const std::string& name, const std::string& head) {
+    std::ofstream(content / "lessons" / (name + ".json")) << "{" << head << R"(, "message": {"courseId": "9"}, oops)";
+  };
+  write("b-second", R"("title": "第二", "family": "甲", "familyOrder": 0)");
+  write("error-b", R"("title": "出错", "family": "甲", "familyOrder": 0)");
+  write("a-later", R"("family": "乙", "familyOrder": 1, "description": "Later")");
+  write("a-scene", R"("family": "丙", "familyOrder": 0, "scene": "Demo", "tile": "files/t.png")");
+  std::ofstream(content / "lessons/broken.json") << "[1, 2]";
+  EXPECT_THROW(Lesson::Entries(content), std::runtime_error);
+  fs::remove(content / "lessons/broken.json");
+
+  std::vector<std::string> names;
+  for (const Lesson& lesson : Lesson::Entries(content)) names.push_back(lesson.name);
+  // The lesson of the fixture has no family, which puts it first.
+  EXPECT_THAT(names, ElementsAre("fruit", "b-second", "error-b", "a-later", "a-scene"));
+  const auto entries = Lesson::Entries(content);
+  EXPECT_EQ(entries[1].title, "第二");
+  EXPECT_EQ(entries[1].family, "甲");
+  EXPECT_EQ(entries[3].description, "Later");
+  EXPECT_EQ(entries[3].familyOrder, 1);
+  EXPECT_EQ(entries[4].scene, "Demo");
+  EXPECT_EQ(entries[4].tile, content / "files/t.png");
+  EXPECT_TRUE(entries[1].message.empty());
+  // The whole file is read when the lesson is played.
+  EXPECT_EQ(Lesson::Find("fruit", content)->MessageValue("courseId"), "7");
+  fs::remove_all(content);
+}
+
 TEST_F(StandIn, AnExpiredTokenIsRefusedUntilItIsRenewed) {
   const auto renew = [&](const std::string& token) {
     return client.Post(

@@ -10,7 +10,7 @@ from pathlib import PurePath
 
 from kit.picture import Picture
 from kit.sound import Sound
-from kit.titles import TITLES
+from kit.titles import FAMILIES, TITLES
 
 
 def encode(name, content):
@@ -79,5 +79,8 @@ class Output:
         """A demo lesson, with the Picture `tile` for the launcher. demo/server/lesson.h lists the members."""
         self.write(f"tiles/{name}.png", tile)
         title = TITLES.get(name, description)
-        self.write(f"lessons/{name}.json",
-                   {"title": title, "description": description, "tile": f"tiles/{name}.png", **members})
+        order = next((i for i, (recipe, _) in enumerate(FAMILIES) if recipe == self.recipe), len(FAMILIES))
+        family = FAMILIES[order][1] if order < len(FAMILIES) else ""
+        head = {"title": title, "description": description, "tile": f"tiles/{name}.png",
+                "family": family, "familyOrder": order}
+        self.write(f"lessons/{name}.json", {**head, **members})

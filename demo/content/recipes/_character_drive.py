@@ -105,7 +105,8 @@ def wheel():
 
 def car_rig():
     """Tumbo at the wheel of an open car. It bobs along, cheers at a right sign and wobbles at a wrong one."""
-    rig = Skeleton().part("car", at=(0, 40))
+    # The car stands a little above its lane's middle, so that it keeps its wheels on the screen in the lowest lane.
+    rig = Skeleton().part("car", at=(0, 70))
     add_mascot(rig, ORANGE, at=(-10, 75), parent="car")
     rig.part("carbody", car_body(), parent="car", offset=(0, -10))
     rig.part("back_wheel", wheel(), at=(-110, -62), parent="car")
@@ -133,8 +134,9 @@ def coins_rig():
     rig = Skeleton()
     for index in range(6):
         rig.part(f"coin{index}", coin(), hidden=True)
-    rig.part("puff", Picture(220).circle(80, 120, 60, lighter(GRAY, 0.5)).circle(140, 110, 70, lighter(GRAY, 0.6))
-             .circle(110, 80, 55, lighter(GRAY, 0.7)), hidden=True)
+    # A puff of dust: pale clouds with soft edges.
+    rig.part("puff", Picture(220).circle(80, 120, 60, WHITE, lighter(GRAY, 0.45), 6)
+             .circle(140, 110, 70, WHITE, lighter(GRAY, 0.45), 6).circle(110, 80, 55, lighter(CREAM, 0.3)), hidden=True)
     right = rig.animation("rightchange1", 0.9)
     for index in range(6):
         angle = math.pi * (0.15 + 0.7 * index / 5)

@@ -3,7 +3,7 @@
 from kit import rigs
 from kit.icons import icon
 from kit.mascot import portrait
-from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, faded
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.scenery import room
 from kit.widgets import button, frame, hand, panel, round_button, rounded, slab, stars, tag
@@ -21,8 +21,28 @@ def empty_collection():
     return picture.text("读完绘本，就能收集卡片啦！", 570, 580, 72, INK, fit=1100)
 
 
+def wall_band(width=1560, height=120):
+    """The striped wall above the shelf's room, for screens taller than the room; its stripes meet the room's."""
+    picture = Picture(width, height, lighter(SAND, 0.5))
+    for stripe in range(0, 24, 2):
+        picture.box(width * stripe / 24, 0, width / 24, height, 0, lighter(SAND, 0.3))
+    return picture
+
+
+def shelf_tab(label, sign, color):
+    """The switch between the shelves: small enough to stand in the screen's right margin."""
+    picture = slab(240, 200, color)
+    picture.paste(icon(sign, 96), 120, 72)
+    return picture.text(label, 120, 152, 46, WHITE, darker(color), 212)
+
+
 def build(out):
     out.art("books/beiban", room())
+    # The newer shelf stretches its room to the screen, so the sunflower stands apart and keeps its shape.
+    out.art("books/shelf_room", room(plant=False))
+    out.art("books/shelf_wall", wall_band())
+    out.art("books/shelf_floor", Picture(1560, 120, lighter(WOOD, 0.25)))
+    out.art("books/sunflower", Picture(400).emoji("sunflower", 200, 200, 400))
     out.art("books/dexEmpty", empty_collection())
     out.art("books/finger", hand(300))
     for style, track in {"": WHITE, "_line": SAND}.items():
@@ -40,10 +60,10 @@ def build(out):
         "BookLock": rounded(300, 400, faded(INK, 0.35), 16).emoji("lock", 150, 170, 130).text("暂未开放", 150, 300, 44,
                                                                                               fill=WHITE),
         "lock": round_button("lock", GRAY, 120),
-        "ReadBadge": tag("已读", GREEN),
+        "ReadBadge": tag("已读", GREEN, 130, 52),
         "书架托": slab(1200, 60, WOOD, 20),
-        "主体绘本": button("主体绘本", ORANGE),
-        "周边绘本": button("周边绘本", TEAL),
+        "主体绘本": shelf_tab("主体绘本", "books", ORANGE),
+        "周边绘本": shelf_tab("周边绘本", "gift", TEAL),
         "PeripheryShop": round_button("shopping_bags", PURPLE),
         "jw2": portrait(),
         "ren2": thing("girl"),
@@ -56,7 +76,7 @@ def build(out):
         "kuang3": panel(600, 400, WHITE, BLUE),
         "Vector": rounded(),
         "collectbook": round_button("books", BLUE),
-        "copyright_new": tag("版权", GRAY),
+        "copyright_new": tag("版权", BLUE),
         "下拉": icon("down", 80, INK),
         "下拉框": panel(320, 110),
         "shouji": round_button("star", PURPLE),

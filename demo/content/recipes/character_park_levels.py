@@ -149,7 +149,7 @@ def build(out):
         months.append(park.level_record("145", month, "认读"))
     years = [{"year": "2023", "wordNumber": "150", "annualCopyright": "汉字乐园规则：\n每个月学习新的汉字，完成关卡就能打开宝箱。学完一个月的汉字，就能获得这个月的徽章！",
               "backGround1": out.served("badge_strip.png", panel(1100, 860, faded(WHITE, 0.8), ORANGE, 80)),
-              "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2284, 1284, (lighter(BLUE, 0.5), CREAM))),
+              "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2996, 1712, (lighter(BLUE, 0.5), CREAM))),
               "yearResource": park.badges()}]
     learned = [{"monthInfo": month, "finishedWordCount": done, "wordCount": total} for month, (done, total) in WORDS.items()]
     # Each level is the park's single-choice word game, with the words of the first park.
@@ -181,7 +181,7 @@ def build_revamped(out):
     months = [record, park.level_record("148", month, "找词", 7), park.level_record("149", month, "开车", 7)]
     years = [{"year": "2024", "wordNumber": "30", "annualCopyright": "汉字乐园规则：\n完成一关，下一关就会打开。",
               "backGround1": out.served("badge_strip.png", panel(1100, 860, faded(WHITE, 0.8), ORANGE, 80)),
-              "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2284, 1284, (lighter(BLUE, 0.5), CREAM))),
+              "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2996, 1712, (lighter(BLUE, 0.5), CREAM))),
               "yearResource": park.badges()}]
     words = WordPark(out)
     modules = {"147": [words.question(index, "147", name, choices, index % 3 + 1)

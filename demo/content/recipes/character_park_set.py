@@ -3,7 +3,7 @@
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, ORANGE, SAND, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow, room
-from kit.widgets import button, panel, rays, round_button, rounded, slab, star
+from kit.widgets import button, panel, rays, round_button, rounded, star
 
 BRONZE, SILVER = "#d9965b", "#c4cedb"
 
@@ -20,6 +20,13 @@ def calendar_page():
     for x in (90, 190, 290):
         p.circle(x, 18, 12, darker(CORAL))
     return p
+
+
+def salver():
+    """An empty stand in a past trophy's frame, waiting for a cup."""
+    p = Picture(260, 300).circle(130, 96, 80, lighter(SAND, 0.6), lighter(WOOD, 0.45), 8)
+    p.star(130, 96, 44, lighter(WOOD, 0.7))
+    return p.box(98, 160, 64, 32, 8, lighter(WOOD, 0.2)).box(66, 192, 128, 32, 12, WOOD)
 
 
 def build(out):
@@ -49,7 +56,7 @@ def build(out):
         "ProgressBar": rounded(80, 26, ORANGE, 13),
         "StarGray": star(120, GRAY),
         "StarYellow": star(120),
-        "salver": slab(600, 70, WOOD, 24),
+        "salver": salver(),
         "LeftBt": round_button("left"),
         "RighttBt": round_button("right"),
     })

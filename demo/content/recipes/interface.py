@@ -23,6 +23,8 @@ def build(out):
         "close": widgets.round_button("close", CORAL),
         "panel": widgets.panel(128, 128),
         "rounded": widgets.rounded(),
+        # A white tile with a lip below, to be tinted.
+        "tile": widgets.slab(128, 128, "#ffffff", 26),
         "frame": widgets.frame(),
         "circle": widgets.disc(256),
         "hand": widgets.hand(),

@@ -3,12 +3,12 @@
 from kit import rigs
 from kit.mascot import mascot
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SAND, TEAL, WHITE, WOOD, YELLOW, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SAND, SKY, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture, thing
 from kit.scenery import room
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, slide, speech
-from kit.widgets import card
+from kit.widgets import card, hand
 
 LETTERS = ["A", "B", "C", "D"]
 SYLLABLES = ["a", "o", "e", "i"]
@@ -35,31 +35,126 @@ def biscuit(color, letter=None, letter_color=INK):
     return p.text(letter, 115, 118, 120, letter_color, fit=120) if letter else p
 
 
-def machine(color, sign):
-    p = Picture(420, 360)
-    p.box(40, 40, 340, 220, 30, color, darker(color)).box(150, 260, 120, 90, 16, GRAY, darker(GRAY))
-    p.paste(thing(sign, 150), 210, 150)
-    return rigs.prop(p, idle="still", rest="still", work="bounce", switch="shake")
+STEEL = "#8d939c"
+
+
+def rivets(p, left, top, right, bottom, color):
+    for x, y in ((left, top), (right, top), (left, bottom), (right, bottom)):
+        p.circle(x, y, 7, lighter(color, 0.5), darker(color, 0.4), 3)
+
+
+def housing(color, sign):
+    """The machine's body: a riveted cabinet with a porthole that shows what it does, two lamps and a hazard band,
+    hanging from a pipe that runs up to the ceiling."""
+    p, rim = Picture(460, 1160), darker(color)
+    with p.at(0, 400):
+        return cabinet(p, color, rim, sign)
+
+
+def cabinet(p, color, rim, sign):
+    p.box(200, -400, 60, 730, 10, (lighter(STEEL, 0.3), STEEL), darker(STEEL), 5)
+    for y in (90, 210):
+        p.box(186, y, 88, 26, 8, STEEL, darker(STEEL), 5)
+    p.box(20, 320, 420, 370, 40, color, rim, 9).box(48, 350, 364, 260, 28, lighter(color, 0.35), None)
+    p.circle(230, 478, 92, WHITE, rim, 10).circle(230, 478, 76, lighter(SKY, 0.5), lighter(rim, 0.3), 4)
+    p.paste(thing(sign, 120), 230, 478)
+    p.circle(96, 392, 17, YELLOW, darker(YELLOW), 5).circle(364, 392, 17, GREEN, darker(GREEN), 5)
+    p.box(40, 622, 380, 46, 10, INK, None)
+    for x in range(48, 420, 44):
+        p.polygon([(x, 664), (x + 22, 626), (x + 40, 626), (x + 18, 664)], YELLOW)
+    rivets(p, 44, 344, 416, 666, color)
+    return p.box(200, 688, 60, 72, 8, (lighter(STEEL, 0.3), STEEL), darker(STEEL), 5)
+
+
+def tool_head(kind, color):
+    """What comes down onto the biscuit."""
+    p, metal = Picture(280, 130), darker(STEEL)
+    if kind == "roller":
+        p.box(16, 10, 248, 24, 10, STEEL, metal, 5)
+        p.box(28, 40, 224, 80, 40, (WHITE, lighter(STEEL, 0.4)), metal, 6)
+        for x in range(68, 240, 36):
+            p.line([(x, 46), (x, 114)], lighter(STEEL, 0.1), 5)
+        for x in (28, 252):
+            p.circle(x, 80, 16, color, darker(color), 5)
+    elif kind == "stamp":
+        p.box(100, 0, 80, 40, 8, STEEL, metal, 5).box(26, 36, 228, 36, 12, color, darker(color), 6)
+        p.box(46, 70, 188, 52, 14, lighter(color, 0.5), darker(color), 6).text("Aa", 140, 96, 44, darker(color))
+    elif kind == "oven":
+        p.polygon([(70, 8), (210, 8), (262, 86), (18, 86)], color, darker(color), 6)
+        p.box(14, 80, 252, 40, 18, (YELLOW, ORANGE), darker(ORANGE), 6)
+        for x in range(54, 240, 44):
+            p.circle(x, 100, 8, lighter(YELLOW, 0.6))
+    else:
+        p.box(90, 4, 100, 56, 14, color, darker(color), 6).polygon([(112, 58), (168, 58), (150, 96), (130, 96)],
+                                                                   STEEL, metal, 5)
+        for index, (x, y) in enumerate(((110, 112), (140, 122), (170, 112), (124, 126), (156, 126))):
+            p.circle(x, y, 7, (CORAL, YELLOW, GREEN, BLUE, ORANGE)[index])
+    return p
+
+
+def machine(color, sign, kind):
+    """A machine over the belt. At work its head comes down onto the biscuit and goes back up; it shakes when the
+    factory switches over."""
+    rig = Skeleton().part("body", housing(color, sign), offset=(0, 397))
+    rig.part("head", tool_head(kind, color), parent="body", at=(0, -120))
+    rig.animation("idle", 1)
+    rig.animation("rest", 1)
+    rig.animation("work", 0.8).move("head", {0: (0, 0), 0.35: (0, -34), 0.6: (0, -34), 1: (0, 0)})
+    rig.animation("switch", 0.8).rotate("body", 0, 3, -3, 2, -2, 0).move("head", (0, 0), (0, 14), (0, 0))
+    return rig
 
 
 def belt():
-    """Its rollers turn by sliding one gap to the left, over and over."""
-    p = Picture(3320, 140).box(0, 20, 3320, 100, 50, GRAY, darker(GRAY))
-    for x in range(60, 3320, 160):
-        p.circle(x, 70, 22, lighter(GRAY, 0.5), darker(GRAY), 4)
+    """Its slats and rollers run by sliding one gap to the left, over and over, inside a frame on legs."""
+    p = Picture(3320, 190)
+    for x in range(120, 3320, 480):
+        p.box(x, 100, 34, 90, 8, STEEL, darker(STEEL), 5)
+    p.box(0, 14, 3320, 112, 52, STEEL, darker(STEEL), 6).box(0, 24, 3320, 54, 26, "#5c6470", None)
+    for x in range(0, 3320, 80):
+        p.line([(x, 30), (x + 14, 72)], "#7b8491", 6)
+    for x in range(80, 3320, 160):
+        p.circle(x, 102, 17, lighter(STEEL, 0.4), darker(STEEL), 4).circle(x, 102, 5, darker(STEEL))
     rig = rigs.prop(p, idle="still", rest="still")
     rig.animation("run", 0.8).move("body", (80, 0), (-80, 0), linear=True)
     return rig
 
 
 def press_button():
-    p = Picture(320).circle(160, 160, 150, CORAL, darker(CORAL), 12).circle(160, 150, 110, lighter(CORAL, 0.3))
+    """A big red push button on a yellow stand, with a hand on it that says: press here."""
+    p = Picture(340, 360)
+    p.box(30, 230, 280, 110, 30, YELLOW, darker(YELLOW), 8)
+    for x in range(58, 262, 46):
+        p.polygon([(x, 326), (x + 22, 244), (x + 40, 244), (x + 18, 326)], darker(YELLOW, 0.1))
+    p.ellipse(170, 236, 132, 40, darker(CORAL, 0.4))
+    p.ellipse(170, 160, 128, 110, CORAL, darker(CORAL), 10).ellipse(130, 118, 48, 26, lighter(CORAL, 0.5), angle=-20)
+    p.paste(hand(130), 186, 176, angle=180)
     rig = Skeleton().part("body", p)
     for name, move in {"animation1": "still", "animation2_idle": "still", "animation3_click1": "bounce",
                        "animation4_switch1": "shake", "animation4_switch2": "shake", "animation6_idle": "still",
                        "animation7_click2": "bounce"}.items():
         rigs.PROP_MOVES[move][1](rig.animation(name, rigs.PROP_MOVES[move][0]))
+    rig.animation("animation2_idle", 1.4).scale("body", 1, 1.04, 1)
+    rig.animation("animation6_idle", 1.4).scale("body", 1, 1.04, 1)
     return rig
+
+
+def factory():
+    """The factory hall: windows onto the sky, pipes under the ceiling, a sign, and shelves of finished biscuits."""
+    p = room(wall=lighter(YELLOW, 0.5), plant=False)
+    for x in (250, 1130):
+        p.box(x, 60, 180, 150, 18, (SKY, lighter(SKY, 0.6)), WOOD, 10).line([(x + 90, 62), (x + 90, 208)], WOOD, 8)
+        p.line([(x + 2, 135), (x + 178, 135)], WOOD, 8).emoji("cloud", x + 60, 100, 50)
+    p.box(0, 14, 1560, 26, 12, STEEL, darker(STEEL), 4)
+    for x in (120, 520, 960, 1420):
+        p.box(x - 16, 8, 32, 38, 6, lighter(STEEL, 0.3), darker(STEEL), 4)
+    p.box(660, 62, 240, 80, 22, CORAL, darker(CORAL), 8).text("饼干工厂", 780, 102, 48, WHITE, darker(CORAL))
+    for x in (700, 860):
+        p.line([(x, 40), (x, 62)], darker(STEEL), 6)
+    p.box(1330, 250, 200, 14, 6, WOOD, darker(WOOD), 4).box(1330, 350, 200, 14, 6, WOOD, darker(WOOD), 4)
+    for x in (1370, 1430, 1490):
+        p.emoji("cookie", x, 222, 56).emoji("cookie", x, 322, 56)
+    p.emoji("gear", 80, 300, 90).emoji("gear", 140, 250, 60)
+    return p
 
 
 def layer():
@@ -107,7 +202,7 @@ class Level:
 def biscuit_level(out, folder, letters, said, voice):
     level = Level(out, folder)
     return {
-        "topic": level.file("factory.png", room(wall=lighter(YELLOW, 0.5))),
+        "topic": level.file("factory.png", factory()),
         "backMusic": level.file("music.mp3", music(0.3) * 0.4),
         "pressList": level.pictures("dough", [biscuit(DOUGH) for _ in letters]),
         "stovingList": level.pictures("baked", [biscuit(BAKED) for _ in letters]),
@@ -118,13 +213,13 @@ def biscuit_level(out, folder, letters, said, voice):
         "trackResource": level.file("belt.zip", group("action_lvdai", "chuansong_SkeletonData", belt())),
         "buttonResource": level.file("button.zip", group("action_anniu", "anniu_SkeletonData", press_button())),
         "rollResource": level.file("roller.zip", group("action_nianya", "nianyaqi_SkeletonData",
-                                                       machine(TEAL, "hammer"))),
+                                                       machine(TEAL, "hammer", "roller"))),
         "stifleResource": level.file("stamp.zip", group("action_hongkao", "hongkao_SkeletonData",
-                                                        machine(BLUE, "capital_abcd"))),
+                                                        machine(BLUE, "capital_abcd", "stamp"))),
         "backoutResource": level.file("oven.zip", group("action_yazhi", "yazhiji_SkeletonData",
-                                                        machine(ORANGE, "fire"))),
+                                                        machine(ORANGE, "fire", "oven"))),
         "coloringResource": level.file("spray.zip", group("action_pentang", "pentang_SkeletonData",
-                                                          machine(GREEN, "candy"))),
+                                                          machine(GREEN, "candy", "spray"))),
         "guideResource": level.file("guide.zip", group("action_guide", "yindao_SkeletonData",
                                                        mascot(speak1="speak", speak2="speak", jump="cheer"))),
         "settleResource1": level.file("done.zip", group("action_jiewei", "jiewei_SkeletonData",

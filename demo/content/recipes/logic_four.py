@@ -37,7 +37,9 @@ GUIDE_WORDS = [
 
 
 def ring():
-    rig = Skeleton().part("glow", disc(300, faded(YELLOW, 0.7)), zoom=1).part("rim", frame(300, 300, ORANGE, 150, 18))
+    # A glowing band about the avatar's edge, which leaves the face itself clear.
+    rig = Skeleton().part("glow", frame(300, 300, faded(YELLOW, 0.7), 150, 34), zoom=1)
+    rig.part("rim", frame(300, 300, ORANGE, 150, 18))
     rig.animation("idle", 1.2).scale("glow", 0.92, 1.06, 0.92).fade("glow", 0.5, 1, 0.5)
     return rig
 
@@ -113,7 +115,8 @@ def backdrop(index):
     picture = scenery.wave(Picture(*BACKDROP, (SKY, CREAM)), 0.62, 0.04, 1.3, lighter(land, 0.2), index)
     scenery.wave(picture, 0.75, 0.02, 2, land, index + 1)
     picture.paste(scenery.cloud(180), 200 + 90 * index, 90).paste(scenery.cloud(120), 900 - 60 * index, 70)
-    picture.paste(scenery.tree(160), 1060, 330).paste(scenery.tree(120), 90, 360)
+    # The trees stand at the very edges, clear of the counters beside a board and of the buttons of a map.
+    picture.paste(scenery.tree(100), 1125, 380).paste(scenery.tree(100), 40, 415)
     del tint
     return picture
 
@@ -202,7 +205,8 @@ class Theme:
                 "details": {"audioList": sounds, "cartoonList": pages}}
 
     def skin(self, level, index):
-        picture = backdrop(index + 3)
+        # Each skin has a sky of its own, so that the chooser's small pictures tell them apart.
+        picture = backdrop(index + 3).emoji(("rainbow", "sun_with_face", "butterfly")[index], 330, 120, 150)
         return {"id": 90 + index, "unlockLevel": level, "gameSkin.json": self.out.served(f"skins/skin_{level}.png", picture)}
 
     def level(self, number, rows, columns, difficulty, order, preset=(), month=202409):

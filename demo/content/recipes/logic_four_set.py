@@ -3,7 +3,7 @@
 from kit import rigs
 from kit.icons import icon
 from kit.mascot import portrait
-from kit.palette import BLUE, CORAL, GRAY, GREEN, ORANGE, PURPLE, TEAL, WHITE, WOOD, YELLOW
+from kit.palette import BLUE, CORAL, GRAY, GREEN, ORANGE, PURPLE, TEAL, WHITE, WOOD, YELLOW, lighter
 from kit.picture import thing
 from kit.scenery import seaside
 from kit.widgets import button, disc, frame, glow, panel, round_button, rounded, slab
@@ -36,7 +36,8 @@ def build(out):
     out.pictures("Image/LogicFourGame", {
         "bg": seaside(),
         "frame1000": rounded(64, 64, WOOD, 8),
-        "white": rounded(120, 120, WHITE, 16),
+        # An empty cell: a cream tile with a lip, set into the tinted board.
+        "white": slab(120, 120, lighter(WOOD, 0.85), 18),
         "guide": frame(120, 120, GREEN, 16),
         "confirm": round_button("check", GREEN),
         "confirm_gray": round_button("check", GRAY),

@@ -131,7 +131,7 @@ def older_book(out):
     """Four pages told as lines between a rabbit and a bear, some of them with a picture of what they speak of."""
     record = book_record(out, 305, "小兔和小熊", "rabbit", [("小兔和小熊", ["rabbit"], [])], sub_type="1")
     prefix = "book305"
-    heads = [out.served(f"{prefix}/head_{name}.png", thing(name, 240)) for name in ("rabbit", "bear")]
+    heads = [out.served(f"{prefix}/head_{name}.png", thing(name, 200)) for name in ("rabbit", "bear")]
     pages = [
         (scenery.meadow, [("bear", 2000, 900)], [("rabbit", "1")],
          [(1, "小熊,早上好!", None), (2, "小兔,早上好!\\n我们去玩吧。", None)]),

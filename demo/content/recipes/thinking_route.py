@@ -77,6 +77,16 @@ def stone(size, color=lighter(WOOD, 0.35)):
     return p.ellipse(size / 2, size * 0.5, size * 0.44, size * 0.36, color, darker(color, 0.25), 4)
 
 
+def lily_pad(p, x, y, water):
+    """A round leaf with its notch and veins, a blossom on it."""
+    p.ellipse(x + 4, y + 8, 72, 40, darker(LEAF, 0.35))
+    p.ellipse(x, y, 72, 40, (lighter(LEAF, 0.25), LEAF), darker(LEAF, 0.2), 4)
+    p.polygon([(x, y), (x + 80, y - 14), (x + 80, y + 10)], water)
+    for dx, dy in ((-58, -14), (-46, 22), (8, 34), (-6, -36)):
+        p.line([(x, y), (x + dx, y + dy)], darker(LEAF, 0.15), 3)
+    p.emoji("blossom", x - 22, y - 12, 40)
+
+
 def pond(stage, walks):
     water = lighter(BLUE, 0.35) if stage == 1 else lighter(BLUE, 0.2)
     p = Picture(*BACKDROP, (SKY, CREAM))
@@ -84,8 +94,8 @@ def pond(stage, walks):
     p.ellipse(750, 420, 760, 330, water, lighter(BLUE, 0.1), 10)
     # A pad shows the middle 1142 of the width and a phone the middle 642 of the height: what stands by the pond stays
     # inside both.
-    for x, y in ((260, 640), (1240, 660), (255, 300), (1250, 320)):
-        p.ellipse(x, y, 70, 40, LEAF).circle(x + 30, y - 20, 14, WHITE)
+    for x, y in ((262, 612), (1232, 618), (262, 300), (1232, 320)):
+        lily_pad(p, x, y, water)
     p.emoji("frog", 1240, 520, 90).emoji("duck", 260, 520, 80)
     for walk in walks:
         for key, gap in walk:
@@ -109,15 +119,21 @@ def leader():
 
 def opening():
     rig = rigs.burst("appear", radius=700, seconds=3)
-    rig.part("sign", card("frog", 520, "过河啦"), hidden=True)
+    # The sign stands above the board, so that the stones stay in view while it shows.
+    rig.part("sign", card("frog", 380, "过河啦"), at=(0, 360), hidden=True)
     rig.animations["appear"].scale("sign", {0: 0.2, 0.25: 1.1, 0.35: 1, 0.85: 1, 1: 0.3})
-    rig.animations["appear"].fade("sign", {0: 0, 0.15: 1, 0.85: 1, 1: 0}).event("cheer", 0.3)
+    rig.animations["appear"].fade("sign", {0: 0, 0.06: 1, 0.85: 1, 1: 0}).event("cheer", 0.3)
     return rig
 
 
 def ripples(color):
-    rig = Skeleton().part("ring", frame(900, 500, faded(color, 0.5), 250, 14))
-    rig.animation("animation", 4).scale("ring", 0.9, 1.05, 0.9).fade("ring", 0.3, 0.7, 0.3)
+    """Rings on the water about the duck and the frog, away from the stones."""
+    rig, animation = Skeleton(), None
+    for name, at in (("left", (-980, -230)), ("right", (980, -230))):
+        rig.part(name, frame(300, 110, faded(color, 0.5), 55, 8), at=at)
+    animation = rig.animation("animation", 4)
+    for name in ("left", "right"):
+        animation.scale(name, 0.85, 1.1, 0.85).fade(name, 0.3, 0.8, 0.3)
     return rig
 
 

@@ -109,7 +109,6 @@ void NewPictureManager::OnStart() {
 
 void NewPictureManager::OnDestroy() {
   Log("绘本释放内存处理1");
-  if (!loadSucc) LoadingExit();
   SingletonBaseUI::OnDestroy();
 }
 

@@ -36,7 +36,11 @@ void PageControl::OnCreate() {
 void PageControl::Init(int number, PictureManager& manager) {
   if (number != index) return;
   pictureManager = manager;
-  if (Node* strip = node().Find(kBannerName)) pageBanner = *strip->Get<PageBanner>();
+  // The reader makes the strip after this call, within the frame.
+  StartRoutine([](PageControl* self) -> Routine {
+    co_await EndOfFrame();
+    if (Node* strip = self->node().Find(kBannerName)) self->pageBanner = *strip->Get<PageBanner>();
+  }(this));
 }
 
 void PageControl::IdleSpine() {
@@ -279,6 +283,7 @@ Routine PageBanner::PlayHeadSpineAni(Sprite avatar, std::string text, ClipRef au
     pic->SetSprite(picture);
     pic->color = picture ? kWhite : kClear;
     headImg->SetSprite(avatar);
+    headImg->SetNativeSize();
     left->SetActive(true);
   }
   co_await Seconds(LengthOf(audioClip));
@@ -372,8 +377,8 @@ Routine PageBanner::Turn(bool isReplay) {
   const float turn = pictureManager ? pictureManager->PlayAudioTurn(isReplay) : 0;
   co_await Seconds(turn);
   strokeOperation = true;
-  StopRoutine("Narration");
-  StopRoutine("PlayHead");
+  // Every other routine of the strip, a waiting swipe hint too; this one runs on to its end.
+  StopStrip();
   const int j = curr_AudioIndex - 1;
   if (AutoPlayStatus()) {
     curr_AudioIndex = j;
@@ -395,12 +400,13 @@ Routine PageBanner::WaitAudioEnd(float seconds) {
   if (curr_AudioIndex < lines()) co_return;
   if (pageControl) pageControl->ChangeRaycast(false, false);
   fingerList.clear();
-  int count = 0;
   Node& page = *node().parent();
   for (const auto& child : page.children()) {
     if (!IsAnimation(*child) || AnimationCount(*child->Get<SkeletonView>()) != 1) continue;
-    if (Node* hint = page.Find("Finger_" + child->name)) fingerList.push_back(*hint->Get<SkeletonView>());
-    HandTwinkle(count++);
+    Node* hint = page.Find("Finger_" + child->name);
+    if (!hint) continue;
+    fingerList.push_back(*hint->Get<SkeletonView>());
+    HandTwinkle(std::ssize(fingerList) - 1);
   }
   if (pictureManager && !pictureManager->lastPage) RestartRoutine(HandMove(), "HandMove");
 }

@@ -110,10 +110,10 @@ Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPla
 
   for (int k = 0; k < std::ssize(page.hotResList); ++k) {
     const model::HotRes& hot = page.hotResList[k];
-    const auto bundle = co_await HttpRequest::GetAssetBundle(place.BundleAddress(number, k));
-    SkeletonRef skeleton = bundle ? LoadSkeleton(*bundle, SkeletonName(k)) : nullptr;
+    const auto bundle = co_await HttpRequest::FetchAssetBundle(place.BundleAddress(number, k));
+    SkeletonRef skeleton = bundle ? LoadSkeleton(**bundle, SkeletonName(k)) : nullptr;
     if (!skeleton) {
-      LogError("第{}页,第{}个动画\n{}", number + 1, k + 1, bundle ? "no " + SkeletonName(k) : "no bundle");
+      LogError("第{}页,第{}个动画\n{}", number + 1, k + 1, bundle ? "no " + SkeletonName(k) : bundle.failure().reason);
       fail();
       co_return nullptr;
     }
@@ -130,10 +130,13 @@ Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPla
       LogError("Error  未选择动画提示动效类型");
     } else {
       source->hotEffects[k] = hot.hotEffect;
-      // Only the effect panel shows a hot spot's picture, and only its kind brings one.
-      if (hot.hotEffect == "2") {
+      // Every kind but the first has its picture. The book's download fetches only the effect panel's, so a
+      // picture that never came to the book's folder is passed over rather than failing the book.
+      if (hot.hotEffect != "1" && !hot.hotPic.localPath.empty()) {
         const TextureRef texture = co_await LoadPicture(hot.hotPic, owner);
         if (texture) source->sprites[k] = Tools::CreateSprite(texture);
+      } else if (hot.hotEffect != "1") {
+        LogError("第{}页,第{}个动画的图片没有下载", number + 1, k + 1);
       }
     }
   }
@@ -192,11 +195,11 @@ Task<OlderPageRef> LoadOlderPage(const model::PageList& page, int number, BookPl
   };
   for (int h = 0; h < std::ssize(page.hotResList); ++h) {
     Log("加载AB包路径{}", place.BundleAddress(number, h));
-    const auto bundle = co_await HttpRequest::GetAssetBundle(place.BundleAddress(number, h));
+    const auto bundle = co_await HttpRequest::FetchAssetBundle(place.BundleAddress(number, h));
     const std::string name = "c_action_animation" + std::to_string(h + 1) + "_SkeletonData";
-    SkeletonRef skeleton = bundle ? LoadSkeleton(*bundle, name) : nullptr;
+    SkeletonRef skeleton = bundle ? LoadSkeleton(**bundle, name) : nullptr;
     if (!skeleton) {
-      LogError("第{}页,第{}个动画\n{}", number + 1, h + 1, bundle ? "no " + name : "no bundle");
+      LogError("第{}页,第{}个动画\n{}", number + 1, h + 1, bundle ? "no " + name : bundle.failure().reason);
       fail();
       co_return nullptr;
     }

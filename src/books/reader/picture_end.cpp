@@ -218,7 +218,7 @@ void NewPictureEnd::PictureGameOver() {
   const bool finishes = !(main.gameType != "2" && main.gameTogether2309.empty()) &&
                         !IsOneOf(main.gameTogether2309, "4", "5", "6") && main.gameType != "3";
   if (finishes) UpLoadBILog::FlowFinish(UpLoadBILog::CurrentFlow(), false);
-  if (main.gameType != "3") FlowClick();
+  BookFlowClick();
 
   levelProgress.alreadReadbookIdList = StoredList("AlreadyRead");
   AddAndStore("AlreadyRead", levelProgress.alreadReadbookIdList, main.webID + "_" + main.bookID);
@@ -239,16 +239,16 @@ void NewPictureEnd::TertiaryRecord() {
   if (ParseInt(main.courseMonth)) fields.emplace_back("monthInfo", main.courseMonth);
   HttpCall call = FormPost(Defines::BaseUrl() + Defines::PictureBookRecordV2, fields);
   call.timeout = kRecordSeconds;
-  Send(WithHeaders(Headers::FormPost, std::move(call)), {*this, [this](const HttpReply& reply) {
-                                                           if (reply.ok()) {
-                                                             if (row.asksForSpecialShelves) Log("绘本上报成功01");
-                                                             Log("绘本提交 :{}", reply.body);
-                                                             Collection();
-                                                           } else {
-                                                             LogError("提交接口失败:{}", reply.error);
-                                                             StartRoutine(StarStep());
-                                                           }
-                                                         }});
+  Send(WithHeaders(Headers::Authorised, std::move(call)), {*this, [this](const HttpReply& reply) {
+                                                             if (reply.ok()) {
+                                                               if (row.asksForSpecialShelves) Log("绘本上报成功01");
+                                                               Log("绘本提交 :{}", reply.body);
+                                                               Collection();
+                                                             } else {
+                                                               LogError("提交接口失败:{}", reply.error);
+                                                               StartRoutine(StarStep());
+                                                             }
+                                                           }});
 }
 
 void NewPictureEnd::SubmitRecordFlow1() {
@@ -422,7 +422,7 @@ Routine NewPictureEnd::StarStep() {
   if (std::exchange(starsStarted, true)) co_return;
   if (dexPanel) dexPanel->SetActive(false);
   if (BG) BG->SetActive(false);
-  stage->Show();
+  stage->Reveal();
   if (!huiben_end.empty()) audioManager.PlayAudio(huiben_end[RandomInt(0, std::ssize(huiben_end))], 1);
   const bool asksDetails = IsOneOf(main.gameType, "2", "3") && !LeftOut();
   if (asksDetails) {
@@ -476,7 +476,7 @@ Routine NewPictureEnd::LeaveBySelf() {
 
 void NewPictureEnd::CountDownOver() {
   if (main.gameType != "2") FlowEnd("4");
-  FlowClick();
+  BookFlowClick();
   if (main.gameType == "0") {
     Log("gameTogether2309 =={}", main.gameTogether2309);
     if (!IsOneOf(main.gameTogether2309, "1", "2", "3")) return;
@@ -492,7 +492,7 @@ void NewPictureEnd::CountDownOver() {
 
 void NewPictureEnd::Next() {
   main.redoing = false;
-  FlowClick();
+  BookFlowClick();
   if (main.gameType == "0") {
     FlowEnd("3");
     return ChainToFlow2();
@@ -506,7 +506,7 @@ void NewPictureEnd::Next() {
 
 void NewPictureEnd::FromCard() {
   main.redoing = false;
-  FlowClick();
+  BookFlowClick();
   FlowEnd("7");
   if (main.gameType == "2") ChallengeRule(!row.festivalStopsOnlyTheCountDown);
 }
@@ -526,6 +526,11 @@ void NewPictureEnd::ChallengeRule(bool festivalCounts) {
   }
 }
 
+// The weekly challenge counts no flow click of its book.
+void NewPictureEnd::BookFlowClick() const {
+  if (main.gameType != "3") FlowClick();
+}
+
 void NewPictureEnd::FlowEnd(std::string_view button) const {
   if (main.gameType == "0") UpLoadBILog::Flow1Over(button);
   Zari3Over(button);
@@ -533,6 +538,8 @@ void NewPictureEnd::FlowEnd(std::string_view button) const {
 
 void NewPictureEnd::ReturnApp() {
   stage->Leave();
+  // The book goes with its panel, whichever way the child leaves.
+  node().parent()->Destroy();
   const bool promotion = main.isPeripheryBook && !levelProgress.fromPeripheryShelf;
   if (!IsOneOf(main.gameType, "0", "2") && !(promotion && main.InSpecialThemeType == "31")) {
     Log("非第一第三环节,返回书架");

@@ -89,6 +89,7 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
   void ChainToFlow2();
   void ChallengeRule(bool festivalCounts = true);
   void ReturnApp();
+  void BookFlowClick() const;
   void FlowEnd(std::string_view button) const;
   Outlook outlook() const { return nextLesson->outlook(); }
 

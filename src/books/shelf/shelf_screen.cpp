@@ -38,14 +38,18 @@ constexpr float kBookSpacing = 85, kBoardHeight = 360, kBoardSpacing = 40, kPlan
 // Books stand on the front of the board.
 constexpr float kBookFoot = 10;
 constexpr float kListHeight = 812;
-constexpr float kDexButton = 150;
-// The periphery toggle stands this far below the top, or below the dex button.
-constexpr float kToggleTop = 90, kBelowDex = 144;
+// The round picture is sliced through its middle, so that the list's sides run straight between round corners.
+constexpr float kListRound = 128;
+// Drawn at the size of the phone of reference, and scaled to the screen's width.
+constexpr Vec2 kDexButton{190, 190}, kToggle{240, 200}, kShopButton{180, 180}, kCopyRightButton{256, 102};
 constexpr float kDexButtonDelay = 0.1f;
+// The buttons in the corners are placed by their middles, and by their top or bottom edges.
+constexpr Vec2 kMiddle{0.5f, 0.5f}, kTopMiddle{0.5f, 1};
 constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
 constexpr char kNotOpen[] = "暂未开放";
 constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
 constexpr Vec2 kStarAt{-99, -46};
+constexpr float kStarMargin = 12;
 constexpr float kPadNoticeScale = 0.826f;
 constexpr char kGuideKey[] = "Bookshelf_Novice_Guidance";
 constexpr float kGuideDelay = 1, kGuideBlink = 0.5f;
@@ -82,7 +86,8 @@ NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool olde
   book.img = item.node().Get<Image>();
   book.block = item.Image("Block", {.size = {120, 120}, .hidden = true});
   book.newImg = item.Image("New", {.anchor = Anchor::TopRight, .at = {26, 22}, .size = {64, 64}, .hidden = true});
-  book.read = item.Image("Read", {.anchor = Anchor::TopLeft, .at = {-10, 10}, .size = {130, 52}, .hidden = true});
+  // The read badge sits across the cover's corner, as the new badge does across the other.
+  book.read = item.Image("Read", {.anchor = Anchor::TopLeft, .at = {-65, 26}, .size = {130, 52}, .hidden = true});
   const LoadResources& art = LoadResources::ins();
   book.finger =
       item.Image("Finger", {.anchor = Anchor::BottomRight, .at = {40, -40}, .size = {150, 150}, .hidden = true},
@@ -108,10 +113,15 @@ NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool olde
 void NewBookShelfManager::Build(Node& root) {
   Builder scene(root);
   auto canvas = scene.Canvas("ShelfCanvas");
-  canvas.Image("ColorBG", kFill, {.art = "books/beiban", .mode = ImageMode::Cover});
   auto& shelf = canvas.Child("BookShelf", kFill).Add<NewBookShelfManager>();
   Builder screen(shelf.node());
   const LoadResources& art = LoadResources::ins();
+  // A pad shows the room at 16:9, with the wall above it and the floor below it.
+  auto bands = screen.Child("BG", kFill);
+  bands.Image("Wall", {.anchor = Anchor::Top, .pivot = kMiddle, .hidden = true}, {.art = "books/shelf_wall"});
+  bands.Image("Floor", {.anchor = Anchor::Bottom, .pivot = kMiddle, .hidden = true}, {.art = "books/shelf_floor"});
+  screen.Image("ColorBG", {}, {.art = "books/shelf_room"})
+      .Image("Sunflower", {.anchor = Anchor::BottomLeft, .pivot = kMiddle}, {.art = "books/sunflower"});
 
   auto area = screen.Child("ShelfArea", {.at = {0, -60}, .size = kAreaSize});
   auto window = area.Child("Window", kFill);
@@ -135,14 +145,15 @@ void NewBookShelfManager::Build(Node& root) {
   // The open list takes at most a fixed height, and scrolls, on a round white card.
   select->listTemplate = select.Image(
       "Template", {.anchor = Anchor::BottomEdge, .size = {0, kListHeight}, .pivot = Vec2{0.5f, 1}, .hidden = true},
-      {.art = "Common/Images/round_white", .border = 60, .mode = ImageMode::Sliced});
+      {.art = "Common/Images/round_white", .border = kListRound, .pixelScale = 0.5f, .mode = ImageMode::Sliced});
   // The entries scroll inside the card's rounded shape.
   select->dressList = [](Builder open) {
     Node& viewport = *open.node().Find("Viewport");
     auto& shape = viewport.Add<Image>();
-    shape.SetSprite(Art("Common/Images/round_white", Insets::All(60)));
+    shape.SetSprite(Art("Common/Images/round_white", Insets::All(kListRound)));
     shape.mode = ImageMode::Sliced;
-    viewport.Get<Mask>()->cornerRadius = 40;
+    shape.pixelScale = 0.5f;
+    viewport.Get<Mask>()->cornerRadius = kListRound * shape.pixelScale;
   };
   shelf.versionSelect = select;
 
@@ -152,7 +163,7 @@ void NewBookShelfManager::Build(Node& root) {
     ShowWhenLoaded(arrow->node().Get<Image>(), art.shelf_next);
   // The periphery shelf is a toggle away, and leads to the shop.
   auto periphery =
-      screen.Toggle("Periphery", {.anchor = Anchor::TopRight, .at = {-90, -90}, .size = {360, 126}}, {.color = kClear});
+      screen.Toggle("Periphery", {.anchor = Anchor::TopRight, .size = kToggle, .pivot = kTopMiddle}, {.color = kClear});
   ShowWhenLoaded(periphery.Image("Background", kFill), art.periphery);
   periphery->mark = periphery.node().Find("Background")->AddChild("Checkmark");
   periphery->mark->Add<Image>();
@@ -160,12 +171,12 @@ void NewBookShelfManager::Build(Node& root) {
   ShowWhenLoaded(periphery->mark->Get<Image>(), art.mainBook);
   shelf.Periphery = periphery;
   shelf.PeripheryShop =
-      screen.Button("PeripheryShop", {.anchor = Anchor::TopRight, .at = {-200, -250}, .size = {140, 140}});
+      screen.Button("PeripheryShop", {.anchor = Anchor::TopRight, .size = kShopButton, .pivot = kTopMiddle});
   ShowWhenLoaded(shelf.PeripheryShop->node().Get<Image>(), art.PeripheryShop);
-  shelf.bookDex =
-      screen.Button("BookDex", {.anchor = Anchor::TopRight, .at = {-200, -70}, .size = {kDexButton, kDexButton}});
+  shelf.bookDex = screen.Button("BookDex", {.anchor = Anchor::TopRight, .size = kDexButton, .pivot = kTopMiddle});
   ShowWhenLoaded(shelf.bookDex->node().Get<Image>(), art.collectbook);
-  shelf.copyRight = screen.Button("CopyRight", {.anchor = Anchor::BottomLeft, .at = {60, 40}, .size = {200, 80}});
+  shelf.copyRight =
+      screen.Button("CopyRight", {.anchor = Anchor::BottomLeft, .size = kCopyRightButton, .pivot = Vec2{0.5f, 0}});
   ShowWhenLoaded(shelf.copyRight->node().Get<Image>(), art.copyright_new);
   auto notice = screen.Blocker("CopyRightPanel", kFillHidden, Color::Bytes(0, 0, 0, 128));
   auto board = notice.Image("BG", {.size = {1200, 700}}, {.mode = ImageMode::Sliced});
@@ -195,10 +206,7 @@ void NewBookShelfManager::OnCreate() {
   GetMainInfo();
   SetTimeScale(1);
   main.currentScene = SceneIndex::BookShelf;
-  Node& area = *node().Find("ShelfArea");
-  area.scale = Vec2(Tools::ScreenWidth() / kAreaSize.x * (Tools::IsPhone() ? 0.8f : 0.9f));
-  versionSelect->node().scale =
-      Vec2(Tools::IsPhone() ? Tools::ScreenHeight() / 1284 : Tools::ScreenWidth() / 2048 * 0.9f);
+  AdaptUI();
   close->onClick.Connect(*this, [this] {
     node().parent()->Destroy();
     DispatchUIEvent(UIEventCode::DirectReturn);
@@ -230,6 +238,45 @@ void NewBookShelfManager::OnCreate() {
   pre->node().SetActive(false);
   next->node().SetActive(false);
   DispatchUIEvent(UIEventCode::BookDownLoading, true);
+}
+
+void NewBookShelfManager::AdaptUI() {
+  const float width = Tools::ScreenWidth(), height = Tools::ScreenHeight();
+  const bool phone = Tools::IsPhone();
+  node().Find("ShelfArea")->scale = Vec2(width / kAreaSize.x * (phone ? 0.8f : 0.9f));
+  versionSelect->node().scale = Vec2(phone ? height / 1284 : width / 2048 * 0.9f);
+  Node& room = *node().Find("ColorBG");
+  room.size = {width, phone ? height : width * 900 / 1600};
+  Node& sunflower = *room.Find("Sunflower");
+  sunflower.size = Vec2(room.size.y * 0.24f);
+  sunflower.position = {room.size.x * 0.05f, room.size.y * 0.3f};
+  const float band = (height - width * 900 / 1600) * 0.5f;
+  for (const auto& child : node().Find("BG")->children()) {
+    const bool first = child.get() == &node().Find("BG")->child(0);
+    child->size = {width, band};
+    child->position.y = first ? -0.5f * band : 0.5f * band;
+    child->SetActive(!phone);
+  }
+  const float x0 = -0.08099997f * width;
+  peripheryRectX = x0;
+  for (Node* button : {&bookDex->node(), &Periphery->node(), &PeripheryShop->node(), &copyRight->node()}) {
+    Tools::RectAdapt(*button);
+  }
+  bookDex->node().position = {x0, -0.5f * bookDex->node().size.y};
+  Periphery->node().position = {x0, -Periphery->node().size.y};
+  PeripheryShop->node().position = {x0, Periphery->node().position.y - Tools::valueAdapt(200)};
+  copyRight->node().position = {0.07166623f * width, 0.5f * copyRight->node().size.y};
+}
+
+// Below the dex button where the edition has one, else near the top; a pad's margin is wider.
+void NewBookShelfManager::PlacePeriphery() {
+  const bool phone = Tools::IsPhone();
+  const float dex = bookDex->node().size.y;
+  Node& toggle = Periphery->node();
+  toggle.position.x = phone ? peripheryRectX : peripheryRectX + 70;
+  toggle.position.y = -Tools::valueAdapt(main.versionName == "4" ? dex + (phone ? 144 : 110) : 144);
+  PeripheryShop->node().position = {toggle.position.x,
+                                    toggle.position.y - 0.5f * toggle.size.y - Tools::valueAdapt(130)};
 }
 
 void NewBookShelfManager::OnStart() {
@@ -518,7 +565,7 @@ Routine NewBookShelfManager::CreatBooks() {
   PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
   // Edition "4" has its dex, with the toggle below its button.
   const bool withDex = offersPeriphery && kind == Shelf::Ordinary && edition == "4";
-  Periphery->node().position.y = -(withDex ? kToggleTop + kDexButton + kBelowDex / 2 : kToggleTop);
+  PlacePeriphery();
   if (withDex) After(kDexButtonDelay, [this] { bookDex->node().SetActive(true); }, "ShowDex");
   if (kind == Shelf::Ordinary && levelProgress.ShowDexPanel) bookDexPanel->Show();
 }
@@ -681,8 +728,10 @@ void NewBookItem::ShowMarks() {
     if (!star) return;
     newImg->SetSprite(*star);
     newImg->SetNativeSize();
-    newImg->node().anchorMin = newImg->node().anchorMax = {0.5f, 0.5f};
-    newImg->node().position = kStarAt;
+    newImg->node().anchorMin = newImg->node().anchorMax = newImg->node().pivot = {0.5f, 0.5f};
+    // On a cover too narrow for the badge at its place, it moves in until it fits.
+    const float inside = node().size.x / 2 - newImg->node().size.x / 2 - kStarMargin;
+    newImg->node().position = {std::max(kStarAt.x, -inside), kStarAt.y};
     return;
   }
   newImg->node().SetActive(!finished && !isPeriphery && !Lists(StoredList("BookDexHaveRead"), readKey));

@@ -49,6 +49,8 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
  private:
   void APPEnterBookShelf();
   void OnPeripheryChanged(bool isOn);
+  void AdaptUI();
+  void PlacePeriphery();
   void UpdateSelect();
   // Shows entry `entry` as the child would choose it.
   void SelectEntry(int entry);
@@ -76,6 +78,8 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   books::Shelf kind = books::Shelf::Ordinary;
   books::Entry shown;
   int curr_MaxMonth = 0, page = 1;
+  // Where the dex button, the periphery toggle and the shop button line up, from the right.
+  float peripheryRectX = 0;
   size_t boardCount = 0;
   float surplusY = 0;
 };

@@ -93,14 +93,17 @@ Task<std::optional<std::vector<TumboPhoneGameLoad::Value>>> TumboPhoneGameLoad::
 }
 
 Task<bool> TumboPhoneGameLoad::RequestContents(std::vector<Value>& chosen, std::string token) {
+  // A call whose request failed keeps the content it came with. One that came with none would open an empty game.
+  bool lost = false, told = false;
   for (Value& call : chosen) {
     // The id goes into the path, where it must stay one step.
     const std::string url = Defines::BaseUrl() + Defines::IDGetTumboPhoneInfo + "/" + PercentEncode(call.quesID);
     const HttpReply reply =
         co_await Send(WithHeaders(Headers::Referer, {.url = url, .headers = {{"Authorization", token}}}));
     if (!reply.ok()) {
-      NetErrorToken(reply);
+      told |= NetErrorToken(reply);
       LogError("服务端请求异常==={}", reply.error);
+      lost |= call.quesContent.empty();
       continue;
     }
     const auto content = ContentOf(reply.body);
@@ -111,7 +114,8 @@ Task<bool> TumboPhoneGameLoad::RequestContents(std::vector<Value>& chosen, std::
     }
     call.quesContent = *content;
   }
-  co_return true;
+  if (lost && !told) ErrorQuit("网络异常051");
+  co_return !lost;
 }
 
 Task<bool> TumboPhoneGameLoad::DataHandle(std::vector<Value> chosen, int stage) {

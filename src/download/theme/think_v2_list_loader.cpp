@@ -52,7 +52,11 @@ Routine NetWorkLoadThinkGameV2Fixed::Load() {
   Log("文件总大小约为{}Ms", order.manifest.totalSize() / kMegabyte);
   Log("{}", ResumeJsonPath(Folder()));
   order.texts.counted = "下载题目数量:  ";
-  if (!co_await Job(std::move(order)).Run()) co_return ErrorQuit("文件损坏067");
+  if (!co_await Job(std::move(order)).Run()) {
+    // A list fetched while a game runs says nothing of a file that came wrong twice.
+    if (main.isautomaticskip) co_return Log("文件第二次损坏22222222==============================");
+    co_return ErrorQuit("文件损坏067");
+  }
   if (TinkingControl* thinking = TinkingControl::Instance()) thinking->isdownloadThink = true;
   SetTimeScale(1);
   Log("所有资源加载成功");

@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <iconv.h>
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
 
 #include <fstream>
 #include <optional>
@@ -52,13 +54,83 @@ std::string EntryName(zip_t* archive, zip_uint64_t index) {
   return gbk.value_or(guessed);
 }
 
+// The key length of WinZip's AES format, or 0 for another encryption.
+size_t AesKeyBytes(const zip_stat_t& stat) {
+  switch (stat.encryption_method) {
+    case ZIP_EM_AES_128:
+      return 16;
+    case ZIP_EM_AES_192:
+      return 24;
+    case ZIP_EM_AES_256:
+      return 32;
+    default:
+      return 0;
+  }
+}
+
 // WinZip's AES format in its second version stores no CRC, since its authentication code covers the data; the zip
 // library checks a CRC of 0 all the same and fails at the end of the entry.
 bool StoresNoCrc(const zip_stat_t& stat) {
-  const bool aes = stat.encryption_method == ZIP_EM_AES_128 || stat.encryption_method == ZIP_EM_AES_192 ||
-                   stat.encryption_method == ZIP_EM_AES_256;
-  return aes && (stat.valid & ZIP_STAT_CRC) && stat.crc == 0 && stat.size > 0;
+  return AesKeyBytes(stat) && (stat.valid & ZIP_STAT_CRC) && stat.crc == 0 && stat.size > 0;
 }
+
+// The authentication code of an entry in WinZip's AES format, checked over its stored bytes as the zip tools check
+// it: a salt and a password check come first, the code's 10 bytes last, and the code is an HMAC-SHA1 of the
+// encrypted bytes between them, under a key that PBKDF2 makes of the password and the salt.
+class AesCode {
+ public:
+  AesCode(size_t keyBytes, std::string password)
+      : keyBytes(keyBytes), saltBytes(keyBytes / 2), password(std::move(password)) {}
+  AesCode(const AesCode&) = delete;
+  ~AesCode() {
+    EVP_MAC_CTX_free(context);
+    EVP_MAC_free(mac);
+  }
+
+  bool Take(std::string_view bytes) {
+    pending.append(bytes);
+    if (!context && pending.size() >= saltBytes + kCheckBytes && !Start()) return false;
+    if (!context || pending.size() <= kCodeBytes) return true;
+    const size_t data = pending.size() - kCodeBytes;
+    if (!EVP_MAC_update(context, reinterpret_cast<const unsigned char*>(pending.data()), data)) return false;
+    pending.erase(0, data);
+    return true;
+  }
+
+  bool Holds() {
+    unsigned char code[EVP_MAX_MD_SIZE];
+    size_t size = 0;
+    return context && pending.size() == kCodeBytes && EVP_MAC_final(context, code, &size, sizeof code) &&
+           size >= kCodeBytes && pending == std::string_view(reinterpret_cast<char*>(code), kCodeBytes);
+  }
+
+ private:
+  static constexpr size_t kCheckBytes = 2, kCodeBytes = 10;
+  static constexpr int kRounds = 1000;
+
+  bool Start() {
+    std::vector<unsigned char> keys(2 * keyBytes + kCheckBytes);
+    const auto* salt = reinterpret_cast<const unsigned char*>(pending.data());
+    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltBytes),
+                                kRounds, static_cast<int>(keys.size()), keys.data()) ||
+        pending.compare(saltBytes, kCheckBytes, reinterpret_cast<char*>(keys.data() + 2 * keyBytes), kCheckBytes)) {
+      return false;
+    }
+    char digest[] = "SHA1";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                     OSSL_PARAM_construct_end()};
+    mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    context = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+    if (!context || !EVP_MAC_init(context, keys.data() + keyBytes, keyBytes, parameters)) return false;
+    pending.erase(0, saltBytes + kCheckBytes);
+    return true;
+  }
+
+  size_t keyBytes, saltBytes;
+  std::string password, pending;
+  EVP_MAC* mac = nullptr;
+  EVP_MAC_CTX* context = nullptr;
+};
 
 }  // namespace
 
@@ -79,6 +151,7 @@ Result<ZipReader> ZipReader::Adopt(zip* archive, std::shared_ptr<std::string> by
   if (!archive) return Failure{"not a zip archive"};
   ZipReader reader;
   reader.memory = std::move(bytes);
+  reader.password = password;
   reader.archive.reset(archive, zip_discard);
   if (!password.empty()) zip_set_default_password(archive, password.c_str());
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
@@ -94,13 +167,24 @@ Result<> ZipReader::Stream(size_t index, const std::function<bool(std::string_vi
   using File = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
   const auto open = [&](zip_flags_t flags) { return File(zip_fopen_index(archive.get(), index, flags), zip_fclose); };
   std::vector<char> chunk(64 << 10);
-  // Read as it is stored, the entry is decrypted and its authentication code checked, with no CRC to fail.
+  // Read as it is stored, encrypted, the entry's authentication code is checked, which leaves only the CRC that the
+  // library fails at the end of the decrypted bytes.
   if (entry.authenticatedOnly) {
-    const File stored = open(ZIP_FL_COMPRESSED);
+    zip_stat_t stat;
+    if (zip_stat_index(archive.get(), index, 0, &stat) != 0) return Failure{zip_strerror(archive.get())};
+    const File stored = open(ZIP_FL_ENCRYPTED);
     if (!stored) return Failure{entry.name + ": " + zip_strerror(archive.get())};
+    AesCode code(AesKeyBytes(stat), password);
     zip_int64_t count;
-    while ((count = zip_fread(stored.get(), chunk.data(), chunk.size())) > 0) continue;
-    if (count < 0) return Failure{entry.name + " is damaged"};
+    uint64_t read = 0;
+    bool taken = true;
+    while (taken && (count = zip_fread(stored.get(), chunk.data(), chunk.size())) > 0) {
+      read += count;
+      taken = code.Take({chunk.data(), static_cast<size_t>(count)});
+    }
+    // The library checks the encrypted bytes of a stored entry against its CRC and size too, once it has given them.
+    const bool whole = count == 0 || read == stat.comp_size;
+    if (!taken || !whole || !code.Holds()) return Failure{entry.name + " is damaged"};
   }
   const File file = open(0);
   if (!file) return Failure{entry.name + ": " + zip_strerror(archive.get())};

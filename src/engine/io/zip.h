@@ -37,6 +37,7 @@ class ZipReader {
   std::shared_ptr<std::string> memory;
   std::shared_ptr<zip> archive;
   std::vector<ZipEntry> listing;
+  std::string password;
 };
 
 // An entry to write. A name that ends in "/" is a folder.

@@ -583,11 +583,12 @@ void BuildWordListScene(Builder scene) {
       "ReturnButton", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150}, .pivot = Vec2(0, 1)},
       {.mode = ImageMode::Fit});
   const auto calendar =
-      canvas.Image("Calendar", {.anchor = Anchor::Top, .at = {-560, -30}, .size = {380, 240}, .pivot = Vec2(0.5f, 1)},
+      // Small enough to stay above the first card on a wide phone.
+      canvas.Image("Calendar", {.anchor = Anchor::Top, .at = {-560, -16}, .size = {320, 200}, .pivot = Vec2(0.5f, 1)},
                    {.mode = ImageMode::Fit});
   list.Calendar = calendar;
   list.DateText =
-      calendar.Text("DateText", {.at = {0, -30}, .size = {340, 140}}, {.size = 80, .color = kInk, .wraps = false});
+      calendar.Text("DateText", {.at = {0, -25}, .size = {290, 120}}, {.size = 68, .color = kInk, .wraps = false});
   const auto information = canvas.Blocker("Information", kFillHidden, Color(0, 0, 0, 0.3f));
   list.Information = information;
   const auto window = information.Image("Window", {.size = {1000, 640}}, {.mode = ImageMode::Sliced});

@@ -329,7 +329,9 @@ void MainGameWordDrive::ExecuteUIEvent(UIEventCode eventCode, const EventData& d
 }
 
 Routine MainGameWordDrive::ChoiceTrigger(Handle<TriggerCarDrive> card) {
+  // The sign goes with its word: what is left is the coins or the puff.
   card->wordtxt->node().SetActive(false);
+  card->picture->node().SetActive(false);
   // A card answers the first contact only.
   card->node().Get<Collider>()->SetEnabled(false);
   const bool right = card->key == std::string_view(target.key);
@@ -399,10 +401,12 @@ Routine MainGameWordDrive::GetStarNum(Playback settlement) {
 namespace {
 
 constexpr Vec2 kDesign{2284, 1284}, kBackground{3400, 1900};
-constexpr Vec2 kPanel{3000, 2000};
+// A stretch of road as its picture has it: the picture is shown at its own proportions, so that its lane markings
+// lie between the lanes.
+constexpr Vec2 kPanel{3000, 1720};
 // The road layer's middle lane runs this high up its panels, and its first row starts this far in, so that the car
 // has stopped short of it when the road begins to move.
-constexpr float kLaneLine = 0.45f, kCardsFrom = 1400;
+constexpr float kLaneLine = 0.42f, kCardsFrom = 1400;
 constexpr Vec2 kCard{240, 150}, kCar{340, 190};
 constexpr Color kInk = Color::Hex(0x7a4a1e);
 

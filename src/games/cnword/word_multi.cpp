@@ -677,7 +677,8 @@ void BuildWordOptionMulti(Builder root) {
   option.wordtext = tile.Text("wordtext", kFill, {.size = 110, .color = kInk, .wraps = false, .shrinksToFit = true});
   option.rightStar = tile.With<SkeletonView>("rightStar", {.size = {200, 200}, .hidden = true});
   option.rightStar->hitTarget = false;
-  option.resultImg = tile.Image("resultImg", {.anchor = Anchor::TopRight, .at = {-6, -6}, .size = {100, 100}},
+  // The mark sits on the tile's corner, clear of its word.
+  option.resultImg = tile.Image("resultImg", {.anchor = Anchor::TopRight, .size = {84, 84}, .pivot = Vec2(0.5f)},
                                 {.mode = ImageMode::Fit});
 }
 
@@ -714,8 +715,9 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
       {.mode = ImageMode::Sliced});
   game.countimg = count;
   game.countText = count.Text("countText", kFill, {.size = 64, .color = kInk});
+  // Beside the story's picture, so that the word grows without covering it.
   const auto card =
-      board.Button("wordcard", {.at = {0, 60}, .size = {300, 190}, .hidden = true}, {.mode = ImageMode::Sliced});
+      board.Button("wordcard", {.at = {790, 130}, .size = {300, 190}, .hidden = true}, {.mode = ImageMode::Sliced});
   game.wordcard = card;
   game.wordcardImage = *card.node().Get<Image>();
   game.cardtext = card.Text("cardtext", kFill, {.size = 70, .color = kInk, .wraps = false, .shrinksToFit = true});

@@ -192,9 +192,10 @@ Routine StoryListPanel::Request(int forOpening) {
     const model::LogicFourGuide& guide = main.guides[i];
     Log("生成第{}个.recordId===={},guideSort==={}", i, guide.recordId, guide.guideSort);
     const auto item = AddItem();
-    const auto cover = item.Button("Thumbnail", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
+    // The whole cover shows, as high as the item; the play mark sits on its corner, clear of the picture's middle.
+    const auto cover = item.Button("Thumbnail", kFill, {.color = kWhite, .mode = ImageMode::Fit});
     ShowPicture(cover.node().Get<Image>(), guide.reducedCartoonImg);
-    const auto mark = item.Image("Image", {.size = {150, 150}});
+    const auto mark = item.Image("Image", {.anchor = Anchor::TopRight, .at = {-60, -10}, .size = {120, 120}});
     ShowWhenLoaded(mark, LoadResources::ins().play);
     cover->onClick.Connect(*this, [this, &node = item.node(), sort = guide.guideSort] { Open(node, sort); });
   }

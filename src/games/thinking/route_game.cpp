@@ -214,7 +214,8 @@ void LogicalThinkingGame::optionsGrid(int optionnum, Button& parent) {
   if (index < optionSquares.size()) optionSquares[index] = optionnum;
   const Builder button(parent.node());
   for (int k = 0; k < optionnum; ++k) {
-    const auto square = button.Image(fmt::format("square{}", k), {.size = Vec2(side)}, {.color = fill});
+    const auto square =
+        button.Image(fmt::format("square{}", k), {.size = Vec2(side)}, {.art = "ui/tile", .color = fill});
     if (line) square->outline = Image::Outline{.color = *line, .distance = kOutlineDistance};
   }
   parent.node().SetRectSize({optionnum * side, side});

@@ -236,7 +236,7 @@ Builder BuildThinkV2Frame(Builder canvas, ThinkV2Game& game) {
   game.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
   game.ReturnBtn = canvas.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {150, -140}, .size = kReturnSize});
   const auto speaker = canvas.With<SkeletonView>("Skeleton_sounds",
-                                                 {.anchor = Anchor::TopLeft, .at = {380, -140}, .size = kSpeakerSize});
+                                                 {.anchor = Anchor::TopLeft, .at = {400, -200}, .size = kSpeakerSize});
   speaker->hitTarget = true;
   game.Skeleton_sounds = speaker;
   speaker.Add<Button>();

@@ -109,6 +109,7 @@ Routine EndPanel::SmallAndOldAgeEnd() {
   co_await Seconds(kStarsDelay);
   audioManager.PlayAudio(SoundEnum::GameOver);
   // Only the word games ever show no star at all.
+  Log("{}颗星", main.starNums);
   co_await stage->ShowStars(main.currentgamedown.quesType == kWordGameType ? earned : std::max(earned, 1));
   if (stage->isLeaving()) co_return;
 

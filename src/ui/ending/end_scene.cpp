@@ -162,6 +162,7 @@ Routine EndScene::SmallAndOldAgeEnd() {
   PlayEndSound();
   // Only the course's character game ever shows no star at all.
   const bool mayShowNone = main.isSpecialTheme == "4" && main.curr_quesType == "24";
+  Log("{}颗星", main.starNums);
   co_await stage->ShowStars(mayShowNone ? main.starNums : std::max(main.starNums, 1));
 
   if (main.isSpecialTheme == "2") {

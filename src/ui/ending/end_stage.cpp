@@ -99,6 +99,10 @@ void AnnounceGameOver() {
 
 void EndStage::Show() {
   AnnounceGameOver();
+  Reveal();
+}
+
+void EndStage::Reveal() {
   mask->SetActive(true);
   gameOverPanel->node().SetActive(true);
 }
@@ -106,7 +110,6 @@ void EndStage::Show() {
 Routine EndStage::ShowStars(int lit) {
   const auto& art = LoadResources::ins();
   if (!art.SolidStar || !art.StarFrame) co_await Loaded(art.SolidStar, art.StarFrame);
-  Log("{}颗星", main.starNums);
   for (int i = 0; const auto& star : stars) {
     star->SetSprite(i++ < lit ? art.SolidStar : art.StarFrame);
     Node& node = star->node();

@@ -34,6 +34,8 @@ class EndStage : public ScreenBase {
 
   // Silences the game and covers it.
   void Show();
+  // Covers the game with the panel, and announces nothing: a book has no game whose end others wait for.
+  void Reveal();
   // Pops up the stars one by one, the first `lit` of them filled.
   Routine ShowStars(int lit);
 

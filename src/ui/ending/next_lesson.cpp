@@ -103,8 +103,8 @@ void NextLesson::AskFlowStarsForBook(const BookQueries& row) {
   Json query = LessonQuery();
   if (main.IsV3Course()) AddMonthAge(query, main);
   const char* path = main.IsV3Course() ? Defines::FlowStarV3 : Defines::FlowStar;
-  // The panel has told the child of a month that is no number as it set the query up.
-  if (!ParseInt(main.courseMonth)) return;
+  // The panel has told the child of a month that is no number as it set the query up; the query fails unsent.
+  if (!ParseInt(main.courseMonth)) return LogError("获取环节星星参数错误");
   if (row.logsBeforeAsking) Log("第三环节绘本完成,上报==>{}{}", path, query.Dump());
   Ask(path, query, &NextLesson::KeepFlowStars);
 }
@@ -114,6 +114,8 @@ void NextLesson::Ask(const char* path, const Json& query, Keep keep, bool toast)
   if (!ParseInt(main.courseMonth)) {
     jump = jump || asksNext;
     if (toast) DispatchUIEvent(UIEventCode::ShowErrorText, "网络数据异常");
+    // A book's query fails unsent, as a failed reply would.
+    if (book) LogError("获取环节星星参数错误");
     return;
   }
   const auto finish = [this, keep, asksNext](const HttpReply& reply) {

@@ -111,13 +111,23 @@ TEST_F(OlderReader, APageWithoutLinesCountsAsHeardInTheManualModeItShowsItsHints
   ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
   RunFor(1);
   PageBanner& strip = *Strip(0);
+  // An animation without a hint of its own is passed over, and the next one's hint still shows.
+  Node& page = *strip.node().parent();
+  const auto hinted = std::ranges::find_if(page.children(), [&](const auto& child) {
+    return child->template Get<SkeletonView>() && page.Find("Finger_" + child->name);
+  });
+  ASSERT_NE(hinted, page.children().end());
+  Node& unhinted = page.AddChild("c_unhinted");
+  unhinted.Add<SkeletonView>().SetData((*hinted)->Get<SkeletonView>()->data());
+  unhinted.SendToBack();
   strip.StopAllRoutines();
   strip.Init({}, {}, {}, {}, false, {}, false);
   EXPECT_TRUE(strip.progresss.empty());
   RunFor(2);
   EXPECT_EQ(reader().index, 0);
   EXPECT_FALSE(strip.pageControl->raycast->active());
-  EXPECT_FALSE(strip.fingerList.empty());
+  ASSERT_FALSE(strip.fingerList.empty());
+  for (const auto& shown : strip.fingerList) EXPECT_TRUE(shown->node().active()) << shown->node().name;
 }
 
 TEST_F(OlderReader, TheModeToggleAndTheReplayButtonRefuseTapsForASecond) {

@@ -128,6 +128,9 @@ TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndDelet
     EXPECT_TRUE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/")));
     EXPECT_FALSE(reader().loadSucc);
     EXPECT_EQ(Logged("第1页,第1段旁白"), each.spoiled != nullptr);
+    // The log tells the hot spot and, on the next line, why its bundle failed.
+    EXPECT_EQ(Logged("个动画\n"), each.spoiled == nullptr);
+    EXPECT_FALSE(Logged("no bundle"));
   }
 }
 
@@ -183,6 +186,28 @@ TEST_F(PictureReader, TheThirdPartGoesHomeLeavesLeadsIntoTheChallengeOrTakesTheO
   }
 }
 
+// The weekly challenge's book counts no flow click, where the second part counts its game over and its count-down;
+// neither announces a game's end.
+TEST_F(PictureReader, OnlyTheFlowsCountTheClicksOfTheirBooks) {
+  const struct {
+    const char* gameType;
+    size_t clicks;
+  } cases[] = {{"3", 0}, {"1", 2}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.gameType);
+    Reopen();
+    server.ClearRecord();
+    StartLesson(kBook);
+    ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+    // The challenge opens its book through its own loader; the reader sees only the type.
+    main().gameType = each.gameType;
+    ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+    ASSERT_TRUE(RunUntilScene("NewBookShelf", 10));
+    EXPECT_EQ(server.Events("cls_large_flow_click").size(), each.clicks);
+    EXPECT_TRUE(Sent(UIEventCode::GameShowEndPanel).empty());
+  }
+}
+
 // A next lesson that never answers holds back only its card: the stars and the buttons come all the same.
 TEST_F(PictureReader, TheThirdPartsStarsDoNotWaitForTheNextLesson) {
   server.Inject({demo::Fault::Stall, "/courseV3/queryNextCourseDetails"});
@@ -194,6 +219,18 @@ TEST_F(PictureReader, TheThirdPartsStarsDoNotWaitForTheNextLesson) {
   EXPECT_TRUE(RunUntil([&] { return end->stage->stars.back()->node().active() && end->stage->btns->active(); }, 10));
   EXPECT_FALSE(end->nextLesson->nextBgMask->active());
   server.Release();
+}
+
+// A month that is no number sends neither query: both fail unsent, the child is told, and the book still ends.
+TEST_F(PictureReader, TheThirdPartOfAMonthThatIsNoNumberAsksNothingAndGoesHome) {
+  StartLesson("book-flow3", {{"courseMonth", "九月"}});
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+  ASSERT_TRUE(RunUntilHandBack(8));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"home"}])");
+  EXPECT_EQ(server.Count("*/queryNextCourseDetails") + server.Count("*/queryCourseDetails*"), 0u);
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorText), testing::Contains("网络数据异常"));
+  EXPECT_TRUE(Logged("获取环节星星参数错误"));
 }
 
 TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsToIt) {
@@ -222,6 +259,10 @@ TEST_F(PictureReader, ABookOutsideTheFlowsIsRecordedAndReturnsToTheShelfBySelf) 
   EXPECT_EQ(record.Field("themeId"), "21");
   EXPECT_EQ(record.Field("gameId"), "303");
   EXPECT_EQ(record.Field("monthInfo"), "202409");
+  // The form goes with the token and the referer alone.
+  EXPECT_EQ(record.Header("Authorization"), main().TestToken);
+  EXPECT_FALSE(record.Header("referer").empty());
+  EXPECT_EQ(record.Header("code") + record.Header("User-Agent"), "");
   const auto end = NewPictureEnd::Instance();
   ASSERT_TRUE(RunUntil([&] { return end->btns->active(); }, 10));
   EXPECT_TRUE(end->collectBtn->node().active());
@@ -301,7 +342,18 @@ TEST_F(PictureReader, BackOnTheLoadingOverlayLeavesAFlowBookOnlyWhileItLoads) {
   ASSERT_TRUE(RunUntilHandBack(5));
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"bookExit"}])");
   RunFor(1);
-  EXPECT_GE(server.Events("nums_loading_exit_2309").size(), 1u);
+  EXPECT_EQ(server.Events("nums_loading_exit_2309").size(), 1u);
+}
+
+// Only Back tells that the child left during loading, not the scene that goes for another reason.
+TEST_F(PictureReader, AReaderThatGoesWhileItLoadsReportsNoLeavingByItself) {
+  StartLesson(kBook);
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_FALSE(reader().loadSucc);
+  LoadScene("NewBookShelf");
+  ASSERT_TRUE(RunUntilScene("NewBookShelf", 5));
+  RunFor(1);
+  EXPECT_TRUE(server.Events("nums_loading_exit_2309").empty());
 }
 
 TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {

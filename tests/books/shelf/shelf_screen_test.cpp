@@ -258,7 +258,11 @@ TEST_F(ShelfScreen, TheClassifiedShelfHasNoChoicesAndItsBooksWearTheirStars) {
   const auto isTwo = [](const TestDetails& book) { return book.modalName == "2"; };
   const Handle<NewBookItem> two = ItemAt(std::ranges::find_if(main().testDetails, isTwo) - main().testDetails.begin());
   EXPECT_EQ(two->newImg->sprite(), LoadResources::ins().star2);
-  EXPECT_EQ(two->newImg->node().position, Vec2(-99, -46));
+  // Below the middle and to the left, but on its own cover.
+  EXPECT_EQ(two->newImg->node().position.y, -46);
+  EXPECT_LT(two->newImg->node().position.x, 0);
+  const Rect cover = two->node().worldBounds(), badge = two->newImg->node().worldBounds();
+  EXPECT_TRUE(cover.min.x <= badge.min.x && badge.max().x <= cover.max().x);
 }
 
 TEST_F(ShelfScreen, OffWifiTheShelfAsksInItsOwnPanelAndACancelDropsTheWaitingDownload) {

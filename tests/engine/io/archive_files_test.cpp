@@ -1,4 +1,6 @@
 // Archives made by the zip tools that servers and people use, read as those tools read them.
+#include <random>
+
 #include "engine/io/bundle.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/engine/media_fixtures.h"
@@ -32,6 +34,12 @@ class ArchiveFiles : public EngineTest {
     std::string noise;
     for (int i = 0; i < 70000; ++i) noise += static_cast<char>(i * 7919 % 251);
     EXPECT_TRUE(WriteFile(data / "files/noise.bin", noise));
+    // Bytes that no method shrinks, which the tools then store as they are.
+    std::mt19937 random(35);
+    std::string bytes(100000, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    fs::create_directories(data / "files/assets");
+    EXPECT_TRUE(WriteFile(data / "files/assets/random.bin", bytes));
     EXPECT_TRUE(WriteFile(data / "files/c.txt", "abc"));
   }
 
@@ -67,7 +75,7 @@ TEST_F(ArchiveFiles, EncryptedArchivesOfEveryKindUnpackByteForByte) {
     std::string name, command;
   };
   const Case kCases[] = {
-      {"aes.zip", "cd files && 7z a -bd -tzip -mem=AES256 -psecret ../aes.zip 课文 noise.bin c.txt > /dev/null"},
+      {"aes.zip", "cd files && 7z a -bd -tzip -mem=AES256 -psecret ../aes.zip 课文 assets noise.bin c.txt > /dev/null"},
       {"zipcrypto-7z.zip", "cd files && 7z a -bd -tzip -mem=ZipCrypto -psecret ../zipcrypto-7z.zip . > /dev/null"},
       {"zipcrypto.zip", "cd files && zip -q -r -P secret ../zipcrypto.zip ."},
   };
@@ -155,6 +163,15 @@ TEST_F(ArchiveFiles, ACutOrGarbledCopyIsAnErrorNeverWrongBytes) {
   ASSERT_THAT(zip->entries(), ElementsAre(Field(&ZipEntry::name, "c.txt"), Field(&ZipEntry::name, "noise.bin")));
   EXPECT_EQ(*zip->Read(0), "abc");
   EXPECT_FALSE(zip->Read(1));
+
+  // A stored entry has only its authentication code to tell.
+  std::string stored = *ReadFile(
+      Make("stored.zip", "cd files/assets && 7z a -bd -tzip -mem=AES256 -psecret ../../stored.zip . > /dev/null"));
+  const auto intact = ZipReader::FromBytes(stored, "secret");
+  ASSERT_TRUE(intact);
+  EXPECT_EQ(*intact->Read(0), *ReadFile(data / "files/assets/random.bin"));
+  stored[stored.size() / 2] = static_cast<char>(stored[stored.size() / 2] ^ 1);
+  EXPECT_FALSE(ZipReader::FromBytes(stored, "secret")->Read(0));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "core/cn_data.h"
 #include "core/tools.h"
@@ -70,6 +71,19 @@ class WordChoice : public LessonTest {
     const auto game = Asked();
     ASSERT_TRUE(Do(demo::Tap(Tile(*game, right))));
   }
+  // The screen shows the question at that position of the list: its words and its picture.
+  void ExpectShows(const MainGameWord1& game, int position) {
+    const QuesContent& asked = main().testDetails.at(position).quesContents;
+    std::multiset<std::string> words{asked.chinese1, asked.chinese2, asked.chinese3}, shown;
+    for (const auto& tile : game.option) shown.insert(tile->wordtext->text);
+    EXPECT_EQ(shown, words) << "question " << position;
+    const Sprite& picture = game.titlemapimg->sprite();
+    if (!asked.answerTopic.localPath.empty()) {
+      ASSERT_TRUE(picture) << "question " << position;
+      EXPECT_EQ(picture.texture->name, std::filesystem::path(std::string(asked.answerTopic.localPath)).filename())
+          << "question " << position;
+    }
+  }
   static std::string Clip(const FileRecord& sound) {
     return std::filesystem::path(std::string(sound.localPath)).stem();
   }
@@ -84,6 +98,7 @@ TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
   EXPECT_TRUE(RunUntil([&] { return IsPlaying(Clip(game->testDetail().quesContents.AudioList[0])); }, 10))
       << "the first question's voice follows the introduction";
   EXPECT_EQ(game->testDetail().quesContents.chinese1, "苹果");
+  ExpectShows(*game, 0);
 
   const Handle<Node> wrong = Tile(*game, false);
   ASSERT_TRUE(Do(demo::Tap(Tile(*game, true))));
@@ -92,10 +107,12 @@ TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
 
   game = Asked();
   EXPECT_TRUE(IsPlaying(Clip(game->testDetail().quesContents.AudioList[0]))) << "later questions speak at once";
+  ExpectShows(*game, 1);
   ASSERT_TRUE(Do(demo::Tap(Tile(*game, false))));
   ASSERT_TRUE(RunUntil([&] { return MainGameWord1::Instance() != game; }, 20));
 
   game = Asked();
+  ExpectShows(*game, 2);
   EXPECT_EQ(game->marks[0]->Current().name(), "rightidle1");
   EXPECT_EQ(game->marks[1]->Current().name(), "wrongidle1");
   EXPECT_EQ(game->marks[2]->Current().name(), "idle1");

@@ -79,7 +79,8 @@ void BuildLevelList(Builder scene) {
   list.numtxt2 = counter.Text("numtxt2", {.at = {0, -130}, .size = {400, 220}},
                               {.text = "1", .size = 180, .color = palette::kInk});
 
-  list.masks = BuildEdgeMasks(field, kField, palette::kCream);
+  // The month's picture fills the screen behind the field, so the masks around it stay clear.
+  list.masks = BuildEdgeMasks(field, kField, kClear);
   const auto dropdown =
       canvas.With<Dropdown>("dropdown", {.anchor = Anchor::TopLeft, .at = {470, -110}, .size = {365, 140}});
   list.dropdown = dropdown;
@@ -183,8 +184,9 @@ void BuildAchievements(Builder scene) {
   screen.maskBg = masks.node();
   for (const auto& [name, anchor] : {std::pair{"Top", Anchor::Top}, std::pair{"Bottom", Anchor::Bottom},
                                      std::pair{"Left", Anchor::Left}, std::pair{"Right", Anchor::Right}}) {
-    // Centred on their own middles, as the adaptation places them.
-    masks.Image(name, {.anchor = anchor, .pivot = Vec2(0.5f)}, {.color = palette::kCream});
+    // Centred on their own middles, as the adaptation places them. The background picture is wide and tall enough
+    // for any screen, so they let it show.
+    masks.Image(name, {.anchor = anchor, .pivot = Vec2(0.5f)}, {.color = kClear});
   }
   const auto back = canvas.Button("returnBtn", kReturnPlace, {.mode = ImageMode::Fit});
   screen.returnBtn = back;
@@ -199,7 +201,9 @@ void BuildAchievements(Builder scene) {
                         .Grid("content", {.at = {0, -30}, .size = {1900, 700}},
                               {.spacing = {20, 40}, .cell = {300, 300}, .columns = 6})
                         .node();
-  const auto close = detailsPanel.Button("close", {.at = {-940, 480}, .size = {150, 150}}, {.mode = ImageMode::Fit});
+  // The adaptation draws this in towards the middle by the screen's width, to the panel's top left corner above the
+  // cards.
+  const auto close = detailsPanel.Button("close", {.at = {-1200, 600}, .size = {150, 150}}, {.mode = ImageMode::Fit});
   manager.close = close;
   manager.closeImg = close.node().Get<Image>();
   screen.monthDetailsPanel = detailsPanel.node();

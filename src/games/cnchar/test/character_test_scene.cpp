@@ -20,7 +20,7 @@ constexpr Color kCardInk = Color::Hex(0x3b2a1e);
 constexpr int kCharacterSize = 230;
 constexpr Vec2 kOlderRow{0, -80};
 // Low in the field, so that the king waits above the first card, clear of it.
-constexpr Vec2 kNewerRow{0, -360};
+constexpr Vec2 kNewerRow{0, -360}, kNewerSpeaker{990, -10};
 
 Handle<SkeletonView> Figure(Builder parent, std::string name, Vec2 at = {}, Vec2 size = kField) {
   const auto figure = parent.With<SkeletonView>(std::move(name), {.at = at, .size = size});
@@ -65,7 +65,8 @@ void FinishField(CharacterTest& game, Builder screen, Builder field) {
   speaker->hitTarget = true;
   speaker.Add<Button>();
   game.speaker = speaker;
-  game.masks = BuildEdgeMasks(field, kField, palette::kCream);
+  // The background fills the screen behind the field, so the masks around it stay clear.
+  game.masks = BuildEdgeMasks(field, kField, kClear);
   // It covers the play field and the speaker, never the way out.
   game.rayCastMask = screen.Blocker("RayCastMask", kFillHidden).node();
   const auto back = screen.Button("ReturnBtn", kReturnPlace, {.mode = ImageMode::Fit});
@@ -100,7 +101,12 @@ void BuildNewerTest(Builder scene) {
   game.stagerewardMask =
       field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
   game.Skeleton_stagereward = Figure(field, "Skeleton_stagereward", {}, {1600, 1100});
-  game.speaker->node().BringToFront();
+  // The king runs in across the top of the field, so the speaker waits at the right, below his way and above the
+  // cards.
+  Node& speaker = game.speaker->node();
+  speaker.anchorMin = speaker.anchorMax = Vec2(0.5f);
+  speaker.position = kNewerSpeaker;
+  speaker.BringToFront();
   for (const auto& mask : {game.masks.topmask, game.masks.belowmask, game.masks.leftmask, game.masks.rightmask}) {
     mask->BringToFront();
   }
