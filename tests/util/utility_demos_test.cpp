@@ -578,7 +578,7 @@ TEST_F(UtilityDemoTest, TheVideoDemoPlaysTheClipOnceAndLogsItsSize) {
   Open("VideoPlay");
   ASSERT_TRUE(RunUntil([&] { return Logged("播放完毕"); }));
   EXPECT_TRUE(Logged("准备播放"));
-  EXPECT_TRUE(Logged("视频原始分辨率为:  640+360"));
+  EXPECT_TRUE(Logged("视频原始分辨率为:  1280+720"));
 }
 
 }  // namespace
