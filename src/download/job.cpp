@@ -187,9 +187,12 @@ Routine Job::Fetch() {
 
   endedOnDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
-  if (order.questionList && !resumed && !sameVersion && endedOnDownload) {
+  // A pass that a failed transfer stopped never reached its end.
+  const bool stopped = halted && order.stopAfterFailedTransfer;
+  if (order.questionList && !resumed && !sameVersion && endedOnDownload && !stopped) {
     const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
+    if (saved && !order.texts.listSaved.empty()) Log("{}", order.texts.listSaved);
   }
   co_await SaveEntry();
 }
@@ -323,9 +326,12 @@ Task<bool> Job::Unpack() {
     std::vector<bool> outcomes;
   };
   if (order.packages.empty()) co_return true;
+  for (const Package& package : order.packages) {
+    if (!package.announce.empty()) Log("{}", package.announce);
+  }
   const Report report = co_await OnWorker([packages = order.packages, required = order.archiveRequired] {
     Report report;
-    for (const auto& [archive, folder] : packages) {
+    for (const auto& [archive, folder, announce] : packages) {
       if (!FileSize(archive)) {
         report.absent.push_back(archive);
         std::error_code ignored;

@@ -32,6 +32,7 @@ struct JobTexts {
   std::string_view verifying = "资源下载完成";
   std::string_view verified = "所有资源加载成功";
   std::string_view repaired = "所有资源加载成功";
+  std::string_view listSaved = {};  // After the question list was saved; nothing more when empty.
 };
 
 enum class Width { OneAtATime, AllAtOnce };

@@ -104,6 +104,7 @@ class Expansion {
 struct Package {
   std::string archive;
   std::string folder;
+  std::string announce = {};  // Logged as the unpacking begins, when there is one.
 };
 
 enum class Share { FolderEach, OneFolder };

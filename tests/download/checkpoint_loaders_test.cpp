@@ -213,6 +213,7 @@ TEST_F(CheckpointLoaders, TheOlderPairComparesVersionsAndKeepsNoRecord) {
   EXPECT_TRUE(Exists("AssetBundle/wordgame/3/gold.ab"));
   const auto saved = Json::Parse(*ReadFile(data / "Download/JsonTestDetails.json"));
   EXPECT_EQ((*saved)["data"]["type"].text(), "2");
+  EXPECT_TRUE(Logged("文件保存成功,开始解压文件============"));
 
   // The list is saved only after a download, and a damaged file of the same version is fetched as it arrives.
   fs::resize_file(data / "Download/wordgame/2_stemList_a.png", 3);
@@ -351,6 +352,25 @@ TEST_F(CheckpointLoaders, TheChallengeFetchesItsFirstPartAndOpensItsList) {
   const int visits = Get<Scenes>().visits();
   RunFor(1);
   EXPECT_EQ(Get<Scenes>().visits(), visits);
+
+  // The rewards for answers in a row and for the way so far are each announced as they are unpacked.
+  Serve({Question(1, "31",
+                  {{"subjectAudio", File("go.mp3")},
+                   {"connectList", Items{Members{{"connectZip", Package("pairs")}}}},
+                   {"stepList", Items{Members{{"stepZip", Package("steps")}}}}})});
+  Begin({{"isSpecialTheme", "4"},
+         {"period", "2"},
+         {"gameType", "3"},
+         {"courseVersion", "3"},
+         {"basicId", "7"},
+         {"courseMonth", "202409"}});
+  AddScene("BigChallengeFiveList");
+  main().challengeResPart = 1;
+  Add(kFixed);
+  ASSERT_TRUE(RunUntilScene("BigChallengeFiveList", 5));
+  const auto pairs = std::ranges::find(log, std::string("解压连对动画"));
+  EXPECT_NE(pairs, log.end());
+  EXPECT_NE(std::find(pairs, log.end(), std::string("解压进度动画")), log.end());
 }
 
 }  // namespace

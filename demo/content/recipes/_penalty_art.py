@@ -9,7 +9,7 @@ from kit.picture import Picture, thing
 from kit.scenery import meadow
 from kit.skeleton import Skeleton
 from kit.sound import music
-from kit.widgets import disc, glow
+from kit.widgets import disc, glow, rays
 
 KEEPERS = [("action_goalkeeperhema", "pomsy  4 _SkeletonData", "pelmo  4 _SkeletonData", "water_buffalo"),
            ("action_goalkeeperhexiang", "grelda 6_SkeletonData", "varnu 6_SkeletonData", "elephant"),
@@ -35,8 +35,8 @@ def card(emoji, color):
 
 
 def keeper(emoji):
-    body = Picture(340, 360).paste(thing(emoji, 320), 170, 180)
-    rig = Skeleton().part("body", body, offset=(0, 180))
+    body = Picture(300, 270).paste(thing(emoji, 240), 150, 135)
+    rig = Skeleton().part("body", body, offset=(0, 135))
     rigs.PROP_MOVES["float"][1](rig.animation("idle", 2.4))
     rig.animation("zuopu", 0.9).move("body", {0: (0, 0), 1: (-420, 0)}).rotate("body", {0: 0, 1: 40})
     rig.animation("zuopuzhu", 0.9).move("body", {0: (0, 0), 1: (-420, 0)}).rotate("body", {0: 0, 1: 40})
@@ -72,7 +72,12 @@ def referee():
 
 
 def prize():
-    p = Picture(700, 700).paste(thing("bear", 460), 300, 330).paste(thing("trophy", 260), 520, 470)
+    # The headmaster and the cup stand side by side on a podium, in a burst of light that hides the goal behind them.
+    p = Picture(900, 760).paste(glow(900, YELLOW), 450, 380).circle(450, 370, 330, lighter(YELLOW, 0.75))
+    p.paste(rays(740, lighter(YELLOW, 0.3)), 450, 370)
+    p.box(150, 600, 600, 130, 30, BLUE, darker(BLUE), 10).box(170, 620, 560, 30, 14, lighter(BLUE, 0.4))
+    p.star(450, 680, 30, YELLOW, darker(YELLOW), 4)
+    p.paste(thing("bear", 400), 310, 400).paste(thing("trophy", 230), 640, 470)
     rig = Skeleton().part("body", p)
     rig.animation("gei", 1.4).scale("body", {0: 0, 0.4: 1.1, 0.6: 1, 1: 1})
     rigs.PROP_MOVES["float"][1](rig.animation("idle", 1.6))

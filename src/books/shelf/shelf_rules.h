@@ -82,6 +82,8 @@ struct Slot {
 };
 inline constexpr int kPerBoard = 5;
 inline constexpr int kFirstPlaceholder = 10000;
+// An item numbered from here on is no book of the list.
+inline constexpr int kPlaceholdersFrom = 9999;
 
 struct Boards {
   std::vector<std::vector<Slot>> boards;

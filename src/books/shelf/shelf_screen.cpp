@@ -669,7 +669,7 @@ void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, const st
     img->color = kWhite;
     ShowWhenLoaded(img, LoadResources::ins().BookLock);
   }
-  if (row.placeholders && (index >= kFirstPlaceholder || !main.HasQuestion(index))) {
+  if (row.placeholders && (index >= kPlaceholdersFrom || !main.HasQuestion(index))) {
     img->color = kWhite;
     ShowWhenLoaded(img, LoadResources::ins().BookLock);
     if (main.versionName == "3" && !url.empty()) {
@@ -748,7 +748,7 @@ void NewBookItem::OnTap() {
     audioManager.StopBGM();
     return;
   }
-  if (index >= kFirstPlaceholder) return DispatchUIEvent(UIEventCode::ShowErrorText, kNotOpen);
+  if (index >= kPlaceholdersFrom) return DispatchUIEvent(UIEventCode::ShowErrorText, kNotOpen);
   const int page = shelfManager ? shelfManager->curr_page : 1;
   levelProgress.enterBookPage = isPeriphery || main.isClassifyBook
                                     ? std::to_string(page)

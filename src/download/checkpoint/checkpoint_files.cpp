@@ -55,7 +55,12 @@ std::vector<Package> CheckpointPackages(QuesContent& content, Fields fields, con
   std::vector<Package> packages = PackagesOf(content, kOlderPackages, folder);
   if (fields == Fields::Older) return packages;
   Append(packages, PackagesOf(content, kLaterPackages, folder));
-  Append(packages, PackagesOf(content, "connectList.connectZip stepList.stepZip", folder, Share::OneFolder));
+  for (const auto& [field, announce] :
+       {std::pair{"connectList.connectZip", "解压连对动画"}, std::pair{"stepList.stepZip", "解压进度动画"}}) {
+    std::vector<Package> more = PackagesOf(content, field, folder, Share::OneFolder);
+    for (Package& package : more) package.announce = announce;
+    Append(packages, std::move(more));
+  }
   Append(packages, PackagesOf(content, kStagePackages, folder));
   Append(packages, PackagesOf(content, "resource", resourceFolder));
   return packages;

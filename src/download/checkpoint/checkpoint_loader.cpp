@@ -320,6 +320,7 @@ Routine NetWorkLoadSceneRes::Load() {
   order.retryOnArrival = co_await CompareVersion(reply->data.version);
   order.questionList = Lazily(*reply);
   order.texts.counted = order.retryOnArrival ? "下载汉字游戏资源数量:  " : "下载汉字游戏题目数量:  ";
+  order.texts.listSaved = "文件保存成功,开始解压文件============";
   if (!co_await Download(std::move(order))) co_return End(false);
   Log("所有资源加载成功===========");
   main.isdownloadWordres0 = true;

@@ -27,7 +27,12 @@ constexpr float kTransitionSkip = 1.5f, kLeaveAfterTap = 1, kChoicePadShare = 0.
 constexpr float kCardsX = 560, kCardGap = 380;
 constexpr Vec2 kOptionOnArrow{90, -260};
 // The side arrows stand far enough out that their options, which hang below them, clear the kicker's sprout.
-constexpr std::array<Vec2, penalty::kOptions> kArrowsAt{{{-540, 200}, {0, 330}, {540, 200}}};
+// Each arrow stands over the part of the goal it aims at, its letter under it: the two corners and, over the keeper's
+// head, the middle.
+constexpr std::array<Vec2, penalty::kOptions> kArrowsAt{{{-400, 330}, {0, 430}, {400, 330}}};
+constexpr Vec2 kArrowSize{300, 460}, kArrowPictureAt{0, 150};
+// An option's place is given from this point of its arrow, so that it sits under the arrow's picture.
+constexpr Vec2 kOptionAnchor{0.2f, 1};
 constexpr Vec2 kKeeperAt{0, 20}, kKeeperGiven{0, -15}, kKickerAt{0, -330}, kKickerGiven{0, -50};
 constexpr float kRefereeAppear = 1.3f, kArrowShown = 0.9f, kArrowSeconds = 1.2f, kPulseTo = 0.5f, kPulseSeconds = 1;
 constexpr float kKickWait = 0.8f, kVoiceWait = 0.3f, kTipDelay = 10;
@@ -142,6 +147,7 @@ void MainGamePenaltykick::AdaptationPhoneAndPad() {
 Routine MainGamePenaltykick::LoadSource() {
   auto& art = LoadResources::ins();
   const Sprite* pictures[] = {&art.jiantou1, &art.jiantou2, &art.jiantou3};
+  for (const auto& arrow : jiantou) arrow->SetSprite(Art("Common/Images/blank"));
   for (int i = 0; i < penalty::kOptions; ++i) {
     co_await Loaded(*pictures[i]);
     jiantou[i]->SetSprite(*pictures[i]);
@@ -152,7 +158,6 @@ void MainGamePenaltykick::OnStart() {
   globalletter = &GlobalControlLetter::Instance();
   letteraudio = LetterAudio::Instances();
   const QuesContent& content = testDetail().quesContents;
-  if (!pinyin()) penalty::DropUnused(*globalletter, content);
   if (!penalty::Playable(content, pinyin() ? nullptr : globalletter)) {
     LogError("点球题目数量不足");
     return QuitWithError("网络数据异常");
@@ -173,13 +178,13 @@ bool MainGamePenaltykick::ResInits() {
     letteraudio->PlayAudio(std::string(content.penaltyBackAudioList[1].localPath), true);
   }
   const int keeper = static_cast<int>(globalletter->goalkeepers);
-  const penalty::Keeper& chosen = penalty::kKeepers.at(keeper);
+  const penalty::Keeper* chosen = penalty::KeeperOf(globalletter->goalkeepers);
   if (!Show(*Skeleton_tick, "action_jwkick", "zuqiu_SkeletonData", kKickerGiven) ||
       !Show(*Skeleton_reteree, "action_soccerreferee", "brumble_SkeletonData",
             {-retereeX, Tools::ScreenHeight() * 0.5f}) ||
       !Show(*Skeleton_gameend, "action_soccergameend", "brumble_SkeletonData", {0, 110}) ||
-      !Show(*Skeleton_goalkeeper, chosen.bundle, pinyin() ? chosen.pinyinAsset : chosen.letterAsset, kKeeperGiven,
-            keeper + 1)) {
+      (chosen && !Show(*Skeleton_goalkeeper, chosen->bundle, pinyin() ? chosen->pinyinAsset : chosen->letterAsset,
+                       kKeeperGiven, keeper + 1))) {
     return false;
   }
   Skeleton_goalkeeper->Loop("idle");
@@ -210,12 +215,12 @@ Routine MainGamePenaltykick::InsLetterOption() {
     if (pool.size() <= bridge::kRefillAt) {
       LogError("数据异常");
       pool = bridge::PairedPool::Of(content.penaltyLetterList, content.penaltyLetterAudioList);
+      for (size_t count = 1; count <= pool.pictures.size(); ++count) Log("字母列表==================={}", count);
     }
     right = pool.Draw();
   } else {
     pool = penalty::LetterPool(content);
-    Log("未学习的数量=========={}", globalletter->airnoletterlist.size());
-    right = TakeLetter(*globalletter);
+    right = penalty::TakeRoundLetter(*globalletter);
     if (right) pool.Remove(*right);
     Log("移除正确答案=====");
   }
@@ -238,10 +243,11 @@ Routine MainGamePenaltykick::LoadOption(int option, LetterPick letter) {
     bool pictureIn = false, soundIn = false;
   };
   auto halves = std::make_shared<Halves>();
-  HttpRequest::Instance().GetAudioClip(letter.sound, {*holder, [halves](const ClipRef& clip) {
-                                                        halves->sound = clip;
-                                                        halves->soundIn = true;
-                                                      }});
+  // A sound that cannot be had ends in the quit dialog, and the option waits for good behind it.
+  letteraudio->GetAudioClip(letter.sound, {*holder, [halves](const ClipRef& clip) {
+                                             halves->sound = clip;
+                                             halves->soundIn = true;
+                                           }});
   HttpRequest::Instance().GetLocalTexture2D(letter.picture.localPath, letter.picture.size,
                                             {*holder, [halves](const TextureRef& texture) {
                                                halves->picture = texture;
@@ -351,7 +357,8 @@ Routine MainGamePenaltykick::tickcomplete(Side side) {
     StartRoutine(AnswerFeedback());
   });
   co_await Seconds(kVoiceWait);
-  letteraudio->PlayAudio(penalty::kKeepers.at(static_cast<int>(globalletter->goalkeepers)).voice);
+  if (const penalty::Keeper* keeper = penalty::KeeperOf(globalletter->goalkeepers))
+    letteraudio->PlayAudio(keeper->voice);
 }
 
 Routine MainGamePenaltykick::AnswerFeedback() {
@@ -442,21 +449,20 @@ void BuildPenaltyScene(Builder scene, bool pinyin) {
       pitch.Child("keeper", {.at = kKeeperAt - kKeeperGiven}).With<SkeletonView>("Skeleton_goalkeeper");
   const char* names[] = {"leftarrow", "middlearrow", "rightaarrow"};
   for (int i = 0; i < penalty::kOptions; ++i) {
-    const auto arrow = pitch.Button(names[i], {.at = kArrowsAt[i], .size = {240, 240}}, {.color = kClear});
+    const auto arrow = pitch.Button(names[i], {.at = kArrowsAt[i], .size = kArrowSize}, {.color = kClear});
     game.arrows[i] = arrow;
-    game.jiantou[i] = arrow.Image(fmt::format("jiantou{}", i + 1), {.size = {260, 260}});
+    game.jiantou[i] = arrow.Image(fmt::format("jiantou{}", i + 1), {.at = kArrowPictureAt, .size = {170, 170}});
   }
   for (int i = 0; i < penalty::kOptions; ++i) {
     const auto option = pitch.Image(fmt::format("option{}", i), {.size = {230, 230}, .hidden = true});
+    option.node().anchorMin = option.node().anchorMax = kOptionAnchor;
     option.Add<SoundSource>();
     game.optionlist[i] = option;
   }
   const auto hints = pitch.Child("tiparrowparent");
   game.tiparrowparent = hints;
-  for (int i = 0; i < penalty::kOptions; ++i) {
-    hints.Image(fmt::format("hand{}", i), {.at = kArrowsAt[i] + Vec2{-170, -30}, .size = {160, 160}},
-                {.art = "ui/hand"});
-  }
+  // One hand shows where to tap: on the left letter.
+  hints.Image("hand", {.at = kArrowsAt[0] + Vec2{-60, -200}, .size = {150, 150}}, {.art = "ui/hand"});
   game.Skeleton_tick = pitch.Child("kicker", {.at = kKickerAt - kKickerGiven}).With<SkeletonView>("Skeleton_tick");
   game.Skeleton_reteree = canvas.With<SkeletonView>("Skeleton_reteree", {.hidden = true});
   // The prize brightens the pitch behind it rather than darkening it.

@@ -1,5 +1,7 @@
 #include "games/letter/penalty_rules.h"
 
+#include <algorithm>
+
 namespace tumbo::penalty {
 
 Kick KickOf(Side side, bool right) {
@@ -21,27 +23,48 @@ bridge::PairedPool LetterPool(const QuesContent& content) {
   return pool;
 }
 
-void DropUnused(GlobalControlLetter& letters, const QuesContent& content) {
-  if (content.penaltyLetterList.size() <= kUnused) return;
-  const std::string unused(content.penaltyLetterList[kUnused].localPath);
-  const auto drop = [&](auto& pictures, auto& sounds, std::string_view walked, std::string_view removed) {
-    for (size_t i = 0; i < pictures.size(); ++i) {
-      Log("{}{}", walked, std::string_view(pictures[i].name));
-      if (std::string(pictures[i].localPath) != unused) continue;
-      Log("{}", removed);
-      pictures.erase(pictures.begin() + static_cast<ptrdiff_t>(i));
-      if (i < sounds.size()) sounds.erase(sounds.begin() + static_cast<ptrdiff_t>(i));
-      return;
-    }
-  };
-  drop(letters.airnoletterlist, letters.airnosoundlist, "字母图片的名字===", "移除字母N");
-  drop(letters.airletterlist, letters.airsoundlist, "airletterlist的名字", "继续学习飞船学过的字母移除字母N");
+namespace {
+
+constexpr std::string_view kUnusedName = "Penalty6";
+
+// Takes the unused letter out of one of the airship's lists, walking it in order and logging each name on the way.
+template <class Pictures>
+void DropUnusedFrom(Pictures& pictures, std::vector<std::string>& sounds, std::string_view walked,
+                    std::string_view removed) {
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    Log("{}{}", walked, std::string_view(pictures[i].name));
+    if (std::string_view(pictures[i].name) != kUnusedName) continue;
+    pictures.erase(pictures.begin() + static_cast<ptrdiff_t>(i));
+    if (i < sounds.size()) sounds.erase(sounds.begin() + static_cast<ptrdiff_t>(i));
+    Log("{}", removed);
+    return;
+  }
+}
+
+size_t UnusedIn(const std::vector<model::LetterBiscuitsList>& pictures) {
+  return static_cast<size_t>(std::ranges::count_if(
+      pictures, [](const auto& picture) { return std::string_view(picture.name) == kUnusedName; }));
+}
+
+}  // namespace
+
+std::optional<LetterPick> TakeRoundLetter(GlobalControlLetter& letters) {
+  Log("未学习的数量=========={}", letters.airnoletterlist.size());
+  if (!letters.airnoletterlist.empty()) {
+    DropUnusedFrom(letters.airnoletterlist, letters.airnosoundlist, "字母图片的名字===", "移除字母N");
+  }
+  // The letters the airship left come first; once they are gone, the ones it asked.
+  if (letters.airnoletterlist.empty() || letters.airnosoundlist.empty()) {
+    DropUnusedFrom(letters.airletterlist, letters.airsoundlist, "airletterlist的名字",
+                   "继续学习飞船学过的字母移除字母N");
+  }
+  return TakeLetter(letters);
 }
 
 bool Playable(const QuesContent& content, const GlobalControlLetter* hub) {
   if (!hub) return bridge::PairedPool::Of(content.penaltyLetterList, content.penaltyLetterAudioList).size() >= kOptions;
   if (LetterPool(content).size() < kOptions) return false;
-  return LettersLeft(*hub) >= size_t{kRounds};
+  return LettersLeft(*hub) - UnusedIn(hub->airnoletterlist) - UnusedIn(hub->airletterlist) >= size_t{kRounds};
 }
 
 }  // namespace tumbo::penalty

@@ -8,6 +8,7 @@
 #include "core/sound_enum.h"
 #include "core/theme_state.h"
 #include "games/letter/bridge_rules.h"
+#include "games/letter/letter_draw.h"
 
 namespace tumbo::penalty {
 
@@ -34,12 +35,19 @@ inline constexpr std::array<Keeper, 3> kKeepers{{
     {"action_goalkeeperlu", "vintel 4_SkeletonData", "ruskel 4_SkeletonData", SoundEnum::soccer_lupu},
 }};
 
+// The keeper of a choice; none for a value outside the table, which leaves the goal as the scene has it.
+inline const Keeper* KeeperOf(goalkeeperPerson person) {
+  const auto index = static_cast<size_t>(person);
+  return index < kKeepers.size() ? &kKeepers[index] : nullptr;
+}
+
 // The round's pool of the letter kick: the question's letters with their sounds, without the unused one.
 bridge::PairedPool LetterPool(const QuesContent& content);
-// Takes the unused letter out of the airship's lists, found by its picture's place in the question.
-void DropUnused(GlobalControlLetter& letters, const QuesContent& content);
+// The right letter of a round, from the letters the airship left or else from those it asked. The airship names the
+// unused letter "Penalty6"; it is taken out of the list that the round draws from, before the draw.
+std::optional<LetterPick> TakeRoundLetter(GlobalControlLetter& letters);
 // Whether the three rounds can be played: three letters with their sounds in the pool, and for the letter kick three
-// letters left by the airship apart from the unused one.
+// letters left by the airship apart from the unused one. A round short of a letter would have nothing to ask.
 bool Playable(const QuesContent& content, const GlobalControlLetter* hub);
 
 }  // namespace tumbo::penalty

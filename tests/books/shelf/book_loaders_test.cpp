@@ -107,6 +107,16 @@ TEST_F(BookLoaders, ASingleBookComesFileByFileUnpacksAndOpensItsReader) {
   EXPECT_THAT(Texts(UIEventCode::StartCalculateGameTime), ElementsAre("5"));
 }
 
+// The host's texts go into the book list's query encoded, so that none of them can add a field of its own.
+TEST_F(BookLoaders, TheBookListsQueryCarriesTheHostsTextsWhole) {
+  Enter({{"versionMonthList", "4_202409,5&themeId=9_202408"}});
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/queryTertiaryGame") > 0; }, 10));
+  const demo::Request asked = server.Last("*/queryTertiaryGame");
+  EXPECT_EQ(asked.Field("versionList"), "4,5&themeId=9");
+  EXPECT_THAT(asked.query, ElementsAre(testing::Pair("version", "4"), testing::Pair("themeId", "21"),
+                                       testing::Pair("versionList", "4,5&themeId=9")));
+}
+
 TEST_F(BookLoaders, ALaterOpeningFetchesOnlyWhatIsMissingDamagedOrChanged) {
   Enter();
   ASSERT_TRUE(RunUntilScene(kNewReader));
@@ -183,6 +193,10 @@ TEST_F(BookLoaders, EveryFailureEndsInADialogThatLeadsBackToTheHost) {
       {{}, Fault{.kind = Fault::Empty, .path = "*/queryTertiaryGame"}, "网络数据异常(Title)"},
       {{}, Fault{.kind = Fault::WrongSize, .path = "*/page.mp3"}, "文件损坏053"},
       {{{"bookID", ""}}, Fault{.kind = Fault::WrongSize, .path = "*/c77.png"}, "文件损坏070"},
+      // A file that cannot be fetched leaves the network's dialog up, with no verdict of damage over it.
+      {{}, Fault{.path = "*/page.mp3", .status = 404}, "网络异常,请重新登录036"},
+      {{}, Fault{.kind = Fault::Cut, .path = "*/page.mp3"}, "网络异常,请重新登录036"},
+      {{{"bookID", ""}}, Fault{.path = "*/c77.png", .status = 404}, "网络异常,请重新登录036"},
   };
   for (const auto& [changes, fault, text] : cases) {
     fs::remove_all(data / "Books");

@@ -5,6 +5,7 @@
 #include "games/letter/airship_choice.h"
 #include "games/letter/penalty_game.h"
 #include "tests/games/letter/letter_test.h"
+#include "tests/support/engine/engine_test.h"
 #include "tests/support/engine/media_fixtures.h"
 
 namespace tumbo {
@@ -42,7 +43,9 @@ TEST(PenaltyRules, EachSideKicksAndDivesAsTheTableSays) {
   }
 }
 
-TEST(PenaltyRules, TheSeventhLetterIsNeverInThePoolNorLeftWithTheAirship) {
+class PenaltyDraw : public EngineTest {};
+
+TEST_F(PenaltyDraw, TheSeventhLetterIsNeverInThePoolNorARightLetter) {
   QuesContent content;
   for (int i = 0; i < 8; ++i) {
     content.penaltyLetterList.push_back(Picture(fmt::format("{}.png", i)));
@@ -54,19 +57,41 @@ TEST(PenaltyRules, TheSeventhLetterIsNeverInThePoolNorLeftWithTheAirship) {
   EXPECT_THAT(pool.sounds, Not(testing::Contains("6.mp3")));
   for (const auto& picture : pool.pictures) EXPECT_NE(std::string(picture.localPath), "6.png");
 
+  // The airship names each of its letters after its place; "Penalty6" goes from the list a round draws from, before
+  // the draw, and never comes as a right letter.
+  const auto named = [](int i) {
+    auto picture = Picture(fmt::format("{}.png", i));
+    picture.name = fmt::format("Penalty{}", i);
+    return picture;
+  };
   GlobalControlLetter letters;
-  letters.airnoletterlist = {Picture("1.png"), Picture("6.png"), Picture("7.png")};
+  letters.airnoletterlist = {named(1), named(6), named(7)};
   letters.airnosoundlist = {"1.mp3", "6.mp3", "7.mp3"};
-  letters.airletterlist = {Picture("2.png"), Picture("3.png"), Picture("4.png")};
+  letters.airletterlist = {named(2), named(3), named(4)};
   letters.airsoundlist = {"2.mp3", "3.mp3", "4.mp3"};
-  penalty::DropUnused(letters, content);
-  EXPECT_THAT(letters.airnosoundlist, ElementsAre("1.mp3", "7.mp3"));
-  ASSERT_THAT(letters.airnoletterlist, SizeIs(2));
-  EXPECT_EQ(std::string(letters.airnoletterlist[1].localPath), "7.png");
   EXPECT_TRUE(penalty::Playable(content, &letters));
-  letters.airletterlist.clear();
-  letters.airsoundlist.clear();
+  std::vector<std::string> asked;
+  for (int round = 0; round < 5; ++round) {
+    const auto right = penalty::TakeRoundLetter(letters);
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->sound, fmt::format("{}", std::string_view(right->picture.localPath)).replace(2, 3, "mp3"));
+    asked.push_back(right->sound);
+    if (round == 0) {
+      EXPECT_THAT(letters.airnosoundlist, SizeIs(1));
+      EXPECT_THAT(letters.airsoundlist, SizeIs(3));
+    }
+  }
+  EXPECT_THAT(asked, testing::UnorderedElementsAre("1.mp3", "7.mp3", "2.mp3", "3.mp3", "4.mp3"));
+  EXPECT_FALSE(penalty::TakeRoundLetter(letters));
+
+  letters.airnoletterlist = {named(6)};
+  letters.airnosoundlist = {"6.mp3"};
+  letters.airletterlist = {named(2), named(3)};
+  letters.airsoundlist = {"2.mp3", "3.mp3"};
   EXPECT_FALSE(penalty::Playable(content, &letters));
+  const auto fallback = penalty::TakeRoundLetter(letters);
+  ASSERT_TRUE(fallback);
+  EXPECT_NE(fallback->sound, "6.mp3");
 }
 
 class PenaltyTest : public HubGameTest {
@@ -76,10 +101,11 @@ class PenaltyTest : public HubGameTest {
   }
 
   Handle<MainGamePenaltykick> OpenPitch(std::string_view lesson = "letters-penalty",
-                                        std::string_view scene = "PenaltykickMain") {
+                                        std::string_view scene = "PenaltykickMain", std::function<void()> chosen = {}) {
     const auto choice = OpenChoice(lesson);
     if (!RunUntil([choice] { return !choice->RayCastMask->active(); }, 30)) throw std::runtime_error("no cards");
     Tap(choice->cards[2]->node());
+    if (chosen) chosen();
     if (!RunUntilScene(scene, 5)) throw std::runtime_error("no pitch");
     RunFrames();
     return demo::Visible<MainGamePenaltykick>().front();
@@ -132,6 +158,37 @@ TEST_F(PenaltyTest, TheThirdKeeperIsChosenOnceAfterTheTitleAndKeepsOnlyItsGlow) 
   const auto game = demo::Visible<MainGamePenaltykick>().front();
   EXPECT_TRUE(game->Skeleton_goalkeeper->data()->Has("zuopuzhu"));
   EXPECT_TRUE(RunUntil([this] { return IsPlaying("soccer_maintimu"); }, 2));
+}
+
+// A keeper that the table does not know leaves the goal empty and silent, and the kick still scores.
+TEST_F(PenaltyTest, AnUnknownKeeperLeavesTheGoalEmptyAndTheGameGoesOn) {
+  const auto game = OpenPitch("pinyin-penalty", "PhoneticPenaltykickGame",
+                              [] { GlobalControlLetter::Instance().goalkeepers = static_cast<goalkeeperPerson>(5); });
+  ASSERT_TRUE(game);
+  EXPECT_FALSE(game->Skeleton_goalkeeper->data());
+  AwaitArrows(game);
+  Tap(game->arrows[game->trueindex]->node());
+  bool heard = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const char* voice : {"soccer_hemapu", "soccer_xiangpu", "soccer_lupu"}) heard |= IsPlaying(voice);
+        return game->stageindex > 0;
+      },
+      20));
+  EXPECT_FALSE(heard);
+}
+
+// A letter whose sound cannot be had ends in the quit dialog with the sound loader's code.
+TEST_F(PenaltyTest, ALetterSoundThatCannotBeHadEndsInTheQuitDialog) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "PenaltykickChoice" || main().testDetails.empty()) return;
+    for (auto& question : main().testDetails) {
+      for (auto& sound : question.quesContents.penaltyLetterAudioList) sound.localPath = "/nowhere/gone.mp3";
+    }
+  });
+  OpenPitch("pinyin-penalty", "PhoneticPenaltykickGame");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 10));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常026"));
 }
 
 TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {

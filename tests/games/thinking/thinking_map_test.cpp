@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "core/theme_state.h"
 #include "core/tools.h"
 #include "engine/graphics/bitmap.h"
@@ -127,6 +129,34 @@ TEST_F(ThinkingMap, AClearedLevelIsPostedShowsItsRewardAndWalksOnOnce) {
   EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), 1);
   EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), 1);
   EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 2);
+}
+
+TEST_F(ThinkingMap, EachTopicShowsItsOwnPicturesAndAsksItsOwnQuestion) {
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+  ASSERT_TRUE(Do(demo::Tap(map->levelViews[0]->node())));
+  for (int topic = 0; topic < 3; ++topic) {
+    ASSERT_TRUE(RunUntil(
+        [topic] {
+          return TinkingControl::Instance()->Globalnum == topic && !demo::Visible<ThinkingGame>().empty() &&
+                 demo::Visible<ThinkingGame>().front()->isAsking();
+        },
+        60))
+        << topic;
+    const auto game = demo::Visible<ThinkingGame>().front();
+    const QuesContent& content = main().testDetails.at(topic).quesContents;
+    std::vector<std::string> shown, listed;
+    for (const auto& option : game->option) shown.push_back(option->node().name);
+    for (const auto& choice : content.chooiseList) listed.push_back(std::to_string(choice.key));
+    std::ranges::sort(shown);
+    std::ranges::sort(listed);
+    EXPECT_EQ(shown, listed) << topic;
+    EXPECT_EQ(game->answer(), std::string(content.answer)) << topic;
+    const std::string question = std::filesystem::path(std::string(content.subjectAudio.localPath)).stem();
+    EXPECT_TRUE(RunUntil([&] { return IsPlaying(question); }, 5)) << topic << " " << question;
+    StartChildren("r");
+  }
 }
 
 TEST_F(ThinkingMap, ARecordThatFailsSaysSoAndKeepsTheLevel) {
