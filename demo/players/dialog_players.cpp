@@ -1,36 +1,52 @@
 #include "assets/load_resources.h"
 #include "demo/players/players.h"
+#include "games/phone/tumbo_exit_panel.h"
 #include "ui/alert_panel.h"
+#include "ui/exit_panel.h"
 #include "ui/pause_window.h"
 
 namespace tumbo::demo {
 namespace {
 
-// A dialog that offers no way back into the game: an error, or the demand for an update. Scenes of theme games
-// without the alert panel say their errors in the pause window.
-Handle<DialogBoard> DeadEnd() {
+// A dialog that offers no way back into the game, and its one button: an error, or the demand for an update. Scenes
+// of theme games without the alert panel say their errors in the pause window, the character park in its own, the
+// shelves and the books in the exit panel, and the phone in its hang-up panel, whose one button is then its right.
+struct DeadEnd {
+  Handle<DialogBoard> board;
+  Handle<Button> button;
+};
+
+std::optional<DeadEnd> FindDeadEnd() {
   const Sprite& update = LoadResources::ins().alertUpdate;
-  const auto atDeadEnd = [&update](const DialogBoard* board) {
-    if (!board || !board->isShown()) return false;
+  const auto atDeadEnd = [&update](Handle<DialogBoard> board) -> std::optional<DeadEnd> {
+    if (!board || !board->isShown()) return {};
     const Node& cancel = board->cancelBtn->node();
-    return !cancel.active() || (update && cancel.Get<Image>()->sprite() == update);
+    if (!cancel.active() || (update && cancel.Get<Image>()->sprite() == update))
+      return DeadEnd{board, board->confirmBtn};
+    if (!board->confirmBtn->node().active()) return DeadEnd{board, board->cancelBtn};
+    return {};
   };
-  if (const auto panel = AlertPanel::Instance(); atDeadEnd(panel.get())) return panel;
-  if (const auto window = PauseWindow::Instance(); !AlertPanel::Instance() && atDeadEnd(window.get())) return window;
-  return nullptr;
+  const auto alert = AlertPanel::Instance();
+  std::vector<Handle<DialogBoard>> boards{alert, WordPauseWindow::Instance(), ExitPanel::Instance(),
+                                          TumboExitPanel::Instance()};
+  if (!alert) boards.push_back(PauseWindow::Instance());
+  for (const Handle<DialogBoard>& board : boards) {
+    if (auto found = atDeadEnd(board)) return found;
+  }
+  return {};
 }
 
-bool IsAtDeadEnd() { return static_cast<bool>(DeadEnd()); }
+bool IsAtDeadEnd() { return FindDeadEnd().has_value(); }
 
 Routine ConfirmErrors(Turn) {
   constexpr float kReadingSeconds = 1.2f;
   while (true) {
     co_await Until(IsAtDeadEnd);
     co_await RealSeconds(kReadingSeconds);
-    const Handle<DialogBoard> board = DeadEnd();
-    if (!board) continue;
-    LogWarning("the error dialog says {}", board->quitTtext->text);
-    co_await Tap(board->confirmBtn->node());
+    const auto found = FindDeadEnd();
+    if (!found) continue;
+    LogWarning("the error dialog says {}", found->board->quitTtext->text);
+    co_await Tap(found->button->node());
     co_await Until([] { return !IsAtDeadEnd(); });
   }
 }

@@ -233,4 +233,9 @@ void Server::MergeProgress(std::string_view json) {
   impl->services.progress.merge_patch(Json::parse(json));
 }
 
+void Server::SetProgress(std::string_view json) {
+  const Lock lock(impl->mutex);
+  impl->services.progress = Json::parse(json);
+}
+
 }  // namespace tumbo::demo

@@ -103,6 +103,8 @@ class Server {
   std::string Progress() const;
   // Merges `json` into it, to start a test further along.
   void MergeProgress(std::string_view json);
+  // Replaces it with `json`, as Progress gave it, to play a lesson again from where it stood then.
+  void SetProgress(std::string_view json);
 
  private:
   struct Impl;

@@ -79,8 +79,7 @@ TEST_P(GarbledFile, EndsInAFinishedLessonOrInTheDialog) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, GarbledFile,
-                         testing::ValuesIn(IsLongRound() ? LessonNames() : LessonNames({"video-"})), LessonLabel);
+INSTANTIATE_TEST_SUITE_P(Lessons, GarbledFile, testing::ValuesIn(LessonNames()), LessonLabel);
 
 }  // namespace
 }  // namespace tumbo

@@ -7,6 +7,8 @@ using namespace std::string_literals;
 void FaultTest::Restart() {
   settings.seed = RoundSeed();
   Reopen();
+  if (!progressAtStart) progressAtStart = server.Progress();
+  server.SetProgress(*progressAtStart);
   server.ClearRecord();
   answered.clear();
   EventMgr::Instance().onDispatch.Connect(owner, [this](UIEventCode code, const EventData&) {

@@ -10,7 +10,8 @@ namespace tumbo {
 
 class FaultTest : public ModuleTest, public testing::WithParamInterface<std::string> {
  protected:
-  // The module alone; `EmptyCache` first makes it a first start.
+  // The module alone, and the service as it stood at the first restart: the child plays the lesson as it is described
+  // each time, and never walks on past the levels that it serves. `EmptyCache` first makes it a first start.
   void Restart();
   void EmptyCache();
   // Starts the lesson and lets the children play it, or leave it through the error dialog.
@@ -23,6 +24,9 @@ class FaultTest : public ModuleTest, public testing::WithParamInterface<std::str
   std::string QuestionInPlay();
   // The question of each answer that was reported since Restart.
   std::vector<std::string> answered;
+
+ private:
+  std::optional<std::string> progressAtStart;
 };
 
 // Those that start with one of the prefixes, or else all but the ones about errors.

@@ -3,7 +3,7 @@
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SAND, SKY, TEAL, WHITE, YELLOW, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SAND, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, slide, speech
@@ -199,14 +199,14 @@ class Theme:
 
     def story(self, number, title, lines, picture):
         covers = self.out.served(f"stories/{number}/cover_{number}.png", card(picture, 480, title))
-        pages = [self.out.served(f"stories/{number}/page_{number}_{k}.png", page_picture(picture, k)) for k in range(len(lines))]
+        pages = [self.out.served(f"stories/{number}/page_{number}_{k}.png", page_picture(number, k)) for k in range(len(lines))]
         sounds = [self.out.served(f"stories/{number}/voice_{number}_{k}.mp3", speech(text)) for k, text in enumerate(lines)]
         return {"id": 40 + number, "guideSort": number, "reducedCartoon.json": covers,
                 "details": {"audioList": sounds, "cartoonList": pages}}
 
     def skin(self, level, index):
         # Each skin has a sky of its own, so that the chooser's small pictures tell them apart.
-        picture = backdrop(index + 3).emoji(("rainbow", "sun_with_face", "butterfly")[index], 330, 120, 150)
+        picture = backdrop(index + 3).emoji(("rainbow", "sun_with_face", "butterfly")[index], 420, 72, 84)
         return {"id": 90 + index, "unlockLevel": level, "gameSkin.json": self.out.served(f"skins/skin_{level}.png", picture)}
 
     def level(self, number, rows, columns, difficulty, order, preset=(), month=202409):
@@ -246,12 +246,53 @@ STORIES = [
 ]
 
 
-def page_picture(name, index):
+def mini_board(picture, x, y, size, stones=()):
+    """A small board of four by four cells, as the game draws it, with stones at (row, column, colour)."""
+    cell = size / 4
+    picture.box(x - size / 2 - 14, y - size / 2 - 14, size + 28, size + 28, 24, "#c98d55", darker("#c98d55", 0.2), 6)
+    for row in range(4):
+        for column in range(4):
+            left, top = x - size / 2 + column * cell, y - size / 2 + row * cell
+            picture.box(left + 5, top + 5, cell - 10, cell - 10, 10, lighter("#c98d55", 0.85))
+    for row, column, color in stones:
+        cx, cy = x - size / 2 + (column + 0.5) * cell, y - size / 2 + (row + 0.5) * cell
+        picture.circle(cx, cy, cell * 0.36, color, WHITE, 5).circle(cx - cell * 0.1, cy - cell * 0.1, cell * 0.08, WHITE)
+    return picture
+
+
+# Each story's pages: who stands where (fractions of the page), and the board between them. What matters stays in the
+# middle that a pad shows too.
+STORY_SCENES = {
+    1: [([("evergreen_tree", 0.26, 0.4, 0.5), ("bear", 0.4, 0.55, 0.44), ("mushroom", 0.7, 0.8, 0.14)],
+         (0.6, 0.66, 0.3, [(1, 1, ORANGE)])),
+        ([("bear", 0.33, 0.5, 0.46), ("chipmunk", 0.68, 0.55, 0.36)],
+         (0.5, 0.7, 0.28, [(1, 1, ORANGE), (1, 2, ORANGE), (2, 2, BLUE), (2, 3, BLUE)]))],
+    2: [([("penguin", 0.36, 0.52, 0.46), ("shell", 0.7, 0.86, 0.1)],
+         (0.6, 0.64, 0.3, [(0, 0, BLUE), (0, 1, BLUE), (2, 1, ORANGE)])),
+        ([("penguin", 0.3, 0.54, 0.4), ("crab", 0.7, 0.66, 0.26), ("sparkles", 0.5, 0.2, 0.16)],
+         (0.5, 0.56, 0.34, [(1, column, BLUE) for column in range(4)] + [(3, 0, ORANGE), (3, 1, ORANGE)]))],
+    3: [([("star2", 0.64, 0.3, 0.1), ("star2", 0.36, 0.22, 0.12), ("star2", 0.46, 0.36, 0.1),
+          ("star2", 0.56, 0.26, 0.12)], (0.5, 0.68, 0.3, [(3, 3, YELLOW)])),
+        ([("owl", 0.3, 0.56, 0.34), ("bear", 0.7, 0.58, 0.36), ("sparkles", 0.5, 0.22, 0.14)],
+         (0.5, 0.6, 0.32, [(2, column, YELLOW) for column in range(4)]))],
+}
+
+
+def page_picture(number, index):
     """Drawn at the reference screen's size, which the story player scales to the screen's height, so that a page fills
     a phone and a pad; what matters stays in the middle that both show."""
     width, height = STORY_PAGE
-    picture = scenery.meadow(width, height, (lighter(SKY, 0.3), CREAM))
-    return picture.emoji(name, width * (0.38 + 0.24 * index), height * 0.52, height * 0.5)
+    if number == 2:
+        picture = scenery.seaside(width, height)
+    elif number == 3:
+        picture = scenery.night(width, height)
+    else:
+        picture = scenery.meadow(width, height, (lighter(SKY, 0.3), CREAM))
+    figures, (x, y, size, stones) = STORY_SCENES[number][index]
+    mini_board(picture, width * x, height * y, height * size, stones)
+    for name, fx, fy, fsize in figures:
+        picture.emoji(name, width * fx, height * fy, height * fsize)
+    return picture
 
 
 def build(out):

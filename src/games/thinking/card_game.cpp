@@ -210,6 +210,14 @@ void ThinkCardGameV2::OnTopicVoiceEnded(TopicVoice which) {
   StartPrompt();
 }
 
+// Face up, the cards turn once the first voice is over; without it they turn as if it had been said, and the page
+// stays playable. Any other voice leaves the page as it is, waiting for a pick.
+void ThinkCardGameV2::OnTopicVoiceUnheard(TopicVoice which) {
+  if (!faceDown || which.index != 0) return;
+  turnDown.Stop();
+  turnDown = StartRoutine(TurnDown());
+}
+
 Routine ThinkCardGameV2::TurnDown() {
   co_await Seconds(kBeforeTurnDown);
   topicvoice = 1;

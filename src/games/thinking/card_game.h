@@ -50,6 +50,7 @@ class ThinkCardGameV2 : public ThinkV2Game {
   void ResetInits() override;
   void ReplayTopic() override;
   void OnTopicVoiceEnded(TopicVoice which) override;
+  void OnTopicVoiceUnheard(TopicVoice which) override;
 
  private:
   Routine ResNetworkLoadEvery();

@@ -158,7 +158,8 @@ void ThinkV2Game::TopicvoicePlay(const model::Sound& voice, TopicVoice which) {
                                 {*this, [this, which](const ClipRef& clip) {
                                    // A voice that cannot be had still opens the page; it only never ends.
                                    OnTopicVoiceStarted(which);
-                                   if (clip) audioOver = StartRoutine(TopicvoiceStop(clip->length(), which));
+                                   if (!clip) return OnTopicVoiceUnheard(which);
+                                   audioOver = StartRoutine(TopicvoiceStop(clip->length(), which));
                                  }});
 }
 

@@ -82,9 +82,11 @@ class ThinkV2Game : public ScreenBase {
   virtual void OnTopicVoiceStarted(TopicVoice) {}
   // By default the idle prompt starts.
   virtual void OnTopicVoiceEnded(TopicVoice) { StartPrompt(); }
+  // After OnTopicVoiceStarted, for a voice that cannot be loaded: a page that waits for its end goes on here.
+  virtual void OnTopicVoiceUnheard(TopicVoice) {}
 
   // Plays the voice once and, when the clip has loaded, calls OnTopicVoiceStarted, waits its length and calls
-  // OnTopicVoiceEnded. A voice that cannot be loaded is started and never ended.
+  // OnTopicVoiceEnded. A voice that cannot be loaded is started and never ended: OnTopicVoiceUnheard follows.
   void TopicvoicePlay(const model::Sound& voice, TopicVoice which = {});
   void StopTopicVoice();
   void StartPrompt();

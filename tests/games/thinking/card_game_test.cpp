@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/sound_enum.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
@@ -255,6 +256,21 @@ TEST_F(CardGames, AWrongPairShakesAndIsReleasedAndFaceDownFindsStayUp) {
   EXPECT_EQ(a->node().scale.x, 1);
   EXPECT_TRUE(a->Right_star->node().active());
   EXPECT_FALSE(a->button->interactable);
+}
+
+TEST_F(CardGames, AFirstVoiceThatCannotBeHeardStillTurnsTheCardsDown) {
+  // Nonsense of the voice's own size, as a garbled download leaves it.
+  const auto game = Open(kMemory, [](model::QuesContent& content) {
+    const std::filesystem::path voice(WithoutPrefix(content.pageList[0].topicAudioList[0].localPath, "file://"));
+    EXPECT_TRUE(WriteFile(voice, std::string(FileSize(voice).value_or(1), 'x')));
+  });
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(RunUntilChoosing(game));
+  EXPECT_TRUE(
+      std::ranges::all_of(game->choicelist, [](const auto& card) { return card->cardBackImg->node().active(); }));
+  PlayPage(game);
+  EXPECT_EQ(game->questotalnum, 1);
+  EXPECT_THAT(Sent(UIEventCode::NetErrorQuit), IsEmpty());
 }
 
 class EachCardLevel : public CardGames, public WithParamInterface<Level> {};
