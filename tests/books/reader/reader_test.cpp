@@ -77,29 +77,26 @@ TEST_F(PictureReader, TheBooksBehaviourRecordsCarryTheirOwnFields) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));
   RunFrames(2);
-  std::vector<demo::Request> records = server.Requests("/api/v1.0/lms/behavior/record");
-  // The reader's own, apart from the opening's ("3") and the end panel's flow record ("83" with "完成").
-  std::erase_if(records, [](const demo::Request& record) {
-    const std::string name = record.Field("operaName");
-    return name != "36" && !(name == "83" && record.Field("operaDesc").empty());
-  });
+  const std::vector<demo::Request> records = server.Requests("/api/v1.0/lms/behavior/record");
   const struct {
     const char *operaName, *blockName, *element4, *operaDesc;
     bool withBook;
   } expected[] = {{"83", "课程", "逻辑/阅读/特色", "", false},
                   {"36", "电子绘本", "绘本", "", true},
                   {"36", "电子绘本", "绘本", "完成", true}};
-  ASSERT_GE(records.size(), std::size(expected));
-  for (size_t i = 0; i < std::size(expected); ++i) {
-    SCOPED_TRACE(i);
-    const demo::Request& record = records[i];
-    EXPECT_EQ(record.Field("operaName"), expected[i].operaName);
-    EXPECT_EQ(record.Field("blockName"), expected[i].blockName);
-    EXPECT_EQ(record.Field("element4"), expected[i].element4);
-    EXPECT_EQ(record.Field("operaDesc"), expected[i].operaDesc);
-    EXPECT_EQ(record.Field("elementId"), expected[i].withBook ? "301" : "");
-    EXPECT_EQ(record.Field("operaElement"), expected[i].withBook ? main().bookName : "");
-    EXPECT_EQ(record.Field("element3"), expected[i].withBook ? main().upLoadCRM.week : "1");
+  // The posts may reach the server in any order; each is found by what it is.
+  for (const auto& each : expected) {
+    SCOPED_TRACE(std::string(each.operaName) + each.operaDesc);
+    const auto found = std::ranges::find_if(records, [&](const demo::Request& record) {
+      return record.Field("operaName") == each.operaName && record.Field("operaDesc") == each.operaDesc;
+    });
+    ASSERT_NE(found, records.end());
+    const demo::Request& record = *found;
+    EXPECT_EQ(record.Field("blockName"), each.blockName);
+    EXPECT_EQ(record.Field("element4"), each.element4);
+    EXPECT_EQ(record.Field("elementId"), each.withBook ? "301" : "");
+    EXPECT_EQ(record.Field("operaElement"), each.withBook ? main().bookName : "");
+    EXPECT_EQ(record.Field("element3"), each.withBook ? main().upLoadCRM.week : "1");
     EXPECT_EQ(record.Field("operaTime") + record.Field("operaPercentage"), "00");
     EXPECT_EQ(record.Field("startDate"), record.Field("endDate"));
   }
