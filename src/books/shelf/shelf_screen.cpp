@@ -249,7 +249,8 @@ void NewBookShelfManager::AdaptUI() {
   room.size = {width, phone ? height : width * 900 / 1600};
   Node& sunflower = *room.Find("Sunflower");
   sunflower.size = Vec2(room.size.y * 0.24f);
-  sunflower.position = {room.size.x * 0.05f, room.size.y * 0.3f};
+  // Wholly on the screen, in the corner the boards leave free.
+  sunflower.position = {room.size.x * 0.065f, room.size.y * 0.3f};
   const float band = (height - width * 900 / 1600) * 0.5f;
   for (const auto& child : node().Find("BG")->children()) {
     const bool first = child.get() == &node().Find("BG")->child(0);
