@@ -176,6 +176,11 @@ void gamelevelistMain::OnCreate() {
   // The reward and the ribbon keep to the screen's width.
   const float ratiobg2 = Tools::ScreenWidth() / kDesign.x;
   baowu_Skeleton->node().scale = caidai_Skeleton->node().scale = Vec2(ratiobg2);
+  // The strip waits just above the top edge, as wide as the screen lets it be, for its slide.
+  if (ad) {
+    ad->strip->scale = Vec2(ratiobg2);
+    ad->strip->position = {0, ratiobg2 * ad->strip->size.y * 0.5f};
+  }
   // A map wider than the screen scrolls, and opens on its middle.
   const float width = kDesign.x * ratio + kListMargin;
   scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
@@ -611,7 +616,6 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
                                          .showsOnArrival = true,
                                          .namesExpiry = !theme.thinking});
     map.ad->node().SetActive(true);
-    map.ad->node().position.y = map.ad->node().rect().size.y;
   }
   map.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
   map.audiosounds = canvas.With<LetterAudio>("audiosounds");

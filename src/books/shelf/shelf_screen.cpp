@@ -249,7 +249,8 @@ void NewBookShelfManager::AdaptUI() {
   room.size = {width, phone ? height : width * 900 / 1600};
   Node& sunflower = *room.Find("Sunflower");
   sunflower.size = Vec2(room.size.y * 0.24f);
-  sunflower.position = {room.size.x * 0.05f, room.size.y * 0.3f};
+  // Wholly on the screen, in the corner the boards leave free.
+  sunflower.position = {room.size.x * 0.065f, room.size.y * 0.3f};
   const float band = (height - width * 900 / 1600) * 0.5f;
   for (const auto& child : node().Find("BG")->children()) {
     const bool first = child.get() == &node().Find("BG")->child(0);
@@ -293,6 +294,8 @@ void NewBookShelfManager::OnStart() {
 
 void NewBookShelfManager::OnPeripheryChanged(bool isOn) {
   Periphery->interactable = false;
+  // The switch shows nothing until the other shelf stands.
+  Periphery->node().Find("Background")->Get<Image>()->SetEnabled(false);
   versionSelect->node().SetActive(!isOn);
   levelProgress.enterBookPage.clear();
   main.isPeripheryBook = isOn;
@@ -561,6 +564,7 @@ Routine NewBookShelfManager::CreatBooks() {
   const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
   Periphery->node().SetActive(offersPeriphery);
   Periphery->SetEnabled(true);
+  Periphery->node().Find("Background")->Get<Image>()->SetEnabled(true);
   Periphery->interactable = true;
   PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
   // Edition "4" has its dex, with the toggle below its button.
