@@ -294,6 +294,8 @@ void NewBookShelfManager::OnStart() {
 
 void NewBookShelfManager::OnPeripheryChanged(bool isOn) {
   Periphery->interactable = false;
+  // The switch shows nothing until the other shelf stands.
+  Periphery->node().Find("Background")->Get<Image>()->SetEnabled(false);
   versionSelect->node().SetActive(!isOn);
   levelProgress.enterBookPage.clear();
   main.isPeripheryBook = isOn;
@@ -562,6 +564,7 @@ Routine NewBookShelfManager::CreatBooks() {
   const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
   Periphery->node().SetActive(offersPeriphery);
   Periphery->SetEnabled(true);
+  Periphery->node().Find("Background")->Get<Image>()->SetEnabled(true);
   Periphery->interactable = true;
   PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
   // Edition "4" has its dex, with the toggle below its button.

@@ -223,7 +223,11 @@ TEST_F(ShelfScreen, ThePeripheryShelfIsAToggleAwayAndLeadsToTheShop) {
   EXPECT_THAT(opened, ElementsAre("https://shop.example/books"));
 
   ASSERT_TRUE(Do(demo::Tap(shelf()->Periphery->node())));
+  // Until the ordinary shelf stands again, the switch shows nothing and takes no tap.
+  const Image& face = *shelf()->Periphery->node().Find("Background")->Get<Image>();
+  EXPECT_FALSE(face.enabled() || shelf()->Periphery->TakesInput());
   ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->Periphery->node().active(); }, 10));
+  EXPECT_TRUE(face.enabled());
   EXPECT_EQ(server.Last("*/queryTertiaryGame").Field("themeId"), "21");
   EXPECT_TRUE(shelf()->versionSelect->node().active());
   EXPECT_EQ(shelf()->curr_page, 1);
