@@ -174,6 +174,21 @@ TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   EXPECT_EQ(shelf()->curr_page, 2);
   EXPECT_EQ(server.Events("nums_appenter_bookshelf_2309").size(), 1u);
   EXPECT_FALSE(ItemAt(0)->finger->node().active());
+
+  // Without its resume record and list the book is fetched afresh: the bar shows from nothing, though every file is
+  // there.
+  for (const char* record : {"ResumeFromBreakPoint.json", "JsonTestDetails.json"}) {
+    fs::remove(data / fmt::format("Books/4/21/Book{}/{}", main().bookID, record));
+  }
+  const size_t fetched = server.Count("*/p*.png");
+  const Handle<NewBookItem> again = ItemAt(position);
+  ASSERT_TRUE(Do(demo::Tap(again->node())));
+  const Node& bar = *again->node().Find("Slider");
+  ASSERT_TRUE(RunUntil([&] { return bar.active() || scene() == "NewPictureBook"; }, 5));
+  EXPECT_TRUE(bar.active());
+  EXPECT_FLOAT_EQ(bar.Get<Slider>()->value(), 0);
+  ASSERT_TRUE(RunUntil([&] { return scene() == "NewPictureBook"; }, 5));
+  EXPECT_EQ(server.Count("*/p*.png"), fetched);
 }
 
 TEST_F(ShelfScreen, TheYoungestEditionShowsTheAgesToComeInGreyUnlessTheirRequestFails) {
