@@ -71,55 +71,6 @@ def pine(height, color=LEAF):
     return p
 
 
-def knoll(width=600, height=420):
-    """A small grassy hill with a round top, two trees and flowers, that the road passes in front of."""
-    p = Picture(width, height)
-    p.pen.move_to(0, height)
-    p.pen.curve_to(width * 0.12, height * 0.2, width * 0.88, height * 0.2, width, height)
-    p.pen.close_path()
-    p.paint((lighter(GREEN, 0.2), GREEN), darker(GREEN, 0.15), 6)
-    p.ellipse(width * 0.36, height * 0.5, width * 0.16, height * 0.07, lighter(GREEN, 0.4), angle=-12)
-    p.paste(pine(150), width * 0.62, height * 0.38).paste(tree(120), width * 0.3, height * 0.52)
-    for x, y, name in [(0.2, 0.82, "blossom"), (0.5, 0.74, "tulip"), (0.78, 0.84, "blossom")]:
-        p.paste(thing(name, 60), width * x, height * y)
-    return p
-
-
-def rocky_mountain(width=1000, height=900):
-    """The ridge's big mountain, whose foot the car drills through: layered rock with a jagged crest, a snow cap, a
-    shadowed right flank and firs at its foot."""
-    rock = mix(WOOD, GRAY, 0.55)
-    p = Picture(width, height)
-    crest = [(0, 1), (0.1, 0.72), (0.18, 0.58), (0.24, 0.62), (0.33, 0.38), (0.4, 0.3), (0.46, 0.08), (0.52, 0.02),
-             (0.58, 0.12), (0.64, 0.22), (0.7, 0.2), (0.78, 0.42), (0.86, 0.56), (0.93, 0.74), (1, 1)]
-    points = [(width * x, height * y) for x, y in crest]
-    p.polygon(points, (lighter(rock, 0.25), rock, darker(rock, 0.1)), darker(rock, 0.3), 8)
-    # The flank away from the light.
-    p.polygon([(width * 0.52, height * 0.02), (width * 0.58, height * 0.12), (width * 0.64, height * 0.22),
-               (width * 0.7, height * 0.2), (width * 0.78, height * 0.42), (width * 0.86, height * 0.56),
-               (width * 0.93, height * 0.74), (width, height), (width * 0.6, height), (width * 0.56, height * 0.5)],
-              faded(darker(rock, 0.25), 0.55))
-    # Ledges of rock, drawn as short strata across the face.
-    for x, y, length in [(0.3, 0.5, 0.14), (0.55, 0.42, 0.12), (0.2, 0.72, 0.16), (0.66, 0.62, 0.15),
-                         (0.42, 0.64, 0.1), (0.78, 0.78, 0.12), (0.1, 0.88, 0.12)]:
-        p.line([(width * x, height * y), (width * (x + length / 2), height * (y - 0.02)), (width * (x + length),
-                height * y)], darker(rock, 0.25), 7)
-    cap = [(0.4, 0.3), (0.44, 0.26), (0.47, 0.31), (0.51, 0.24), (0.55, 0.29), (0.6, 0.2), (0.64, 0.22), (0.58, 0.12),
-           (0.52, 0.02), (0.46, 0.08)]
-    p.polygon([(width * x, height * y) for x, y in cap], (WHITE, lighter(SKY, 0.3)), lighter(GRAY, 0.2), 4)
-    # A skirt of grass and firs at the foot, either side of the tunnel.
-    p.pen.move_to(0, height)
-    for step in range(81):
-        x = width * step / 80
-        p.pen.line_to(x, height * (0.9 - 0.02 * math.sin(step * 0.45)))
-    p.pen.line_to(width, height)
-    p.pen.close_path()
-    p.paint((lighter(GREEN, 0.1), LEAF))
-    for x, size in [(0.06, 150), (0.15, 190), (0.24, 130), (0.78, 140), (0.87, 200), (0.95, 150)]:
-        p.paste(pine(size), width * x, height - size / 2 - 20)
-    return p
-
-
 def bags():
     rig = Skeleton()
     looks = dict(LETTER_LOOKS) | {f"{s}idle": (s, (CORAL, BLUE, GREEN, ORANGE)[n % 4]) for n, s in enumerate(SYLLABLES)}
@@ -178,6 +129,36 @@ def bear():
     return rig
 
 
+def peak(width, height, color):
+    """A rocky mountain lit from the left: its shaded flank, ledges and boulders, firs at its foot and a snow cap
+    melting in a wavy edge."""
+    p = Picture(width, height)
+    p.polygon([(0, height), (width / 2, 0), (width, height)], (lighter(color, 0.25), color), darker(color), 8)
+    p.polygon([(width / 2, 0), (width, height), (width * 0.62, height)], darker(color, 0.12))
+    for x, y, w in ((0.36, 0.5, 0.12), (0.58, 0.58, 0.1), (0.3, 0.74, 0.14), (0.68, 0.78, 0.12), (0.47, 0.66, 0.08)):
+        p.polygon([(width * x, height * y), (width * (x + w), height * (y - 0.02)), (width * (x + w * 1.2),
+                   height * (y + 0.04)), (width * (x + 0.02), height * (y + 0.05))], darker(color, 0.2))
+    cap = [(0.38, 0.24), (0.43, 0.31), (0.47, 0.26), (0.52, 0.33), (0.57, 0.27), (0.62, 0.24), (0.5, 0)]
+    p.polygon([(width * x, height * y) for x, y in cap], WHITE, WHITE, 4)
+    for x in (0.16, 0.24, 0.8, 0.88):
+        p.paste(thing("evergreen_tree", height * 0.2), width * x, height * 0.9)
+    return p
+
+
+def hill(width, height, color):
+    """A round green hill with bushes and flowers on it."""
+    p = Picture(width, height)
+    p.pen.move_to(0, height)
+    p.pen.curve_to(width * 0.2, height * 0.05, width * 0.8, height * 0.05, width, height)
+    p.pen.close_path()
+    p.paint((lighter(color, 0.25), color), darker(color), 8)
+    p.ellipse(width * 0.38, height * 0.35, width * 0.16, height * 0.06, lighter(color, 0.45), angle=-12)
+    for x, y, name, size in ((0.3, 0.62, "herb", 70), (0.62, 0.5, "blossom", 50), (0.72, 0.72, "herb", 80),
+                             (0.45, 0.78, "blossom", 46)):
+        p.paste(thing(name, size), width * x, height * y)
+    return p
+
+
 def tunnel(width=700, height=520):
     """A stone arch on the road, dark inside, where the car drives into the mountain."""
     p = Picture(width, height)
@@ -223,8 +204,8 @@ def adventure_fields(level, voice, sounds_field=None):
                                 level.file("adventure_flowers.png", Picture(900, 260).paste(thing("tulip", 200), 200, 140)
                                            .paste(thing("sunflower", 220), 650, 130))],
         "ridgeFrontBackList": [level.file("adventure_road.png", strip(1500, 80, darker(WOOD, 0.1), lighter(WOOD, 0.3))),
-                               level.file("adventure_hill.png", knoll()),
-                               level.file("adventure_mountain.png", rocky_mountain()),
+                               level.file("adventure_hill.png", hill(600, 420, lighter(GREEN, 0.1))),
+                               level.file("adventure_mountain.png", peak(1000, 900, lighter(GRAY, 0.2))),
                                level.file("adventure_tunnel.png", tunnel())],
         "travelBackAudioList": [level.file(f"adventure_travel{n}.mp3", music(0.28 + 0.03 * n) * 0.4) for n in range(3)],
         "travelTitleRes": level.file("adventure_title.zip", rig_package(

@@ -1,11 +1,12 @@
 #include "games/letter/adventure_game.h"
 
+#include "assets/load_resources.h"
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "core/texture_cache.h"
 #include "core/theme_state.h"
 #include "core/tools.h"
-#include "engine/io/worker.h"
+#include "engine/io/bundle.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/skeleton/skeleton_reader.h"
@@ -150,7 +151,7 @@ bool MainGameAdventure::ZipResLoad() {
       ShowPicture(fronts[i], *frontFiles[i], true);
       continue;
     }
-    // The forest's and the ridge's front pictures are drawn sharp and tile at their edges.
+    // The forest's and the ridge's front pictures repeat and keep their pixels sharp.
     const Handle<Image> front = fronts[i];
     HttpRequest::Instance().GetLocalTexture2D(frontFiles[i]->localPath, frontFiles[i]->size,
                                               {*front, [front](const TextureRef& texture) {
@@ -183,25 +184,18 @@ bool MainGameAdventure::ZipResLoad() {
     if (!Show(*load.view, load.bundle, load.asset)) return false;
   }
   Skeleton_zuanshan->node().SetActive(false);
-  StartRoutine(LoadFireworks());
+  // The fireworks are the logic-four game's, shipped with the app.
+  HttpRequest::Instance().GetAssetBundle(Tools::SpinePath("LogicFour/") + "logicfour.yanhua",
+                                         {*this, [this](const std::shared_ptr<Bundle>& bundle) {
+                                            if (!bundle) return LogError("烟花资源不存在");
+                                            const SkeletonRef yanhua = LoadSkeleton(*bundle, "yanhua_SkeletonData");
+                                            for (auto firework : fireworks) {
+                                              firework->SetData(yanhua);
+                                              firework->hitTarget = false;
+                                              firework->node().SetActive(true);
+                                            }
+                                          }});
   return true;
-}
-
-// The logic-four game's fireworks, which the app carries with it.
-Routine MainGameAdventure::LoadFireworks() {
-  const auto bundle = co_await HttpRequest::GetAssetBundle(Tools::SpinePath("LogicFour/") + "logicfour.yanhua");
-  const SkeletonRef data =
-      bundle ? co_await OnWorker([bundle] { return LoadSkeleton(*bundle, "yanhua_SkeletonData"); }) : nullptr;
-  if (!data) {
-    LogError("烟花动画不存在");
-    co_return;
-  }
-  for (auto firework : fireworks) {
-    firework->SetData(data);
-    firework->hitTarget = false;
-    firework->Reinitialize();
-    firework->node().SetActive(true);
-  }
 }
 
 Routine MainGameAdventure::Opening() {

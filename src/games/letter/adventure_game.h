@@ -53,7 +53,6 @@ class MainGameAdventure : public SingletonBaseUI<MainGameAdventure> {
   bool Playable() const;
   balloons::SkinPool QuestionPool() const;
   bool ZipResLoad();
-  Routine LoadFireworks();
   Routine Opening();
   void Inits();
   Routine AdventureBgMove();
