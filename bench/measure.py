@@ -4,6 +4,7 @@ The measurements of bench/run. Each function yields rows of (what, measured, tar
 """
 
 import contextlib
+import json
 import os
 import random
 import re
@@ -18,8 +19,8 @@ from pathlib import Path
 
 BIN = Path(sys.argv[1]).resolve()
 ROUNDS = 5
-STATS = re.compile(r"([\d.]+) ms p99, [\d.]+ ms worst, (\d+) draw calls, (\d+) MB")
-WORST = re.compile(r"([\d.]+) ms worst")
+DEVICES = ("phone", "pad")
+STATS = re.compile(r"([\d.]+) ms p99, ([\d.]+) ms worst, (\d+) draw calls, (\d+) MB")
 
 
 def run(*command, **options):
@@ -62,7 +63,7 @@ def start():
     with scratch() as data:
         once(data)
         seconds = statistics.median(once(data) for _ in range(ROUNDS))
-    yield "Process start to the first game scene, lesson cached", f"{seconds:.2f} s", "1.0 s", seconds <= 1
+    yield "Process start to the first game scene, lesson cached", f"{seconds:.2f} s", "0.45 s", seconds <= 0.45
 
 
 def write_downloads(folder, count):
@@ -107,52 +108,43 @@ def download():
     yield "Longest frame meanwhile", f"{worst:.1f} ms", "16 ms", worst <= 16
 
 
+def families():
+    """The lessons by the heading they stand under in the launcher, in its order."""
+    folder = BIN.parent.parent / "content" / "lessons"
+    grouped = {}
+    for name in lessons():
+        head = json.loads((folder / f"{name}.json").read_text(encoding="utf-8"))
+        grouped.setdefault(head.get("family") or name.split("-")[0], []).append(name)
+    return grouped
+
+
 def frames():
-    def play(lesson, shots=False):
+    """Every lesson of every family on both screens: the CPU time per frame at the 99th percentile, rasterising left
+    out, and the longest frame. Then the draw calls, and the memory that taking screenshots needs."""
+
+    def play(lesson, device, shots=False):
         with scratch() as data:
-            command = [BIN / "tumbo", lesson, "--headless", "--autoplay", "--stats", "--seed=1", "--data", data]
-            return STATS.search(run(*command, *(["--shots", data / "shots"] if shots else [])).stderr)
+            command = [BIN / "tumbo", lesson, "--headless", "--autoplay", "--stats", "--seed=1", "--device", device]
+            found = STATS.search(run(*command, "--data", data, *(["--shots", data / "shots"] if shots else [])).stderr)
+            return float(found[1]), float(found[2]), int(found[3]), int(found[4])
 
-    # Times are taken with nothing else running. Memory needs pictures, since only they start OpenGL in a headless run.
-    names = lessons()
-    timed = {name: play(name) for name in names}
-    p99 = [(float(stats[1]), name) for name, stats in timed.items()]
-    calls = [(int(stats[2]), name) for name, stats in timed.items()]
-    with ThreadPoolExecutor(max(1, os.cpu_count() // 2)) as pool:
-        peak = list(pool.map(lambda name: (int(play(name, shots=True)[3]), name), names))
-    # These are over in some 90 frames, so their 99th percentile is their second slowest frame.
-    errors = [each for each in p99 if "error-" in each[1]]
-    games = [each for each in p99 if each not in errors]
-    rows = [
-        ("CPU time per frame without rasterising, 99th percentile", games, " ms", 2),
-        ("The same where only the error dialog shows", errors, " ms", 2),
-        ("Draw calls", calls, "", 40),
-        ("Peak resident memory with software OpenGL, taking screenshots", peak, " MB", 220),
-    ]
-    for what, values, unit, target in rows:
-        worst, lesson = max(values)
-        yield f"{what}, worst of {len(values)} lessons", f"{worst}{unit} (`{lesson}`)", f"{target}{unit}", worst <= target
-
-
-def theme():
-    """The computer weighs every placement of its piece within the frame in which its turn comes, and a board of 80
-    cells with its marks is built at once; a route board of 40 cells is made in one frame too."""
-
-    def worst_frame(lesson):
-        with scratch() as data:
-            command = [BIN / "tumbo", lesson, "--headless", "--autoplay", "--stats", "--seed=1", "--data", data]
-            return float(WORST.search(run(*command).stderr)[1])
-
-    families = (
-        ("logicfour-", "a logic-four lesson"),
-        ("thinking-", "a thinking lesson"),
-        ("park-", "a character park lesson"),
-    )
-    for family, title in families:
-        names = [name for name in lessons() if name.startswith(family) and "error" not in name]
-        worst, lesson = max((worst_frame(name), name) for name in names)
-        what = f"Longest frame of {title}, worst of {len(names)} lessons"
-        yield what, f"{worst:.1f} ms (`{lesson}`)", "16 ms", worst <= 16
+    grouped = families()
+    runs = [(name, device) for names in grouped.values() for name in names for device in DEVICES]
+    # Four at a time: the figures are CPU time of the module's own thread, which the others barely move.
+    with ThreadPoolExecutor(4) as pool:
+        timed = dict(zip(runs, pool.map(lambda each: play(*each), runs)))
+        peak = max(pool.map(lambda each: (play(*each, shots=True)[3], each), runs))
+    for family, names in grouped.items():
+        mine = {each: stats for each, stats in timed.items() if each[0] in names}
+        p99, slowest = max((stats[0], each) for each, stats in mine.items())
+        longest, longest_at = max((stats[1], each) for each, stats in mine.items())
+        measured = f"{p99:.2f} ms (`{slowest[0]}` {slowest[1]}), {longest:.1f} ms (`{longest_at[0]}` {longest_at[1]})"
+        what = f"{family}: CPU time per frame at the 99th percentile, and the longest frame, worst of {len(mine)} runs"
+        yield what, measured, "2 ms, 16 ms", p99 <= 2 and longest <= 16
+    calls, most = max((stats[2], each) for each, stats in timed.items())
+    yield f"Draw calls, worst of {len(runs)} runs", f"{calls} (`{most[0]}` {most[1]})", "40", calls <= 40
+    what = f"Peak resident memory with software OpenGL, taking screenshots, worst of {len(runs)} runs"
+    yield what, f"{peak[0]} MB (`{peak[1][0]}` {peak[1][1]})", "200 MB", peak[0] <= 200
 
 
 def strokes():
@@ -189,10 +181,14 @@ def reopen():
 
 def main():
     print("| What | Measured | At most |\n|---|---|---|", flush=True)
-    for measure in (start, download, frames, theme, strokes, still, reopen):
+    begin = time.perf_counter()
+    for measure in (start, download, frames, strokes, still, reopen):
         if measure.__name__ in sys.argv[2:] or not sys.argv[2:]:
             for what, measured, target, met in measure():
                 print(f"| {what} | {measured}{'' if met else ' **missed**'} | {target} |", flush=True)
+    minutes, seconds = divmod(round(time.perf_counter() - begin), 60)
+    load = os.getloadavg()[0]
+    print(f"\nMeasured in {minutes} min {seconds} s; the load average was {load:.1f} on {os.cpu_count()} cores.")
 
 
 main()

@@ -86,6 +86,7 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
   const Sprite card = RoundedCard();
   // The headings and the rows of tiles span the list, whose width follows the window.
   std::vector<Handle<Node>> spans;
+  std::vector<Handle<Node>> tiles;
   for (auto lesson = lessons.begin(); lesson != lessons.end();) {
     const auto family = std::find_if(lesson, lessons.end(), [&](const demo::Lesson& other) {
       return other.family != lesson->family || other.scene.empty() != lesson->scene.empty();
@@ -103,7 +104,9 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
     shelf.Add<SizeFitter>(false, true);
     spans.push_back(shelf);
     for (; lesson != family; ++lesson) {
-      BuildTile(shelf, *lesson, card)->onClick.Connect(*list, [&picked, name = lesson->name] { picked = name; });
+      const auto tile = BuildTile(shelf, *lesson, card);
+      tile->onClick.Connect(*list, [&picked, name = lesson->name] { picked = name; });
+      tiles.push_back(tile->node());
     }
   }
   canvas.Image("Title", {.anchor = Anchor::TopEdge, .size = {0, 140}}, {.color = kOrange})
@@ -117,7 +120,21 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
       .Text("Text", {.anchor = Anchor::Fill, .size = {-60, -8}},
             {.text = news, .size = 34, .color = kPaper, .shrinksToFit = true});
 
-  for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame()) {
+  // Only the tiles within a row of the window show their pictures and words: those of a hundred more would hold back
+  // the first frame. The tiles themselves stay, and keep their places in the rows.
+  const auto showTilesInSight = [&] {
+    const Rect sight = list->node().worldBounds();
+    const float margin = kTile.y + kSpacing;
+    for (const Handle<Node>& tile : tiles) {
+      const Rect bounds = tile->worldBounds();
+      const bool near =
+          bounds.min.y < sight.min.y + sight.size.y + margin && bounds.min.y + bounds.size.y > sight.min.y - margin;
+      for (const auto& part : tile->children()) {
+        if (part->active() != near) part->SetActive(near);
+      }
+    }
+  };
+  const auto fitTheWindow = [&] {
     // The tiles reflow to the window's shape: the screen takes the window's size, and the rows its width.
     if (const Vec2 room = settings.window->Room(); room.x > 0 && room.y > 0 && room != ScreenSize()) {
       engine.SetScreenSize(room);
@@ -125,6 +142,12 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
     canvas->referenceResolution = Vec2(ScreenSize().x * kDesign.y / ScreenSize().y, kDesign.y);
     list->content->size.x = canvas->referenceResolution->x;
     for (const Handle<Node>& span : spans) span->size.x = list->content->size.x;
+  };
+  fitTheWindow();
+  LayOutNow(canvas.node());
+  for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame()) {
+    fitTheWindow();
+    showTilesInSight();
     engine.Get<Renderer>().RestWhileStill();
     engine.Step();
   }

@@ -187,7 +187,9 @@ Routine Job::Fetch() {
 
   endedOnDownload =
       !missing.empty() && (order.width == Width::AllAtOnce || missing.back().key == entry.manifest.files().back().key);
-  if (order.questionList && !resumed && !sameVersion && endedOnDownload) {
+  // A pass that a failed transfer stopped never reached its end.
+  const bool stopped = halted && order.stopAfterFailedTransfer;
+  if (order.questionList && !resumed && !sameVersion && endedOnDownload && !stopped) {
     const Result<> saved = co_await SaveQuestionList(std::move(order.questionList), order.questionListPath);
     saved ? Log("Json文件保存成功") : LogError("{}", saved.failure().reason);
     if (saved && !order.texts.listSaved.empty()) Log("{}", order.texts.listSaved);

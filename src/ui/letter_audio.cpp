@@ -26,8 +26,26 @@ Handle<SoundSource> LetterAudio::CheckAudioSources(ClipRef ac, bool loop, float 
   return source;
 }
 
-void LetterAudio::PlayAudio(std::string path, bool loop) {
-  HttpRequest::Instance().PlayLocalAudio(std::move(path), AddSource(loop));
+void LetterAudio::PlayAudio(std::string path, bool loop) { CheckAudioSources(std::move(path), {}, loop); }
+
+void LetterAudio::PlayAudio(std::string path, Callback<const ClipRef&> actionResult, bool loop) {
+  CheckAudioSources(std::move(path), std::move(actionResult), loop);
+}
+
+Handle<SoundSource> LetterAudio::CheckAudioSources(std::string path, Callback<const ClipRef&> actionResult, bool loop) {
+  SoundSource& source = AddSource(loop);
+  HttpRequest::Instance().PlayLocalAudio(std::move(path), source, std::move(actionResult));
+  return source;
+}
+
+void LetterAudio::GetAudioClip(std::string path, Callback<const ClipRef&> actionResult) {
+  HttpRequest::Instance().GetAudio(std::move(path), std::move(actionResult));
+}
+
+Routine LetterAudio::AudioPlayFinished(float time, std::function<void()> then) {
+  constexpr float kAfterEnd = 2;
+  co_await Seconds(time + kAfterEnd);
+  if (then) then();
 }
 
 void LetterAudio::StopAllClips() {

@@ -22,8 +22,15 @@ class LetterAudio : public SingletonBaseUI<LetterAudio> {
   static float GetAudioPlayTime(SoundEnum soundEnum);
   // A null clip plays nothing.
   Handle<SoundSource> CheckAudioSources(ClipRef ac, bool loop = false, float volume = 1);
-  // A sound file by its local path.
+  // A sound file by its local path. `actionResult`, when given, receives the clip as it starts, or null when the file
+  // cannot be had.
   void PlayAudio(std::string path, bool loop = false);
+  void PlayAudio(std::string path, Callback<const ClipRef&> actionResult, bool loop = false);
+  Handle<SoundSource> CheckAudioSources(std::string path, Callback<const ClipRef&> actionResult, bool loop = false);
+  // Loads a sound file without playing it. A file that cannot be had ends in the quit dialog, and no call back.
+  void GetAudioClip(std::string path, Callback<const ClipRef&> actionResult);
+  // Runs `then` 2 s after a sound of `time` seconds has ended.
+  Routine AudioPlayFinished(float time, std::function<void()> then);
 
   // Both tell the speaking animations to stop. The second keeps what loops.
   void StopAllClips();

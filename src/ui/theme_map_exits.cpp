@@ -101,7 +101,8 @@ Handle<AdvertStrip> AdvertStrip::Build(Builder parent, AdvertTerms terms) {
   constexpr Vec2 kSize{1400, 180};
   // The strip hides in a holder that stays active, so that its picture can be asked for before it shows.
   const auto holder = parent.Child("AdStrip", kFill);
-  const auto strip = holder.Button("ad", {.anchor = Anchor::Top, .size = kSize, .hidden = true});
+  // Placed by its middle, so that half its height above the top edge hides it whole, and its slide ends flush with it.
+  const auto strip = holder.Button("ad", {.anchor = Anchor::Top, .size = kSize, .pivot = Vec2(0.5f), .hidden = true});
   auto& self = holder.Add<AdvertStrip>();
   self.strip = strip.node();
   self.image = strip.node().Get<Image>();

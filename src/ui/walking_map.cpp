@@ -119,11 +119,11 @@ constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kClea
 constexpr int kTurningLevel = 2;
 constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
 
-// The level icons along the path, the box last, and where the mascot stands at each.
+// The level icons along the path, the box last, and where the mascot stands at each: beside the box, not over it.
 constexpr std::array<Vec2, 7> kIcons{
     {{-420, 330}, {300, 330}, {-1000, -180}, {-330, -250}, {380, -220}, {1000, -60}, {860, 310}}};
 constexpr std::array<Vec2, 7> kStands{
-    {{-204, 189}, {500, 200}, {-800, -330}, {-130, -400}, {580, -370}, {1180, -210}, {680, 210}}};
+    {{-204, 189}, {500, 200}, {-800, -330}, {-130, -400}, {580, -370}, {1180, -210}, {590, 220}}};
 constexpr float kMascotScale = 0.7f;
 
 AirshiptoGame GameOfSubType(const std::string& subType) {
@@ -176,6 +176,11 @@ void gamelevelistMain::OnCreate() {
   // The reward and the ribbon keep to the screen's width.
   const float ratiobg2 = Tools::ScreenWidth() / kDesign.x;
   baowu_Skeleton->node().scale = caidai_Skeleton->node().scale = Vec2(ratiobg2);
+  // The strip waits just above the top edge, as wide as the screen lets it be, for its slide.
+  if (ad) {
+    ad->strip->scale = Vec2(ratiobg2);
+    ad->strip->position = {0, ratiobg2 * ad->strip->size.y * 0.5f};
+  }
   // A map wider than the screen scrolls, and opens on its middle.
   const float width = kDesign.x * ratio + kListMargin;
   scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
@@ -611,7 +616,6 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
                                          .showsOnArrival = true,
                                          .namesExpiry = !theme.thinking});
     map.ad->node().SetActive(true);
-    map.ad->node().position.y = map.ad->node().rect().size.y;
   }
   map.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
   map.audiosounds = canvas.With<LetterAudio>("audiosounds");

@@ -212,12 +212,16 @@ TEST_F(JobTest, AFailedTransferCanEndThePassAndTakeWhatItLeft) {
   server.Inject({demo::Fault::Cut, "*/a.png"});
   Order order = OrderOf({"a.png", "b.png"});
   order.stopAfterFailedTransfer = true;
+  const std::string list = Tools::BookPath("12/list.json");
+  order.questionListPath = list;
+  order.questionList = [] { return Json().Set("data", Json().Set("version", "9")); };
   Job job(std::move(order));
   main().StartRoutine(Run(&job));
   RunFor(3);
   EXPECT_FALSE(job.IsDone());
   EXPECT_THAT(Fetched(), ElementsAre("a.png"));
   EXPECT_FALSE(fs::exists(Tools::BookPath("12/pages/a.png")));
+  EXPECT_FALSE(fs::exists(list)) << "saved as if the pass had come to its end";
 }
 
 TEST_F(JobTest, AFileLostAfterItsTransferIsMissing) {

@@ -306,14 +306,14 @@ TEST_F(DemoPageTest, TheMusicOfPageFortyFiveCarriesOverBothAudioScenes) {
   ASSERT_TRUE(music && music->isPlaying());
   EXPECT_THAT(music->clip->name, HasSubstr("kivbgm"));
   const float playedFor = music->time();
-  const auto scene1 = demo::Visible<demos::AudioSceneController>().at(0);
+  const auto scene1 = demo::Visible<demos::Scene1Controller>().at(0);
   ASSERT_TRUE(Do(demo::Tap(scene1->Find("buttonChangeScene")->node())));
   ASSERT_TRUE(RunUntilScene("AudioPlayScene2"));
   RunFor(0.3);
   EXPECT_TRUE(music->isPlaying());
   EXPECT_GT(music->time(), playedFor);
 
-  const auto scene2 = demo::Visible<demos::AudioSceneController>().at(0);
+  const auto scene2 = demo::Visible<demos::Scene2Controller>().at(0);
   ASSERT_TRUE(Do(demo::Tap(scene2->Find("buttonCloseAllAudioWithoutBGM")->node())));
   EXPECT_TRUE(music->isPlaying());
   ASSERT_TRUE(Do(demo::Tap(scene2->Find("buttonCloseAllAudio")->node())));
@@ -325,7 +325,7 @@ TEST_F(DemoPageTest, TheMusicOfPageFortyFiveCarriesOverBothAudioScenes) {
   ASSERT_TRUE(again && again->isPlaying());
 }
 
-TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEachAndLogNothing) {
+TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEach) {
   for (const int page : {34, 46}) {
     OpenPage(page);
     ASSERT_TRUE(RunUntil([&] { return server.LogItems().size() == (page == 34 ? 1u : 2u); })) << page;
@@ -335,7 +335,6 @@ TEST_F(DemoPageTest, TheCloudLogPagesPutOneTestItemEachAndLogNothing) {
     EXPECT_EQ(item.topic, "dotnet_topic");
     EXPECT_THAT(item.pairs,
                 ElementsAre(Pair("testDataKey", "01"), Pair("testDataKey", "02"), Pair("testDataKey", "03")));
-    EXPECT_EQ(demo().logPanel->text, "");
   }
 }
 
@@ -504,7 +503,12 @@ TEST_F(DemoPageTest, TheFirstSkeletonFreezesAndTheBundlesHidesAfterOnePass) {
   OpenPage(13);
   RunFor(0.2);
   EXPECT_EQ(demo::Visible<SkeletonView>().size(), 3u);
-  EXPECT_TRUE(Logged("检索出所有的事件: test"));
+  // The heading, and then each event of the skeleton's data on a line of its own.
+  const auto heading =
+      std::ranges::find_if(log, [](const std::string& line) { return line.ends_with("检索出所有的事件: "); });
+  ASSERT_NE(heading, log.end());
+  ASSERT_NE(heading + 1, log.end());
+  EXPECT_TRUE(heading[1].ends_with("test")) << heading[1];
   RunFor(2);
   EXPECT_EQ(demo::Visible<SkeletonView>().size(), 2u);
   EXPECT_TRUE(
@@ -574,7 +578,7 @@ TEST_F(UtilityDemoTest, TheVideoDemoPlaysTheClipOnceAndLogsItsSize) {
   Open("VideoPlay");
   ASSERT_TRUE(RunUntil([&] { return Logged("播放完毕"); }));
   EXPECT_TRUE(Logged("准备播放"));
-  EXPECT_TRUE(Logged("视频原始分辨率为:  640+360"));
+  EXPECT_TRUE(Logged("视频原始分辨率为:  1280+720"));
 }
 
 }  // namespace

@@ -46,6 +46,34 @@ def burst(*names, pictures=None, radius=260, seconds=1, count=12):
     return rig
 
 
+def fireworks(*names, seconds=2.4):
+    """Three rockets that rise and burst into rings of coloured sparks, one after the other, over and over. Nothing
+    shows at rest."""
+    rig = Skeleton()
+    shells = [((-300, 80), (-40, -420), 0.0, 0), ((260, 220), (30, -460), 0.25, 2), ((-20, -60), (0, -380), 0.5, 4)]
+    for shell, ((x, y), _, _, hue) in enumerate(shells):
+        rig.part(f"rocket{shell}", disc(26, RAINBOW[hue]), hidden=True)
+        for index in range(14):
+            spark = Picture(40).circle(20, 20, 14, RAINBOW[(hue + index) % len(RAINBOW)])
+            rig.part(f"spark{shell}_{index}", spark, hidden=True)
+    for animation in [rig.animation(name, seconds) for name in names]:
+        for shell, ((x, y), (dx, dy), start, _) in enumerate(shells):
+            burst_at = start + 0.25
+            rocket = f"rocket{shell}"
+            animation.move(rocket, {0: (x + dx, y + dy), start: (x + dx, y + dy), burst_at: (x, y)})
+            animation.fade(rocket, {0: 0, start: 0, start + 0.01: 1, burst_at: 1, burst_at + 0.01: 0, 1: 0})
+            for index in range(14):
+                angle = math.tau * index / 14
+                reach = (230, 180)[index % 2]
+                out = (x + reach * math.cos(angle), y + reach * math.sin(angle))
+                spark = f"spark{shell}_{index}"
+                animation.move(spark, {0: (x, y), burst_at: (x, y), min(burst_at + 0.3, 1): out,
+                                       1: (out[0], out[1] - 60)}, linear=True)
+                animation.scale(spark, {0: 0.3, burst_at: 0.3, min(burst_at + 0.2, 1): 1.2, 1: 0.6})
+                animation.fade(spark, {0: 0, burst_at: 0, burst_at + 0.01: 1, min(burst_at + 0.45, 1): 1, 1: 0})
+    return rig
+
+
 def confetti(*names, seconds=2):
     pieces = [Picture(44, 26).inset(1, 8, color) for color in RAINBOW]
     return burst(*names, pictures=pieces, radius=760, seconds=seconds, count=47)

@@ -64,13 +64,14 @@ def seaside(width=WIDTH, height=HEIGHT):
     return picture.emoji("shell", width * 0.88, height * 0.92, unit * 0.08)
 
 
-def night(width=WIDTH, height=HEIGHT):
+def night(width=WIDTH, height=HEIGHT, moon=(0.88, 0.18)):
+    """`moon` is where the moon stands, as shares of the width and height."""
     picture = Picture(width, height, (NIGHT, PURPLE))
     unit, chance = min(width, height), random.Random(2)
     for _ in range(60):
         x, y, radius = width * chance.random(), height * chance.random(), unit * chance.uniform(0.004, 0.014)
         picture.star(x, y, radius, chance.choice([WHITE, YELLOW]), tips=4, waist=0.4)
-    return picture.emoji("crescent_moon", width * 0.88, height * 0.18, unit * 0.18)
+    return picture.emoji("crescent_moon", width * moon[0], height * moon[1], unit * 0.18)
 
 
 def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):

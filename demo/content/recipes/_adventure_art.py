@@ -83,11 +83,33 @@ def bear():
 
 
 def peak(width, height, color):
-    """A mountain lit from the left, its snow cap melting in a wavy edge."""
-    p = Picture(width, height).polygon([(0, height), (width / 2, 0), (width, height)], color, darker(color), 8)
+    """A rocky mountain lit from the left: its shaded flank, ledges and boulders, firs at its foot and a snow cap
+    melting in a wavy edge."""
+    p = Picture(width, height)
+    p.polygon([(0, height), (width / 2, 0), (width, height)], (lighter(color, 0.25), color), darker(color), 8)
     p.polygon([(width / 2, 0), (width, height), (width * 0.62, height)], darker(color, 0.12))
+    for x, y, w in ((0.36, 0.5, 0.12), (0.58, 0.58, 0.1), (0.3, 0.74, 0.14), (0.68, 0.78, 0.12), (0.47, 0.66, 0.08)):
+        p.polygon([(width * x, height * y), (width * (x + w), height * (y - 0.02)), (width * (x + w * 1.2),
+                   height * (y + 0.04)), (width * (x + 0.02), height * (y + 0.05))], darker(color, 0.2))
     cap = [(0.38, 0.24), (0.43, 0.31), (0.47, 0.26), (0.52, 0.33), (0.57, 0.27), (0.62, 0.24), (0.5, 0)]
-    return p.polygon([(width * x, height * y) for x, y in cap], WHITE, WHITE, 4)
+    p.polygon([(width * x, height * y) for x, y in cap], WHITE, WHITE, 4)
+    for x in (0.16, 0.24, 0.8, 0.88):
+        p.paste(thing("evergreen_tree", height * 0.2), width * x, height * 0.9)
+    return p
+
+
+def hill(width, height, color):
+    """A round green hill with bushes and flowers on it."""
+    p = Picture(width, height)
+    p.pen.move_to(0, height)
+    p.pen.curve_to(width * 0.2, height * 0.05, width * 0.8, height * 0.05, width, height)
+    p.pen.close_path()
+    p.paint((lighter(color, 0.25), color), darker(color), 8)
+    p.ellipse(width * 0.38, height * 0.35, width * 0.16, height * 0.06, lighter(color, 0.45), angle=-12)
+    for x, y, name, size in ((0.3, 0.62, "herb", 70), (0.62, 0.5, "blossom", 50), (0.72, 0.72, "herb", 80),
+                             (0.45, 0.78, "blossom", 46)):
+        p.paste(thing(name, size), width * x, height * y)
+    return p
 
 
 def tunnel(width=700, height=520):
@@ -125,8 +147,9 @@ def adventure_fields(level, voice, sounds_field=None):
     desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(300 + 500 * n, "palm_tree", 200), (1100, "cactus", 140)])
     forest = lambda n: panel(GREEN, lighter(GREEN, 0.3), [(250, "evergreen_tree", 260), (750 + 200 * n, "mushroom", 90)])
     # The ridge's third panel takes the place of the first 447 units (half as many pixels) lower, so it is drawn higher.
-    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)],
-                            447 / 2 if n == 2 else 0)
+    # The last panel stands behind the tunnel, which would leave only a fir's tip showing over the arch.
+    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)] if n < 2
+                            else [], 447 / 2 if n == 2 else 0)
     fields = {
         "desertBackList": [level.file(f"adventure_desert{n}.png", desert(n)) for n in range(3)],
         "forestBackList": [level.file(f"adventure_forest{n}.png", forest(n)) for n in range(3)],
@@ -136,7 +159,7 @@ def adventure_fields(level, voice, sounds_field=None):
                                 level.file("adventure_flowers.png", Picture(900, 260).paste(thing("tulip", 200), 200, 140)
                                            .paste(thing("sunflower", 220), 650, 130))],
         "ridgeFrontBackList": [level.file("adventure_road.png", strip(1500, 80, darker(WOOD, 0.1), lighter(WOOD, 0.3))),
-                               level.file("adventure_hill.png", peak(600, 420, lighter(GREEN, 0.1))),
+                               level.file("adventure_hill.png", hill(600, 420, lighter(GREEN, 0.1))),
                                level.file("adventure_mountain.png", peak(1000, 900, lighter(GRAY, 0.2))),
                                level.file("adventure_tunnel.png", tunnel())],
         "travelBackAudioList": [level.file(f"adventure_travel{n}.mp3", music(0.28 + 0.03 * n) * 0.4) for n in range(3)],

@@ -128,8 +128,15 @@ def loading_rig():
     return rig
 
 
+def tab(label, color, width=333, height=104):
+    """A label's tab: a white face that the chosen tab's yellow tint turns yellow, with the label in ink under a
+    stripe of the label's colour."""
+    picture = widgets.slab(width, height, WHITE)
+    picture.box(height * 0.5, height * 0.74, width - height, height * 0.08, height * 0.04, color)
+    return picture.text(label, width / 2, height * 0.42, height * 0.44, INK, None, width - height * 0.5)
+
+
 def screen_art(out):
-    tab = lambda text, color: widgets.button(text, color, width=333, height=104)  # noqa: E731
     out.pictures("Image/BlindBox", {
         "CardBook": Picture(150).emoji("books", 75, 75, 140),
         "CardBookBack": widgets.disc(200, YELLOW),
@@ -189,11 +196,10 @@ class Catalogue:
     def shared(self, editions=("4",), labels=("动物", "植物"), months=()):
         served = self.out.served
         resource = lambda record, **more: {"resource.json": record, **more}  # noqa: E731
-        scenes = [scenery.meadow(), scenery.seaside(), scenery.night(), scenery.room(), scenery.sky()]
+        scenes = [scenery.meadow(), scenery.seaside(), scenery.night(moon=(0.72, 0.16)), scenery.room(), scenery.sky()]
         titles = [
             {"resource": label, "backVersion": edition, "sor": str(order),
-             "titlePic.json": served(f"title_{edition}_{order}.png", widgets.button(label, color, width=333,
-                                                                                     height=104))}
+             "titlePic.json": served(f"title_{edition}_{order}.png", tab(label, color))}
             for edition in editions
             for order, (label, color) in enumerate(zip(labels, (GREEN, PINK, BLUE)))
         ]
@@ -209,8 +215,8 @@ class Catalogue:
             "animationList": [resource(served("cardshine.zip", package({"Android/spine.cardshine": bundle(
                 flash_rig().files())})), cartoonName="cardshine")],
             "picList": [
-                resource(served("cardbook_bg.jpg", scenery.room()), picName="卡册背景"),
-                resource(served("draw_bg.jpg", scenery.night()), picName="抽卡背景"),
+                resource(served("cardbook_bg.jpg", scenery.room(plant=False)), picName="卡册背景"),
+                resource(served("draw_bg.jpg", scenery.night(moon=(0.72, 0.16))), picName="抽卡背景"),
                 resource(served("popup.png", popup()), picName="跳转弹窗"),
             ],
             "apList": [resource(served(f"voice_{index}.mp3", sound), audioName=name)

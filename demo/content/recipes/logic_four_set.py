@@ -44,4 +44,4 @@ def build(out):
         "take_back": round_button("undo", BLUE),
         "take_back_gray": round_button("undo", GRAY),
     })
-    out.skeleton("LogicFour/logicfour.yanhua", rigs.confetti("animation"), "yanhua_SkeletonData")
+    out.skeleton("LogicFour/logicfour.yanhua", rigs.fireworks("animation"), "yanhua_SkeletonData")

@@ -45,10 +45,12 @@ def counting():
     numerals, beat = "一二三四五", 0.8
 
     def draw(time):
-        picture = Picture(640, 360, SKY)
+        # A white mat and a rim of ink frame the count, since the picture is all the screen shows of the video.
+        picture = Picture(1280, 720, WHITE).box(20, 20, 1240, 680, 48, SKY, INK, 8)
         shown = min(5, int(time / beat) + 1)
         for index in range(shown):
-            picture.circle(120 + index * 100, 180, 42, YELLOW).text(index + 1, 120 + index * 100, 180, 56, INK)
+            x = 240 + index * 200
+            picture.circle(x, 360, 84, YELLOW).text(index + 1, x, 360, 112, INK)
         return picture
 
     sound = sum((speech(numeral).lasting(beat) for numeral in numerals[1:]), speech(numerals[0]).lasting(beat))

@@ -86,8 +86,10 @@ NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool olde
   book.img = item.node().Get<Image>();
   book.block = item.Image("Block", {.size = {120, 120}, .hidden = true});
   book.newImg = item.Image("New", {.anchor = Anchor::TopRight, .at = {26, 22}, .size = {64, 64}, .hidden = true});
-  // The read badge sits across the cover's corner, as the new badge does across the other.
-  book.read = item.Image("Read", {.anchor = Anchor::TopLeft, .at = {-65, 26}, .size = {130, 52}, .hidden = true});
+  // The read badge stands on the cover's top edge, flush with its right side, where a finished book has no new badge.
+  book.read = item.Image(
+      "Read",
+      {.anchor = Anchor::TopRight, .at = {-65, 26}, .size = {130, 52}, .pivot = Vec2{0.5f, 0.5f}, .hidden = true});
   const LoadResources& art = LoadResources::ins();
   book.finger =
       item.Image("Finger", {.anchor = Anchor::BottomRight, .at = {40, -40}, .size = {150, 150}, .hidden = true},
@@ -249,7 +251,8 @@ void NewBookShelfManager::AdaptUI() {
   room.size = {width, phone ? height : width * 900 / 1600};
   Node& sunflower = *room.Find("Sunflower");
   sunflower.size = Vec2(room.size.y * 0.24f);
-  sunflower.position = {room.size.x * 0.05f, room.size.y * 0.3f};
+  // Wholly on the screen, in the corner the boards leave free.
+  sunflower.position = {room.size.x * 0.065f, room.size.y * 0.3f};
   const float band = (height - width * 900 / 1600) * 0.5f;
   for (const auto& child : node().Find("BG")->children()) {
     const bool first = child.get() == &node().Find("BG")->child(0);
@@ -293,6 +296,8 @@ void NewBookShelfManager::OnStart() {
 
 void NewBookShelfManager::OnPeripheryChanged(bool isOn) {
   Periphery->interactable = false;
+  // The switch shows nothing until the other shelf stands.
+  Periphery->node().Find("Background")->Get<Image>()->SetEnabled(false);
   versionSelect->node().SetActive(!isOn);
   levelProgress.enterBookPage.clear();
   main.isPeripheryBook = isOn;
@@ -561,6 +566,7 @@ Routine NewBookShelfManager::CreatBooks() {
   const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
   Periphery->node().SetActive(offersPeriphery);
   Periphery->SetEnabled(true);
+  Periphery->node().Find("Background")->Get<Image>()->SetEnabled(true);
   Periphery->interactable = true;
   PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
   // Edition "4" has its dex, with the toggle below its button.

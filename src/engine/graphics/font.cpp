@@ -37,12 +37,17 @@ struct Font::Face {
     TTF_Quit();
   }
 
+  // Either setting measures the font afresh and empties its caches, so it is made only when it changes.
   bool Use(int pixels, int outline) {
     if (!font) return false;
-    TTF_SetFontSize(font, pixels);
-    TTF_SetFontOutline(font, outline);
+    if (std::exchange(size, pixels) != pixels) TTF_SetFontSize(font, pixels);
+    if (std::exchange(outlined, outline) != outline) TTF_SetFontOutline(font, outline);
     return true;
   }
+
+ private:
+  int size = kMeasuringSize;
+  int outlined = 0;
 };
 
 Font::Font() : face(std::make_unique<Face>()) {

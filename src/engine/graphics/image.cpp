@@ -21,6 +21,8 @@ bool Image::Hits(Vec2 local, const Rect& rect) const {
 
 void Image::Draw(DrawList& list, const Rect& rect) const {
   if (rect.size.x <= 0 || rect.size.y <= 0 || (!picture && hiddenWhileEmpty)) return;
+  // Once it is on screen a tap may come at any moment, and finding the picture's shape means decoding it.
+  if (hitsByShape && picture) picture.texture->PrepareShape();
   if (outline) {
     const Color tint = list.tint;
     // The outline keeps the picture's transparency, not its colour.

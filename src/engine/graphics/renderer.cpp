@@ -36,19 +36,26 @@ void Renderer::RestWhileStill() {
   if (framesUnchanged > kFramesBeforeResting) display->WaitForEvents(kRestMillis);
 }
 
+Bitmap Renderer::Render(const DrawList& list) {
+  const double start = ThreadSeconds();
+  Bitmap picture = display->Render(list);
+  rasterising += ThreadSeconds() - start;
+  return picture;
+}
+
 Bitmap Renderer::CaptureScreen() {
   DrawList list;
   const View view;
   list.Clear(ScreenSize(), view.Background());
   view.Draw(list);
-  return display->Render(list);
+  return Render(list);
 }
 
 Bitmap Renderer::Capture(const Camera& camera, Vec2 pixels) {
   DrawList list;
   list.Clear(pixels, {0, 0, 0, 0});
   View().Draw(list, camera);
-  return display->Render(list);
+  return Render(list);
 }
 
 }  // namespace tumbo

@@ -20,7 +20,7 @@ class Renderer : public Service {
   bool measuring = false;
 
   // Draws off screen, at the list's full size.
-  Bitmap Render(const DrawList& list) { return display->Render(list); }
+  Bitmap Render(const DrawList& list);
   Bitmap CaptureScreen();
   // What the camera sees, on a clear background.
   Bitmap Capture(const Camera& camera, Vec2 pixels);
@@ -32,7 +32,7 @@ class Renderer : public Service {
   int drawCalls() const { return static_cast<int>(shown.batches().size()); }
   // How many frames differed from the one before.
   int framesDrawn() const { return drawn; }
-  // The seconds spent in the display's own drawing so far, on this thread.
+  // The seconds spent in the display's own drawing so far, on this thread, pictures taken off screen included.
   double secondsRasterising() const { return rasterising; }
 
   void Tick(Phase phase) override;

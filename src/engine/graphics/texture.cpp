@@ -16,6 +16,12 @@ struct ArtCache {
   std::map<std::string, TextureRef, std::less<>> textures;
 };
 
+std::vector<bool> SolidPixels(const Bitmap& pixels) {
+  std::vector<bool> solid(pixels.rgba.size() / 4);
+  for (size_t i = 0; i < solid.size(); ++i) solid[i] = pixels.rgba[i * 4 + 3] >= kSolidAlpha;
+  return solid;
+}
+
 }  // namespace
 
 Result<TextureRef> Texture::FromFileBytes(std::string bytes) {
@@ -48,19 +54,22 @@ void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   extent = size;
   source = std::move(pixels);
   solid.clear();
+  shaping = {};
   ++changes;
 }
 
 bool Texture::IsSolid(Vec2 point) const {
   if (!(point.x >= 0 && point.y >= 0 && point.x < extent.x && point.y < extent.y)) return false;
-  if (solid.empty()) {
-    const Bitmap pixels = ReadPixels();
-    solid.resize(pixels.rgba.size() / 4);
-    for (size_t i = 0; i < solid.size(); ++i) solid[i] = pixels.rgba[i * 4 + 3] >= kSolidAlpha;
-  }
+  if (solid.empty()) solid = shaping.valid() ? std::exchange(shaping, {}).get() : SolidPixels(ReadPixels());
   const glm::ivec2 at = point, size = extent;
   const auto index = static_cast<size_t>(size.y - 1 - at.y) * size.x + at.x;
   return index < solid.size() && solid[index];
+}
+
+void Texture::PrepareShape() const {
+  if (solid.empty() && !shaping.valid()) {
+    shaping = std::async(std::launch::async, [pixels = source] { return SolidPixels(pixels()); }).share();
+  }
 }
 
 Sprite Art(std::string_view name, Insets border) {

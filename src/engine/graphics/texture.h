@@ -2,6 +2,8 @@
 // preloading hundreds of them costs next to nothing.
 #pragma once
 
+#include <future>
+
 #include <functional>
 #include <memory>
 
@@ -32,12 +34,15 @@ class Texture {
   Bitmap ReadPixels() const { return source(); }
   // Whether the pixel at `point`, from the bottom left, is more than faintly there.
   bool IsSolid(Vec2 point) const;
+  // Works that out for every pixel on a thread of its own, so that the first question need not wait for a decode.
+  void PrepareShape() const;
 
  private:
   Vec2 extent;
   int changes = 0;
   std::function<Bitmap()> source = [] { return Bitmap(1, 1); };
   mutable std::vector<bool> solid;
+  mutable std::shared_future<std::vector<bool>> shaping;
 };
 
 // A part of a texture, as an image shows it. Cheap to copy; false when it is empty.

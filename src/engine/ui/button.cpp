@@ -18,7 +18,7 @@ void Button::OnCreate() {
 }
 
 void Button::ShowPressed(bool pressed) {
-  if (auto* graphic = node().Get<Graphic>()) graphic->shade = pressed ? kPressedShade : 1;
+  if (auto* graphic = node().Get<Graphic>()) graphic->shade = pressed && shadesWhenPressed ? kPressedShade : 1;
 }
 
 }  // namespace tumbo

@@ -8,6 +8,8 @@ namespace tumbo {
 class Button : public Control {
  public:
   Signal<> onClick;
+  // Off, a press leaves the button's picture as it is.
+  bool shadesWhenPressed = true;
 
  protected:
   void OnCreate() override;

@@ -49,6 +49,7 @@ void MyCardBook::GenerateLabel(Node& ParentObject, int Width, int Heigjt) {
     const std::string& label = Labels[static_cast<size_t>(i)];
     if (!LabelButton.contains(label)) {
       const auto tab = Builder(ParentObject).Button("Label_" + label, {.size = Vec2(Width, Heigjt)});
+      tab->shadesWhenPressed = false;
       label == kAllLabel ? start.LoadSAImage(*tab->node().Get<Image>(), pictures.Get(label))
                          : start.LoadDLImage(*tab->node().Get<Image>(), pictures.Get(label));
       tab->onClick.Connect(*this, [this, i] { OnLabelTap(i); });

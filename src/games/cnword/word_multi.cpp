@@ -720,7 +720,9 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
       board.Button("wordcard", {.at = {790, 130}, .size = {300, 190}, .hidden = true}, {.mode = ImageMode::Sliced});
   game.wordcard = card;
   game.wordcardImage = *card.node().Get<Image>();
-  game.cardtext = card.Text("cardtext", kFill, {.size = 70, .color = kInk, .wraps = false, .shrinksToFit = true});
+  // Inside the frame of the card, so that several words keep clear of its edges.
+  game.cardtext =
+      card.Text("cardtext", {.size = {250, 150}}, {.size = 70, .color = kInk, .wraps = false, .shrinksToFit = true});
   const EdgeMasks masks = BuildEdgeMasks(board, kDesign, kClear);
   game.topmask = masks.topmask;
   game.belowmask = masks.belowmask;

@@ -6,8 +6,10 @@
 #include "core/texture_cache.h"
 #include "core/theme_state.h"
 #include "core/tools.h"
+#include "engine/io/bundle.h"
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton_reader.h"
 #include "games/letter/letter_bundles.h"
 #include "games/letter/letter_draw.h"
 #include "games/letter/letter_frame.h"
@@ -143,7 +145,21 @@ bool MainGameAdventure::ZipResLoad() {
   for (const auto* list : {&content.desertFrontBackList, &content.forestFrontBackList, &content.ridgeFrontBackList}) {
     for (const auto& file : *list) frontFiles.push_back(&file);
   }
-  for (size_t i = 0; i < fronts.size() && i < frontFiles.size(); ++i) ShowPicture(fronts[i], *frontFiles[i], true);
+  const size_t desertFronts = content.desertFrontBackList.size();
+  for (size_t i = 0; i < fronts.size() && i < frontFiles.size(); ++i) {
+    if (i < desertFronts) {
+      ShowPicture(fronts[i], *frontFiles[i], true);
+      continue;
+    }
+    // The forest's and the ridge's front pictures repeat and keep their pixels sharp.
+    const Handle<Image> front = fronts[i];
+    HttpRequest::Instance().GetLocalTexture2D(frontFiles[i]->localPath, frontFiles[i]->size,
+                                              {*front, [front](const TextureRef& texture) {
+                                                 texture->repeats = true;
+                                                 texture->pointFilter = true;
+                                                 front->SetSprite(Tools::CreateSprite(texture, true));
+                                               }});
+  }
   struct Load {
     Handle<SkeletonView> view;
     std::string_view bundle, asset;
@@ -168,15 +184,17 @@ bool MainGameAdventure::ZipResLoad() {
     if (!Show(*load.view, load.bundle, load.asset)) return false;
   }
   Skeleton_zuanshan->node().SetActive(false);
-  StartRoutine([](MainGameAdventure* self) -> Routine {
-    auto& art = LoadResources::ins();
-    co_await Loaded(art.yanhua);
-    for (auto firework : self->fireworks) {
-      firework->SetData(art.yanhua);
-      firework->hitTarget = false;
-      firework->node().SetActive(true);
-    }
-  }(this));
+  // The fireworks are the logic-four game's, shipped with the app.
+  HttpRequest::Instance().GetAssetBundle(Tools::SpinePath("LogicFour/") + "logicfour.yanhua",
+                                         {*this, [this](const std::shared_ptr<Bundle>& bundle) {
+                                            if (!bundle) return LogError("烟花资源不存在");
+                                            const SkeletonRef yanhua = LoadSkeleton(*bundle, "yanhua_SkeletonData");
+                                            for (auto firework : fireworks) {
+                                              firework->SetData(yanhua);
+                                              firework->hitTarget = false;
+                                              firework->node().SetActive(true);
+                                            }
+                                          }});
   return true;
 }
 

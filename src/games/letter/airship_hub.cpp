@@ -309,6 +309,8 @@ Routine MainGameAirship::RecordOnce() {
   Log("==================播放麦克风出现动画");
   bgaudio->Pause();
   co_await Seconds(kLetterPause);
+  // The pinyin craft shows a fresh count for every sound; the letter craft's text keeps its last value until it ticks.
+  if (CurrentLetterTheme().redrawsCountdown) count_txt->text = std::to_string(secondTime);
   StartRoutine(flyindex < 1 ? PermissionRecord() : StartRecord());
   iscountdown = false;
 }
@@ -330,11 +332,16 @@ void MainGameAirship::PlayLetterSounds() {
 }
 
 Routine MainGameAirship::StartRecord() {
+  if (waitPlayAudio) {
+    Log("清除上一次音频");
+    waitPlayAudio = {};
+  }
   soundAnim->Loop("idle");
   waitPlayAudio = co_await RecordTake({.shouldStop = [this] { return isMicRecordFinished; },
                                        .silentLeadIn = CurrentLetterTheme().silentLeadIn,
                                        .onOpen = [this](const ClipRef& opened) { ring = opened; },
                                        .onHalfBegun = [this] { isvolume = !isMicRecordFinished; }});
+  Log("录音结束");
   ring = {};
   if (!waitPlayAudio) co_return;
   const std::filesystem::path file = std::filesystem::path(Tools::PersistentDataFolder()) / "soundRec.wav";
@@ -460,7 +467,7 @@ void MainGameAirship::rocketflyAnimPlay() {
   const std::vector<std::string> anis = {"appear", "idle", "qifei"};
   const std::string check(CurrentLetterTheme().takeoffCheck);
   if (!Skeleton_fly->data() || !Skeleton_fly->data()->Has(check)) {
-    LogError("{} 动画不存在", check);
+    LogError("{} 动画不存在", anis.front());
     return;
   }
   Skeleton_fly->Play("appear");

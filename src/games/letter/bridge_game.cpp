@@ -189,7 +189,11 @@ bool MainGameBirdge::CourseInits() {
   dimianimg->node().SetActive(false);
   LoadCoursePictures();
   tip->delay = kRemindAfter;
-  tip->speech = [this] { return Timu2Sound(); };
+  // The course's reminder says only the question, and marks itself in the error log.
+  tip->speech = [this] {
+    LogError("提示语音");
+    return Timu2Sound();
+  };
   return LoadSkeletons();
 }
 

@@ -60,8 +60,10 @@ HomeTimes CourseHomeTimes(int scrollSeconds) {
 }
 
 bool EnoughPlanks(const PairedPool& question, const GlobalControlLetter* hub) {
+  // A game that draws its own letters refills a short pool at each stage and leaves a plank of an empty pool blank,
+  // so one letter is enough to play it.
+  if (!hub) return question.size() >= 1;
   if (question.size() < kPlanks) return false;
-  if (!hub) return true;
   return LettersLeft(*hub) >= size_t{kStages};
 }
 

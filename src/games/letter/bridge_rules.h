@@ -48,8 +48,8 @@ struct HomeTimes {
 };
 HomeTimes CourseHomeTimes(int scrollSeconds);
 
-// Whether a level can fill the three stages: three planks with a sound each, and for a game that takes its letters
-// from the airship, three letters left there with their sounds.
+// Whether a level can fill the three stages: for a game that takes its letters from the airship, three planks with a
+// sound each and three letters left there with their sounds; for one that draws its own, one letter with its sound.
 bool EnoughPlanks(const PairedPool& question, const GlobalControlLetter* hub);
 
 }  // namespace tumbo::bridge

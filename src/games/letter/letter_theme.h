@@ -31,6 +31,8 @@ struct LetterTheme {
   std::string_view takeoffCheck;
   // Each take starts with a second of silence.
   bool silentLeadIn = false;
+  // The craft's countdown shows the full time again when each sound is asked.
+  bool redrawsCountdown = false;
 };
 
 inline constexpr LetterTheme kLetters{
@@ -62,6 +64,7 @@ inline constexpr LetterTheme kPinyin{
     .shipNoticeKey = "RecordRequestphoneticShipStore",
     .songNoticeKey = "RecordRequestphoneticStore",
     .takeoffCheck = "idle",
+    .redrawsCountdown = true,
 };
 
 // By the theme of the run.

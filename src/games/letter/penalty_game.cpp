@@ -243,10 +243,11 @@ Routine MainGamePenaltykick::LoadOption(int option, LetterPick letter) {
     bool pictureIn = false, soundIn = false;
   };
   auto halves = std::make_shared<Halves>();
-  HttpRequest::Instance().GetAudioClip(letter.sound, {*holder, [halves](const ClipRef& clip) {
-                                                        halves->sound = clip;
-                                                        halves->soundIn = true;
-                                                      }});
+  // A sound that cannot be had ends in the quit dialog, and the option waits for good behind it.
+  letteraudio->GetAudioClip(letter.sound, {*holder, [halves](const ClipRef& clip) {
+                                             halves->sound = clip;
+                                             halves->soundIn = true;
+                                           }});
   HttpRequest::Instance().GetLocalTexture2D(letter.picture.localPath, letter.picture.size,
                                             {*holder, [halves](const TextureRef& texture) {
                                                halves->picture = texture;

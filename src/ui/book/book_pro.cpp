@@ -92,7 +92,7 @@ void BookPro::OnStart() {
   for (Node* at = &node(); at; at = at->parent()) {
     if (at->Get<Canvas>()) canvas = *at;
   }
-  if (!canvas) Log("Book Must be a child to canvas diectly or indirectly");
+  if (!canvas) LogError("Book Must be a child to canvas diectly or indirectly");
   UpdatePages();
 
   const Vec2 size = BookPanel->rect().size;

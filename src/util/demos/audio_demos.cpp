@@ -33,6 +33,7 @@ constexpr AudioSceneController::Wire kScene2[] = {
     {"buttonCloseAllAudioWithoutBGM", "停音效", [] { Manager().StopAllAudioWithoutBGM(); }},
 };
 
+template <class Controller>
 void BuildAudioScene(Builder scene, std::string_view title, std::span<const AudioSceneController::Wire> table) {
   const Builder position = BuildStage(scene);
   position.Text("Title", {.anchor = Anchor::Top, .at = {0, -80}, .size = {1600, 140}},
@@ -45,10 +46,13 @@ void BuildAudioScene(Builder scene, std::string_view title, std::span<const Audi
     LabelOf(button).text = wire.caption;
     LabelOf(button).fontSize = 56;
   }
-  position.Add<AudioSceneController>(table);
+  position.Add<Controller>();
 }
 
 }  // namespace
+
+Scene1Controller::Scene1Controller() : AudioSceneController(kScene1) {}
+Scene2Controller::Scene2Controller() : AudioSceneController(kScene2) {}
 
 Handle<Button> AudioSceneController::Find(std::string_view name) const {
   Node* button = node().Find(fmt::format("Buttons/{}", name));
@@ -61,8 +65,10 @@ void AudioSceneController::OnStart() {
 
 void RegisterAudioDemos() {
   Scenes& scenes = Get<Scenes>();
-  scenes.Register("AudioPlayScene1", [](Builder scene) { BuildAudioScene(scene, "AudioPlayScene1", kScene1); });
-  scenes.Register("AudioPlayScene2", [](Builder scene) { BuildAudioScene(scene, "AudioPlayScene2", kScene2); });
+  scenes.Register("AudioPlayScene1",
+                  [](Builder scene) { BuildAudioScene<Scene1Controller>(scene, "AudioPlayScene1", kScene1); });
+  scenes.Register("AudioPlayScene2",
+                  [](Builder scene) { BuildAudioScene<Scene2Controller>(scene, "AudioPlayScene2", kScene2); });
 }
 
 }  // namespace tumbo::demos

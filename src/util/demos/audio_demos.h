@@ -26,6 +26,18 @@ class AudioSceneController : public Component {
   std::span<const Wire> table;
 };
 
+// "AudioPlayScene1": an effect, a change of music, pause and resume, the other scene and the way back.
+class Scene1Controller final : public AudioSceneController {
+ public:
+  Scene1Controller();
+};
+
+// "AudioPlayScene2": the other music, stopping everything or all but the music, and the first scene.
+class Scene2Controller final : public AudioSceneController {
+ public:
+  Scene2Controller();
+};
+
 void RegisterAudioDemos();
 
 }  // namespace tumbo::demos

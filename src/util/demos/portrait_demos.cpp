@@ -149,6 +149,7 @@ void KivToolPortraitTableController::InstScrollViewVerticalPrefab(int num) {
                                            .spacing = {0, 20},
                                            .items = num,
                                            .itemSize = {gamePortraitWidth, gamePortraitHeight * 0.1f},
+                                           .itemPivot = Vec2(0, 0),
                                            .firstLabel = 1},
                                           *FindNode(kContentArea), LogClicked);
   ScrollViewVerticalPrefab = list.view;

@@ -18,6 +18,7 @@ ScrollList BuildScrollList(const ScrollListPlan& plan, Node& parent, std::functi
   for (int index = 0; index < plan.items; ++index) {
     Node& item = InstantiatePrefab("Button", content);
     if (plan.itemSize != Vec2()) KivTool::SizeDelta(item, plan.itemSize);
+    if (plan.itemPivot) item.pivot = *plan.itemPivot;
     Text& label = LabelOf(item);
     label.text = std::to_string(index + plan.firstLabel);
     label.fontSize = plan.fontSize;

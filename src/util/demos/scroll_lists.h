@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "util/demos/stage.h"
 
@@ -15,6 +16,7 @@ struct ScrollListPlan {
   int columns = 0, rows = 0;
   int items = 0;
   Vec2 itemSize;  // Lists only: a grid gives its items the cell's size.
+  std::optional<Vec2> itemPivot;
   int firstLabel = 0;
   int fontSize = 50;
 };

@@ -238,29 +238,9 @@ void Controller::initData() {
   moveX = 50;
   moveY = -100;
   InstTextPrefab(pageViewTextPrefab, "");
-  Node& panel = InstantiatePrefab("Text", "Position");
-  panel.name = "LogPanel";
-  KivTool::SizeDelta(panel, {ScreenSize().x * 0.86f, 170});
-  KivTool::AnchorMinMax(panel, {0.5f, 0.92f});
-  logPanel = *panel.Get<Text>();
-  logPanel->fontSize = 40;
-  logPanel->color = {0.25f, 0.2f, 0.5f, 1};
-  logPanel->shrinksToFit = true;
   token = Endpoints().token;
   refreshToken = Endpoints().refreshToken;
   PageViewMax = kPageCount - 1;
-}
-
-// Replies can be long, so the panel shows the start of each line.
-void Controller::Show(LogLevel level, std::string line) {
-  WriteLog(level, line);
-  constexpr size_t kShown = 3;
-  const auto letters = Letters(line);
-  constexpr size_t kLongest = 90;
-  if (letters.size() > kLongest) line = Join(std::vector(letters.begin(), letters.begin() + kLongest), "") + "…";
-  shownLines.push_back(std::move(line));
-  if (shownLines.size() > kShown) shownLines.erase(shownLines.begin());
-  if (logPanel) logPanel->text = Join(shownLines, "\n");
 }
 
 void Controller::OnStart() {
@@ -537,9 +517,8 @@ void Controller::SpineAnimations() {
     first->eventFired.Connect(*this, [this](const SkeletonEvent& event) {
       if (event.name == "test") Report("触发事件逻辑");
     });
-    std::vector<std::string> names;
-    for (const SkeletonEvent& event : first->data()->events) names.push_back(event.name);
-    Report("检索出所有的事件: {}", fmt::join(names, ","));
+    Report("检索出所有的事件: ");
+    for (const SkeletonEvent& event : first->data()->events) Report("{}", event.name);
   }
   KivTool::GetLocalABFiles(
       "spines/spine.number", false, 0,

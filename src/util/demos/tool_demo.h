@@ -18,7 +18,6 @@ class KivToolDemoController : public Component {
   int PageViewIndex = 0;
   int PageViewMax = 46;
   Handle<Node> pageViewTextPrefab;
-  Handle<Text> logPanel;
   Handle<Button> leftButton, rightButton;
   Handle<SoundSource> audioSource;
   Handle<VideoPlayer> videoPlayer;
@@ -37,14 +36,14 @@ class KivToolDemoController : public Component {
   Handle<KivFrameAnimation> frameAnimation, frameAnimation2;
   std::vector<Handle<Button>> pageButtons;
 
-  // Logs the line, and shows it among the page's last few on screen.
+  // What a page has to say goes to the log.
   template <class... Args>
   void Report(fmt::format_string<Args...> format, Args&&... args) {
-    Show(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    Log(format, std::forward<Args>(args)...);
   }
   template <class... Args>
   void ReportError(fmt::format_string<Args...> format, Args&&... args) {
-    Show(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    LogError(format, std::forward<Args>(args)...);
   }
 
   void WebRequest();
@@ -106,7 +105,6 @@ class KivToolDemoController : public Component {
 
  private:
   void initData();
-  void Show(LogLevel level, std::string line);
   void PageView();
   void PageViewController();
   void ChangePage(int page, const char* side);
@@ -121,7 +119,6 @@ class KivToolDemoController : public Component {
   Routine CoroutineWait(float seconds);
   Routine SaveRecording();
 
-  std::vector<std::string> shownLines;
   bool recordingRuns = false;
   bool pageBuilt = false;  // Between the start and a page change.
   int builtPage = -1;

@@ -792,7 +792,8 @@ void RegisterTutorial() {
     basic.myImage2 = image("myImage2");
     basic.move = image("move");
     position.Child("SubSubDemo").Add<SubSubDemoComponent>();
-    const auto buttons = position.Grid("Operations", {.at = {0, -80}, .size = {2100, 560}},
+    // Above the two buttons that ForCircleTest puts a fifth of the way up.
+    const auto buttons = position.Grid("Operations", {.at = {0, 10}, .size = {2100, 560}},
                                        {.spacing = {12, 12}, .cell = {300, 70}, .columns = 6});
     for (const auto& [name, operation] : KivBasic::Operations()) {
       Node& button = InstantiatePrefab("Button", buttons);

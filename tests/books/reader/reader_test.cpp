@@ -72,6 +72,36 @@ TEST_F(PictureReader, AFlowBookLeftAloneReadsItselfRecordsTheStudyAndChainsTheNe
   EXPECT_EQ(main().paramApp.at("isSpecialTheme"), "4");
 }
 
+// The behaviour records of a flow book: entering the flow and browsing on its first page, finishing on its last.
+TEST_F(PictureReader, TheBooksBehaviourRecordsCarryTheirOwnFields) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));
+  RunFrames(2);
+  const std::vector<demo::Request> records = server.Requests("/api/v1.0/lms/behavior/record");
+  const struct {
+    const char *operaName, *blockName, *element4, *operaDesc;
+    bool withBook;
+  } expected[] = {{"83", "课程", "逻辑/阅读/特色", "", false},
+                  {"36", "电子绘本", "绘本", "", true},
+                  {"36", "电子绘本", "绘本", "完成", true}};
+  // The posts may reach the server in any order; each is found by what it is.
+  for (const auto& each : expected) {
+    SCOPED_TRACE(std::string(each.operaName) + each.operaDesc);
+    const auto found = std::ranges::find_if(records, [&](const demo::Request& record) {
+      return record.Field("operaName") == each.operaName && record.Field("operaDesc") == each.operaDesc;
+    });
+    ASSERT_NE(found, records.end());
+    const demo::Request& record = *found;
+    EXPECT_EQ(record.Field("blockName"), each.blockName);
+    EXPECT_EQ(record.Field("element4"), each.element4);
+    EXPECT_EQ(record.Field("elementId"), each.withBook ? "301" : "");
+    EXPECT_EQ(record.Field("operaElement"), each.withBook ? main().bookName : "");
+    EXPECT_EQ(record.Field("element3"), each.withBook ? main().upLoadCRM.week : "1");
+    EXPECT_EQ(record.Field("operaTime") + record.Field("operaPercentage"), "00");
+    EXPECT_EQ(record.Field("startDate"), record.Field("endDate"));
+  }
+}
+
 // A page starts its clips a second after it arrives and a second apart; then it waits as long as its first clip, and
 // the book's `waitTime` of 2 s, before it turns by itself.
 TEST_F(PictureReader, APageReadsItsClipsASecondApartAndTurnsAfterItsFirstClipAndTheWaitTime) {
@@ -328,6 +358,8 @@ TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
   ASSERT_TRUE(Do(demo::Tap(end->stage->returnBtn->node())));
   ASSERT_TRUE(RunUntilHandBack(5));
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"bookExit"}])");
+  // The book went with its panel before the hand-back.
+  EXPECT_FALSE(FindNode("GameCanvas"));
   // The count-down stopped with the press.
   RunFor(4);
   EXPECT_EQ(main().gameType, "0");

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/graphics/hit_test.h"
 #include "engine/graphics/polyline.h"
 #include "engine/graphics/view.h"
@@ -169,6 +172,30 @@ TEST_F(Drawing, ASubtreeTurnedAboutYIsMirroredAndStillTakesTaps) {
   EXPECT_EQ(Seen({{-30, 0}, {-50, 0}, {-70, 0}, {30, 0}}), "rg..");
   EXPECT_EQ(Hit({-30, 0}), "Face");
   EXPECT_EQ(Hit({-70, 0}) + Hit({30, 0}), "");
+}
+
+// The shape is worked out off the main thread once the picture is on screen, from the pixels it has then.
+TEST_F(Drawing, APictureThatIsHitByShapeIsDecodedForItOnceAndAfreshWhenItChanges) {
+  const TextureRef painted = Paint({"r."});
+  std::atomic<int> decodes = 0;
+  const auto counted = [&](std::string_view row) {
+    return [&decodes, pixels = Paint({row})->ReadPixels()] {
+      ++decodes;
+      return pixels;
+    };
+  };
+  painted->SetSource({2, 1}, counted("r."));
+  canvas.Image("Face", {.size = {60, 30}}, {.sprite = painted, .hitTarget = true})->hitsByShape = true;
+  EXPECT_EQ(Seen({{-15, 0}, {15, 0}}), "r.");
+  // Once to draw it, and once for its shape before anybody asks.
+  for (int wait = 0; wait < 1000 && decodes < 2; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(decodes, 2);
+  EXPECT_EQ(Hit({-15, 0}) + "|" + Hit({15, 0}), "Face|");
+  EXPECT_EQ(decodes, 2);
+
+  painted->SetSource({2, 1}, counted(".r"));
+  EXPECT_EQ(Seen({{-15, 0}, {15, 0}}), ".r");
+  EXPECT_EQ(Hit({-15, 0}) + "|" + Hit({15, 0}), "|Face");
 }
 
 TEST_F(Drawing, CamerasDrawTheirLayersInOrderAndOffScreenWithAlpha) {

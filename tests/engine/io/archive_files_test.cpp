@@ -76,6 +76,8 @@ TEST_F(ArchiveFiles, EncryptedArchivesOfEveryKindUnpackByteForByte) {
   };
   const Case kCases[] = {
       {"aes.zip", "cd files && 7z a -bd -tzip -mem=AES256 -psecret ../aes.zip 课文 assets noise.bin c.txt > /dev/null"},
+      {"aes128-stored.zip", "cd files && 7z a -bd -tzip -mx0 -mem=AES128 -psecret ../aes128-stored.zip . > /dev/null"},
+      {"aes192.zip", "cd files && 7z a -bd -tzip -mem=AES192 -psecret ../aes192.zip . > /dev/null"},
       {"zipcrypto-7z.zip", "cd files && 7z a -bd -tzip -mem=ZipCrypto -psecret ../zipcrypto-7z.zip . > /dev/null"},
       {"zipcrypto.zip", "cd files && zip -q -r -P secret ../zipcrypto.zip ."},
   };

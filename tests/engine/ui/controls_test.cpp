@@ -51,6 +51,24 @@ TEST_F(Controls, ATapGoesToTheTopmostHitTargetThatIsNotInTheWay) {
   }
 }
 
+TEST_F(Controls, APressDarkensTheButtonsPictureUnlessItHasNoPressTransition) {
+  for (const bool shades : {true, false}) {
+    SCOPED_TRACE(shades);
+    auto button = AddButton(canvas, "button");
+    button->shadesWhenPressed = shades;
+    const Graphic& picture = *button.node().Get<Graphic>();
+    input.PointerDown(ScreenSize() / 2.f);
+    RunFrames(2);
+    EXPECT_EQ(picture.shade < 1, shades);
+    input.PointerUp(ScreenSize() / 2.f);
+    RunFrames(2);
+    EXPECT_EQ(picture.shade, 1);
+    EXPECT_THAT(Take(), ElementsAre("button"));
+    button.node().Destroy();
+    RunFrames(1);
+  }
+}
+
 TEST_F(Controls, APressThatSlidesOffIsNoClickAndPollingSeesBothEndsOfIt) {
   auto& pointable = AddButton(canvas, "click").node().GetOrAdd<Pointable>();
   pointable.onUp.Connect(owner, [&] { heard.push_back("up"); });

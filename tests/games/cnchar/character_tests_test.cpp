@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <set>
+
 #include "engine/io/json.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
@@ -79,6 +82,35 @@ TEST_F(CharacterTests, TheShowsPlayTheirAnimationsInOrderAndTheMusicChangesAfter
       300));
   EXPECT_THAT(music, ElementsAre("bgm1", "bgm2", "bgm1", "bgm2", "bgm1"));
   EXPECT_THAT(shows, ElementsAre("show0", "show3", "show1")) << "a four-animation show skips position 2";
+}
+
+// Each stage asks a character of its own: the right card shows it and the question speaks it, and the five asked
+// are the five posted.
+TEST_F(CharacterTests, EveryStageShowsAndSpeaksItsOwnCharacter) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  StartChildren("r");
+  std::vector<std::string> asked;
+  int seen = -1;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!game || !handBacks.empty()) return true;
+        if (game->stagetrueindex == seen || game->rayCastMask->active() || !game->answerOptionobj) return false;
+        const std::string voice =
+            std::filesystem::path(std::string(game->answerOption.charactAudio.localPath)).stem().string();
+        if (!IsPlaying(voice)) return false;
+        seen = game->stagetrueindex;
+        asked.push_back(game->answerOption.character);
+        EXPECT_EQ(std::string_view(game->answerOptionobj->wordtesttxt->text), asked.back()) << seen;
+        EXPECT_EQ(game->answerOptionobj->node().name, "trueoption") << seen;
+        return false;
+      },
+      300));
+  ASSERT_EQ(asked.size(), 5u);
+  EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), 5u) << "five different characters";
+  const std::vector<std::string> posted = Characters(Posted());
+  EXPECT_EQ(std::set<std::string>(posted.begin(), posted.end()), std::set<std::string>(asked.begin(), asked.end()));
 }
 
 TEST_F(CharacterTests, EachRunAsksNewCharactersUntilAllAreLearned) {

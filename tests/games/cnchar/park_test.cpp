@@ -5,6 +5,7 @@
 #include "games/cnchar/park/park_rules.h"
 #include "games/cnchar/park/select_level.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/alert_panel.h"
 
 namespace tumbo {
 namespace {
@@ -106,6 +107,14 @@ TEST_F(Park, InAMonthWithoutARecordOnlyTheFirstLevelStarts) {
             LevelProgress::Instance().ChineseCharacter_themeIdlist[0]);
   ASSERT_TRUE(RunUntil([&] { return !server.Events("cnword_list_level_start").empty(); }, 5));
   EXPECT_THAT(EventValues("cnword_list_level_start", "level"), ElementsAre("1"));
+  // The level has no picture key in that month, so the way ends in the data error, not in an endless wait.
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const Handle<AlertPanel> dialog = AlertPanel::Instance();
+        return dialog && dialog->quitTtext->text == "数据异常066";
+      },
+      20));
+  EXPECT_FALSE(AlertPanel::Instance()->cancelBtn->node().active()) << "the dialog leads back to the host";
 }
 
 TEST_F(Park, BackFromAWordGameTheNewCharactersRollFlyAndFillTheBarUpToTheNextBox) {

@@ -82,16 +82,16 @@ class AirshipTest : public LetterTest {
     engine().Provide(std::make_shared<Microphone>(OpenClipInput(std::move(voice))));
   }
 
-  Handle<AirshipChoice> OpenChoice() {
-    const auto map = OpenMap("letters-airship");
-    if (!RunUntil([map] { return !map->RayCastMask->active(); })) throw std::runtime_error("no map");
-    Tap(map->levelViews[1]->node());
+  Handle<AirshipChoice> OpenChoice(std::string_view lesson = "letters-airship") {
+    const auto map = OpenMap(lesson);
+    SettleMap(map);
+    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
     if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
     return demo::Visible<AirshipChoice>().front();
   }
 
-  Handle<MainGameAirship> OpenHub(int companion = 1) {
-    const auto choice = OpenChoice();
+  Handle<MainGameAirship> OpenHub(int companion = 1, std::string_view lesson = "letters-airship") {
+    const auto choice = OpenChoice(lesson);
     if (!RunUntil([choice] { return choice->arrowparent->active(); })) throw std::runtime_error("no question");
     Tap(choice->persons[companion]->node());
     if (!RunUntil([] { return !demo::Visible<MainGameAirship>().empty(); }, 30)) throw std::runtime_error("no hub");
@@ -171,6 +171,31 @@ TEST_F(AirshipTest, ASilentChildFliesThroughAllSixAttemptsAndTheLastTakeIsKept) 
   EXPECT_EQ(static_cast<uint8_t>((*wav)[22]), 1);
   EXPECT_TRUE(std::all_of(wav->begin() + 44, wav->begin() + 44 + 2 * 16000, [](char byte) { return byte == 0; }));
   EXPECT_TRUE(server.Requests("/games/upload").empty());
+}
+
+// After the first sound's last try ran out, the pinyin craft shows the full count again as it asks the second sound;
+// the letter craft still shows the "0" until the count ticks.
+TEST_F(AirshipTest, TheSecondSoundsCountStartsAsEachThemeShowsIt) {
+  const struct {
+    std::string_view lesson, shown;
+  } themes[] = {{"letters-airship", "0"}, {"pinyin-airship", "10"}};
+  for (const auto& theme : themes) {
+    SCOPED_TRACE(theme.lesson);
+    Hear(Level(0, 1));
+    const auto hub = OpenHub(1, theme.lesson);
+    int attempts = 0;
+    bool counting = false;
+    std::string atThirdTry;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (!hub) return true;
+          if (!hub->iscountdown && !counting && ++attempts == 3) atThirdTry = hub->count_txt->text;
+          counting = !hub->iscountdown;
+          return attempts == 3;
+        },
+        200));
+    EXPECT_EQ(atThirdTry, theme.shown);
+  }
 }
 
 TEST_F(AirshipTest, ALoudChildEndsEachAttemptAtOnce) {

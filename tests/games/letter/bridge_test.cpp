@@ -44,7 +44,7 @@ TEST_F(BridgeRules, APlankLeavesThePoolWithItsSoundSoThePoolsNeverDrift) {
   EXPECT_THAT(pool.sounds, IsEmpty());
 }
 
-TEST(BridgeRulesTable, ALevelMustGiveThreePlanksWithASoundEachAndThreeLettersOfTheAirship) {
+TEST(BridgeRulesTable, AnAirshipLevelNeedsThreePlanksAndThreeOfItsLettersAndAPinyinLevelOneLetter) {
   const auto pool = [](int pictures, int sounds) {
     bridge::PairedPool made;
     for (int i = 0; i < pictures; ++i) made.pictures.push_back(Picture(fmt::format("{}.png", i)));
@@ -57,8 +57,8 @@ TEST(BridgeRulesTable, ALevelMustGiveThreePlanksWithASoundEachAndThreeLettersOfT
     std::optional<std::pair<int, int>> hub;
     bool enough;
   } cases[] = {
-      {3, 3, std::nullopt, true}, {2, 2, std::nullopt, false}, {3, 2, std::nullopt, false},
-      {5, 5, {{2, 3}}, true},     {5, 5, {{0, 3}}, true},      {5, 5, {{0, 2}}, false},
+      {3, 3, std::nullopt, true}, {2, 2, std::nullopt, true}, {1, 3, std::nullopt, true}, {0, 3, std::nullopt, false},
+      {5, 5, {{2, 3}}, true},     {5, 5, {{0, 3}}, true},     {5, 5, {{0, 2}}, false},
   };
   for (const auto& c : cases) {
     GlobalControlLetter letters;
@@ -289,17 +289,47 @@ TEST_F(BridgeTest, ThePinyinBridgeDrawsNineSyllablesFromOnePoolAndReturnsToItsMa
   EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("operaElement"), "拼音游戏");
 }
 
-TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsEndsInTheErrorDialogBeforeAPlankIsMade) {
+// Two records are refilled at every stage: the answer and one wrong plank show them, and the third plank stays blank.
+TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsRefillsEachStageAndLeavesTheThirdPlankBlank) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
     if (left != "LoadScene" || main().testDetails.empty()) return;
     QuesContent& content = main().testDetails[0].quesContents;
     content.bridgeLetterList.resize(2);
     content.bridgeLetterAudioList.resize(2);
   });
-  OpenBridge("pinyin-bridge", kPinyinBridge.scene);
-  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
-  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
-  for (const auto& game : demo::Visible<MainGameBirdge>()) EXPECT_THAT(game->optionlist, IsEmpty());
+  const auto game = OpenBridge("pinyin-bridge", kPinyinBridge.scene);
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    ASSERT_TRUE(RunUntil(
+        [game, stage] {
+          return game->glabalindex == stage && !game->raycast->active() && game->optionlist.size() == bridge::kPlanks &&
+                 std::ranges::all_of(
+                     game->optionlist,
+                     [](const Handle<Node>& plank) { return plank->scale.x == 1 && !tween::IsTweening(plank); }) &&
+                 std::ranges::any_of(game->optionlist, [](const Handle<Node>& plank) {
+                   const auto option = plank->Get<OptionBirdge>();
+                   return option->right() && option->optionaudio->clip;
+                 });
+        },
+        30));
+    RunFor(0.5);
+    std::set<std::string> shown;
+    int blank = 0;
+    for (const auto& plank : game->optionlist) {
+      const auto option = plank->Get<OptionBirdge>();
+      if (!option->option->sprite().texture) {
+        ++blank;
+        EXPECT_FALSE(option->right());
+        continue;
+      }
+      shown.insert(Letter(*plank).first);
+    }
+    EXPECT_EQ(blank, 1);
+    EXPECT_THAT(shown, SizeIs(2));
+    Tap(RightPlank(game));
+  }
+  ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 60));
+  EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
 }
 
 TEST_F(BridgeTest, APlankPictureOfTheWrongSizeEndsInTheErrorDialog) {

@@ -178,6 +178,19 @@ TEST_F(PenaltyTest, AnUnknownKeeperLeavesTheGoalEmptyAndTheGameGoesOn) {
   EXPECT_FALSE(heard);
 }
 
+// A letter whose sound cannot be had ends in the quit dialog with the sound loader's code.
+TEST_F(PenaltyTest, ALetterSoundThatCannotBeHadEndsInTheQuitDialog) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "PenaltykickChoice" || main().testDetails.empty()) return;
+    for (auto& question : main().testDetails) {
+      for (auto& sound : question.quesContents.penaltyLetterAudioList) sound.localPath = "/nowhere/gone.mp3";
+    }
+  });
+  OpenPitch("pinyin-penalty", "PhoneticPenaltykickGame");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 10));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常026"));
+}
+
 TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
   const auto game = OpenPitch();
   std::set<std::string> asked;

@@ -329,5 +329,23 @@ TEST_F(LogicFourGameTest, WinningTheFirstLevelOfAPageSetsOffTheFireworksOnce) {
   EXPECT_EQ(Prefs().GetString("yanhua"), fired);
 }
 
+TEST_F(LogicFourGameTest, ACompletedFirstPageIsRedrawnWithItsPassedGuideAndAllItsWay) {
+  AddNearlyFullLevel("logicfour-first-page-won", true, 10);
+  ASSERT_TRUE(OpenMap("10", "11", "logicfour-first-page-won"));
+  LogicFourListManager::Instance()->Click(10);
+  ASSERT_TRUE(RunUntilScene("LogicFourGame", 30));
+  ASSERT_EQ(LevelProgress::Instance().CurrQuesIndex, 11);
+  ASSERT_TRUE(RunUntil([] { return LogicFourTurns::Instance().isMeHandleOne; }, 5));
+  LayLastPiece();
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  const auto map = [] { return LogicFourListManager::Instance(); };
+  ASSERT_TRUE(RunUntil([&] { return map() && map()->yanhua->Current().name() == "animation"; }, 20));
+  ASSERT_TRUE(RunUntil([&] { return map()->arrowList.back()->node().active(); }, 2));
+  EXPECT_TRUE(map()->progress[0]->node().active());
+  EXPECT_EQ(map()->progress[0]->sprite().texture, LoadResources::ins().path1_11.texture);
+  EXPECT_TRUE(map()->guideLevel->node().active());
+  EXPECT_EQ(map()->guideLevel->sprite().texture, LoadResources::ins().guideComplete.texture);
+}
+
 }  // namespace
 }  // namespace tumbo

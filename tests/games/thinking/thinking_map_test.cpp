@@ -109,6 +109,15 @@ TEST_F(ThinkingMap, AnAdvertPictureThatArrivesIsReportedAndOneThatFailsLeavesThe
     EXPECT_EQ(scene(), "ThinkingGameList");
     server.ClearRecord();
   }
+  // The strip waits just above the top edge; its slide brings it down into view in 1 s.
+  const auto map = demo::Visible<ThinkingGameList>().front();
+  Node& strip = *map->ad->strip;
+  const float top = Tools::ScreenHeight();
+  EXPECT_NEAR(strip.worldPosition().y, top + strip.worldBounds().size.y / 2, 1);
+  map->ad->ADMove();
+  RunFor(1.1);
+  EXPECT_TRUE(strip.activeInTree());
+  EXPECT_NEAR(strip.worldBounds().max().y, top, 1);
 }
 
 TEST_F(ThinkingMap, AClearedLevelIsPostedShowsItsRewardAndWalksOnOnce) {

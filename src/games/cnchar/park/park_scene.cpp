@@ -195,7 +195,11 @@ void BuildAchievements(Builder scene) {
   const auto detailsPanel = panel.Child("monthDetailsPanel", {.anchor = Anchor::Fill});
   auto& manager = detailsPanel.Add<MonthDetailsManager>();
   manager.achievementManager = screen;
-  manager.mask = detailsPanel.Blocker("mask", {.size = kField}, palette::kDim).node();
+  // The mask is sized to the screen's 16:9 band; its shade reaches past that band, so that a pad's top and bottom
+  // are dimmed and blocked as well.
+  const auto mask = detailsPanel.Blocker("mask", {.size = kField}, kClear);
+  mask.Image("shade", {.anchor = Anchor::Fill, .size = {0, kField.y}}, {.color = palette::kDim, .hitTarget = true});
+  manager.mask = mask.node();
   manager.bg = detailsPanel.Image("bg", {.size = {2000, 1100}}, {.color = palette::kCream});
   manager.content = detailsPanel
                         .Grid("content", {.at = {0, -30}, .size = {1900, 700}},
