@@ -4,13 +4,17 @@
 namespace tumbo {
 namespace {
 
-// The end of a course flow's task asks for the next lesson and for the stars of the lesson's parts, which each part
-// saved with its record as it ended; a record that fails is not sent again. Without any of these there is no big
-// challenge to chain into, and the child goes home.
+// The end of a course flow's task asks for the next lesson and for the stars of the lesson's parts. Without either
+// answer there is no big challenge to chain into, and the child goes home.
 bool IsFlowQuery(const demo::Fault& fault) {
-  constexpr std::string_view kPaths[] = {"/queryNextCourseDetails", "/queryCourseDetails", "/queryCourseDetailsV2",
-                                         "/savePracticeRecord", "/saveTaskRecord"};
+  constexpr std::string_view kPaths[] = {"/queryNextCourseDetails", "/queryCourseDetails", "/queryCourseDetailsV2"};
   return std::ranges::any_of(kPaths, [&](std::string_view path) { return fault.path.ends_with(path); });
+}
+
+// Each part of a course flow saves its stars with its record as it ends, and a record that fails is not sent again.
+// The stars then lack that part, and there is no big challenge: the child goes home, or on to the next lesson.
+bool IsPartRecord(const demo::Fault& fault) {
+  return fault.path.ends_with("/savePracticeRecord") || fault.path.ends_with("/saveTaskRecord");
 }
 
 class FailingRequest : public FaultTest {
@@ -40,11 +44,17 @@ class FailingRequest : public FaultTest {
       dialogs += MetErrorDialog();
       if (MetErrorDialog()) {
         ExpectRecovery(each.fault);
-      } else if (IsFlowQuery(each.fault) && answered != wholeLesson) {
+      } else if ((IsFlowQuery(each.fault) || IsPartRecord(each.fault)) && answered != wholeLesson) {
         auto beforeTheChallenge = wholeLesson;
         std::erase_if(beforeTheChallenge, [](const std::string& each) { return each.ends_with("game type 3"); });
         EXPECT_EQ(answered, beforeTheChallenge);
-        EXPECT_THAT(handBacks, testing::ElementsAre(testing::HasSubstr(R"("info":"home")")));
+        const auto home = testing::HasSubstr(R"("info":"home")");
+        if (IsFlowQuery(each.fault)) {
+          EXPECT_THAT(handBacks, testing::ElementsAre(home));
+        } else {
+          EXPECT_THAT(handBacks,
+                      testing::ElementsAre(testing::AnyOf(home, testing::HasSubstr(R"("info":"nextLession")"))));
+        }
       } else {
         EXPECT_EQ(answered, wholeLesson);
       }
