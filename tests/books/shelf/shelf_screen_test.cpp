@@ -191,6 +191,32 @@ TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   EXPECT_EQ(server.Count("*/p*.png"), fetched);
 }
 
+// The behaviour records of the shelf's list and of the book it opens, each found by what it is.
+TEST_F(ShelfScreen, TheShelfAndTheBookItOpensSendTheirBehaviourRecords) {
+  Open({{"4_21", Books(1, 3, 202409)}});
+  ASSERT_TRUE(Do(demo::Tap(ItemAt(0)->node())));
+  ASSERT_TRUE(RunUntil([&] { return scene() == "NewPictureBook"; }, 5));
+  RunFrames(2);
+  const std::vector<demo::Request> records = server.Requests("/api/v1.0/lms/behavior/record");
+  // The shelf's list says where the child is; the book's opening names the book.
+  const struct {
+    const char *operaName, *element4;
+    bool book;
+  } expected[] = {{"36", "绘本首页", false}, {"3", "绘本", true}};
+  for (const auto& each : expected) {
+    SCOPED_TRACE(each.operaName);
+    const auto found = std::ranges::find_if(records, [&](const demo::Request& record) {
+      return record.Field("operaName") == each.operaName && record.Field("element4") == each.element4;
+    });
+    ASSERT_NE(found, records.end());
+    EXPECT_EQ(found->Field("blockName"), "电子绘本");
+    EXPECT_EQ(found->Field("operaElement"), each.book ? main().bookName : "绘本列表界面");
+    EXPECT_EQ(found->Field("elementId"), each.book ? main().bookID : "");
+    EXPECT_EQ(found->Field("element3"), main().upLoadCRM.week);
+    EXPECT_EQ(found->Field("operaTime") + found->Field("operaPercentage"), "00");
+  }
+}
+
 TEST_F(ShelfScreen, TheYoungestEditionShowsTheAgesToComeInGreyUnlessTheirRequestFails) {
   Items books;
   for (int id = 1; id <= 7; ++id) books.push_back(Json(Book(id, 26)).Set("startMonth", 202410));
