@@ -63,7 +63,7 @@ def start():
     with scratch() as data:
         once(data)
         seconds = statistics.median(once(data) for _ in range(ROUNDS))
-    yield "Process start to the first game scene, lesson cached", f"{seconds:.2f} s", "1.0 s", seconds <= 1
+    yield "Process start to the first game scene, lesson cached", f"{seconds:.2f} s", "0.45 s", seconds <= 0.45
 
 
 def write_downloads(folder, count):

@@ -56,7 +56,9 @@ def number_card(number):
 def ship(pilot, color):
     """A little airship with a pilot, with the eight moves of the race."""
     rig = Skeleton()
-    rig.part("flame", Picture(140, 200).ellipse(70, 100, 50, 95, (YELLOW, CORAL)), at=(0, -150))
+    # The flame hangs from the hull, behind it, and grows downwards from the nozzle, so it goes wherever the ship goes.
+    rig.part("flame", Picture(140, 200).ellipse(70, 100, 50, 95, (YELLOW, CORAL)), at=(0, -70), offset=(0, -90),
+             parent="hull")
     rig.part("hull", Picture(360, 240).ellipse(180, 120, 170, 100, (lighter(color, 0.3), color), darker(color), 10)
              .box(120, 40, 120, 40, 20, faded(WHITE, 0.6)), at=(0, -20))
     rig.part("pilot", pilot, at=(0, 90), parent="hull")
@@ -97,10 +99,12 @@ def win_ribbon():
 def closing():
     """The scene over the sky when the race is over: a cup, two cups or a hug."""
     rig = Skeleton()
-    looks = {"win": ("trophy", "真棒，你赢啦！", CORAL), "pingshou": ("handshake", "平手，一样棒！", TEAL),
+    # The win's words are on the ribbon that flies in beside it, so the cup's own caption says something else. The
+    # caption is lettering inside the card, which no ribbon tail can overhang.
+    looks = {"win": ("trophy", "真棒！", CORAL), "pingshou": ("handshake", "平手，一样棒！", TEAL),
              "lose": ("muscle", "下次加油哦！", BLUE)}
     for key, (emoji, label, color) in looks.items():
-        picture = panel(720, 500, radius=70).emoji(emoji, 360, 235, 260).paste(ribbon(label, color, 620, 140), 360, 420)
+        picture = panel(720, 540, radius=70).emoji(emoji, 360, 230, 280).text(label, 360, 450, 84, color, WHITE, 600)
         rig.part(key, picture, hidden=True)
     for key in looks:
         rig.animation(f"{key}appear", 1).fade(key, {0: 0, 0.3: 1, 1: 1}).scale(key, {0: 0.2, 0.6: 1.08, 1: 1})
@@ -146,11 +150,17 @@ def start_ground():
 
 
 def guide_frame(time):
-    p = Picture(640, 360, (SKY, CREAM))
-    x = 120 + (time * 70) % 400
-    p.emoji("rocket", x, 165, 100).text("答对题目，飞船就会加速！", 320, 55, 34, INK)
+    """The race in small: the child's plane pulls ahead of Tumbo's rocket along two lanes to the finish flag."""
+    p = scenery.sky(1280, 720)
+    for lane in (330, 560):
+        p.box(120, lane + 70, 1000, 14, 7, faded(WHITE, 0.85))
+    p.emoji("checkered_flag", 1160, 420, 150)
+    share = min(time / 3.5, 1)
+    p.emoji("rocket", 220 + 560 * share, 330, 170, angle=45).emoji("airplane", 220 + 820 * share, 560, 170)
+    p.paste(ribbon("答对题目，飞船就会加速！", ORANGE, 1000, 150), 640, 110)
     if time > 2:
-        p.box(180, 262, 280, 76, 30, faded(WHITE, 0.9), GREEN, 6).emoji("star", 240, 300, 48).text("点一点", 360, 300, 36)
+        p.box(470, 610, 340, 92, 40, faded(WHITE, 0.92), GREEN, 6).emoji("star", 540, 656, 60).text("点一点", 680, 656,
+                                                                                                    46)
     return p
 
 

@@ -95,6 +95,16 @@ def in_sky(*names):
     return p
 
 
+def answer_picture(*names):
+    """The reveal fills the upright call, so its things stand one above another, well inside the 9:16 frame."""
+    p = scenery.sky(1080, 1920)
+    gap = 560 if len(names) < 3 else 480
+    top = 960 - gap * (len(names) - 1) / 2
+    for index, name in enumerate(names):
+        p.emoji(name, 540 + (-70 if index % 2 == 0 else 70) * (len(names) > 1), top + index * gap, 420)
+    return p
+
+
 def chosen_mark():
     return frame(330, 330, ORANGE, 60, 16)
 
@@ -144,7 +154,7 @@ class Calls(Served):
                 n, TILE / 2, TILE / 2, TILE * 0.7)) for name in things],
             "answerChoiseList": [{"key": str(index + 1), "theAnswerList": str(sorted(numbers)).replace(" ", ""),
                                   "answerPic": self.file(f"answer_{number}_{index}.png",
-                                                         lambda ns=numbers: in_sky(*(things[n - 1] for n in ns)))}
+                                                         lambda ns=numbers: answer_picture(*(things[n - 1] for n in ns)))}
                                  for index, numbers in enumerate(answers)],
             "trueAnswerAnimation": self.spine("6_n_win", "6_n_win", praise(), "bang_SkeletonData"),
             "falseAnimation": self.spine("6_n_fail", "6_n_fail", puzzled(), "wenhao_SkeletonData"),

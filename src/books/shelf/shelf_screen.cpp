@@ -86,8 +86,10 @@ NewBookItem& BuildBookItem(Builder group, std::string name, Vec2 size, bool olde
   book.img = item.node().Get<Image>();
   book.block = item.Image("Block", {.size = {120, 120}, .hidden = true});
   book.newImg = item.Image("New", {.anchor = Anchor::TopRight, .at = {26, 22}, .size = {64, 64}, .hidden = true});
-  // The read badge sits across the cover's corner, as the new badge does across the other.
-  book.read = item.Image("Read", {.anchor = Anchor::TopLeft, .at = {-65, 26}, .size = {130, 52}, .hidden = true});
+  // The read badge stands on the cover's top edge, flush with its right side, where a finished book has no new badge.
+  book.read = item.Image(
+      "Read",
+      {.anchor = Anchor::TopRight, .at = {-65, 26}, .size = {130, 52}, .pivot = Vec2{0.5f, 0.5f}, .hidden = true});
   const LoadResources& art = LoadResources::ins();
   book.finger =
       item.Image("Finger", {.anchor = Anchor::BottomRight, .at = {40, -40}, .size = {150, 150}, .hidden = true},

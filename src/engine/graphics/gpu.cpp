@@ -190,31 +190,35 @@ void Gpu::Draw(const DrawList& list, Rect viewport) {
 }
 
 Bitmap Gpu::Render(const DrawList& list) {
-  Bitmap picture(static_cast<int>(list.size().x), static_cast<int>(list.size().y));
-  const int band = std::min(picture.height, kRowsPerBand);
+  const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
+  const int band = std::min(height, kRowsPerBand);
+  Bitmap picture(0, 0);
   GLuint frame = 0, color = 0, stencil = 0;
   glGenTextures(1, &color);
   glBindTexture(GL_TEXTURE_2D, color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, band, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, band, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glBindTexture(GL_TEXTURE_2D, 0);
   glGenRenderbuffers(1, &stencil);
   glBindRenderbuffer(GL_RENDERBUFFER, stencil);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, picture.width, band);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, band);
   glGenFramebuffers(1, &frame);
   glBindFramebuffer(GL_FRAMEBUFFER, frame);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    for (int y = 0; y < picture.height; y += band) {
+    for (int y = 0; y < height; y += band) {
       Draw(list, {{0, -y}, list.size()});
+      // Made once the first band has sent the pictures up, so that it is never held beside a decoded one.
+      if (y == 0) picture = Bitmap(width, height);
       glReadPixels(0, 0, picture.width, std::min(band, picture.height - y), GL_RGBA, GL_UNSIGNED_BYTE,
                    picture.At(0, y));
     }
     FlipRows(picture);
     Unpremultiply(picture);
   } else {
-    LogError("cannot draw off screen at {} x {}", picture.width, picture.height);
+    picture = Bitmap(width, height);
+    LogError("cannot draw off screen at {} x {}", width, height);
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

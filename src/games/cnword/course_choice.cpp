@@ -42,7 +42,7 @@ constexpr float kNextDelay = 0.2f, kEndWait = 1;
 
 // Each entry swaps with one at or after it.
 template <class List>
-void RandomSortAll(List& list) {
+void RandomSort(List& list) {
   const int count = static_cast<int>(list.size());
   for (int i = 0; i < count; ++i) std::swap(list[i], list[RandomInt(i, count)]);
 }
@@ -128,16 +128,16 @@ Routine ChinesecharacterChoice::gameInits() {
   answer = question.check;
   Log("正确答案==========={}", answer);
   choices.assign(question.choiceList.begin(), question.choiceList.end());
-  RandomSortAll(choices);
+  RandomSort(choices);
   cnword::KeepRightShown(choices, answer, cnword::kTiles);
   co_await Until([this] { return Skeleton_feedback4->data() != nullptr; });
   RestoreMarks(progress);
   RayCastMask->SetActive(false);
   Skeleton_feedback4->Loop("idle1");
-  StartRoutine(ShowTiles());
+  StartRoutine(InsOptions());
 }
 
-Routine ChinesecharacterChoice::ShowTiles() {
+Routine ChinesecharacterChoice::InsOptions() {
   const int count = std::min<int>(cnword::kTiles, static_cast<int>(choices.size()));
   isResOption.assign(count, false);
   for (int index = 0; index < count; ++index) {
@@ -170,15 +170,23 @@ Routine ChinesecharacterChoice::ShowTiles() {
 }
 
 void ChinesecharacterChoice::ExecuteUIEvent(UIEventCode eventCode, const EventData&) {
-  if (eventCode == ThreeWordChoice || eventCode == ThreeWordChoiceFalse) {
-    StartRoutine(Judge(eventCode == ThreeWordChoice));
-  }
+  if (eventCode == ThreeWordChoice) StartRoutine(ChoiceAnsw());
+  if (eventCode == ThreeWordChoiceFalse) StartRoutine(ChoiceFalse());
 }
 
-Routine ChinesecharacterChoice::Judge(bool right) {
-  Log("{}{}", right ? "正确反馈===========" : "错误反馈==========", progress.topicindex);
+Routine ChinesecharacterChoice::ChoiceAnsw() {
+  Log("正确反馈==========={}", progress.topicindex);
+  ++progress.correcttopicindex;
+  co_await Verdict(true);
+}
+
+Routine ChinesecharacterChoice::ChoiceFalse() {
+  Log("错误反馈=========={}", progress.topicindex);
+  co_await Verdict(false);
+}
+
+Routine ChinesecharacterChoice::Verdict(bool right) {
   audioManager.StopClipsWithoutBGM();
-  if (right) ++progress.correcttopicindex;
   // The answer goes out as the main figure starts; its end leads on.
   const Playback verdict = ShowVerdict(right, progress);
   const TestDetails& question = current();
@@ -186,11 +194,15 @@ Routine ChinesecharacterChoice::Judge(bool right) {
   if (flow) Log("每道题BI统计提交");
   DispatchUIEvent(flow ? AnswerOver_2309 : AnswerOver, AnswerRecord{question.fieldValue, question.fieldName, right});
   co_await verdict;
+  CurrQuestopic();
+}
+
+void ChinesecharacterChoice::CurrQuestopic() {
   ++progress.topicindex;
   Log("切换下一题====={}", progress.topicindex);
   if (progress.topicindex < questionCount()) {
     StartRoutine(jumpacene());
-    co_return;
+    return;
   }
   main.starNums = cnword::CourseStars(progress.correcttopicindex);
   if (progress.correcttopicindex < 1) Log("全部答错也有一颗星");

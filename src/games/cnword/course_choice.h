@@ -46,8 +46,12 @@ class ChinesecharacterChoice final : public ThreeTileBoard {
  private:
   Routine Resgamefile();
   Routine gameInits();
-  Routine ShowTiles();
-  Routine Judge(bool right);
+  Routine InsOptions();
+  // The verdicts on the current question: a right one counts, and each leads on once the main figure has answered.
+  Routine ChoiceAnsw();
+  Routine ChoiceFalse();
+  Routine Verdict(bool right);
+  void CurrQuestopic();
   Routine jumpacene();
   Routine GetStarNum(float seconds);
 

@@ -23,7 +23,6 @@ namespace {
 constexpr char kSubAudioOver[] = "SubAudioOver", kStopVolume[] = "StopVolume";
 constexpr float kFeedbackScale = 0.85f, kSpeakerScale = 0.8f;
 constexpr Vec2 kSpeakerAnchor{0.2455556f, 0.4783571f};
-constexpr Color kIdleShade{38 / 255.f, 34 / 255.f, 34 / 255.f, 120 / 255.f};
 constexpr int kOverlayPosition = 4;
 constexpr Insets kTileBorder{40, 40, 40, 42};
 
@@ -115,7 +114,7 @@ Routine MutipleOptionsManager::GetSpine() {
   failSke = co_await AddFeedback("6_n_fail", "wenhao_SkeletonData", "fail");
   loadingPanel->SetActive(false);
 
-  const auto overlay = Builder(*panel).Blocker("IdlePanel", kFill, kIdleShade);
+  const auto overlay = Builder(*panel).Blocker("IdlePanel", kFill, phone::kCallDim);
   overlay.node().SetSiblingIndex(std::min(kOverlayPosition, panel->childCount() - 1));
   for (const Handle<SkeletonView>& feedback : {winSke, failSke}) {
     if (feedback) feedback->node().SetParent(overlay);

@@ -11,6 +11,9 @@
 
 namespace tumbo::phone {
 
+// The grey that dims a call under its overlay, and under the exit panel too, so that one call has one dim.
+inline constexpr Color kCallDim{38 / 255.f, 34 / 255.f, 34 / 255.f, 120 / 255.f};
+
 // The hand buttons, by the value that each one passes.
 enum class Guess { jiandao = 0, shitou = 1, bu = 2 };
 enum class Outcome { Draw = 0, TumboWins = 1, ChildWins = 2 };

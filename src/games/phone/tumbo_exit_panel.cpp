@@ -4,6 +4,7 @@
 #include "core/http_request.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/button.h"
+#include "games/phone/phone_rules.h"
 #include "reporting/up_load_crm.h"
 #include "ui/palette.h"
 
@@ -76,7 +77,7 @@ void TumboExitPanel::ExecuteUIEvent(UIEventCode eventCode, const EventData& data
   }
 }
 
-void TumboExitPanel::ShowGrayMask(bool shown) { quitPanel->Get<Image>()->color = shown ? palette::kDim : kClear; }
+void TumboExitPanel::ShowGrayMask(bool shown) { quitPanel->Get<Image>()->color = shown ? phone::kCallDim : kClear; }
 
 void TumboExitPanel::QuitShowAni() {
   FinishClosing();

@@ -358,6 +358,8 @@ TEST_F(PictureReader, TheReturnButtonOfTheEndPanelHandsTheFlowBookBack) {
   ASSERT_TRUE(Do(demo::Tap(end->stage->returnBtn->node())));
   ASSERT_TRUE(RunUntilHandBack(5));
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"bookExit"}])");
+  // The book went with its panel before the hand-back.
+  EXPECT_FALSE(FindNode("GameCanvas"));
   // The count-down stopped with the press.
   RunFor(4);
   EXPECT_EQ(main().gameType, "0");

@@ -174,6 +174,47 @@ TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   EXPECT_EQ(shelf()->curr_page, 2);
   EXPECT_EQ(server.Events("nums_appenter_bookshelf_2309").size(), 1u);
   EXPECT_FALSE(ItemAt(0)->finger->node().active());
+
+  // Without its resume record and list the book is fetched afresh: the bar shows from nothing, though every file is
+  // there.
+  for (const char* record : {"ResumeFromBreakPoint.json", "JsonTestDetails.json"}) {
+    fs::remove(data / fmt::format("Books/4/21/Book{}/{}", main().bookID, record));
+  }
+  const size_t fetched = server.Count("*/p*.png");
+  const Handle<NewBookItem> again = ItemAt(position);
+  ASSERT_TRUE(Do(demo::Tap(again->node())));
+  const Node& bar = *again->node().Find("Slider");
+  ASSERT_TRUE(RunUntil([&] { return bar.active() || scene() == "NewPictureBook"; }, 5));
+  EXPECT_TRUE(bar.active());
+  EXPECT_FLOAT_EQ(bar.Get<Slider>()->value(), 0);
+  ASSERT_TRUE(RunUntil([&] { return scene() == "NewPictureBook"; }, 5));
+  EXPECT_EQ(server.Count("*/p*.png"), fetched);
+}
+
+// The behaviour records of the shelf's list and of the book it opens, each found by what it is.
+TEST_F(ShelfScreen, TheShelfAndTheBookItOpensSendTheirBehaviourRecords) {
+  Open({{"4_21", Books(1, 3, 202409)}});
+  ASSERT_TRUE(Do(demo::Tap(ItemAt(0)->node())));
+  ASSERT_TRUE(RunUntil([&] { return scene() == "NewPictureBook"; }, 5));
+  RunFrames(2);
+  const std::vector<demo::Request> records = server.Requests("/api/v1.0/lms/behavior/record");
+  // The shelf's list says where the child is; the book's opening names the book.
+  const struct {
+    const char *operaName, *element4;
+    bool book;
+  } expected[] = {{"36", "绘本首页", false}, {"3", "绘本", true}};
+  for (const auto& each : expected) {
+    SCOPED_TRACE(each.operaName);
+    const auto found = std::ranges::find_if(records, [&](const demo::Request& record) {
+      return record.Field("operaName") == each.operaName && record.Field("element4") == each.element4;
+    });
+    ASSERT_NE(found, records.end());
+    EXPECT_EQ(found->Field("blockName"), "电子绘本");
+    EXPECT_EQ(found->Field("operaElement"), each.book ? main().bookName : "绘本列表界面");
+    EXPECT_EQ(found->Field("elementId"), each.book ? main().bookID : "");
+    EXPECT_EQ(found->Field("element3"), main().upLoadCRM.week);
+    EXPECT_EQ(found->Field("operaTime") + found->Field("operaPercentage"), "00");
+  }
 }
 
 TEST_F(ShelfScreen, TheYoungestEditionShowsTheAgesToComeInGreyUnlessTheirRequestFails) {
