@@ -102,6 +102,10 @@ void MainGameBirdge::AdaptationPhoneAndPad() {
 
 Routine MainGameBirdge::LoadSource() {
   auto& art = LoadResources::ins();
+  // Clear until the preload cache has their pictures.
+  for (Handle<Image> image : {xiashui, dimianimg, fangzi, changtian, yunimg, yunimg2, shanimg}) {
+    image->SetSprite(Art("Common/Images/blank"));
+  }
   co_await Loaded(art.LetterAirshrecord_kuang);
   for (auto gap : targetpos) gap->Get<Image>()->SetSprite(art.LetterAirshrecord_kuang);
   co_await Loaded(art.xiang);
@@ -124,6 +128,7 @@ Routine MainGameBirdge::LoadSource() {
 
 Routine MainGameBirdge::LoadCourseSource() {
   auto& art = LoadResources::ins();
+  for (Handle<Image> image : {changtian, yunimg, yunimg2, shanimg}) image->SetSprite(Art("Common/Images/blank"));
   co_await Loaded(art.returnBtn);
   ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
   if (!testDetail_res) co_return;
@@ -187,6 +192,7 @@ bool MainGameBirdge::CourseInits() {
     LogError("搭桥课程题目不完整");
     return false;
   }
+  for (Handle<Image> image : {xiashui, fangzi}) image->SetSprite(Art("Common/Images/blank"));
   dimianimg->node().SetActive(false);
   LoadCoursePictures();
   tip->delay = kRemindAfter;
