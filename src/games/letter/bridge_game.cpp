@@ -37,7 +37,8 @@ constexpr int kPhonePlants = 575, kPadPlants = 450;
 constexpr float kCarScale = 1.2f, kCarHome = 1000;
 // Where the house and the waving mother stand in the scenery. It is mirrored for the drive home, so a larger x puts
 // them further left: these keep both clear of the parked car and inside a pad's width, the mother before the house.
-constexpr float kHouseX = 665, kMotherX = 795;
+// Mirrored on the way home, so that the house and the mother stand right of where the car stops, on a pad too.
+constexpr float kHouseX = 770, kMotherX = 695;
 constexpr float kScrollDelay = 1.5f, kScrollSeconds = 7, kHomeSeconds = 4, kCarSeconds = 1.2f, kCarLead = 0.8f;
 constexpr float kFirstPlankWait = 0.5f, kPlankEvery = 0.1f, kGrowWait = 0.35f, kGrowSeconds = 1;
 constexpr float kFlySeconds = 1.2f, kShakeSeconds = 1, kShrinkSeconds = 1;
@@ -764,7 +765,7 @@ void BuildBridgeScene(Builder scene, const BridgeKind& kind) {
   Ground(scenery, "Right", kBridgeX + kBankGap, kBridgeX + kBankGap + kRightWidth);
   Ground(scenery, "Home", kBridgeX + kBankGap + kRightWidth - 10, 2 * kScrollFrom);
   game.dimianimg = scenery.Image("dimianimg", {.at = {kBridgeX, kRoadTop - 192}, .size = {1800, 384}});
-  game.fangzi = scenery.Image("fangzi", {.at = {kHouseX, kRoadTop + 130}, .size = {280, 280}});
+  game.fangzi = scenery.Image("fangzi", {.at = {kHouseX, kRoadTop + 110}, .size = {240, 240}});
   const auto home = scenery.Child("endjia", {.hidden = true});
   game.endjia = home;
   game.Skeleton_mama = View(home.Child("mamaSlot", {.at = {kMotherX, kRoadTop}}), "Skeleton_mama");

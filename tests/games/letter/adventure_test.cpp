@@ -39,6 +39,25 @@ class AdventureTest : public HubGameTest {
   }
 
   static std::string Shown(const Handle<SkeletonView>& bag) { return bag->Current().name(); }
+
+  // The drill's stone sets off all six fireworks, the app's own; the forest's and the ridge's front pictures are
+  // drawn sharp and tiled, the desert's smooth.
+  void ExpectFireworks(const Handle<MainGameAdventure>& game) {
+    ASSERT_TRUE(RunUntil([game] { return game->Skeleton_zuanshan->node().activeInTree(); }, 20));
+    ASSERT_TRUE(RunUntil([game] { return game->fireworks[5]->Current().name() == "animation"; }, 10));
+    for (const auto& firework : game->fireworks) {
+      EXPECT_TRUE(firework->node().activeInTree());
+      EXPECT_EQ(firework->Current().name(), "animation");
+    }
+    ASSERT_THAT(game->fronts, SizeIs(8));
+    for (size_t i = 0; i < game->fronts.size(); ++i) {
+      SCOPED_TRACE(game->fronts[i]->node().name);
+      const TextureRef texture = game->fronts[i]->sprite().texture;
+      ASSERT_NE(texture, nullptr);
+      EXPECT_EQ(texture->repeats, i >= 2);
+      EXPECT_EQ(texture->pointFilter, i >= 2);
+    }
+  }
 };
 
 TEST_F(AdventureTest, TheLetterLeftByTheAirshipComesFirstAndAWrongBagGoesBeforeTheLetterIsSaidAgain) {
@@ -77,6 +96,7 @@ TEST_F(AdventureTest, TheLetterLeftByTheAirshipComesFirstAndAWrongBagGoesBeforeT
         RunUntil([game, &passes, stage] { return game->Skeleton_roadvehicle->Current().name() == passes[stage]; }, 10));
     ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
   }
+  ExpectFireworks(game);
   EXPECT_EQ(asked[0], undrawn[0]);
   EXPECT_NE(asked[1], asked[2]);
   EXPECT_THAT(said, testing::Contains(std::string(1, asked[1])));
@@ -101,6 +121,7 @@ TEST_F(AdventureTest, ThePinyinObstaclesShowSixDifferentSyllablesBeforeTheLastDr
     ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
   }
   EXPECT_THAT(firstTwo, SizeIs(6));
+  ExpectFireworks(game);
   ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 40));
 }
 
