@@ -357,6 +357,26 @@ TEST_F(LogicFourGameTest, ACompletedFirstPageIsRedrawnWithItsPassedGuideAndAllIt
   EXPECT_EQ(map()->guideLevel->sprite().texture, LoadResources::ins().guideComplete.texture);
 }
 
+TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesTheChilds) {
+  ASSERT_TRUE(OpenMap("3", "4"));
+  ASSERT_TRUE(OpenLevel(3));
+  // The computer's piece object over cell 44, the child's over cell 22, both lying right.
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(44))));
+  game().yourItem->node().position = game().myItem->node().position;
+  game().yourItem->node().rotation.z = 0;
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(22))));
+  ASSERT_EQ(game().pieceCell(), 22);
+  game().yourOkButton->node().SetActive(true);
+  ASSERT_TRUE(Do(demo::Tap(game().yourOkButton->node())));
+  EXPECT_EQ(game().board().At(44), logicfour::kComputer);
+  EXPECT_EQ(game().board().At(45), logicfour::kComputer);
+  EXPECT_EQ(game().board().At(22), logicfour::kEmpty);
+  EXPECT_EQ(std::string(game().yourSurplusNumbers->text), "19个");
+  EXPECT_EQ(std::string(game().mySurplusNumbers->text), "20个");
+  // The child's piece fitted, so the turn went over.
+  EXPECT_FALSE(LogicFourTurns::Instance().isMeHandleOne);
+  EXPECT_FALSE(game().myItem->node().active());
+}
 // Who moves first by the level's order, and what both sides see before the first move: the first mover holds the odd
 // piece, and lines of four already on the board score.
 struct FirstMove {
