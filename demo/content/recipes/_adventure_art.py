@@ -5,7 +5,8 @@ import math
 
 from kit import rigs
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, ORANGE, PURPLE, SAND, SKY, WHITE, WOOD, YELLOW, darker, lighter
+from kit.palette import (BLUE, CORAL, GRAY, GREEN, INK, LEAF, ORANGE, PURPLE, SAND, SKY, WHITE, WOOD, YELLOW, darker,
+                         faded, lighter, mix)
 from kit.picture import Picture, thing
 from kit.scenery import cloud, tree, wave
 from kit.skeleton import Skeleton
@@ -26,6 +27,47 @@ def panel(ground, far, things, lift=0):
     p.box(0, 470 - lift, 1498, 172 + lift, 0, ground)
     for x, name, size in things:
         p.paste(thing(name, size), x, 470 - lift - size / 2 + 20)
+    return p
+
+
+def ridge_panel(n, lift=0):
+    """A back panel of the ridge: a far range of snowy peaks over rolling green foothills with pines. Its edges meet
+    the next panel's, since the foothills' waves fit the panel a whole number of times and no peak crosses an edge."""
+    height = 642
+    sky_at = lambda row: lighter(SKY, 0.2 + 0.4 * (row + lift) / height)
+    p = Picture(1498, height, (sky_at(0), sky_at(height)))
+    p.paste(cloud(240), 260 + 200 * n, 100 - lift).paste(cloud(180), 1180 - 120 * n, 70 - lift)
+    far = lighter(mix(BLUE, PURPLE, 0.4), 0.45)
+    base = 380 - lift
+    for x, width, rise in [(190, 420, 230), (560, 520, 300), (930, 440, 210), (1280, 400, 260)]:
+        x = min(max(x + 60 * ((n * 3 + x) % 3) - 60, width / 2 + 10), 1488 - width / 2)
+        top = base - min(rise, base - 20)  # A lifted panel keeps its peaks inside the picture.
+        rise = base - top
+        p.polygon([(x - width / 2, base + 40), (x, top), (x + width / 2, base + 40)], far, darker(far, 0.1), 5)
+        p.polygon([(x, top), (x + width / 2, base + 40), (x + width * 0.12, base + 40)], darker(far, 0.08))
+        cap = [(-0.2, 0.3), (-0.1, 0.38), (0, 0.3), (0.1, 0.4), (0.2, 0.3), (0, 0)]
+        p.polygon([(x + width / 2 * dx * 1.2, top + rise * dy) for dx, dy in cap], WHITE, lighter(far, 0.5), 3)
+    wave(p, (base + 10 + lift) / height - lift / height, 0.04, 3, lighter(GREEN, 0.25), 0.6)
+    wave(p, (base + 60 + lift) / height - lift / height, 0.03, 2, lighter(LEAF, 0.3), 2.2)
+    for x, size in [(140, 150), (230, 110), (690 + 40 * n, 170), (1040, 120), (1350 - 30 * n, 150)]:
+        p.paste(pine(size), x, base + 70 - size / 2)
+    p.box(0, 470 - lift, 1498, 172 + lift, 0, (lighter(WOOD, 0.25), lighter(WOOD, 0.1)))
+    for x in (120, 520, 900, 1310):
+        p.ellipse(x + 37 * n % 90, 540 - lift, 34, 14, lighter(WOOD, 0.45))
+    return p
+
+
+def pine(height, color=LEAF):
+    """A fir of three tiers on a short trunk, lit from the left."""
+    width = height * 0.62
+    p = Picture(width, height)
+    p.box(width * 0.42, height * 0.78, width * 0.16, height * 0.22, 4, darker(WOOD, 0.1))
+    for tier in range(3):
+        top, bottom = height * (0.02 + 0.22 * tier), height * (0.42 + 0.19 * tier)
+        half = width * (0.3 + 0.1 * tier)
+        shade = darker(color, 0.05 * tier)
+        p.polygon([(width / 2 - half, bottom), (width / 2, top), (width / 2 + half, bottom)], shade, darker(shade), 4)
+        p.polygon([(width / 2, top), (width / 2 - half, bottom), (width / 2 - half * 0.45, bottom)], lighter(shade, 0.2))
     return p
 
 
@@ -64,7 +106,12 @@ def prop_icon():
 
 
 def boulder():
-    p = Picture(700, 600).ellipse(350, 330, 330, 260, (lighter(GRAY, 0.3), GRAY), darker(GRAY), 10)
+    rock = mix(WOOD, GRAY, 0.7)
+    outline = [(40, 560), (20, 420), (90, 250), (230, 120), (420, 90), (560, 170), (670, 330), (680, 560)]
+    p = Picture(700, 600).polygon(outline, (lighter(rock, 0.3), rock), darker(rock, 0.35), 10)
+    p.polygon([(90, 250), (230, 120), (420, 90), (330, 260), (160, 330)], lighter(rock, 0.45))
+    p.polygon([(560, 170), (670, 330), (680, 560), (500, 560), (470, 330)], faded(darker(rock, 0.3), 0.5))
+    p.line([(330, 260), (360, 380), (320, 470)], darker(rock, 0.4), 8).line([(360, 380), (440, 420)], darker(rock, 0.4), 6)
     rig = Skeleton().part("body", p, offset=(0, 260))
     rig.animation("zuanshan", 1.6).rotate("body", 0, 3, -3, 3, 0).fade("body", {0: 1, 0.7: 1, 1: 0})
     return rig
@@ -147,9 +194,7 @@ def adventure_fields(level, voice, sounds_field=None):
     desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(300 + 500 * n, "palm_tree", 200), (1100, "cactus", 140)])
     forest = lambda n: panel(GREEN, lighter(GREEN, 0.3), [(250, "evergreen_tree", 260), (750 + 200 * n, "mushroom", 90)])
     # The ridge's third panel takes the place of the first 447 units (half as many pixels) lower, so it is drawn higher.
-    # The last panel stands behind the tunnel, which would leave only a fir's tip showing over the arch.
-    ridge = lambda n: panel(lighter(WOOD, 0.2), lighter(GRAY, 0.4), [(400 + 300 * n, "evergreen_tree", 220)] if n < 2
-                            else [], 447 / 2 if n == 2 else 0)
+    ridge = lambda n: ridge_panel(n, 447 / 2 if n == 2 else 0)
     fields = {
         "desertBackList": [level.file(f"adventure_desert{n}.png", desert(n)) for n in range(3)],
         "forestBackList": [level.file(f"adventure_forest{n}.png", forest(n)) for n in range(3)],

@@ -215,7 +215,7 @@ class Catalogue:
             "animationList": [resource(served("cardshine.zip", package({"Android/spine.cardshine": bundle(
                 flash_rig().files())})), cartoonName="cardshine")],
             "picList": [
-                resource(served("cardbook_bg.jpg", scenery.room()), picName="卡册背景"),
+                resource(served("cardbook_bg.jpg", scenery.room(plant=False)), picName="卡册背景"),
                 resource(served("draw_bg.jpg", scenery.night(moon=(0.72, 0.16))), picName="抽卡背景"),
                 resource(served("popup.png", popup()), picName="跳转弹窗"),
             ],

@@ -66,9 +66,8 @@ bool MainGameBallom::guided() const { return Prefs().GetInt(level_end::Key("ball
 
 void MainGameBallom::OnCreate() {
   GetMainInfo();
-  const bool phone = Tools::IsPhone();
-  if (!phone) Log("平板");
-  giftmoveY = phone ? -700 : -900;
+  giftmoveY = Tools::IsPhone() ? -700 : -900;
+  // Logs "平板" on a pad.
   ratio = FrameRatio();
   const Vec2 screen{Tools::ScreenWidth(), Tools::ScreenHeight()};
   endbg->node().SetRectSize(screen);
@@ -190,7 +189,7 @@ Routine MainGameBallom::NoviceGuidanceTip() {
   Skeleton_JW->Play("speak1");
   // The hand points at the second balloon of the list, wherever the shuffle put it.
   const Node& pointed = selectballomList.at(1)->node();
-  handHandle->SetWorldPosition(pointed.worldPosition() - Vec2{0, kHandBelow * ratio});
+  handHandle->SetLocalPosition(handHandle->parent()->ToLocal(pointed.worldPosition()) - Vec2{0, kHandBelow});
   handHandle->SetActive(true);
   tween::Fade(handSprite, 0, kHandFade).Loops(-1, Yoyo);
   co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::ballom_guide));
@@ -364,6 +363,7 @@ Routine MainGameBallom::GameEnd() {
   level_end::TumboPos();
   level_end::CalculateResults(*this);
   co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + kMapAfter - kRecordAfter);
+  letteraudio->StopAllClips();
   LoadScene(std::string(CurrentLetterTheme().map.scene));
 }
 

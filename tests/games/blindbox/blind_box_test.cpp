@@ -1,6 +1,8 @@
 #include "app/loading_view.h"
 #include "demo/players/hands.h"
 #include "download/blind_box/blind_box_loader.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "games/blindbox/bb_local.h"
 #include "games/blindbox/draw_card.h"
@@ -135,6 +137,15 @@ TEST_F(BlindBox, ADrawTurnsTheTappedCardOverSavesItAndLeadsToMyCards) {
   ASSERT_TRUE(RunUntil([&] { return frame.rotation.y == 0 && frame.scale == Vec2(1); }, 1));
   EXPECT_NE(face.sprite(), back);
   EXPECT_GT(frame.worldTransform().Determinant(), 0);
+  // And what it shows is the drawn card's own front.
+  const auto& catalogue = main().BlindBoxCardData.data.cardGameList;
+  const auto drawn = std::ranges::find(catalogue, kFirstOrdinary, &model::BlindBoxCardData::id);
+  ASSERT_NE(drawn, catalogue.end());
+  const Result<std::string> bytes = ReadFile(std::string(drawn->cardFrontObject.localPath));
+  ASSERT_TRUE(bytes);
+  const Result<Bitmap> front = DecodePicture(*bytes);
+  ASSERT_TRUE(front);
+  EXPECT_TRUE(RunUntil([&] { return face.sprite() && face.sprite().texture->ReadPixels().rgba == front->rgba; }, 1));
 
   ASSERT_TRUE(server.WaitFor(kSaveCard));
   const demo::Request save = server.Last(kSaveCard);

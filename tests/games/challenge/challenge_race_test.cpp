@@ -1,3 +1,4 @@
+#include "engine/graphics/bitmap.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
@@ -93,6 +94,33 @@ TEST_F(ChallengeRace, TheListCountsTheDrawsOfTheWholeHistoryAndItsStartButtonLea
   EXPECT_EQ(Prefs().GetInt(std::string(kCommonKey) + "tiphandList"), 1);
   ASSERT_TRUE(RunUntilScene("BigChallengeFive"));
   EXPECT_EQ(Event("bigchallengegame_geiintogame", "period"), "2");
+}
+
+// The picture on `image` is the file of `record`, pixel for pixel.
+template <class Record>
+bool Shows(const Handle<Image>& image, const Record& record) {
+  std::string path(record.localPath);
+  if (path.starts_with("file://")) path.erase(0, 7);
+  const Result<std::string> bytes = ReadFile(path);
+  const Result<Bitmap> picture = bytes ? DecodePicture(*bytes) : bytes.failure();
+  const Sprite sprite = image ? image->sprite() : Sprite();
+  return picture && sprite && sprite.texture->ReadPixels().rgba == picture->rgba;
+}
+
+TEST_F(ChallengeRace, EachQuestionShowsItsOwnTitleAndChoices) {
+  const auto race = OpenRace();
+  for (int question = 0; question < 3; ++question) {
+    SCOPED_TRACE(question);
+    ASSERT_TRUE(RunUntil([&] { return Open(*race) && race->QuesNumindex == question; }));
+    const QuesContent& content = main().testDetails.at(static_cast<size_t>(question)).quesContents;
+    EXPECT_TRUE(RunUntil([&] { return Shows(race->titleImg, content.explain); }, 2));
+    ASSERT_EQ(race->option.size(), content.choiceList.size());
+    for (size_t i = 0; i < race->option.size(); ++i) {
+      const Handle<challengeOption> option(race->option[i]->Get<challengeOption>());
+      EXPECT_TRUE(RunUntil([&] { return Shows(option->mainImg, content.choiceList[i]); }, 2)) << i;
+    }
+    ASSERT_TRUE(Answer(race, true));
+  }
 }
 
 TEST_F(ChallengeRace, TheBlindBoxButtonOpensTheCardsThroughTheLoadingScene) {

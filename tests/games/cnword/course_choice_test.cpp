@@ -145,6 +145,28 @@ TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents.answerTopic.localPath));
 }
 
+// A tap on the speaker, or on the picture's frame, speaks the question again from its beginning.
+TEST_F(CourseChoice, TheSpeakerAndTheFrameRestartTheQuestion) {
+  StartLesson("cnchar-course");
+  ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
+  const auto game = Ready(0);
+  const std::string voice =
+      std::filesystem::path(std::string(main().testDetails.at(0).quesContents.AudioList.at(0).localPath)).stem();
+  const auto played = [&]() -> float {
+    for (const auto& source : demo::Visible<SoundSource>()) {
+      if (source->isPlaying() && source->clip && source->clip->name == voice) return source->time();
+    }
+    return -1;
+  };
+  for (const Handle<Button>& replay : {game->speaker, game->titlemapimgkuang}) {
+    ASSERT_TRUE(RunUntil([&] { return played() > 0.5f; }, 20));
+    ASSERT_TRUE(Do(demo::Tap(replay->node())));
+    ASSERT_TRUE(RunUntil([&] { return played() >= 0; }, 2));
+    EXPECT_LT(played(), 0.3f) << replay->node().name;
+    EXPECT_EQ(game->Skeleton_sounds->Current().name(), "animation");
+  }
+}
+
 TEST_F(CourseChoice, AllWrongStillEarnsAStar) {
   StartLesson("cnchar-course");
   ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));

@@ -39,6 +39,25 @@ class AdventureTest : public HubGameTest {
   }
 
   static std::string Shown(const Handle<SkeletonView>& bag) { return bag->Current().name(); }
+
+  // The drill's stone sets off all six fireworks, the app's own; the forest's and the ridge's front pictures are
+  // drawn sharp and tiled, the desert's smooth.
+  void ExpectFireworks(const Handle<MainGameAdventure>& game) {
+    ASSERT_TRUE(RunUntil([game] { return game->Skeleton_zuanshan->node().activeInTree(); }, 20));
+    ASSERT_TRUE(RunUntil([game] { return game->fireworks[5]->Current().name() == "animation"; }, 10));
+    for (const auto& firework : game->fireworks) {
+      EXPECT_TRUE(firework->node().activeInTree());
+      EXPECT_EQ(firework->Current().name(), "animation");
+    }
+    ASSERT_THAT(game->fronts, SizeIs(8));
+    for (size_t i = 0; i < game->fronts.size(); ++i) {
+      SCOPED_TRACE(game->fronts[i]->node().name);
+      const TextureRef texture = game->fronts[i]->sprite().texture;
+      ASSERT_NE(texture, nullptr);
+      EXPECT_EQ(texture->repeats, i >= 2);
+      EXPECT_EQ(texture->pointFilter, i >= 2);
+    }
+  }
 };
 
 TEST_F(AdventureTest, TheLetterLeftByTheAirshipComesFirstAndAWrongBagGoesBeforeTheLetterIsSaidAgain) {
@@ -77,6 +96,7 @@ TEST_F(AdventureTest, TheLetterLeftByTheAirshipComesFirstAndAWrongBagGoesBeforeT
         RunUntil([game, &passes, stage] { return game->Skeleton_roadvehicle->Current().name() == passes[stage]; }, 10));
     ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
   }
+  ExpectFireworks(game);
   EXPECT_EQ(asked[0], undrawn[0]);
   EXPECT_NE(asked[1], asked[2]);
   EXPECT_THAT(said, testing::Contains(std::string(1, asked[1])));
@@ -101,6 +121,7 @@ TEST_F(AdventureTest, ThePinyinObstaclesShowSixDifferentSyllablesBeforeTheLastDr
     ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
   }
   EXPECT_THAT(firstTwo, SizeIs(6));
+  ExpectFireworks(game);
   ASSERT_TRUE(RunUntilScene("PhoneticLevelList", 40));
 }
 
@@ -127,6 +148,7 @@ TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
   const struct {
     std::string_view name, lesson, scene;
     std::function<void(QuesContent&, GlobalControlLetter&)> spoil;
+    std::string_view error = "网络数据异常";
   } cases[] = {
       {"three letter sounds", "letters-adventure", "LetterAdventureMain",
        [](QuesContent& content, GlobalControlLetter&) { content.letterAudioList.resize(3); }},
@@ -138,6 +160,11 @@ TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
        [](QuesContent&, GlobalControlLetter&) {
          std::filesystem::remove(Tools::ABSpinePathNoFile() + "action_adoffroad");
        }},
+      {"syllable sounds that cannot be read", "pinyin-adventure", "PhoneticAdventureGame",
+       [](QuesContent& content, GlobalControlLetter&) {
+         for (auto& sound : content.travelLetterAudioList) sound.localPath = std::string(sound.localPath) + ".gone";
+       },
+       "网络数据异常026"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,7 +177,7 @@ TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
     });
     const auto game = OpenAdventure(c.lesson, c.scene);
     ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
-    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains(std::string(c.error)));
     for (const auto& bag : game->bags) EXPECT_FALSE(bag->hitTarget && bag->node().scale.x > 0);
   }
 }
