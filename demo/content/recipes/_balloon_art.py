@@ -1,10 +1,12 @@
 """The art of the letter and pinyin balloons that a level brings: the balloons with a skin per letter, the gift cart,
 the gifts and the mascot's show."""
 
+import math
+
 from kit import rigs
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow
 from kit.skeleton import Skeleton
@@ -26,7 +28,7 @@ SETS = {"fen": ["idlefen", "kaifen", "kaifen1", "kaifen2", "jinfen1", "jinfen2",
 def balloon(color, letter=None):
     p = Picture(260, 340).ellipse(130, 135, 112, 128, (lighter(color, 0.35), color), darker(color), 6)
     p.ellipse(95, 85, 22, 34, lighter(color, 0.6)).line([(130, 262), (125, 300), (135, 340)], INK, 4)
-    return p.text(letter, 130, 140, 110, WHITE, outline=darker(color), fit=190) if letter else p
+    return p.text(letter, 130, 140, 100, WHITE, outline=darker(color), fit=150) if letter else p
 
 
 def balloons(letters):
@@ -41,9 +43,27 @@ def balloons(letters):
 
 
 def cart():
-    p = Picture(520, 300).box(30, 60, 460, 170, 40, (lighter(ORANGE, 0.3), ORANGE), darker(ORANGE), 8)
+    """A wooden gift wagon with an open top, bunting along its side, a pull handle and spoked wheels."""
+    p, wood = Picture(520, 300), lighter(WOOD, 0.15)
+    p.line([(40, 150), (4, 96)], darker(WOOD, 0.3), 12).circle(4, 96, 12, CORAL, darker(CORAL), 4)
+    p.box(30, 50, 460, 26, 12, lighter(WOOD, 0.35), darker(WOOD, 0.2), 6)
+    p.box(40, 70, 440, 160, 22, (wood, WOOD), darker(WOOD, 0.3), 8)
+    for y in (118, 166):
+        p.line([(52, y), (468, y)], darker(WOOD, 0.2), 4)
+    for x in (40, 480):
+        p.box(x - 10, 66, 20, 168, 8, lighter(WOOD, 0.35), darker(WOOD, 0.3), 4)
+    flags = [CORAL, YELLOW, BLUE, GREEN, PURPLE, ORANGE, CORAL]
+    p.arc(260, -300, 400, 62, 118, darker(INK, 0.1), 3)
+    for index, color in enumerate(flags):
+        x = 110 + index * 50
+        y = 100 - (index - 3) ** 2 * 1.8
+        p.polygon([(x - 16, y - 6), (x + 16, y - 6), (x, y + 26)], color, darker(color), 2)
     for x in (120, 400):
-        p.circle(x, 250, 42, INK).circle(x, 250, 16, WHITE)
+        p.circle(x, 248, 46, INK).circle(x, 248, 34, lighter(WOOD, 0.3), darker(WOOD, 0.3), 4)
+        for spoke in range(6):
+            angle = math.pi * spoke / 3
+            p.line([(x, 248), (x + 32 * math.cos(angle), 248 + 32 * math.sin(angle))], darker(WOOD, 0.3), 4)
+        p.circle(x, 248, 9, INK)
     rig = Skeleton().part("body", p, offset=(0, 150))
     for names in SETS.values():
         for name in names:

@@ -18,9 +18,9 @@ def grounded(picture, **moves):
 
 
 def car():
-    p = Picture(460, 330).paste(thing("red_car", 420), 230, 170, (-1, 1))
-    # It stands right of its place, so that the screen's edge does not cut it.
-    rig = Skeleton().part("body", p, offset=(200, 150))
+    p = Picture(400, 290).paste(thing("red_car", 370), 200, 150, (-1, 1))
+    # It stands right of its place, so that the screen's edge does not cut it, and stops short of the waving mother.
+    rig = Skeleton().part("body", p, offset=(170, 132))
     rig.animation("run", 0.5).move("body", (0, 0), (0, 8), (0, 0)).rotate("body", 0, -1, 0)
     rig.animation("stop", 0.6).rotate("body", 0, 3, -2, 0)
     rig.animation("stopxiao", 0.8).scale("body", 1, (1.06, 0.95), 1)
@@ -60,8 +60,8 @@ def bushes():
 
 
 def trees():
-    p = Picture(900, 420)
-    for x, name, size in ((140, "deciduous_tree", 380), (470, "evergreen_tree", 330), (760, "deciduous_tree", 300)):
+    p = Picture(980, 420)
+    for x, name, size in ((200, "deciduous_tree", 380), (530, "evergreen_tree", 330), (820, "deciduous_tree", 300)):
         p.paste(thing(name, size), x, 420 - size / 2)
     return grounded(p, idle="sway")
 

@@ -37,7 +37,8 @@ constexpr int kPhonePlants = 575, kPadPlants = 450;
 constexpr float kCarScale = 1.2f, kCarHome = 1000;
 // Where the house and the waving mother stand in the scenery. It is mirrored for the drive home, so a larger x puts
 // them further left: these keep both clear of the parked car and inside a pad's width, the mother before the house.
-constexpr float kHouseX = 665, kMotherX = 795;
+// Mirrored on the way home, so that the house and the mother stand right of where the car stops, on a pad too.
+constexpr float kHouseX = 770, kMotherX = 695;
 constexpr float kScrollDelay = 1.5f, kScrollSeconds = 7, kHomeSeconds = 4, kCarSeconds = 1.2f, kCarLead = 0.8f;
 constexpr float kFirstPlankWait = 0.5f, kPlankEvery = 0.1f, kGrowWait = 0.35f, kGrowSeconds = 1;
 constexpr float kFlySeconds = 1.2f, kShakeSeconds = 1, kShrinkSeconds = 1;
@@ -101,6 +102,9 @@ void MainGameBirdge::AdaptationPhoneAndPad() {
 
 Routine MainGameBirdge::LoadSource() {
   auto& art = LoadResources::ins();
+  // Nothing shows of the scenery until its own picture has come.
+  const Sprite blank = Art("Common/Images/blank");
+  for (Handle<Image> image : {xiashui, dimianimg, fangzi, changtian, yunimg, yunimg2, shanimg}) image->SetSprite(blank);
   co_await Loaded(art.LetterAirshrecord_kuang);
   for (auto gap : targetpos) gap->Get<Image>()->SetSprite(art.LetterAirshrecord_kuang);
   co_await Loaded(art.xiang);
@@ -123,6 +127,7 @@ Routine MainGameBirdge::LoadSource() {
 
 Routine MainGameBirdge::LoadCourseSource() {
   auto& art = LoadResources::ins();
+  for (Handle<Image> image : {changtian, yunimg, yunimg2, shanimg}) image->SetSprite(Art("Common/Images/blank"));
   co_await Loaded(art.returnBtn);
   ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
   if (!testDetail_res) co_return;
@@ -186,6 +191,7 @@ bool MainGameBirdge::CourseInits() {
     LogError("搭桥课程题目不完整");
     return false;
   }
+  for (Handle<Image> image : {xiashui, fangzi}) image->SetSprite(Art("Common/Images/blank"));
   dimianimg->node().SetActive(false);
   LoadCoursePictures();
   tip->delay = kRemindAfter;
@@ -299,7 +305,7 @@ void MainGameBirdge::PlayMusic() {
                                       }};
   const std::string path(content.bridgeAudioList[0].localPath);
   if (kind->course) return audioManager.GetAudioClip(path, play);
-  HttpRequest::Instance().GetAudioClip(path, play);
+  letteraudios->GetAudioClip(path, play);
 }
 
 Routine MainGameBirdge::Opening() {
@@ -420,10 +426,10 @@ Routine MainGameBirdge::InsOptions() {
   const auto asked = DrawAnswer();
   if (!asked) co_return QuitWithError("网络数据异常");
   letterReady = false;
-  HttpRequest::Instance().GetAudioClip(asked->sound, {*letteraudio, [this](const ClipRef& clip) {
-                                                        letteraudio->clip = clip;
-                                                        letterReady = true;
-                                                      }});
+  letteraudios->GetAudioClip(asked->sound, {*letteraudio, [this](const ClipRef& clip) {
+                                              letteraudio->clip = clip;
+                                              letterReady = true;
+                                            }});
   const int stage = glabalindex;
   for (int k = 0; k < bridge::kPlanks; ++k) {
     if (k > 0) co_await Seconds(kPlankEvery);
@@ -439,8 +445,7 @@ Routine MainGameBirdge::InsOptions() {
     } else if (const auto wrong = pool.Draw()) {
       ShowQuestionPicture(plank.option, wrong->picture);
       const Handle<SoundSource> voice = plank.optionaudio;
-      HttpRequest::Instance().GetAudioClip(wrong->sound,
-                                           {*voice, [voice](const ClipRef& clip) { voice->clip = clip; }});
+      letteraudios->GetAudioClip(wrong->sound, {*voice, [voice](const ClipRef& clip) { voice->clip = clip; }});
     }
     if (stage > 0) made->scale = {};
     optionlist.push_back(*made);
@@ -524,6 +529,8 @@ Routine MainGameBirdge::ChoiceAnsw() {
   } else {
     glabalindex = ++globalletter->trueindex;
   }
+  // The next stage's prompt waits for the next stage's letter, even when its first words are too short to cover it.
+  letterReady = false;
   co_await Seconds(kNextStageWait);
   if (kind->course) {
     StopSpeech();
@@ -760,7 +767,7 @@ void BuildBridgeScene(Builder scene, const BridgeKind& kind) {
   Ground(scenery, "Right", kBridgeX + kBankGap, kBridgeX + kBankGap + kRightWidth);
   Ground(scenery, "Home", kBridgeX + kBankGap + kRightWidth - 10, 2 * kScrollFrom);
   game.dimianimg = scenery.Image("dimianimg", {.at = {kBridgeX, kRoadTop - 192}, .size = {1800, 384}});
-  game.fangzi = scenery.Image("fangzi", {.at = {kHouseX, kRoadTop + 130}, .size = {280, 280}});
+  game.fangzi = scenery.Image("fangzi", {.at = {kHouseX, kRoadTop + 110}, .size = {240, 240}});
   const auto home = scenery.Child("endjia", {.hidden = true});
   game.endjia = home;
   game.Skeleton_mama = View(home.Child("mamaSlot", {.at = {kMotherX, kRoadTop}}), "Skeleton_mama");

@@ -520,7 +520,8 @@ Node& BuildSongCanvas(Builder parent) {
   // The background is drawn for the phone's reference screen and scaled until it covers the real one.
   const auto backdrop =
       canvas.Child("bgparent", {.size = {Tools::PhoneScreenWidth_Reference, Tools::PhoneScreenHeight_Reference}});
-  const auto root = canvas.Child("LetterSongRecord", kFill);
+  const bool pinyin = &CurrentLetterTheme() == &kPinyin;
+  const auto root = canvas.Child(pinyin ? "PhoneticSongRecord" : "LetterSongRecord", kFill);
   MainGameLetterSong& song = AddTwin<MainGameLetterSong, PhoneticSongGame>(root);
   root.Add<LetterSongCamera>();
   song.bgparent = backdrop;

@@ -239,6 +239,20 @@ TEST_F(SongTest, AShareBeforeTheAddressArrivedCarriesNoAddress) {
   server.Release();
 }
 
+TEST_F(SongTest, EachThemesSongStandsOnItsOwnObject) {
+  const struct {
+    std::string_view lesson, object;
+    bool pinyin;
+  } themes[] = {{"letters-song", "LetterSongRecord", false}, {"pinyin-song", "PhoneticSongRecord", true}};
+  for (const auto& theme : themes) {
+    SCOPED_TRACE(theme.lesson);
+    Reopen();
+    const auto song = OpenSong(theme.lesson);
+    EXPECT_EQ(song->node().name, theme.object);
+    EXPECT_EQ(dynamic_cast<PhoneticSongGame*>(song.get()) != nullptr, theme.pinyin);
+  }
+}
+
 TEST_F(SongTest, PlayingAgainReopensTheSongAtItsTitle) {
   const auto song = OpenSong();
   ChooseAvatar(song);
