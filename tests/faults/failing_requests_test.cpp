@@ -11,19 +11,27 @@ bool IsFlowQuery(const demo::Fault& fault) {
   return std::ranges::any_of(kPaths, [&](std::string_view path) { return fault.path.ends_with(path); });
 }
 
+// Each part of a course flow saves its stars with its record as it ends, and a record that fails is not sent again.
+// The stars then lack that part, and there is no big challenge: the child goes home, or on to the next lesson.
+bool IsPartRecord(const demo::Fault& fault) {
+  return fault.path.ends_with("/savePracticeRecord") || fault.path.ends_with("/saveTaskRecord");
+}
+
 class FailingRequest : public FaultTest {
  protected:
-  // Plays the lesson from an empty cache once for each fault that `wanted` accepts.
-  void Round(size_t few, const std::function<bool(const demo::Fault&)>& wanted) {
+  // Plays the lesson from an empty cache once for each fault that `wanted` accepts: `few` of them in a short round,
+  // and `most` in a long one.
+  void Round(size_t few, size_t most, const std::function<bool(const demo::Fault&)>& wanted) {
     // The first play of a template has a tutorial, which the others lack.
     ASSERT_TRUE(PlaysToTheEnd());
     EmptyCache();
+    KeepStore();
     ASSERT_TRUE(PlaysToTheEnd());
     const auto wholeLesson = answered;
 
     auto faults = FaultsOf(server.Requests());
     std::erase_if(faults, [&](const RequestFault& each) { return !wanted(each.fault); });
-    faults = CasesOfRound(std::move(faults), few);
+    faults = CasesOfRound(std::move(faults), few, most);
     int dialogs = 0;
     for (const RequestFault& each : faults) {
       SCOPED_TRACE(each.name);
@@ -36,11 +44,17 @@ class FailingRequest : public FaultTest {
       dialogs += MetErrorDialog();
       if (MetErrorDialog()) {
         ExpectRecovery(each.fault);
-      } else if (IsFlowQuery(each.fault) && answered != wholeLesson) {
+      } else if ((IsFlowQuery(each.fault) || IsPartRecord(each.fault)) && answered != wholeLesson) {
         auto beforeTheChallenge = wholeLesson;
         std::erase_if(beforeTheChallenge, [](const std::string& each) { return each.ends_with("game type 3"); });
         EXPECT_EQ(answered, beforeTheChallenge);
-        EXPECT_THAT(handBacks, testing::ElementsAre(testing::HasSubstr(R"("info":"home")")));
+        const auto home = testing::HasSubstr(R"("info":"home")");
+        if (IsFlowQuery(each.fault)) {
+          EXPECT_THAT(handBacks, testing::ElementsAre(home));
+        } else {
+          EXPECT_THAT(handBacks,
+                      testing::ElementsAre(testing::AnyOf(home, testing::HasSubstr(R"("info":"nextLession")"))));
+        }
       } else {
         EXPECT_EQ(answered, wholeLesson);
       }
@@ -57,15 +71,33 @@ class FailingRequest : public FaultTest {
   }
 };
 
+// A course lesson's every request fails in turn in a long round, each in each way. A theme lesson makes hundreds of
+// requests, most of them for its files, which its loader treats alike: a long round takes forty of its cases, and
+// TUMBO_SEED picks others.
+constexpr size_t kThemeCases = 40;
+
+bool IsCourseLesson(std::string_view lesson) { return lesson.starts_with("loader-") || lesson.starts_with("flow-"); }
+
 TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
-  Round(4, [](const demo::Fault&) { return true; });
+  Round(4, IsCourseLesson(GetParam()) ? SIZE_MAX : kThemeCases, [](const demo::Fault&) { return true; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, FailingRequest, testing::ValuesIn(LessonNames({"loader-", "flow-"})), LessonLabel);
+// Not yet: a file that fails for good leaves the letter, pinyin and logic-four maps waiting with no dialog, and a
+// garbled list of the second thinking map leaves its map without a way on.
+std::vector<std::string> LessonsOfTheRound() {
+  auto names = LessonNames();
+  std::erase_if(names, [](std::string_view name) {
+    return name.starts_with("letters-") || name.starts_with("pinyin-") || name.starts_with("logicfour-") ||
+           name.starts_with("thinking-v2");
+  });
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, FailingRequest, testing::ValuesIn(LessonsOfTheRound()), LessonLabel);
 
 using UnknownNextLesson = FailingRequest;
 
-TEST_P(UnknownNextLesson, EndsAtHomeAfterTheTask) { Round(2, IsFlowQuery); }
+TEST_P(UnknownNextLesson, EndsAtHomeAfterTheTask) { Round(2, SIZE_MAX, IsFlowQuery); }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, UnknownNextLesson, testing::Values("flow-challenge"), LessonLabel);
 
@@ -73,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, UnknownNextLesson, testing::Values("flow-chall
 using GarbledFile = FailingRequest;
 
 TEST_P(GarbledFile, EndsInAFinishedLessonOrInTheDialog) {
-  Round(3, [](const demo::Fault& fault) {
+  Round(3, SIZE_MAX, [](const demo::Fault& fault) {
     const bool isLoose = fault.path.starts_with("/files/") && !fault.path.ends_with(".zip");
     return isLoose && fault.kind == demo::Fault::Garbage && fault.times == 1;
   });

@@ -4,8 +4,18 @@ namespace tumbo {
 
 using namespace std::string_literals;
 
+namespace {
+
+constexpr char kStore[] = "store.db";
+
+}  // namespace
+
 void FaultTest::Restart() {
   settings.seed = RoundSeed();
+  if (storeKept) {
+    Close();
+    ASSERT_TRUE(WriteFile(data / kStore, *storeKept));
+  }
   Reopen();
   if (!progressAtStart) progressAtStart = server.Progress();
   server.SetProgress(*progressAtStart);
@@ -19,6 +29,14 @@ void FaultTest::Restart() {
 
 std::string FaultTest::QuestionInPlay() {
   return fmt::format("{} of game type {}", LevelProgress::Instance().CurrQuesIndex, main().gameType);
+}
+
+void FaultTest::KeepStore() {
+  // Closed, the store is whole in its one file.
+  Close();
+  const auto bytes = ReadFile(data / kStore);
+  ASSERT_TRUE(bytes) << bytes.failure().reason;
+  storeKept = *bytes;
 }
 
 void FaultTest::EmptyCache() {

@@ -14,6 +14,9 @@ class FaultTest : public ModuleTest, public testing::WithParamInterface<std::str
   // each time, and never walks on past the levels that it serves. `EmptyCache` first makes it a first start.
   void Restart();
   void EmptyCache();
+  // From now on each restart finds the module's own store as it is now: what the child has already seen on this
+  // device stays seen, and what one case stored does not carry over into the next.
+  void KeepStore();
   // Starts the lesson and lets the children play it, or leave it through the error dialog.
   testing::AssertionResult Play();
   bool MetErrorDialog() const { return Logged("the error dialog says"); }
@@ -26,7 +29,7 @@ class FaultTest : public ModuleTest, public testing::WithParamInterface<std::str
   std::vector<std::string> answered;
 
  private:
-  std::optional<std::string> progressAtStart;
+  std::optional<std::string> progressAtStart, storeKept;
 };
 
 // Those that start with one of the prefixes, or else all but the ones about errors.

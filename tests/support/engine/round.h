@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -16,12 +17,13 @@ inline uint32_t RoundSeed() {
   return seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 1;
 }
 
-// All the cases in a long round, and a few of them in a short one.
+// All the cases in a long round, or `most` of them, and a few of them in a short one.
 template <class Case>
-std::vector<Case> CasesOfRound(std::vector<Case> cases, size_t few) {
-  if (IsLongRound() || cases.size() <= few) return cases;
+std::vector<Case> CasesOfRound(std::vector<Case> cases, size_t few, size_t most = SIZE_MAX) {
+  const size_t wanted = IsLongRound() ? most : few;
+  if (cases.size() <= wanted) return cases;
   std::ranges::shuffle(cases, std::mt19937(RoundSeed()));
-  cases.resize(few);
+  cases.resize(wanted);
   return cases;
 }
 
