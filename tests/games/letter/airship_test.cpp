@@ -205,8 +205,9 @@ TEST_F(AirshipTest, TheSecondSoundsCountStartsAsEachThemeShowsIt) {
 TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnItsPlanet) {
   const struct {
     int companion;
-    std::string_view planet;
-  } companions[] = {{0, "animation"}, {1, "idle"}, {2, "idle"}};
+    // The skin on the walk-in, and after the landing, which dresses the mascot and zirra anew.
+    std::string_view planet, walkSkin, landSkin;
+  } companions[] = {{0, "animation", "lv", "huang"}, {1, "idle", "lvyin", "huang"}, {2, "idle", "", ""}};
   for (const auto& c : companions) {
     SCOPED_TRACE(c.companion);
     Hear(Level(0, 1));
@@ -215,6 +216,7 @@ TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnI
     std::vector<bool> playing(MainGameAirship::kClips);
     std::vector<std::string> pictures;
     bool counting = false;
+    std::optional<std::string> walkSkin;
     ASSERT_TRUE(RunUntil(
         [&] {
           if (!hub) return true;
@@ -223,6 +225,7 @@ TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnI
               return source->isPlaying() && source->clip == hub->PersonCliplist.at(i);
             });
             if (now && !playing[i]) lines.push_back(i);
+            if (now && i == 0 && !walkSkin) walkSkin = hub->PersonGraphic->skin();
             playing[i] = now;
           }
           if (!hub->iscountdown && !counting && hub->recordindex == 0) {
@@ -244,6 +247,12 @@ TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnI
     EXPECT_EQ(hub->zirra_star->active(), c.companion == 1);
     EXPECT_EQ(hub->Skeleton_alien->node().active(), c.companion != 1);
     EXPECT_EQ(hub->PersonGraphic->Current().name(), "speak2");
+    EXPECT_EQ(walkSkin, c.walkSkin);
+    EXPECT_EQ(hub->PersonGraphic->skin(), c.landSkin);
+    const auto& landings = main().testDetails.at(Question() - 1).quesContents.starBackList;
+    ASSERT_GT(landings.size(), size_t(c.companion));
+    EXPECT_EQ(hub->landbg->Get<Image>()->sprite().texture->name,
+              std::filesystem::path(std::string(landings[c.companion].localPath)).filename().string());
   }
 }
 
