@@ -120,6 +120,38 @@ TEST_F(AirshipTest, TheCompanionsListenOnlyAfterTheQuestionAndTheFirstTapCounts)
   ASSERT_TRUE(RunUntilScene("LetterAirshipMain"));
 }
 
+// Each companion stands where it was placed in its own dress, answers with its own voice and walks off to the same
+// x: the mascot in 5 s, zirra one second and pindle two seconds sooner, times the screen's ratio.
+TEST_F(AirshipTest, EachCompanionAnswersInItsOwnVoiceAndWalksOffInItsOwnTime) {
+  const struct {
+    Vec2 at;
+    std::string_view skin, answer;
+    float shorter;
+  } companions[] = {{{-64, -350}, "lv", "Choice_tumbo", 0},
+                    {{260, -350}, "lvyin", "Choice_zr", 1},
+                    {{650, -350}, "", "Choice_pnd", 2}};
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    Hear(Level(0, 1));
+    const auto choice = OpenChoice();
+    const Handle<SkeletonView> person = choice->persons[c];
+    ASSERT_TRUE(RunUntil([choice] { return choice->arrowparent->active(); }));
+    EXPECT_EQ(person->node().position, companions[c].at);
+    EXPECT_EQ(person->skin(), companions[c].skin);
+    Tap(person->node());
+    EXPECT_EQ(GlobalControlLetter::Instance().airperson, static_cast<AirshipPerson>(c));
+    RunFrames(2);
+    EXPECT_TRUE(IsPlaying(companions[c].answer));
+    EXPECT_EQ(person->Current().name(), "speak");
+    ASSERT_TRUE(RunUntil([person] { return person->Current().name() == "walk"; }, 20));
+    EXPECT_EQ(person->node().rotation.y, 180);
+    const float ratio = choice->ratio, goal = 2000 * ratio;
+    const double walk = Time([&] { return !person || person->node().position.x >= goal - 1; });
+    EXPECT_NEAR(walk, 5 * ratio - companions[c].shorter, 0.05);
+    ASSERT_TRUE(RunUntilScene("LetterAirshipMain"));
+  }
+}
+
 TEST_F(AirshipTest, ARefusedMicrophoneEndsTheChoiceInTheQuitDialog) {
   permitted = false;
   Reopen();
