@@ -161,6 +161,24 @@ TEST_F(AirshipTest, ARefusedMicrophoneEndsTheChoiceInTheQuitDialog) {
   EXPECT_EQ(Prefs().GetInt("RecordRequestWordShipStore"), 1);
 }
 
+// On iOS the choice tests the microphone as on Android: granted, the professor asks; refused, the quit dialog comes.
+TEST_F(AirshipTest, OnIOSTheChoiceAsksOnceTheMicrophoneIsGrantedAndNeverWaitsForGood) {
+  for (const bool granted : {true, false}) {
+    SCOPED_TRACE(granted);
+    permitted = granted;
+    settings.platform = Platform::IOS;
+    Reopen();
+    const auto choice = OpenChoice();
+    if (granted) {
+      EXPECT_TRUE(RunUntil([choice] { return choice->arrowparent->active(); }, 30));
+      EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
+    } else {
+      ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+      EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre(kRefusal));
+    }
+  }
+}
+
 TEST_F(AirshipTest, ASilentChildFliesThroughAllSixAttemptsAndTheLastTakeIsKept) {
   Hear(Level(0, 1));
   const auto hub = OpenHub();
