@@ -465,6 +465,25 @@ TEST_F(LogicFourGameTest, AConfirmThatEndsTheGameIsFollowedByNoTurnVoice) {
     ASSERT_THAT(Playing(), testing::Not(testing::Contains(testing::HasSubstr("_aiPlayAudio_")))) << frame;
   }
 }
+
+TEST_F(LogicFourGameTest, APieceDroppedOffTheBoardGoesBackToTheCellItLastSnappedTo) {
+  ASSERT_TRUE(OpenMap("3", "4"));
+  ASSERT_TRUE(OpenLevel(3));
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(22))));
+  ASSERT_EQ(game().pieceCell(), 22);
+  RunFrames(2);
+  // Three rows above the top row.
+  const Vec2 top = game().CellOnScreen(2), off = top + 3.f * (top - game().CellOnScreen(12));
+  ASSERT_TRUE(Do(demo::DragBy(game().myItem->node(), off - game().CellOnScreen(22))));
+  EXPECT_EQ(game().pieceCell(), 22);
+  EXPECT_TRUE(game().myItem->node().active());
+  EXPECT_TRUE(game().myOkButton->interactable);
+
+  // Dropped on a cell, it stays there.
+  ASSERT_TRUE(Do(demo::DragBy(game().myItem->node(), game().CellOnScreen(44) - game().CellOnScreen(22))));
+  EXPECT_EQ(game().pieceCell(), 44);
+  EXPECT_TRUE(game().myItem->node().active());
+}
 // Who moves first by the level's order, and what both sides see before the first move: the first mover holds the odd
 // piece, and lines of four already on the board score.
 struct FirstMove {
