@@ -152,6 +152,7 @@ Routine Job::Plan() {
     entry.done[found.file.key] = present;
     if (!present) missing.push_back(found.file);
     if (present && resumed) Log("有游戏缓存==============={}", found.file.key);
+    if (present && order.onCounted) order.onCounted(found.file, false);
   }
   counted = entry.doneCount();
   progress = {entry.doneSize(), entry.manifest.totalSize()};
@@ -261,6 +262,7 @@ void Job::Count(const File& file) {
   Log("=====================files================================");
   Log("{}{}", order.texts.counted, ++counted);
   Log("资源数量总数==:  {}", entry.manifest.files().size());
+  if (order.onCounted) order.onCounted(file, true);
   if (order.onProgress && !halted) order.onProgress(progress);
 }
 
@@ -286,7 +288,10 @@ Task<bool> Job::Verify() {
   const std::string& folder = order.manifest.folder();
   std::vector<Finding> lost = co_await Judge(folder, order.manifest.files());
   std::vector<File> bad;
-  for (const Finding& found : lost) bad.push_back(found.file);
+  for (const Finding& found : lost) {
+    if (order.onLost) order.onLost(found.file, !found.size);
+    bad.push_back(found.file);
+  }
   if (bad.empty()) {
     Log("{}", order.texts.verified);
     co_return true;

@@ -100,6 +100,12 @@ TEST_F(RevampedPark, TheFirstLoadFetchesTheYearTheCartoonsAndTheMonthsThenOpensT
   EXPECT_TRUE(main().monthCartoonList.at("202309").allFinish);
   EXPECT_EQ(Texts(UIEventCode::StartCalculateGameTime), std::vector<std::string>{"15"});
   EXPECT_EQ(main().curr_quesType, "18");
+  // The fresh pass names the year's, the cartoons' and each month's files apart.
+  for (const char* line :
+       {"下载年度资源数量: 3,资源大小", "下载定时器资源数量: 3,资源大小", "下载202403月关卡1资源数量:  3",
+        "202309月关卡1下载完成=========================", "当前进度下载字节=", "检查"}) {
+    EXPECT_TRUE(Logged(line)) << line;
+  }
 }
 
 TEST_F(RevampedPark, TheRouterLeadsFromTheStartMessageToTheMap) {
@@ -138,6 +144,10 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
     EXPECT_EQ(Fetched(), each.fetched);
     EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, each.month);
     EXPECT_TRUE(Exists(Park("ResumeFromBreakPoint.json")));
+    if (&each == &cases[0]) {
+      EXPECT_TRUE(Logged("年度资源有游戏缓存===============year_2023_ChineseCharacter_k.png"));
+      EXPECT_TRUE(Logged("202403月关卡1有游戏缓存==============="));
+    }
   }
 }
 

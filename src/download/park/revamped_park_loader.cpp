@@ -64,6 +64,103 @@ Routine WordDetails(std::string body, std::vector<std::string> months) {
   }
 }
 
+// The passes' log lines, which name the year's, the level cartoons' and each month's files apart.
+class PassLog {
+ public:
+  PassLog(std::vector<std::vector<std::string>> groups, std::vector<std::string> months, const Manifest& manifest,
+          bool fresh)
+      : groups(std::move(groups)),
+        months(std::move(months)),
+        counted(this->groups.size()),
+        folder(manifest.folder()),
+        allSize(manifest.totalSize()),
+        allCount(manifest.files().size()),
+        fresh(fresh) {}
+
+  void Counted(const File& file, bool arrived) {
+    const std::optional<size_t> group = GroupOf(file.key);
+    if (!group) return;
+    const int c = ++counted[*group];
+    alreadyLoadSize += file.size;
+    const bool complete = c == std::ssize(groups[*group]);
+    if (*group >= 2) {
+      const std::string& month = months[*group - 2];
+      if (fresh) {
+        Log("{}{}月关卡1资源数量:  {}", arrived ? "下载" : "更新", month, c);
+        if (complete && arrived) Log("{}月关卡1下载完成=========================", month);
+      } else {
+        if (!arrived) Log("{}月关卡1有游戏缓存==============={}", month, file.key);
+        Log("alreadyLoadSize={}====allSize={}", alreadyLoadSize, allSize);
+        arrived ? Log("{}月关卡1下载资源数量:  {}", month, c) : Log("{}关卡1资源数量:  {}", month, c);
+        if (complete && arrived) Log("关卡1下载完成=========================");
+      }
+      return;
+    }
+    const bool year = *group == 0;
+    if (fresh) {
+      if (year) {
+        Log("{}年度资源数量: {},资源大小{} ", arrived ? "下载" : "更新", c, file.size);
+      } else if (arrived) {
+        Log("下载定时器资源数量: {},资源大小{},已有大小{} ", c, file.size, alreadyLoadSize);
+      } else {
+        Log("更新定时器资源数量: {},资源大小{} ", c, file.size);
+      }
+      if (complete) {
+        Log("{}", year ? (arrived ? "年度资源下载完成=========================" : "年度资源下载完成")
+                       : (arrived ? "定时器资源下载完成========================="
+                                  : "定时器资源加载完成========================="));
+      }
+      return;
+    }
+    if (arrived) {
+      Log("下载资源数量:  {}", c);
+    } else {
+      Log("{}资源有游戏缓存==============={}", year ? "年度" : "定时器", file.key);
+      Log("{}资源数量:  {}", year ? "年度" : "定时器", c);
+    }
+    if (complete && arrived) {
+      Log("{}", year ? "年度资源下载完成=========================" : "定时器资源下载完成=========================");
+    }
+  }
+
+  // After a group's files have arrived, in the fresh pass.
+  void GroupEnded(size_t group) const {
+    if (!fresh) return;
+    const double value = allSize > 0 ? static_cast<double>(alreadyLoadSize) / static_cast<double>(allSize) : 0;
+    if (group < 2) {
+      const int number = counted[0] + (group == 1 ? counted[1] : 0);
+      Log("当前进度下载字节={}/{},进度{},数量={}/{}", alreadyLoadSize, allSize, value, number, allCount);
+    } else if (group + 1 == groups.size()) {
+      Log("当前进度下载字节={}/{},进度{}", alreadyLoadSize, allSize, value);
+    }
+  }
+
+  // The final check's lines for a file missing or damaged.
+  void Lost(const File& file, bool missing) const {
+    if (!missing) return LogError("文件损坏");
+    const std::optional<size_t> group = GroupOf(file.key);
+    if (!group) return;
+    const char* line = *group == 0 ? "年度资源文件丢失" : *group == 1 ? "计时器资源文件丢失" : "关卡1资源文件丢失";
+    LogError("{}{}", line, folder + file.key);
+  }
+
+ private:
+  std::optional<size_t> GroupOf(const std::string& key) const {
+    for (size_t group = 0; group < groups.size(); ++group) {
+      if (std::ranges::find(groups[group], key) != groups[group].end()) return group;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<std::vector<std::string>> groups;
+  std::vector<std::string> months;
+  std::vector<int> counted;
+  std::string folder;
+  int64_t alreadyLoadSize = 0, allSize = 0;
+  size_t allCount = 0;
+  bool fresh = false;
+};
+
 }  // namespace
 
 void NetWorkLoadChineseCharacter::Group::Add(Manifest& manifest, const std::string& key, FileRecord& record) {
@@ -306,13 +403,14 @@ Routine NetWorkLoadChineseCharacter::Download() {
         std::ranges::find_if(resumeFromPoint.dic_Cur, [&](const auto& each) { return each.first == month; });
     order.groups.push_back(found == resumeFromPoint.dic_Cur.end() ? std::vector<std::string>{} : found->second.keys);
   }
+  const auto log = std::make_shared<PassLog>(order.groups, levelProgress.CurrMonthList, manifest, !recorded);
+  order.onCounted = [log](const File& file, bool arrived) { log->Counted(file, arrived); };
+  order.onLost = [log](const File& file, bool missing) { log->Lost(file, missing); };
   // The fresh pass stops after a month while the quit dialog has stopped the clock.
-  order.holdAfter = [this, recorded, told = std::make_shared<std::optional<size_t>>()](size_t group) {
+  order.holdAfter = [log, recorded, told = std::make_shared<std::optional<size_t>>()](size_t group) {
     if (*told != group) {
       *told = group;
-      if (group == 0) Log("年度资源下载完成=========================");
-      if (group == 1) Log("定时器资源下载完成=========================");
-      if (group >= 2) Log("{}月关卡1下载完成=========================", levelProgress.CurrMonthList.at(group - 2));
+      log->GroupEnded(group);
     }
     return !recorded && group >= 2 && Get<Clock>().timeScale == 0;
   };
@@ -334,6 +432,7 @@ Routine NetWorkLoadChineseCharacter::Download() {
     failure = kind == FileFailure::NoArchive ? "网络数据异常086" : "文件损坏070";
   };
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
+  order.texts.verifying = "检查";
   order.texts.verified = order.texts.repaired = "所有资源加载成功";
 
   Job job(std::move(order));

@@ -142,6 +142,7 @@ bool MainGameBallom::NetWorkLoadres() {
   for (auto balloon : balloonViews) {
     if (!Show(*balloon, "action_balloms", "qiu_SkeletonData")) return false;
   }
+  if (pinyin()) pool = QuestionPool();
   StartRoutine(Opening());
   return true;
 }
@@ -225,18 +226,16 @@ void MainGameBallom::BallomMove() {
   ballomParent->position = {kDropX, ratio * kDropFrom};
   tween::MoveY(ballomParent, ratio * kDropTo, kDropSeconds).OnComplete(*this, [this] {
     seq = tween::MoveY(ballomParent, ballomParent->position.y - kBob, kBobSeconds).Loops(-1, Yoyo);
+    // A child who has seen the guide is reminded from the moment the balloons hang still.
+    if (guided()) tip->Arm();
   });
-  if (guided()) tip->Arm();
 }
 
 Routine MainGameBallom::ResBallomSkin() {
   std::optional<std::pair<std::string, std::string>> asked;
   if (pinyin()) {
-    if (pool.size() <= balloons::kRefillAt) {
-      LogError("数据异常");
-      pool = QuestionPool();
-      Log("ballomanisskin.Count ==={}", pool.skins.size());
-    }
+    Log("ballomanisskin.Count ==={}", pool.skins.size());
+    if (pool.size() <= balloons::kRefillAt) pool = QuestionPool();
     asked = pool.Draw();
   } else if (auto named = TakeNamedLetter(*globalletter)) {
     pool.Remove(named->name);
@@ -257,7 +256,7 @@ Routine MainGameBallom::ResBallomSkin() {
 Routine MainGameBallom::LoadBalloon(Handle<SkeletonView> balloon, std::string skin, std::string sound, bool right) {
   balloon->node().name = right ? "trueoption" : "falseoption";
   auto clip = std::make_shared<std::optional<ClipRef>>();
-  HttpRequest::Instance().GetAudio(sound, {*balloon, [clip](const ClipRef& loaded) { *clip = loaded; }});
+  letteraudio->GetAudioClip(sound, {*balloon, [clip](const ClipRef& loaded) { *clip = loaded; }});
   co_await Until([clip] { return clip->has_value(); });
   balloon->node().Get<SoundSource>()->clip = **clip;
   balloon->SetSkin(skin);
@@ -362,7 +361,7 @@ Routine MainGameBallom::GameEnd() {
   Skeleton_gameend->Play(set.speech);
   level_end::TumboPos();
   level_end::CalculateResults(*this);
-  co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + kMapAfter - kRecordAfter);
+  co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + kMapAfter);
   letteraudio->StopAllClips();
   LoadScene(std::string(CurrentLetterTheme().map.scene));
 }

@@ -127,6 +127,7 @@ Routine MainGameBirdge::LoadSource() {
 
 Routine MainGameBirdge::LoadCourseSource() {
   auto& art = LoadResources::ins();
+  for (Handle<Image> image : {changtian, yunimg, yunimg2, shanimg}) image->SetSprite(Art("Common/Images/blank"));
   co_await Loaded(art.returnBtn);
   ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
   if (!testDetail_res) co_return;
@@ -190,6 +191,7 @@ bool MainGameBirdge::CourseInits() {
     LogError("搭桥课程题目不完整");
     return false;
   }
+  for (Handle<Image> image : {xiashui, fangzi}) image->SetSprite(Art("Common/Images/blank"));
   dimianimg->node().SetActive(false);
   LoadCoursePictures();
   tip->delay = kRemindAfter;

@@ -88,6 +88,8 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   bool LayChild();
   // Lays the computer's piece there, recounts, redraws and tests for the end. Rotation 360 tries all four.
   bool HandleItemByAI(int cell, int rotation);
+  // The lay rule for the computer's piece on the real board: its sound, take-back record and count.
+  bool LayComputer(int cell, int rotation);
   void GameOverJudge();
 
   // Turns and moves.

@@ -96,20 +96,21 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   }
   EXPECT_THAT(asked, SizeIs(3));
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("ballom_finish"); }, 10));
-  // The gift character's end plays inside the end picture; the map comes 1.5 s after its sound would end.
+  // The gift character's end plays inside the end picture; the record goes 0.4 s into its sound, and the map comes
+  // that sound's length and 1.5 s after the record.
   EXPECT_TRUE(game->endbg->node().active());
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("ballom_gameend"); }, 20));
   EXPECT_TRUE(game->Skeleton_gameend->node().activeInTree());
   EXPECT_NEAR(Time([this] { return scene() == "GameLevelListNew"; }),
-              LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + 1.5, 0.1);
+              0.4 + LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + 1.5, 0.1);
   const auto records = Records();
   ASSERT_THAT(records, SizeIs(1));
   EXPECT_EQ(records[0].Field("passedLevel"), "4");
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "4");
 }
 
-// A child who has had the guide sees no hand: the balloons drop in 0.8 s and bob 60 units, and 10 s after the drop
-// began the tip asks for the letter.
+// A child who has had the guide sees no hand: the balloons drop in 0.8 s and bob 60 units, and 10 s after they have
+// dropped the tip asks for the letter.
 TEST_F(BalloonTest, AReturningChildGetsNoGuideAndTheTipTenSecondsAfterTheDropIn) {
   Prefs().SetInt(Key("ballom_tipfinish"), 1);
   const auto game = OpenBalloons();
@@ -124,7 +125,7 @@ TEST_F(BalloonTest, AReturningChildGetsNoGuideAndTheTipTenSecondsAfterTheDropIn)
     lowest = std::min(lowest, bunch.position.y);
     return (handShown |= game->handHandle->active()), IsPlaying("ballom_tip");
   });
-  EXPECT_NEAR(dropped + tip, 10, 0.1);
+  EXPECT_NEAR(tip, 10, 0.1);
   EXPECT_FLOAT_EQ(lowest, low - 60);
   EXPECT_FALSE(handShown);
 }
