@@ -27,7 +27,8 @@ std::string Key(std::string_view name) {
   return main.webID + main.versionName + main.themeId + std::string(name);
 }
 
-void TumboPos() {
+void TumboPos(bool logsLevel) {
+  if (logsLevel && &CurrentLetterTheme() == &kPinyin) Log("{}", Played());
   auto& letters = GlobalControlLetter::Instance();
   const std::string stored = Key("Globallevel");
   letters.Globallevel = Played();
