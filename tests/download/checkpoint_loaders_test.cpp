@@ -221,6 +221,17 @@ TEST_F(CheckpointLoaders, TheOlderPairComparesVersionsAndKeepsNoRecord) {
   AddPair(kOlder);
   ASSERT_TRUE(RunUntilScene(kWordGame));
   EXPECT_THAT(Fetched(), ElementsAre("a.png"));
+
+  // A download of the same version writes the saved list back as it stood, not this answer.
+  Json kept = *saved;
+  kept.Set("kept", "yes");
+  ASSERT_TRUE(WriteFile(data / "Download/JsonTestDetails.json", kept.Dump()));
+  fs::remove(data / "Download/wordgame/2_trueAudioList_yes.mp3");
+  ChooseLevel();
+  AddPair(kOlder);
+  ASSERT_TRUE(RunUntilScene(kWordGame));
+  EXPECT_THAT(Fetched(), ElementsAre("yes.mp3"));
+  EXPECT_EQ((*Json::Parse(*ReadFile(data / "Download/JsonTestDetails.json")))["kept"].text(), "yes");
 }
 
 TEST_F(CheckpointLoaders, TheRevampedParkPostsItsLevelAndFailsInTheBackgroundToo) {

@@ -206,7 +206,9 @@ Routine NetWorkLoadSceneResFixed::LogicThinkQues() {
   const TestDetails& first = data.gameDetailsVOList.front();
   const std::string codes[] = {first.quesType + "_" + first.subType};
   Log("{}", codes[0]);
-  if (data.isUpdate == "1" && !CheckGameType(codes, GameTypeCollection::gameTypeListToy, kCourseTooNew)) co_return;
+  if (data.isUpdate == "1" && !CheckGameType(codes, GameTypeCollection::gameTypeListToy, kCourseTooNew)) {
+    co_return Log("{}", kCourseTooNew);
+  }
 
   main.currentgamedown = first;
   main.quesContents = {};
@@ -318,11 +320,12 @@ Routine NetWorkLoadSceneRes::Load() {
   order.packages = CheckpointPackages(main.quesContents, Fields::Older, bundles, bundles);
   // With the same version the files on disk are the ones of this record, and a damaged arrival is fetched again.
   order.retryOnArrival = co_await CompareVersion(reply->data.version);
-  order.questionList = Lazily(*reply);
+  if (!order.retryOnArrival) Log("版本号不同=============");
+  // A list of the same version goes back as it was saved, which may be another loader's.
+  order.questionList = order.retryOnArrival ? SavedQuestionList() : Lazily(*reply);
   order.texts.counted = order.retryOnArrival ? "下载汉字游戏资源数量:  " : "下载汉字游戏题目数量:  ";
   order.texts.listSaved = "文件保存成功,开始解压文件============";
   if (!co_await Download(std::move(order))) co_return End(false);
-  Log("所有资源加载成功===========");
   main.isdownloadWordres0 = true;
   End(true);
 }

@@ -288,8 +288,9 @@ bool NetWorkLoadChineseCharacter::EnterGameInfo(const std::string& reply) {
   currYear = progress.currYear = currmonthList.back().substr(0, 4);
   Prefs().SetString(dayKey, Tools::GetSystemDate());
 
-  if (!ReadManifests(data, matched)) return false;
+  // Its answer comes in a later frame, once the month records are there.
   GetDetails();
+  if (!ReadManifests(data, matched)) return false;
   main.curr_quesType = "18";
   return true;
 }
