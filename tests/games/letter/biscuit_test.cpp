@@ -174,6 +174,42 @@ TEST_F(BiscuitTest, AFailedRecordIsShownAndTheMapStillOpens) {
   }
 }
 
+// In each theme and each stage, a right press stamps the stage's own picture of the second machine and says the
+// stage's own sound at the same place of its list: the press stage's letter list and sounds, the bake stage's spray
+// list and second sounds.
+TEST_F(BiscuitTest, EachStageStampsItsOwnPictureAndSaysItsOwnSound) {
+  const auto stem = [](const JsonText& path) { return std::filesystem::path(std::string(path)).stem().string(); };
+  for (const std::string_view lesson : {"letters-biscuits", "pinyin-biscuits"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    for (const char* prefix : {"u157", "u17152"}) Prefs().SetInt(std::string(prefix) + "tipfinish", 1);
+    auto game = OpenFactory(lesson);
+    for (int stage = 0; stage < 2; ++stage) {
+      SCOPED_TRACE(stage);
+      ASSERT_EQ(game->bakes(), stage == 1);
+      const QuesContent& content = game->testDetail().quesContents;
+      const std::string picture = stem((stage == 0 ? content.letterList : content.sprayList).at(0).localPath);
+      const std::string sound = stem((stage == 0 ? content.audioList : content.secondAudioList).at(0).localPath);
+      PressWhenUnderTheStamp(game);
+      EXPECT_TRUE(RunUntil([this, &sound] { return IsPlaying(sound); }, 0.5));
+      EXPECT_TRUE(RunUntil(
+          [&] {
+            return std::ranges::any_of(SceneRoot().AllBelow<Biscuit>(), [&](Biscuit* biscuit) {
+              const Sprite& shown = biscuit->picture->sprite();
+              return shown && Contains(shown.texture->name, picture);
+            });
+          },
+          1.5));
+      if (stage == 1) break;
+      ASSERT_TRUE(RunUntil([] { return GlobalControlLetter::Instance().Globalnum == 1; }, 120));
+      ASSERT_TRUE(RunUntil(
+          [] { return !demo::Visible<MainGame>().empty() && demo::Visible<MainGame>().front()->bakes(); }, 30));
+      RunFrames();
+      game = demo::Visible<MainGame>().front();
+    }
+  }
+}
+
 TEST_F(BiscuitTest, QuittingABiscuitLevelOnAnyLevelEndsItsMusic) {
   Prefs().SetInt(Key("tipfinish"), 1);
   const auto game = OpenFactory();
