@@ -263,7 +263,14 @@ TEST_F(CharacterTests, TheOlderTestsRewardsAndTheMemoryPhaseAfterAMiss) {
   EXPECT_THAT(pairedAfter, ElementsAre(3));
   EXPECT_TRUE(game->Skeleton_stage1reward->node().active());
 
-  ASSERT_TRUE(RunUntil([&] { return clickable() && game->optionlist.size() == 6u && game->isCardBack; }, 60));
+  bool chimed = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        chimed |= game->stageNum == 2 && game->stageSound->isPlaying() && game->rayCastMask->active();
+        return clickable() && game->optionlist.size() == 6u && game->isCardBack;
+      },
+      60));
+  EXPECT_TRUE(chimed) << "the second stage opens with its sound, the cards locked meanwhile";
   const std::string asked = game->CurrentQuestion().character;
   const std::string voice =
       std::filesystem::path(std::string(game->CurrentQuestion().charactAudio.localPath)).stem().string();

@@ -68,6 +68,45 @@ TEST_F(BiscuitTest, TheGuidePlaysOnceAndTheFirstPressStampsTheFirstLetterAndSays
   EXPECT_EQ(GlobalControlLetter::Instance().Gradenums, 1);
 }
 
+// Every pressed biscuit of both stages shows the stage's next stamp, and the letter heard is the one stamped.
+TEST_F(BiscuitTest, EachPressedBiscuitSaysTheLetterItIsStampedWithInBothStages) {
+  Prefs().SetInt(Key("tipfinish"), 1);
+  auto game = OpenFactory();
+  const auto stem = [](const auto& file) { return std::filesystem::path(std::string(file.localPath)).stem().string(); };
+  for (int stage = 0; stage < 2; ++stage) {
+    SCOPED_TRACE(stage);
+    if (stage == 1) {
+      ASSERT_TRUE(RunUntil([] { return GlobalControlLetter::Instance().Globalnum == 1; }, 60));
+      RunFrames(3);
+      game = Factory();
+    }
+    const QuesContent& content = game->testDetail().quesContents;
+    const auto& stamps = stage == 0 ? content.letterList : content.sprayList;
+    const auto& sounds = stage == 0 ? content.audioList : content.secondAudioList;
+    const size_t biscuits = (stage == 0 ? content.pressList : content.stovingList).size();
+    ASSERT_FALSE(stamps.empty());
+    ASSERT_GT(biscuits, 1u);
+    for (size_t k = 0; k < biscuits; ++k) {
+      SCOPED_TRACE(k);
+      PressWhenUnderTheStamp(game);
+      const size_t at = k % stamps.size();
+      ASSERT_LT(at, sounds.size());
+      EXPECT_TRUE(RunUntil([&] { return IsPlaying(stem(sounds[at])); }, 0.5));
+      Biscuit* stamped = nullptr;
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            for (Biscuit* biscuit : SceneRoot().AllBelow<Biscuit>()) {
+              const Sprite& sprite = biscuit->picture->sprite();
+              if (sprite && Contains(sprite.texture->name, stem(stamps[at]))) stamped = biscuit;
+            }
+            return stamped != nullptr;
+          },
+          2));
+      ASSERT_TRUE(RunUntil([game] { return !game->TruePos->isTrigger; }, 10));
+    }
+  }
+}
+
 TEST_F(BiscuitTest, APressWithNoBiscuitLocksTheButtonForHalfASecondAndASecondPressStampsNothing) {
   Prefs().SetInt(Key("tipfinish"), 1);
   const auto game = OpenFactory();
