@@ -110,6 +110,9 @@ TEST_F(CheckpointLoaders, ARecordThatLacksAFileGivesAFullPassAndOneWithMoreResum
     EXPECT_EQ(Fetched(), fetched);
     EXPECT_EQ(Record("wordgame").at(0)["dictionarys"].members().size(), kept);
   }
+  // The resume named the files that it found whole, and counted the one it fetched.
+  EXPECT_TRUE(Logged("路径=" + (data / "Download/wordgame/2_stemList_a.png").string() + "\n,应有大小="));
+  EXPECT_TRUE(Logged("下载资源数量:  5"));
 }
 
 TEST_F(CheckpointLoaders, TheWordRouteEndsInTheDialogOnAnyFault) {

@@ -107,7 +107,18 @@ Task<bool> CheckpointLoader::Download(Order order) {
   order.texts.fetched = "下载=======================完成=========================";
   order.texts.verified = order.texts.repaired = "所有资源加载成功===========";
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
-  if (!co_await Job(std::move(order)).Run()) {
+  // A resume names each file that it finds of the right size or fetches, with its own count.
+  const auto running = std::make_shared<const Job*>(nullptr);
+  order.onCounted = [running, folder = order.manifest.folder(), count = 0](const File& file, bool arrived) mutable {
+    if (!*running || (*running)->verdict() != Verdict::Resume) return;
+    ++count;
+    if (arrived) return Log("下载资源数量:  {}", count);
+    Log("路径={}\n,应有大小={}\n,实际大小={}", folder + file.key, file.size, file.size);
+    Log("资源数量:  {}", count);
+  };
+  Job job(std::move(order));
+  *running = &job;
+  if (!co_await job.Run()) {
     ErrorQuit("文件损坏064");
     co_return false;
   }

@@ -38,6 +38,8 @@ void TumboPos(bool logsLevel) {
   } else if (Prefs().GetInt(stored) < Played()) {
     Log("通过了新解锁的关卡");
     Prefs().SetInt(stored, Played());
+  } else {
+    return;  // A level passed before was played again: nothing changes.
   }
   Log("通关后======={}", Prefs().GetInt(stored));
 }
