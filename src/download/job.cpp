@@ -328,7 +328,7 @@ Task<bool> Job::Unpack() {
   struct Report {
     std::vector<std::string> absent;
     std::vector<std::pair<std::string, std::string>> errors;  // The archive and what went wrong.
-    std::vector<bool> outcomes;
+    std::vector<std::pair<size_t, bool>> outcomes;            // By the package's place in the order.
   };
   if (order.packages.empty()) co_return true;
   for (const Package& package : order.packages) {
@@ -336,14 +336,15 @@ Task<bool> Job::Unpack() {
   }
   const Report report = co_await OnWorker([packages = order.packages, required = order.archiveRequired] {
     Report report;
-    for (const auto& [archive, folder, announce] : packages) {
+    for (size_t index = 0; index < packages.size(); ++index) {
+      const auto& [archive, folder, announce] = packages[index];
       if (!FileSize(archive)) {
         report.absent.push_back(archive);
         std::error_code ignored;
         if (required) fs::remove_all(folder, ignored);
       } else {
         const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder);
-        report.outcomes.push_back(static_cast<bool>(unpacked));
+        report.outcomes.emplace_back(index, static_cast<bool>(unpacked));
         if (unpacked) continue;
         report.errors.emplace_back(archive, unpacked.failure().reason);
         Remove(archive);
@@ -360,7 +361,10 @@ Task<bool> Job::Unpack() {
     Fail(FileFailure::BrokenArchive, archive);
   }
   LoggingUnzipCallback finished;
-  for (const bool outcome : report.outcomes) finished.OnFinished(outcome);
+  for (const auto& [index, outcome] : report.outcomes) {
+    if (order.onUnpacked) order.onUnpacked(order.packages[index], outcome);
+    finished.OnFinished(outcome);
+  }
   if (!report.errors.empty()) co_await DeleteQuestionList(order.questionListPath);
   co_return report.errors.empty() && (!order.archiveRequired || report.absent.empty());
 }

@@ -100,6 +100,8 @@ struct Order {
   std::function<void(const File&, bool arrived)> onCounted = {};
   // Told of each file that verifying finds missing or damaged, before it is fetched again.
   std::function<void(const File&, bool missing)> onLost = {};
+  // Told of each package on disk once it has unpacked, or failed to.
+  std::function<void(const Package&, bool unpacked)> onUnpacked = {};
   // Told of each failure as it is found; `what` is the file's key, or the package's path.
   std::function<void(FileFailure, const std::string& what)> onFailure = {};
   JobTexts texts = {};

@@ -75,51 +75,49 @@ class PassLog {
         folder(manifest.folder()),
         allSize(manifest.totalSize()),
         allCount(manifest.files().size()),
+        files(manifest.files()),
         fresh(fresh) {}
 
   void Counted(const File& file, bool arrived) {
     const std::optional<size_t> group = GroupOf(file.key);
     if (!group) return;
+    auto& marks = this->marks[*group];
+    if (!fresh && *group == 1 && marks.empty()) Log("  dicForLevelCartoon.fileNameAndPath.Count={}", marks.size());
+    marks[file.key] = true;
     const int c = ++counted[*group];
     alreadyLoadSize += file.size;
+    countedSize[*group] += file.size;
     const bool complete = c == std::ssize(groups[*group]);
-    if (*group >= 2) {
-      const std::string& month = months[*group - 2];
-      if (fresh) {
-        Log("{}{}月关卡1资源数量:  {}", arrived ? "下载" : "更新", month, c);
-        if (complete && arrived) Log("{}月关卡1下载完成=========================", month);
-      } else {
-        if (!arrived) Log("{}月关卡1有游戏缓存==============={}", month, file.key);
-        Log("alreadyLoadSize={}====allSize={}", alreadyLoadSize, allSize);
-        arrived ? Log("{}月关卡1下载资源数量:  {}", month, c) : Log("{}关卡1资源数量:  {}", month, c);
-        if (complete && arrived) Log("关卡1下载完成=========================");
-      }
-      return;
-    }
+    if (*group >= 2) return MonthCounted(months[*group - 2], file, arrived, c, complete);
     const bool year = *group == 0;
     if (fresh) {
-      if (year) {
-        Log("{}年度资源数量: {},资源大小{} ", arrived ? "下载" : "更新", c, file.size);
+      if (year && arrived) {
+        Log("下载年度资源数量: {},资源大小{} ", c, file.size);
+      } else if (year) {
+        Log("更新年度资源数量: {},资源大小{} ", c, file.size);
       } else if (arrived) {
         Log("下载定时器资源数量: {},资源大小{},已有大小{} ", c, file.size, alreadyLoadSize);
       } else {
         Log("更新定时器资源数量: {},资源大小{} ", c, file.size);
       }
-      if (complete) {
-        Log("{}", year ? (arrived ? "年度资源下载完成=========================" : "年度资源下载完成")
-                       : (arrived ? "定时器资源下载完成========================="
-                                  : "定时器资源加载完成========================="));
+      if (complete && year) arrived ? Log("年度资源下载完成=========================") : Log("年度资源下载完成");
+      if (complete && !year) {
+        arrived ? Log("定时器资源下载完成=========================")
+                : Log("定时器资源加载完成=========================");
       }
       return;
     }
     if (arrived) {
       Log("下载资源数量:  {}", c);
+      if (!year) MarkLines(*group);
     } else {
-      Log("{}资源有游戏缓存==============={}", year ? "年度" : "定时器", file.key);
-      Log("{}资源数量:  {}", year ? "年度" : "定时器", c);
+      year ? Log("年度资源有游戏缓存==============={}", file.key)
+           : Log("定时器资源有游戏缓存==============={}", file.key);
+      year ? Log("年度资源数量:  {}", c) : Log("定时器资源数量:  {}", c);
+      MarkLines(*group);
     }
     if (complete && arrived) {
-      Log("{}", year ? "年度资源下载完成=========================" : "定时器资源下载完成=========================");
+      year ? Log("年度资源下载完成=========================") : Log("定时器资源下载完成=========================");
     }
   }
 
@@ -145,6 +143,60 @@ class PassLog {
   }
 
  private:
+  void MonthCounted(const std::string& month, const File& file, bool arrived, int c, bool complete) const {
+    if (fresh) {
+      arrived ? Log("下载{}月关卡1资源数量:  {}", month, c) : Log("更新{}月关卡1资源数量:  {}", month, c);
+      if (complete && arrived) Log("{}月关卡1下载完成=========================", month);
+      return;
+    }
+    const size_t group = std::ranges::find(months, month) - months.begin() + 2;
+    if (arrived) {
+      Log("{}月关卡1下载资源数量:  {}", month, c);
+    } else {
+      Log("{}月关卡1有游戏缓存==============={}", month, file.key);
+      Log("alreadyLoadSize={}====allSize={}", alreadyLoadSize, allSize);
+      Log("{}关卡1资源数量:  {}", month, c);
+      Log("{}", GroupJson(group).Dump());
+      MarkLines(group);
+    }
+    if (complete && arrived) Log("关卡1下载完成=========================");
+  }
+
+  // A group's key count, mark count and whether every mark so far is set. The year's lines name the cartoons' group.
+  void MarkLines(size_t group) const {
+    const auto& marks = this->marks[group];
+    const size_t keys = groups[group].size();
+    const char* all = std::ranges::all_of(marks, [](const auto& mark) { return mark.second; }) ? "True" : "False";
+    if (group >= 2) {
+      Log("dicForVersion_cur.dictionarys.Count=={}", keys);
+      Log("dicForVersion_cur.fileNameAndPath.Count=={}", marks.size());
+      Log("AllDone(dicForVersion_cur.fileNameAndPath)=={}", all);
+    } else {
+      Log(" dicForLevelCartoon.dictionarys.Count={}", keys);
+      Log("  dicForLevelCartoon.fileNameAndPath.Count={}", marks.size());
+      Log("AllDone(dicForLevelCartoon.fileNameAndPath)={}", all);
+    }
+  }
+
+  // The group as the resume record holds it, with this pass's counters.
+  Json GroupJson(size_t group) const {
+    Json::Object marks, table;
+    int64_t size = 0;
+    for (const std::string& key : groups[group]) {
+      const auto file = std::ranges::find(files, key, &File::key);
+      if (file == files.end()) continue;
+      size += file->size;
+      table.emplace_back(key, Json::Object{{"url", file->url}, {"size", file->size}});
+    }
+    for (const auto& [key, done] : this->marks[group]) marks.emplace_back(key, done);
+    return Json::Object{{"alreadyLoadNum", counted[group]},
+                        {"allNum", groups[group].size()},
+                        {"alreadyLoadSize", countedSize[group]},
+                        {"allSize", size},
+                        {"fileNameAndPath", marks},
+                        {"dictionarys", table}};
+  }
+
   std::optional<size_t> GroupOf(const std::string& key) const {
     for (size_t group = 0; group < groups.size(); ++group) {
       if (std::ranges::find(groups[group], key) != groups[group].end()) return group;
@@ -155,9 +207,12 @@ class PassLog {
   std::vector<std::vector<std::string>> groups;
   std::vector<std::string> months;
   std::vector<int> counted;
+  std::vector<int64_t> countedSize = std::vector<int64_t>(groups.size());
+  std::vector<std::map<std::string, bool>> marks = std::vector<std::map<std::string, bool>>(groups.size());
   std::string folder;
   int64_t alreadyLoadSize = 0, allSize = 0;
   size_t allCount = 0;
+  std::vector<File> files;
   bool fresh = false;
 };
 
@@ -257,8 +312,9 @@ bool NetWorkLoadChineseCharacter::EnterGameInfo(const std::string& reply) {
   currYear = progress.currYear = currmonthList.back().substr(0, 4);
   Prefs().SetString(dayKey, Tools::GetSystemDate());
 
-  if (!ReadManifests(data, matched)) return false;
+  // Its answer comes in a later frame, once the month records are there.
   GetDetails();
+  if (!ReadManifests(data, matched)) return false;
   main.curr_quesType = "18";
   return true;
 }
@@ -380,8 +436,8 @@ void NetWorkLoadChineseCharacter::GetDetails() const {
 }
 
 std::string NetWorkLoadChineseCharacter::PackageFolder(const std::string& label) const {
-  const std::string base = fmt::format("ChineseCharacter/{}/{}/", main.versionName, main.themeId);
-  return Tools::ABPackOutPutPath(label.empty() ? base + "BdageRes" : base + label + "/");
+  const std::string base = fmt::format("ChineseCharacter/{}/{}", main.versionName, main.themeId);
+  return Tools::ABPackOutPutPath(label.empty() ? base + "/BdageRes" : base + "/" + label + "/");
 }
 
 Routine NetWorkLoadChineseCharacter::Download() {
@@ -418,14 +474,20 @@ Routine NetWorkLoadChineseCharacter::Download() {
     Log("开始下载======");
     Log("alreadyLoadSize======0");
   }
-  if (!levelProgress.res.localPath.empty()) {
-    order.packages.push_back(
-        {std::string(WithoutPrefix(levelProgress.res.localPath, "file://")), PackageFolder(currYear)});
-  }
+  std::map<std::string, std::string> labels;  // By package folder.
+  const auto unpack = [&](std::string_view path, const std::string& label) {
+    order.packages.push_back({std::string(WithoutPrefix(path, "file://")), PackageFolder(label)});
+    labels[order.packages.back().folder] = label;
+  };
+  if (!levelProgress.res.localPath.empty()) unpack(levelProgress.res.localPath, currYear);
   for (const std::string& month : levelProgress.CurrMonthList) {
     const std::string& path = main.monthCartoonList.at(month).monthlevelRes.localPath;
-    if (!path.empty()) order.packages.push_back({std::string(WithoutPrefix(path, "file://")), PackageFolder(month)});
+    if (!path.empty()) unpack(path, month);
   }
+  order.onUnpacked = [this, &labels](const Package& package, bool unpacked) {
+    Log("versionName={},themeid={},{}月动画开始解压 ,{}\")", std::string_view(main.versionName),
+        std::string_view(main.themeId), labels[package.folder], unpacked ? "解压反馈成功" : "解压反馈失败");
+  };
   std::optional<std::string> failure;
   order.onFailure = [&failure](FileFailure kind, const std::string&) {
     if (kind == FileFailure::Transport || failure) return;
@@ -436,6 +498,15 @@ Routine NetWorkLoadChineseCharacter::Download() {
   order.texts.verified = order.texts.repaired = "所有资源加载成功";
 
   Job job(std::move(order));
+  if (recorded) {
+    // The first file that a month lacks.
+    co_await job.Plan();
+    for (const auto& [month, group] : resumeFromPoint.dic_Cur) {
+      const auto lacking = std::ranges::find_if(
+          group.keys, [&](const std::string& key) { return !job.marks().contains(key) || !job.marks().at(key); });
+      if (lacking != group.keys.end()) LogError("不包含文件{}", pathFile + *lacking);
+    }
+  }
   co_await job.Fetch();
   co_await SaveJson(job);
   if (!co_await job.Finish()) co_return ErrorQuit(failure.value_or("文件损坏070"));

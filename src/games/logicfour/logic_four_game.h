@@ -41,6 +41,9 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   // The centre of a cell on the screen, where a tap lands on it.
   Vec2 CellOnScreen(int cell) const;
   bool isOver() const { return gameOverBG->node().active(); }
+  // The frames and stars that mark the child's new runs.
+  const std::vector<Handle<SkeletonView>>& scoreFrames() const { return scoreFrameAnimation; }
+  const std::vector<Handle<SkeletonView>>& scoreStars() const { return scoreStarAnimation; }
 
   // The scene's parts.
   Handle<Image> gameBG, boardImage, boardBG, myIcon, yourIcon, gameOverBG, guideHand, guideArea;

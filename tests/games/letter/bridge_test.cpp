@@ -332,6 +332,36 @@ TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsRefillsEachStageAndLeavesTheThirdPla
   EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
 }
 
+// The layout of the phone and of the pad: the car's and the gaps' anchors, the water plants' height and the scales.
+TEST_F(BridgeTest, TheSceneIsLaidOutForThePhoneOrThePad) {
+  const struct {
+    ScreenPixels screen;
+    float ratio;
+    Vec2 car, gaps;
+    int plants;
+  } devices[] = {{{2340, 1080}, 1080.f / 1284, {0.08265958f, 0.3977601f}, {0.501f, 0.2795483f}, 575},
+                 {{2048, 1536}, 1, {0.08265958f, 0.413f}, {0.501f, 0.3288888f}, 450}};
+  for (const auto& device : devices) {
+    SCOPED_TRACE(device.plants);
+    settings.screen = device.screen;
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    const auto game = OpenBridge();
+    EXPECT_FLOAT_EQ(game->ratio, device.ratio);
+    const Node& car = game->Skeleton_qiche->node();
+    EXPECT_EQ(car.anchorMin, device.car);
+    EXPECT_EQ(car.anchorMax, device.car);
+    EXPECT_FLOAT_EQ(car.scale.x, 1.2f * device.ratio);
+    EXPECT_EQ(game->targetPosParent->anchorMin, device.gaps);
+    EXPECT_EQ(game->shuicaoY, device.plants);
+    for (const Node* scaled : {game->bgparent.get(), game->optionParent.get(), game->targetPosParent.get(),
+                               game->shuimianxia.get(), &game->Skeleton_jizhang->node()}) {
+      EXPECT_FLOAT_EQ(scaled->scale.x, device.ratio) << scaled->name;
+    }
+    EXPECT_FLOAT_EQ(game->moveX, device.ratio * (3031 - game->bgparent->Find("Right")->size.x));
+  }
+}
+
 // A picture of the wrong size, a letter that cannot be heard and music that cannot be read all end in the dialog.
 TEST_F(BridgeTest, AnUnreadablePlankOrMusicEndsInTheErrorDialog) {
   const struct {

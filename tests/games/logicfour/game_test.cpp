@@ -80,6 +80,14 @@ class LogicFourGameTest : public ModuleTest {
   }
 
   LogicFourGameController& game() { return *LogicFourGameController::Instance(); }
+  // The clips that sound now, by name.
+  static std::vector<std::string> Playing() {
+    std::vector<std::string> names;
+    for (const auto& source : demo::Visible<SoundSource>()) {
+      if (source->isPlaying() && source->clip) names.push_back(source->clip->name);
+    }
+    return names;
+  }
   int Laid() const {
     const auto& cells = LogicFourGameController::Instance()->board().values();
     return static_cast<int>(std::ranges::count_if(cells, [](int cell) { return cell == 1 || cell == 2; }));
@@ -376,6 +384,105 @@ TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesThe
   // The child's piece fitted, so the turn went over.
   EXPECT_FALSE(LogicFourTurns::Instance().isMeHandleOne);
   EXPECT_FALSE(game().myItem->node().active());
+}
+
+TEST_F(LogicFourGameTest, AChildsNewRunGetsAFrameOnEachCellAndAStarAtItsMiddleOnce) {
+  // Two child cells at the bottom left; the child's piece on the next two makes a run of four.
+  AddLevel(
+      "logicfour-first-run",
+      [](int cell) {
+        return cell == 70 || cell == 71 ? "2" : cell >= 72 && cell < 76 ? "0" : cell >= 60 && cell < 66 ? "0" : "3";
+      },
+      "1");
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-first-run"));
+  ASSERT_TRUE(OpenLevel(5));
+  const auto shown = [](const std::vector<Handle<SkeletonView>>& pool) {
+    std::vector<Vec2> at;
+    for (const auto& mark : pool) {
+      if (mark->node().activeInTree()) at.push_back(demo::CenterOf(mark->node()));
+    }
+    return at;
+  };
+  ASSERT_TRUE(RunUntil([this] { return game().scoreFrames().size() == 64 && game().scoreStars().size() == 16; }, 10));
+  EXPECT_TRUE(shown(game().scoreFrames()).empty());
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(72))));
+  ASSERT_EQ(game().pieceCell(), 72);
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  EXPECT_EQ(game().myScore(), 1);
+  const std::vector<Vec2> frames = shown(game().scoreFrames()), stars = shown(game().scoreStars());
+  ASSERT_EQ(frames.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(frames[static_cast<size_t>(k)].x, game().CellOnScreen(70 + k).x, 1) << k;
+    EXPECT_NEAR(frames[static_cast<size_t>(k)].y, game().CellOnScreen(70 + k).y, 1) << k;
+  }
+  ASSERT_EQ(stars.size(), 1u);
+  EXPECT_NEAR(stars[0].x, (game().CellOnScreen(71).x + game().CellOnScreen(72).x) / 2, 1);
+  EXPECT_NEAR(stars[0].y, game().CellOnScreen(71).y, 1);
+
+  // The computer's reply and the child's next move do not show the run again.
+  ASSERT_TRUE(RunUntil([] { return LogicFourTurns::Instance().isMeHandleOne; }, 10));
+  RunFor(3);
+  ASSERT_TRUE(shown(game().scoreFrames()).empty());
+  const int free = game().board().At(74) == logicfour::kEmpty && game().board().At(75) == logicfour::kEmpty ? 74 : 60;
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(free))));
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  EXPECT_TRUE(shown(game().scoreFrames()).empty());
+  EXPECT_TRUE(shown(game().scoreStars()).empty());
+}
+
+TEST_F(LogicFourGameTest, EachMoveSoundsTheLevelsOwnClip) {
+  using testing::Contains;
+  using testing::HasSubstr;
+  using testing::Not;
+  ASSERT_TRUE(OpenMap("3", "4"));
+  ASSERT_TRUE(OpenLevel(3));
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(22))));
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_putPieceAudio_")));
+  RunFrames(2);
+  ASSERT_TRUE(Do(demo::Tap(game().myItem->node())));
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_rotateAudio_")));
+  EXPECT_EQ(game().pieceRotation(), 270);
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  RunFor(0.4);
+  EXPECT_THAT(Playing(), Not(Contains(HasSubstr("_aiPlayAudio_"))));
+  RunFor(0.2);
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_aiPlayAudio_")));
+  RunFor(1.45);
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_userPlayAudio_")));
+  ASSERT_TRUE(RunUntil([this] { return game().myTakeBackButton2->interactable; }, 1));
+  ASSERT_TRUE(Do(demo::Tap(game().myTakeBackButton2->node())));
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_regretAudio_")));
+}
+
+TEST_F(LogicFourGameTest, AConfirmThatEndsTheGameIsFollowedByNoTurnVoice) {
+  AddNearlyFullLevel("logicfour-nearly-over", false);
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-nearly-over"));
+  ASSERT_TRUE(OpenLevel(5));
+  LayLastPiece();
+  ASSERT_TRUE(game().isOver());
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFor(1.0 / 60);
+    ASSERT_THAT(Playing(), testing::Not(testing::Contains(testing::HasSubstr("_aiPlayAudio_")))) << frame;
+  }
+}
+
+TEST_F(LogicFourGameTest, APieceDroppedOffTheBoardGoesBackToTheCellItLastSnappedTo) {
+  ASSERT_TRUE(OpenMap("3", "4"));
+  ASSERT_TRUE(OpenLevel(3));
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(22))));
+  ASSERT_EQ(game().pieceCell(), 22);
+  RunFrames(2);
+  // Three rows above the top row.
+  const Vec2 top = game().CellOnScreen(2), off = top + 3.f * (top - game().CellOnScreen(12));
+  ASSERT_TRUE(Do(demo::DragBy(game().myItem->node(), off - game().CellOnScreen(22))));
+  EXPECT_EQ(game().pieceCell(), 22);
+  EXPECT_TRUE(game().myItem->node().active());
+  EXPECT_TRUE(game().myOkButton->interactable);
+
+  // Dropped on a cell, it stays there.
+  ASSERT_TRUE(Do(demo::DragBy(game().myItem->node(), game().CellOnScreen(44) - game().CellOnScreen(22))));
+  EXPECT_EQ(game().pieceCell(), 44);
+  EXPECT_TRUE(game().myItem->node().active());
 }
 // Who moves first by the level's order, and what both sides see before the first move: the first mover holds the odd
 // piece, and lines of four already on the board score.
