@@ -82,14 +82,12 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
   Round(4, IsCourseLesson(GetParam()) ? SIZE_MAX : kThemeCases, [](const demo::Fault&) { return true; });
 }
 
-// Not yet: a file that fails for good leaves the letter, pinyin and logic-four maps waiting with no dialog, and a
-// garbled list of the second thinking map leaves its map without a way on.
+// Not yet: a map file of logic four that fails for good leaves its map waiting, and a garbled question list of the
+// second thinking map leaves its map without a way on.
 std::vector<std::string> LessonsOfTheRound() {
   auto names = LessonNames();
-  std::erase_if(names, [](std::string_view name) {
-    return name.starts_with("letters-") || name.starts_with("pinyin-") || name.starts_with("logicfour-") ||
-           name.starts_with("thinking-v2");
-  });
+  std::erase_if(
+      names, [](std::string_view name) { return name.starts_with("logicfour-") || name.starts_with("thinking-v2"); });
   return names;
 }
 
