@@ -34,8 +34,10 @@ changed_since() {
 build() {
   local preset=$1
   shift
-  local folder="build/$preset" targets="$*"
-  local done="$folder/.built-${targets// /-}" stamp
+  local folder="build/$preset" targets="" word stamp
+  # Options such as -j6 change how ninja builds, not what.
+  for word in "$@"; do [[ $word == -* ]] || targets+="${targets:+-}$word"; done
+  local done="$folder/.built-$targets"
   # A build of everything serves any targets too.
   for stamp in "$done" "$folder/.built-"; do
     if [ -f "$folder/build.ninja" ] && ! changed_since "$stamp" .; then return; fi
