@@ -513,6 +513,37 @@ TEST_F(CourseBridgeTest, EachRightPlankReportsItsQuestionAndTheThirdDrivesHomeTo
   EXPECT_EQ(server.Count(kRecord), 0u);
 }
 
+// The scene stays while the questions change: each stage shows its own question's choices, says its own letter and
+// records its own question.
+TEST_F(CourseBridgeTest, EachStageShowsSaysAndRecordsItsOwnQuestion) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "LoadScene") return;
+    for (size_t i = 0; i < main().testDetails.size(); ++i) {
+      main().testDetails[i].fieldValue = static_cast<int>(10 + i);
+      main().testDetails[i].fieldName = fmt::format("field{}", i);
+    }
+  });
+  const auto game = OpenCourse();
+  const auto picture = [](Node& plank) { return plank.Get<OptionBirdge>()->option->sprite().texture->name; };
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    AwaitPlanks(game, stage);
+    std::vector<std::string> shown;
+    for (const auto& plank : game->optionlist) shown.push_back(picture(*plank));
+    const auto choice = [stage](int n) { return EndsWith(fmt::format("choice{}_{}.png", stage, n)); };
+    EXPECT_THAT(shown, UnorderedElementsAre(choice(0), choice(1), choice(2)));
+    EXPECT_THAT(picture(RightPlank(game)), choice(0));
+    ASSERT_TRUE(RunUntil([game] { return game->letterReady; }, 3));
+    EXPECT_THAT(game->letteraudio->clip->name, EndsWith(fmt::format("letter{}", stage)));
+    Tap(RightPlank(game));
+    ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
+    const auto record = Sent(UIEventCode::AnswerOver_2309).back().As<AnswerRecord>();
+    EXPECT_EQ(record.fieldValue, 10 + stage);
+    EXPECT_EQ(record.fieldName, fmt::format("field{}", stage));
+    EXPECT_TRUE(record.answerRight);
+  }
+}
+
 // A course lesson fetches its questions itself, records the answers as the lesson's and hands the record back.
 TEST_F(CourseBridgeTest, InACourseLessonTheRightPlanksAreTheLessonsAnswersAndItsRecordGoesToTheCourse) {
   const auto game = OpenCourse("course-bridge");
