@@ -297,8 +297,8 @@ Routine MainGameWordMulti::Resgamefile() {
     });
     wordcard->onClick.Connect(*this, [this] {
       wordcard->interactable = false;
-      StopRoutine("stopdoundsAnim");
-      StartRoutine(stopdoundsAnim(0), "stopdoundsAnim");
+      // Beside the one that waits for the voice's end, which still brings the tip.
+      StartRoutine(stopdoundsAnim(0));
     });
   }
   co_await Until([this] { return Skeleton_feedback->data() != nullptr; });
@@ -427,9 +427,9 @@ Routine MainGameWordMulti::stopdoundsAnim(float delay) {
     Log("提示语音协程开启===========");
     tip.Start();
   }
+  // The card shrinks on its own; the speaker falls still as soon as the voice is over.
   if (wordcard->node().active()) {
-    co_await tween::Scale(wordcard->node(), 0, kCardSeconds);
-    wordcard->node().SetActive(false);
+    tween::Scale(wordcard->node(), 0, kCardSeconds).OnComplete(*this, [this] { wordcard->node().SetActive(false); });
   }
   co_await Until([this] { return Skeleton_sounds->data() != nullptr; });
   Skeleton_sounds->PlayEmpty();
