@@ -22,6 +22,8 @@ class DialogBoard : public ScreenBase {
 
   // From the start of its slide in to the end of its slide out.
   bool isShown() const { return quitPanel->active(); }
+  // Up without its cancel button: an error or a notice.
+  bool offersOnlyTheWayOut() const { return isShown() && !cancelBtn->node().active(); }
   // The download tip's confirm button while the tip is up; empty otherwise.
   Handle<Button> shownDownloadConfirm() const {
     return isShown() && downloadPage->active() ? downComfirm : Handle<Button>();

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
+#include "ui/alert_panel.h"
 
 namespace tumbo {
 
@@ -71,6 +72,8 @@ Routine NetWorkLoadThinkGameV2Fixed::Load() {
                               .CRMBehavior = "浏览思维游戏列表CRM统计"});
   }
   co_await Seconds(kListDelay);
+  // The router asks for the question list beside this one. When that failed, its dialog stays, with the way out.
+  if (const auto alert = AlertPanel::Instance(); alert && alert->offersOnlyTheWayOut()) co_return;
   LoadScene("ThinkingGameListV2");
   Log("解压成功,进入场景2");
 }

@@ -214,5 +214,24 @@ TEST_F(MonthMap, BackFromAGameItKeepsThePageAndTellsOfAFinishedMonthOnce) {
   EXPECT_FALSE(map->islevelend);
 }
 
+// The map's first opening asks for the question list beside the map's own list. When that one fails, its dialog stays
+// up and the map does not open over it.
+TEST_F(MonthMap, AQuestionListThatFailsKeepsItsDialogWithTheMapUnopened) {
+  const std::pair<demo::Fault::Kind, const char*> cases[] = {{demo::Fault::Garbage, "网络数据异常(Title)"},
+                                                             {demo::Fault::Empty, "网络异常039"}};
+  for (const auto& [kind, text] : cases) {
+    SCOPED_TRACE(text);
+    Reopen();
+    server.ClearFaults();
+    server.Inject({.kind = kind, .path = "*/commonGame/queryCommonGame", .times = 1});
+    StartLesson("thinking-v2");
+    ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }));
+    RunFor(10);
+    EXPECT_EQ(scene(), "LoadScene");
+    EXPECT_TRUE(AlertPanel::Instance()->isShown());
+    EXPECT_EQ(AlertPanel::Instance()->quitTtext->text, text);
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
