@@ -148,6 +148,8 @@ Routine PlayLogicFourMap(Turn) {
   const auto map = co_await See<LogicFourListManager>("the level map");
   co_await WaitFor("the map to be drawn", [&] { return map->storyEnd && map->levelList.back()->color.a > 0; });
   co_await RealSeconds(1.5);
+  // Back on the map after an error, the level would fail again.
+  if (Get<Script>().errorsAnswered > 0) co_return co_await Leave();
   Main& main = Main::Instance();
   if (main.passedLevel == "0") co_return co_await Tap(map->guideLevel->node());
   if (!visits.choseSkin) {

@@ -82,16 +82,7 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
   Round(4, IsCourseLesson(GetParam()) ? SIZE_MAX : kThemeCases, [](const demo::Fault&) { return true; });
 }
 
-// Not yet: a map file of logic four that fails for good leaves its map waiting, and a garbled question list of the
-// second thinking map leaves its map without a way on.
-std::vector<std::string> LessonsOfTheRound() {
-  auto names = LessonNames();
-  std::erase_if(
-      names, [](std::string_view name) { return name.starts_with("logicfour-") || name.starts_with("thinking-v2"); });
-  return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Lessons, FailingRequest, testing::ValuesIn(LessonsOfTheRound()), LessonLabel);
+INSTANTIATE_TEST_SUITE_P(Lessons, FailingRequest, testing::ValuesIn(LessonNames()), LessonLabel);
 
 using UnknownNextLesson = FailingRequest;
 
