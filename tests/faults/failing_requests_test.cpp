@@ -82,10 +82,12 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
   Round(4, IsCourseLesson(GetParam()) ? SIZE_MAX : kThemeCases, [](const demo::Fault&) { return true; });
 }
 
-// Not yet: a file that fails for good leaves the letter, pinyin and logic-four maps waiting with no dialog, and a
-// garbled list of the second thinking map leaves its map without a way on.
+// A long round takes every lesson. Until they are mended, a short one leaves out those whose few cases still find a
+// game waiting with no dialog: a file that fails for good leaves the letter, pinyin and logic-four maps so, and a
+// garbled list the second thinking map.
 std::vector<std::string> LessonsOfTheRound() {
   auto names = LessonNames();
+  if (IsLongRound()) return names;
   std::erase_if(names, [](std::string_view name) {
     return name.starts_with("letters-") || name.starts_with("pinyin-") || name.starts_with("logicfour-") ||
            name.starts_with("thinking-v2");
