@@ -119,8 +119,11 @@ void SelectLoad::RouteCharacterPark() {
     StartRoutine(node().Add<QuestionBank>().ChineseCharacterRequest());
     return;
   }
-  if (main.versionName == "6") levelProgress.ChineseCharacter_themeIdlist = {"143", "144", "145"};
-  if (main.versionName == "7") levelProgress.ChineseCharacter_themeIdlist = {"147", "148", "149"};
+  // The park's three themes by edition; the test server knows the sixth edition's only. The loader tells of any other.
+  auto& themes = levelProgress.ChineseCharacter_themeIdlist;
+  themes.clear();
+  if (main.versionName == "6") themes = {"143", "144", "145"};
+  if (main.versionName == "7" && main.serverType != "1") themes = {"147", "148", "149"};
   Load("NetWorkLoadChineseCharacter");
 }
 

@@ -152,6 +152,7 @@ Routine Job::Plan() {
     entry.done[found.file.key] = present;
     if (!present) missing.push_back(found.file);
     if (present && resumed) Log("有游戏缓存==============={}", found.file.key);
+    if (present && order.onCounted) order.onCounted(found.file, false);
   }
   counted = entry.doneCount();
   progress = {entry.doneSize(), entry.manifest.totalSize()};
@@ -261,6 +262,7 @@ void Job::Count(const File& file) {
   Log("=====================files================================");
   Log("{}{}", order.texts.counted, ++counted);
   Log("资源数量总数==:  {}", entry.manifest.files().size());
+  if (order.onCounted) order.onCounted(file, true);
   if (order.onProgress && !halted) order.onProgress(progress);
 }
 
@@ -286,7 +288,10 @@ Task<bool> Job::Verify() {
   const std::string& folder = order.manifest.folder();
   std::vector<Finding> lost = co_await Judge(folder, order.manifest.files());
   std::vector<File> bad;
-  for (const Finding& found : lost) bad.push_back(found.file);
+  for (const Finding& found : lost) {
+    if (order.onLost) order.onLost(found.file, !found.size);
+    bad.push_back(found.file);
+  }
   if (bad.empty()) {
     Log("{}", order.texts.verified);
     co_return true;
@@ -323,7 +328,7 @@ Task<bool> Job::Unpack() {
   struct Report {
     std::vector<std::string> absent;
     std::vector<std::pair<std::string, std::string>> errors;  // The archive and what went wrong.
-    std::vector<bool> outcomes;
+    std::vector<std::pair<size_t, bool>> outcomes;            // By the package's place in the order.
   };
   if (order.packages.empty()) co_return true;
   for (const Package& package : order.packages) {
@@ -331,14 +336,15 @@ Task<bool> Job::Unpack() {
   }
   const Report report = co_await OnWorker([packages = order.packages, required = order.archiveRequired] {
     Report report;
-    for (const auto& [archive, folder, announce] : packages) {
+    for (size_t index = 0; index < packages.size(); ++index) {
+      const auto& [archive, folder, announce] = packages[index];
       if (!FileSize(archive)) {
         report.absent.push_back(archive);
         std::error_code ignored;
         if (required) fs::remove_all(folder, ignored);
       } else {
         const Result<> unpacked = ZipWrapper::Unpack(ZipReader::Open(archive), folder);
-        report.outcomes.push_back(static_cast<bool>(unpacked));
+        report.outcomes.emplace_back(index, static_cast<bool>(unpacked));
         if (unpacked) continue;
         report.errors.emplace_back(archive, unpacked.failure().reason);
         Remove(archive);
@@ -355,7 +361,10 @@ Task<bool> Job::Unpack() {
     Fail(FileFailure::BrokenArchive, archive);
   }
   LoggingUnzipCallback finished;
-  for (const bool outcome : report.outcomes) finished.OnFinished(outcome);
+  for (const auto& [index, outcome] : report.outcomes) {
+    if (order.onUnpacked) order.onUnpacked(order.packages[index], outcome);
+    finished.OnFinished(outcome);
+  }
   if (!report.errors.empty()) co_await DeleteQuestionList(order.questionListPath);
   co_return report.errors.empty() && (!order.archiveRequired || report.absent.empty());
 }

@@ -96,6 +96,12 @@ struct Order {
   std::vector<std::vector<std::string>> groups = {};
   // Asked after each group's files have arrived; the job waits while it says so.
   std::function<bool(size_t group)> holdAfter = {};
+  // Told of each file as it is counted: found on disk by the plan, or arrived.
+  std::function<void(const File&, bool arrived)> onCounted = {};
+  // Told of each file that verifying finds missing or damaged, before it is fetched again.
+  std::function<void(const File&, bool missing)> onLost = {};
+  // Told of each package on disk once it has unpacked, or failed to.
+  std::function<void(const Package&, bool unpacked)> onUnpacked = {};
   // Told of each failure as it is found; `what` is the file's key, or the package's path.
   std::function<void(FileFailure, const std::string& what)> onFailure = {};
   JobTexts texts = {};

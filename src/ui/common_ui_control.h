@@ -20,6 +20,8 @@ class CommonUIControl : public SingletonBaseUI<CommonUIControl> {
   static Handle<CommonUIControl> Build(Builder canvas);
 
   Handle<Image> GameMainPanel;
+  // Shown behind the main panel when that is blank; scenes without one leave it empty.
+  Handle<Image> backdrop;
   Handle<AlertPanel> alertPanel;
   Handle<Button> returnBtn, volumeBtn;
 

@@ -38,8 +38,12 @@ void CommonUIControl::DressMainPanel() {
   const std::string& quesType = testDetail().quesType;
   const bool fillsTheScreen = isSmallAge && IsOneOf(quesType, "7", "8");
   GameMainPanel->color = fillsTheScreen ? kBlack : kWhite;
-  // The older band's games, which all have the volume button, stand on the plain panel.
-  if (main.period == "2" && volumeBtn) return;
+  // The older band's games, which all have the volume button, see the scene through a blank panel.
+  if (main.period == "2" && volumeBtn) {
+    GameMainPanel->SetSprite(Art("Common/Images/blank"));
+    if (backdrop) backdrop->node().SetActive(true);
+    return;
+  }
   if (fillsTheScreen || quesType == "9") return;
   ShowWhenLoaded(GameMainPanel, LoadResources::ins().GameMainBG);
 }

@@ -16,6 +16,8 @@ Builder BuildCourseScene(Builder scene, std::string boardName) {
   auto& shell = canvas.Add<CourseShell>();
   InstanceSlot<CourseShell>() = shell;
 
+  // The scenery behind a main panel that shows none of its own.
+  const auto backdrop = canvas.Image("Backdrop", kFillHidden, {.art = "course/backdrop", .mode = ImageMode::Cover});
   const auto background = canvas.Image("Background", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
   const auto board = canvas.Child(std::move(boardName), kFill);
   const auto controls = CommonUIControl::Build(canvas);
@@ -27,6 +29,7 @@ Builder BuildCourseScene(Builder scene, std::string boardName) {
   Instantiate("NextLevelLoad", canvas);
   shell.alertPanel = Instantiate("AlertPanel", canvas)->Get<AlertPanel>();
   controls->GameMainPanel = background;
+  controls->backdrop = backdrop;
   controls->alertPanel = shell.alertPanel;
   return board;
 }

@@ -63,8 +63,9 @@ void LevelStrip::ScrollToIdxVertical(int current, float itemHeight) {
   constexpr float kScrollSeconds = 0.01f;
   Node& content = sliderRectContent->node();
   const float step = sliderRectContent->spacing.y + itemHeight;
-  const float spacing = sliderRectContent->spacing.y;
-  const float end = step * static_cast<float>(content.childCount()) - node().rect().size.y - spacing;
+  // The current item is larger than the others, so the strip stops where the content really ends: a uniform step
+  // would leave the last badge cut off by the viewport.
+  const float end = sliderRectContent->PreferredSize().y - node().rect().size.y;
   content.position.y = (current - 1 - kMiddlePlace) * step;
   const float goal = std::min((current - kMiddlePlace) * step, end);
   tween::MoveY(content, goal, kScrollSeconds);

@@ -173,9 +173,9 @@ void gamelevelistMain::OnCreate() {
   main.currentScene = SceneIndex::GameLevelListNew;
   const float ratio = CoverRatio(ScreenSize(), kDesign);
   mapRoot->scale = Vec2(ratio);
-  // The reward and the ribbon keep to the screen's width.
+  // The reward, the ribbon and the points keep to the screen's width.
   const float ratiobg2 = Tools::ScreenWidth() / kDesign.x;
-  baowu_Skeleton->node().scale = caidai_Skeleton->node().scale = Vec2(ratiobg2);
+  baowu_Skeleton->node().scale = caidai_Skeleton->node().scale = integralParent->scale = Vec2(ratiobg2);
   // The strip waits just above the top edge, as wide as the screen lets it be, for its slide.
   if (ad) {
     ad->strip->scale = Vec2(ratiobg2);
@@ -573,7 +573,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   } else {
     map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1380, -330}, .size = {300, 320}}),
                    root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1120, 300}, .size = {360, 360}}),
-                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1390, 120}, .size = {160, 160}})};
+                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1270, 120}, .size = {160, 160}})};
   }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {
     const auto icon = root.With<SkeletonView>(fmt::format("level{}", level), {.at = kIcons[level], .size = {320, 320}});
@@ -606,6 +606,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   const auto integral =
       canvas.Image("integralParent", {.anchor = Anchor::TopRight, .at = {-60, -50}, .size = {360, 130}},
                    {.art = "ui/panel", .border = 40});
+  map.integralParent = integral.node();
   map.txt_integral = integral.Text("txt_integral", kFill, {.size = 64, .color = palette::kInk});
   map.btn_shop = canvas.Button("btn_shop", {.anchor = Anchor::TopRight, .at = {-440, -50}, .size = {140, 140}});
   map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});

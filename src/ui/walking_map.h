@@ -82,6 +82,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   Handle<Node> caidaiMask;
   std::vector<Handle<SkeletonView>> UnlockSkeletionList, XuanwoSkeletionList;
   std::array<Vec2, 7> pointposlist;
+  Handle<Node> integralParent;
   Handle<Text> txt_integral;
   Handle<Image> bg, listbg, luxian;
   Handle<Button> btn_return, btn_shop;

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
+#include "engine/io/worker.h"
 #include "util/kiv_tool.h"
 
 namespace tumbo::KivTool {
@@ -21,14 +22,17 @@ Bitmap CutOut(const Bitmap& picture, Rect rect) {
   return part;
 }
 
-Result<> Save(const Bitmap& picture, const std::string& fileName) {
-  auto written = WriteFile(fileName, EncodePng(picture));
+Result<> Told(Result<> written, const std::string& fileName) {
   if (written) {
     Log("截取了一张图片: {0}", fileName);
   } else {
     LogError("cannot save a screenshot: {}", written.failure().reason);
   }
   return written;
+}
+
+Result<> Save(const Bitmap& picture, const std::string& fileName) {
+  return Told(WriteFile(fileName, EncodePng(picture)), fileName);
 }
 
 }  // namespace
@@ -41,7 +45,11 @@ Routine ScreenShotTex(std::string fileName, Callback<> action) {
 
 Routine ScreenShotTexRect(Rect rect, std::string fileName, Callback<> action) {
   co_await EndOfFrame();
-  if (Save(CutOut(renderer().CaptureScreen(), rect), fileName)) action();
+  // Encoding a screenful takes longer than a frame, so it is done off the main thread.
+  Result<> written = co_await OnWorker([picture = CutOut(renderer().CaptureScreen(), rect), fileName] {
+    return WriteFile(fileName, EncodePng(picture));
+  });
+  if (Told(std::move(written), fileName)) action();
 }
 
 Result<TextureRef> ScreenShotTexRectCamera(Camera& camera, Rect rect, const std::string& fileName) {

@@ -100,6 +100,13 @@ TEST_F(RevampedPark, TheFirstLoadFetchesTheYearTheCartoonsAndTheMonthsThenOpensT
   EXPECT_TRUE(main().monthCartoonList.at("202309").allFinish);
   EXPECT_EQ(Texts(UIEventCode::StartCalculateGameTime), std::vector<std::string>{"15"});
   EXPECT_EQ(main().curr_quesType, "18");
+  // The fresh pass names the year's, the cartoons' and each month's files apart.
+  for (const char* line : {"下载年度资源数量: 3,资源大小", "下载定时器资源数量: 3,资源大小",
+                           "下载202403月关卡1资源数量:  3", "202309月关卡1下载完成=========================",
+                           "当前进度下载字节=", "检查", "versionName=6,themeid=143,2023月动画开始解压 ,解压反馈成功\")",
+                           "versionName=6,themeid=143,202309月动画开始解压 ,解压反馈成功\")"}) {
+    EXPECT_TRUE(Logged(line)) << line;
+  }
 }
 
 TEST_F(RevampedPark, TheRouterLeadsFromTheStartMessageToTheMap) {
@@ -138,6 +145,16 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
     EXPECT_EQ(Fetched(), each.fetched);
     EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, each.month);
     EXPECT_TRUE(Exists(Park("ResumeFromBreakPoint.json")));
+    if (&each == &cases[0]) {
+      EXPECT_TRUE(Logged("年度资源有游戏缓存===============year_2023_ChineseCharacter_k.png"));
+      EXPECT_TRUE(Logged("202403月关卡1有游戏缓存==============="));
+      EXPECT_TRUE(Logged("AllDone(dicForVersion_cur.fileNameAndPath)==True"));
+      EXPECT_FALSE(Logged("不包含文件"));
+    }
+    if (&each == &cases[1]) {
+      EXPECT_TRUE(Logged("不包含文件" + (data / Park("Level1_0_ChineseCharacter_chinesebg_bg03.png")).string()));
+      EXPECT_TRUE(Logged("202403月关卡1下载资源数量:  "));
+    }
   }
 }
 

@@ -37,8 +37,8 @@ class RouteLoading : public LoaderTest {
     StartLevel();
     return RunUntilScene("LogicalThinkingGame", 5);
   }
-  void StartLevel() {
-    Begin({{"isSpecialTheme", "2"}, {"versionName", "5"}, {"themeId", "140"}});
+  void StartLevel(const std::string& theme = "140") {
+    Begin({{"isSpecialTheme", "2"}, {"versionName", "5"}, {"themeId", theme}});
     AddScene("LogicalThinkingGame");
     main().isintoGame = true;
     main().reqNum = 1;
@@ -83,7 +83,19 @@ TEST_F(RouteLoading, ALevelsFolderRunsIntoItsKeyAndAReplayFetchesNothing) {
 }
 
 TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
-  enum Serving { Refused, Empty, NotAType, NoResources, EscapingList, EscapingLevel, WrongSize, NotAZip, NotFound };
+  enum Serving {
+    Refused,
+    Empty,
+    NotAType,
+    NoQuestions,
+    NoneAsked,
+    NoResources,
+    EscapingList,
+    EscapingLevel,
+    WrongSize,
+    NotAZip,
+    NotFound
+  };
   const struct {
     Serving serving;
     bool level;
@@ -99,6 +111,8 @@ TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
       // These replace the list's answer for the rest of the test.
       {Empty, false, "网络数据异常(Title)"},
       {NotAType, false, "网络数据异常"},
+      {NoQuestions, false, "网络数据异常(Content1)"},
+      {NoneAsked, false, "网络数据异常(Content2)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -118,6 +132,14 @@ TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
         ServeRoutes();
         server.Override("*/queryCommonGame",
                         demo::Reply::Data(R"({"version":"5","gameDetailsVOList":[{"quesType":"x"}]})"));
+        break;
+      case NoQuestions:
+        ServeRoutes();
+        server.Override("*/queryCommonGame", demo::Reply::Data(R"({"version":"5"})"));
+        break;
+      case NoneAsked:
+        ServeRoutes();
+        server.Override("*/queryCommonGame", demo::Reply::Data(R"({"version":"5","gameDetailsVOList":[]})"));
         break;
       case NoResources:
         ServeRoutes(Items{});
@@ -143,7 +165,24 @@ TEST_F(RouteLoading, EachBadAnswerEndsInItsOwnDialog) {
     EXPECT_EQ(FatalDialog(), c.message);
     EXPECT_FALSE(Exists("x.zip"));
     EXPECT_FALSE(Exists("Download/x.zip"));
+    if (c.serving == NoQuestions || c.serving == NoneAsked) EXPECT_THAT(Fetched(), IsEmpty());
   }
+}
+
+TEST_F(RouteLoading, ALevelOfAThemeThatIsNoNumberAsksForNothing) {
+  ServeRoutes();
+  StartLevel("14x");
+  EXPECT_EQ(FatalDialog(), "网络数据异常");
+  EXPECT_EQ(server.Count("*/queryResourceV3"), 0u);
+}
+
+TEST_F(RouteLoading, ALevelOpenedWhileThePlayTimeRunsDoesNotStartItAgain) {
+  ServeRoutes();
+  StartLevel();
+  main().isTiming = true;
+  ASSERT_TRUE(
+      RunUntil([this] { return std::ranges::count(Texts(UIEventCode::NetErrorQuit), "网络数据异常027") > 0; }, 5));
+  EXPECT_THAT(Texts(UIEventCode::StartCalculateGameTime), IsEmpty());
 }
 
 TEST_F(RouteLoading, ALevelBeyondTheResourceListSaysSo) {

@@ -42,6 +42,38 @@ TEST_F(ChallengeResult, LeavingEarlyCostsTheStarsAndTheDraw) {
   EXPECT_EQ(Draws(), 0);
 }
 
+TEST_F(ChallengeResult, TheMonthChoosesThePathAndAThirdEditionSendsTheAgeInMonths) {
+  struct Case {
+    const char *version, *month, *monthage, *path, *progress;
+  };
+  const Case cases[] = {
+      {"6", "202408", "", "/gameV2/saveSynthRecord", ""},
+      {"6", "202409", "", "/gameV3/saveSynthRecord", R"({"bestNum":4,"synthStatus":"2","version":6,)"},
+      {"6", "210009", "", "/gameV2/saveSynthRecord", ""},
+      {"3", "202409", "24个月", "/gameV3/saveSynthRecord",
+       R"({"bestNum":4,"synthStatus":"2","monthAge":24,"version":3,)"},
+      {"3", "202409", "两岁", "/gameV3/saveSynthRecord", R"({"bestNum":4,"synthStatus":"2","monthAge":0,"version":3,)"},
+      {"3", "202409", "", "/gameV3/saveSynthRecord", R"({"bestNum":4,"synthStatus":"2","version":3,)"},
+      {"3", "202408", "24个月", "/gameV2/saveSynthRecord", ""},
+  };
+  for (const Case& c : cases) {
+    Reopen();
+    Win({{"courseVersion", c.version}, {"courseMonth", c.month}, {"monthage", c.monthage}});
+    challengeSubmit::Instance().questrueindex = 4;
+    const auto before = server.Count(kResult);
+    Submit(challengeSubmit::kFinished);
+    ASSERT_EQ(server.Count(kResult), before + 1) << c.month;
+    const auto last = server.Last(kResult);
+    EXPECT_TRUE(last.Matches(c.path)) << c.month;
+    const std::string body = last.body;
+    if (*c.progress) {
+      EXPECT_THAT(body, testing::StartsWith(c.progress)) << c.version << " " << c.month << " " << c.monthage;
+    } else {
+      EXPECT_THAT(body, testing::StartsWith(R"({"version":)")) << c.version << " " << c.month << " " << c.monthage;
+    }
+  }
+}
+
 TEST_F(ChallengeResult, WithoutItsIdsNothingIsSentAndNobodyWaits) {
   Win({{"basicId", ""}});
   challengeSubmit::Instance().CalculateResults(challengeSubmit::kFinished);

@@ -48,28 +48,41 @@ TEST_F(Shell, TheCurtainNamesTheKindOfModule) {
   }
 }
 
-TEST_F(Shell, TheOlderBandPlaysOnAPlainPanel) {
-  const std::tuple<const char*, const char*, bool> cases[] = {
-      {"2", "2", false}, {"2", "9", false}, {"1", "2", true}, {"1", "9", false}};
-  for (const auto& [period, quesType, pictured] : cases) {
+TEST_F(Shell, TheOlderBandSeesTheSceneryThroughABlankPanel) {
+  enum Panel { kBlank, kPictured, kPlain };
+  const std::tuple<const char*, const char*, Panel> cases[] = {
+      {"2", "2", kBlank}, {"2", "9", kBlank}, {"1", "2", kPictured}, {"1", "9", kPlain}};
+  for (const auto& [period, quesType, kind] : cases) {
     Reopen();
     OpenShell({{"isSpecialTheme", "0"}, {"period", period}},
               [quesType](TestDetails& question) { question.quesType = quesType; });
-    const Image& panel = *SceneRoot().AllBelow<CommonUIControl>().front()->GameMainPanel;
-    EXPECT_EQ(static_cast<bool>(panel.sprite()), pictured) << period << " " << quesType;
-    EXPECT_EQ(panel.color, kWhite);
+    const CommonUIControl& controls = *SceneRoot().AllBelow<CommonUIControl>().front();
+    const Sprite expected = kind == kBlank      ? Art("Common/Images/blank")
+                            : kind == kPictured ? LoadResources::ins().GameMainBG
+                                                : Sprite{};
+    EXPECT_EQ(controls.GameMainPanel->sprite(), expected) << period << " " << quesType;
+    EXPECT_EQ(controls.GameMainPanel->color, kWhite);
+    EXPECT_EQ(controls.backdrop->node().activeInTree(), kind == kBlank) << period << " " << quesType;
   }
 }
 
-TEST_F(Shell, TheLevelStripScrollsNoFurtherThanItsLastItem) {
-  OpenShell();
-  const auto strip = LevelStrip::Build(Builder(SceneRoot()).Canvas("Strip"), 0.1f);
-  strip->GenerateCarouselMap(10, 10);
-  RunFor(0.1);
-  const Node& content = *strip->node().Find("ScrollView/Viewport/Content");
-  const float spacing = content.Get<Column>()->spacing.y;
-  const float step = content.child(0).size.y + spacing;
-  EXPECT_NEAR(content.position.y, step * 10 - strip->node().rect().size.y - spacing, 0.5);
+TEST_F(Shell, TheCurrentBadgeIsWhollyInsideTheLevelStrip) {
+  const std::pair<int, int> lessons[] = {{1, 1}, {3, 1}, {3, 3}, {5, 3}, {10, 1}, {10, 6}, {10, 10}};
+  for (const auto& [questions, current] : lessons) {
+    Reopen();
+    OpenShell();
+    const auto strip = LevelStrip::Build(Builder(SceneRoot()).Canvas("Strip"), 0.1f);
+    strip->GenerateCarouselMap(questions, current);
+    RunFor(0.1);
+    const Rect view = strip->node().Find("ScrollView/Viewport")->worldBounds();
+    const Node& content = *strip->node().Find("ScrollView/Viewport/Content");
+    const Rect badge = content.child(current - 1).worldBounds();
+    const Rect last = content.child(questions - 1).worldBounds();
+    EXPECT_GE(badge.min.y, view.min.y - 0.5f) << questions << " " << current;
+    EXPECT_LE(badge.max().y, view.max().y + 0.5f) << questions << " " << current;
+    // The strip scrolls no further than the end of the lesson.
+    EXPECT_LE(last.min.y, view.min.y + 0.5f) << questions << " " << current;
+  }
 }
 
 TEST_F(Shell, AQuestionIsRecordedAndAdvancedOnce) {

@@ -1,6 +1,8 @@
 """The letter and pinyin airship: the companion choice, the rocket flight with its three spoken letters, and the
 demo lessons that fly it."""
 
+import random
+
 from kit import rigs
 from kit.mascot import mascot, portrait
 from kit.output import bundle, package
@@ -28,6 +30,20 @@ LINES = [
 MOVES = {"idle": "float", "speak": "bounce", "dai": "shake", "walk": "sway", "speak2": "bounce",
          "idlezheng": "still", "wave": "sway"}
 
+
+
+def space(width=1560, height=3000):
+    """The sky the rocket flies through. Its top and bottom rows are alike, so tile after tile scrolls by without a
+    seam; no star sits on the edges."""
+    picture = Picture(width, height, (NIGHT, lighter(NIGHT, 0.18), NIGHT))
+    chance = random.Random(5)
+    for _ in range(90):
+        x, y, radius = width * chance.random(), height * chance.uniform(0.02, 0.98), width * chance.uniform(0.004, 0.012)
+        picture.star(x, y, radius, chance.choice([WHITE, YELLOW]), tips=4, waist=0.4)
+    for x, y, name, size in ((0.86, 0.2, "crescent_moon", 280), (0.14, 0.55, "earth_asia", 200),
+                             (0.8, 0.8, "comet", 200)):
+        picture.emoji(name, width * x, height * y, size)
+    return picture
 
 def prop(picture, moves, **skins):
     rig = Skeleton().part("body", picture)
@@ -148,7 +164,7 @@ def airship_level(out, folder, letters, voice, bridge=None, penalty=None):
         "back": level.file("launch.png", meadow(colors=(SKY, CREAM))),
         "selectAudioList": [level.file("choice_music.mp3", music(0.32) * 0.4),
                             level.file("choice_hello.mp3", speech("小朋友，选一位伙伴陪你坐火箭吧！"))],
-        "recordBackList": [level.file("space.png", night(1560, 3000))],
+        "recordBackList": [level.file("space.png", space())],
         "recordAudioList": [level.file("flight_music.mp3", music(0.28) * 0.4),
                             level.file("landing_music.mp3", chime("C5 E5 G5 C6 E6", 0.2, 1.2))],
         "letterList": level.pictures("letter", letter_cards),

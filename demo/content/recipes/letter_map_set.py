@@ -41,8 +41,9 @@ def avatar_frame(kind, color):
 
 
 def bubble():
-    p = Picture(400).circle(200, 200, 194, faded(SKY, 0.45), WHITE, 8).arc(200, 200, 160, 200, 250, WHITE, 14)
-    return rigs.prop(p.paste(round_button("lock", BLUE, 120), 200, 200), idle="float", broken="pop", click="shake")
+    # As wide as the castle it closes, so that neighbouring bubbles and the box keep clear of each other.
+    p = Picture(350).circle(175, 175, 169, faded(SKY, 0.45), WHITE, 8).arc(175, 175, 138, 200, 250, WHITE, 12)
+    return rigs.prop(p.paste(round_button("lock", BLUE, 110), 175, 175), idle="float", broken="pop", click="shake")
 
 
 def trail(width=1500, height=640, color=SAND):

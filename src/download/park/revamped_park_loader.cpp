@@ -64,6 +64,134 @@ Routine WordDetails(std::string body, std::vector<std::string> months) {
   }
 }
 
+// The passes' log lines, which name the year's, the level cartoons' and each month's files apart.
+class PassLog {
+ public:
+  PassLog(std::vector<std::vector<std::string>> groups, std::vector<std::string> months, const Manifest& manifest,
+          bool fresh)
+      : groups(std::move(groups)),
+        months(std::move(months)),
+        counted(this->groups.size()),
+        folder(manifest.folder()),
+        allSize(manifest.totalSize()),
+        allCount(manifest.files().size()),
+        fresh(fresh) {}
+
+  void Counted(const File& file, bool arrived) {
+    const std::optional<size_t> group = GroupOf(file.key);
+    if (!group) return;
+    auto& marks = this->marks[*group];
+    if (!fresh && *group == 1 && marks.empty()) Log("  dicForLevelCartoon.fileNameAndPath.Count={}", marks.size());
+    marks[file.key] = true;
+    const int c = ++counted[*group];
+    alreadyLoadSize += file.size;
+    const bool complete = c == std::ssize(groups[*group]);
+    if (*group >= 2) return MonthCounted(months[*group - 2], file, arrived, c, complete);
+    const bool year = *group == 0;
+    if (fresh) {
+      if (year && arrived) {
+        Log("下载年度资源数量: {},资源大小{} ", c, file.size);
+      } else if (year) {
+        Log("更新年度资源数量: {},资源大小{} ", c, file.size);
+      } else if (arrived) {
+        Log("下载定时器资源数量: {},资源大小{},已有大小{} ", c, file.size, alreadyLoadSize);
+      } else {
+        Log("更新定时器资源数量: {},资源大小{} ", c, file.size);
+      }
+      if (complete && year) arrived ? Log("年度资源下载完成=========================") : Log("年度资源下载完成");
+      if (complete && !year) {
+        arrived ? Log("定时器资源下载完成=========================")
+                : Log("定时器资源加载完成=========================");
+      }
+      return;
+    }
+    if (arrived) {
+      Log("下载资源数量:  {}", c);
+      if (!year) MarkLines(*group);
+    } else {
+      year ? Log("年度资源有游戏缓存==============={}", file.key)
+           : Log("定时器资源有游戏缓存==============={}", file.key);
+      year ? Log("年度资源数量:  {}", c) : Log("定时器资源数量:  {}", c);
+      MarkLines(*group);
+    }
+    if (complete && arrived) {
+      year ? Log("年度资源下载完成=========================") : Log("定时器资源下载完成=========================");
+    }
+  }
+
+  // After a group's files have arrived, in the fresh pass.
+  void GroupEnded(size_t group) const {
+    if (!fresh) return;
+    const double value = allSize > 0 ? static_cast<double>(alreadyLoadSize) / static_cast<double>(allSize) : 0;
+    if (group < 2) {
+      const int number = counted[0] + (group == 1 ? counted[1] : 0);
+      Log("当前进度下载字节={}/{},进度{},数量={}/{}", alreadyLoadSize, allSize, value, number, allCount);
+    } else if (group + 1 == groups.size()) {
+      Log("当前进度下载字节={}/{},进度{}", alreadyLoadSize, allSize, value);
+    }
+  }
+
+  // The final check's lines for a file missing or damaged.
+  void Lost(const File& file, bool missing) const {
+    if (!missing) return LogError("文件损坏");
+    const std::optional<size_t> group = GroupOf(file.key);
+    if (!group) return;
+    const char* line = *group == 0 ? "年度资源文件丢失" : *group == 1 ? "计时器资源文件丢失" : "关卡1资源文件丢失";
+    LogError("{}{}", line, folder + file.key);
+  }
+
+ private:
+  void MonthCounted(const std::string& month, const File& file, bool arrived, int c, bool complete) const {
+    if (fresh) {
+      arrived ? Log("下载{}月关卡1资源数量:  {}", month, c) : Log("更新{}月关卡1资源数量:  {}", month, c);
+      if (complete && arrived) Log("{}月关卡1下载完成=========================", month);
+      return;
+    }
+    const size_t group = std::ranges::find(months, month) - months.begin() + 2;
+    if (arrived) {
+      Log("{}月关卡1下载资源数量:  {}", month, c);
+    } else {
+      Log("{}月关卡1有游戏缓存==============={}", month, file.key);
+      Log("alreadyLoadSize={}====allSize={}", alreadyLoadSize, allSize);
+      Log("{}关卡1资源数量:  {}", month, c);
+      MarkLines(group);
+    }
+    if (complete && arrived) Log("关卡1下载完成=========================");
+  }
+
+  // A group's key count, mark count and whether every mark so far is set. The year's lines name the cartoons' group.
+  void MarkLines(size_t group) const {
+    const auto& marks = this->marks[group];
+    const size_t keys = groups[group].size();
+    const char* all = std::ranges::all_of(marks, [](const auto& mark) { return mark.second; }) ? "True" : "False";
+    if (group >= 2) {
+      Log("dicForVersion_cur.dictionarys.Count=={}", keys);
+      Log("dicForVersion_cur.fileNameAndPath.Count=={}", marks.size());
+      Log("AllDone(dicForVersion_cur.fileNameAndPath)=={}", all);
+    } else {
+      Log(" dicForLevelCartoon.dictionarys.Count={}", keys);
+      Log("  dicForLevelCartoon.fileNameAndPath.Count={}", marks.size());
+      Log("AllDone(dicForLevelCartoon.fileNameAndPath)={}", all);
+    }
+  }
+
+  std::optional<size_t> GroupOf(const std::string& key) const {
+    for (size_t group = 0; group < groups.size(); ++group) {
+      if (std::ranges::find(groups[group], key) != groups[group].end()) return group;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<std::vector<std::string>> groups;
+  std::vector<std::string> months;
+  std::vector<int> counted;
+  std::vector<std::map<std::string, bool>> marks = std::vector<std::map<std::string, bool>>(groups.size());
+  std::string folder;
+  int64_t alreadyLoadSize = 0, allSize = 0;
+  size_t allCount = 0;
+  bool fresh = false;
+};
+
 }  // namespace
 
 void NetWorkLoadChineseCharacter::Group::Add(Manifest& manifest, const std::string& key, FileRecord& record) {
@@ -283,8 +411,8 @@ void NetWorkLoadChineseCharacter::GetDetails() const {
 }
 
 std::string NetWorkLoadChineseCharacter::PackageFolder(const std::string& label) const {
-  const std::string base = fmt::format("ChineseCharacter/{}/{}/", main.versionName, main.themeId);
-  return Tools::ABPackOutPutPath(label.empty() ? base + "BdageRes" : base + label + "/");
+  const std::string base = fmt::format("ChineseCharacter/{}/{}", main.versionName, main.themeId);
+  return Tools::ABPackOutPutPath(label.empty() ? base + "/BdageRes" : base + "/" + label + "/");
 }
 
 Routine NetWorkLoadChineseCharacter::Download() {
@@ -306,13 +434,14 @@ Routine NetWorkLoadChineseCharacter::Download() {
         std::ranges::find_if(resumeFromPoint.dic_Cur, [&](const auto& each) { return each.first == month; });
     order.groups.push_back(found == resumeFromPoint.dic_Cur.end() ? std::vector<std::string>{} : found->second.keys);
   }
+  const auto log = std::make_shared<PassLog>(order.groups, levelProgress.CurrMonthList, manifest, !recorded);
+  order.onCounted = [log](const File& file, bool arrived) { log->Counted(file, arrived); };
+  order.onLost = [log](const File& file, bool missing) { log->Lost(file, missing); };
   // The fresh pass stops after a month while the quit dialog has stopped the clock.
-  order.holdAfter = [this, recorded, told = std::make_shared<std::optional<size_t>>()](size_t group) {
+  order.holdAfter = [log, recorded, told = std::make_shared<std::optional<size_t>>()](size_t group) {
     if (*told != group) {
       *told = group;
-      if (group == 0) Log("年度资源下载完成=========================");
-      if (group == 1) Log("定时器资源下载完成=========================");
-      if (group >= 2) Log("{}月关卡1下载完成=========================", levelProgress.CurrMonthList.at(group - 2));
+      log->GroupEnded(group);
     }
     return !recorded && group >= 2 && Get<Clock>().timeScale == 0;
   };
@@ -320,23 +449,39 @@ Routine NetWorkLoadChineseCharacter::Download() {
     Log("开始下载======");
     Log("alreadyLoadSize======0");
   }
-  if (!levelProgress.res.localPath.empty()) {
-    order.packages.push_back(
-        {std::string(WithoutPrefix(levelProgress.res.localPath, "file://")), PackageFolder(currYear)});
-  }
+  std::map<std::string, std::string> labels;  // By package folder.
+  const auto unpack = [&](std::string_view path, const std::string& label) {
+    order.packages.push_back({std::string(WithoutPrefix(path, "file://")), PackageFolder(label)});
+    labels[order.packages.back().folder] = label;
+  };
+  if (!levelProgress.res.localPath.empty()) unpack(levelProgress.res.localPath, currYear);
   for (const std::string& month : levelProgress.CurrMonthList) {
     const std::string& path = main.monthCartoonList.at(month).monthlevelRes.localPath;
-    if (!path.empty()) order.packages.push_back({std::string(WithoutPrefix(path, "file://")), PackageFolder(month)});
+    if (!path.empty()) unpack(path, month);
   }
+  order.onUnpacked = [this, &labels](const Package& package, bool unpacked) {
+    Log("versionName={},themeid={},{}月动画开始解压 ,{}\")", std::string_view(main.versionName),
+        std::string_view(main.themeId), labels[package.folder], unpacked ? "解压反馈成功" : "解压反馈失败");
+  };
   std::optional<std::string> failure;
   order.onFailure = [&failure](FileFailure kind, const std::string&) {
     if (kind == FileFailure::Transport || failure) return;
     failure = kind == FileFailure::NoArchive ? "网络数据异常086" : "文件损坏070";
   };
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
+  order.texts.verifying = "检查";
   order.texts.verified = order.texts.repaired = "所有资源加载成功";
 
   Job job(std::move(order));
+  if (recorded) {
+    // The first file that a month lacks.
+    co_await job.Plan();
+    for (const auto& [month, group] : resumeFromPoint.dic_Cur) {
+      const auto lacking = std::ranges::find_if(
+          group.keys, [&](const std::string& key) { return !job.marks().contains(key) || !job.marks().at(key); });
+      if (lacking != group.keys.end()) LogError("不包含文件{}", pathFile + *lacking);
+    }
+  }
   co_await job.Fetch();
   co_await SaveJson(job);
   if (!co_await job.Finish()) co_return ErrorQuit(failure.value_or("文件损坏070"));

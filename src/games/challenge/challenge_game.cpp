@@ -147,9 +147,13 @@ void challengeGame::getnetworkAata() {
 
 void challengeGame::answerIntervalJW() {
   const QuesContent& settings = main.quesContents;
-  JWanswerList = MascotAnswers(settings.trueMin, settings.trueMax, main.challengegameDetailsCount,
-                               [](int low, int high) { return RandomInt(low, high + 1); });
-  truenumJW = RightCount(JWanswerList);
+  constexpr int kSlots = 10, kFestivalSlots = 5;
+  const int questions = main.challengegameDetailsCount;
+  JWanswerList =
+      MascotAnswers(settings.trueMin, settings.trueMax, main.isFestival == kFestival ? kFestivalSlots : kSlots,
+                    questions, [](int low, int high) { return RandomInt(low, high + 1); });
+  // Of the drawn answers, only those of the day's questions are counted, so the mascot's score is what its row shows.
+  truenumJW = RightCount(JWanswerList, questions);
   Log("Tumbo答对数量========{}", truenumJW);
 }
 

@@ -68,19 +68,21 @@ Mode ModeOf(int ruler) {
   return ruler == 1 ? Mode::EndsQuestion : ruler == 2 ? Mode::FirstWrongCounts : Mode::NothingCounts;
 }
 
-std::vector<std::string> MascotAnswers(int trueMin, int trueMax, int questions, const Draw& draw) {
-  const int slots = std::max(questions, 0);
+std::vector<std::string> MascotAnswers(int trueMin, int trueMax, int slots, int questions, const Draw& draw) {
+  const int places = std::max({slots, questions, 0});
   const int most = std::min(trueMax, kMostMascotRight);
-  // A range the wrong way round draws its lower end, and whatever is drawn fits the day's questions.
-  const int right = std::clamp(trueMin < most ? draw(trueMin, most) : trueMin, 0, slots);
-  std::vector<std::string> answers(slots, "1");
+  // A range the wrong way round draws its lower end, and whatever is drawn fits the places.
+  const int right = std::clamp(trueMin < most ? draw(trueMin, most) : trueMin, 0, places);
+  std::vector<std::string> answers(places, "1");
   std::fill_n(answers.begin(), right, "0");
-  for (int i = 0; i < slots; ++i) std::swap(answers[i], answers[draw(i, slots - 1)]);
+  for (int i = 0; i < places; ++i) std::swap(answers[i], answers[draw(i, places - 1)]);
   return answers;
 }
 
-int RightCount(const std::vector<std::string>& answers) {
-  return static_cast<int>(std::ranges::count(answers, std::string("0")));
+int RightCount(const std::vector<std::string>& answers, int questions) {
+  const auto end =
+      questions < 0 ? answers.end() : answers.begin() + std::min<std::ptrdiff_t>(questions, std::ssize(answers));
+  return static_cast<int>(std::count(answers.begin(), end, std::string("0")));
 }
 
 int Percent(int right, int questions) {

@@ -19,10 +19,11 @@ Mode ModeOf(int ruler);
 // Gives a whole number from `low` to `high`, both included.
 using Draw = std::function<int(int low, int high)>;
 
-// The mascot's answer to each question, "0" right and "1" wrong: one slot a question, and its right answers drawn
-// from the server's range, of which no more than ten and no more than there are questions count.
-std::vector<std::string> MascotAnswers(int trueMin, int trueMax, int questions, const Draw& draw);
-int RightCount(const std::vector<std::string>& answers);
+// The mascot's answer to each question, "0" right and "1" wrong, spread at random over `slots` places (more when the
+// day has more questions): its number of right answers is drawn from the server's range, at most ten.
+std::vector<std::string> MascotAnswers(int trueMin, int trueMax, int slots, int questions, const Draw& draw);
+// The right answers among the first `questions` places; all of them by default.
+int RightCount(const std::vector<std::string>& answers, int questions = -1);
 
 // The share of right answers as the reports count it: single precision, then cut. 0 for a day without questions.
 int Percent(int right, int questions);

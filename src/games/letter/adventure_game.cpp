@@ -290,7 +290,7 @@ Routine MainGameAdventure::LoadBag(int bag, std::string animation, std::string s
   view->Loop(animation);
   view->node().name = right ? "answ" : "falseoption";
   auto clip = std::make_shared<std::optional<ClipRef>>();
-  HttpRequest::Instance().GetAudio(sound, {*view, [clip](const ClipRef& loaded) { *clip = loaded; }});
+  letteraudio->GetAudioClip(sound, {*view, [clip](const ClipRef& loaded) { *clip = loaded; }});
   co_await Until([clip] { return clip->has_value(); });
   view->node().Get<SoundSource>()->clip = **clip;
 }

@@ -150,7 +150,13 @@ void MainGameAirship::OnCreate() {
                        &Skeleton_scene->node(), &Skeleton_alien->node(), &Skeleton_transition->node()}) {
     scaled->scale = Vec2(ratio);
   }
+  Tools::RectAdapt(*zirra_star);
   BindUIEvent({UIEventCode::RecoverybgAudio});
+  // Clear until the preload cache has their pictures.
+  for (Image* image : {letterkuang.get(), zirra_star->Get<Image>()}) image->SetSprite(Art("Common/Images/blank"));
+  for (int i = 0; i < 3; ++i) {
+    for (Handle<Node> held : {personstars[i], rates[i]}) held->Get<Image>()->SetSprite(Art("Common/Images/blank"));
+  }
   StartRoutine([](MainGameAirship* self) -> Routine {
     auto& art = LoadResources::ins();
     co_await Loaded(art.jindudi1, art.jindudi2, art.jindudi3, art.kuang, art.qqqiu, art.star01, art.star02, art.star03,

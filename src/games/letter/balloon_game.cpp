@@ -66,9 +66,8 @@ bool MainGameBallom::guided() const { return Prefs().GetInt(level_end::Key("ball
 
 void MainGameBallom::OnCreate() {
   GetMainInfo();
-  const bool phone = Tools::IsPhone();
-  if (!phone) Log("平板");
-  giftmoveY = phone ? -700 : -900;
+  giftmoveY = Tools::IsPhone() ? -700 : -900;
+  // Logs "平板" on a pad.
   ratio = FrameRatio();
   const Vec2 screen{Tools::ScreenWidth(), Tools::ScreenHeight()};
   endbg->node().SetRectSize(screen);
@@ -143,6 +142,7 @@ bool MainGameBallom::NetWorkLoadres() {
   for (auto balloon : balloonViews) {
     if (!Show(*balloon, "action_balloms", "qiu_SkeletonData")) return false;
   }
+  if (pinyin()) pool = QuestionPool();
   StartRoutine(Opening());
   return true;
 }
@@ -190,7 +190,7 @@ Routine MainGameBallom::NoviceGuidanceTip() {
   Skeleton_JW->Play("speak1");
   // The hand points at the second balloon of the list, wherever the shuffle put it.
   const Node& pointed = selectballomList.at(1)->node();
-  handHandle->SetWorldPosition(pointed.worldPosition() - Vec2{0, kHandBelow * ratio});
+  handHandle->SetLocalPosition(handHandle->parent()->ToLocal(pointed.worldPosition()) - Vec2{0, kHandBelow});
   handHandle->SetActive(true);
   tween::Fade(handSprite, 0, kHandFade).Loops(-1, Yoyo);
   co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::ballom_guide));
@@ -226,18 +226,16 @@ void MainGameBallom::BallomMove() {
   ballomParent->position = {kDropX, ratio * kDropFrom};
   tween::MoveY(ballomParent, ratio * kDropTo, kDropSeconds).OnComplete(*this, [this] {
     seq = tween::MoveY(ballomParent, ballomParent->position.y - kBob, kBobSeconds).Loops(-1, Yoyo);
+    // A child who has seen the guide is reminded from the moment the balloons hang still.
+    if (guided()) tip->Arm();
   });
-  if (guided()) tip->Arm();
 }
 
 Routine MainGameBallom::ResBallomSkin() {
   std::optional<std::pair<std::string, std::string>> asked;
   if (pinyin()) {
-    if (pool.size() <= balloons::kRefillAt) {
-      LogError("数据异常");
-      pool = QuestionPool();
-      Log("ballomanisskin.Count ==={}", pool.skins.size());
-    }
+    Log("ballomanisskin.Count ==={}", pool.skins.size());
+    if (pool.size() <= balloons::kRefillAt) pool = QuestionPool();
     asked = pool.Draw();
   } else if (auto named = TakeNamedLetter(*globalletter)) {
     pool.Remove(named->name);
@@ -258,7 +256,7 @@ Routine MainGameBallom::ResBallomSkin() {
 Routine MainGameBallom::LoadBalloon(Handle<SkeletonView> balloon, std::string skin, std::string sound, bool right) {
   balloon->node().name = right ? "trueoption" : "falseoption";
   auto clip = std::make_shared<std::optional<ClipRef>>();
-  HttpRequest::Instance().GetAudio(sound, {*balloon, [clip](const ClipRef& loaded) { *clip = loaded; }});
+  letteraudio->GetAudioClip(sound, {*balloon, [clip](const ClipRef& loaded) { *clip = loaded; }});
   co_await Until([clip] { return clip->has_value(); });
   balloon->node().Get<SoundSource>()->clip = **clip;
   balloon->SetSkin(skin);
@@ -363,7 +361,8 @@ Routine MainGameBallom::GameEnd() {
   Skeleton_gameend->Play(set.speech);
   level_end::TumboPos();
   level_end::CalculateResults(*this);
-  co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + kMapAfter - kRecordAfter);
+  co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + kMapAfter);
+  letteraudio->StopAllClips();
   LoadScene(std::string(CurrentLetterTheme().map.scene));
 }
 

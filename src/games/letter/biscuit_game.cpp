@@ -47,13 +47,14 @@ void MainGame::OnCreate() {
   const float ratio = Tools::IsPhone() ? Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference
                                        : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * 0.9f;
   gameRoot->scale = Vec2(ratio);
-  StartRoutine([](MainGame* self) -> Routine {
+  StartRoutine([](MainGame* self, float ratio) -> Routine {
     auto& art = LoadResources::ins();
     co_await Loaded(art.zuomian, art.truetip, art.bigage);
     self->zuomian->SetSprite(art.zuomian);
     self->truetip->Get<Image>()->SetSprite(art.truetip);
     self->Skeleton_load->SetData(art.bigage);
-  }(this));
+    self->Skeleton_load->node().scale = Vec2(ratio);
+  }(this, ratio));
 }
 
 void MainGame::OnStart() {
@@ -374,7 +375,7 @@ Routine MainGame::FinishLevel() {
 
   letteraudio->PlayAudio(SoundEnum::gaizi);
   level_end::CalculateResults(*this);
-  level_end::ReportFinish(theme.reportsGameCode ? std::to_string(levelProgress.CurrQuesIndex) : "1");
+  level_end::ReportFinish("1");
   co_await Seconds(theme.biscuitEndingSeconds);
   Log("动画播放结束");
   LoadScene(std::string(theme.map.scene));

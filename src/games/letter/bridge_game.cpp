@@ -102,6 +102,9 @@ void MainGameBirdge::AdaptationPhoneAndPad() {
 
 Routine MainGameBirdge::LoadSource() {
   auto& art = LoadResources::ins();
+  // Nothing shows of the scenery until its own picture has come.
+  const Sprite blank = Art("Common/Images/blank");
+  for (Handle<Image> image : {xiashui, dimianimg, fangzi, changtian, yunimg, yunimg2, shanimg}) image->SetSprite(blank);
   co_await Loaded(art.LetterAirshrecord_kuang);
   for (auto gap : targetpos) gap->Get<Image>()->SetSprite(art.LetterAirshrecord_kuang);
   co_await Loaded(art.xiang);
@@ -124,6 +127,7 @@ Routine MainGameBirdge::LoadSource() {
 
 Routine MainGameBirdge::LoadCourseSource() {
   auto& art = LoadResources::ins();
+  for (Handle<Image> image : {changtian, yunimg, yunimg2, shanimg}) image->SetSprite(Art("Common/Images/blank"));
   co_await Loaded(art.returnBtn);
   ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
   if (!testDetail_res) co_return;
@@ -187,6 +191,7 @@ bool MainGameBirdge::CourseInits() {
     LogError("搭桥课程题目不完整");
     return false;
   }
+  for (Handle<Image> image : {xiashui, fangzi}) image->SetSprite(Art("Common/Images/blank"));
   dimianimg->node().SetActive(false);
   LoadCoursePictures();
   tip->delay = kRemindAfter;
@@ -300,7 +305,7 @@ void MainGameBirdge::PlayMusic() {
                                       }};
   const std::string path(content.bridgeAudioList[0].localPath);
   if (kind->course) return audioManager.GetAudioClip(path, play);
-  HttpRequest::Instance().GetAudioClip(path, play);
+  letteraudios->GetAudioClip(path, play);
 }
 
 Routine MainGameBirdge::Opening() {
@@ -421,10 +426,10 @@ Routine MainGameBirdge::InsOptions() {
   const auto asked = DrawAnswer();
   if (!asked) co_return QuitWithError("网络数据异常");
   letterReady = false;
-  HttpRequest::Instance().GetAudioClip(asked->sound, {*letteraudio, [this](const ClipRef& clip) {
-                                                        letteraudio->clip = clip;
-                                                        letterReady = true;
-                                                      }});
+  letteraudios->GetAudioClip(asked->sound, {*letteraudio, [this](const ClipRef& clip) {
+                                              letteraudio->clip = clip;
+                                              letterReady = true;
+                                            }});
   const int stage = glabalindex;
   for (int k = 0; k < bridge::kPlanks; ++k) {
     if (k > 0) co_await Seconds(kPlankEvery);
@@ -440,8 +445,7 @@ Routine MainGameBirdge::InsOptions() {
     } else if (const auto wrong = pool.Draw()) {
       ShowQuestionPicture(plank.option, wrong->picture);
       const Handle<SoundSource> voice = plank.optionaudio;
-      HttpRequest::Instance().GetAudioClip(wrong->sound,
-                                           {*voice, [voice](const ClipRef& clip) { voice->clip = clip; }});
+      letteraudios->GetAudioClip(wrong->sound, {*voice, [voice](const ClipRef& clip) { voice->clip = clip; }});
     }
     if (stage > 0) made->scale = {};
     optionlist.push_back(*made);
@@ -525,6 +529,8 @@ Routine MainGameBirdge::ChoiceAnsw() {
   } else {
     glabalindex = ++globalletter->trueindex;
   }
+  // The next stage's prompt waits for the next stage's letter, even when its first words are too short to cover it.
+  letterReady = false;
   co_await Seconds(kNextStageWait);
   if (kind->course) {
     StopSpeech();

@@ -15,8 +15,6 @@ struct LetterTheme {
   std::string_view gameScene;  // Where the loader opens every level.
   std::string_view gameName;   // "字母游戏" in the reports.
   const PromotionTask& activity;
-  // The usage event's level is the game's code, not the map's level.
-  bool reportsGameCode = false;
   // The biscuit game's closing voices, one drawn at random, and the wait after them.
   std::array<SoundEnum, 2> biscuitEndings;
   float biscuitEndingSeconds = 0;
@@ -56,7 +54,6 @@ inline constexpr LetterTheme kPinyin{
     .gameScene = "PhoneticGame",
     .gameName = "拼音游戏",
     .activity = promotion::kPinyin,
-    .reportsGameCode = true,
     .biscuitEndings = {SoundEnum::phonetic_endgameSound1, SoundEnum::phonetic_endgameSound1},
     .biscuitEndingSeconds = 1.6f,
     .hubScene = "PhoneticAirshipGame",

@@ -434,20 +434,23 @@ bool LogicFourGameController::LayChild() {
   return true;
 }
 
+bool LogicFourGameController::LayComputer(int cell, int rotation) {
+  if (!boardItemState.Lay(cell, rotation, kComputer)) return false;
+  yourItem->node().rotation.z = static_cast<float>(rotation);
+  if (!isOver() && !turns.tutorial()) PlayFile(sounds.userPlay);
+  yourTakeBack0 = cell;
+  yourTakeBack1 = *boardItemState.Partner(cell, rotation);
+  intYourSurplusNumbers = std::max(0, intYourSurplusNumbers - 1);
+  yourSurplusNumbers->text = fmt::format("{}个", intYourSurplusNumbers);
+  ++AIHandleNumber;
+  return true;
+}
+
 bool LogicFourGameController::HandleItemByAI(int cell, int rotation) {
   bool laid = false;
   for (const int turn : kRotations) {
     if (rotation != kFullTurn && turn != rotation) continue;
-    if (!boardItemState.Lay(cell, turn, kComputer)) continue;
-    laid = true;
-    yourItem->node().rotation.z = static_cast<float>(turn);
-    if (!isOver() && !turns.tutorial()) PlayFile(sounds.userPlay);
-    yourTakeBack0 = cell;
-    yourTakeBack1 = *boardItemState.Partner(cell, turn);
-    intYourSurplusNumbers = std::max(0, intYourSurplusNumbers - 1);
-    yourSurplusNumbers->text = fmt::format("{}个", intYourSurplusNumbers);
-    ++AIHandleNumber;
-    break;
+    if ((laid = LayComputer(cell, turn))) break;
   }
   ScoreJudge(kComputer);
   BoardItemStateLogic(false);
@@ -587,14 +590,17 @@ void LogicFourGameController::MyOkButtonHandle() {
   MyOkButtonHandleLogic();
 }
 
-// Lays the computer's piece where it lies, then the child's where it lies, and judges both.
+// Lays the computer's piece where it lies; the child's piece only tries its place, on a copy of the board, and hands
+// the turn over when it fits there. Then the computer is judged.
 void LogicFourGameController::YourOkButtonHandle() {
-  if (const auto cell = CellUnder(yourItem->node())) {
-    boardItemState.Lay(*cell, Normalised(yourItem->node().rotation.z), kComputer);
+  if (const auto cell = CellUnder(yourItem->node())) LayComputer(*cell, Normalised(yourItem->node().rotation.z));
+  Board trial = boardItemState;
+  if (const auto anchor = pieceCell(); anchor && trial.Lay(*anchor, pieceRotation(), kChild)) {
+    myTakeBack0 = *anchor;
+    myTakeBack1 = *trial.Partner(*anchor, pieceRotation());
+    MyOkButtonSubmitHandle();
   }
-  LayChild();
   ScoreJudge(kComputer);
-  ScoreJudge(kChild);
   BoardItemStateLogic(false);
   GameOverJudge();
 }

@@ -41,6 +41,9 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   // The centre of a cell on the screen, where a tap lands on it.
   Vec2 CellOnScreen(int cell) const;
   bool isOver() const { return gameOverBG->node().active(); }
+  // The frames and stars that mark the child's new runs.
+  const std::vector<Handle<SkeletonView>>& scoreFrames() const { return scoreFrameAnimation; }
+  const std::vector<Handle<SkeletonView>>& scoreStars() const { return scoreStarAnimation; }
 
   // The scene's parts.
   Handle<Image> gameBG, boardImage, boardBG, myIcon, yourIcon, gameOverBG, guideHand, guideArea;
@@ -88,6 +91,8 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   bool LayChild();
   // Lays the computer's piece there, recounts, redraws and tests for the end. Rotation 360 tries all four.
   bool HandleItemByAI(int cell, int rotation);
+  // The lay rule for the computer's piece on the real board: its sound, take-back record and count.
+  bool LayComputer(int cell, int rotation);
   void GameOverJudge();
 
   // Turns and moves.

@@ -6,6 +6,7 @@
 #include "core/tools.h"
 #include "engine/graphics/hit_test.h"
 #include "engine/graphics/renderer.h"
+#include "engine/io/worker.h"
 #include "games/paint/paint_picture.h"
 #include "games/paint/stickers.h"
 #include "ui/course_scene.h"
@@ -241,7 +242,8 @@ void PaintGame::BeginPoster() {
 Routine PaintGame::ScreenShotAndUploadFile() {
   co_await EndOfFrame();
   Bitmap poster = Get<Renderer>().CaptureScreen().Crop(PosterCrop(scene.whiteMask->node().size, ScreenSize()));
-  std::string jpeg = EncodeJpeg(poster, kJpegQuality);
+  // Encoding a screenful takes longer than a frame.
+  std::string jpeg = co_await OnWorker([poster] { return EncodeJpeg(poster, kJpegQuality); });
   Log("文件字节流长度={}", jpeg.size());
   Log("上传文件");
   UploadFile(std::move(jpeg), "2", "", "picture.jpg");

@@ -44,34 +44,45 @@ TEST(ChallengeRules, NamesWiderThanSixLettersAreCutWithoutSplittingALetter) {
 
 class MascotDraws : public testing::Test {
  protected:
-  std::vector<std::string> Answers(int trueMin, int trueMax, int questions) {
-    return MascotAnswers(trueMin, trueMax, questions,
+  std::vector<std::string> Answers(int trueMin, int trueMax, int slots, int questions) {
+    return MascotAnswers(trueMin, trueMax, slots, questions,
                          [this](int low, int high) { return std::uniform_int_distribution(low, high)(random); });
   }
   std::mt19937 random{7};
 };
 
-TEST_F(MascotDraws, TheMascotsRightAnswersStayInTheServersRangeAndWithinTheDay) {
+TEST_F(MascotDraws, TheMascotsRightAnswersStayInTheServersRangeAndAtMostTen) {
   std::set<int> seen;
   for (int round = 0; round < 400; ++round) {
-    const auto answers = Answers(3, 15, 10);
+    const auto answers = Answers(3, 15, 10, 10);
     ASSERT_EQ(answers.size(), 10u);
     seen.insert(RightCount(answers));
   }
   EXPECT_EQ(*seen.begin(), 3);
   EXPECT_EQ(*seen.rbegin(), 10);
-  EXPECT_THAT(Answers(10, 10, 10), Each("0"));
-  // A day shorter than the range, and a range the wrong way round.
-  EXPECT_THAT(Answers(5, 5, 3), Each("0"));
-  EXPECT_EQ(RightCount(Answers(8, 4, 6)), 6);
-  EXPECT_EQ(RightCount(Answers(8, 4, 10)), 8);
-  EXPECT_TRUE(Answers(2, 4, 0).empty());
+  EXPECT_THAT(Answers(10, 10, 10, 10), Each("0"));
+  // A range the wrong way round draws its lower end; a day longer than the slots has a place a question.
+  EXPECT_EQ(RightCount(Answers(8, 4, 10, 6)), 8);
+  EXPECT_EQ(Answers(2, 4, 5, 10).size(), 10u);
+  EXPECT_EQ(RightCount(Answers(7, 7, 5, 0)), 5);
+}
+
+TEST_F(MascotDraws, OnAShortDayTheMascotScoresOnlyTheQuestionsPlayed) {
+  // Five right answers spread over ten places: a day of three questions sees some of them, never more than three.
+  std::set<int> seen;
+  for (int round = 0; round < 300; ++round) {
+    const auto answers = Answers(5, 5, 10, 3);
+    ASSERT_EQ(answers.size(), 10u);
+    ASSERT_EQ(RightCount(answers), 5);
+    seen.insert(RightCount(answers, 3));
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
 }
 
 TEST_F(MascotDraws, TheRightAnswersFallOnEveryQuestion) {
   std::array<int, 10> right{};
   for (int round = 0; round < 300; ++round) {
-    const auto answers = Answers(1, 1, 10);
+    const auto answers = Answers(1, 1, 10, 10);
     for (size_t i = 0; i < answers.size(); ++i) right[i] += answers[i] == "0";
   }
   for (const int count : right) EXPECT_GT(count, 10);

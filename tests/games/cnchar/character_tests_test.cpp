@@ -191,6 +191,45 @@ TEST_F(CharacterTests, TheOlderTestsSecondStageOpensOnTheCharacterFirstMissed) {
   EXPECT_EQ(Posted()["finishCount"].integer(), 4);
 }
 
+// Every question of both stages asks its own character: its right card shows it and the voice speaks it; the
+// second stage asks the first stage's characters again, the one first missed leading.
+TEST_F(CharacterTests, EveryOlderQuestionShowsAndSpeaksItsOwnCharacter) {
+  StartLesson("cnchar-test-older");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));
+  const auto game = ChineseCharacterGame::Instance();
+  StartChildren("w");
+  std::vector<std::string> stage1, stage2;
+  std::set<std::pair<int, int>> seen;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!game || !handBacks.empty()) return true;
+        if (!game->built || !game->answerOptionobj) return false;
+        const int index = game->stageNum == 1 ? game->stage1trueindex : game->stage2trueindex;
+        const cnchar::Character& asked = game->CurrentQuestion();
+        const std::string voice = std::filesystem::path(std::string(asked.charactAudio.localPath)).stem().string();
+        if (seen.contains({game->stageNum, index}) || game->answerOption.key != asked.key || !IsPlaying(voice)) {
+          return false;
+        }
+        seen.insert({game->stageNum, index});
+        (game->stageNum == 1 ? stage1 : stage2).push_back(asked.character);
+        EXPECT_EQ(std::string_view(game->answerOptionobj->wordtesttxt->text), std::string_view(asked.character));
+        EXPECT_EQ(game->answerOptionobj->node().name, "trueoption");
+        EXPECT_EQ(game->optionlist.size(), game->stageNum == 1 ? 3u : 6u);
+        const auto shown = std::ranges::count_if(game->optionlist, [&](const auto& card) {
+          return std::string_view(card->wordtesttxt->text) == std::string_view(asked.character);
+        });
+        EXPECT_EQ(shown, 1) << "the character stands on one card only";
+        return false;
+      },
+      300));
+  ASSERT_EQ(stage1.size(), 4u);
+  EXPECT_EQ(std::set<std::string>(stage1.begin(), stage1.end()).size(), 4u) << "four different characters";
+  ASSERT_EQ(stage2.size(), 2u);
+  EXPECT_EQ(stage2[0], stage1[0]) << "the character first missed comes first";
+  EXPECT_NE(stage2[1], stage2[0]);
+  EXPECT_THAT(stage1, testing::Contains(stage2[1]));
+}
+
 TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {
   StartLesson("cnchar-test-older");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));

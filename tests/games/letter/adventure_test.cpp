@@ -148,6 +148,7 @@ TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
   const struct {
     std::string_view name, lesson, scene;
     std::function<void(QuesContent&, GlobalControlLetter&)> spoil;
+    std::string_view error = "网络数据异常";
   } cases[] = {
       {"three letter sounds", "letters-adventure", "LetterAdventureMain",
        [](QuesContent& content, GlobalControlLetter&) { content.letterAudioList.resize(3); }},
@@ -159,6 +160,11 @@ TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
        [](QuesContent&, GlobalControlLetter&) {
          std::filesystem::remove(Tools::ABSpinePathNoFile() + "action_adoffroad");
        }},
+      {"syllable sounds that cannot be read", "pinyin-adventure", "PhoneticAdventureGame",
+       [](QuesContent& content, GlobalControlLetter&) {
+         for (auto& sound : content.travelLetterAudioList) sound.localPath = std::string(sound.localPath) + ".gone";
+       },
+       "网络数据异常026"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,7 +177,7 @@ TEST_F(AdventureTest, ShortContentEndsInTheErrorDialogWhenTheGameOpens) {
     });
     const auto game = OpenAdventure(c.lesson, c.scene);
     ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
-    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains(std::string(c.error)));
     for (const auto& bag : game->bags) EXPECT_FALSE(bag->hitTarget && bag->node().scale.x > 0);
   }
 }

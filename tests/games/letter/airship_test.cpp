@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/audio/microphone.h"
 #include "engine/io/files.h"
 #include "games/letter/airship_choice.h"
@@ -195,6 +197,53 @@ TEST_F(AirshipTest, TheSecondSoundsCountStartsAsEachThemeShowsIt) {
         },
         200));
     EXPECT_EQ(atThirdTry, theme.shown);
+  }
+}
+
+// A silent child hears each companion's own lines in their order, sees each of the three sounds' own picture, and
+// lands on that companion's planet with its star.
+TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnItsPlanet) {
+  const struct {
+    int companion;
+    std::string_view planet;
+  } companions[] = {{0, "animation"}, {1, "idle"}, {2, "idle"}};
+  for (const auto& c : companions) {
+    SCOPED_TRACE(c.companion);
+    Hear(Level(0, 1));
+    const auto hub = OpenHub(c.companion, "pinyin-airship");
+    std::vector<int> lines;
+    std::vector<bool> playing(MainGameAirship::kClips);
+    std::vector<std::string> pictures;
+    bool counting = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (!hub) return true;
+          for (int i = 0; i < MainGameAirship::kClips; ++i) {
+            const bool now = std::ranges::any_of(demo::Visible<SoundSource>(), [&](const auto& source) {
+              return source->isPlaying() && source->clip == hub->PersonCliplist.at(i);
+            });
+            if (now && !playing[i]) lines.push_back(i);
+            playing[i] = now;
+          }
+          if (!hub->iscountdown && !counting && hub->recordindex == 0) {
+            const Sprite& shown = hub->letterimg->sprite();
+            pictures.push_back(shown ? shown.texture->name : "");
+          }
+          counting = !hub->iscountdown;
+          return hub->Skeleton_scene->Current().name() == c.planet && playing[10];
+        },
+        300));
+    EXPECT_THAT(lines, ElementsAre(0, 2, 4, 5, 6, 2, 4, 7, 8, 2, 4, 9, 10));
+    ASSERT_THAT(pictures, SizeIs(3));
+    for (int stage = 0; stage < 3; ++stage) {
+      EXPECT_EQ(pictures[stage],
+                std::filesystem::path(std::string(hub->pools.drawn[stage].localPath)).filename().string())
+          << stage;
+    }
+    for (int who = 0; who < 3; ++who) EXPECT_EQ(hub->personstars[who]->active(), who == c.companion) << who;
+    EXPECT_EQ(hub->zirra_star->active(), c.companion == 1);
+    EXPECT_EQ(hub->Skeleton_alien->node().active(), c.companion != 1);
+    EXPECT_EQ(hub->PersonGraphic->Current().name(), "speak2");
   }
 }
 

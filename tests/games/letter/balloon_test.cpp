@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/audio/microphone.h"
 #include "engine/io/store.h"
 #include "engine/tween/tween.h"
@@ -56,7 +58,10 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   ASSERT_TRUE(RunUntil([game] { return game->handHandle->active(); }, 20));
   EXPECT_TRUE(IsPlaying("ballom_guide"));
   // The hand points at the second balloon of the list, a wrong one.
-  EXPECT_NEAR(game->handHandle->worldPosition().x, game->selectballomList.at(1)->node().worldPosition().x, 1);
+  Node& hand = *game->handHandle;
+  const Vec2 pointed = hand.parent()->ToLocal(game->selectballomList.at(1)->node().worldPosition());
+  EXPECT_NEAR(hand.localPosition().x, pointed.x, 1);
+  EXPECT_NEAR(hand.localPosition().y, pointed.y - 15, 1);
   ASSERT_TRUE(RunUntil([] { return Prefs().GetInt(Key("ballom_tipfinish")) == 1; }, 20));
 
   std::set<std::string> asked;
@@ -65,6 +70,14 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
     AwaitBalloons(game, turn);
     const auto skins = Skins(game);
     EXPECT_THAT(std::set(skins.begin(), skins.end()), SizeIs(balloons::kBalloons));
+    // Each balloon says the letter it shows: skin n after the plain one goes with the level's sound n - 1.
+    const auto& all = game->selectballomList[0]->data()->skins;
+    for (const auto& balloon : game->selectballomList) {
+      const auto skin = std::ranges::find(all, balloon->skin(), [](const auto& made) { return made.name; });
+      const std::string clip = std::filesystem::path(balloon->node().Get<SoundSource>()->clip->name).stem().string();
+      EXPECT_EQ(clip.substr(clip.find_last_not_of("0123456789") + 1), std::to_string(skin - all.begin() - 1))
+          << balloon->skin() << " says " << clip;
+    }
     asked.insert(skins[0]);
     if (turn == 0) {
       for (int wrong = 1; wrong < balloons::kBalloons; ++wrong) {
@@ -83,20 +96,21 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   }
   EXPECT_THAT(asked, SizeIs(3));
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("ballom_finish"); }, 10));
-  // The gift character's end plays inside the end picture; the map comes 1.5 s after its sound would end.
+  // The gift character's end plays inside the end picture; the record goes 0.4 s into its sound, and the map comes
+  // that sound's length and 1.5 s after the record.
   EXPECT_TRUE(game->endbg->node().active());
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("ballom_gameend"); }, 20));
   EXPECT_TRUE(game->Skeleton_gameend->node().activeInTree());
   EXPECT_NEAR(Time([this] { return scene() == "GameLevelListNew"; }),
-              LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + 1.5, 0.1);
+              0.4 + LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + 1.5, 0.1);
   const auto records = Records();
   ASSERT_THAT(records, SizeIs(1));
   EXPECT_EQ(records[0].Field("passedLevel"), "4");
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "4");
 }
 
-// A child who has had the guide sees no hand: the balloons drop in 0.8 s and bob 60 units, and 10 s after the drop
-// began the tip asks for the letter.
+// A child who has had the guide sees no hand: the balloons drop in 0.8 s and bob 60 units, and 10 s after they have
+// dropped the tip asks for the letter.
 TEST_F(BalloonTest, AReturningChildGetsNoGuideAndTheTipTenSecondsAfterTheDropIn) {
   Prefs().SetInt(Key("ballom_tipfinish"), 1);
   const auto game = OpenBalloons();
@@ -111,7 +125,7 @@ TEST_F(BalloonTest, AReturningChildGetsNoGuideAndTheTipTenSecondsAfterTheDropIn)
     lowest = std::min(lowest, bunch.position.y);
     return (handShown |= game->handHandle->active()), IsPlaying("ballom_tip");
   });
-  EXPECT_NEAR(dropped + tip, 10, 0.1);
+  EXPECT_NEAR(tip, 10, 0.1);
   EXPECT_FLOAT_EQ(lowest, low - 60);
   EXPECT_FALSE(handShown);
 }
@@ -133,8 +147,13 @@ TEST_F(BalloonTest, TheGiftFallsIntoTheCartOnPhoneAndPad) {
       SCOPED_TRACE(turn);
       AwaitBalloons(game, turn);
       Tap(game->selectballomList[0]->node());
+      // The turn's gift of the play's one set, caught with that set's and that turn's animations.
+      const balloons::GiftSet& set = balloons::kGiftSets.at(game->randImg);
       Node& gift = game->giftgroupList[turn]->node();
       ASSERT_TRUE(RunUntil([&gift] { return gift.active(); }, 10));
+      EXPECT_THAT(game->giftgroupList[turn]->sprite().texture->name,
+                  HasSubstr(fmt::format("gift{}_{}", game->randImg + 1, turn)));
+      EXPECT_EQ(game->Skeleton_giftbasket->Current().name(), set.opens[turn]);
       EXPECT_NEAR(Time([&gift] { return !tween::IsTweening(gift); }), 0.8, 0.05);
       ASSERT_TRUE(gift.active());
       EXPECT_EQ(gift.position.y, device.fallTo);
@@ -142,6 +161,8 @@ TEST_F(BalloonTest, TheGiftFallsIntoTheCartOnPhoneAndPad) {
       const Rect box = game->Skeleton_giftbasket->Bounds();
       EXPECT_TRUE(box.Contains(inCart)) << inCart.x << " " << inCart.y << " in " << box.min.x << " " << box.min.y
                                         << " + " << box.size.x << " " << box.size.y;
+      ASSERT_TRUE(RunUntil([&] { return game->Skeleton_giftbasket->Current().name() == set.catches[turn]; }, 1));
+      ASSERT_TRUE(RunUntil([&] { return game->Skeleton_giftbasket->Current().name() == set.rests[turn]; }, 10));
       ASSERT_TRUE(RunUntil([game, turn] { return game->Trueindex > turn; }, 20));
     }
   }

@@ -332,14 +332,41 @@ TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsRefillsEachStageAndLeavesTheThirdPla
   EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
 }
 
-TEST_F(BridgeTest, APlankPictureOfTheWrongSizeEndsInTheErrorDialog) {
-  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
-    if (left != "LoadScene" || main().testDetails.empty()) return;
-    for (auto& picture : main().testDetails[0].quesContents.bridgeLetterList) ++picture.size;
-  });
-  OpenBridge("pinyin-bridge", kPinyinBridge.scene);
-  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 15));
-  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("文件不正确047"));
+// A picture of the wrong size, a letter that cannot be heard and music that cannot be read all end in the dialog.
+TEST_F(BridgeTest, AnUnreadablePlankOrMusicEndsInTheErrorDialog) {
+  const struct {
+    std::string_view what;
+    std::function<void(QuesContent&)> spoil;
+    std::string_view text;
+  } cases[] = {
+      {"picture",
+       [](QuesContent& content) {
+         for (auto& picture : content.bridgeLetterList) ++picture.size;
+       },
+       "文件不正确047"},
+      {"letter",
+       [](QuesContent& content) {
+         for (auto& sound : content.bridgeLetterAudioList) sound.localPath += ".gone";
+       },
+       "网络数据异常026"},
+      {"music",
+       [](QuesContent& content) {
+         if (!content.bridgeAudioList.empty()) content.bridgeAudioList[0].localPath += ".gone";
+       },
+       "网络数据异常026"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    Get<Scenes>().onUnloaded.Connect(owner, [this, &c](const std::string& left) {
+      if (left != "LoadScene" || main().testDetails.empty()) return;
+      c.spoil(main().testDetails[0].quesContents);
+    });
+    OpenBridge("pinyin-bridge", kPinyinBridge.scene);
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 15));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains(c.text));
+  }
 }
 
 TEST(CourseBridgeRules, TheDriveHomeTakesItsTimesFromTheScrollTimeInWholeSeconds) {

@@ -7,6 +7,7 @@
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/engine/media_fixtures.h"
+#include "ui/letter_audio.h"
 
 namespace tumbo {
 namespace {
@@ -142,6 +143,17 @@ TEST_F(PenaltyTest, TheThirdKeeperIsChosenOnceAfterTheTitleAndKeepsOnlyItsGlow) 
   ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(choice->cards[0]->node()))));
   EXPECT_FALSE(choice->chosen);
   ASSERT_TRUE(RunUntil([choice] { return !choice->RayCastMask->active(); }, 30));
+  // Card n shows the question's keeper n, the choice's music loops, and the mascot asks, then idles.
+  for (int card = 0; card < 3; ++card) {
+    const auto picture = choice->cards[card]->node().Get<Image>()->sprite().texture;
+    ASSERT_TRUE(picture);
+    EXPECT_THAT(picture->name, HasSubstr(fmt::format("keeper{}", card)));
+  }
+  EXPECT_TRUE(IsPlaying("penalty_choice"));
+  EXPECT_TRUE(IsPlaying("choicegoalkeeper"));
+  EXPECT_EQ(choice->Skeleton_JWsoccer->Current().name(), "speak");
+  RunFor(LetterAudio::GetAudioPlayTime(SoundEnum::choicegoalkeeper) + 0.1);
+  EXPECT_EQ(choice->Skeleton_JWsoccer->Current().name(), "idle");
   int loads = 0;
   Get<Scenes>().onLoaded.Connect(owner, [&loads](const std::string&) { ++loads; });
   Tap(choice->cards[2]->node());
@@ -152,7 +164,9 @@ TEST_F(PenaltyTest, TheThirdKeeperIsChosenOnceAfterTheTitleAndKeepsOnlyItsGlow) 
   EXPECT_FALSE(choice->selects[1]->node().active());
   EXPECT_TRUE(choice->selects[2]->node().active());
   EXPECT_TRUE(IsPlaying("soccer_clickcard"));
-  EXPECT_NEAR(Time([this] { return scene() == "PenaltykickMain"; }), 1, 0.05);
+  RunFor(0.9);
+  EXPECT_TRUE(IsPlaying("penalty_choice"));
+  EXPECT_NEAR(Time([this] { return scene() == "PenaltykickMain"; }), 0.1, 0.05);
   RunFrames(2);
   EXPECT_EQ(loads, 1);
   const auto game = demo::Visible<MainGamePenaltykick>().front();

@@ -109,6 +109,9 @@ TEST_F(WalkingMap, TheShopHandsBackItsOwnMessage) {
   ASSERT_TRUE(RunUntilHandBack());
   EXPECT_THAT(handBacks, ElementsAre(R"([{"info":"jifenShop"}])"));
   EXPECT_FALSE(Sent(UIEventCode::StopCalculateGameTime).empty());
+  // The points keep to the screen's width, as the reward does.
+  EXPECT_FLOAT_EQ(map->integralParent->scale.x, Tools::ScreenWidth() / 2996);
+  EXPECT_EQ(map->integralParent->scale, map->baowu_Skeleton->node().scale);
 }
 
 }  // namespace
@@ -172,6 +175,48 @@ TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
   RunFor(0.5);
   EXPECT_FALSE(IsPlaying("jiesuoSound"));
   EXPECT_FALSE(IsPlaying("weikaifangSound"));
+}
+
+// Back from each of the first five levels: that level's reward plays its three steps, then the mascot walks from its
+// stand point to the next one (turning round on the way from level 2) and bursts the next level's bubble.
+TEST_F(WalkingMap, EachPassedLevelShowsItsOwnRewardAndWalksOnToTheNextLevel) {
+  constexpr std::string_view kRewards[] = {"ditu", "zhinanzhen", "beibao", "wangyuanjing", "yaoshui"};
+  SettleMap(OpenMap("letters-treasure"));
+  for (int passed = 1; passed <= 5; ++passed) {
+    SCOPED_TRACE(passed);
+    auto& letters = GlobalControlLetter::Instance();
+    letters.Globallevel = passed;
+    letters.isglobalendgame = true;
+    LevelProgress::Instance().CurrQuesIndex = passed;
+    Prefs().SetInt(Key("Globallevel"), passed);
+    Prefs().SetInt(Key("currentlevel"), passed + 1);
+    Prefs().SetInt(Key("AnimEnd"), passed - 1);
+    Prefs().SetInt(Key("WalkEnd"), passed - 1);
+    OpenScene("GameLevelListNew");
+    ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+    const auto map = demo::Visible<gamelevelistMain>().front();
+    SkeletonView& reward = *map->baowu_Skeleton;
+    ASSERT_TRUE(RunUntil([&reward] { return reward.node().activeInTree(); }));
+    EXPECT_EQ(reward.skin(), kRewards[passed - 1]);
+    ASSERT_THAT(map->anis, SizeIs(Ge(3u)));
+    EXPECT_EQ(reward.Current().name(), map->anis[1]);
+    EXPECT_EQ(map->tumbo->node().position, map->pointposlist[passed - 1]);
+    SkeletonView& bubble = *map->UnlockSkeletionList[passed - 1];
+    EXPECT_TRUE(bubble.node().active());
+    if (passed > 1) EXPECT_FALSE(map->UnlockSkeletionList[passed - 2]->node().active());
+    ASSERT_TRUE(RunUntil([&] { return reward.Current().name() == map->anis[2]; }, 10));
+    ASSERT_TRUE(RunUntil([&] { return reward.Current().name() == map->anis[0]; }, 10));
+    ASSERT_TRUE(RunUntil([map] { return map->tumbo->Current().name() == "walk"; }, 10));
+    EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), passed);
+    EXPECT_FALSE(reward.node().activeInTree());
+    EXPECT_EQ(map->tumbo->node().rotation.y, passed == 2 ? 180 : 0);
+    ASSERT_TRUE(RunUntil([&bubble] { return bubble.Current().name() == "broken"; }, 5));
+    EXPECT_EQ(map->tumbo->node().position, map->pointposlist[passed]);
+    EXPECT_EQ(map->tumbo->node().rotation.y, 0);
+    ASSERT_TRUE(RunUntil([&bubble] { return !bubble.node().active(); }, 2));
+    EXPECT_EQ(Prefs().GetInt(Key("WalkEnd")), passed);
+    EXPECT_FALSE(map->RayCastMask->active());
+  }
 }
 
 TEST_F(WalkingMap, TheOtherLayoutScalesTheListToCoverTheScreenAndScrollsOnlyAWideList) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "assets/load_resources.h"
 #include "demo/players/hands.h"
 #include "demo/server/lesson.h"
@@ -40,16 +42,24 @@ class LogicFourGameTest : public ModuleTest {
   // The first lesson, with a level (5 is a skin's) all but full: its last two cells end the game, and the child has
   // a run of four beside them, or not.
   void AddNearlyFullLevel(const std::string& name, bool childRun, int level = 5) {
+    AddLevel(
+        name,
+        [childRun](int cell) {
+          const bool run = childRun && cell >= 74 && cell <= 77;
+          return cell >= 78 ? "0" : run ? "2" : "3";
+        },
+        "1", level);
+  }
+  // The first lesson, with a level of 80 cells that `piece` fills, first moves by `chessOrder`.
+  void AddLevel(const std::string& name, const std::function<std::string(int)>& piece, const std::string& chessOrder,
+                int level = 5) {
     Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
     Json::Array levels = lesson["modules"]["14"].items();
     Json::Array cells;
-    for (int cell = 0; cell < 80; ++cell) {
-      const bool run = childRun && cell >= 74 && cell <= 77;
-      cells.push_back(Json::Object{{"key", cell}, {"piece", cell >= 78 ? "0" : run ? "2" : "3"}});
-    }
+    for (int cell = 0; cell < 80; ++cell) cells.push_back(Json::Object{{"key", cell}, {"piece", piece(cell)}});
     Json content = levels[level]["quesContent"];
     content.Set("pieceList", Json(std::move(cells)));
-    content.Set("chessOrder", "1");
+    content.Set("chessOrder", chessOrder);
     levels[level].Set("quesContent", std::move(content));
     Json modules = lesson["modules"];
     modules.Set("14", Json(std::move(levels)));
@@ -346,6 +356,109 @@ TEST_F(LogicFourGameTest, ACompletedFirstPageIsRedrawnWithItsPassedGuideAndAllIt
   EXPECT_TRUE(map()->guideLevel->node().active());
   EXPECT_EQ(map()->guideLevel->sprite().texture, LoadResources::ins().guideComplete.texture);
 }
+
+TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesTheChilds) {
+  ASSERT_TRUE(OpenMap("3", "4"));
+  ASSERT_TRUE(OpenLevel(3));
+  // The computer's piece object over cell 44, the child's over cell 22, both lying right.
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(44))));
+  game().yourItem->node().position = game().myItem->node().position;
+  game().yourItem->node().rotation.z = 0;
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(22))));
+  ASSERT_EQ(game().pieceCell(), 22);
+  game().yourOkButton->node().SetActive(true);
+  ASSERT_TRUE(Do(demo::Tap(game().yourOkButton->node())));
+  EXPECT_EQ(game().board().At(44), logicfour::kComputer);
+  EXPECT_EQ(game().board().At(45), logicfour::kComputer);
+  EXPECT_EQ(game().board().At(22), logicfour::kEmpty);
+  EXPECT_EQ(std::string(game().yourSurplusNumbers->text), "19个");
+  EXPECT_EQ(std::string(game().mySurplusNumbers->text), "20个");
+  // The child's piece fitted, so the turn went over.
+  EXPECT_FALSE(LogicFourTurns::Instance().isMeHandleOne);
+  EXPECT_FALSE(game().myItem->node().active());
+}
+
+TEST_F(LogicFourGameTest, AChildsNewRunGetsAFrameOnEachCellAndAStarAtItsMiddleOnce) {
+  // Two child cells at the bottom left; the child's piece on the next two makes a run of four.
+  AddLevel(
+      "logicfour-first-run",
+      [](int cell) {
+        return cell == 70 || cell == 71 ? "2" : cell >= 72 && cell < 76 ? "0" : cell >= 60 && cell < 66 ? "0" : "3";
+      },
+      "1");
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-first-run"));
+  ASSERT_TRUE(OpenLevel(5));
+  const auto shown = [](const std::vector<Handle<SkeletonView>>& pool) {
+    std::vector<Vec2> at;
+    for (const auto& mark : pool) {
+      if (mark->node().activeInTree()) at.push_back(demo::CenterOf(mark->node()));
+    }
+    return at;
+  };
+  ASSERT_TRUE(RunUntil([this] { return game().scoreFrames().size() == 64 && game().scoreStars().size() == 16; }, 10));
+  EXPECT_TRUE(shown(game().scoreFrames()).empty());
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(72))));
+  ASSERT_EQ(game().pieceCell(), 72);
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  EXPECT_EQ(game().myScore(), 1);
+  const std::vector<Vec2> frames = shown(game().scoreFrames()), stars = shown(game().scoreStars());
+  ASSERT_EQ(frames.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(frames[static_cast<size_t>(k)].x, game().CellOnScreen(70 + k).x, 1) << k;
+    EXPECT_NEAR(frames[static_cast<size_t>(k)].y, game().CellOnScreen(70 + k).y, 1) << k;
+  }
+  ASSERT_EQ(stars.size(), 1u);
+  EXPECT_NEAR(stars[0].x, (game().CellOnScreen(71).x + game().CellOnScreen(72).x) / 2, 1);
+  EXPECT_NEAR(stars[0].y, game().CellOnScreen(71).y, 1);
+
+  // The computer's reply and the child's next move do not show the run again.
+  ASSERT_TRUE(RunUntil([] { return LogicFourTurns::Instance().isMeHandleOne; }, 10));
+  RunFor(3);
+  ASSERT_TRUE(shown(game().scoreFrames()).empty());
+  const int free = game().board().At(74) == logicfour::kEmpty && game().board().At(75) == logicfour::kEmpty ? 74 : 60;
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(free))));
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  EXPECT_TRUE(shown(game().scoreFrames()).empty());
+  EXPECT_TRUE(shown(game().scoreStars()).empty());
+}
+// Who moves first by the level's order, and what both sides see before the first move: the first mover holds the odd
+// piece, and lines of four already on the board score.
+struct FirstMove {
+  const char* name;
+  const char* chessOrder;
+  bool childFirst;
+  const char *mine, *yours;
+};
+const FirstMove kFirstMoves[] = {
+    {"Child", "1", true, "4个", "3个"},
+    {"Computer", "2", false, "3个", "4个"},
+};
+
+class EachFirstMove : public LogicFourGameTest, public testing::WithParamInterface<FirstMove> {};
+
+TEST_P(EachFirstMove, TheFirstMoverHoldsTheOddPieceAndPresetLinesScoreAtOnce) {
+  const FirstMove& c = GetParam();
+  // A computer line in the top row, a child line in the second, and 14 empty cells: 7 pieces.
+  AddLevel(
+      "logicfour-first-move",
+      [](int cell) {
+        return cell < 4 ? "1" : cell >= 10 && cell < 14 ? "2" : cell >= 60 && cell < 74 ? "0" : "3";
+      },
+      c.chessOrder);
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-first-move"));
+  LogicFourListManager::Instance()->Click(5);
+  ASSERT_TRUE(RunUntilScene("LogicFourGame", 30));
+  RunFrames(2);
+  EXPECT_EQ(std::string(game().mySurplusNumbers->text), c.mine);
+  EXPECT_EQ(std::string(game().yourSurplusNumbers->text), c.yours);
+  EXPECT_EQ(std::string(game().textMyScore->text), "1");
+  EXPECT_EQ(std::string(game().textYourScore->text), "1");
+  ASSERT_TRUE(RunUntil([] { return LogicFourTurns::Instance().isMeHandleOne; }, 10));
+  EXPECT_EQ(Laid(), c.childFirst ? 8 : 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, EachFirstMove, testing::ValuesIn(kFirstMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tumbo

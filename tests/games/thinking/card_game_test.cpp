@@ -258,6 +258,37 @@ TEST_F(CardGames, AWrongPairShakesAndIsReleasedAndFaceDownFindsStayUp) {
   EXPECT_FALSE(a->button->interactable);
 }
 
+// The file an image shows, by the name its picture was loaded under; empty while it shows none.
+std::string FileOn(const Image& image) { return image.sprite() ? image.sprite().texture->name : ""; }
+std::string FileOf(const model::ImageFile& picture) {
+  return std::filesystem::path(std::string(picture.localPath)).filename();
+}
+
+TEST_F(CardGames, EachPageShowsItsOwnFacesAndItsFirstEntrysBackOnCardsWithoutOne) {
+  // Only each page's first entry keeps a back picture, as it stands before the cards are shuffled.
+  auto backs = std::make_shared<std::vector<model::ImageFile>>();
+  const auto game = Open(kFaceDown, [backs](model::QuesContent& content) {
+    for (auto& page : content.pageList) {
+      backs->push_back(page.connectList.front().thinkV2CardPic);
+      for (size_t i = 1; i < page.connectList.size(); ++i) page.connectList[i].thinkV2CardPic = {};
+    }
+  });
+  ASSERT_TRUE(game);
+  ASSERT_EQ(backs->size(), 5u);
+  for (int page = 0; page < 2; ++page) {
+    ASSERT_TRUE(RunUntilChoosing(game));
+    ASSERT_EQ(game->questotalnum, page);
+    const std::string back = FileOf((*backs)[static_cast<size_t>(page)]);
+    ASSERT_FALSE(back.empty()) << page;
+    for (size_t i = 0; i < game->choicelist.size(); ++i) {
+      const ThinkV2Card& card = *game->choicelist[i];
+      EXPECT_EQ(FileOn(*card.options), FileOf(Entry(*game, i).thinkV2OptionPic)) << page << " " << i;
+      EXPECT_EQ(FileOn(*card.cardBackImg), back) << page << " " << i;
+    }
+    PlayPage(game);
+  }
+}
+
 TEST_F(CardGames, AFirstVoiceThatCannotBeHeardStillTurnsTheCardsDown) {
   // Nonsense of the voice's own size, as a garbled download leaves it.
   const auto game = Open(kMemory, [](model::QuesContent& content) {

@@ -131,7 +131,10 @@ void ChineseCharacterGame::ChangeNextquestion() {
 
 Routine ChineseCharacterGame::BaowuAnimPlay() {
   std::vector<std::string> anis;
-  for (const SkeletonAnimation& animation : Skeleton_guidekk->data()->animations) anis.push_back(animation.name);
+  for (const SkeletonAnimation& animation : Skeleton_guidekk->data()->animations) {
+    Log("动画片段名称:  {}", animation.name);
+    anis.push_back(animation.name);
+  }
   curr_Index = 0;
   if (!anis.empty()) {
     audioManager.PlayAudio(std::string(main.quesContents.guideAudio.localPath));
@@ -260,6 +263,7 @@ Routine ChineseCharacterGame::answerWrongFeek(float seconds) {
   assignmentOptions();
   co_await turning;
   if (stageNum == 2) {
+    Log("翻拍动画播放完成====");
     co_await OptionPosAnim();
   } else {
     co_await NextFrame{};
