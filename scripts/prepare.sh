@@ -34,21 +34,26 @@ changed_since() {
 build() {
   local preset=$1
   shift
-  local folder="build/$preset" targets="$*"
-  local done="$folder/.built-${targets// /-}"
-  if [ -f "$folder/build.ninja" ] && ! changed_since "$done" .; then return; fi
+  local folder="build/$preset" targets="" word stamp
+  # Options such as -j6 change how ninja builds, not what.
+  for word in "$@"; do [[ $word == -* ]] || targets+="${targets:+-}$word"; done
+  local done="$folder/.built-$targets"
+  # A build of everything serves any targets too.
+  for stamp in "$done" "$folder/.built-"; do
+    if [ -f "$folder/build.ninja" ] && ! changed_since "$stamp" .; then return; fi
+  done
   [ -f "$folder/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING >&2
   # Stamped with the time the build began, so that an edit made meanwhile is seen next time.
-  touch "$folder/.building"
+  touch "$folder/.building-$$"
   ninja -C "$folder" "$@" >&2 || return
-  mv "$folder/.building" "$done"
+  mv "$folder/.building-$$" "$done"
 }
 
 generate_content() {
   local done=build/content/.generated
   if ! changed_since "$done" demo/content; then return; fi
   mkdir -p build/content
-  touch build/content/.generating
+  touch "build/content/.generating-$$"
   /usr/bin/python3 demo/content/generate.py build/content >&2 || return
-  mv build/content/.generating "$done"
+  mv "build/content/.generating-$$" "$done"
 }

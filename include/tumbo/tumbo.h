@@ -29,6 +29,8 @@ enum class LogLevel;
 enum class Platform { Android, IOS, WindowsEditor, MacEditor, Other };
 
 enum class Orientation { Landscape, LandscapeLeftOnly, Portrait };
+// How a device is held just now.
+enum class DeviceTurn { Other, LandscapeLeft, LandscapeRight };
 enum class NetworkKind { None, Cellular, Wifi };
 
 // Each is a scheme and a host, without a trailing slash.
@@ -122,6 +124,8 @@ struct Callbacks {
   std::function<NetworkKind()> networkKind;
   std::function<void(const std::string& url)> openUrl;
   std::function<void()> vibrate;
+  // Which way the device is held; Other when empty.
+  std::function<DeviceTurn()> deviceTurn;
 };
 
 // A desktop window for Settings::window. Throws std::runtime_error where there is no display.

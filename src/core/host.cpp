@@ -47,6 +47,11 @@ bool HasPermission(std::string_view permission) {
   return !ask || ask(permission);
 }
 
+DeviceTurn Turn() {
+  const auto& ask = Get<Callbacks>().deviceTurn;
+  return ask ? ask() : DeviceTurn::Other;
+}
+
 void RequestPermission(std::string_view permission) { Call(&Callbacks::requestPermission, permission); }
 
 NetworkKind Network() {

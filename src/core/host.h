@@ -25,6 +25,7 @@ void HideSplash();
 void SetOrientation(Orientation orientation);
 void KeepScreenAwake(bool awake);
 bool HasPermission(std::string_view permission);
+DeviceTurn Turn();
 void RequestPermission(std::string_view permission);
 NetworkKind Network();
 void OpenUrl(const std::string& url);

@@ -35,7 +35,8 @@ Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onF
                                                                             {"locatedLevel", record.locatedLevel},
                                                                             {"integral", "0"}});
   call.timeout = kRecordTimeout;
-  const HttpReply reply = co_await Send(WithHeaders(Headers::FormPost, std::move(call)));
+  // The record carries the token and the referer, and no other header of its own.
+  const HttpReply reply = co_await Send(WithHeaders(Headers::Authorised, std::move(call)));
   if (!reply.ok()) {
     NetErrorToken(reply);
     LogError("提交接口失败:{}", reply.error);

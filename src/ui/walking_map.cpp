@@ -121,9 +121,9 @@ constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
 
 // The level icons along the path, the box last, and where the mascot stands at each: beside the box, not over it.
 constexpr std::array<Vec2, 7> kIcons{
-    {{-420, 330}, {300, 330}, {-1000, -180}, {-330, -250}, {380, -220}, {1000, -60}, {860, 310}}};
+    {{-420, 330}, {300, 330}, {-1000, -180}, {-330, -250}, {380, -220}, {1000, -60}, {840, 255}}};
 constexpr std::array<Vec2, 7> kStands{
-    {{-204, 189}, {500, 200}, {-800, -330}, {-130, -400}, {580, -370}, {1180, -210}, {590, 220}}};
+    {{-204, 189}, {500, 200}, {-800, -330}, {-130, -400}, {580, -370}, {1180, -210}, {600, 165}}};
 constexpr float kMascotScale = 0.7f;
 
 AirshiptoGame GameOfSubType(const std::string& subType) {
@@ -572,7 +572,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
       map.scenery.push_back(root.With<SkeletonView>(names[i], kThinkingScenery[i]));
   } else {
     map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1380, -330}, .size = {300, 320}}),
-                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1120, 300}, .size = {360, 360}}),
+                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1110, 130}, .size = {360, 360}}),
                    root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1270, 120}, .size = {160, 160}})};
   }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {

@@ -110,6 +110,9 @@ TEST_F(CheckpointLoaders, ARecordThatLacksAFileGivesAFullPassAndOneWithMoreResum
     EXPECT_EQ(Fetched(), fetched);
     EXPECT_EQ(Record("wordgame").at(0)["dictionarys"].members().size(), kept);
   }
+  // The resume named the files that it found whole, and counted the one it fetched.
+  EXPECT_TRUE(Logged("路径=" + (data / "Download/wordgame/2_stemList_a.png").string() + "\n,应有大小="));
+  EXPECT_TRUE(Logged("下载资源数量:  5"));
 }
 
 TEST_F(CheckpointLoaders, TheWordRouteEndsInTheDialogOnAnyFault) {
@@ -221,6 +224,17 @@ TEST_F(CheckpointLoaders, TheOlderPairComparesVersionsAndKeepsNoRecord) {
   AddPair(kOlder);
   ASSERT_TRUE(RunUntilScene(kWordGame));
   EXPECT_THAT(Fetched(), ElementsAre("a.png"));
+
+  // A download of the same version writes the saved list back as it stood, not this answer.
+  Json kept = *saved;
+  kept.Set("kept", "yes");
+  ASSERT_TRUE(WriteFile(data / "Download/JsonTestDetails.json", kept.Dump()));
+  fs::remove(data / "Download/wordgame/2_trueAudioList_yes.mp3");
+  ChooseLevel();
+  AddPair(kOlder);
+  ASSERT_TRUE(RunUntilScene(kWordGame));
+  EXPECT_THAT(Fetched(), ElementsAre("yes.mp3"));
+  EXPECT_EQ((*Json::Parse(*ReadFile(data / "Download/JsonTestDetails.json")))["kept"].text(), "yes");
 }
 
 TEST_F(CheckpointLoaders, TheRevampedParkPostsItsLevelAndFailsInTheBackgroundToo) {

@@ -65,7 +65,12 @@ TEST_F(PhoneLoader, AStageIsAskedForFetchedUnpackedAndOpensUpright) {
   EXPECT_EQ(posts[0].Header("referer"), settings.referer);
   EXPECT_FALSE(posts[0].Header("Authorization").empty());
   std::vector<std::string> contents;
-  for (const auto& request : server.Requests("*/commonGame/queryContent/*")) contents.push_back(request.path);
+  for (const auto& request : server.Requests("*/commonGame/queryContent/*")) {
+    contents.push_back(request.path);
+    // Every content request carries the token that the course request was sent with.
+    EXPECT_EQ(request.Header("Authorization"), posts[0].Header("Authorization"));
+    EXPECT_EQ(request.Header("referer"), settings.referer);
+  }
   EXPECT_THAT(contents, ElementsAre(testing::EndsWith("/4"), testing::EndsWith("/5")));
 
   EXPECT_TRUE(Exists(Stage3("0_rockImgList_r.png")) && Exists(Stage3("1_choiceList_1_b.png")));

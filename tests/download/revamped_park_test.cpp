@@ -149,6 +149,7 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
       EXPECT_TRUE(Logged("年度资源有游戏缓存===============year_2023_ChineseCharacter_k.png"));
       EXPECT_TRUE(Logged("202403月关卡1有游戏缓存==============="));
       EXPECT_TRUE(Logged("AllDone(dicForVersion_cur.fileNameAndPath)==True"));
+      EXPECT_TRUE(Logged(R"({"alreadyLoadNum":3,"allNum":3,)")) << "the month's group as the record holds it";
       EXPECT_FALSE(Logged("不包含文件"));
     }
     if (&each == &cases[1]) {

@@ -55,6 +55,11 @@ TEST_F(RouteLoading, TheListsPackagesLandInTheListFolderAndAreUnpackedThere) {
   EXPECT_EQ(std::string_view(main().theme_res[0].localPath), "file://" + Tools::path("themelist/0_resource_map.zip"));
   EXPECT_TRUE(main().theme_res[1].url.empty());
   EXPECT_EQ(main().levelNumber, 4);
+  // The map reads the first question of the list.
+  ASSERT_EQ(main().testDetails.size(), 1u);
+  EXPECT_EQ(main().curr_testId, 1);
+  EXPECT_EQ(main().curr_quesType, "20");
+  EXPECT_EQ(main().curr_subType, "1");
 }
 
 TEST_F(RouteLoading, ALevelsFolderRunsIntoItsKeyAndAReplayFetchesNothing) {

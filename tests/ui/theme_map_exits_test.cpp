@@ -32,6 +32,12 @@ TEST_F(ThemeMapExits, ALevelRecordIsAFormInTheServicesOrderAndBringsThePoints) {
   EXPECT_THAT(server.Last("/commonGame/record").form,
               ElementsAre(Pair("version", "6"), Pair("themeId", "14"), Pair("gameId", "7"), Pair("passedLevel", "4"),
                           Pair("locatedLevel", "5"), Pair("integral", "0")));
+  const demo::Request record = server.Last("/commonGame/record");
+  EXPECT_EQ(record.Header("Authorization"), main().TestToken);
+  EXPECT_EQ(record.Header("referer"), settings.referer);
+  EXPECT_EQ(record.Header("Content-Type"), "application/x-www-form-urlencoded");
+  EXPECT_NE(record.Header("User-Agent"), "Darwin") << "the record has none of the course posts' other headers";
+  EXPECT_EQ(record.Header("code"), "");
 }
 
 TEST_F(ThemeMapExits, ARecordThatFailsOrNeverAnswersEndsWithItsStatus) {

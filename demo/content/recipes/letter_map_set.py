@@ -40,6 +40,22 @@ def avatar_frame(kind, color):
     return p
 
 
+def hill_fort():
+    """Two green hills with snowy tops and a little fort flying a flag on the taller one; no ground of its own, so it
+    stands on the map's meadow."""
+    p = Picture(360)
+    for (left, top, right), color in (((150, 140, 360), darker(GREEN, 0.05)), ((0, 70, 250), GREEN)):
+        middle = (left + right) / 2
+        p.polygon([(left, 350), (middle, top), (right, 350)], (lighter(color, 0.2), color), darker(color, 0.2), 6)
+        p.polygon([(middle - 30, top + 45), (middle, top), (middle + 30, top + 45), (middle + 10, top + 38),
+                   (middle - 8, top + 50)], WHITE)
+    p.box(100, 40, 50, 40, 6, lighter(SAND, 0.3), darker(SAND, 0.4), 4)
+    for x in (100, 118, 136):
+        p.box(x, 30, 14, 14, 2, lighter(SAND, 0.3), darker(SAND, 0.4), 3)
+    p.line([(125, 30), (125, 2)], INK, 4).polygon([(125, 2), (152, 10), (125, 18)], CORAL)
+    return p
+
+
 def bubble():
     # As wide as the castle it closes, so that neighbouring bubbles and the box keep clear of each other.
     p = Picture(350).circle(175, 175, 169, faded(SKY, 0.45), WHITE, 8).arc(175, 175, 138, 200, 250, WHITE, 12)
@@ -70,7 +86,7 @@ def build_maps(out):
         "paopao": ("paopao1", bubble()),
         "xuanwo": ("xuanwo", rigs.prop(thing("cyclone", 200), animation="spin", idle="spin")),
         "shu": ("tree", rigs.prop(tree(), animation="sway")),
-        "shanbao": ("shanbao", rigs.prop(thing("mountain", 360), animation="still")),
+        "shanbao": ("shanbao", rigs.prop(hill_fort(), animation="still")),
         "xiaoren": ("soldiera", rigs.prop(thing("guardsman", 160), animation="float")),
         "caidai": ("caidai", rigs.confetti("animation")),
     }.items():

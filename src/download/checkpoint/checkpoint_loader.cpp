@@ -107,7 +107,18 @@ Task<bool> CheckpointLoader::Download(Order order) {
   order.texts.fetched = "下载=======================完成=========================";
   order.texts.verified = order.texts.repaired = "所有资源加载成功===========";
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
-  if (!co_await Job(std::move(order)).Run()) {
+  // A resume names each file that it finds of the right size or fetches, with its own count.
+  const auto running = std::make_shared<const Job*>(nullptr);
+  order.onCounted = [running, folder = order.manifest.folder(), count = 0](const File& file, bool arrived) mutable {
+    if (!*running || (*running)->verdict() != Verdict::Resume) return;
+    ++count;
+    if (arrived) return Log("下载资源数量:  {}", count);
+    Log("路径={}\n,应有大小={}\n,实际大小={}", folder + file.key, file.size, file.size);
+    Log("资源数量:  {}", count);
+  };
+  Job job(std::move(order));
+  *running = &job;
+  if (!co_await job.Run()) {
     ErrorQuit("文件损坏064");
     co_return false;
   }
@@ -206,7 +217,9 @@ Routine NetWorkLoadSceneResFixed::LogicThinkQues() {
   const TestDetails& first = data.gameDetailsVOList.front();
   const std::string codes[] = {first.quesType + "_" + first.subType};
   Log("{}", codes[0]);
-  if (data.isUpdate == "1" && !CheckGameType(codes, GameTypeCollection::gameTypeListToy, kCourseTooNew)) co_return;
+  if (data.isUpdate == "1" && !CheckGameType(codes, GameTypeCollection::gameTypeListToy, kCourseTooNew)) {
+    co_return Log("{}", kCourseTooNew);
+  }
 
   main.currentgamedown = first;
   main.quesContents = {};
@@ -318,11 +331,12 @@ Routine NetWorkLoadSceneRes::Load() {
   order.packages = CheckpointPackages(main.quesContents, Fields::Older, bundles, bundles);
   // With the same version the files on disk are the ones of this record, and a damaged arrival is fetched again.
   order.retryOnArrival = co_await CompareVersion(reply->data.version);
-  order.questionList = Lazily(*reply);
+  if (!order.retryOnArrival) Log("版本号不同=============");
+  // A list of the same version goes back as it was saved, which may be another loader's.
+  order.questionList = order.retryOnArrival ? SavedQuestionList() : Lazily(*reply);
   order.texts.counted = order.retryOnArrival ? "下载汉字游戏资源数量:  " : "下载汉字游戏题目数量:  ";
   order.texts.listSaved = "文件保存成功,开始解压文件============";
   if (!co_await Download(std::move(order))) co_return End(false);
-  Log("所有资源加载成功===========");
   main.isdownloadWordres0 = true;
   End(true);
 }

@@ -75,6 +75,7 @@ class PassLog {
         folder(manifest.folder()),
         allSize(manifest.totalSize()),
         allCount(manifest.files().size()),
+        files(manifest.files()),
         fresh(fresh) {}
 
   void Counted(const File& file, bool arrived) {
@@ -85,6 +86,7 @@ class PassLog {
     marks[file.key] = true;
     const int c = ++counted[*group];
     alreadyLoadSize += file.size;
+    countedSize[*group] += file.size;
     const bool complete = c == std::ssize(groups[*group]);
     if (*group >= 2) return MonthCounted(months[*group - 2], file, arrived, c, complete);
     const bool year = *group == 0;
@@ -154,6 +156,7 @@ class PassLog {
       Log("{}月关卡1有游戏缓存==============={}", month, file.key);
       Log("alreadyLoadSize={}====allSize={}", alreadyLoadSize, allSize);
       Log("{}关卡1资源数量:  {}", month, c);
+      Log("{}", GroupJson(group).Dump());
       MarkLines(group);
     }
     if (complete && arrived) Log("关卡1下载完成=========================");
@@ -175,6 +178,25 @@ class PassLog {
     }
   }
 
+  // The group as the resume record holds it, with this pass's counters.
+  Json GroupJson(size_t group) const {
+    Json::Object marks, table;
+    int64_t size = 0;
+    for (const std::string& key : groups[group]) {
+      const auto file = std::ranges::find(files, key, &File::key);
+      if (file == files.end()) continue;
+      size += file->size;
+      table.emplace_back(key, Json::Object{{"url", file->url}, {"size", file->size}});
+    }
+    for (const auto& [key, done] : this->marks[group]) marks.emplace_back(key, done);
+    return Json::Object{{"alreadyLoadNum", counted[group]},
+                        {"allNum", groups[group].size()},
+                        {"alreadyLoadSize", countedSize[group]},
+                        {"allSize", size},
+                        {"fileNameAndPath", marks},
+                        {"dictionarys", table}};
+  }
+
   std::optional<size_t> GroupOf(const std::string& key) const {
     for (size_t group = 0; group < groups.size(); ++group) {
       if (std::ranges::find(groups[group], key) != groups[group].end()) return group;
@@ -185,10 +207,12 @@ class PassLog {
   std::vector<std::vector<std::string>> groups;
   std::vector<std::string> months;
   std::vector<int> counted;
+  std::vector<int64_t> countedSize = std::vector<int64_t>(groups.size());
   std::vector<std::map<std::string, bool>> marks = std::vector<std::map<std::string, bool>>(groups.size());
   std::string folder;
   int64_t alreadyLoadSize = 0, allSize = 0;
   size_t allCount = 0;
+  std::vector<File> files;
   bool fresh = false;
 };
 
@@ -288,8 +312,9 @@ bool NetWorkLoadChineseCharacter::EnterGameInfo(const std::string& reply) {
   currYear = progress.currYear = currmonthList.back().substr(0, 4);
   Prefs().SetString(dayKey, Tools::GetSystemDate());
 
-  if (!ReadManifests(data, matched)) return false;
+  // Its answer comes in a later frame, once the month records are there.
   GetDetails();
+  if (!ReadManifests(data, matched)) return false;
   main.curr_quesType = "18";
   return true;
 }

@@ -113,10 +113,9 @@ void AirshipChoice::Inits() {
 
 Routine AirshipChoice::SoundtopicPlay() {
   Log("isRecord========{}", isRecord ? "True" : "False");
-  if (host::platform() == Platform::IOS) {
-    Log("IOS============");
-  } else if (host::platform() == Platform::Android) {
-    Log("Android================");
+  // A phone tests the permission that the system has just asked for; iOS too, so that it never waits for good.
+  if (host::IsMobile()) {
+    Log("{}", host::platform() == Platform::IOS ? "IOS============" : "Android================");
     StartRoutine(PermissionRecord());
   } else {
     isRecord = true;

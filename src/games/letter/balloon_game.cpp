@@ -359,7 +359,7 @@ Routine MainGameBallom::GameEnd() {
   level_end::ReportFinish("4");
   co_await Seconds(kRecordAfter);
   Skeleton_gameend->Play(set.speech);
-  level_end::TumboPos();
+  level_end::TumboPos(false);
   level_end::CalculateResults(*this);
   co_await Seconds(LetterAudio::GetAudioPlayTime(SoundEnum::ballom_gameend) + kMapAfter);
   letteraudio->StopAllClips();

@@ -350,7 +350,7 @@ Routine MainGame::FinishLevel() {
   auto& letters = GlobalControlLetter::Instance();
   letters.Globalnum = 0;
   letters.isglobalendgame = true;
-  Log("{}", levelProgress.CurrQuesIndex);
+  if (&theme == &kLetters) Log("{}", levelProgress.CurrQuesIndex);
   level_end::TumboPos();
   level_end::ReportActivity();
   if (Node* music = FindNode("globalSound")) music->Destroy();

@@ -21,10 +21,17 @@ namespace {
 
 enum class LevelGame { None, Biscuits, Airship, Song };
 
+// Each theme has its own templates: a letter level's sub-type means nothing in the pinyin scene, and the other way.
 LevelGame GameOfSubType(std::string_view subType) {
-  if (IsOneOf(subType, "1", "11", "18")) return LevelGame::Biscuits;
-  if (IsOneOf(subType, "2", "3", "4", "5", "12", "13", "14", "15", "19", "20", "21", "22")) return LevelGame::Airship;
-  if (IsOneOf(subType, "6", "16", "23")) return LevelGame::Song;
+  if (&CurrentLetterTheme() == &kPinyin) {
+    if (subType == "18") return LevelGame::Biscuits;
+    if (IsOneOf(subType, "19", "20", "21", "22")) return LevelGame::Airship;
+    if (subType == "23") return LevelGame::Song;
+    return LevelGame::None;
+  }
+  if (IsOneOf(subType, "1", "11")) return LevelGame::Biscuits;
+  if (IsOneOf(subType, "2", "3", "4", "5", "12", "13", "14", "15")) return LevelGame::Airship;
+  if (IsOneOf(subType, "6", "16")) return LevelGame::Song;
   return LevelGame::None;
 }
 
@@ -36,16 +43,22 @@ class LetterManager : public SingletonBaseUI<LetterManager> {
  protected:
   void OnCreate() override {
     GetMainInfo();
+    Handle<Node> shown;
     switch (GameOfSubType(testDetail().subType)) {
       case LevelGame::Biscuits:
-        return canvas_Biscuit->SetActive(true);
+        shown = canvas_Biscuit;
+        break;
       case LevelGame::Airship:
-        return canvas_AirRecord->SetActive(true);
+        shown = canvas_AirRecord;
+        break;
       case LevelGame::Song:
-        return GameCanvas_lettersong->SetActive(true);
+        shown = GameCanvas_lettersong;
+        break;
       case LevelGame::None:
         return;
     }
+    shown->SetActive(true);
+    Tools::CanvasAdapt(*shown);
   }
 };
 

@@ -27,7 +27,8 @@ std::string Key(std::string_view name) {
   return main.webID + main.versionName + main.themeId + std::string(name);
 }
 
-void TumboPos() {
+void TumboPos(bool logsLevel) {
+  if (logsLevel && &CurrentLetterTheme() == &kPinyin) Log("{}", Played());
   auto& letters = GlobalControlLetter::Instance();
   const std::string stored = Key("Globallevel");
   letters.Globallevel = Played();
@@ -37,6 +38,8 @@ void TumboPos() {
   } else if (Prefs().GetInt(stored) < Played()) {
     Log("通过了新解锁的关卡");
     Prefs().SetInt(stored, Played());
+  } else {
+    return;  // A level passed before was played again: nothing changes.
   }
   Log("通关后======={}", Prefs().GetInt(stored));
 }

@@ -10,8 +10,9 @@ namespace tumbo::level_end {
 // The theme's key for `name`: webID + versionName + themeId + name.
 std::string Key(std::string_view name);
 
-// Marks the level as played and raises the stored count of passed levels, never lowering it.
-void TumboPos();
+// Marks the level as played and raises the stored count of passed levels, never lowering it. The pinyin games log
+// the level first, unless `logsLevel` is off.
+void TumboPos(bool logsLevel = true);
 // Works out where the mascot stands next and posts the level record from `owner`, whose scene ends the wait for the
 // answer. A failure is shown as a toast, and also logged when `logFailure` is set.
 void CalculateResults(Component& owner, bool logFailure = false);

@@ -18,6 +18,10 @@ namespace tumbo {
 namespace {
 
 constexpr char kRefusal[] = "录音权限未授权，请在设置画面开启录音权限";
+constexpr char kCameraPermission[] = "android.permission.CAMERA";
+constexpr float kTurnedRight = 180;
+
+bool CameraAllowed() { return host::HasPermission(kCameraPermission); }
 
 }  // namespace
 
@@ -91,6 +95,8 @@ Routine LetterSongRecord::PlayRecordAudio() {
 
 void LetterSongCamera::OpenWebCamDevice() {
   Log("打开摄像头");
+  // Without the camera the song goes on without a face; the camera is not asked for here.
+  if (!CameraAllowed()) return;
   CameraFeed& feed = Get<CameraFeed>();
   Log("摄像机权限授权成功==============");
   for (const CameraDevice& device : feed.Devices()) {
@@ -106,7 +112,17 @@ void LetterSongCamera::OpenWebCamDevice() {
 }
 
 void LetterSongCamera::OnUpdate() {
-  if (Main::Instance().isHongmengsys) Log("鸿蒙系统不时时刷新屏幕角度");
+  if (Main::Instance().isHongmengsys) {
+    Log("鸿蒙系统不时时刷新屏幕角度");
+  } else if (CameraAllowed() && std::ranges::any_of(Get<CameraFeed>().Devices(), &CameraDevice::frontFacing)) {
+    // The face stays upright whichever way the device is turned.
+    const DeviceTurn turn = host::Turn();
+    for (auto image : {useCameraImg, useCameraImg1}) {
+      if (!image) continue;
+      if (turn == DeviceTurn::LandscapeLeft) image->node().rotation.z = 0;
+      if (turn == DeviceTurn::LandscapeRight) image->node().rotation.z = kTurnedRight;
+    }
+  }
   // The second picture shows the same texture once the first one has it.
   if (cameraIsOpen && camTexture && useCameraImg1 && useCameraImg1->sprite().texture != camTexture &&
       camTexture->size().x > 0) {

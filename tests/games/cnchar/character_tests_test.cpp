@@ -230,6 +230,60 @@ TEST_F(CharacterTests, EveryOlderQuestionShowsAndSpeaksItsOwnCharacter) {
   EXPECT_THAT(stage1, testing::Contains(stage2[1]));
 }
 
+// The rewards come where they belong: the paired one after the third right answer only, the stage one between the
+// stages. A wrong tap in the dark second stage shows the cards again, shuffles them, and has the child remember
+// them once more: the character speaks, and after the count-down the six turn down again.
+TEST_F(CharacterTests, TheOlderTestsRewardsAndTheMemoryPhaseAfterAMiss) {
+  StartLesson("cnchar-test-older");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));
+  const auto game = ChineseCharacterGame::Instance();
+  const auto clickable = [&] {
+    return game->built && !game->rayCastMask->active() && !game->optionlist.empty() &&
+           std::ranges::all_of(game->optionlist, [](const auto& card) { return demo::CanTouch(card->node()); });
+  };
+  const auto tap = [&](const char* name) {
+    const auto card =
+        std::ranges::find_if(game->optionlist, [&](const auto& option) { return option->node().name == name; });
+    return Do(demo::Tap((*card)->node()));
+  };
+  std::vector<int> pairedAfter;
+  for (int question = 0; question < 4; ++question) {
+    ASSERT_TRUE(RunUntil(clickable, 60)) << question;
+    ASSERT_TRUE(tap("trueoption"));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (game->Skeleton_stage1feedback->node().active() &&
+              (pairedAfter.empty() || pairedAfter.back() != game->stage1trueindex)) {
+            pairedAfter.push_back(game->stage1trueindex);
+          }
+          return game->stageNum == 2 || (clickable() && game->stage1trueindex == question + 1);
+        },
+        60));
+  }
+  EXPECT_THAT(pairedAfter, ElementsAre(3));
+  EXPECT_TRUE(game->Skeleton_stage1reward->node().active());
+
+  bool chimed = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        chimed |= game->stageNum == 2 && game->stageSound->isPlaying() && game->rayCastMask->active();
+        return clickable() && game->optionlist.size() == 6u && game->isCardBack;
+      },
+      60));
+  EXPECT_TRUE(chimed) << "the second stage opens with its sound, the cards locked meanwhile";
+  const std::string asked = game->CurrentQuestion().character;
+  const std::string voice =
+      std::filesystem::path(std::string(game->CurrentQuestion().charactAudio.localPath)).stem().string();
+  ASSERT_TRUE(tap("falseoption"));
+  ASSERT_TRUE(RunUntil([&] { return !game->isCardBack; }, 2)) << "the cards show their faces before the verdict";
+  // After the reshuffle the memory phase comes again: the character speaks while the cards are up and locked.
+  ASSERT_TRUE(RunUntil([&] { return game->isCardBack; }, 10));
+  ASSERT_TRUE(RunUntil([&] { return !game->isCardBack && game->rayCastMask->active() && IsPlaying(voice); }, 10));
+  EXPECT_NEAR(Time([&] { return game->isCardBack; }), Main::Instance().quesContents.countDown, 0.3);
+  ASSERT_TRUE(RunUntil(clickable, 5));
+  EXPECT_EQ(std::string(game->CurrentQuestion().character), asked);
+}
+
 TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {
   StartLesson("cnchar-test-older");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));

@@ -71,9 +71,21 @@ TEST_F(AdventureTest, TheLetterLeftByTheAirshipComesFirstAndAWrongBagGoesBeforeT
     SCOPED_TRACE(stage);
     AwaitBags(game, stage);
     std::set<char> shown;
-    for (const auto& bag : game->bags) shown.insert(Shown(bag)[0]);
+    for (const auto& bag : game->bags) {
+      shown.insert(Shown(bag)[0]);
+      // Each bag holds the sound of the letter it shows: the question's sounds go W, X, Y, Z.
+      const ClipRef& clip = bag->node().Get<SoundSource>()->clip;
+      ASSERT_TRUE(clip);
+      EXPECT_THAT(clip->name, EndsWith(fmt::format("letter{}", std::string_view("WXYZ").find(Shown(bag)[0]))));
+    }
     EXPECT_THAT(shown, SizeIs(3));
     asked.push_back(Shown(game->bags[0])[0]);
+    if (stage == 1) {
+      // Left alone after the question and its letter, the child hears the tip after 20 s and then the letter again.
+      ASSERT_TRUE(RunUntil([game] { return game->bags[0]->node().Get<SoundSource>()->isPlaying(); }, 10));
+      EXPECT_NEAR(Time([this] { return IsPlaying("adventure_tipsound"); }), 20, 0.1);
+      ASSERT_TRUE(RunUntil([game] { return game->bags[0]->node().Get<SoundSource>()->isPlaying(); }, 10));
+    }
     if (stage == 0) {
       const auto wrong = game->bags[1];
       Tap(wrong->node());

@@ -120,6 +120,38 @@ TEST_F(AirshipTest, TheCompanionsListenOnlyAfterTheQuestionAndTheFirstTapCounts)
   ASSERT_TRUE(RunUntilScene("LetterAirshipMain"));
 }
 
+// Each companion stands where it was placed in its own dress, answers with its own voice and walks off to the same
+// x: the mascot in 5 s, zirra one second and pindle two seconds sooner, times the screen's ratio.
+TEST_F(AirshipTest, EachCompanionAnswersInItsOwnVoiceAndWalksOffInItsOwnTime) {
+  const struct {
+    Vec2 at;
+    std::string_view skin, answer;
+    float shorter;
+  } companions[] = {{{-64, -350}, "lv", "Choice_tumbo", 0},
+                    {{260, -350}, "lvyin", "Choice_zr", 1},
+                    {{650, -350}, "", "Choice_pnd", 2}};
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    Hear(Level(0, 1));
+    const auto choice = OpenChoice();
+    const Handle<SkeletonView> person = choice->persons[c];
+    ASSERT_TRUE(RunUntil([choice] { return choice->arrowparent->active(); }));
+    EXPECT_EQ(person->node().position, companions[c].at);
+    EXPECT_EQ(person->skin(), companions[c].skin);
+    Tap(person->node());
+    EXPECT_EQ(GlobalControlLetter::Instance().airperson, static_cast<AirshipPerson>(c));
+    RunFrames(2);
+    EXPECT_TRUE(IsPlaying(companions[c].answer));
+    EXPECT_EQ(person->Current().name(), "speak");
+    ASSERT_TRUE(RunUntil([person] { return person->Current().name() == "walk"; }, 20));
+    EXPECT_EQ(person->node().rotation.y, 180);
+    const float ratio = choice->ratio, goal = 2000 * ratio;
+    const double walk = Time([&] { return !person || person->node().position.x >= goal - 1; });
+    EXPECT_NEAR(walk, 5 * ratio - companions[c].shorter, 0.05);
+    ASSERT_TRUE(RunUntilScene("LetterAirshipMain"));
+  }
+}
+
 TEST_F(AirshipTest, ARefusedMicrophoneEndsTheChoiceInTheQuitDialog) {
   permitted = false;
   Reopen();
@@ -127,6 +159,24 @@ TEST_F(AirshipTest, ARefusedMicrophoneEndsTheChoiceInTheQuitDialog) {
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre(kRefusal));
   EXPECT_EQ(Prefs().GetInt("RecordRequestWordShipStore"), 1);
+}
+
+// On iOS the choice tests the microphone as on Android: granted, the professor asks; refused, the quit dialog comes.
+TEST_F(AirshipTest, OnIOSTheChoiceAsksOnceTheMicrophoneIsGrantedAndNeverWaitsForGood) {
+  for (const bool granted : {true, false}) {
+    SCOPED_TRACE(granted);
+    permitted = granted;
+    settings.platform = Platform::IOS;
+    Reopen();
+    const auto choice = OpenChoice();
+    if (granted) {
+      EXPECT_TRUE(RunUntil([choice] { return choice->arrowparent->active(); }, 30));
+      EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
+    } else {
+      ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+      EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre(kRefusal));
+    }
+  }
 }
 
 TEST_F(AirshipTest, ASilentChildFliesThroughAllSixAttemptsAndTheLastTakeIsKept) {
@@ -205,8 +255,9 @@ TEST_F(AirshipTest, TheSecondSoundsCountStartsAsEachThemeShowsIt) {
 TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnItsPlanet) {
   const struct {
     int companion;
-    std::string_view planet;
-  } companions[] = {{0, "animation"}, {1, "idle"}, {2, "idle"}};
+    // The skin on the walk-in, and after the landing, which dresses the mascot and zirra anew.
+    std::string_view planet, walkSkin, landSkin;
+  } companions[] = {{0, "animation", "lv", "huang"}, {1, "idle", "lvyin", "huang"}, {2, "idle", "", ""}};
   for (const auto& c : companions) {
     SCOPED_TRACE(c.companion);
     Hear(Level(0, 1));
@@ -215,6 +266,7 @@ TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnI
     std::vector<bool> playing(MainGameAirship::kClips);
     std::vector<std::string> pictures;
     bool counting = false;
+    std::optional<std::string> walkSkin;
     ASSERT_TRUE(RunUntil(
         [&] {
           if (!hub) return true;
@@ -223,6 +275,7 @@ TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnI
               return source->isPlaying() && source->clip == hub->PersonCliplist.at(i);
             });
             if (now && !playing[i]) lines.push_back(i);
+            if (now && i == 0 && !walkSkin) walkSkin = hub->PersonGraphic->skin();
             playing[i] = now;
           }
           if (!hub->iscountdown && !counting && hub->recordindex == 0) {
@@ -244,6 +297,12 @@ TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnI
     EXPECT_EQ(hub->zirra_star->active(), c.companion == 1);
     EXPECT_EQ(hub->Skeleton_alien->node().active(), c.companion != 1);
     EXPECT_EQ(hub->PersonGraphic->Current().name(), "speak2");
+    EXPECT_EQ(walkSkin, c.walkSkin);
+    EXPECT_EQ(hub->PersonGraphic->skin(), c.landSkin);
+    const auto& landings = main().testDetails.at(Question() - 1).quesContents.starBackList;
+    ASSERT_GT(landings.size(), size_t(c.companion));
+    EXPECT_EQ(hub->landbg->Get<Image>()->sprite().texture->name,
+              std::filesystem::path(std::string(landings[c.companion].localPath)).filename().string());
   }
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/games/letter/letter_test.h"
 #include "ui/pause_window.h"
 
@@ -66,6 +68,45 @@ TEST_F(BiscuitTest, TheGuidePlaysOnceAndTheFirstPressStampsTheFirstLetterAndSays
   EXPECT_EQ(GlobalControlLetter::Instance().Gradenums, 1);
 }
 
+// Every pressed biscuit of both stages shows the stage's next stamp, and the letter heard is the one stamped.
+TEST_F(BiscuitTest, EachPressedBiscuitSaysTheLetterItIsStampedWithInBothStages) {
+  Prefs().SetInt(Key("tipfinish"), 1);
+  auto game = OpenFactory();
+  const auto stem = [](const auto& file) { return std::filesystem::path(std::string(file.localPath)).stem().string(); };
+  for (int stage = 0; stage < 2; ++stage) {
+    SCOPED_TRACE(stage);
+    if (stage == 1) {
+      ASSERT_TRUE(RunUntil([] { return GlobalControlLetter::Instance().Globalnum == 1; }, 60));
+      RunFrames(3);
+      game = Factory();
+    }
+    const QuesContent& content = game->testDetail().quesContents;
+    const auto& stamps = stage == 0 ? content.letterList : content.sprayList;
+    const auto& sounds = stage == 0 ? content.audioList : content.secondAudioList;
+    const size_t biscuits = (stage == 0 ? content.pressList : content.stovingList).size();
+    ASSERT_FALSE(stamps.empty());
+    ASSERT_GT(biscuits, 1u);
+    for (size_t k = 0; k < biscuits; ++k) {
+      SCOPED_TRACE(k);
+      PressWhenUnderTheStamp(game);
+      const size_t at = k % stamps.size();
+      ASSERT_LT(at, sounds.size());
+      EXPECT_TRUE(RunUntil([&] { return IsPlaying(stem(sounds[at])); }, 0.5));
+      Biscuit* stamped = nullptr;
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            for (Biscuit* biscuit : SceneRoot().AllBelow<Biscuit>()) {
+              const Sprite& sprite = biscuit->picture->sprite();
+              if (sprite && Contains(sprite.texture->name, stem(stamps[at]))) stamped = biscuit;
+            }
+            return stamped != nullptr;
+          },
+          2));
+      ASSERT_TRUE(RunUntil([game] { return !game->TruePos->isTrigger; }, 10));
+    }
+  }
+}
+
 TEST_F(BiscuitTest, APressWithNoBiscuitLocksTheButtonForHalfASecondAndASecondPressStampsNothing) {
   Prefs().SetInt(Key("tipfinish"), 1);
   const auto game = OpenFactory();
@@ -130,6 +171,42 @@ TEST_F(BiscuitTest, AFailedRecordIsShownAndTheMapStillOpens) {
       EXPECT_TRUE(RunUntilScene("GameLevelListNew"));
     }
     server.ClearFaults();
+  }
+}
+
+// In each theme and each stage, a right press stamps the stage's own picture of the second machine and says the
+// stage's own sound at the same place of its list: the press stage's letter list and sounds, the bake stage's spray
+// list and second sounds.
+TEST_F(BiscuitTest, EachStageStampsItsOwnPictureAndSaysItsOwnSound) {
+  const auto stem = [](const JsonText& path) { return std::filesystem::path(std::string(path)).stem().string(); };
+  for (const std::string_view lesson : {"letters-biscuits", "pinyin-biscuits"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    for (const char* prefix : {"u157", "u17152"}) Prefs().SetInt(std::string(prefix) + "tipfinish", 1);
+    auto game = OpenFactory(lesson);
+    for (int stage = 0; stage < 2; ++stage) {
+      SCOPED_TRACE(stage);
+      ASSERT_EQ(game->bakes(), stage == 1);
+      const QuesContent& content = game->testDetail().quesContents;
+      const std::string picture = stem((stage == 0 ? content.letterList : content.sprayList).at(0).localPath);
+      const std::string sound = stem((stage == 0 ? content.audioList : content.secondAudioList).at(0).localPath);
+      PressWhenUnderTheStamp(game);
+      EXPECT_TRUE(RunUntil([this, &sound] { return IsPlaying(sound); }, 0.5));
+      EXPECT_TRUE(RunUntil(
+          [&] {
+            return std::ranges::any_of(SceneRoot().AllBelow<Biscuit>(), [&](Biscuit* biscuit) {
+              const Sprite& shown = biscuit->picture->sprite();
+              return shown && Contains(shown.texture->name, picture);
+            });
+          },
+          1.5));
+      if (stage == 1) break;
+      ASSERT_TRUE(RunUntil([] { return GlobalControlLetter::Instance().Globalnum == 1; }, 120));
+      ASSERT_TRUE(RunUntil(
+          [] { return !demo::Visible<MainGame>().empty() && demo::Visible<MainGame>().front()->bakes(); }, 30));
+      RunFrames();
+      game = demo::Visible<MainGame>().front();
+    }
   }
 }
 

@@ -332,6 +332,36 @@ TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsRefillsEachStageAndLeavesTheThirdPla
   EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
 }
 
+// The layout of the phone and of the pad: the car's and the gaps' anchors, the water plants' height and the scales.
+TEST_F(BridgeTest, TheSceneIsLaidOutForThePhoneOrThePad) {
+  const struct {
+    ScreenPixels screen;
+    float ratio;
+    Vec2 car, gaps;
+    int plants;
+  } devices[] = {{{2340, 1080}, 1080.f / 1284, {0.08265958f, 0.3977601f}, {0.501f, 0.2795483f}, 575},
+                 {{2048, 1536}, 1, {0.08265958f, 0.413f}, {0.501f, 0.3288888f}, 450}};
+  for (const auto& device : devices) {
+    SCOPED_TRACE(device.plants);
+    settings.screen = device.screen;
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    const auto game = OpenBridge();
+    EXPECT_FLOAT_EQ(game->ratio, device.ratio);
+    const Node& car = game->Skeleton_qiche->node();
+    EXPECT_EQ(car.anchorMin, device.car);
+    EXPECT_EQ(car.anchorMax, device.car);
+    EXPECT_FLOAT_EQ(car.scale.x, 1.2f * device.ratio);
+    EXPECT_EQ(game->targetPosParent->anchorMin, device.gaps);
+    EXPECT_EQ(game->shuicaoY, device.plants);
+    for (const Node* scaled : {game->bgparent.get(), game->optionParent.get(), game->targetPosParent.get(),
+                               game->shuimianxia.get(), &game->Skeleton_jizhang->node()}) {
+      EXPECT_FLOAT_EQ(scaled->scale.x, device.ratio) << scaled->name;
+    }
+    EXPECT_FLOAT_EQ(game->moveX, device.ratio * (3031 - game->bgparent->Find("Right")->size.x));
+  }
+}
+
 // A picture of the wrong size, a letter that cannot be heard and music that cannot be read all end in the dialog.
 TEST_F(BridgeTest, AnUnreadablePlankOrMusicEndsInTheErrorDialog) {
   const struct {
@@ -481,6 +511,37 @@ TEST_F(CourseBridgeTest, EachRightPlankReportsItsQuestionAndTheThirdDrivesHomeTo
   ASSERT_TRUE(RunUntil([this] { return server.Count("/studyV3/savePracticeRecord") > 0; }, 30));
   EXPECT_EQ(server.Last("/studyV3/savePracticeRecord").Field("obtainStar"), "3");
   EXPECT_EQ(server.Count(kRecord), 0u);
+}
+
+// The scene stays while the questions change: each stage shows its own question's choices, says its own letter and
+// records its own question.
+TEST_F(CourseBridgeTest, EachStageShowsSaysAndRecordsItsOwnQuestion) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "LoadScene") return;
+    for (size_t i = 0; i < main().testDetails.size(); ++i) {
+      main().testDetails[i].fieldValue = static_cast<int>(10 + i);
+      main().testDetails[i].fieldName = fmt::format("field{}", i);
+    }
+  });
+  const auto game = OpenCourse();
+  const auto picture = [](Node& plank) { return plank.Get<OptionBirdge>()->option->sprite().texture->name; };
+  for (int stage = 0; stage < bridge::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    AwaitPlanks(game, stage);
+    std::vector<std::string> shown;
+    for (const auto& plank : game->optionlist) shown.push_back(picture(*plank));
+    const auto choice = [stage](int n) { return EndsWith(fmt::format("choice{}_{}.png", stage, n)); };
+    EXPECT_THAT(shown, UnorderedElementsAre(choice(0), choice(1), choice(2)));
+    EXPECT_THAT(picture(RightPlank(game)), choice(0));
+    ASSERT_TRUE(RunUntil([game] { return game->letterReady; }, 3));
+    EXPECT_THAT(game->letteraudio->clip->name, EndsWith(fmt::format("letter{}", stage)));
+    Tap(RightPlank(game));
+    ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
+    const auto record = Sent(UIEventCode::AnswerOver_2309).back().As<AnswerRecord>();
+    EXPECT_EQ(record.fieldValue, 10 + stage);
+    EXPECT_EQ(record.fieldName, fmt::format("field{}", stage));
+    EXPECT_TRUE(record.answerRight);
+  }
 }
 
 // A course lesson fetches its questions itself, records the answers as the lesson's and hands the record back.

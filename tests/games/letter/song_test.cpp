@@ -52,6 +52,39 @@ TEST_F(SongTest, BothPicturesShowTheFrontCameraOnceAnAvatarIsChosen) {
   EXPECT_EQ(camera.useCameraImg->sprite().texture, camera.useCameraImg1->sprite().texture);
 }
 
+// Without the camera permission the song has no face and asks for nothing; with it, the face follows the way the
+// device is held, and keeps its turn when the host cannot say.
+TEST_F(SongTest, TheFaceNeedsTheCameraPermissionAndStaysUprightAsTheDeviceTurns) {
+  const struct {
+    bool camera;
+    DeviceTurn turn;
+    float rotation;
+  } cases[] = {{false, DeviceTurn::LandscapeLeft, 0},
+               {true, DeviceTurn::LandscapeLeft, 0},
+               {true, DeviceTurn::LandscapeRight, 180},
+               {true, DeviceTurn::Other, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rotation);
+    std::vector<std::string> asked;
+    callbacks.hasPermission = [&c](std::string_view permission) {
+      return permission != "android.permission.CAMERA" || c.camera;
+    };
+    callbacks.requestPermission = [&asked](std::string_view permission) { asked.emplace_back(permission); };
+    callbacks.deviceTurn = [&c] { return c.turn; };
+    Reopen();
+    const auto song = OpenSong();
+    ChooseAvatar(song);
+    RunFrames(3);
+    const auto& camera = *song->CameraScr;
+    EXPECT_EQ(camera.cameraIsOpen, c.camera);
+    EXPECT_EQ(static_cast<bool>(camera.useCameraImg->sprite().texture), c.camera);
+    EXPECT_THAT(asked, Not(testing::Contains("android.permission.CAMERA")));
+    for (const auto& image : {camera.useCameraImg, camera.useCameraImg1}) {
+      EXPECT_EQ(image->node().rotation.z, c.rotation);
+    }
+  }
+}
+
 TEST_F(SongTest, ATakeThatEndsWithTheVideoIsUploadedAndPassesTheLevel) {
   const auto song = OpenSong();
   ChooseAvatar(song);

@@ -80,6 +80,14 @@ class LogicFourGameTest : public ModuleTest {
   }
 
   LogicFourGameController& game() { return *LogicFourGameController::Instance(); }
+  // The clips that sound now, by name.
+  static std::vector<std::string> Playing() {
+    std::vector<std::string> names;
+    for (const auto& source : demo::Visible<SoundSource>()) {
+      if (source->isPlaying() && source->clip) names.push_back(source->clip->name);
+    }
+    return names;
+  }
   int Laid() const {
     const auto& cells = LogicFourGameController::Instance()->board().values();
     return static_cast<int>(std::ranges::count_if(cells, [](int cell) { return cell == 1 || cell == 2; }));
@@ -420,6 +428,61 @@ TEST_F(LogicFourGameTest, AChildsNewRunGetsAFrameOnEachCellAndAStarAtItsMiddleOn
   ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
   EXPECT_TRUE(shown(game().scoreFrames()).empty());
   EXPECT_TRUE(shown(game().scoreStars()).empty());
+}
+
+TEST_F(LogicFourGameTest, EachMoveSoundsTheLevelsOwnClip) {
+  using testing::Contains;
+  using testing::HasSubstr;
+  using testing::Not;
+  ASSERT_TRUE(OpenMap("3", "4"));
+  ASSERT_TRUE(OpenLevel(3));
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(22))));
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_putPieceAudio_")));
+  RunFrames(2);
+  ASSERT_TRUE(Do(demo::Tap(game().myItem->node())));
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_rotateAudio_")));
+  EXPECT_EQ(game().pieceRotation(), 270);
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  RunFor(0.4);
+  EXPECT_THAT(Playing(), Not(Contains(HasSubstr("_aiPlayAudio_"))));
+  RunFor(0.2);
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_aiPlayAudio_")));
+  RunFor(1.45);
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_userPlayAudio_")));
+  ASSERT_TRUE(RunUntil([this] { return game().myTakeBackButton2->interactable; }, 1));
+  ASSERT_TRUE(Do(demo::Tap(game().myTakeBackButton2->node())));
+  EXPECT_THAT(Playing(), Contains(HasSubstr("_regretAudio_")));
+}
+
+TEST_F(LogicFourGameTest, AConfirmThatEndsTheGameIsFollowedByNoTurnVoice) {
+  AddNearlyFullLevel("logicfour-nearly-over", false);
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-nearly-over"));
+  ASSERT_TRUE(OpenLevel(5));
+  LayLastPiece();
+  ASSERT_TRUE(game().isOver());
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFor(1.0 / 60);
+    ASSERT_THAT(Playing(), testing::Not(testing::Contains(testing::HasSubstr("_aiPlayAudio_")))) << frame;
+  }
+}
+
+TEST_F(LogicFourGameTest, APieceDroppedOffTheBoardGoesBackToTheCellItLastSnappedTo) {
+  ASSERT_TRUE(OpenMap("3", "4"));
+  ASSERT_TRUE(OpenLevel(3));
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(22))));
+  ASSERT_EQ(game().pieceCell(), 22);
+  RunFrames(2);
+  // Three rows above the top row.
+  const Vec2 top = game().CellOnScreen(2), off = top + 3.f * (top - game().CellOnScreen(12));
+  ASSERT_TRUE(Do(demo::DragBy(game().myItem->node(), off - game().CellOnScreen(22))));
+  EXPECT_EQ(game().pieceCell(), 22);
+  EXPECT_TRUE(game().myItem->node().active());
+  EXPECT_TRUE(game().myOkButton->interactable);
+
+  // Dropped on a cell, it stays there.
+  ASSERT_TRUE(Do(demo::DragBy(game().myItem->node(), game().CellOnScreen(44) - game().CellOnScreen(22))));
+  EXPECT_EQ(game().pieceCell(), 44);
+  EXPECT_TRUE(game().myItem->node().active());
 }
 // Who moves first by the level's order, and what both sides see before the first move: the first mover holds the odd
 // piece, and lines of four already on the board score.

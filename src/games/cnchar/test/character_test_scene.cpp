@@ -2,6 +2,7 @@
 // the family's tests.
 #include "games/cnchar/test/character_test_scene.h"
 
+#include "engine/audio/clip.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "games/cnchar/test/newer_test.h"
@@ -127,6 +128,8 @@ void BuildOlderTest(Builder scene) {
   game.Skeleton_stage1reward = Figure(field, "Skeleton_stage1reward", {}, {1600, 1100});
   game.Skeleton_stage2reward = Figure(field, "Skeleton_stage2reward", {}, {1600, 1100});
   game.stageSound = game.node().Add<SoundSource>();
+  // A rising chime as the six cards of the second stage come in.
+  game.stageSound->clip = PackagedClip("sounds/changeSound");
   game.speaker->node().BringToFront();
   for (const auto& mask : {game.masks.topmask, game.masks.belowmask, game.masks.leftmask, game.masks.rightmask}) {
     mask->BringToFront();
