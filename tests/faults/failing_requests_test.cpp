@@ -84,7 +84,7 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
 
 // A long round takes every lesson. Until they are mended, a short one leaves out those whose few cases still find a
 // game waiting with no dialog: a file that fails for good leaves the letter, pinyin and logic-four maps so, and a
-// garbled list the second thinking map.
+// garbled level list the second thinking map.
 std::vector<std::string> LessonsOfTheRound() {
   auto names = LessonNames();
   if (IsLongRound()) return names;
