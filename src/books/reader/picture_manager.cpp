@@ -305,23 +305,23 @@ Routine PictureManager::LoadPrePage(bool switchPage) {
   StartRoutine(PrePage(switchPage));
 }
 
-void PictureManager::ContinuationRule() {
+void PictureManager::ContinuationRule(bool logs) {
   if (autoModel != AutoModel::Manual) return;
   if (!levelProgress.picture_AutoPlayStatusEach.contains(index)) autoPlayStatus = true;
   const int number = pageControls.at(index)->index;
   auto& recorded = levelProgress.picture_AutoPlayStatusBeforeSpine;
   if (const auto found = recorded.find(number); found != recorded.end()) {
-    LogError("切换到{}时,自动播放状态={}", number, found->second ? "True" : "False");
+    if (logs) LogError("切换到{}时,自动播放状态={}", number, found->second ? "True" : "False");
     autoPlayStatus = found->second;
   } else {
-    LogError("切换到{}时,添加播放状态={}", number, autoPlayStatus ? "True" : "False");
+    if (logs) LogError("切换到{}时,添加播放状态={}", number, autoPlayStatus ? "True" : "False");
     recorded[number] = autoPlayStatus;
   }
 }
 
 Routine PictureManager::NextPage() {
   if (index == std::ssize(pages) - 1) lastPage = true;
-  ContinuationRule();
+  ContinuationRule(false);
   Node& page = *pages.at(index);
   const bool alreadyHas = page.Find("BG" + std::to_string(index)) != nullptr;
   StartRoutine(InsantiateNewGroup(page, alreadyHas));
@@ -340,7 +340,7 @@ Routine PictureManager::NextPage() {
 
 Routine PictureManager::PrePage(bool switchPage) {
   lastPage = false;
-  ContinuationRule();
+  ContinuationRule(true);
   pageControls.at(index)->Init(index, *this);
   bool made = false;
   PageBanner& strip = StripOf(*pages.at(index), made);

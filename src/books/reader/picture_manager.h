@@ -51,7 +51,8 @@ class PictureManager : public SingletonBaseUI<PictureManager>, public BookReader
   Routine StopAni(Handle<SkeletonView> ske, float time, int hot);
   Task<bool> Load(int number);
   void OnMode(bool isOn);
-  void ContinuationRule();
+  // Only an arrival backwards logs what it found.
+  void ContinuationRule(bool logs);
   PageBanner& StripOf(Node& page, bool& made);
   void StartStrip(PageBanner& strip, bool alreadyHas, bool comeback);
   void HotClick(int hot, Handle<SkeletonView> image);

@@ -555,11 +555,8 @@ FrontAndBack BlindBoxStart::CatdsLoadImage(InsertionMap<int>& AllPageNumber, Han
   }
 
   for (const Handle<Button>& cell : grid.CardMasks) cell->node().SetActive(false);
-  if (cards.empty()) {
-    // A group of nothing but unowned all-correct cards shows as empty.
-    ChangePopup(UpButtion, DownButtion);
-    return result;
-  }
+  // A group of nothing but unowned all-correct cards shows as empty; only a missing group asks how to get a card.
+  if (cards.empty()) return result;
   for (int i = 0; i < page.cellsShown; ++i) grid.CardMasks[i]->node().SetActive(true);
   Node* firstRow = grid.CardMasks.front()->node().parent();
   Node* secondRow = grid.CardMasks.back()->node().parent();
@@ -645,7 +642,8 @@ void BlindBoxStart::ChangePopup(Handle<Image> UpButtion, Handle<Image> DownButti
   const PopupWording wording = PopupFor(hasDraw, card ? std::optional(card->cardType) : std::nullopt, playedAgain);
   ChangeText->text = wording.text;
   ChangeButtonText->text = wording.caption;
-  PlayNamed(wording.sound);
+  // A kind without a voice of its own leaves whatever is playing alone.
+  if (!wording.sound.empty()) PlayNamed(wording.sound);
   if (hasDraw) {
     ChangeButton->onClick.Connect(*this, [this, UpButtion, DownButtion] {
       if (UpButtion) UpButtion->node().SetActive(false);

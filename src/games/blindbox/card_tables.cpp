@@ -63,7 +63,12 @@ std::optional<std::string> PublicDataHandling(CardTables& tables, const ChildCou
     if (entry.empty()) continue;
     tables.versionMonthBasicIdSynthIdList.push_back(entry);
     const std::vector<std::string> parts = Split(entry, '_');
-    if (std::ranges::any_of(parts, &std::string::empty) || parts.size() < 2) {
+    if (std::ranges::any_of(parts, &std::string::empty)) {
+      LogError("errorData083 = {}", child.history);
+      return kBadHistory;
+    }
+    if (parts.size() < 2) {
+      LogError("error083 = {}", "an entry without a month");
       LogError("errorData083 = {}", child.history);
       return kBadHistory;
     }

@@ -427,9 +427,9 @@ Routine MainGameWordMulti::stopdoundsAnim(float delay) {
     Log("提示语音协程开启===========");
     tip.Start();
   }
+  // The card shrinks on its own; the speaker falls still as soon as the voice is over.
   if (wordcard->node().active()) {
-    co_await tween::Scale(wordcard->node(), 0, kCardSeconds);
-    wordcard->node().SetActive(false);
+    tween::Scale(wordcard->node(), 0, kCardSeconds).OnComplete(*this, [this] { wordcard->node().SetActive(false); });
   }
   co_await Until([this] { return Skeleton_sounds->data() != nullptr; });
   Skeleton_sounds->PlayEmpty();

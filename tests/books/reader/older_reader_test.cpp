@@ -66,6 +66,20 @@ TEST_F(OlderReader, InTheAutomaticModeEachLineShowsItsSpeakerAndWordsAndThePageT
   EXPECT_EQ(newer.size(), 1u);
 }
 
+TEST_F(OlderReader, OnTheFirstPageOnlyTheNextButtonIsLitAndTheGreyPreviousOneTurnsNothing) {
+  ASSERT_TRUE(Open());
+  const LoadResources& art = LoadResources::ins();
+  const Image& previous = *reader().preBtn->node().Get<Image>();
+  const Image& next = *reader().nextBtn->node().Get<Image>();
+  EXPECT_EQ(previous.sprite(), art.Left_Gray);
+  EXPECT_FALSE(previous.hitTarget);
+  EXPECT_EQ(next.sprite(), art.Right);
+  ASSERT_TRUE(Do(demo::Tap(reader().preBtn->node())));
+  RunFor(1);
+  EXPECT_EQ(reader().index, 0);
+  EXPECT_FALSE(reader().turnPage);
+}
+
 TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));

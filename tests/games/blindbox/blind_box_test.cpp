@@ -331,6 +331,28 @@ TEST_F(BlindBox, TheGridPagesItsCardsAndBadgesTheirCounts) {
   EXPECT_EQ(CellsShown(grid), 5);
 }
 
+TEST_F(BlindBox, OnlyAMissingGroupAsksHowToGetACard) {
+  Open(kCollection);
+  ASSERT_TRUE(RunUntilShown(box()._MyCard));
+  RunFor(1);
+  blindbox::InsertionMap<blindbox::CardInformation> groups;
+  // A month whose only card is an all-correct card nobody owns yet shows nothing at all.
+  groups["4_202409"] = {
+      blindbox::CardRecord{.id = 99, .Version = "4", .Month = "202409", .cardType = blindbox::kAllRightCard}};
+  struct Case {
+    const char* key;
+    bool asks;
+  };
+  for (const Case each : {Case{"4_202409", false}, Case{"4_209901", true}}) {
+    SCOPED_TRACE(each.key);
+    box().ChangeBG->SetActive(false);
+    blindbox::InsertionMap<int> pages;
+    box().CatdsLoadImage(pages, cards().Up, cards().Down, cards().grid, groups, each.key, -1, -1, {}, {});
+    EXPECT_EQ(CellsShown(cards().grid), 0);
+    EXPECT_EQ(Shows(box().ChangeBG), each.asks);
+  }
+}
+
 TEST_F(BlindBox, AnOpenedCardSpeaksAndIsCountedOncePerDay) {
   Open(kCollection);
   ASSERT_TRUE(RunUntilShown(box()._MyCard));

@@ -157,6 +157,20 @@ TEST_F(WordMulti, TheIntroCountsDownOrEndsAtGoAndTheQuestionIsSpokenHalfASecondL
   SetTimeScale(1);
 }
 
+TEST_F(WordMulti, TheSpeakerFallsStillWithTheQuestionVoiceWhileTheCardShrinks) {
+  const auto game = StartLevel();
+  Go(*game);
+  const std::string voice =
+      std::filesystem::path(std::string(game->testDetail().quesContents.AudioList.at(0).localPath)).stem();
+  ASSERT_TRUE(RunUntil([&] { return IsPlaying(voice); }, 5));
+  EXPECT_EQ(game->Skeleton_sounds->Current().name(), "animation");
+  ASSERT_TRUE(RunUntil([&] { return !IsPlaying(voice); }, 20));
+  RunFor(0.2);
+  EXPECT_NE(game->Skeleton_sounds->Current().name(), "animation");
+  EXPECT_TRUE(game->wordcard->node().active()) << "the card is still shrinking";
+  EXPECT_TRUE(RunUntil([&] { return !game->wordcard->node().active(); }, 1.5));
+}
+
 TEST_F(WordMulti, OneRightAndOneWrongChoiceJudgesTheTurnOnce) {
   const auto game = StartLevel();
   Go(*game);

@@ -50,5 +50,51 @@ TEST_F(ReminderTest, ATapStopsTheReminderAndArmingAgainStartsAFreshDelay) {
   }
 }
 
+// Every sound gets a source of its own, so sounds overlap until a stop; the short stop leaves what loops.
+TEST_F(ReminderTest, EachSoundKeepsItsOwnSourceUntilAStopAndTheShortStopKeepsTheMusic) {
+  const auto player = LetterAudio::Instances();
+  for (int i = 0; i < 3; ++i) player->PlayAudio(SoundEnum::ballom_tip);
+  player->PlayAudio(SoundEnum::ballom_tip, true);
+  EXPECT_EQ(player->sourceCount(), 4);
+  player->StopClipsWithoutBGM();
+  EXPECT_EQ(player->sourceCount(), 1);
+  RunFrames(2);
+  EXPECT_TRUE(IsPlaying("ballom_tip"));
+  player->StopAllClips();
+  EXPECT_EQ(player->sourceCount(), 0);
+}
+
+using LetterSceneTest = LetterTest;
+
+// The level's sub-type picks the canvas of its game; one outside the table shows none.
+TEST_F(LetterSceneTest, TheSubTypeShowsItsGamesCanvasAndAnUnknownOneNone) {
+  OpenMap();
+  const struct {
+    std::string subType;
+    const char* shown;
+  } cases[] = {{"1", "canvas_Biscuit"},
+               {"11", "canvas_Biscuit"},
+               {"2", "canvas_AirRecord"},
+               {"15", "canvas_AirRecord"},
+               {"6", "GameCanvas_lettersong"},
+               {"16", "GameCanvas_lettersong"},
+               {"7", nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.subType);
+    main().testDetails.at(0).subType = c.subType;
+    LevelProgress::Instance().CurrQuesIndex = 1;
+    LoadScene("LetterBiscuitsMain1");
+    ASSERT_TRUE(RunUntilScene("LetterBiscuitsMain1", 5));
+    RunFrames();
+    const Node* scene = FindNode("GameCanvas");
+    ASSERT_NE(scene, nullptr);
+    for (const char* canvas : {"canvas_Biscuit", "canvas_AirRecord", "GameCanvas_lettersong"}) {
+      const Node* found = scene->Find(canvas);
+      ASSERT_NE(found, nullptr) << canvas;
+      EXPECT_EQ(found->active(), c.shown && std::string_view(c.shown) == canvas) << canvas;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
