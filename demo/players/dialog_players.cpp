@@ -46,6 +46,7 @@ Routine ConfirmErrors(Turn) {
     const auto found = FindDeadEnd();
     if (!found) continue;
     LogWarning("the error dialog says {}", found->board->quitTtext->text);
+    ++Get<Script>().errorsAnswered;
     co_await Tap(found->button->node());
     co_await Until([] { return !IsAtDeadEnd(); });
   }

@@ -68,6 +68,8 @@ struct Script {
   std::string waitingFor;
   // A run that hands nothing back, such as a demo scene's, is over once its child is done.
   bool done = false;
+  // How many error dialogs the parent has answered in this run.
+  int errorsAnswered = 0;
   Signal<> onTouch;  // Just before each.
   Signal<std::string_view> onSnapshot;
 };

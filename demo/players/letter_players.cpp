@@ -20,7 +20,8 @@ namespace {
 
 constexpr float kLooking = 1.5f;
 
-// Plays the level the mascot stands at, and leaves for the host once a level has been finished.
+// Plays the level the mascot stands at, and leaves for the host once a level has been finished, or once an error has
+// led back to the map: a level whose file fails for good would fail again.
 Routine PlayMap(Turn) {
   const auto map = co_await See<gamelevelistMain>("the level map");
   co_await WaitFor("the mascot", [map] { return map->tumbo->node().activeInTree(); });
@@ -30,7 +31,8 @@ Routine PlayMap(Turn) {
   // The child plays on from level to level, and goes home once one is left unfinished or the box is reached.
   const auto& letters = GlobalControlLetter::Instance();
   const bool playedOne = letters.Globallevel != 0;
-  if ((playedOne && !letters.isglobalendgame) || map->CurrentPosLevel > map_rules::kMaxLevel) {
+  const bool failed = Get<Script>().errorsAnswered > 0;
+  if ((playedOne && !letters.isglobalendgame) || map->CurrentPosLevel > map_rules::kMaxLevel || failed) {
     co_await Tap(map->btn_return->node());
     co_await WaitFor("the quit dialog", [] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); });
     co_await RealSeconds(kLooking);

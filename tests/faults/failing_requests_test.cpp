@@ -83,15 +83,13 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
 }
 
 // A long round takes every lesson. Until they are mended, a short one leaves out those whose few cases still find a
-// game waiting with no dialog: a file that fails for good leaves the letter, pinyin and logic-four maps so, and a
-// garbled level list the second thinking map.
+// game waiting with no dialog: a map file of logic four that fails for good leaves its map waiting, and a garbled
+// question list of the second thinking map leaves its map without a way on.
 std::vector<std::string> LessonsOfTheRound() {
   auto names = LessonNames();
   if (IsLongRound()) return names;
-  std::erase_if(names, [](std::string_view name) {
-    return name.starts_with("letters-") || name.starts_with("pinyin-") || name.starts_with("logicfour-") ||
-           name.starts_with("thinking-v2");
-  });
+  std::erase_if(
+      names, [](std::string_view name) { return name.starts_with("logicfour-") || name.starts_with("thinking-v2"); });
   return names;
 }
 

@@ -297,8 +297,8 @@ Routine MainGameWordMulti::Resgamefile() {
     });
     wordcard->onClick.Connect(*this, [this] {
       wordcard->interactable = false;
-      StopRoutine("stopdoundsAnim");
-      StartRoutine(stopdoundsAnim(0), "stopdoundsAnim");
+      // Beside the one that waits for the voice's end, which still brings the tip.
+      StartRoutine(stopdoundsAnim(0));
     });
   }
   co_await Until([this] { return Skeleton_feedback->data() != nullptr; });

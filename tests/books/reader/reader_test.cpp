@@ -475,6 +475,24 @@ TEST_F(PictureReader, ASwipeBehindTheQuitQuestionTurnsNothing) {
   EXPECT_TRUE(RunUntil([&] { return On(1); }, 1));
 }
 
+TEST_F(PictureReader, OnceAHotSpotWasTouchedTheFirstPagesHandNoLongerTwinkles) {
+  ASSERT_TRUE(Open());
+  RunFor(1.5);
+  const Node& hand = *reader().pages.at(0)->Find("Hand");
+  ASSERT_TRUE(hand.active());
+  ASSERT_TRUE(Do(demo::Tap(HotSpot(0, 0))));
+  ASSERT_EQ(Prefs().GetString("301"), "1");
+  RunFor(2);
+  ASSERT_TRUE(Swipe(-400));
+  ASSERT_TRUE(RunUntil([&] { return On(1); }, 5));
+  EXPECT_FALSE(hand.active());
+  RunFor(2);
+  ASSERT_TRUE(Swipe(400));
+  ASSERT_TRUE(RunUntil([&] { return On(0); }, 5));
+  RunFor(2);
+  EXPECT_FALSE(hand.active());
+}
+
 TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {
   ASSERT_TRUE(Open());
   RunFor(1.5);

@@ -171,6 +171,21 @@ TEST_F(WordMulti, TheSpeakerFallsStillWithTheQuestionVoiceWhileTheCardShrinks) {
   EXPECT_TRUE(RunUntil([&] { return !game->wordcard->node().active(); }, 1.5));
 }
 
+TEST_F(WordMulti, ATapOnTheWordCardStillsTheSpeakerAndTheTipStillComes) {
+  const auto game = StartLevel();
+  // No countdown, whose verdict would stop the tip before its 20 s.
+  for (auto& question : main().testDetails) question.quesContents.isShow = "0";
+  Go(*game);
+  const std::string voice =
+      std::filesystem::path(std::string(game->testDetail().quesContents.AudioList.at(0).localPath)).stem();
+  ASSERT_TRUE(RunUntil([&] { return game->wordcard->interactable && IsPlaying(voice); }, 5));
+  ASSERT_TRUE(Do(demo::Tap(game->wordcard->node())));
+  RunFor(0.1);
+  EXPECT_NE(game->Skeleton_sounds->Current().name(), "animation");
+  ASSERT_TRUE(RunUntil([&] { return !IsPlaying(voice); }, 20));
+  EXPECT_NEAR(Time([&] { return IsPlaying("WordMulti_tip"); }), cnword::MultiTip::kWait, 0.2);
+}
+
 TEST_F(WordMulti, OneRightAndOneWrongChoiceJudgesTheTurnOnce) {
   const auto game = StartLevel();
   Go(*game);

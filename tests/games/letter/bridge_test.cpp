@@ -544,6 +544,31 @@ TEST_F(CourseBridgeTest, EachStageShowsSaysAndRecordsItsOwnQuestion) {
   }
 }
 
+// A tap during the first instruction cuts it and the letter that was to follow it; a wrong plank's shake ends with
+// the letter, said once.
+TEST_F(CourseBridgeTest, ATapDuringTheInstructionCutsItAndTheLetterComesOnceAfterTheShake) {
+  const auto game = OpenCourse();
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("subAudio"); }, 20));
+  ASSERT_FALSE(game->raycast->active());
+  Node* wrong = nullptr;
+  for (const auto& plank : game->optionlist) {
+    if (!plank->Get<OptionBirdge>()->right()) wrong = plank.get();
+  }
+  ASSERT_NE(wrong, nullptr);
+  Tap(*wrong);
+  RunFrames();
+  EXPECT_FALSE(IsPlaying("subAudio"));
+  int said = 0;
+  bool was = false;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames();
+    const bool now = game->letteraudio->isPlaying();
+    said += now && !was;
+    was = now;
+  }
+  EXPECT_EQ(said, 1);
+}
+
 // A course lesson fetches its questions itself, records the answers as the lesson's and hands the record back.
 TEST_F(CourseBridgeTest, InACourseLessonTheRightPlanksAreTheLessonsAnswersAndItsRecordGoesToTheCourse) {
   const auto game = OpenCourse("course-bridge");
