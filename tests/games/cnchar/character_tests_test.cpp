@@ -113,6 +113,48 @@ TEST_F(CharacterTests, EveryStageShowsAndSpeaksItsOwnCharacter) {
   EXPECT_EQ(std::set<std::string>(posted.begin(), posted.end()), std::set<std::string>(asked.begin(), asked.end()));
 }
 
+// After a reward the speaker stays away through the transition and the opening show, and comes back with the next
+// question's voice.
+TEST_F(CharacterTests, AfterARewardTheSpeakerReturnsWithTheNextQuestion) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  StartChildren("r");
+  std::set<int> hiddenBetween, shownWithVoice;
+  int shownBetween = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!game || !handBacks.empty()) return true;
+        const bool speaker = game->speaker->node().active();
+        const bool between = game->Skeleton_connect->node().active() || game->Skeleton_openshow->node().active();
+        if (game->stageNum >= 1 && between) {
+          shownBetween += speaker;
+          if (!speaker) hiddenBetween.insert(game->stageNum);
+        }
+        const std::string voice =
+            std::filesystem::path(std::string(game->CurrentQuestion().charactAudio.localPath)).stem().string();
+        if (game->stageNum >= 1 && !between && IsPlaying(voice) && speaker) shownWithVoice.insert(game->stageNum);
+        return false;
+      },
+      300));
+  EXPECT_EQ(shownBetween, 0) << "frames with the speaker up between the stages";
+  EXPECT_THAT(hiddenBetween, ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(shownWithVoice, ElementsAre(1, 2, 3, 4));
+}
+
+// Above the design's size the overlays grow with the scale rather than shrink by it.
+TEST_F(CharacterTests, OnALargeScreenTheOverlaysGrowWithTheScale) {
+  engine().SetScreenSize({2732, 2048});
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  const float ratio = 2732.f / 2284;
+  EXPECT_FLOAT_EQ(game->gameparent->scale.x, ratio);
+  for (const auto& overlay : {game->optionMask, game->stagerewardMask}) {
+    EXPECT_EQ(overlay->rect().size, Vec2(2732, 2048) * ratio + Vec2(100)) << overlay->name;
+  }
+}
+
 TEST_F(CharacterTests, EachRunAsksNewCharactersUntilAllAreLearned) {
   std::vector<std::string> before;
   for (const size_t expected : {5u, 10u, 15u, 20u, 20u}) {

@@ -8,6 +8,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/bundle.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
@@ -35,6 +36,14 @@ constexpr float kPulseMove = 0.5f, kPulseHold = 0.3f, kPulseGrow = 0.5f, kPulseS
 constexpr float kShortestWrong = 3.5f, kRepeatAfterShort = 4.5f, kRepeatGap = 1, kRightCardDelay = 0.2f;
 constexpr Vec2 kCorner{1000, -450};
 constexpr float kCornerSeconds = 0.2f, kCornerDelay = 0.08f, kCornerWait = 1.3f;
+// The overlays reach this far beyond the screen in all.
+constexpr float kOverlayReach = 100;
+
+// The feedback overlays' size, in units of the scaled play field. At or above the design's size they grow with the
+// scale rather than shrink by it; either way they reach past every edge.
+Vec2 OverlaySize(Vec2 screen, const ThemeFit& fit) {
+  return fit.ratio < 1 ? fit.coverMask : screen * fit.ratio + Vec2(kOverlayReach);
+}
 
 }  // namespace
 
@@ -149,7 +158,8 @@ void CharacterTest::assignmentOptions() {
 
 void CharacterTest::AdaptationPhoneAndPad(std::vector<Handle<Node>> overlays) {
   const ThemeFit fit = AdaptThemeScreen(*gameCanvas, {gameparent.get()}, masks);
-  for (const auto& overlay : overlays) overlay->SetRectSize(fit.coverMask);
+  const Vec2 cover = OverlaySize(ScreenSize(), fit);
+  for (const auto& overlay : overlays) overlay->SetRectSize(cover);
   Tools::RectAdapt(*returnBtnNode);
   Tools::RectXAdapt(*returnBtnNode);
   Tools::RectYAdapt(*returnBtnNode);
