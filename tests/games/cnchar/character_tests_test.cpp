@@ -204,6 +204,40 @@ TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharact
   EXPECT_TRUE(game->reminded);
 }
 
+// Face down, the four cards gather at one point, (1000, -450) from the grid's top-left corner, and spread out to
+// their own places again.
+TEST_F(CharacterTests, TheReshuffleGathersTheCardsAndSpreadsThemAgain) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(RunUntil([&] { return game->built && !game->rayCastMask->active(); }));
+  std::vector<Vec2> seats;
+  for (const auto& card : game->optionlist) seats.push_back(card->node().position);
+  ASSERT_EQ(std::set<float>({seats[0].x, seats[1].x, seats[2].x, seats[3].x}).size(), 4u);
+  const Rect area = game->optionParent->rect();
+  const auto fromCorner = [&](const Node& card) {
+    return card.position + area.center() - Vec2{area.min.x, area.max().y};
+  };
+  const auto gathered = [&] {
+    return std::ranges::all_of(game->optionlist, [&](const auto& card) {
+      return glm::distance(card->node().position, game->optionlist[0]->node().position) < 0.5f;
+    });
+  };
+  const auto wrong =
+      std::ranges::find_if(game->optionlist, [](const auto& card) { return card->node().name == "falseoption"; });
+  ASSERT_TRUE(Do(demo::Tap((*wrong)->node())));
+  ASSERT_TRUE(RunUntil([&] { return Logged("翻拍动画播放完成===="); }, 10));
+  // 0.08 s of delay and 0.2 s on the way.
+  EXPECT_NEAR(Time(gathered), 0.28, 0.05);
+  for (const auto& card : game->optionlist) {
+    EXPECT_LT(glm::distance(fromCorner(card->node()), Vec2(1000, -450)), 1) << PrintToString(fromCorner(card->node()));
+  }
+  ASSERT_TRUE(RunUntil([&] { return !game->isCardBack; }, 5));
+  for (size_t i = 0; i < seats.size(); ++i) {
+    EXPECT_THAT(game->optionlist[i]->node().position, IsAt(seats[i].x, seats[i].y)) << i;
+  }
+}
+
 TEST_F(CharacterTests, TheSpeakerCutsTheReminderShort) {
   StartLesson("cnchar-test");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
