@@ -459,6 +459,33 @@ TEST_F(PictureReader, TheEffectPanelShowsItsPictureSpeaksAndLeftAloneShowsTheHan
   EXPECT_FALSE(reader().showIsOpen);
 }
 
+// The next button on the last page cuts its narration: the end's jingle plays alone.
+TEST_F(PictureReader, TheNextButtonOnTheLastPageEndsTheBookWithOnlyTheEndsJingle) {
+  ASSERT_TRUE(Open());
+  const auto speaking = [&] {
+    const Handle<SoundSource>& source = reader().audioSource;
+    return source->isPlaying() && source->clip != reader().pageTrun && source->clip != reader().switchPageAudio;
+  };
+  const auto nextLit = [&] {
+    return reader().nextBtn->node().active() && reader().nextBtn->node().Get<Image>()->hitTarget;
+  };
+  for (int page = 1; page < std::ssize(reader().pages); ++page) {
+    ASSERT_TRUE(RunUntil(nextLit, 10)) << page;
+    ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
+    ASSERT_TRUE(RunUntil([&] { return On(page); }, 40)) << page;
+  }
+  ASSERT_TRUE(RunUntil([&] { return speaking() && nextLit(); }, 10));
+  ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
+  ASSERT_TRUE(reader().gameOver);
+  const auto& jingles = NewPictureEnd::Instance()->huiben_end;
+  for (int step = 0; step < 8; ++step) {
+    RunFor(0.25);
+    for (const auto& sound : demo::Visible<SoundSource>()) {
+      if (sound->isPlaying()) EXPECT_THAT(jingles, testing::Contains(sound->clip)) << sound->clip->name;
+    }
+  }
+}
+
 TEST_F(PictureReader, ASwipeBehindTheQuitQuestionTurnsNothing) {
   ASSERT_TRUE(Open());
   RunFor(1.5);

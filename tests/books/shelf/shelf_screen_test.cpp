@@ -358,6 +358,17 @@ TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
   EXPECT_EQ(shelf()->copyRightText->text, "版权所有");
   ASSERT_TRUE(Do(demo::Tap(shelf()->copyRightPanel->Find("BG/Close"))));
   EXPECT_FALSE(shelf()->copyRightPanel->active());
+  // The close button stands flush in the top left corner, drawn sharp.
+  const Node& close = shelf()->close->node();
+  const Image& picture = *close.Get<Image>();
+  ASSERT_EQ(picture.sprite(), LoadResources::ins().shelfReturn);
+  EXPECT_EQ(picture.color, kWhite);
+  EXPECT_TRUE(picture.sprite().texture->pointFilter);
+  const Rect corner = close.worldBounds();
+  const Rect screen = FindNode("ShelfCanvas")->worldBounds();
+  EXPECT_NEAR(corner.min.x, screen.min.x, 0.5f);
+  EXPECT_NEAR(corner.max().y, screen.max().y, 0.5f);
+  EXPECT_GT(corner.size.x, 100);
   ASSERT_TRUE(Do(demo::Tap(shelf()->close->node())));
   ASSERT_TRUE(RunUntilHandBack(2));
   EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
