@@ -478,7 +478,10 @@ Routine NewBookShelfManager::GetDexList() {
   DexList list = CollectionList(
       reply ? std::vector<model::GuideAndSkin>(reply->data.guideSkinList) : std::vector<model::GuideAndSkin>(),
       main.monthMax, main.currVer.years, Tools::path(""));
-  download::Job job({.manifest = std::move(list.files), .width = download::Width::AllAtOnce});
+  // The dex loads each picture against its size, and takes a wrong one for damage: a transfer cut short, whose part
+  // stays under the card's name, is fetched again here rather than shown as damage on the next start.
+  download::Job job(
+      {.manifest = std::move(list.files), .width = download::Width::AllAtOnce, .policy = download::Policy::Checked});
   co_await job.Fetch();
   dexDone = true;
 }

@@ -437,6 +437,24 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   EXPECT_FALSE(dex->empty->node().active());
 }
 
+TEST_F(ShelfScreen, ACardPictureThatCameShortIsFetchedWholeOnTheNextStart) {
+  const demo::Fields emvo = {{"versionName", "4"}, {"themeId", "21"}, {"isExp", "0"}};
+  Open({{"4_21", Books(1, 3, 202409)}}, emvo, {}, Cards(3, {0}));
+  const fs::path picture = data / "Download/0_atlasImg_card1.png";
+  const auto whole = fs::file_size(picture);
+  // What a transfer cut short leaves under the card's name.
+  fs::resize_file(picture, whole / 2);
+  Open({{"4_21", Books(1, 3, 202409)}}, emvo, {}, Cards(3, {0}));
+  EXPECT_EQ(fs::file_size(picture), whole);
+  RunFor(0.2);
+  ASSERT_TRUE(Do(demo::Tap(shelf()->bookDex->node())));
+  const Handle<BookDexPanel> dex = shelf()->bookDexPanel;
+  ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 3; }, 10));
+  RunFor(0.5);
+  EXPECT_TRUE(dex->grid->child(0).Get<Image>()->sprite());
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+}
+
 TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {
   Items books;
   for (const auto& [id, kind, month] : {std::tuple{12, "1", 202305},
