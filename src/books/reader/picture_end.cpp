@@ -101,7 +101,7 @@ Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
   panel.BG = card.node();
   panel.lightSke = card.Child("LightArt", {.scale = kLightArtScale}).With<SkeletonView>("Light", {.size = {600, 600}});
   panel.dexPanel = card.Child("DexPanel", {.size = {1920, 1080}, .hidden = true});
-  // The card rests on its frame, which stays behind as the card flies into the collection.
+  // The card's frame, behind its picture.
   panel.dexFrame =
       Builder(*panel.dexPanel).Image("Frame", {.size = kDexFrame}, {.color = kClear, .mode = ImageMode::Sliced});
   panel.dexImg =
@@ -416,10 +416,14 @@ Routine NewPictureEnd::CollectionCard() {
   collectRect->SetActive(true);
   lightSke->node().SetActive(false);
   const Vec2 target = dexPanel->ToLocal(collectRect->worldPosition());
-  tween::Scale(dexImg->node(), kCardShrink, kFlightSeconds);
-  tween::Move(dexImg->node(), target, kFlightSeconds).Ease(Ease::InBack);
+  // The card flies in its frame.
+  for (Node* card : {&dexImg->node(), &dexFrame->node()}) {
+    tween::Scale(*card, kCardShrink, kFlightSeconds);
+    tween::Move(*card, target, kFlightSeconds).Ease(Ease::InBack);
+  }
   co_await Seconds(kFlightSeconds);
   dexImg->node().SetActive(false);
+  dexFrame->node().SetActive(false);
   co_await Seconds(kAfterFlight - kFlightSeconds);
   StartRoutine(StarStep());
 }

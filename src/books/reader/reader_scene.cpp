@@ -146,7 +146,9 @@ void BuildHotEffectPanel(Builder canvas, NewPictureManager& reader) {
   panel.show = frame.Image("Show", {});
   panel.volume = frame.With<SkeletonView>("Volume", {.size = {160, 160}, .hidden = true});
   panel.volume->hitTarget = true;
-  panel.close = frame.Button("Close", {.anchor = Anchor::TopRight, .at = {40, 40}, .size = kReturn});
+  // Centred just outside the picture's corner, clear of the sound icon on its right edge however small it is.
+  panel.close =
+      frame.Button("Close", {.anchor = Anchor::TopRight, .at = {30, 30}, .size = kReturn, .pivot = Vec2{0.5f, 0.5f}});
   panel.hand = node.Image("Hand", {.at = {220, -220}, .hidden = true}, {.art = "books/finger"});
   panel.hand->Get<Image>()->SetNativeSize();
 }

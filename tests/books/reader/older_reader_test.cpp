@@ -127,6 +127,34 @@ TEST_F(OlderReader, ATapHintGrowsWithAPagePictureSmallerThanThePage) {
   EXPECT_NEAR(scaleOf(*page.Find("Hand")), 1, 1e-3f);
 }
 
+// The next button on the last page cuts the line being read: the end's jingle plays alone.
+TEST_F(OlderReader, TheNextButtonOnTheLastPageEndsTheBookWithOnlyTheEndsJingle) {
+  ASSERT_TRUE(Open());
+  const auto speaking = [&] {
+    const Handle<SoundSource>& source = reader().audioSource;
+    return source->isPlaying() && source->clip != reader().pageTrun && source->clip != reader().switchPageAudio;
+  };
+  const auto nextLit = [&] {
+    return reader().nextBtn->node().active() && reader().nextBtn->node().Get<Image>()->hitTarget;
+  };
+  for (int page = 1; page < std::ssize(reader().pages); ++page) {
+    ASSERT_TRUE(RunUntil(nextLit, 10)) << page;
+    ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
+    ASSERT_TRUE(RunUntil([&] { return reader().index == page && Strip(page) && !reader().isPageFlipping; }, 40))
+        << page;
+  }
+  ASSERT_TRUE(RunUntil([&] { return speaking() && nextLit(); }, 10));
+  ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
+  ASSERT_TRUE(reader().gameOver);
+  const auto& jingles = reader().pictureShowDexPanel->Get<NewPictureEnd>()->huiben_end;
+  for (int step = 0; step < 8; ++step) {
+    RunFor(0.25f);
+    for (const auto& sound : demo::Visible<SoundSource>()) {
+      if (sound->isPlaying()) EXPECT_THAT(jingles, testing::Contains(sound->clip)) << sound->clip->name;
+    }
+  }
+}
+
 TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
