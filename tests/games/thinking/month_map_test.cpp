@@ -4,6 +4,7 @@
 #include "core/tools.h"
 #include "engine/input/input.h"
 #include "engine/io/store.h"
+#include "engine/net/http.h"
 #include "games/thinking/month_rules.h"
 #include "tests/support/module/lesson_test.h"
 #include "ui/alert_panel.h"
@@ -214,16 +215,18 @@ TEST_F(MonthMap, BackFromAGameItKeepsThePageAndTellsOfAFinishedMonthOnce) {
   EXPECT_FALSE(map->islevelend);
 }
 
-// The map's first opening asks for the question list beside the map's own list. When that one fails, its dialog stays
-// up and the map does not open over it.
+// The map's first opening asks for the question list beside the map's own list. The map waits for it, and when it
+// fails, its dialog stays up and the map does not open over it.
 TEST_F(MonthMap, AQuestionListThatFailsKeepsItsDialogWithTheMapUnopened) {
   const std::pair<demo::Fault::Kind, const char*> cases[] = {{demo::Fault::Garbage, "网络数据异常(Title)"},
-                                                             {demo::Fault::Empty, "网络异常039"}};
+                                                             {demo::Fault::Empty, "网络异常039"},
+                                                             {demo::Fault::Stall, "网络异常039"}};
   for (const auto& [kind, text] : cases) {
     SCOPED_TRACE(text);
     Reopen();
     server.ClearFaults();
     server.Inject({.kind = kind, .path = "*/commonGame/queryCommonGame", .times = 1});
+    if (kind == demo::Fault::Stall) Get<Http>().ExpectStall("/commonGame/queryCommonGame");
     StartLesson("thinking-v2");
     ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }));
     RunFor(10);
