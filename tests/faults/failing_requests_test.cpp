@@ -101,6 +101,21 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FailingRequest, testing::ValuesIn(LessonNames()), LessonLabel);
 
+// Requests whose failure a theme game shows only as content that is not there, with no dialog: the park's word counts
+// (every month's card of the details stays locked) and the shelf's collection list (an empty dex). Each of their cases
+// is played in every round.
+bool ShowsAsMissingContent(std::string_view lesson, const demo::Fault& fault) {
+  return fault.path.ends_with(lesson == "cnchar-park" ? "/queryWordGameDetails" : "/queryGuideAndSkinV3");
+}
+
+using MissingContent = FailingRequest;
+
+TEST_P(MissingContent, EndsInAFinishedLessonOrInTheDialog) {
+  Round(SIZE_MAX, SIZE_MAX, [&](const demo::Fault& fault) { return ShowsAsMissingContent(GetParam(), fault); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, MissingContent, testing::Values("cnchar-park", "shelf-periphery"), LessonLabel);
+
 using UnknownNextLesson = FailingRequest;
 
 TEST_P(UnknownNextLesson, EndsAtHomeAfterTheTask) { Round(2, SIZE_MAX, IsFlowQuery); }

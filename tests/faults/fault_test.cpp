@@ -43,7 +43,8 @@ void FaultTest::KeepStore() {
 
 void FaultTest::EmptyCache() {
   Close();
-  fs::remove_all(data / "Download");
+  // The downloads, and the shelf's covers and books, which lie apart.
+  for (const char* folder : {"Download", "Books", "BookShelf"}) fs::remove_all(data / folder);
 }
 
 testing::AssertionResult FaultTest::Play() {

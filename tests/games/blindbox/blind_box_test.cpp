@@ -246,6 +246,8 @@ TEST_F(BlindBox, AFailedSaveRenewsTheTokenAndTriesOnceMore) {
   EXPECT_EQ(saves[0].Field("monthInfo"), saves[1].Field("monthInfo"));
   EXPECT_EQ(server.Count("/oauth/token"), 1u);
   EXPECT_EQ(box().DrawCardTotal, 1);
+  // The draw then ends as any other: the button for the draw that is left comes back.
+  EXPECT_TRUE(RunUntil([&] { return Shows(draw().DrawButton->node()) && draw().isCardShowFinish; }));
 }
 
 TEST_F(BlindBox, ASaveThatFailsTwiceCountsNothing) {

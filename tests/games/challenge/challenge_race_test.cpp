@@ -119,6 +119,15 @@ TEST_F(ChallengeRace, EachQuestionShowsItsOwnTitleAndChoices) {
       const Handle<challengeOption> option(race->option[i]->Get<challengeOption>());
       EXPECT_TRUE(RunUntil([&] { return Shows(option->mainImg, content.choiceList[i]); }, 2)) << i;
     }
+    // The speaker says this question, not the first one.
+    const std::string narration = fs::path(std::string(content.subAudio.localPath)).stem();
+    if (question > 0) {
+      EXPECT_NE(narration, fs::path(std::string(main().testDetails.at(0).quesContents.subAudio.localPath)).stem());
+    }
+    ASSERT_TRUE(RunUntil([&] { return !IsPlaying(narration); }));
+    ASSERT_TRUE(Do(demo::Tap(race->Skeleton_sounds->node())));
+    RunFrames(2);
+    EXPECT_TRUE(IsPlaying(narration));
     ASSERT_TRUE(Answer(race, true));
   }
 }

@@ -426,6 +426,28 @@ TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesThe
   EXPECT_FALSE(game().myItem->node().active());
 }
 
+// The computer's search on demand lays only while no piece is down since the computer's turn began; the child's piece
+// counts, so a press between the child's piece and the computer's turn lays nothing, though a placement beside the
+// computer's two pieces would make it a run, and the turn still lays one piece.
+TEST_F(LogicFourGameTest, TheComputersSearchOnDemandLaysNothingOnceTheChildHasLaid) {
+  AddLevel("logicfour-computer-pair", [](int cell) { return cell == 33 || cell == 34 ? "1" : "0"; }, "1");
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-computer-pair"));
+  ASSERT_TRUE(OpenLevel(5));
+  ASSERT_EQ(Laid(), 2);
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(0))));
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  ASSERT_EQ(Laid(), 4);
+  game().AIButton->node().SetActive(true);
+  ASSERT_TRUE(Do(demo::Tap(game().AIButton->node())));
+  EXPECT_EQ(Laid(), 4);
+  const std::string before = game().yourSurplusNumbers->text;
+  RunFor(2.1);
+  EXPECT_EQ(Laid(), 6);
+  EXPECT_NE(std::string(game().yourSurplusNumbers->text), before);
+  ASSERT_TRUE(Do(demo::Tap(game().AIButton->node())));
+  EXPECT_EQ(Laid(), 6);
+}
+
 TEST_F(LogicFourGameTest, AChildsNewRunGetsAFrameOnEachCellAndAStarAtItsMiddleOnce) {
   // Two child cells at the bottom left; the child's piece on the next two makes a run of four.
   AddLevel(
