@@ -350,6 +350,7 @@ Routine NewPictureManager::InsantiateNewGroup(Handle<Node> page, bool alreadyHas
       record.backImg.localPath, record.backImg.size,
       {*this, [this, picture = Handle<Image>(picture)](const TextureRef& texture) {
          if (!texture || !picture) return;
+         texture->pointFilter = true;
          picture->SetSprite(Tools::CreateSprite(texture));
          picture->SetNativeSize();
          imgSetNative = true;

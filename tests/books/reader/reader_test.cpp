@@ -388,8 +388,14 @@ TEST_F(PictureReader, AReaderThatGoesWhileItLoadsReportsNoLeavingByItself) {
   EXPECT_TRUE(server.Events("nums_loading_exit_2309").empty());
 }
 
+// The page's picture and the loading overlay's way back are drawn sharp.
 TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {
   ASSERT_TRUE(Open());
+  const Sprite back = reader().loading->Find("Back")->Get<Image>()->sprite();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back, LoadResources::ins().returnBtn);
+  EXPECT_TRUE(back.texture->pointFilter);
+  EXPECT_TRUE(reader().pages.front()->Find("BG0")->Get<Image>()->sprite().texture->pointFilter);
   reader().loading->Find("Back")->Get<Button>()->onClick.Emit();
   RunFor(2);
   EXPECT_TRUE(handBacks.empty());
