@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/io/store.h"
 #include "engine/net/http.h"
+#include "engine/scene/registry.h"
 #include "games/thinking/month_rules.h"
 #include "tests/support/module/lesson_test.h"
 #include "ui/alert_panel.h"
@@ -106,6 +107,15 @@ TEST_F(MonthMap, TheMonthsShowTheChildsProgressStarsAndTips) {
   const auto map = Open();
   EXPECT_EQ(TinkingV2Control::Instance().curr_page, 1);
   EXPECT_FLOAT_EQ(map->levelContent->position.y, 500);
+  // Seven months made from the month template, one under another, two to a page of 1000.
+  EXPECT_TRUE(Get<Registry>().HasTemplate("ThinkGmaeV2/levelPrefeb"));
+  ASSERT_EQ(map->levelContent->childCount(), 7);
+  for (int i = 0; i < 7; ++i) {
+    const Node& month = map->nodes[i]->node();
+    EXPECT_EQ(&month, &map->levelContent->child(i));
+    EXPECT_EQ(month.name, fmt::format("level{}", i));
+    EXPECT_FLOAT_EQ(month.position.y, -(220 + i * 500.f));
+  }
   const ThinkingGameListLevel& first = *map->nodes[0];
   EXPECT_THAT(first.lockstates, Each(std::string(kFinished)));
   for (int sub = 0; sub < 3; ++sub) {
