@@ -112,8 +112,16 @@ Routine PlayAchievements(Turn) {
   const auto open = std::ranges::find_if(details->cards, [](const auto& card) {
     return card->isOpen && card->month != LevelProgress::Instance().CurrMonthList.front();
   });
-  if (open == details->cards.end()) throw std::runtime_error("no open month to go to");
-  co_await Tap((*open)->node());
+  if (open != details->cards.end()) co_return co_await Tap((*open)->node());
+  // Without the months' word counts every card is locked: the child closes the details and pages back to the oldest
+  // month's badge, which the first open card would have led to.
+  co_await Tap(details->close->node());
+  while (screen->currPage > 0) {
+    co_await Tap(screen->preBtn->node());
+    co_await RealSeconds(0.6f);
+  }
+  Snapshot("oldest badge");
+  co_await Tap(screen->badges.front()->bg->node());
 }
 
 // The course's choice: three questions in one scene; a child who errs misses the first.

@@ -11,10 +11,12 @@ using namespace logicfour;
 // What the child has done so far in this run, across the visits of the map.
 struct LogicFourVisits {
   int maps = 0;
-  bool choseSkin = false, turnedPage = false;
+  bool choseSkin = false, turnedPage = false, playedGuide = false;
 };
 
 constexpr float kThinking = 0.6f;
+// How long a child looks at a map that shows no levels before going home.
+constexpr double kBlankMapPatience = 30;
 // The child plays the guide and three levels, one of each difficulty, before it turns a page and leaves.
 constexpr int kLevelsPlayed = 3;
 
@@ -146,12 +148,22 @@ Routine PlayLogicFourMap(Turn) {
   LogicFourVisits& visits = Get<LogicFourVisits>();
   const int visit = ++visits.maps;
   const auto map = co_await See<LogicFourListManager>("the level map");
+  // Without its level list the map draws nothing, and only its buttons are left.
+  Get<Script>().waitingFor = "the level list";
+  if (!co_await Until([map] { return map->mapProgress().levelNumber > 0; }, kBlankMapPatience)) {
+    Snapshot("no levels");
+    co_return co_await Leave();
+  }
   co_await WaitFor("the map to be drawn", [&] { return map->storyEnd && map->levelList.back()->color.a > 0; });
   co_await RealSeconds(1.5);
   // Back on the map after an error, the level would fail again.
   if (Get<Script>().errorsAnswered > 0) co_return co_await Leave();
   Main& main = Main::Instance();
-  if (main.passedLevel == "0") co_return co_await Tap(map->guideLevel->node());
+  if (main.passedLevel == "0") {
+    // The service that never heard of the guide offers it again, and a child who has played it goes home.
+    if (std::exchange(visits.playedGuide, true)) co_return co_await Leave();
+    co_return co_await Tap(map->guideLevel->node());
+  }
   if (!visits.choseSkin) {
     visits.choseSkin = true;
     co_await LookAtStories(map);

@@ -11,7 +11,8 @@ constexpr float kSwipe = 400;
 // Opens the dex, looks at a read card and the next one, turns a page and closes it again.
 Routine PlayDex(Handle<Node> button, Handle<BookDexPanel> dex) {
   co_await Tap(button);
-  co_await WaitFor("the cards", [&] { return dex->grid->childCount() > 0; });
+  // A list that cannot be fetched is an empty dex.
+  co_await WaitFor("the cards", [&] { return dex->grid->childCount() > 0 || dex->empty->node().active(); });
   co_await Seconds(0.5f);
   Snapshot("dex");
   if (!dex->openCards().empty()) {

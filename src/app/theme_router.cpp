@@ -139,8 +139,19 @@ Routine getgameDetails::ChineseCharacterTestRequest() {
 }
 
 Routine getgameDetails::ThinkV2LevelRequest() {
+  // Said until the answer is taken, or the routine is stopped with its scene.
+  struct Asking {
+    bool& flag = TinkingV2Control::Instance().askingForQuestions;
+    Asking() { flag = true; }
+    ~Asking() { flag = false; }
+  };
+  bool arrived;
+  {
+    const Asking asking;
+    arrived = co_await Request();
+  }
   // On the first visit the list opens instead, by way of Request_ThinkV2.
-  if (!co_await Request() || !main.themefromapp) co_return;
+  if (!arrived || !main.themefromapp) co_return;
   Log("下载游戏数据====");
   DownloadCurrentQuestion("网络数据异常091");
 }

@@ -36,6 +36,7 @@ struct TinkingV2Control {
   std::string currentlevelstr = "1_1";  // The level being played, M_s.
   std::string unlocklevelstr = "1_1";   // The month's progress to report when it is finished, M_n.
   bool gamereturn = false;              // A level was entered; cleared when the map's first page scroll ends.
+  bool askingForQuestions = false;      // The loading scene's question list is on its way.
 };
 
 // The game that the airship leads to.

@@ -11,8 +11,9 @@ namespace {
 Renderer& renderer() { return Engine::Current().Get<Renderer>(); }
 
 // Always of the rectangle's size; clear where that reaches beyond the picture.
-Bitmap CutOut(const Bitmap& picture, Rect rect) {
+Bitmap CutOut(Bitmap&& picture, Rect rect) {
   const glm::ivec2 corner = rect.min, size = glm::max(rect.size, 1.f);
+  if (corner == glm::ivec2() && size == glm::ivec2(picture.width, picture.height)) return std::move(picture);
   Bitmap part(size.x, size.y);
   const int left = std::max(corner.x, 0), right = std::min(corner.x + size.x, picture.width);
   const int top = picture.height - corner.y - size.y;

@@ -51,6 +51,19 @@ class PhoneLoader : public LoaderTest {
   }
 
   std::string Stage3(const std::string& name) const { return "Download/FingerGuessing/Stage3/" + name; }
+
+  // Rewrites the stored entry of stage 3: its flags and its table.
+  void EditRecord(const std::function<void(Json::Object& flags, Json::Object& table)>& change) {
+    const fs::path path = data / Stage3("ResumeFromBreakPoint.json");
+    Json root = *Json::Parse(*ReadFile(path));
+    Json::Array entries = root["dicForVersions"].items();
+    Json::Object flags = entries.at(0)["fileNameAndPath"].members(), table = entries[0]["dictionarys"].members();
+    change(flags, table);
+    entries[0].Set("fileNameAndPath", Json(std::move(flags)));
+    entries[0].Set("dictionarys", Json(std::move(table)));
+    root.Set("dicForVersions", Json(std::move(entries)));
+    ASSERT_TRUE(WriteFile(path, root.Dump()));
+  }
 };
 
 TEST_F(PhoneLoader, AStageIsAskedForFetchedUnpackedAndOpensUpright) {
@@ -96,6 +109,38 @@ TEST_F(PhoneLoader, AStageIsAskedForFetchedUnpackedAndOpensUpright) {
   fs::resize_file(data / Stage3("1_choiceList_1_b.png"), 3);
   ASSERT_TRUE(Opens());
   EXPECT_THAT(Fetched(), ElementsAre("b.png"));
+}
+
+TEST_F(PhoneLoader, TheStoredFlagsAndTableDecideWhatAResumeFetches) {
+  ServeCourse(Rock(), Tiles());
+  ASSERT_TRUE(Opens());
+  constexpr char kRock[] = "0_rockImgList_r.png";
+  const auto flagOf = [this](const char* key) { return Record("FingerGuessing/Stage3").at(0)["fileNameAndPath"][key]; };
+
+  // A file marked unfinished is fetched again, although it is whole.
+  EditRecord([&](Json::Object& flags, Json::Object&) {
+    std::ranges::find(flags, std::string(kRock), &Json::Object::value_type::first)->second = Json(false);
+  });
+  ASSERT_TRUE(Opens());
+  EXPECT_THAT(Fetched(), ElementsAre("r.png"));
+  EXPECT_EQ(flagOf(kRock), Json(true));
+
+  // A whole file without a flag is kept and gets one.
+  EditRecord([&](Json::Object& flags, Json::Object&) {
+    std::erase_if(flags, [&](const auto& member) { return member.first == kRock; });
+  });
+  ASSERT_TRUE(Opens());
+  EXPECT_THAT(Fetched(), IsEmpty());
+  EXPECT_EQ(flagOf(kRock), Json(true));
+
+  // A file that only the stored table still names is fetched by the resume, and the final check leaves it alone.
+  EditRecord([&](Json::Object&, Json::Object& table) {
+    table.emplace_back("9_old.png",
+                       std::ranges::find(table, std::string(kRock), &Json::Object::value_type::first)->second);
+  });
+  ASSERT_TRUE(Opens());
+  EXPECT_THAT(Fetched(), ElementsAre("r.png"));
+  EXPECT_TRUE(Exists(Stage3("9_old.png")));
 }
 
 TEST_F(PhoneLoader, EveryDeadEndEndsInTheQuitDialog) {

@@ -17,6 +17,14 @@ bool IsPartRecord(const demo::Fault& fault) {
   return fault.path.ends_with("/savePracticeRecord") || fault.path.ends_with("/saveTaskRecord");
 }
 
+// The logic-four map asks for its level list each time it opens, and without it shows no levels, only its buttons:
+// the child goes home, having played the levels before.
+bool IsLevelList(const demo::Fault& fault) { return fault.path.ends_with("/commonGame/queryCommonGame"); }
+
+// A logic-four level's record that fails is not sent again, and the service still stands where it stood: the map
+// offers the same level again, and the guide, once played, is not played twice.
+bool IsLevelRecord(const demo::Fault& fault) { return fault.path.ends_with("/commonGame/record"); }
+
 class FailingRequest : public FaultTest {
  protected:
   // Plays the lesson from an empty cache once for each fault that `wanted` accepts: `few` of them in a short round,
@@ -55,6 +63,15 @@ class FailingRequest : public FaultTest {
           EXPECT_THAT(handBacks,
                       testing::ElementsAre(testing::AnyOf(home, testing::HasSubstr(R"("info":"nextLession")"))));
         }
+      } else if (IsLevelList(each.fault) && answered != wholeLesson) {
+        ASSERT_LT(answered.size(), wholeLesson.size());
+        EXPECT_TRUE(std::equal(answered.begin(), answered.end(), wholeLesson.begin()))
+            << testing::PrintToString(answered) << " is not where " << testing::PrintToString(wholeLesson) << " begins";
+        EXPECT_EQ(handBacks.size(), 1u);
+      } else if (IsLevelRecord(each.fault) && answered != wholeLesson) {
+        EXPECT_LE(answered.size(), wholeLesson.size());
+        EXPECT_THAT(answered, testing::Each(testing::AnyOfArray(wholeLesson)));
+        EXPECT_EQ(handBacks.size(), 1u);
       } else {
         EXPECT_EQ(answered, wholeLesson);
       }
@@ -84,11 +101,39 @@ TEST_P(FailingRequest, EndsInAFinishedLessonOrInTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, FailingRequest, testing::ValuesIn(LessonNames()), LessonLabel);
 
+// Requests whose failure a theme game shows only as content that is not there, with no dialog: the park's word counts
+// (every month's card of the details stays locked) and the shelf's collection list (an empty dex). Each of their cases
+// is played in every round.
+bool ShowsAsMissingContent(std::string_view lesson, const demo::Fault& fault) {
+  return fault.path.ends_with(lesson == "cnchar-park" ? "/queryWordGameDetails" : "/queryGuideAndSkinV3");
+}
+
+using MissingContent = FailingRequest;
+
+TEST_P(MissingContent, EndsInAFinishedLessonOrInTheDialog) {
+  Round(SIZE_MAX, SIZE_MAX, [&](const demo::Fault& fault) { return ShowsAsMissingContent(GetParam(), fault); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, MissingContent, testing::Values("cnchar-park", "shelf-periphery"), LessonLabel);
+
 using UnknownNextLesson = FailingRequest;
 
 TEST_P(UnknownNextLesson, EndsAtHomeAfterTheTask) { Round(2, SIZE_MAX, IsFlowQuery); }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, UnknownNextLesson, testing::Values("flow-challenge"), LessonLabel);
+
+using LostProgress = FailingRequest;
+
+// The first level lists of the map and its loader, and the guide's record, each refused from then on.
+TEST_P(LostProgress, EndsAtHomeOrWhereTheServiceStands) {
+  Round(SIZE_MAX, SIZE_MAX, [](const demo::Fault& fault) {
+    constexpr int kLists = 4;
+    const bool early = IsLevelRecord(fault) ? fault.after == 0 : IsLevelList(fault) && fault.after < kLists;
+    return early && fault.kind == demo::Fault::Refuse && fault.times > 1;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LostProgress, testing::Values("logicfour-first"), LessonLabel);
 
 // The one fault that gets past the loaders and into the games.
 using GarbledFile = FailingRequest;

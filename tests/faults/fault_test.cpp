@@ -22,7 +22,9 @@ void FaultTest::Restart() {
   server.ClearRecord();
   answered.clear();
   EventMgr::Instance().onDispatch.Connect(owner, [this](UIEventCode code, const EventData&) {
-    if (code != UIEventCode::AnswerOver && code != UIEventCode::AnswerOver_2309) return;
+    // A logic-four level asks no question: its end stands for its answer.
+    const bool levelEnded = code == UIEventCode::CurrentGameEndAni && scene() == "LogicFourGame";
+    if (code != UIEventCode::AnswerOver && code != UIEventCode::AnswerOver_2309 && !levelEnded) return;
     answered.push_back(QuestionInPlay());
   });
 }
@@ -41,7 +43,8 @@ void FaultTest::KeepStore() {
 
 void FaultTest::EmptyCache() {
   Close();
-  fs::remove_all(data / "Download");
+  // The downloads, and the shelf's covers and books, which lie apart.
+  for (const char* folder : {"Download", "Books", "BookShelf"}) fs::remove_all(data / folder);
 }
 
 testing::AssertionResult FaultTest::Play() {

@@ -220,6 +220,15 @@ TEST_F(DemoPageTest, TheGetSendsTheTokenAndReportsAFailure) {
   server.Inject({.path = "/commonGame/queryCommonGame", .status = 500});
   OpenPage(27);
   EXPECT_TRUE(RunUntil([&] { return Logged("出错提示:  "); }));
+
+  // The second page builds its address of path parts, and sends the token alone.
+  OpenPage(28);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/commonGame/queryUserAvatar/4/999/0") == 1; }));
+  const demo::Request avatar = server.Last("*/commonGame/queryUserAvatar/4/999/0");
+  EXPECT_EQ(avatar.path, "/api/v2.0/commonGame/queryUserAvatar/4/999/0");
+  EXPECT_EQ(avatar.Header("Authorization"), server.Token(kEntry));
+  EXPECT_EQ(avatar.Header("Content-Type"), "");
+  EXPECT_TRUE(Logged("GetRequest2 url  = "));
 }
 
 TEST_F(DemoPageTest, AnExpiredTokenIsRenewedOnceAndTheRequestRepeatedWithTheNewOne) {
@@ -557,6 +566,10 @@ TEST_F(UtilityDemoTest, TheTableLabelsFromOneAndLogsFromZero) {
   const auto table = demo::Visible<demos::KivToolPortraitTableController>().at(0);
   ASSERT_EQ(table->ScrollViewVerticalItem.size(), 20u);
   EXPECT_EQ(table->ScrollViewVerticalItem[0]->Find("Text")->Get<Text>()->text, "1");
+  EXPECT_EQ(table->ScrollViewVerticalItem[19]->Find("Text")->Get<Text>()->text, "20");
+  EXPECT_EQ(table->ScrollViewVerticalItem[0]->pivot, Vec2(0, 0));
+  EXPECT_NEAR(table->ScrollViewVerticalItem[0]->size.x, 1284, 1e-3f);
+  EXPECT_NEAR(table->ScrollViewVerticalItem[0]->size.y, 228.4f, 1e-3f);
   ASSERT_TRUE(Do(demo::Tap(table->ScrollViewVerticalItem[0])));
   EXPECT_TRUE(Logged("第几个item被点击 = 0"));
 }
@@ -566,9 +579,19 @@ TEST_F(UtilityDemoTest, TheTextDemoShowsEachLineForThreeSecondsAndStopsOnTheLast
   const auto text = demo::Visible<demos::KivToolPortraitController>().at(0);
   EXPECT_EQ(text->lineNumber, 5);
   EXPECT_EQ(text->nowLine, 0);
+  const Handle<Node> first = text->textPrefab;
+  EXPECT_EQ(first->Get<Text>()->text, text->wordLineStr.at(0));
+  EXPECT_LT(first->Get<Text>()->color.a, 0.1f);
   RunFor(3);
+  // The next line has its own object, fading in from nothing, and the first one is gone from sight.
   EXPECT_EQ(text->nowLine, 1);
+  EXPECT_FALSE(first->active());
+  EXPECT_EQ(text->textPrefab->Get<Text>()->text, text->wordLineStr.at(1));
+  EXPECT_NE(text->wordLineStr.at(1), text->wordLineStr.at(0));
+  EXPECT_LT(text->textPrefab->Get<Text>()->color.a, 0.1f);
   RunFor(20);
+  EXPECT_EQ(text->textPrefab->Get<Text>()->text, text->wordLineStr.at(4));
+  EXPECT_FLOAT_EQ(text->textPrefab->Get<Text>()->color.a, 1);
   EXPECT_EQ(text->nowLine, 4);
   EXPECT_TRUE(text->textPrefab->active());
   EXPECT_EQ(text->textPrefab->scale, Vec2(1));

@@ -101,7 +101,7 @@ def prop_icon():
     for skin, name in (("tanhuang", "hammer"), ("wang", "butterfly"), ("zuantou", "pick")):
         rig.skin(skin, body=badge(name))
     rigs.PROP_MOVES["still"][1](rig.animation("idle", 1))
-    rig.animation("fly", 1.2).move("body", {0: (0, 0), 1: (300, -300)}).scale("body", {0: 1, 0.3: 1.3, 1: 0.6})
+    rig.animation("fly", 1.2).move("body", {0: (0, 0), 1: (-520, -330)}).scale("body", {0: 1, 0.3: 1.3, 1: 0.6})
     return rig
 
 

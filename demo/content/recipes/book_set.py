@@ -83,7 +83,8 @@ def build(out):
         "touxiang": avatar(),
         "Read": slab(80, 80, GREEN),
         "UnRead": slab(80, 80, GRAY),
-        "资源 14": panel(600, 400),
+        # The older reader's backdrop: the reading room, seen from where the book lies open.
+        "资源 14": room(2996, 1284, plant=False),
         "shu": thing("book"),
         "duqu": thing("hourglass_flowing_sand", 160),
         "hotClose": round_button("close", CORAL, 120),

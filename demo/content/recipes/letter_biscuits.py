@@ -139,21 +139,62 @@ def press_button():
 
 
 def factory():
-    """The factory hall: windows onto the sky, pipes under the ceiling, a sign, and shelves of finished biscuits."""
+    """The factory hall: windows onto the sky, pipes under the ceiling, a sign, and shelves of finished biscuits.
+    On a pad the ceiling and the floor in front close the picture's top and bottom eighth, so the sign and the
+    windows hang below that."""
     p = room(wall=lighter(YELLOW, 0.5), plant=False)
     for x in (250, 1130):
-        p.box(x, 60, 180, 150, 18, (SKY, lighter(SKY, 0.6)), WOOD, 10).line([(x + 90, 62), (x + 90, 208)], WOOD, 8)
-        p.line([(x + 2, 135), (x + 178, 135)], WOOD, 8).emoji("cloud", x + 60, 100, 50)
+        p.box(x, 104, 180, 150, 18, (SKY, lighter(SKY, 0.6)), WOOD, 10).line([(x + 90, 106), (x + 90, 252)], WOOD, 8)
+        p.line([(x + 2, 179), (x + 178, 179)], WOOD, 8).emoji("cloud", x + 60, 144, 50)
     p.box(0, 14, 1560, 26, 12, STEEL, darker(STEEL), 4)
     for x in (120, 520, 960, 1420):
         p.box(x - 16, 8, 32, 38, 6, lighter(STEEL, 0.3), darker(STEEL), 4)
-    p.box(660, 62, 240, 80, 22, CORAL, darker(CORAL), 8).text("饼干工厂", 780, 102, 48, WHITE, darker(CORAL))
-    for x in (700, 860):
-        p.line([(x, 40), (x, 62)], darker(STEEL), 6)
+    p.box(670, 94, 220, 70, 20, CORAL, darker(CORAL), 8).text("饼干工厂", 780, 129, 44, WHITE, darker(CORAL))
+    for x in (706, 854):
+        p.line([(x, 40), (x, 94)], darker(STEEL), 6)
     p.box(1330, 250, 200, 14, 6, WOOD, darker(WOOD), 4).box(1330, 350, 200, 14, 6, WOOD, darker(WOOD), 4)
     for x in (1370, 1430, 1490):
         p.emoji("cookie", x, 222, 56).emoji("cookie", x, 322, 56)
     p.emoji("gear", 80, 300, 90).emoji("gear", 140, 250, 60)
+    return p
+
+
+TILE = 512  # How far the ceiling and the floor go before they repeat.
+
+
+def ceiling():
+    """Above the hall on a pad: wooden boards, a riveted steel girder along their foot, and a string of little flags
+    under it. Only the girder's side of it shows."""
+    p = Picture(TILE, 550, lighter(WOOD, 0.1))
+    for x in range(0, TILE, 64):
+        p.box(x + 4, 0, 56, 430, 6, lighter(WOOD, 0.2 if x % 128 else 0.28), None)
+    p.box(0, 416, TILE, 18, 0, darker(WOOD, 0.25), None)
+    p.box(-10, 430, TILE + 20, 18, 0, lighter(STEEL, 0.25), darker(STEEL), 4)
+    p.box(0, 446, TILE, 58, 0, "#a9afb7", None)
+    for x in range(0, TILE, 64):
+        p.line([(x, 448), (x + 32, 502), (x + 64, 448)], darker(STEEL, 0.1), 8)
+    p.box(-10, 502, TILE + 20, 18, 0, lighter(STEEL, 0.25), darker(STEEL), 4)
+    for x in range(16, TILE, 32):
+        p.circle(x, 439, 4, darker(STEEL, 0.2)).circle(x, 511, 4, darker(STEEL, 0.2))
+    p.line([(0, 522), (TILE / 2, 530), (TILE, 522)], darker(WOOD, 0.3), 3)
+    for n, x in enumerate(range(16, TILE, 64)):
+        y = 523 + 6 * (1 - abs(x - TILE / 2) / (TILE / 2))
+        p.polygon([(x, y), (x + 36, y), (x + 18, y + 20)], (CORAL, YELLOW, TEAL, ORANGE)[n % 4], None)
+    return p
+
+
+def floor():
+    """Before the belt on a pad: a painted safety line at the hall's edge, then warm floor tiles. Only the line's
+    side of it shows."""
+    p = Picture(TILE, 550, lighter(WOOD, 0.3))
+    p.box(0, 0, TILE, 12, 0, darker(WOOD, 0.1), None)
+    p.box(0, 12, TILE, 34, 0, YELLOW, None)
+    for x in range(-32, TILE, 32):
+        p.polygon([(x, 46), (x + 18, 12), (x + 34, 12), (x + 16, 46)], INK)
+    p.box(0, 46, TILE, 6, 0, darker(YELLOW, 0.3), None)
+    for row, y in enumerate(range(52, 550, 96)):
+        for x in range(-64 * (row % 2), TILE, 128):
+            p.box(x + 3, y + 3, 122, 90, 10, lighter(SAND, 0.6 if (x // 128 + row) % 2 else 0.3), None)
     return p
 
 
@@ -245,6 +286,8 @@ def theme_lesson(out, name, description, tile, message, ques_type, sub_type, con
 
 def build(out):
     sounds(out)
+    out.art("letterbiscuit/ceiling", ceiling())
+    out.art("letterbiscuit/floor", floor())
     letters = biscuit_level(out, "letters", LETTERS, [l for l in LETTERS], "en-us")
     pinyin = biscuit_level(out, "pinyin", SYLLABLES, SYLLABLES, "cmn-latn-pinyin")
     theme = {"isSpecialTheme": "1", "severType": "0", "webID": "u1"}

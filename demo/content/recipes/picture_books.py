@@ -11,6 +11,8 @@ from kit.widgets import card, panel
 from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record
 from recipes.single_choice import OLDER, Questions
 
+# The width of the older book's first page picture.
+SCAN_WIDTH = 1000
 MOVES = {"bounce", "shake", "float", "sway", "appear", "spin"}
 
 
@@ -29,10 +31,11 @@ def shadow(dark_on_right):
     return picture
 
 
-def hot_spot(animal, number, at, moves):
-    """An animal standing at `at` (pixels of the page, from its top left) that moves when it is touched."""
+def hot_spot(animal, number, at, moves, scale=1):
+    """An animal standing at `at` (pixels of the page, from its top left) that moves when it is touched; `scale` is
+    that of a page picture drawn smaller than the page."""
     x, y = at[0] - PAGE[0] / 2, PAGE[1] / 2 - at[1]
-    rig = Skeleton().part("body", thing(animal, 300), at=(x, y))
+    rig = Skeleton().part("body", thing(animal, round(300 * scale)), at=(x * scale, y * scale))
     for move in moves:
         seconds, animate = PROP_MOVES[move]
         animate(rig.animation(move, seconds))
@@ -128,7 +131,8 @@ def one_page(out):
 
 
 def older_book(out):
-    """Four pages told as lines between a rabbit and a bear, some of them with a picture of what they speak of."""
+    """Four pages told as lines between a rabbit and a bear, some of them with a picture of what they speak of. The
+    first page's picture is an older, smaller scan, 1000 pixels wide, which the reader scales to its page."""
     record = book_record(out, 305, "小兔和小熊", "rabbit", [("小兔和小熊", ["rabbit"], [])], sub_type="1")
     prefix = "book305"
     heads = [out.served(f"{prefix}/head_{name}.png", thing(name, 200)) for name in ("rabbit", "bear")]
@@ -145,9 +149,11 @@ def older_book(out):
     page_list = []
     for number, (scene, things, spots, lines) in enumerate(pages):
         hot_list, hot_audio = [], []
+        scale = SCAN_WIDTH / PAGE[0] if number == 0 else 1
         for k, (name, kind) in enumerate(spots):
             at = (1500 + 500 * k, 900)
-            hot_list.append({**out.served(f"{prefix}/p{number}_{k}.zip", hot_spot(name, k + 1, at, ["bounce"])),
+            hot_list.append({**out.served(f"{prefix}/p{number}_{k}.zip",
+                                          hot_spot(name, k + 1, at, ["bounce"], scale)),
                              "hotEffect": kind, "isTransition": False, "animationIsTransition": False})
             hot_audio.append(out.served(f"{prefix}/p{number}_{k}.mp3", speech("咚咚!")))
         dialog = []
@@ -157,9 +163,11 @@ def older_book(out):
             if picture:
                 line["dialogPic"] = out.served(f"{prefix}/p{number}_l{j}.png", thing(picture, 220))
             dialog.append(line)
+        picture = page_picture(scene, [(name, x, y, 420) for name, x, y in things])
+        if scale != 1:
+            picture = picture.resized(SCAN_WIDTH, round(PAGE[1] * scale))
         page_list.append({
-            "backImg": out.served(f"{prefix}/p{number}.jpg",
-                                  page_picture(scene, [(name, x, y, 420) for name, x, y in things])),
+            "backImg": out.served(f"{prefix}/p{number}.jpg", picture),
             "hotResList": hot_list, "hotAudioList": hot_audio, "narrationAudioList": [],
             "avatarList": heads, "dialogList": dialog,
         })

@@ -120,12 +120,7 @@ Routine NewPictureManager::LoadSource() {
   co_await Loaded(art.Right_Gray_new);
   nextSp_Gray = art.Right_Gray_new;
   co_await Loaded(art.returnBtn);
-  Node& back = *loading->Find("Back");
-  back.Get<Image>()->SetSprite(art.returnBtn);
-  back.Get<Image>()->SetNativeSize();
-  Tools::RectAdapt(back);
-  back.anchorMin = back.anchorMax = {0.062f, 0.882f};
-  back.position = {};
+  ShowLoadingBack(art.returnBtn);
   co_await Loaded(art.left);
   preSp = art.left;
   co_await Loaded(art.right);
@@ -355,6 +350,7 @@ Routine NewPictureManager::InsantiateNewGroup(Handle<Node> page, bool alreadyHas
       record.backImg.localPath, record.backImg.size,
       {*this, [this, picture = Handle<Image>(picture)](const TextureRef& texture) {
          if (!texture || !picture) return;
+         texture->pointFilter = true;
          picture->SetSprite(Tools::CreateSprite(texture));
          picture->SetNativeSize();
          imgSetNative = true;

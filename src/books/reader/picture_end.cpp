@@ -42,6 +42,8 @@ constexpr Vec2 kEndPictureAnchor{0.5f, 0.456f};
 constexpr float kEndPictureScale = 1.25f;
 // The card fills a 16:9 panel of the screen's height; its picture and the icon shrink with the screen.
 constexpr Vec2 kDexPanel{1920, 1080};
+// The card's picture is square: its frame shows a rim around it.
+constexpr Vec2 kDexFrame{880, 880};
 constexpr float kPhoneDexHeight = 1080;
 constexpr float kPhonePicture = 0.8f, kPadPicture = 0.7f, kPadCollect = 0.9f;
 constexpr float kPhoneLight = 2.5f, kPadLight = 3;
@@ -99,6 +101,9 @@ Handle<NewPictureEnd> NewPictureEnd::Build(Builder parent) {
   panel.BG = card.node();
   panel.lightSke = card.Child("LightArt", {.scale = kLightArtScale}).With<SkeletonView>("Light", {.size = {600, 600}});
   panel.dexPanel = card.Child("DexPanel", {.size = {1920, 1080}, .hidden = true});
+  // The card's frame, behind its picture.
+  panel.dexFrame =
+      Builder(*panel.dexPanel).Image("Frame", {.size = kDexFrame}, {.color = kClear, .mode = ImageMode::Sliced});
   panel.dexImg =
       Builder(*panel.dexPanel).Image("DexImg", {.size = {800, 1000}}, {.color = kClear, .mode = ImageMode::Fit});
   panel.collectRect =
@@ -177,6 +182,7 @@ void NewPictureEnd::LayOut() {
     collectRect->scale *= w * kPadCollect;
     picture.scale *= w * kPadPicture;
   }
+  dexFrame->node().scale = picture.scale;
   lightSke->node().scale = Vec2(phone ? kPhoneLight : kPadLight);
 }
 
@@ -410,10 +416,14 @@ Routine NewPictureEnd::CollectionCard() {
   collectRect->SetActive(true);
   lightSke->node().SetActive(false);
   const Vec2 target = dexPanel->ToLocal(collectRect->worldPosition());
-  tween::Scale(dexImg->node(), kCardShrink, kFlightSeconds);
-  tween::Move(dexImg->node(), target, kFlightSeconds).Ease(Ease::InBack);
+  // The card flies in its frame.
+  for (Node* card : {&dexImg->node(), &dexFrame->node()}) {
+    tween::Scale(*card, kCardShrink, kFlightSeconds);
+    tween::Move(*card, target, kFlightSeconds).Ease(Ease::InBack);
+  }
   co_await Seconds(kFlightSeconds);
   dexImg->node().SetActive(false);
+  dexFrame->node().SetActive(false);
   co_await Seconds(kAfterFlight - kFlightSeconds);
   StartRoutine(StarStep());
 }

@@ -49,7 +49,7 @@ class NewPictureEnd : public SingletonBaseUI<NewPictureEnd>, public PictureEnd {
   Handle<Node> BG, dexPanel, collectRect;
   // The end picture.
   Handle<Node> jwimage;
-  Handle<Image> dexImg;
+  Handle<Image> dexImg, dexFrame;
   Handle<SkeletonView> lightSke;
   ClipRef showDex;
   std::function<void(const ClipRef&)> playThroughReader;

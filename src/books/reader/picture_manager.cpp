@@ -33,7 +33,6 @@ constexpr Vec2 kPictureAt{0, 110};
 constexpr float kPhoneHeight = 1080;
 constexpr float kStopMix = 0.5f, kRestMix = 1;
 constexpr int kWindowTail = 3;
-constexpr Vec2 kArrow{170, 170}, kReturn{150, 150};
 
 bool IsAnimation(const Node& child) {
   return child.Get<SkeletonView>() && child.name.find("Finger") == std::string::npos;
@@ -118,12 +117,7 @@ Routine PictureManager::LoadSource() {
   nextSp = art.Right;
   nextBtn->node().Get<Image>()->SetSprite(nextSp);
   co_await Loaded(art.returnBtn);
-  Node& back = *loading->Find("Back");
-  back.Get<Image>()->SetSprite(art.returnBtn);
-  back.Get<Image>()->SetNativeSize();
-  Tools::RectAdapt(back);
-  back.anchorMin = back.anchorMax = {0.062f, 0.882f};
-  back.position = {};
+  ShowLoadingBack(art.returnBtn);
 }
 
 Routine PictureManager::CreatSpine() {
@@ -395,7 +389,6 @@ Routine PictureManager::InsantiateNewGroup(Handle<Node> page, bool alreadyHas) {
     if (!tipSke) continue;
     Node& finger = spot.AddChild("Finger_" + spot.name);
     finger.Add<SkeletonView>(tipSke);
-    finger.scale = Vec2(1 / f);
     finger.SetParent(*page, Keep::World);
     finger.SetSiblingIndex(page->childCount() - 3);
     finger.SetActive(false);
@@ -405,6 +398,7 @@ Routine PictureManager::InsantiateNewGroup(Handle<Node> page, bool alreadyHas) {
     handPicture.SetSprite(hand);
     handPicture.SetNativeSize();
     handNode.SetParent(*page, Keep::World);
+    handNode.scale = Vec2(1);
     handNode.SetSiblingIndex(page->childCount() - 2);
     handNode.SetActive(false);
   }
@@ -554,52 +548,6 @@ void PictureManager::ReadBookOver() {
 void PictureManager::LoadingExit() {
   UpLoadBILog::PictureLoadingExitTimesMoudle(main.bookID);
   UpLoadBILog::NewPictureLoadingExitTimesMoudle(main.bookID);
-}
-
-void PictureManager::Build(Node& root) {
-  Builder scene(root);
-  auto canvas = scene.Canvas("GameCanvas");
-  canvas.node().tag = "Canvas";
-  auto backdrop = canvas.Image("BG", kFill, {.color = palette::kCream});
-  backdrop.Image("Shelf", {.anchor = Anchor::Bottom, .size = {3000, 120}}, {.color = Color::Hex(0xc9975b)});
-
-  const auto [panel, book, front] = BuildReaderBook(canvas);
-  book.enableShadowEffect = false;
-
-  auto manager = canvas.Child("GameManager", kFill);
-  auto& reader = manager.Add<PictureManager>();
-  reader.ControledBook = book;
-  reader.bg = backdrop.node();
-  reader.pages.push_back(front);
-  reader.pageTrun = PackagedClip("books/pageTrun");
-  reader.switchPageAudio = PackagedClip("books/switchPageAudio");
-  reader.currPageAudioTurn = PackagedClip("books/currPageAudioTurn");
-  reader.hand = Art("books/finger");
-  auto safe = manager.Child("SafeArea", kFill);
-  reader.returnBtn = safe.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {110, -100}, .size = kReturn});
-  ShowWhenLoaded(reader.returnBtn->node().Get<Image>(), LoadResources::ins().home);
-  reader.nextBtn = safe.Button("NextBtn", {.anchor = Anchor::Right, .at = {-130, 0}, .size = kArrow});
-  reader.preBtn = safe.Button("PreBtn", {.anchor = Anchor::Left, .at = {130, 0}, .size = kArrow});
-  auto mode =
-      safe.Toggle("AutoPlay", {.anchor = Anchor::TopRight, .at = {-150, -100}, .size = {180, 180}}, {.color = kClear});
-  auto face = mode.Image("Background", kFill);
-  ShowWhenLoaded(face, LoadResources::ins().shu);
-  ShowWhenLoaded(face.Image("Checkmark", kFill), LoadResources::ins().duqu);
-  mode->mark = face.node().Find("Checkmark");
-  mode->SetOnSilently(true);
-  reader.autoPlay = mode;
-
-  auto loading = canvas.Blocker("Loading", kFillHidden, palette::kCream);
-  loading.Button("Back", {.anchor = Anchor::TopLeft, .size = kReturn});
-  reader.loading = loading.node();
-
-  auto end = NewPictureEnd::Build(canvas);
-  end->row = PictureEndRow::Older();
-  end->playThroughReader = [reader = Handle<PictureManager>(reader)](const ClipRef& clip) {
-    if (reader) reader->PlayAudio(clip);
-  };
-  reader.pictureShowDexPanel = end->node();
-  Instantiate("ExitPanel", canvas);
 }
 
 }  // namespace tumbo

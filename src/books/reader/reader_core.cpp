@@ -9,6 +9,7 @@ namespace tumbo {
 namespace {
 
 constexpr Vec2 kPage{Tools::PhoneScreenWidth_Reference, Tools::PhoneScreenHeight_Reference};
+constexpr Vec2 kLoadingBackAnchor{0.062f, 0.882f};
 
 }  // namespace
 
@@ -32,6 +33,17 @@ void ReaderCore::SetArrow(const Handle<Button>& arrow, const Sprite& sprite, boo
   Image& picture = *arrow->node().Get<Image>();
   picture.SetSprite(sprite);
   picture.hitTarget = takesTaps;
+}
+
+void ReaderCore::ShowLoadingBack(const Sprite& picture) {
+  Node& back = *loading->Find("Back");
+  Image& image = *back.Get<Image>();
+  if (picture.texture) picture.texture->pointFilter = true;
+  image.SetSprite(picture);
+  image.SetNativeSize();
+  Tools::RectAdapt(back);
+  back.anchorMin = back.anchorMax = kLoadingBackAnchor;
+  back.position = {};
 }
 
 ReaderBook BuildReaderBook(Builder canvas) {

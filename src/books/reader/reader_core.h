@@ -42,6 +42,8 @@ class ReaderCore {
 
  protected:
   static void SetArrow(const Handle<Button>& arrow, const Sprite& sprite, bool takesTaps);
+  // The loading screen's way back: the return picture, drawn sharp, at its own size in the top left corner.
+  void ShowLoadingBack(const Sprite& picture);
 
   Sprite nextSp, nextSp_Gray, preSp, preSp_Gray;
   bool imgSetNative = false;

@@ -25,38 +25,82 @@ constexpr Vec2 kArrow{170, 170}, kReturn{150, 150};
 constexpr Color kPaper = Color::Hex(0xfffaf0);
 constexpr Color kBars = Color::Hex(0x6b4a33);
 
-// The six pictures of the reader's frame, which come from the preload cache.
-class NewPictureLoadSprite : public Component {
- public:
-  Handle<Image> mainPanel_BG, autoPlay_Background, autoPlay_Background_Checkmark, mainPanel_ReturnBtn, collect, back;
-
+// The pictures of a reader's frame that come from the preload cache. Every image of the frame is transparent until
+// its picture is in, and each then shows it in plain white, one after the other in the order of the rows.
+class ReaderSkin : public Component {
  protected:
+  struct Row {
+    Handle<Image> image;
+    const Sprite* sprite;
+  };
+
+  virtual std::vector<Handle<Image>> All() const = 0;
+  virtual std::vector<Row> Rows() const = 0;
+  // Before the first wait.
+  virtual void Prepare() {}
+
   void OnCreate() override {
     for (const Handle<Image>& image : All()) {
       if (image) image->color = kClear;
     }
+    Prepare();
     StartRoutine(Load());
   }
 
  private:
-  std::vector<Handle<Image>> All() const {
-    return {mainPanel_BG, autoPlay_Background, autoPlay_Background_Checkmark, mainPanel_ReturnBtn, collect, back};
-  }
-
   Routine Load() {
-    if (mainPanel_BG) mainPanel_BG->SetSprite(Art("Common/Images/blank"));
-    const LoadResources& art = LoadResources::ins();
-    const std::pair<Handle<Image>, const Sprite*> steps[] = {{autoPlay_Background, &art.shu},
-                                                             {autoPlay_Background_Checkmark, &art.duqu},
-                                                             {back, &art.home},
-                                                             {mainPanel_ReturnBtn, &art.newhome},
-                                                             {collect, &art.shouji}};
-    for (const auto& [image, sprite] : steps) {
+    for (const auto& [image, sprite] : Rows()) {
       co_await Until([sprite] { return static_cast<bool>(*sprite); });
       if (!image) continue;
       image->SetSprite(*sprite);
       image->color = kWhite;
     }
+  }
+};
+
+// The newer reader's six: its backdrop stays a blank, see-through picture.
+class NewPictureLoadSprite : public ReaderSkin {
+ public:
+  Handle<Image> mainPanel_BG, autoPlay_Background, autoPlay_Background_Checkmark, mainPanel_ReturnBtn, collect, back;
+
+ protected:
+  std::vector<Handle<Image>> All() const override {
+    return {mainPanel_BG, autoPlay_Background, autoPlay_Background_Checkmark, mainPanel_ReturnBtn, collect, back};
+  }
+  std::vector<Row> Rows() const override {
+    const LoadResources& art = LoadResources::ins();
+    return {{autoPlay_Background, &art.shu},
+            {autoPlay_Background_Checkmark, &art.duqu},
+            {back, &art.home},
+            {mainPanel_ReturnBtn, &art.newhome},
+            {collect, &art.shouji}};
+  }
+  void Prepare() override {
+    if (mainPanel_BG) mainPanel_BG->SetSprite(Art("Common/Images/blank"));
+  }
+};
+
+// The older reader's eight, its end panel's among them.
+class PictureLoadSprite : public ReaderSkin {
+ public:
+  Handle<Image> mainPanel_BG, autoPlay_Background, autoPlay_Background_Checkmark, mainPanel_ReturnBtn, collect, back,
+      showDexPanel_Frame, showDexPanel_Collect;
+
+ protected:
+  std::vector<Handle<Image>> All() const override {
+    return {mainPanel_BG, autoPlay_Background, autoPlay_Background_Checkmark, mainPanel_ReturnBtn, collect,
+            back,         showDexPanel_Frame,  showDexPanel_Collect};
+  }
+  std::vector<Row> Rows() const override {
+    const LoadResources& art = LoadResources::ins();
+    return {{mainPanel_BG, &art.Resource_BG},
+            {autoPlay_Background, &art.shu},
+            {autoPlay_Background_Checkmark, &art.duqu},
+            {mainPanel_ReturnBtn, &art.home},
+            {back, &art.home},
+            {collect, &art.shouji},
+            {showDexPanel_Collect, &art.shouji},
+            {showDexPanel_Frame, &art.kuang1}};
   }
 };
 
@@ -102,7 +146,9 @@ void BuildHotEffectPanel(Builder canvas, NewPictureManager& reader) {
   panel.show = frame.Image("Show", {});
   panel.volume = frame.With<SkeletonView>("Volume", {.size = {160, 160}, .hidden = true});
   panel.volume->hitTarget = true;
-  panel.close = frame.Button("Close", {.anchor = Anchor::TopRight, .at = {40, 40}, .size = kReturn});
+  // Centred just outside the picture's corner, clear of the sound icon on its right edge however small it is.
+  panel.close =
+      frame.Button("Close", {.anchor = Anchor::TopRight, .at = {30, 30}, .size = kReturn, .pivot = Vec2{0.5f, 0.5f}});
   panel.hand = node.Image("Hand", {.at = {220, -220}, .hidden = true}, {.art = "books/finger"});
   panel.hand->Get<Image>()->SetNativeSize();
 }
@@ -148,6 +194,58 @@ void NewPictureManager::Build(Node& root) {
   BuildHotEffectPanel(canvas, reader);
   reader.showHotEffect = *canvas.node().Find("HotEffectPanel")->Get<ShowHotEffectPanel>();
   reader.newPictureEnd = NewPictureEnd::Build(canvas)->node();
+  Instantiate("ExitPanel", canvas);
+}
+
+void PictureManager::Build(Node& root) {
+  Builder scene(root);
+  auto canvas = scene.Canvas("GameCanvas");
+  canvas.node().tag = "Canvas";
+  auto& skin = canvas.node().Add<PictureLoadSprite>();
+  auto backdrop = canvas.Image("BG", kFill, {.mode = ImageMode::Cover});
+  skin.mainPanel_BG = backdrop;
+  backdrop.Image("Shelf", {.anchor = Anchor::Bottom, .size = {3000, 120}}, {.color = Color::Hex(0xc9975b)});
+
+  const auto [panel, book, front] = BuildReaderBook(canvas);
+  book.enableShadowEffect = false;
+
+  auto manager = canvas.Child("GameManager", kFill);
+  auto& reader = manager.Add<PictureManager>();
+  reader.ControledBook = book;
+  reader.bg = backdrop.node();
+  reader.pages.push_back(front);
+  reader.pageTrun = PackagedClip("books/pageTrun");
+  reader.switchPageAudio = PackagedClip("books/switchPageAudio");
+  reader.currPageAudioTurn = PackagedClip("books/currPageAudioTurn");
+  reader.hand = Art("books/finger");
+  auto safe = manager.Child("SafeArea", kFill);
+  reader.returnBtn = safe.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {110, -100}, .size = kReturn});
+  skin.mainPanel_ReturnBtn = reader.returnBtn->node().Get<Image>();
+  reader.nextBtn = safe.Button("NextBtn", {.anchor = Anchor::Right, .at = {-130, 0}, .size = kArrow});
+  reader.preBtn = safe.Button("PreBtn", {.anchor = Anchor::Left, .at = {130, 0}, .size = kArrow});
+  auto mode =
+      safe.Toggle("AutoPlay", {.anchor = Anchor::TopRight, .at = {-150, -100}, .size = {180, 180}}, {.color = kClear});
+  auto face = mode.Image("Background", kFill);
+  skin.autoPlay_Background = face;
+  skin.autoPlay_Background_Checkmark = face.Image("Checkmark", kFill);
+  mode->mark = face.node().Find("Checkmark");
+  mode->SetOnSilently(true);
+  reader.autoPlay = mode;
+
+  auto loading = canvas.Blocker("Loading", kFillHidden, palette::kCream);
+  loading.Button("Back", {.anchor = Anchor::TopLeft, .size = kReturn});
+  reader.loading = loading.node();
+
+  auto end = NewPictureEnd::Build(canvas);
+  end->row = PictureEndRow::Older();
+  end->playThroughReader = [reader = Handle<PictureManager>(reader)](const ClipRef& clip) {
+    if (reader) reader->PlayAudio(clip);
+  };
+  skin.back = end->backBtn->node().Get<Image>();
+  skin.collect = end->collectBtn->node().Get<Image>();
+  skin.showDexPanel_Collect = end->collectRect->Get<Image>();
+  skin.showDexPanel_Frame = end->dexFrame;
+  reader.pictureShowDexPanel = end->node();
   Instantiate("ExitPanel", canvas);
 }
 

@@ -123,7 +123,12 @@ Task<bool> NetWorkResumeTest::HandleReply(std::string body) {
   for (const File& file : listed.files()) covers.Add(file);
   co_await EndOfFrame();
 
-  Job job({.manifest = std::move(covers), .width = Width::AllAtOnce});
+  // The shelf verifies its covers' lengths once they are all there. A single book goes on at once, and its shelf shows
+  // the covers later against their sizes: here a cover of the wrong length, such as the part that a cut transfer left,
+  // is fetched again rather than shown as damage.
+  Job job({.manifest = std::move(covers),
+           .width = Width::AllAtOnce,
+           .policy = isShelf ? Policy::Present : Policy::Checked});
   co_await job.Fetch();
   if (!isShelf) {
     OpenBook(*chosen);

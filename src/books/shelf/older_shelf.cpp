@@ -27,8 +27,10 @@ namespace {
 constexpr Vec2 kAreaSize{2000, 760};
 constexpr float kWindowWidth = 1800, kWindowHeight = 640;
 constexpr Vec2 kItemSize{400, 533};
-// The sides stand mostly inside the window, over the "new" mark that sticks out of the last page's last book.
-constexpr float kSideWidth = 100, kSideOutside = 10, kSideLift = 20;
+// The right side stands over the window's edge, clear of the next arrow, so that most of the half of the next page's
+// first book that the row leaves in sight shows, going on behind the side. The left side stands mostly inside, over
+// the "new" mark that sticks out of the last book of the page before.
+constexpr float kSideWidth = 100, kLeftOutside = 10, kRightOutside = 60, kSideLift = 20;
 constexpr Vec2 kSideSize{kSideWidth, kWindowHeight + 80};
 constexpr int kPerPage = 3;
 constexpr char kBookShelfType[] = "19";
@@ -69,13 +71,13 @@ void BookShelfPanel::Build(Node& root) {
   shelf.scrollRect = window;
   shelf.content = window.Child("Content", {.anchor = Anchor::Left, .size = {0, kItemSize.y}});
   const LoadResources& art = LoadResources::ins();
-  // The row leaves half of the next page's first book in sight; it stands behind the shelf's side, not cut off in
-  // the open.
+  // The row leaves half of the next page's first book in sight, standing behind the shelf's side.
   for (const float side : {-1.f, 1.f}) {
-    auto board =
-        area.Image(side < 0 ? "LeftSide" : "RightSide",
-                   {.at = {side * (kWindowWidth / 2 + kSideOutside - kSideWidth / 2), kSideLift}, .size = kSideSize},
-                   {.mode = ImageMode::Sliced});
+    auto board = area.Image(
+        side < 0 ? "LeftSide" : "RightSide",
+        {.at = {side * (kWindowWidth / 2 + (side < 0 ? kLeftOutside : kRightOutside) - kSideWidth / 2), kSideLift},
+         .size = kSideSize},
+        {.mode = ImageMode::Sliced});
     ShowWhenLoaded(board, art.holder);
   }
   shelf.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {-120, 0}, .size = {150, 150}});

@@ -135,8 +135,8 @@ void NewBookShelfManager::Build(Node& root) {
   swipe.PreviousPage = [&shelf] { shelf.PreviousPage(); };
   shelf.shelfContent = window.Child("Content", {.anchor = Anchor::Top, .size = {kAreaSize.x, 0}});
 
-  shelf.close = screen.Button("Close", {.anchor = Anchor::TopLeft, .at = {120, -90}, .size = {150, 150}});
-  ShowWhenLoaded(shelf.close->node().Get<Image>(), art.shelfReturn);
+  // Placed in its corner once its picture is in.
+  shelf.close = screen.Button("Close", {.anchor = Anchor::TopLeft, .pivot = kMiddle}, {.color = kClear});
   auto select = screen.With<DropdownEx>("VersionSelect", {.anchor = Anchor::Top, .at = {0, -90}, .size = {420, 120}});
   select.Image("Frame", kFill, {.mode = ImageMode::Sliced, .hitTarget = true});
   ShowWhenLoaded(select.node().Find("Frame")->Get<Image>(), art.dropdown_frame);
@@ -240,6 +240,26 @@ void NewBookShelfManager::OnCreate() {
   pre->node().SetActive(false);
   next->node().SetActive(false);
   DispatchUIEvent(UIEventCode::BookDownLoading, true);
+  // On the button itself, since every new choice of books stops the shelf's own routines.
+  close->StartRoutine(GetTexture());
+}
+
+// The pictures that the shelf's own buttons wait for: each drawn sharp, the close button flush in its corner.
+Routine NewBookShelfManager::GetTexture() {
+  const LoadResources& art = LoadResources::ins();
+  co_await Loaded(art.shelfReturn);
+  Image& shut = *close->node().Get<Image>();
+  shut.SetSprite(art.shelfReturn);
+  shut.color = kWhite;
+  shut.SetNativeSize();
+  Node& corner = close->node();
+  Tools::RectAdapt(corner);
+  corner.position = {0.5f * corner.size.x * corner.scale.x, -0.5f * corner.size.y * corner.scale.y};
+  for (const Sprite* sharp :
+       {&art.shelfReturn, &art.collectbook, &art.copyright_new, &art.dropdown, &art.PeripheryShop}) {
+    co_await Until([sharp] { return static_cast<bool>(*sharp); });
+    sharp->texture->pointFilter = true;
+  }
 }
 
 void NewBookShelfManager::AdaptUI() {
@@ -458,7 +478,10 @@ Routine NewBookShelfManager::GetDexList() {
   DexList list = CollectionList(
       reply ? std::vector<model::GuideAndSkin>(reply->data.guideSkinList) : std::vector<model::GuideAndSkin>(),
       main.monthMax, main.currVer.years, Tools::path(""));
-  download::Job job({.manifest = std::move(list.files), .width = download::Width::AllAtOnce});
+  // The dex loads each picture against its size, and takes a wrong one for damage: a transfer cut short, whose part
+  // stays under the card's name, is fetched again here rather than shown as damage on the next start.
+  download::Job job(
+      {.manifest = std::move(list.files), .width = download::Width::AllAtOnce, .policy = download::Policy::Checked});
   co_await job.Fetch();
   dexDone = true;
 }

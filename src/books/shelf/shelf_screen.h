@@ -54,6 +54,7 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   void UpdateSelect();
   // Shows entry `entry` as the child would choose it.
   void SelectEntry(int entry);
+  Routine GetTexture();
   Routine Request();
   Routine GetGameCover();
   // Fetches the dex's pictures and sounds before the books are built.

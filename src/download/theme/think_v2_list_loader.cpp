@@ -72,7 +72,9 @@ Routine NetWorkLoadThinkGameV2Fixed::Load() {
                               .CRMBehavior = "浏览思维游戏列表CRM统计"});
   }
   co_await Seconds(kListDelay);
-  // The router asks for the question list beside this one. When that failed, its dialog stays, with the way out.
+  // The router asks for the question list beside this one, and the map is no use without it. When that failed, its
+  // dialog stays, with the way out.
+  co_await Until([] { return !TinkingV2Control::Instance().askingForQuestions; });
   if (const auto alert = AlertPanel::Instance(); alert && alert->offersOnlyTheWayOut()) co_return;
   LoadScene("ThinkingGameListV2");
   Log("解压成功,进入场景2");

@@ -5,8 +5,10 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace tumbo {
 namespace {
@@ -58,6 +60,69 @@ Result<Vec2> MeasureJpeg(std::string_view jpeg) {
     }
   }
   return Failure{"the JPEG is cut short"};
+}
+
+// PNG writing. A screenful takes a thorough deflate a tenth of a second or more, longer than a frame, and some callers
+// wait for the file. So every row is filtered by its left neighbours and deflated by runs only, which is quick and
+// suits what screens show, and the rows are cut into bands, each on a thread of its own: every band's deflate stream
+// but the last ends on a byte boundary with the stream left open, so the bands join into one stream, and their
+// checksums combine.
+constexpr size_t kBandBytes = 256 * 1024;
+constexpr int kMostBands = 8;
+
+struct Deflated {
+  std::string bytes;
+  uLong checksum = 0;
+  size_t rawSize = 0;
+};
+
+void AppendBigEndian(std::string& bytes, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
+}
+
+void AppendChunk(std::string& png, std::string_view type, std::string_view data) {
+  AppendBigEndian(png, static_cast<uint32_t>(data.size()));
+  const size_t start = png.size();
+  png += type;
+  png += data;
+  AppendBigEndian(png, static_cast<uint32_t>(Checksum(std::string_view(png).substr(start))));
+}
+
+// Filtered a few rows at a time, so that little more than the deflated bytes is held.
+Deflated DeflateRows(const Bitmap& bitmap, int top, int bottom, bool isLast) {
+  constexpr uint8_t kSubtractLeft = 1;
+  constexpr size_t kChunk = 64 * 1024;
+  const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
+  const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kChunk / (rowBytes + 1)));
+  std::vector<uint8_t> filtered(rowsAtOnce * (rowBytes + 1)), out(kChunk);
+  Deflated part{.checksum = adler32_z(0, nullptr, 0)};
+  z_stream stream{};
+  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE);
+  for (int y = top; y < bottom;) {
+    const int rows = std::min(rowsAtOnce, bottom - y);
+    for (int row = 0; row < rows; ++row) {
+      const uint8_t* pixels = bitmap.At(0, y + row);
+      uint8_t* into = &filtered[(rowBytes + 1) * row];
+      into[0] = kSubtractLeft;
+      std::copy_n(pixels, 4, into + 1);
+      for (size_t i = 4; i < rowBytes; ++i) into[1 + i] = static_cast<uint8_t>(pixels[i] - pixels[i - 4]);
+    }
+    const size_t size = (rowBytes + 1) * rows;
+    part.checksum = adler32_z(part.checksum, filtered.data(), size);
+    part.rawSize += size;
+    y += rows;
+    const int flush = y < bottom ? Z_NO_FLUSH : isLast ? Z_FINISH : Z_SYNC_FLUSH;
+    stream.next_in = filtered.data();
+    stream.avail_in = static_cast<uInt>(size);
+    do {
+      stream.next_out = out.data();
+      stream.avail_out = static_cast<uInt>(out.size());
+      deflate(&stream, flush);
+      part.bytes.append(reinterpret_cast<const char*>(out.data()), out.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return part;
 }
 
 template <class Save>
@@ -124,7 +189,39 @@ Result<Bitmap> DecodePicture(std::string_view bytes) {
 }
 
 std::string EncodePng(const Bitmap& bitmap) {
-  return Encode(bitmap, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+  if (bitmap.rgba.empty()) return {};
+  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
+  const int bands = std::clamp(static_cast<int>(bitmap.rgba.size() / kBandBytes), 1, std::min(threads, bitmap.height));
+  std::vector<Deflated> parts(bands);
+  {
+    std::vector<std::jthread> helpers;
+    for (int band = 0; band < bands; ++band) {
+      const int top = bitmap.height * band / bands, bottom = bitmap.height * (band + 1) / bands;
+      auto work = [&, band, top, bottom] { parts[band] = DeflateRows(bitmap, top, bottom, band == bands - 1); };
+      if (band + 1 < bands) {
+        helpers.emplace_back(work);
+      } else {
+        work();
+      }
+    }
+  }
+  std::string idat = "\x78\x01";
+  uLong checksum = adler32_z(0, nullptr, 0);
+  for (const Deflated& part : parts) {
+    idat += part.bytes;
+    checksum = adler32_combine(checksum, part.checksum, static_cast<z_off_t>(part.rawSize));
+  }
+  AppendBigEndian(idat, checksum);
+
+  std::string header;
+  AppendBigEndian(header, bitmap.width);
+  AppendBigEndian(header, bitmap.height);
+  header += std::string_view("\x08\x06\x00\x00\x00", 5);  // 8 bits a channel, RGBA, deflate, rows filtered, in order.
+  std::string png = "\x89PNG\r\n\x1a\n";
+  AppendChunk(png, "IHDR", header);
+  AppendChunk(png, "IDAT", idat);
+  AppendChunk(png, "IEND", {});
+  return png;
 }
 
 std::string EncodeJpeg(const Bitmap& bitmap, int quality) {

@@ -63,6 +63,11 @@ class SpriteCollider : public Collider {
   Rect Box() const override { return node().rect(); }
   bool FillsBox() const override { return false; }
   bool IsSolid(Vec2 fraction) const override { return sprite && sprite.IsSolid(fraction); }
+  // A touch may come at any moment, and finding the sprite's shape means decoding it.
+  void OnEnable() override {
+    Collider::OnEnable();
+    if (sprite) sprite.texture->PrepareShape();
+  }
 };
 
 // The live colliders at a point of the world, the one that was switched on last first.

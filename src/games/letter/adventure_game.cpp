@@ -37,8 +37,9 @@ constexpr float kDesertLonger = 2, kGrowSeconds = 1, kShrinkSeconds = 1, kShakeS
 constexpr Vec2 kShake{30, 0};
 constexpr std::array<Vec2, 6> kFireworks{{{-620, -20}, {-320, 400}, {-1250, 200}, {580, 430}, {450, -25}, {1120, 0}}};
 constexpr std::array<Vec2, adventure::kBags> kBagsAt{{{-520, 120}, {0, 220}, {520, 120}}};
-// Where the obstacle stands on a landscape's front strip, in front of the stopped car.
-constexpr float kObstacleX = 7650;
+// Where the obstacle stands on a landscape's front strip: ahead of the stopped car and whole on the screen when the
+// scroll ends, on a phone (strip x 5200 to 7980 in view) and on a pad (5500 to 7210, the strip drawn larger).
+constexpr float kObstacleX = 6700;
 constexpr SoundEnum kQuestions[] = {SoundEnum::adventure_timu1, SoundEnum::adventure_timu2, SoundEnum::adventure_timu3};
 constexpr std::string_view kProps[] = {"tanhuang", "wang", "zuantou"};
 constexpr Vec2 kSwapTo[] = {{kPanel, 0}, {kPanel, 0}, {kPanel - 1, -447}};
@@ -422,7 +423,8 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
   const char* names[][4] = {{"desertbg", "desertfirstbg", "shamobg01", "shamobg02"},
                             {"forestbg", "forestfirstbg", "senlinbg01", "senlinbg02"},
                             {"ridgebg", "ridgefirstbg", "shanbg01", "shanbg02"}};
-  // Each front strip's pictures, from its left end, and the landscape's creatures.
+  // Each front strip's pictures, by their centres from the strip's left end, and the landscape's creatures. The
+  // ridge's mountain rises behind its cave, which the stone closes.
   struct Front {
     const char* name;
     Vec2 at, size;
@@ -432,7 +434,7 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
       {{"caodi", {4494, -560}, {8988, 240}}, {"hua", {3000, -380}, {900, 260}}},
       {{"lu", {4494, -560}, {8988, 240}},
        {"xiaoshan", {2400, -200}, {1400, 600}},
-       {"shan", {kObstacleX, -40}, {1400, 1000}}}};
+       {"shan", {kObstacleX + 350, -40}, {1400, 1000}}}};
   for (int land = 0; land < adventure::kStages; ++land) {
     const Place strip{
         .anchor = Anchor::Left, .size = {3 * kPanel, kHeight}, .pivot = Vec2{0, 0.5f}, .hidden = land > 0};
@@ -447,8 +449,8 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
         panels.Image(names[land][2], {.at = {-kPanel, 0}, .size = {kPanel, kHeight}, .pivot = Vec2{0, 0.5f}});
     landscape.panel2 = panels.Image(names[land][3], {.at = {0, 0}, .size = {kPanel, kHeight}, .pivot = Vec2{0, 0.5f}});
     for (const Front& picture : frontsOf[land]) {
-      game.fronts.push_back(
-          front.Image(picture.name, {.anchor = Anchor::Left, .at = picture.at, .size = picture.size}));
+      game.fronts.push_back(front.Image(
+          picture.name, {.anchor = Anchor::Left, .at = picture.at, .size = picture.size, .pivot = Vec2{0.5f, 0.5f}}));
     }
     const auto creature = [&](const char* name, Vec2 at, bool hidden = false) {
       return Handle<SkeletonView>(front.Child(fmt::format("{}Slot", name), {.anchor = Anchor::Left, .at = at})
@@ -462,14 +464,19 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
       game.Skeleton_xiong = creature("Skeleton_xiong", {kObstacleX, -440});
     } else {
       game.Skeleton_shumu = creature("Skeleton_shumu", {5000, -430});
-      game.Skeleton_songshu = creature("Skeleton_songshu", {5600, -300});
+      game.Skeleton_songshu = creature("Skeleton_songshu", {5330, -300});
       game.Skeleton_zuanshan = creature("Skeleton_zuanshan", {kObstacleX, -440});
-      game.shandong = front.Image(
-          "shandong", {.anchor = Anchor::Left, .at = {kObstacleX, -250}, .size = {700, 520}, .hidden = true});
+      game.shandong = front.Image("shandong", {.anchor = Anchor::Left,
+                                               .at = {kObstacleX, -250},
+                                               .size = {700, 520},
+                                               .pivot = Vec2{0.5f, 0.5f},
+                                               .hidden = true});
       game.fronts.push_back(game.shandong->Get<Image>());
     }
   }
-  game.Skeleton_roadvehicle = holder.With<SkeletonView>("Skeleton_roadvehicle");
+  // The car's places count from the screen's left edge, as the strips' do: it starts a fifth of the way in and leaves
+  // at the screen's width and more.
+  game.Skeleton_roadvehicle = holder.With<SkeletonView>("Skeleton_roadvehicle", {.anchor = Anchor::Left});
   const auto letters = holder.Child("letterParent", {.at = {0, 80}});
   game.letterParent = letters;
   for (int i = 0; i < adventure::kBags; ++i) {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Vec2 kDesign{2996, 1284};
 constexpr Vec2 kBiscuitSize{230, 230};
+constexpr float kPadMaskHeight = 550;
 constexpr float kBeltY = -170;
 constexpr float kRollerX = -520, kStampX = 420, kMissX = 1100;
 constexpr float kFirstDelay = 1.5f, kLaunchGap = 1.8f, kCloneShow = 0.4f;
@@ -47,6 +48,15 @@ void MainGame::OnCreate() {
   const float ratio = Tools::IsPhone() ? Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference
                                        : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * 0.9f;
   gameRoot->scale = Vec2(ratio);
+  if (!Tools::IsPhone()) {
+    // Each mask stands on the game's frame and reaches past the screen's edge.
+    const float frameEdge = kDesign.y / 2 * ratio;
+    for (const auto& [mask, side] : {std::pair{topmaskimg, 1.f}, std::pair{bottommaskimg, -1.f}}) {
+      mask->SetRectSize({Tools::ScreenWidth() + 100, kPadMaskHeight});
+      mask->position = {0, side * frameEdge};
+      mask->SetActive(true);
+    }
+  }
   StartRoutine([](MainGame* self, float ratio) -> Routine {
     auto& art = LoadResources::ins();
     co_await Loaded(art.zuomian, art.truetip, art.bigage);
@@ -548,6 +558,12 @@ Node& BuildBiscuitCanvas(Builder parent) {
   game.handHandle = root.Child("handHandle", {.at = {960, -540}, .hidden = true});
   game.handSprite = Builder(*game.handHandle).Image("handSprite", {.size = {200, 200}}, {.art = "ui/hand"});
   game.jieweiparent = root.Child("jieweiparent");
+  const auto mask = [&](const char* name, const char* art, float pivotY) -> Handle<Node> {
+    return canvas.Image(name, {.pivot = Vec2{0.5f, pivotY}, .hidden = true}, {.art = art, .mode = ImageMode::Tiled})
+        .node();
+  };
+  game.topmaskimg = mask("topmaskimg", "letterbiscuit/ceiling", 0);
+  game.bottommaskimg = mask("bottommaskimg", "letterbiscuit/floor", 1);
   game.Gameend = canvas.Blocker("Gameend", kFillHidden, palette::kInk.WithAlpha(0.5f));
   game.jieweiparent->SetParent(*game.Gameend);
   game.loadPage = canvas.Image("loadPage", kFillHidden, {.color = palette::kCream});

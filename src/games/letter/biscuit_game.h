@@ -30,6 +30,8 @@ class MainGame : public SingletonBaseUI<MainGame> {
 
   Handle<Node> gameRoot, mainimgParent, truetip, yindao, handHandle, Gameend, loadPage, jieweiparent;
   Handle<Node> lvdaiparent, Anniuparent, nianyaparent, hongkaoparent, nianyaparent2, hongkaoparent2;
+  // The ceiling and the floor that close the hall above and below the game on a pad; a phone has no room for them.
+  Handle<Node> topmaskimg, bottommaskimg;
   Handle<Biscuit> mainimg0, mainimg1;
   Handle<Button> Option;
   Handle<TruePosCollJie2> TruePos;

@@ -430,6 +430,7 @@ bool LogicFourGameController::LayChild() {
   myTakeBack1 = *boardItemState.Partner(*anchor, pieceRotation());
   intMySurplusNumbers = std::max(0, intMySurplusNumbers - 1);
   mySurplusNumbers->text = fmt::format("{}个", intMySurplusNumbers);
+  ++AIHandleNumber;
   MyOkButtonSubmitHandle();
   return true;
 }

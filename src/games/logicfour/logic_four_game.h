@@ -147,7 +147,9 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   LogicFourTurns& turns = LogicFourTurns::Instance();
   logicfour::Board boardItemState;
   logicfour::Marks runMarks;
-  logicfour::Opponent opponent;
+  // Pieces laid on the board since the computer's turn began, the child's too; the computer lays only while it is 0.
+  int AIHandleNumber = 0;
+  logicfour::Opponent opponent{AIHandleNumber};
   std::string aiDifficulty = "0", chessOrder = "0", corlorValue;
   Sounds sounds;
   Pictures pictures;
@@ -160,7 +162,6 @@ class LogicFourGameController : public SingletonBaseUI<LogicFourGameController> 
   Vec2 boardSize, cellSize, initMyPosition, homePosition;
   float boardBorderYValue = 0;
   int intMyScore = 0, intYourScore = 0, intMySurplusNumbers = 0, intYourSurplusNumbers = 0;
-  int AIHandleNumber = 0;
   // The last pieces of each side, for the take-back; -1 once taken back.
   int myTakeBack0 = -1, myTakeBack1 = -1, yourTakeBack0 = -1, yourTakeBack1 = -1;
   bool isCannotTakeback = true, isGameOver = true, readable = true;

@@ -23,12 +23,7 @@ void EachPlacement(const Board& board, Visit visit) {
 
 }  // namespace
 
-void Opponent::Lay(const LayPiece& lay, int cell, int rotation) {
-  if (lay(cell, rotation)) laidThisTurn = true;
-}
-
 void Opponent::Turn(const Board& board, std::string_view difficulty, int draw, const LayPiece& lay) {
-  laidThisTurn = false;
   // Each level also scans the board for patterns of three with a gap; nothing reads what those scans see, so they have
   // no place here.
   if (difficulty == "3") {
@@ -48,7 +43,7 @@ void Opponent::MaxScore(const Board& board, const LayPiece& lay) {
   });
   // The bar is the best of the whole game: a turn that does not beat it tries the kept placement again, which lays
   // only when a take-back has emptied its cells.
-  if (!laidThisTurn && scoreMax.score >= 1) Lay(lay, scoreMax.cell, scoreMax.rotation);
+  if (open() && scoreMax.score >= 1) lay(scoreMax.cell, scoreMax.rotation);
 }
 
 void Opponent::MaxScoreAndConnect(const Board& board, const LayPiece& lay) {
@@ -67,8 +62,8 @@ void Opponent::MaxScoreAndConnect(const Board& board, const LayPiece& lay) {
     const int near = board.Neighbours(choice.cell, choice.rotation, kComputer, kWithinTwo);
     if (near > connect16Max.score) connect16Max = {near, choice.cell, choice.rotation};
   }
-  if (!laidThisTurn && connect16Max.score >= 1) {
-    Lay(lay, connect16Max.cell, connect16Max.rotation);
+  if (open() && connect16Max.score >= 1) {
+    lay(connect16Max.cell, connect16Max.rotation);
     connect16Max.score = 0;
   }
 }
@@ -79,17 +74,17 @@ void Opponent::MaxConnect(const Board& board, const LayPiece& lay) {
     if (near > connect8Max.score) connect8Max = {near, cell, rotation};
   });
   // When an earlier stage laid, the count carries over and the next turn's placements must beat it.
-  if (!laidThisTurn && connect8Max.score >= 1) {
-    Lay(lay, connect8Max.cell, connect8Max.rotation);
+  if (open() && connect8Max.score >= 1) {
+    lay(connect8Max.cell, connect8Max.rotation);
     connect8Max.score = 0;
   }
 }
 
 void Opponent::LastResort(const Board& board, int draw, const LayPiece& lay) {
   const int cells = board.size(), middle = cells / 2;
-  for (int k = 0; k < cells && !laidThisTurn; ++k) {
+  for (int k = 0; k < cells && open(); ++k) {
     const int cell = draw == 1 ? cells - 1 - k : draw == 2 ? (middle + k) % cells : k;
-    Lay(lay, cell, kAllRotations);
+    lay(cell, kAllRotations);
   }
 }
 

@@ -1,6 +1,7 @@
 // The computer's move choice. A turn runs a fixed line of stages for its difficulty; each stage may lay one piece, and
-// acts only while no piece has been laid this turn, so the first one that lays decides the move. The middle and
-// hardest levels try each placement on a scratch copy of the board. What the stages keep lasts for the whole game.
+// acts only while the game's count of pieces laid since the computer's turn began is 0, so the first one that lays
+// decides the move. The middle and hardest levels try each placement on a scratch copy of the board. What the stages
+// keep lasts for the whole game.
 #pragma once
 
 #include <functional>
@@ -20,10 +21,15 @@ struct Choice {
 
 class Opponent {
  public:
+  // `laid` is the game's count of pieces laid on its board since the computer's turn began: the game sets it to 0 when
+  // the turn begins and raises it for every piece laid, the child's too, so a stage run outside a turn lays nothing
+  // once any piece is down.
+  explicit Opponent(const int& laid) : laid(&laid) {}
+
   // One computer turn on `board`. `draw` is 0, 1 or 2, the chance that orders the last resort's scan.
   void Turn(const Board& board, std::string_view difficulty, int draw, const LayPiece& lay);
 
-  // The stages, each laying through `lay` only while nothing was laid this turn.
+  // The stages, each laying through `lay` only while the count is 0.
   void MaxScoreAndConnect(const Board& board, const LayPiece& lay);
   void MaxScore(const Board& board, const LayPiece& lay);
   void MaxConnect(const Board& board, const LayPiece& lay);
@@ -33,10 +39,10 @@ class Opponent {
   const Choice& bestScore() const { return scoreMax; }
 
  private:
-  void Lay(const LayPiece& lay, int cell, int rotation);
+  bool open() const { return *laid == 0; }
 
+  const int* laid;
   Choice scoreMax, connect8Max, connect16Max;
-  bool laidThisTurn = false;
 };
 
 }  // namespace tumbo::logicfour

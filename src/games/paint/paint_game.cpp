@@ -241,9 +241,13 @@ void PaintGame::BeginPoster() {
 
 Routine PaintGame::ScreenShotAndUploadFile() {
   co_await EndOfFrame();
-  Bitmap poster = Get<Renderer>().CaptureScreen().Crop(PosterCrop(scene.whiteMask->node().size, ScreenSize()));
-  // Encoding a screenful takes longer than a frame.
-  std::string jpeg = co_await OnWorker([poster] { return EncodeJpeg(poster, kJpegQuality); });
+  // Cropping and encoding a screenful take longer than a frame, and so does letting go of it.
+  auto [poster, jpeg] = co_await OnWorker([screen = Get<Renderer>().CaptureScreen(),
+                                           crop = PosterCrop(scene.whiteMask->node().size, ScreenSize())]() mutable {
+    Bitmap poster = std::exchange(screen, {}).Crop(crop);
+    std::string jpeg = EncodeJpeg(poster, kJpegQuality);
+    return std::pair{std::move(poster), std::move(jpeg)};
+  });
   Log("文件字节流长度={}", jpeg.size());
   Log("上传文件");
   UploadFile(std::move(jpeg), "2", "", "picture.jpg");

@@ -54,6 +54,22 @@ void ThinkV2Card::RegisterTemplates() {
 
 void ThinkV2Card::OnStart() { StartRoutine(LoadStar()); }
 
+template <class Game>
+Handle<Game> GameByName() {
+  Node* node = FindNode(Game::kObjectName);
+  return node ? Handle<Game>(node->Get<Game>()) : Handle<Game>();
+}
+
+void MemoryThinkingV2Option::OnStart() {
+  memorythinkgame = GameByName<MemoryThinkingGameV2>();
+  ThinkV2Card::OnStart();
+}
+
+void PairThinkingV2Option::OnStart() {
+  pairthinkgame = GameByName<PairThinkingGameV2>();
+  ThinkV2Card::OnStart();
+}
+
 Routine ThinkV2Card::LoadStar() {
   Right_star->node().SetActive(false);
   LoadResources& art = LoadResources::ins();
@@ -67,14 +83,17 @@ Handle<Node> ThinkCardGameV2::BuildCanvas(Builder canvas, ThinkCardGameV2& game)
   return canvas;
 }
 
+// The game is the component of its own object on the canvas, which holds the game's scene parts.
 Handle<Node> MemoryThinkingGameV2::BuildCanvas(Builder scene) {
   const auto canvas = BuildThinkV2Canvas(scene, "GameCanvasGame2");
-  return ThinkCardGameV2::BuildCanvas(canvas, canvas.Add<MemoryThinkingGameV2>());
+  auto& game = canvas.Child(std::string(kObjectName), kFill).Add<MemoryThinkingGameV2>();
+  return ThinkCardGameV2::BuildCanvas(canvas, game);
 }
 
 Handle<Node> PairThinkingGameV2::BuildCanvas(Builder scene) {
   const auto canvas = BuildThinkV2Canvas(scene, "GameCanvasGame3");
-  return ThinkCardGameV2::BuildCanvas(canvas, canvas.Add<PairThinkingGameV2>());
+  auto& game = canvas.Child(std::string(kObjectName), kFill).Add<PairThinkingGameV2>();
+  return ThinkCardGameV2::BuildCanvas(canvas, game);
 }
 
 void ThinkCardGameV2::OnStart() {
@@ -250,7 +269,7 @@ void ThinkCardGameV2::ChoiceOnclick() {
 }
 
 Routine ThinkCardGameV2::Pick(int index) {
-  Log("点击选项");
+  if (row.logsPicksAndPages) Log("点击选项");
   if (isclick) co_return;
   const Handle<ThinkV2Card> card = choicelist[index];
   StopTopicVoice();
@@ -367,7 +386,11 @@ Routine ThinkCardGameV2::ChoiceWrong(std::vector<Handle<ThinkV2Card>> picked) {
 }
 
 Routine ThinkCardGameV2::ChangeNextsub() {
-  Log("切换下一题{}", questotalnum);
+  if (row.logsPicksAndPages) {
+    Log("切换下一题{}", questotalnum);
+  } else if (!LevelOver()) {
+    Log("切换下一题");
+  }
   if (LevelOver()) {
     StopPrompt();
     // The pair game ends in silence, music included; the memory game only stops what does not loop.

@@ -26,8 +26,25 @@ class ThinkV2Card : public ScreenBase {
   Routine LoadStar();
 };
 
-class MemoryThinkingV2Option : public ThinkV2Card {};
-class PairThinkingV2Option : public ThinkV2Card {};
+class MemoryThinkingGameV2;
+class PairThinkingGameV2;
+
+// Each game's card knows its game, which it finds by the game's object name when it starts.
+class MemoryThinkingV2Option : public ThinkV2Card {
+ public:
+  Handle<MemoryThinkingGameV2> memorythinkgame;
+
+ protected:
+  void OnStart() override;
+};
+
+class PairThinkingV2Option : public ThinkV2Card {
+ public:
+  Handle<PairThinkingGameV2> pairthinkgame;
+
+ protected:
+  void OnStart() override;
+};
 
 class ThinkCardGameV2 : public ThinkV2Game {
  public:
@@ -83,12 +100,14 @@ class ThinkCardGameV2 : public ThinkV2Game {
 
 class MemoryThinkingGameV2 : public ThinkCardGameV2 {
  public:
+  static constexpr std::string_view kObjectName = "MemoryThinkingGame";
   MemoryThinkingGameV2() : ThinkCardGameV2(thinking::kMemoryGame) {}
   static Handle<Node> BuildCanvas(Builder scene);
 };
 
 class PairThinkingGameV2 : public ThinkCardGameV2 {
  public:
+  static constexpr std::string_view kObjectName = "PairThinkingGame";
   PairThinkingGameV2() : ThinkCardGameV2(thinking::kPairGame) {}
   static Handle<Node> BuildCanvas(Builder scene);
 };

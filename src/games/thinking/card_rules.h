@@ -20,6 +20,8 @@ struct CardGameRow {
   bool blockEveryPage = false;    // RayCastMask is shown at every page's card set-up, else once at the start.
   bool backOnlyFaceDown = false;  // Face and back pictures only when present, the back only when face down.
   bool stopsMusicAtEnd = false;   // All sounds stop at the end, music included; else those that do not loop.
+  // Every pick is logged, and every page's end with the pages done; else only a page that another follows is.
+  bool logsPicksAndPages = false;
 };
 
 inline constexpr CardGameRow kMemoryGame{
@@ -28,7 +30,8 @@ inline constexpr CardGameRow kPairGame{.subType = "3",
                                        .cardTemplate = "ThinkGmaeV2/thinkpairOption",
                                        .judgesPairs = true,
                                        .backOnlyFaceDown = true,
-                                       .stopsMusicAtEnd = true};
+                                       .stopsMusicAtEnd = true,
+                                       .logsPicksAndPages = true};
 
 // Whether the cards are turned face down after the first topic voice: always in the memory game, for `cardType` "2"
 // in the pair game. Empty for a `cardType` that the pair game does not know.

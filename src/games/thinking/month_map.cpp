@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "games/thinking/month_rules.h"
@@ -37,6 +38,25 @@ constexpr float kNodeHeight = 440, kSpacing = 60;
 constexpr Vec2 kBackdrop{3000, 1750}, kViewport{1560, 1000}, kIconSize{300, 300}, kTitleSize{380, 380};
 constexpr Vec2 kBadgeSize{250, 94}, kLockSize{120, 120}, kPageButton{170, 170};
 constexpr float kIconX[] = {-160, 200, 560}, kTitleX = -560;
+constexpr char kLevelTemplate[] = "ThinkGmaeV2/levelPrefeb";
+
+// One month of the list: its title picture, and its three levels, each with a star badge and a lock.
+void BuildMonth(Node& root) {
+  root.size = {kViewport.x, kNodeHeight};
+  const Builder row(root);
+  auto& month = root.Add<ThinkingGameListLevel>();
+  month.leveltitle = row.Image("leveltitle", {.at = {kTitleX, 0}, .size = kTitleSize}, {.color = palette::kYellow});
+  for (int sub = 0; sub < 3; ++sub) {
+    const auto button = row.Button(fmt::format("button{}", sub + 1), {.at = {kIconX[sub], 30}, .size = kIconSize},
+                                   {.color = palette::kCream});
+    month.buttons[sub] = button;
+    month.levels[sub] = button.node().Get<Image>();
+    month.displayicons[sub] = row.Image(fmt::format("displayicon{}", sub + 1),
+                                        {.at = {kIconX[sub], -170}, .size = kBadgeSize, .hidden = true});
+    month.lockimgs[sub] =
+        row.Image(fmt::format("lockimg{}", sub + 1), {.at = {kIconX[sub] + 110, -80}, .size = kLockSize});
+  }
+}
 
 void ShowFile(const FileRecord& file, Handle<Image> into, const Object& owner) {
   if (file.localPath.empty()) return;
@@ -180,8 +200,15 @@ void ThinkingGameListV2::IntolistOnce() {
   Prefs().SetString(Key("ThinkV2"), today);
 }
 
+void ThinkingGameListV2::RegisterTemplates() { Get<Registry>().AddTemplate(kLevelTemplate, BuildMonth); }
+
 Routine ThinkingGameListV2::InsLevels() {
   for (int i = 0; i < kMonths; ++i) {
+    Node* row = Instantiate(kLevelTemplate, *levelContent);
+    if (!row) co_return QuitWithError("网络数据异常");
+    row->name = fmt::format("level{}", i);
+    row->position = {0, -(kNodeHeight / 2 + i * (kNodeHeight + kSpacing))};
+    nodes[i] = row->Get<ThinkingGameListLevel>();
     ThinkingGameListLevel& month = *nodes[i];
     month.levelindex = i;
     month.ResNetworkLoad(i);
@@ -305,24 +332,6 @@ void ThinkingGameListV2::BuildScene(Builder scene) {
   map.LevelViewport = viewport;
   const auto list = viewport.Child("levelContent", {.at = {0, kViewport.y / 2}});
   map.levelContent = list;
-  for (int i = 0; i < kMonths; ++i) {
-    const auto row =
-        list.Child(fmt::format("level{}", i),
-                   {.at = {0, -(kNodeHeight / 2 + i * (kNodeHeight + kSpacing))}, .size = {kViewport.x, kNodeHeight}});
-    auto& month = row.Add<ThinkingGameListLevel>();
-    map.nodes[i] = month;
-    month.leveltitle = row.Image("leveltitle", {.at = {kTitleX, 0}, .size = kTitleSize}, {.color = palette::kYellow});
-    for (int sub = 0; sub < 3; ++sub) {
-      const auto button = row.Button(fmt::format("{}_{}", i, sub + 1), {.at = {kIconX[sub], 30}, .size = kIconSize},
-                                     {.color = palette::kCream});
-      month.buttons[sub] = button;
-      month.levels[sub] = button.node().Get<Image>();
-      month.displayicons[sub] = row.Image(fmt::format("displayicon{}", sub + 1),
-                                          {.at = {kIconX[sub], -170}, .size = kBadgeSize, .hidden = true});
-      month.lockimgs[sub] =
-          row.Image(fmt::format("lockimg{}", sub + 1), {.at = {kIconX[sub] + 110, -80}, .size = kLockSize});
-    }
-  }
   map.pre = parent.Button("pre", {.at = {900, 260}, .size = kPageButton, .angle = 90});
   map.next = parent.Button("next", {.at = {900, -400}, .size = kPageButton, .angle = -90});
   map.masks = BuildEdgeMasks(parent, kBackdrop, palette::kCream);

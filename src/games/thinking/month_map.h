@@ -51,6 +51,8 @@ class ThinkingGameListLevel : public Component {
 class ThinkingGameListV2 : public SingletonBaseUI<ThinkingGameListV2> {
  public:
   static void BuildScene(Builder scene);
+  // The month node that the list makes seven of.
+  static void RegisterTemplates();
 
   void NextPage();
   void PreviousPage();

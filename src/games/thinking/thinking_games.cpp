@@ -14,6 +14,7 @@ void RegisterThinkingGames() {
   LogicalThinkingGame::RegisterTemplates();
   ThinkingGame::RegisterTemplates();
   ThinkV2Manager::RegisterTemplates();
+  ThinkingGameListV2::RegisterTemplates();
   Get<Scenes>().Register("ThinkingGame", ThinkingGame::BuildScene);
   Get<Scenes>().Register(std::string(kThinkingMap.scene), [](Builder scene) { BuildWalkingMap(scene, kThinkingMap); });
   Get<Scenes>().Register("LogicalThinkingList", LogicalThinkingList::BuildScene);

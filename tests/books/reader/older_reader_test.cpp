@@ -80,6 +80,81 @@ TEST_F(OlderReader, OnTheFirstPageOnlyTheNextButtonIsLitAndTheGreyPreviousOneTur
   EXPECT_FALSE(reader().turnPage);
 }
 
+// The older reader wears its own frame: the reading room behind the book, the home button, the book and hourglass of
+// the mode toggle, and on its end panel the framed card and the collection's star; the loading screen's way back is
+// drawn sharp.
+TEST_F(OlderReader, TheScreenAndItsEndPanelWearTheOlderReadersOwnPictures) {
+  ASSERT_TRUE(Open());
+  const LoadResources& art = LoadResources::ins();
+  const auto picture = [&](const Node& node) { return node.Get<Image>()->sprite(); };
+  Node& canvas = *reader().node().parent();
+  EXPECT_EQ(picture(*canvas.Find("BG")), art.Resource_BG);
+  EXPECT_EQ(canvas.Find("BG")->Get<Image>()->color, kWhite);
+  EXPECT_EQ(picture(reader().returnBtn->node()), art.home);
+  EXPECT_EQ(picture(*reader().autoPlay->node().Find("Background")), art.shu);
+  EXPECT_EQ(picture(*reader().autoPlay->node().Find("Background/Checkmark")), art.duqu);
+  const Sprite back = picture(*reader().loading->Find("Back"));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back, art.returnBtn);
+  EXPECT_TRUE(back.texture->pointFilter);
+  const auto& end = *reader().pictureShowDexPanel->Get<NewPictureEnd>();
+  EXPECT_EQ(end.dexFrame->sprite(), art.kuang1);
+  EXPECT_EQ(end.dexFrame->color, kWhite);
+  EXPECT_EQ(picture(*end.collectRect), art.shouji);
+  EXPECT_EQ(picture(end.backBtn->node()), art.home);
+  EXPECT_EQ(picture(end.collectBtn->node()), art.shouji);
+}
+
+// The first page's picture is 1000 pixels wide, and the reader scales it to 1350: its hot spot and the spot's tap hint
+// grow with it.
+TEST_F(OlderReader, ATapHintGrowsWithAPagePictureSmallerThanThePage) {
+  ASSERT_TRUE(Open());
+  Node& page = *reader().pages.front();
+  const auto scaleOf = [&](const Node& node) {
+    const Affine world = node.worldTransform(), base = page.worldTransform();
+    return std::hypot(world.x.x, world.x.y) / std::hypot(base.x.x, base.x.y);
+  };
+  const Node* picture = page.Find("BG0");
+  const Node* spot = page.Find("c_action_animation1_SkeletonData");
+  const Node* hint = page.Find("Finger_c_action_animation1_SkeletonData");
+  ASSERT_TRUE(picture && spot && hint);
+  EXPECT_EQ(hint->parent(), &page);
+  EXPECT_NEAR(picture->Get<Image>()->sprite().area.size.x, 1000, 0.5f);
+  EXPECT_NEAR(scaleOf(*picture), 1.35f, 1e-3f);
+  EXPECT_NEAR(scaleOf(*spot), 1.35f, 1e-3f);
+  EXPECT_NEAR(scaleOf(*hint), 1.35f, 1e-3f);
+  // The hand of the first page keeps its own size.
+  EXPECT_NEAR(scaleOf(*page.Find("Hand")), 1, 1e-3f);
+}
+
+// The next button on the last page cuts the line being read: the end's jingle plays alone.
+TEST_F(OlderReader, TheNextButtonOnTheLastPageEndsTheBookWithOnlyTheEndsJingle) {
+  ASSERT_TRUE(Open());
+  const auto speaking = [&] {
+    const Handle<SoundSource>& source = reader().audioSource;
+    return source->isPlaying() && source->clip != reader().pageTrun && source->clip != reader().switchPageAudio;
+  };
+  const auto nextLit = [&] {
+    return reader().nextBtn->node().active() && reader().nextBtn->node().Get<Image>()->hitTarget;
+  };
+  for (int page = 1; page < std::ssize(reader().pages); ++page) {
+    ASSERT_TRUE(RunUntil(nextLit, 10)) << page;
+    ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
+    ASSERT_TRUE(RunUntil([&] { return reader().index == page && Strip(page) && !reader().isPageFlipping; }, 40))
+        << page;
+  }
+  ASSERT_TRUE(RunUntil([&] { return speaking() && nextLit(); }, 10));
+  ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
+  ASSERT_TRUE(reader().gameOver);
+  const auto& jingles = reader().pictureShowDexPanel->Get<NewPictureEnd>()->huiben_end;
+  for (int step = 0; step < 8; ++step) {
+    RunFor(0.25f);
+    for (const auto& sound : demo::Visible<SoundSource>()) {
+      if (sound->isPlaying()) EXPECT_THAT(jingles, testing::Contains(sound->clip)) << sound->clip->name;
+    }
+  }
+}
+
 TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));

@@ -388,8 +388,14 @@ TEST_F(PictureReader, AReaderThatGoesWhileItLoadsReportsNoLeavingByItself) {
   EXPECT_TRUE(server.Events("nums_loading_exit_2309").empty());
 }
 
+// The page's picture and the loading overlay's way back are drawn sharp.
 TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {
   ASSERT_TRUE(Open());
+  const Sprite back = reader().loading->Find("Back")->Get<Image>()->sprite();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back, LoadResources::ins().returnBtn);
+  EXPECT_TRUE(back.texture->pointFilter);
+  EXPECT_TRUE(reader().pages.front()->Find("BG0")->Get<Image>()->sprite().texture->pointFilter);
   reader().loading->Find("Back")->Get<Button>()->onClick.Emit();
   RunFor(2);
   EXPECT_TRUE(handBacks.empty());
@@ -457,6 +463,33 @@ TEST_F(PictureReader, TheEffectPanelShowsItsPictureSpeaksAndLeftAloneShowsTheHan
   RunFrames(1);
   EXPECT_FALSE(sounding());
   EXPECT_FALSE(reader().showIsOpen);
+}
+
+// The next button on the last page cuts its narration: the end's jingle plays alone.
+TEST_F(PictureReader, TheNextButtonOnTheLastPageEndsTheBookWithOnlyTheEndsJingle) {
+  ASSERT_TRUE(Open());
+  const auto speaking = [&] {
+    const Handle<SoundSource>& source = reader().audioSource;
+    return source->isPlaying() && source->clip != reader().pageTrun && source->clip != reader().switchPageAudio;
+  };
+  const auto nextLit = [&] {
+    return reader().nextBtn->node().active() && reader().nextBtn->node().Get<Image>()->hitTarget;
+  };
+  for (int page = 1; page < std::ssize(reader().pages); ++page) {
+    ASSERT_TRUE(RunUntil(nextLit, 10)) << page;
+    ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
+    ASSERT_TRUE(RunUntil([&] { return On(page); }, 40)) << page;
+  }
+  ASSERT_TRUE(RunUntil([&] { return speaking() && nextLit(); }, 10));
+  ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
+  ASSERT_TRUE(reader().gameOver);
+  const auto& jingles = NewPictureEnd::Instance()->huiben_end;
+  for (int step = 0; step < 8; ++step) {
+    RunFor(0.25);
+    for (const auto& sound : demo::Visible<SoundSource>()) {
+      if (sound->isPlaying()) EXPECT_THAT(jingles, testing::Contains(sound->clip)) << sound->clip->name;
+    }
+  }
 }
 
 TEST_F(PictureReader, ASwipeBehindTheQuitQuestionTurnsNothing) {

@@ -133,6 +133,15 @@ TEST_F(BookLoaders, ALaterOpeningFetchesOnlyWhatIsMissingDamagedOrChanged) {
   ASSERT_TRUE(RunUntilScene(kNewReader));
   EXPECT_THAT(Fetched(), ElementsAre("page.mp3"));
 
+  // The other book's cover as a transfer cut short left it: its shelf would show it as damage.
+  const fs::path cover = data / "Books/4/21/0_bookCover_c12.png";
+  const auto whole = fs::file_size(cover);
+  fs::resize_file(cover, whole / 2);
+  Enter();
+  ASSERT_TRUE(RunUntilScene(kNewReader));
+  EXPECT_THAT(Fetched(), ElementsAre("c12.png"));
+  EXPECT_EQ(fs::file_size(cover), whole);
+
   // The same name with new content: the record's old size must not keep the old file.
   ServeBooks({Book(12, "1", 202408),
               Book(77, "3", 202409, Items{Json(Pages()[0]).Set("backImg", File("pond.png", "a longer picture"))})});

@@ -358,6 +358,17 @@ TEST_F(ShelfScreen, CloseHandsBackAtOnceAndANotOpenPlaceOnlySaysSo) {
   EXPECT_EQ(shelf()->copyRightText->text, "版权所有");
   ASSERT_TRUE(Do(demo::Tap(shelf()->copyRightPanel->Find("BG/Close"))));
   EXPECT_FALSE(shelf()->copyRightPanel->active());
+  // The close button stands flush in the top left corner, drawn sharp.
+  const Node& close = shelf()->close->node();
+  const Image& picture = *close.Get<Image>();
+  ASSERT_EQ(picture.sprite(), LoadResources::ins().shelfReturn);
+  EXPECT_EQ(picture.color, kWhite);
+  EXPECT_TRUE(picture.sprite().texture->pointFilter);
+  const Rect corner = close.worldBounds();
+  const Rect screen = FindNode("ShelfCanvas")->worldBounds();
+  EXPECT_NEAR(corner.min.x, screen.min.x, 0.5f);
+  EXPECT_NEAR(corner.max().y, screen.max().y, 0.5f);
+  EXPECT_GT(corner.size.x, 100);
   ASSERT_TRUE(Do(demo::Tap(shelf()->close->node())));
   ASSERT_TRUE(RunUntilHandBack(2));
   EXPECT_EQ(handBacks.at(0), R"([{"isUpdate":"0","info":"bookExit"}])");
@@ -424,6 +435,24 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   EXPECT_TRUE(dex->empty->sprite());
   ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
   EXPECT_FALSE(dex->empty->node().active());
+}
+
+TEST_F(ShelfScreen, ACardPictureThatCameShortIsFetchedWholeOnTheNextStart) {
+  const demo::Fields emvo = {{"versionName", "4"}, {"themeId", "21"}, {"isExp", "0"}};
+  Open({{"4_21", Books(1, 3, 202409)}}, emvo, {}, Cards(3, {0}));
+  const fs::path picture = data / "Download/0_atlasImg_card1.png";
+  const auto whole = fs::file_size(picture);
+  // What a transfer cut short leaves under the card's name.
+  fs::resize_file(picture, whole / 2);
+  Open({{"4_21", Books(1, 3, 202409)}}, emvo, {}, Cards(3, {0}));
+  EXPECT_EQ(fs::file_size(picture), whole);
+  RunFor(0.2);
+  ASSERT_TRUE(Do(demo::Tap(shelf()->bookDex->node())));
+  const Handle<BookDexPanel> dex = shelf()->bookDexPanel;
+  ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 3; }, 10));
+  RunFor(0.5);
+  EXPECT_TRUE(dex->grid->child(0).Get<Image>()->sprite());
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
 }
 
 TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {

@@ -1,4 +1,6 @@
 // Pictures made by the tools that illustrators, cameras and print shops use, read as those tools read them.
+#include <random>
+
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "tests/support/engine/engine_test.h"
@@ -124,6 +126,22 @@ TEST_F(PictureFiles, ACutOrGarbledCopyIsAnErrorAndALogLine) {
       if (texture) (*texture)->ReadPixels();
       EXPECT_TRUE(Logged("cannot read a picture") || Logged("cannot decode a picture")) << made.file;
     }
+  }
+}
+
+// Screens are written in bands on several threads; whatever the size, the file reads back as the pixels it was made of.
+TEST_F(PictureFiles, AWrittenPngReadsBackExactlyInTheReferenceTool) {
+  std::mt19937 noise(1);
+  for (const auto [width, height] : {std::pair{1, 1}, {3, 2}, {8192, 2}, {1000, 700}, {1921, 1081}}) {
+    Bitmap picture(width, height);
+    for (size_t i = 0; i < picture.rgba.size(); ++i) {
+      // Runs of one colour as well as noise, and every alpha.
+      picture.rgba[i] = i / 4 % 97 < 40 ? static_cast<uint8_t>(i % 4 * 60) : static_cast<uint8_t>(noise());
+    }
+    const std::string png = EncodePng(picture);
+    ASSERT_TRUE(WriteFile(data / "written.png", png));
+    EXPECT_EQ(*Reference(data / "written.png"), std::string(picture.rgba.begin(), picture.rgba.end())) << width;
+    EXPECT_EQ(DecodePicture(png)->rgba, picture.rgba) << width;
   }
 }
 

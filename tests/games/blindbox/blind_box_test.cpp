@@ -77,6 +77,15 @@ class BlindBox : public LessonTest {
       return Contains(record.body, R"("operaName":")" + operaName + R"(")");
     });
   }
+  // The picture on `image` is the front of card `id`, pixel for pixel.
+  bool ShowsFront(const Image& image, int id) {
+    const auto& catalogue = main().BlindBoxCardData.data.cardGameList;
+    const auto card = std::ranges::find(catalogue, id, &model::BlindBoxCardData::id);
+    if (card == catalogue.end()) return false;
+    const Result<std::string> bytes = ReadFile(std::string(card->cardFrontObject.localPath));
+    const Result<Bitmap> front = bytes ? DecodePicture(*bytes) : bytes.failure();
+    return front && image.sprite() && image.sprite().texture->ReadPixels().rgba == front->rgba;
+  }
   int CellsShown(const CardGrid& grid) {
     return static_cast<int>(
         std::ranges::count_if(grid.CardMasks, [&](const auto& cell) { return Shows(cell->node()); }));
@@ -190,6 +199,11 @@ TEST_F(BlindBox, TheMonthsLastOrdinaryCardBringsBothSpecialCards) {
   ASSERT_TRUE(RunUntil([&] { return draw().isCardShowFinish; }));
   EXPECT_TRUE(Shows(draw().DrawFinishShow));
   EXPECT_EQ(std::ranges::count_if(draw().DrawFinishCardMask, [&](const auto& slot) { return Shows(slot); }), 3);
+  // The drawn card first, then the special cards in the order they came.
+  const int summary[] = {kLastOrdinary, kAllRight, kFullAttendance};
+  for (size_t slot = 0; slot < std::size(summary); ++slot) {
+    EXPECT_TRUE(RunUntil([&] { return ShowsFront(*draw().DrawFinishCard.at(slot), summary[slot]); }, 2)) << slot;
+  }
   ASSERT_TRUE(RunUntil([&] { return server.Events("blindbox_obtaincard").size() == 3; }));
   EXPECT_THAT(Saves(), ElementsAre(HasSubstr(fmt::format("cardId={}&version=4&cardType=0", kLastOrdinary)),
                                    HasSubstr(fmt::format("cardId={}&version=4&cardType=1", kAllRight)),
@@ -232,6 +246,8 @@ TEST_F(BlindBox, AFailedSaveRenewsTheTokenAndTriesOnceMore) {
   EXPECT_EQ(saves[0].Field("monthInfo"), saves[1].Field("monthInfo"));
   EXPECT_EQ(server.Count("/oauth/token"), 1u);
   EXPECT_EQ(box().DrawCardTotal, 1);
+  // The draw then ends as any other: the button for the draw that is left comes back.
+  EXPECT_TRUE(RunUntil([&] { return Shows(draw().DrawButton->node()) && draw().isCardShowFinish; }));
 }
 
 TEST_F(BlindBox, ASaveThatFailsTwiceCountsNothing) {
@@ -512,6 +528,29 @@ TEST_F(BlindBox, AMonthOfCardsNotOwnedGetsTheBackCardStepAndATapEndsIt) {
   EXPECT_FALSE(Prefs().Has("u1MycardCardbookGuide"));
 }
 
+TEST_F(BlindBox, AnotherEditionOpensOnItsEarliestMonthWithTheLeftArrowGreyed) {
+  // Opened on the newer edition, so that the older one with two months is the one switched to.
+  Open(kCollection, {{"courseVersion", "5"}, {"courseMonth", "202410"}});
+  ASSERT_TRUE(RunUntilShown(box()._MyCard));
+  ASSERT_TRUE(RunUntil([&] { return cards().EditionDropdown->interactable; }));
+  ASSERT_EQ(box().VersionsInt, (std::vector<int>{5, 4}));
+  Dropdown& editions = *cards().EditionDropdown;
+  ASSERT_TRUE(Do(demo::Tap(editions.node())));
+  Node* entry = editions.node().Find(fmt::format("{}/Viewport/Content/{}", Dropdown::kListName, editions.options()[1]));
+  ASSERT_TRUE(entry);
+  ASSERT_TRUE(Do(demo::Tap(Handle<Node>(*entry))));
+  EXPECT_EQ(cards().NowVersion, 1);
+  EXPECT_THAT(cards().Months, ElementsAre(202408, 202409));
+  EXPECT_EQ(cards().NowMonth, 0);
+  ASSERT_TRUE(RunUntil([&] { return box().MainCamera->background == Color::Hex(0x000000); }));
+  EXPECT_FALSE(cards().Left->node().Get<Button>()->interactable);
+  EXPECT_TRUE(cards().Right->node().Get<Button>()->interactable);
+  // A tap on the greyed arrow changes nothing.
+  (void)Do(demo::Tap(cards().Left->node()));
+  RunFrames(2);
+  EXPECT_EQ(cards().NowMonth, 0);
+}
+
 TEST_F(BlindBox, TheCardBookHasATabPerLabelAndTheNewestCardFirst) {
   Open(kCollection);
   ASSERT_TRUE(RunUntilShown(box()._MyCard));
@@ -526,6 +565,17 @@ TEST_F(BlindBox, TheCardBookHasATabPerLabelAndTheNewestCardFirst) {
   for (const auto& [label, tab] : book.LabelButton) EXPECT_TRUE(Shows(tab->node())) << label;
   const blindbox::CardInformation& all = *book.CardDataLabel.Find("全部_");
   EXPECT_TRUE(std::ranges::is_sorted(all, std::ranges::greater(), &blindbox::CardRecord::monthInfo));
+  // A tab takes the highlight and shows the cards that carry its label, the newest first.
+  const Handle<Image> plants = book.LabelButton.at("植物");
+  EXPECT_EQ(book.LabelButton.at("全部")->color, Color::Hex(0xffdd66));
+  EXPECT_EQ(plants->color, kWhite);
+  ASSERT_TRUE(Do(demo::Tap(plants->node())));
+  EXPECT_EQ(plants->color, Color::Hex(0xffdd66));
+  EXPECT_EQ(book.LabelButton.at("全部")->color, kWhite);
+  const blindbox::CardInformation& carried = *book.CardDataLabel.Find("植物_");
+  ASSERT_FALSE(carried.empty());
+  EXPECT_EQ(CellsShown(book.grid), std::min<int>(std::ssize(carried), std::ssize(book.grid.CardMasks)));
+  EXPECT_TRUE(RunUntil([&] { return ShowsFront(*book.grid.CardImages.at(0), carried.front().id); }, 2));
   ASSERT_TRUE(RunUntil([&] { return !server.Events("blindbox_mycardbook").empty(); }));
   RunFor(1);
   EXPECT_EQ(server.Events("blindbox_mycardbook").size(), 1u);
@@ -555,6 +605,12 @@ TEST_F(BlindBox, TheGrowthRecordTheDelayAndTheSpareKeysWork) {
   EXPECT_EQ(local.OnlyData(), "u1");
   EXPECT_EQ(local.blindbox_specifics(42), "u1BlindBoxSpecifics42");
   EXPECT_EQ(local.blindbox_specifics(), "u1BlindBoxSpecifics");
+  // A once-a-day mark follows the server's day: another day lets its event through once; an empty day none.
+  main().BlindBoxPublicData.data.nowTime = "2024-09-02";
+  EXPECT_TRUE(local.OnceADay(local.blindbox_drawcard()));
+  EXPECT_FALSE(local.OnceADay(local.blindbox_drawcard()));
+  main().BlindBoxPublicData.data.nowTime = "";
+  EXPECT_FALSE(local.OnceADay(local.blindbox_drawcardnotfinish()));
   UpLoadBILog::BlindBoxDrawCard();
   UpLoadBILog::BlindBoxDrawCardNotFinish();
   EXPECT_TRUE(RunUntil([&] {

@@ -119,6 +119,15 @@ TEST_F(ChallengeRace, EachQuestionShowsItsOwnTitleAndChoices) {
       const Handle<challengeOption> option(race->option[i]->Get<challengeOption>());
       EXPECT_TRUE(RunUntil([&] { return Shows(option->mainImg, content.choiceList[i]); }, 2)) << i;
     }
+    // The speaker says this question, not the first one.
+    const std::string narration = fs::path(std::string(content.subAudio.localPath)).stem();
+    if (question > 0) {
+      EXPECT_NE(narration, fs::path(std::string(main().testDetails.at(0).quesContents.subAudio.localPath)).stem());
+    }
+    ASSERT_TRUE(RunUntil([&] { return !IsPlaying(narration); }));
+    ASSERT_TRUE(Do(demo::Tap(race->Skeleton_sounds->node())));
+    RunFrames(2);
+    EXPECT_TRUE(IsPlaying(narration));
     ASSERT_TRUE(Answer(race, true));
   }
 }
@@ -195,6 +204,62 @@ TEST_F(ChallengeRace, TenRightAgainstAMascotWithTenIsADrawThatEarnsTheAllRightCa
   EXPECT_FALSE(demo::CanTouch(race->returnButton->node()));
   EXPECT_EQ(Prefs().GetString("10001bigChallengeAllRight"), "5_202409");
   ASSERT_TRUE(RunUntilScene("EndScene"));
+}
+
+TEST_F(ChallengeRace, EachOutcomeShowsItsOwnShipsRibbonAndClosingAndIsReported) {
+  struct Case {
+    int mascot;
+    std::string_view answers, mascotShip, childShip, ribbon;
+    float ribbonAnchor;
+    std::string_view closing, usage, path, stars;
+  };
+  const Case cases[] = {
+      {0, "rwwwwwwwww", "lose", "win", "you", 1, "winappear", "用户胜利", "对战胜利", "1"},
+      {5, "wwwwwwwwww", "win", "lose", "zuo", 0, "loseappear", "用户失败", "对战失败", "1"},
+      {4, "rrrrwwwwww", "draw", "draw", "", 0, "pingshouappear", "平局", "平局", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.closing);
+    const auto race = OpenRace("challenge-race",
+                               [&](Main& main) { main.quesContents.trueMin = main.quesContents.trueMax = c.mascot; });
+    ASSERT_TRUE(Play(race, c.answers));
+    ASSERT_TRUE(RunUntil([&] { return race->bgmask->active(); }));
+    RunFrames(2);
+    EXPECT_EQ(race->Skeleton_JW->Current().name(), c.mascotShip);
+    EXPECT_EQ(race->Skeleton_User->Current().name(), c.childShip);
+    const Node& ribbon = race->Skeleton_ribbon->node();
+    EXPECT_EQ(ribbon.active(), !c.ribbon.empty());
+    EXPECT_EQ(race->Skeleton_fireworks->node().active(), !c.ribbon.empty());
+    if (!c.ribbon.empty()) {
+      EXPECT_EQ(race->Skeleton_ribbon->Current().name(), c.ribbon);
+      EXPECT_EQ(ribbon.anchorMin, Vec2(c.ribbonAnchor, 0.5f));
+    }
+    EXPECT_EQ(Event("bigchallengegame_successfullyuser", "gameresults"), c.usage);
+    const demo::Request record = server.Last(kRecords);
+    EXPECT_EQ(record.Field("elementPath"), c.path);
+    EXPECT_EQ(record.Field("operaDesc"), "完成");
+    EXPECT_EQ(record.Field("operaElement"), "大挑战");
+    ASSERT_TRUE(RunUntil([&] { return !race || race->Skeleton_gameend->node().active(); }));
+    EXPECT_EQ(race->Skeleton_gameend->Current().name(), c.closing);
+    ASSERT_TRUE(RunUntilScene("EndScene"));
+    EXPECT_EQ(server.Last(kResult).Field("obtainStar"), c.stars);
+    Reopen();
+  }
+}
+
+TEST_F(ChallengeRace, InAModeWhereNothingCountsAWrongTapKeepsItsMarkAndOnlyTheRightOneEndsTheQuestion) {
+  const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents.ruler = 3; });
+  ASSERT_TRUE(Play(race, "ww"));
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  EXPECT_EQ(race->QuesNumindex, 0);
+  EXPECT_TRUE(race->optionSrc->resultImg->node().active());
+  EXPECT_EQ(race->optionSrc->checkmarkImg->color, Color::Hex(0xff8c82));
+  EXPECT_THAT(race->challengeresultList, IsEmpty());
+  ASSERT_TRUE(Answer(race, true));
+  ASSERT_TRUE(RunUntil([&] { return race->QuesNumindex == 1; }));
+  ASSERT_EQ(race->challengeresultList.size(), 1u);
+  EXPECT_EQ(race->challengeresultList[0].result, "1");
+  EXPECT_EQ(race->Questrueindex, 1);
 }
 
 TEST_F(ChallengeRace, AStreakRewardIsPreferredHoldsTheRaceForItsVoiceAndKeepsItsOwnEntry) {

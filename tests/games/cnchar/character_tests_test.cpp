@@ -113,6 +113,48 @@ TEST_F(CharacterTests, EveryStageShowsAndSpeaksItsOwnCharacter) {
   EXPECT_EQ(std::set<std::string>(posted.begin(), posted.end()), std::set<std::string>(asked.begin(), asked.end()));
 }
 
+// After a reward the speaker stays away through the transition and the opening show, and comes back with the next
+// question's voice.
+TEST_F(CharacterTests, AfterARewardTheSpeakerReturnsWithTheNextQuestion) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  StartChildren("r");
+  std::set<int> hiddenBetween, shownWithVoice;
+  int shownBetween = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (!game || !handBacks.empty()) return true;
+        const bool speaker = game->speaker->node().active();
+        const bool between = game->Skeleton_connect->node().active() || game->Skeleton_openshow->node().active();
+        if (game->stageNum >= 1 && between) {
+          shownBetween += speaker;
+          if (!speaker) hiddenBetween.insert(game->stageNum);
+        }
+        const std::string voice =
+            std::filesystem::path(std::string(game->CurrentQuestion().charactAudio.localPath)).stem().string();
+        if (game->stageNum >= 1 && !between && IsPlaying(voice) && speaker) shownWithVoice.insert(game->stageNum);
+        return false;
+      },
+      300));
+  EXPECT_EQ(shownBetween, 0) << "frames with the speaker up between the stages";
+  EXPECT_THAT(hiddenBetween, ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(shownWithVoice, ElementsAre(1, 2, 3, 4));
+}
+
+// Above the design's size the overlays grow with the scale rather than shrink by it.
+TEST_F(CharacterTests, OnALargeScreenTheOverlaysGrowWithTheScale) {
+  engine().SetScreenSize({2732, 2048});
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  const float ratio = 2732.f / 2284;
+  EXPECT_FLOAT_EQ(game->gameparent->scale.x, ratio);
+  for (const auto& overlay : {game->optionMask, game->stagerewardMask}) {
+    EXPECT_EQ(overlay->rect().size, Vec2(2732, 2048) * ratio + Vec2(100)) << overlay->name;
+  }
+}
+
 TEST_F(CharacterTests, EachRunAsksNewCharactersUntilAllAreLearned) {
   std::vector<std::string> before;
   for (const size_t expected : {5u, 10u, 15u, 20u, 20u}) {
@@ -160,6 +202,40 @@ TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharact
   EXPECT_FALSE(game->reminded);
   RunFor(2);
   EXPECT_TRUE(game->reminded);
+}
+
+// Face down, the four cards gather at one point, (1000, -450) from the grid's top-left corner, and spread out to
+// their own places again.
+TEST_F(CharacterTests, TheReshuffleGathersTheCardsAndSpreadsThemAgain) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(RunUntil([&] { return game->built && !game->rayCastMask->active(); }));
+  std::vector<Vec2> seats;
+  for (const auto& card : game->optionlist) seats.push_back(card->node().position);
+  ASSERT_EQ(std::set<float>({seats[0].x, seats[1].x, seats[2].x, seats[3].x}).size(), 4u);
+  const Rect area = game->optionParent->rect();
+  const auto fromCorner = [&](const Node& card) {
+    return card.position + area.center() - Vec2{area.min.x, area.max().y};
+  };
+  const auto gathered = [&] {
+    return std::ranges::all_of(game->optionlist, [&](const auto& card) {
+      return glm::distance(card->node().position, game->optionlist[0]->node().position) < 0.5f;
+    });
+  };
+  const auto wrong =
+      std::ranges::find_if(game->optionlist, [](const auto& card) { return card->node().name == "falseoption"; });
+  ASSERT_TRUE(Do(demo::Tap((*wrong)->node())));
+  ASSERT_TRUE(RunUntil([&] { return Logged("翻拍动画播放完成===="); }, 10));
+  // 0.08 s of delay and 0.2 s on the way.
+  EXPECT_NEAR(Time(gathered), 0.28, 0.05);
+  for (const auto& card : game->optionlist) {
+    EXPECT_LT(glm::distance(fromCorner(card->node()), Vec2(1000, -450)), 1) << PrintToString(fromCorner(card->node()));
+  }
+  ASSERT_TRUE(RunUntil([&] { return !game->isCardBack; }, 5));
+  for (size_t i = 0; i < seats.size(); ++i) {
+    EXPECT_THAT(game->optionlist[i]->node().position, IsAt(seats[i].x, seats[i].y)) << i;
+  }
 }
 
 TEST_F(CharacterTests, TheSpeakerCutsTheReminderShort) {

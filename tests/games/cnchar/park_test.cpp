@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/tools.h"
 #include "engine/io/store.h"
 #include "games/cnchar/park/achievement.h"
 #include "games/cnchar/park/park_rules.h"
@@ -80,12 +81,19 @@ TEST_F(Park, AMonthThatUnlocksByStageOpensOnlyTheLevelsReached) {
   auto list = Open();
   list->dropdown->SetValue(3);
   ASSERT_TRUE(RunUntil([&] { return list->Skeleton_medal->data() != nullptr; }));
+  LevelProgress& progress = LevelProgress::Instance();
+  const std::string theme = progress.ChineseCharacter_themeId;
+  const int unlocks = progress.lockLevel;
   list->LevelClick(3);
   EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("请先完成前面的关卡哦!"));
   EXPECT_EQ(main().download, 0);
+  EXPECT_EQ(progress.ChineseCharacter_themeId, theme) << "a refused level changes nothing";
+  EXPECT_EQ(progress.lockLevel, unlocks);
+  EXPECT_FALSE(list->rayCastMask->active());
   list->LevelClick(2);
   EXPECT_EQ(main().download, 1);
-  EXPECT_EQ(LevelProgress::Instance().lockLevel, 3);
+  EXPECT_EQ(progress.lockLevel, 3);
+  EXPECT_EQ(progress.ChineseCharacter_themeId, progress.ChineseCharacter_themeIdlist.at(1));
   ASSERT_TRUE(RunUntil([&] { return server.Count("*/queryForWordGame") > 0; }, 5));
   EXPECT_EQ(server.Last("*/queryForWordGame").Field("themeId"), "144");
   ASSERT_TRUE(RunUntil([&] { return !server.Events("cnword_list_level_start").empty(); }, 5));
@@ -115,6 +123,61 @@ TEST_F(Park, InAMonthWithoutARecordOnlyTheFirstLevelStarts) {
       },
       20));
   EXPECT_FALSE(AlertPanel::Instance()->cancelBtn->node().active()) << "the dialog leads back to the host";
+}
+
+TEST_F(Park, ASwitchToAMonthWithoutARecordShowsTheComingSoonWindowAndKeepsTheScreen) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  const std::string shownKey = list->commonKey;
+  const Sprite background = list->gamebg->sprite();
+  main().monthCartoonList.erase("202310");
+  list->dropdown->SetValue(3);
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("新的冒险即将开始，敬请期待！"));
+  EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, "202310");
+  EXPECT_EQ(Prefs().GetString(main().webID + "6143chinesecurrmonth2"), "202310");
+  RunFor(2);
+  EXPECT_EQ(list->commonKey, shownKey) << "no set-up started";
+  EXPECT_EQ(list->gamebg->sprite().texture, background.texture);
+}
+
+// Coming back with a month that the history no longer holds, the list opens on the newest month and keeps it.
+TEST_F(Park, AMonthNoLongerInTheHistoryIsReplacedByTheNewest) {
+  StartLesson("cnchar-park");
+  Open();
+  LevelProgress::Instance().ChineseCharacter_CurrMonth = "202205";
+  Prefs().SetString(main().webID + "6143chinesecurrmonth2", "202205");
+  OpenScene("ChineseCharacterSelectLevel");
+  const auto list = Open();
+  EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, "202401");
+  EXPECT_EQ(Prefs().GetString(main().webID + "6143chinesecurrmonth2"), "202401");
+  EXPECT_EQ(list->dropdown->value(), 0);
+  EXPECT_EQ(list->commonKey, Key("202401"));
+}
+
+// The first accepted start of a server day reports the first play; later ones that day do not, unless the device's
+// date differs from the server's, when every start does.
+TEST_F(Park, OnlyTheFirstStartOfTheDayReportsTheFirstPlay) {
+  const struct {
+    bool sameDate;
+    size_t second;
+  } cases[] = {{true, 0}, {false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sameDate);
+    for (const size_t expected : {size_t{1}, c.second}) {
+      StartLesson("cnchar-park");
+      const auto list = Open();
+      LevelProgress::Instance().chinesetoday = c.sameDate ? Tools::GetSystemDate() : "20000101";
+      const size_t before = server.Events("cnword_list_first_play").size();
+      const auto sent = [&] { return server.Events("cnword_list_first_play").size() - before; };
+      list->LevelClick(1);
+      ASSERT_EQ(main().download, 1);
+      if (expected > 0) ASSERT_TRUE(RunUntil([&] { return sent() >= expected; }, 5));
+      RunFor(1);
+      EXPECT_EQ(sent(), expected);
+      EXPECT_EQ(Prefs().GetString(main().webID + "6143chinesesystime"), Tools::GetSystemDate());
+      Reopen();
+    }
+  }
 }
 
 TEST_F(Park, BackFromAWordGameTheNewCharactersRollFlyAndFillTheBarUpToTheNextBox) {
@@ -181,8 +244,12 @@ TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {
   EXPECT_EQ(screen->badges.front()->itemMonth, "202309") << "oldest first";
   EXPECT_EQ(screen->currPage, 4) << "on the month shown";
   EXPECT_EQ(screen->finishText->text, "67");
-  ASSERT_TRUE(RunUntil([&] { return screen->finishText->text == "70"; }, 5));
+  // Fewer than six steps to go: one every 0.5 s.
+  ASSERT_TRUE(RunUntil([&] { return screen->finishText->text == "68"; }, 5));
+  EXPECT_NEAR(Time([&] { return screen->finishText->text == "69"; }), 0.5, 0.05);
+  EXPECT_NEAR(Time([&] { return screen->finishText->text == "70"; }), 0.5, 0.05);
   ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt(key) == 70; }, 10));
+  EXPECT_FALSE(screen->finish2Text->node().active());
 
   screen->detailBtn->onClick.Emit();
   const auto details = MonthDetailsManager::Instance();
@@ -197,6 +264,59 @@ TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {
   EXPECT_TRUE(details->cards[4]->repairImg->node().active());
   EXPECT_TRUE(details->cards[5]->lockImg->node().active());
   EXPECT_FALSE(details->cards[5]->isOpen);
+}
+
+// An open card opens the level list on its month; a locked one stays and speaks. A record whose month cannot be read
+// opens no card.
+TEST_F(Park, TheDetailsCardsOpenTheirMonthOrSpeakWhenLocked) {
+  StartLesson("cnchar-park");
+  Open();
+  main().monthCartoonList.at("202309").wordMon.monthInfo = "2023ab";
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
+  ASSERT_TRUE(Do(demo::Tap(screen->detailBtn->node())));
+  const auto details = MonthDetailsManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return details && details->cards.size() == 12; }));
+  EXPECT_TRUE(Logged("格式转换出错,月号信息=2023ab"));
+  EXPECT_FALSE(details->cards[0]->isOpen) << "September's only record cannot be read";
+  EXPECT_TRUE(details->cards[0]->lockImg->node().active());
+
+  const auto& february = details->cards[5];
+  ASSERT_FALSE(february->isOpen);
+  ASSERT_TRUE(Do(demo::Tap(february->node())));
+  RunFor(0.2);
+  EXPECT_TRUE(IsPlaying("12"));
+  EXPECT_EQ(scene(), "ChineseCharacterAchievement_2409");
+
+  const auto& december = details->cards[3];
+  ASSERT_TRUE(december->isOpen);
+  ASSERT_TRUE(Do(demo::Tap(december->node())));
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterSelectLevel"));
+  EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, "202312");
+  const auto list = Open();
+  EXPECT_EQ(list->dropdown->value(), 1);
+}
+
+TEST_F(Park, WithASingleMonthNeitherPagingButtonMoves) {
+  StartLesson("cnchar-park");
+  Open();
+  std::erase_if(main().monthCartoonList, [](const auto& entry) { return entry.first != "202401"; });
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded() && screen->badges.size() == 1; }));
+  EXPECT_FALSE(screen->preBtn->interactable);
+  EXPECT_FALSE(screen->nextBtn->interactable);
+  const float at = screen->content->position.x;
+  // Past the buttons, the page guards hold too.
+  for (const auto& button : {screen->preBtn, screen->nextBtn}) {
+    button->onClick.Emit();
+    RunFor(0.5);
+  }
+  EXPECT_EQ(screen->currPage, 0);
+  EXPECT_EQ(screen->content->position.x, at);
 }
 
 TEST_F(Park, AFirstVisitWithNothingLearnedPlaysTheNothingYetLine) {

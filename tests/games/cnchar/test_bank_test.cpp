@@ -123,9 +123,19 @@ TEST_F(TestBank, DistractorsAvoidTheQuestionsPinyinAsFarAsThePoolAllows) {
 }
 
 TEST_F(TestBank, BandsAndTheLearnedListAsTheServerKeepsIt) {
-  const std::pair<int, const char*> bands[] = {{9, "学会少于10字"},
+  const std::pair<int, const char*> bands[] = {{0, "学会少于10字"},
+                                               {9, "学会少于10字"},
                                                {10, "学会10字及以上且少于20字"},
+                                               {19, "学会10字及以上且少于20字"},
+                                               {20, "学会20字及以上且少于50字"},
                                                {49, "学会20字及以上且少于50字"},
+                                               {50, "学会50字及以上且少于75字"},
+                                               {74, "学会50字及以上且少于75字"},
+                                               {75, "学会75字及以上且少于100字"},
+                                               {99, "学会75字及以上且少于100字"},
+                                               {100, "学会100字及以上且少于130字"},
+                                               {129, "学会100字及以上且少于130字"},
+                                               {130, "学会130字及以上且少于160字"},
                                                {159, "学会130字及以上且少于160字"},
                                                {160, "学会160字以上"}};
   for (const auto& [count, text] : bands) EXPECT_EQ(UpLoadBILog::WordInterval(count), text) << count;

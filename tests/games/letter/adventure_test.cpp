@@ -213,5 +213,46 @@ TEST_F(AdventureTest, OnTheReferenceScreenTheForestMovesOnlyTheCar) {
   EXPECT_EQ(game->landscapes[1].back->position.x, forestAt);
 }
 
+// While the bags are asked, each landscape's obstacle stands whole on the screen, ahead of the car, and covers neither
+// the car nor a bag: the quicksand and the bear. The ridge's stone and its cave, which show once the bags are gone,
+// stand whole on the screen ahead of the car too.
+TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad) {
+  const auto drawn = [](const SkeletonView& view) {
+    const Rect pose = view.Bounds();
+    const Vec2 low = view.node().ToWorld(pose.min), high = view.node().ToWorld(pose.max());
+    return Rect{glm::min(low, high), glm::abs(high - low)};
+  };
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
+  };
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+    const Handle<SkeletonView> obstacles[] = {game->Skeleton_liusha, game->Skeleton_xiong, game->Skeleton_zuanshan};
+    for (int stage = 0; stage < adventure::kStages; ++stage) {
+      SCOPED_TRACE(stage);
+      AwaitBags(game, stage);
+      std::vector<Rect> shapes{drawn(*obstacles[stage])};
+      if (stage == 2) shapes.push_back(game->shandong->worldBounds());
+      const Rect car = drawn(*game->Skeleton_roadvehicle);
+      for (const Rect& shape : shapes) {
+        ASSERT_GT(shape.size.x, 100);
+        EXPECT_GE(shape.min.x, 0);
+        EXPECT_LE(shape.max().x, screen.width);
+        EXPECT_GE(shape.min.y, 0);
+        EXPECT_LE(shape.max().y, screen.height);
+        EXPECT_GE(shape.min.x, car.max().x);
+        if (stage == 2) continue;
+        for (const auto& bag : game->bags) EXPECT_TRUE(apart(shape, bag->node().worldBounds())) << bag->node().name;
+      }
+      Tap(game->bags[0]->node());
+      ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbo

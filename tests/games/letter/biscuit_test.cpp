@@ -107,6 +107,42 @@ TEST_F(BiscuitTest, EachPressedBiscuitSaysTheLetterItIsStampedWithInBothStages) 
   }
 }
 
+// On a pad the ceiling and the floor stand on the game's frame and reach past the screen's edges, under the return
+// button and clear of the belt, the biscuits and the press button; a phone, which the frame fills, has neither.
+TEST_F(BiscuitTest, APadClosesTheHallAboveAndBelowTheGameAndAPhoneDoesNot) {
+  for (const bool pad : {true, false}) {
+    SCOPED_TRACE(pad);
+    settings.screen = pad ? ScreenPixels{2048, 1536} : ScreenPixels{2340, 1080};
+    Reopen();
+    Prefs().SetInt(Key("tipfinish"), 1);
+    const auto game = OpenFactory();
+    const Node& top = *game->topmaskimg;
+    const Node& bottom = *game->bottommaskimg;
+    EXPECT_EQ(top.activeInTree(), pad);
+    EXPECT_EQ(bottom.activeInTree(), pad);
+    if (!pad) continue;
+    const Rect frame = game->gameRoot->worldBounds();
+    const Rect ceiling = top.worldBounds(), floor = bottom.worldBounds();
+    for (const Rect& mask : {ceiling, floor}) {
+      EXPECT_EQ(mask.size, Vec2(2048 + 100, 550));
+      EXPECT_FLOAT_EQ(mask.center().x, 1024);
+    }
+    EXPECT_NEAR(ceiling.min.y, frame.max().y, 0.5f);
+    EXPECT_GT(ceiling.max().y, 1536);
+    EXPECT_NEAR(floor.max().y, frame.min.y, 0.5f);
+    EXPECT_LT(floor.min.y, 0);
+    ASSERT_TRUE(RunUntil([game] { return game->TruePos->isTrigger; }));
+    for (const Node* shown : {&game->Option->node(), &game->mainimg1->node(), &game->zuomian->node()}) {
+      const Rect bounds = shown->worldBounds();
+      EXPECT_GE(bounds.min.y, floor.max().y) << shown->name;
+      EXPECT_LE(bounds.max().y, ceiling.min.y) << shown->name;
+    }
+    const Node& back = *FindNode("LoadReturnBtn");
+    EXPECT_EQ(back.parent(), top.parent());
+    EXPECT_GT(back.siblingIndex(), std::max(top.siblingIndex(), bottom.siblingIndex()));
+  }
+}
+
 TEST_F(BiscuitTest, APressWithNoBiscuitLocksTheButtonForHalfASecondAndASecondPressStampsNothing) {
   Prefs().SetInt(Key("tipfinish"), 1);
   const auto game = OpenFactory();

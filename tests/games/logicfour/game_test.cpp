@@ -10,6 +10,7 @@
 #include "games/logicfour/logic_four_game.h"
 #include "games/logicfour/logic_four_list.h"
 #include "tests/support/module/module_test.h"
+#include "ui/pause_window.h"
 
 namespace tumbo {
 namespace {
@@ -77,6 +78,33 @@ class LogicFourGameTest : public ModuleTest {
     ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(78))));
     ASSERT_EQ(game().pieceCell(), 78);
     ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  }
+
+  // Each step of the guide as its hand shows it.
+  void PlayGuide() {
+    LogicFourTurns& turns = LogicFourTurns::Instance();
+    while (turns.tutorial() && !game().isOver()) {
+      const int step = turns.logicFourGuide;
+      const logicfour::ChildStep* action = logicfour::ChildStepAt(step);
+      if (action && turns.isMeHandleOne) {
+        switch (action->action) {
+          case logicfour::GuideAction::TapCell:
+            ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(action->accepted.back()))));
+            EXPECT_EQ(game().pieceCell(), action->cell);
+            break;
+          case logicfour::GuideAction::Confirm:
+            ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+            break;
+          case logicfour::GuideAction::TapPiece:
+            ASSERT_TRUE(Do(demo::Tap(game().myItem->node())));
+            break;
+          case logicfour::GuideAction::TakeBack:
+            ASSERT_TRUE(Do(demo::Tap(game().myTakeBackButton2->node())));
+            break;
+        }
+      }
+      ASSERT_TRUE(RunUntil([&] { return turns.logicFourGuide != step || game().isOver(); }, 30)) << step;
+    }
   }
 
   LogicFourGameController& game() { return *LogicFourGameController::Instance(); }
@@ -245,34 +273,46 @@ TEST_F(LogicFourGameTest, TheGuideLeadsThroughItsScriptToAFourToOneWin) {
   ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(0))));
   EXPECT_EQ(turns.logicFourGuide, 3);
   EXPECT_EQ(game().pieceCell(), 5);
-  while (turns.tutorial() && !game().isOver()) {
-    const int step = turns.logicFourGuide;
-    const logicfour::ChildStep* action = logicfour::ChildStepAt(step);
-    if (action && turns.isMeHandleOne) {
-      switch (action->action) {
-        case logicfour::GuideAction::TapCell:
-          ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(action->accepted.back()))));
-          EXPECT_EQ(game().pieceCell(), action->cell);
-          break;
-        case logicfour::GuideAction::Confirm:
-          ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
-          break;
-        case logicfour::GuideAction::TapPiece:
-          ASSERT_TRUE(Do(demo::Tap(game().myItem->node())));
-          break;
-        case logicfour::GuideAction::TakeBack:
-          ASSERT_TRUE(Do(demo::Tap(game().myTakeBackButton2->node())));
-          break;
-      }
-    }
-    ASSERT_TRUE(RunUntil([&] { return turns.logicFourGuide != step || game().isOver(); }, 30)) << step;
-  }
+  PlayGuide();
   EXPECT_EQ(game().myScore(), 4);
   EXPECT_EQ(game().yourScore(), 1);
   EXPECT_EQ(game().board().EmptyCells(), 1);
   EXPECT_EQ(game().board().At(14), logicfour::kEmpty);
   ASSERT_TRUE(RunUntilScene("LoadScene", 20));
   EXPECT_TRUE(server.Events("logicfour_finish").empty());
+}
+
+TEST_F(LogicFourGameTest, AGuideWhoseResultIsLostPlaysOnAndIsOfferedAgain) {
+  server.Inject({demo::Fault::Refuse, "*/commonGame/record"});
+  ASSERT_TRUE(OpenMap());
+  ASSERT_TRUE(OpenLevel(0));
+  PlayGuide();
+  EXPECT_EQ(game().myScore(), 4);
+  ASSERT_TRUE(RunUntilScene("LoadScene", 20));
+  EXPECT_EQ(Prefs().GetInt("Level_10001_6_14_202409_1"), 0);
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  const auto map = LogicFourListManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return map->storyEnd && map->levelList.back()->color.a > 0; }));
+  EXPECT_EQ(main().passedLevel, "0");
+  EXPECT_TRUE(map->guideArrow->node().activeInTree());
+  EXPECT_TRUE(demo::CanTouch(map->guideLevel->node()));
+  EXPECT_FALSE(demo::CanTouch(map->levelList[0]->node()));
+}
+
+TEST_F(LogicFourGameTest, AMapWithoutItsListShowsNoLevelsAndStillLetsTheChildLeave) {
+  // The loader's list comes, and the map's own does not.
+  server.Inject({.kind = demo::Fault::Refuse, .path = "*/commonGame/queryCommonGame", .after = 1});
+  StartLesson("logicfour-first");
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  ASSERT_TRUE(RunUntil([&] { return Logged("服务端请求异常"); }, 20));
+  RunFor(5);
+  const auto map = LogicFourListManager::Instance();
+  for (const auto& icon : map->levelList) EXPECT_EQ(icon->color.a, 0);
+  EXPECT_FALSE(map->guideLevel->node().activeInTree());
+  ASSERT_TRUE(Do(demo::Tap(map->returnBtn->node())));
+  ASSERT_TRUE(RunUntil([] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); }, 5));
+  ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
+  EXPECT_TRUE(RunUntilHandBack(5));
 }
 
 TEST_F(LogicFourGameTest, AWinPlaysSixSecondsAfterTheLastPieceRecordsItsSkinAndLeavesFourSecondsAfter) {
@@ -384,6 +424,28 @@ TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesThe
   // The child's piece fitted, so the turn went over.
   EXPECT_FALSE(LogicFourTurns::Instance().isMeHandleOne);
   EXPECT_FALSE(game().myItem->node().active());
+}
+
+// The computer's search on demand lays only while no piece is down since the computer's turn began; the child's piece
+// counts, so a press between the child's piece and the computer's turn lays nothing, though a placement beside the
+// computer's two pieces would make it a run, and the turn still lays one piece.
+TEST_F(LogicFourGameTest, TheComputersSearchOnDemandLaysNothingOnceTheChildHasLaid) {
+  AddLevel("logicfour-computer-pair", [](int cell) { return cell == 33 || cell == 34 ? "1" : "0"; }, "1");
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-computer-pair"));
+  ASSERT_TRUE(OpenLevel(5));
+  ASSERT_EQ(Laid(), 2);
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(0))));
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  ASSERT_EQ(Laid(), 4);
+  game().AIButton->node().SetActive(true);
+  ASSERT_TRUE(Do(demo::Tap(game().AIButton->node())));
+  EXPECT_EQ(Laid(), 4);
+  const std::string before = game().yourSurplusNumbers->text;
+  RunFor(2.1);
+  EXPECT_EQ(Laid(), 6);
+  EXPECT_NE(std::string(game().yourSurplusNumbers->text), before);
+  ASSERT_TRUE(Do(demo::Tap(game().AIButton->node())));
+  EXPECT_EQ(Laid(), 6);
 }
 
 TEST_F(LogicFourGameTest, AChildsNewRunGetsAFrameOnEachCellAndAStarAtItsMiddleOnce) {

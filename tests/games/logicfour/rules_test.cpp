@@ -92,16 +92,18 @@ TEST(LogicFourBoard, NeighboursCountOnTheAnchorsOwnLinesAndOnlyWhereThePieceFits
 // Lays the computer's choices on the board it plays on, as the game does.
 struct Table {
   Board board = Empty();
-  Opponent opponent;
-  std::vector<std::pair<int, int>> laid;
+  int laid = 0;
+  Opponent opponent{laid};
 
   std::pair<int, int> Turn(std::string_view difficulty, int draw = 0) {
     std::pair<int, int> move{-1, -1};
+    laid = 0;
     opponent.Turn(board, difficulty, draw, [&](int cell, int rotation) {
       for (const int turn :
            rotation == 360 ? std::vector<int>(kRotations.begin(), kRotations.end()) : std::vector<int>{rotation}) {
         if (const auto partner = board.Partner(cell, turn); partner && board.Lay(cell, turn, kComputer)) {
           move = {cell, *partner};
+          ++laid;
           return true;
         }
       }
@@ -151,7 +153,8 @@ TEST(LogicFourOpponent, TheMiddleLevelLaysItsBestAgainAfterATakeBack) {
 
 TEST(LogicFourOpponent, AFullBoardGetsNoPieceButEveryCellIsTried) {
   Board full = Draw(3, "c.c kck .k.");
-  Opponent opponent;
+  const int laid = 0;
+  Opponent opponent{laid};
   int tries = 0;
   opponent.Turn(full, "3", 0, [&](int, int) { return ++tries, false; });
   EXPECT_EQ(tries, 9);

@@ -340,6 +340,58 @@ TEST_F(CardGames, FivePairPagesWithoutASlipGiveThreeStars) {
   EXPECT_EQ(main().starNums, 3);
 }
 
+// Each game is the component of its named object on its canvas, and each card knows it. The memory game logs the
+// change of page alone, and only when another page follows; the pair game logs every pick, and every page's end with
+// the pages done.
+struct NamedGame {
+  const char* object;
+  const Level& level;
+  const char* canvas;
+};
+const NamedGame kNamedGames[] = {{"MemoryThinkingGame", kMemory, "GameCanvasGame2"},
+                                 {"PairThinkingGame", kFaceDown, "GameCanvasGame3"}};
+
+class CardGameObject : public CardGames, public WithParamInterface<NamedGame> {};
+
+TEST_P(CardGameObject, IsNamedKnownToItsCardsAndLogsItsPicksAndPagesAsItsGameDoes) {
+  const NamedGame& each = GetParam();
+  const auto game = Open(each.level);
+  ASSERT_TRUE(game);
+  EXPECT_EQ(game->node().name, each.object);
+  ASSERT_NE(game->node().parent(), nullptr);
+  EXPECT_EQ(game->node().parent()->name, each.canvas);
+  EXPECT_EQ(FindNode(each.object), &game->node());
+  ASSERT_TRUE(RunUntilChoosing(game));
+  for (const auto& card : game->choicelist) {
+    if (const auto* memory = card->node().Get<MemoryThinkingV2Option>()) {
+      EXPECT_EQ(memory->memorythinkgame.get(), game.get());
+    } else {
+      const auto* pair = card->node().Get<PairThinkingV2Option>();
+      ASSERT_NE(pair, nullptr);
+      EXPECT_EQ(pair->pairthinkgame.get(), game.get());
+    }
+  }
+  log.clear();
+  for (int page = 0; page < 5; ++page) PlayPage(game);
+  ASSERT_TRUE(RunUntil([this] { return main().starNums != 0; }, 10));
+  const auto lines = [this](std::string_view text) { return std::ranges::count(log, std::string(text)); };
+  if (!game->judgesPairs()) {
+    EXPECT_EQ(lines("切换下一题"), 4);
+    EXPECT_EQ(lines("点击选项"), 0);
+    EXPECT_FALSE(Logged("切换下一题1"));
+  } else {
+    // Every pick of the five pages: two cards for each pair.
+    int picks = 0;
+    for (const auto& page : game->content().pageList) picks += static_cast<int>(page.connectList.size());
+    EXPECT_EQ(lines("点击选项"), picks);
+    for (int done = 1; done <= 5; ++done) EXPECT_EQ(lines(fmt::format("切换下一题{}", done)), 1) << done;
+    EXPECT_EQ(lines("切换下一题"), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CardGameObject, ValuesIn(kNamedGames),
+                         [](const auto& info) { return std::string(info.param.object); });
+
 // Levels whose pages could never end.
 struct Unplayable {
   const char* name;

@@ -4,6 +4,8 @@
 #include "core/tools.h"
 #include "engine/input/input.h"
 #include "engine/io/store.h"
+#include "engine/net/http.h"
+#include "engine/scene/registry.h"
 #include "games/thinking/month_rules.h"
 #include "tests/support/module/lesson_test.h"
 #include "ui/alert_panel.h"
@@ -105,6 +107,15 @@ TEST_F(MonthMap, TheMonthsShowTheChildsProgressStarsAndTips) {
   const auto map = Open();
   EXPECT_EQ(TinkingV2Control::Instance().curr_page, 1);
   EXPECT_FLOAT_EQ(map->levelContent->position.y, 500);
+  // Seven months made from the month template, one under another, two to a page of 1000.
+  EXPECT_TRUE(Get<Registry>().HasTemplate("ThinkGmaeV2/levelPrefeb"));
+  ASSERT_EQ(map->levelContent->childCount(), 7);
+  for (int i = 0; i < 7; ++i) {
+    const Node& month = map->nodes[i]->node();
+    EXPECT_EQ(&month, &map->levelContent->child(i));
+    EXPECT_EQ(month.name, fmt::format("level{}", i));
+    EXPECT_FLOAT_EQ(month.position.y, -(220 + i * 500.f));
+  }
   const ThinkingGameListLevel& first = *map->nodes[0];
   EXPECT_THAT(first.lockstates, Each(std::string(kFinished)));
   for (int sub = 0; sub < 3; ++sub) {
@@ -214,16 +225,18 @@ TEST_F(MonthMap, BackFromAGameItKeepsThePageAndTellsOfAFinishedMonthOnce) {
   EXPECT_FALSE(map->islevelend);
 }
 
-// The map's first opening asks for the question list beside the map's own list. When that one fails, its dialog stays
-// up and the map does not open over it.
+// The map's first opening asks for the question list beside the map's own list. The map waits for it, and when it
+// fails, its dialog stays up and the map does not open over it.
 TEST_F(MonthMap, AQuestionListThatFailsKeepsItsDialogWithTheMapUnopened) {
   const std::pair<demo::Fault::Kind, const char*> cases[] = {{demo::Fault::Garbage, "网络数据异常(Title)"},
-                                                             {demo::Fault::Empty, "网络异常039"}};
+                                                             {demo::Fault::Empty, "网络异常039"},
+                                                             {demo::Fault::Stall, "网络异常039"}};
   for (const auto& [kind, text] : cases) {
     SCOPED_TRACE(text);
     Reopen();
     server.ClearFaults();
     server.Inject({.kind = kind, .path = "*/commonGame/queryCommonGame", .times = 1});
+    if (kind == demo::Fault::Stall) Get<Http>().ExpectStall("/commonGame/queryCommonGame");
     StartLesson("thinking-v2");
     ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); }));
     RunFor(10);

@@ -282,7 +282,6 @@ void ChineseCharacterSelectLevelManager::LevelClick(int level) {
   if (level < 1 || level > std::ssize(themes)) return;
   // The first level always starts; the later ones depend on the month's record, and a month without one opens none.
   if (level > 1 && !ShownMonth()) return;
-  levelProgress.ChineseCharacter_themeId = themes[level - 1];
   if (level == 1) return StartLevel(1, true, 2);
   lockLevel(level);
 }
@@ -295,6 +294,8 @@ void ChineseCharacterSelectLevelManager::lockLevel(int level) {
 }
 
 void ChineseCharacterSelectLevelManager::StartLevel(int level, bool firstPlayCheck, std::optional<int> unlocks) {
+  // Only an accepted start changes what the word game will read.
+  levelProgress.ChineseCharacter_themeId = levelProgress.ChineseCharacter_themeIdlist.at(level - 1);
   if (firstPlayCheck) OnclickLevelBI();
   if (unlocks) levelProgress.lockLevel = *unlocks;
   rayCastMask->SetActive(true);

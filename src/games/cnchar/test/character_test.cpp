@@ -8,6 +8,7 @@
 #include "engine/base/strings.h"
 #include "engine/io/bundle.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/scenes.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
@@ -33,8 +34,23 @@ constexpr float kTextMargin = 60;
 constexpr float kFlipSeconds = 0.5f, kFlipGrowth = 1.2f, kFlipHalf = 0.3f;
 constexpr float kPulseMove = 0.5f, kPulseHold = 0.3f, kPulseGrow = 0.5f, kPulseScale = 1.2f;
 constexpr float kShortestWrong = 3.5f, kRepeatAfterShort = 4.5f, kRepeatGap = 1, kRightCardDelay = 0.2f;
-constexpr Vec2 kCorner{1000, -450};
-constexpr float kCornerSeconds = 0.2f, kCornerDelay = 0.08f, kCornerWait = 1.3f;
+// The reshuffle gathers the cards at this point, measured from the grid's top-left corner, and spreads them again.
+constexpr Vec2 kGather{1000, -450};
+constexpr float kGatherSeconds = 0.2f, kGatherDelay = 0.08f, kGatherWait = 1.3f;
+// The overlays reach this far beyond the screen in all.
+constexpr float kOverlayReach = 100;
+
+// The feedback overlays' size, in units of the scaled play field. At or above the design's size they grow with the
+// scale rather than shrink by it; either way they reach past every edge.
+Vec2 OverlaySize(Vec2 screen, const ThemeFit& fit) {
+  return fit.ratio < 1 ? fit.coverMask : screen * fit.ratio + Vec2(kOverlayReach);
+}
+
+// The gathering point as a position of the grid's children, which the layout anchors at the grid's centre.
+Vec2 GatherPoint(const Node& grid) {
+  const Rect area = grid.rect();
+  return Vec2{area.min.x, area.max().y} + kGather - area.center();
+}
 
 }  // namespace
 
@@ -149,7 +165,8 @@ void CharacterTest::assignmentOptions() {
 
 void CharacterTest::AdaptationPhoneAndPad(std::vector<Handle<Node>> overlays) {
   const ThemeFit fit = AdaptThemeScreen(*gameCanvas, {gameparent.get()}, masks);
-  for (const auto& overlay : overlays) overlay->SetRectSize(fit.coverMask);
+  const Vec2 cover = OverlaySize(ScreenSize(), fit);
+  for (const auto& overlay : overlays) overlay->SetRectSize(cover);
   Tools::RectAdapt(*returnBtnNode);
   Tools::RectXAdapt(*returnBtnNode);
   Tools::RectYAdapt(*returnBtnNode);
@@ -268,14 +285,12 @@ void CharacterTest::LowerCard(Handle<ChineseCharacterOption> card) {
 Routine CharacterTest::OptionPosAnim() {
   co_await NextFrame{};
   grid->SetEnabled(false);
+  const Vec2 gather = GatherPoint(*optionParent);
   for (const auto& card : optionlist) {
     if (!card) continue;
-    tween::Sequence(*card)
-        .Append(tween::Move(card->node(), card->node().position + kCorner, kCornerSeconds))
-        .Delay(kCornerDelay)
-        .Loops(2, Yoyo);
+    tween::Sequence(*card).Append(tween::Move(card->node(), gather, kGatherSeconds)).Delay(kGatherDelay).Loops(2, Yoyo);
   }
-  co_await Seconds(kCornerWait);
+  co_await Seconds(kGatherWait);
   LogError("翻牌位置动画完成");
   grid->SetEnabled(true);
   co_await NextFrame{};

@@ -101,7 +101,7 @@ class CharacterTest : public ScreenBase {
   Routine Pulse(Handle<ChineseCharacterOption> card, float delay);
   void RaiseCard(Handle<ChineseCharacterOption> card);
   void LowerCard(Handle<ChineseCharacterOption> card);
-  // Out to the corner and back.
+  // The cards gather at one point and spread out again.
   Routine OptionPosAnim();
   // Fires at once when the sound cannot be had, as a sound of no length.
   void PlayVoice(const FileRecord& sound, std::function<void(float)> started);

@@ -57,8 +57,10 @@ Builder BuildField(Builder scene, CharacterTest& game, Builder screen) {
 }
 
 void FinishField(CharacterTest& game, Builder screen, Builder field) {
+  // The cards stand at the grid's centre, which is where the reshuffle gathers them: (1000, -450) from its top-left
+  // corner.
   const auto grid =
-      field.Grid("OptionParent", {.at = kNewerRow, .size = {1900, 520}}, {.spacing = {70, 40}, .cell = kCard});
+      field.Grid("OptionParent", {.at = kNewerRow, .size = {2000, 900}}, {.spacing = {70, 40}, .cell = kCard});
   game.grid = grid;
   game.optionParent = grid;
   const auto speaker =

@@ -316,7 +316,7 @@ Routine ChineseCharacterGame2::answerCorrectFeek() {
     co_return;
   }
   ShowFigure(Skeleton_stagereward, false);
-  ShowFigure(speaker, true);
+  // The speaker stays away through the transition and the opening show; the question's voice brings it back.
   ++stagetrueindex;
   ChangeNextquestion();
 }
