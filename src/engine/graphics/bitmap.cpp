@@ -69,7 +69,6 @@ Result<Vec2> MeasureJpeg(std::string_view jpeg) {
 // checksums combine.
 constexpr size_t kBandBytes = 256 * 1024;
 constexpr int kMostBands = 8;
-constexpr int kSmallestWindowBits = 9;
 
 struct Deflated {
   std::string bytes;
@@ -98,8 +97,7 @@ Deflated DeflateRows(const Bitmap& bitmap, int top, int bottom, bool isLast) {
   std::vector<uint8_t> filtered(rowsAtOnce * (rowBytes + 1)), out(kChunk);
   Deflated part{.checksum = adler32_z(0, nullptr, 0)};
   z_stream stream{};
-  // Runs only look one pixel back, so the smallest window serves.
-  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -kSmallestWindowBits, 8, Z_RLE);
+  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE);
   for (int y = top; y < bottom;) {
     const int rows = std::min(rowsAtOnce, bottom - y);
     for (int row = 0; row < rows; ++row) {
