@@ -10,12 +10,12 @@ bool HasNumericTypes(const ResData& data) {
                              [](const TestDetails& question) { return ParseInt(question.quesType).has_value(); });
 }
 
-void TakeQuestions(const ResData& data) {
+void TakeQuestions(ResData data) {
   Main& main = Main::Instance();
   if (!data.posterCover.empty()) main.posterCover = data.posterCover;
-  main.SpecialThemeTwodata = data;
   main.version = ParseInt(data.version).value_or(main.version);
   main.testDetails = data.gameDetailsVOList;
+  main.SpecialThemeTwodata = std::move(data);
 }
 
 void TakeRewards(const ResData& data) {

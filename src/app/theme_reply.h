@@ -9,7 +9,7 @@ namespace tumbo {
 bool HasNumericTypes(const ResData& data);
 
 // Makes its questions the lesson, with their poster and version.
-void TakeQuestions(const ResData& data);
+void TakeQuestions(ResData data);
 
 // The child's points and skins in the theme.
 void TakeRewards(const ResData& data);

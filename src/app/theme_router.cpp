@@ -4,6 +4,7 @@
 #include "app/theme_reply.h"
 #include "core/theme_state.h"
 #include "engine/base/strings.h"
+#include "engine/io/worker.h"
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
@@ -201,14 +202,17 @@ Task<bool> getgameDetails::LogicThinkRes() {
 }
 
 Task<bool> getgameDetails::EnterGameInfo(std::string reply) {
-  const auto data = ReadQuestions(reply, &ResData::gameDetailsVOList);
+  // A list of questions with their files takes a few milliseconds to read, too long for a frame.
+  auto envelope =
+      co_await OnWorker([reply = std::move(reply)] { return ReadJson<GameJsonModel>(reply, JsonReader::General); });
+  const auto data = ReadQuestions(std::move(envelope), &ResData::gameDetailsVOList);
   if (!data) co_return false;
   if (!HasNumericTypes(*data)) co_return ErrorQuit("网络数据异常");
 
-  TakeQuestions(*data);
   TakeRewards(*data);
   TakeLevelsReached(*data);
   main.levelNumber = ParseInt(data->levelNumber).value_or(main.levelNumber);
+  TakeQuestions(std::move(*data));
   const TestDetails& first = main.testDetails.front();
   main.curr_quesType = first.quesType;
   main.curr_subType = first.subType;
@@ -218,7 +222,7 @@ Task<bool> getgameDetails::EnterGameInfo(std::string reply) {
 }
 
 void getgameDetails::EnterGameInfo_ThinkGameV2(const std::string& reply) {
-  const auto data = ReadQuestions(reply, &ResData::thinkGameV2List);
+  const auto data = ReadQuestions(ReadJson<GameJsonModel>(reply, JsonReader::General), &ResData::thinkGameV2List);
   if (!data) return;
   const TestDetails& list = data->thinkGameV2List.front();
   main.SpecialThemeThinkV2listdata = *data;
@@ -230,8 +234,7 @@ void getgameDetails::EnterGameInfo_ThinkGameV2(const std::string& reply) {
   AddLoader("NetWorkLoadThinkGameV2Fixed", node());
 }
 
-std::unique_ptr<ResData> getgameDetails::ReadQuestions(const std::string& reply, QuestionList list) {
-  auto envelope = ReadJson<GameJsonModel>(reply, JsonReader::General);
+std::unique_ptr<ResData> getgameDetails::ReadQuestions(Result<GameJsonModel> envelope, QuestionList list) {
   if (!envelope || envelope->data.absent) {
     ErrorQuit("网络数据异常(Title)");
   } else if (const auto& questions = envelope->data.*list; questions.empty()) {

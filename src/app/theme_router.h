@@ -30,7 +30,7 @@ class getgameDetails : public SingletonBaseUI<getgameDetails> {
 
   using QuestionList = JsonList<TestDetails> ResData::*;
   // The reply's data, if it has questions in that list.
-  std::unique_ptr<ResData> ReadQuestions(const std::string& reply, QuestionList list);
+  std::unique_ptr<ResData> ReadQuestions(Result<GameJsonModel> envelope, QuestionList list);
   void TakeLevelsReached(const ResData& data);
   void OpenWordList();
   void OpenLevelMap(std::string scene, const std::string& game);

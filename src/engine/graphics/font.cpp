@@ -1,6 +1,10 @@
 #include "engine/graphics/font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -26,7 +30,18 @@ struct Font::Face {
   Face() {
     const auto path = Engine::Current().config().packagedFolder / "Resources/font.ttf";
     TTF_Init();
-    font = TTF_OpenFont(path.c_str(), kMeasuringSize);
+    // Mapped, so that each new glyph reads its outline from memory and not with a seek and a read of the file.
+    if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+      struct stat facts{};
+      if (fstat(file, &facts) == 0 && facts.st_size > 0) {
+        mappedSize = static_cast<size_t>(facts.st_size);
+        mapped = mmap(nullptr, mappedSize, PROT_READ, MAP_PRIVATE, file, 0);
+        if (mapped == MAP_FAILED) mapped = nullptr;
+      }
+      close(file);
+    }
+    font = mapped ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped, static_cast<int>(mappedSize)), 1, kMeasuringSize)
+                  : TTF_OpenFont(path.c_str(), kMeasuringSize);
     // Labels are scaled freely, so fitting outlines to pixels would only cost time.
     if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
     if (!font) ReportFault(fmt::format("cannot open the font: {}", TTF_GetError()));
@@ -34,6 +49,7 @@ struct Font::Face {
 
   ~Face() {
     if (font) TTF_CloseFont(font);
+    if (mapped) munmap(mapped, mappedSize);
     TTF_Quit();
   }
 
@@ -46,6 +62,8 @@ struct Font::Face {
   }
 
  private:
+  void* mapped = nullptr;
+  size_t mappedSize = 0;
   int size = kMeasuringSize;
   int outlined = 0;
 };

@@ -1,12 +1,24 @@
 #include "engine/net/http.h"
 
+#include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/base/strings.h"
 #include "engine/net/transport.h"
 #include "engine/scene/clock.h"
 
 namespace tumbo {
+namespace {
+
+// The scheme's host and port, which the transport shares connections by.
+std::string_view HostOf(std::string_view url) {
+  const size_t start = url.find("://");
+  url.remove_prefix(start == url.npos ? 0 : start + 3);
+  return url.substr(0, url.find_first_of("/?#"));
+}
+
+}  // namespace
 
 bool Transfer::IsDone() const { return exchange->delivered; }
 HttpReply Transfer::Outcome() const { return IsDone() ? exchange->reply : HttpReply{.error = "still on its way"}; }
@@ -50,19 +62,35 @@ void Http::Tick(Phase phase) {
 
 void Http::WaitOnVirtualClock(double elapsed) {
   if (!Get<Clock>().isVirtual()) return;
+  const auto isStalled = [this](const Pending& each) {
+    const HttpCall& call = each.exchange->call;
+    return each.exchange->abort == Exchange::Abort::No &&
+           std::ranges::any_of(stalls, [&](const auto& piece) { return Contains(call.url, piece); });
+  };
+  const auto limit = [](const HttpCall& call) {
+    return call.timeout > 0 ? std::min(call.timeout, kIdleSeconds) : kIdleSeconds;
+  };
+  // A stalled call holds one of its host's connections until it times out. While they are all held, any other call to
+  // that host waits for one to come free, whether it was made before them or after: the transport gives a free
+  // connection to whichever call asks first.
+  std::map<std::string_view, long> heldConnections;
+  for (const Pending& each : pending) {
+    if (!each.exchange->finished && isStalled(each) && each.stalledSeconds + elapsed < limit(each.exchange->call))
+      ++heldConnections[HostOf(each.exchange->call.url)];
+  }
   std::set<std::string> blockedLanes;
   for (Pending& each : pending) {
     const HttpCall& call = each.exchange->call;
     if (each.exchange->finished || (!call.lane.empty() && blockedLanes.contains(call.lane))) continue;
-    const bool stalled = each.exchange->abort == Exchange::Abort::No &&
-                         std::ranges::any_of(stalls, [&](const auto& piece) { return Contains(call.url, piece); });
-    if (stalled) {
-      const float limit = call.timeout > 0 ? std::min(call.timeout, kIdleSeconds) : kIdleSeconds;
-      if ((each.stalledSeconds += elapsed) < limit) {
+    if (isStalled(each)) {
+      if ((each.stalledSeconds += elapsed) < limit(call)) {
         blockedLanes.insert(call.lane);
         continue;
       }
       each.exchange->abort = Exchange::Abort::TimedOut;
+    } else if (heldConnections[HostOf(call.url)] >= Transport::kConnectionsPerHost) {
+      blockedLanes.insert(call.lane);
+      continue;
     }
     transport->WaitFor(*each.exchange);
   }

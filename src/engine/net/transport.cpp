@@ -11,7 +11,6 @@
 namespace tumbo {
 namespace {
 
-constexpr long kConnectionsPerHost = 6;
 constexpr size_t kLargestBody = 256 << 20;
 constexpr int kLongestNapMillis = 1000;
 

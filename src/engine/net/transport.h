@@ -32,6 +32,9 @@ class Transport {
  public:
   using Deadline = std::chrono::steady_clock::time_point;
 
+  // Calls to one host beyond these wait for one of its connections to come free.
+  static constexpr long kConnectionsPerHost = 6;
+
   explicit Transport(float idleSeconds);
   ~Transport();
 

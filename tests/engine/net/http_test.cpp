@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "engine/io/files.h"
+#include "engine/net/transport.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/engine/engine_test.h"
@@ -148,6 +149,23 @@ TEST_F(Net, AStalledCallTimesOutOnTheVirtualClockAndHoldsUpOnlyItsLane) {
   Send({.url = url + "/stall"}, note("patient"));
   RunFor(21);
   EXPECT_THAT(ends, ElementsAre("free 0 false", "first 5 true", "second 5 false", "patient 20 true"));
+}
+
+TEST_F(Net, ACallQueuedBehindItsHostsStalledConnectionsGoesOnWhenTheyTimeOut) {
+  std::vector<std::string> ends;
+  const auto note = [&](std::string name) -> ReplyCallback {
+    return {owner, [&, name](const HttpReply& reply) {
+              ends.push_back(fmt::format("{} {:.0f} {}", name, Get<Clock>().time(), reply.timedOut));
+            }};
+  };
+  Get<Http>().ExpectStall("/stall");
+  for (long held = 0; held < Transport::kConnectionsPerHost; ++held) Send({.url = url + "/stall"}, note("stalled"));
+  Send({.url = url + "/echo"}, note("queued"));
+  const auto start = std::chrono::steady_clock::now();
+  RunFor(21);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+  EXPECT_EQ(ends.size(), 7u);
+  EXPECT_EQ(ends.back(), "queued 20 false");
 }
 
 TEST_F(Net, ARoutineMayAwaitACallAcrossASceneChange) {
