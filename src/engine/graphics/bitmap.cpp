@@ -69,6 +69,7 @@ Result<Vec2> MeasureJpeg(std::string_view jpeg) {
 // checksums combine.
 constexpr size_t kBandBytes = 256 * 1024;
 constexpr int kMostBands = 8;
+constexpr int kSmallestWindowBits = 9;
 
 struct Deflated {
   std::string bytes;
@@ -97,7 +98,8 @@ Deflated DeflateRows(const Bitmap& bitmap, int top, int bottom, bool isLast) {
   std::vector<uint8_t> filtered(rowsAtOnce * (rowBytes + 1)), out(kChunk);
   Deflated part{.checksum = adler32_z(0, nullptr, 0)};
   z_stream stream{};
-  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE);
+  // Runs only look one pixel back, so the smallest window serves.
+  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -kSmallestWindowBits, 8, Z_RLE);
   for (int y = top; y < bottom;) {
     const int rows = std::min(rowsAtOnce, bottom - y);
     for (int row = 0; row < rows; ++row) {
@@ -205,21 +207,30 @@ std::string EncodePng(const Bitmap& bitmap) {
       }
     }
   }
-  std::string idat = "\x78\x01";
-  uLong checksum = adler32_z(0, nullptr, 0);
-  for (const Deflated& part : parts) {
-    idat += part.bytes;
-    checksum = adler32_combine(checksum, part.checksum, static_cast<z_off_t>(part.rawSize));
-  }
-  AppendBigEndian(idat, checksum);
-
   std::string header;
   AppendBigEndian(header, bitmap.width);
   AppendBigEndian(header, bitmap.height);
   header += std::string_view("\x08\x06\x00\x00\x00", 5);  // 8 bits a channel, RGBA, deflate, rows filtered, in order.
   std::string png = "\x89PNG\r\n\x1a\n";
   AppendChunk(png, "IHDR", header);
-  AppendChunk(png, "IDAT", idat);
+
+  // The image data is one chunk, written in place: a screenful of it is megabytes.
+  constexpr std::string_view kStreamHeader("\x78\x01", 2);
+  size_t length = kStreamHeader.size() + 4;
+  for (const Deflated& part : parts) length += part.bytes.size();
+  png.reserve(png.size() + length + 12 + 12);
+  AppendBigEndian(png, static_cast<uint32_t>(length));
+  const size_t chunkStart = png.size();
+  png += "IDAT";
+  png += kStreamHeader;
+  uLong checksum = adler32_z(0, nullptr, 0);
+  for (Deflated& part : parts) {
+    png += part.bytes;
+    checksum = adler32_combine(checksum, part.checksum, static_cast<z_off_t>(part.rawSize));
+    part.bytes = {};
+  }
+  AppendBigEndian(png, static_cast<uint32_t>(checksum));
+  AppendBigEndian(png, static_cast<uint32_t>(Checksum(std::string_view(png).substr(chunkStart))));
   AppendChunk(png, "IEND", {});
   return png;
 }

@@ -470,4 +470,8 @@ SkeletonRef LoadSkeleton(const Bundle& bundle, const std::string& name) {
   return skeleton ? *skeleton : nullptr;
 }
 
+Work<SkeletonRef> LoadSkeletonOnWorker(std::shared_ptr<const Bundle> bundle, std::string name) {
+  return OnWorker([bundle = std::move(bundle), name = std::move(name)] { return LoadSkeleton(*bundle, name); });
+}
+
 }  // namespace tumbo

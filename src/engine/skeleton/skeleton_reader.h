@@ -2,6 +2,9 @@
 // all its pictures, and the pages that the atlas names.
 #pragma once
 
+#include <memory>
+
+#include "engine/io/worker.h"
 #include "engine/skeleton/atlas.h"
 #include "engine/skeleton/skeleton_data.h"
 
@@ -16,5 +19,8 @@ Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& file
 
 // Null, with the reason logged, when the asset is missing or broken. The skeleton outlives the bundle.
 SkeletonRef LoadSkeleton(const Bundle& bundle, const std::string& name);
+// The same on a worker, since a large skeleton takes milliseconds to read: nothing else may read the bundle until it
+// is done.
+Work<SkeletonRef> LoadSkeletonOnWorker(std::shared_ptr<const Bundle> bundle, std::string name);
 
 }  // namespace tumbo

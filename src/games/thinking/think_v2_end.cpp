@@ -107,7 +107,7 @@ Routine ThinkGmaeEnd::LoadSource() {
   tumboImg->node().SetActive(false);
   Skeleton_jwend->node().SetActive(true);
   const auto bundle = co_await HttpRequest::GetAssetBundle(Tools::ABSpinePath() + "action_settlement");
-  SkeletonRef data = bundle ? LoadSkeleton(*bundle, "action_SkeletonData") : nullptr;
+  SkeletonRef data = bundle ? co_await LoadSkeletonOnWorker(bundle, "action_SkeletonData") : nullptr;
   // Without its animation the panel shows the mascot, rather than nothing at all.
   if (!data) {
     LogError("AB包加载错误: action_settlement");

@@ -113,7 +113,8 @@ Task<ThinkV2Bundle> ThinkV2Game::LoadBundle(std::string name, std::optional<int>
   const std::string path = (page ? Tools::ABSpinePaths(*page) : Tools::ABSpinePath()) + name;
   const auto bundle = co_await HttpRequest::GetAssetBundle(path);
   if (!bundle) co_return ThinkV2Bundle{};
-  co_return ThinkV2Bundle{.data = LoadSkeleton(*bundle, kSkeletonAsset), .clips = LoadClips(*bundle)};
+  SkeletonRef data = co_await LoadSkeletonOnWorker(bundle, kSkeletonAsset);
+  co_return ThinkV2Bundle{.data = std::move(data), .clips = LoadClips(*bundle)};
 }
 
 void ThinkV2Game::PrepareSkeleton(SkeletonView& view, SkeletonRef data) {
