@@ -67,28 +67,30 @@ void Http::WaitOnVirtualClock(double elapsed) {
     return each.exchange->abort == Exchange::Abort::No &&
            std::ranges::any_of(stalls, [&](const auto& piece) { return Contains(call.url, piece); });
   };
-  const auto limit = [](const HttpCall& call) {
-    return call.timeout > 0 ? std::min(call.timeout, kIdleSeconds) : kIdleSeconds;
-  };
-  // A stalled call holds one of its host's connections until it times out. While they are all held, any other call to
-  // that host waits for one to come free, whether it was made before them or after: the transport gives a free
-  // connection to whichever call asks first.
+  // The stalled calls' time passes first, and those that run out of it end before anything is waited for. A stalled
+  // call holds one of its host's connections until then, and a call behind it in its lane has not begun.
   std::map<std::string_view, long> heldConnections;
-  for (const Pending& each : pending) {
-    if (!each.exchange->finished && isStalled(each) && each.stalledSeconds + elapsed < limit(each.exchange->call))
-      ++heldConnections[HostOf(each.exchange->call.url)];
-  }
   std::set<std::string> blockedLanes;
   for (Pending& each : pending) {
     const HttpCall& call = each.exchange->call;
-    if (each.exchange->finished || (!call.lane.empty() && blockedLanes.contains(call.lane))) continue;
-    if (isStalled(each)) {
-      if ((each.stalledSeconds += elapsed) < limit(call)) {
-        blockedLanes.insert(call.lane);
-        continue;
-      }
+    if (each.exchange->finished || (!call.lane.empty() && blockedLanes.contains(call.lane)) || !isStalled(each)) {
+      continue;
+    }
+    const float limit = call.timeout > 0 ? std::min(call.timeout, kIdleSeconds) : kIdleSeconds;
+    if ((each.stalledSeconds += elapsed) < limit) {
+      blockedLanes.insert(call.lane);
+      ++heldConnections[HostOf(call.url)];
+    } else {
       each.exchange->abort = Exchange::Abort::TimedOut;
-    } else if (heldConnections[HostOf(call.url)] >= Transport::kConnectionsPerHost) {
+    }
+  }
+  // While a host's connections are all held, any other call to it waits for one to come free, whether it was made
+  // before the stalled calls or after them: the transport gives a free connection to whichever call asks first.
+  blockedLanes.clear();
+  for (const Pending& each : pending) {
+    const HttpCall& call = each.exchange->call;
+    if (each.exchange->finished || (!call.lane.empty() && blockedLanes.contains(call.lane))) continue;
+    if (isStalled(each) || heldConnections[HostOf(call.url)] >= Transport::kConnectionsPerHost) {
       blockedLanes.insert(call.lane);
       continue;
     }
