@@ -113,7 +113,9 @@ void Driver::Shoot(std::string_view label) {
 }
 
 Result<> Driver::SaveScreenshot(const std::filesystem::path& file) {
-  return WriteFile(file, EncodePng(Get<Renderer>().CaptureScreen()));
+  PngWriter png;
+  Get<Renderer>().CaptureScreen([&](const Bitmap& rows) { png.Add(rows); });
+  return WriteFile(file, png.Finish());
 }
 
 }  // namespace tumbo::demo

@@ -65,16 +65,9 @@ Result<Vec2> MeasureJpeg(std::string_view jpeg) {
 // PNG writing. A screenful takes a thorough deflate a tenth of a second or more, longer than a frame, and some callers
 // wait for the file. So every row is filtered by its left neighbours and deflated by runs only, which is quick and
 // suits what screens show, and the rows are cut into bands, each on a thread of its own: every band's deflate stream
-// but the last ends on a byte boundary with the stream left open, so the bands join into one stream, and their
-// checksums combine.
+// ends on a byte boundary with the stream left open, so the bands join into one stream, and their checksums combine.
 constexpr size_t kBandBytes = 256 * 1024;
 constexpr int kMostBands = 8;
-
-struct Deflated {
-  std::string bytes;
-  uLong checksum = 0;
-  size_t rawSize = 0;
-};
 
 void AppendBigEndian(std::string& bytes, uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
@@ -89,13 +82,13 @@ void AppendChunk(std::string& png, std::string_view type, std::string_view data)
 }
 
 // Filtered a few rows at a time, so that little more than the deflated bytes is held.
-Deflated DeflateRows(const Bitmap& bitmap, int top, int bottom, bool isLast) {
+PngWriter::Deflated DeflateRows(const Bitmap& bitmap, int top, int bottom) {
   constexpr uint8_t kSubtractLeft = 1;
   constexpr size_t kChunk = 64 * 1024;
   const size_t rowBytes = static_cast<size_t>(bitmap.width) * 4;
   const int rowsAtOnce = static_cast<int>(std::max<size_t>(1, kChunk / (rowBytes + 1)));
   std::vector<uint8_t> filtered(rowsAtOnce * (rowBytes + 1)), out(kChunk);
-  Deflated part{.checksum = adler32_z(0, nullptr, 0)};
+  PngWriter::Deflated part{.checksum = adler32_z(0, nullptr, 0)};
   z_stream stream{};
   deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE);
   for (int y = top; y < bottom;) {
@@ -111,7 +104,7 @@ Deflated DeflateRows(const Bitmap& bitmap, int top, int bottom, bool isLast) {
     part.checksum = adler32_z(part.checksum, filtered.data(), size);
     part.rawSize += size;
     y += rows;
-    const int flush = y < bottom ? Z_NO_FLUSH : isLast ? Z_FINISH : Z_SYNC_FLUSH;
+    const int flush = y < bottom ? Z_NO_FLUSH : Z_SYNC_FLUSH;
     stream.next_in = filtered.data();
     stream.avail_in = static_cast<uInt>(size);
     do {
@@ -188,33 +181,39 @@ Result<Bitmap> DecodePicture(std::string_view bytes) {
   return upright;
 }
 
-std::string EncodePng(const Bitmap& bitmap) {
-  if (bitmap.rgba.empty()) return {};
+void PngWriter::Add(const Bitmap& rows) {
+  if (rows.rgba.empty()) return;
+  width = rows.width;
+  height += rows.height;
   const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands);
-  const int bands = std::clamp(static_cast<int>(bitmap.rgba.size() / kBandBytes), 1, std::min(threads, bitmap.height));
-  std::vector<Deflated> parts(bands);
-  {
-    std::vector<std::jthread> helpers;
-    for (int band = 0; band < bands; ++band) {
-      const int top = bitmap.height * band / bands, bottom = bitmap.height * (band + 1) / bands;
-      auto work = [&, band, top, bottom] { parts[band] = DeflateRows(bitmap, top, bottom, band == bands - 1); };
-      if (band + 1 < bands) {
-        helpers.emplace_back(work);
-      } else {
-        work();
-      }
+  const int bands = std::clamp(static_cast<int>(rows.rgba.size() / kBandBytes), 1, std::min(threads, rows.height));
+  const size_t first = parts.size();
+  parts.resize(first + bands);
+  std::vector<std::jthread> helpers;
+  for (int band = 0; band < bands; ++band) {
+    const int top = rows.height * band / bands, bottom = rows.height * (band + 1) / bands;
+    auto work = [&, band, top, bottom] { parts[first + band] = DeflateRows(rows, top, bottom); };
+    if (band + 1 < bands) {
+      helpers.emplace_back(work);
+    } else {
+      work();
     }
   }
+}
+
+std::string PngWriter::Finish() {
+  if (parts.empty()) return {};
   std::string header;
-  AppendBigEndian(header, bitmap.width);
-  AppendBigEndian(header, bitmap.height);
+  AppendBigEndian(header, width);
+  AppendBigEndian(header, height);
   header += std::string_view("\x08\x06\x00\x00\x00", 5);  // 8 bits a channel, RGBA, deflate, rows filtered, in order.
   std::string png = "\x89PNG\r\n\x1a\n";
   AppendChunk(png, "IHDR", header);
 
-  // The image data is one chunk, written in place: a screenful of it is megabytes.
-  constexpr std::string_view kStreamHeader("\x78\x01", 2);
-  size_t length = kStreamHeader.size() + 4;
+  // The image data is one chunk, written in place: a screenful of it is megabytes. Every band ended on a byte
+  // boundary with the stream left open; an empty last block closes it.
+  constexpr std::string_view kStreamHeader("\x78\x01", 2), kLastBlock("\x03\x00", 2);
+  size_t length = kStreamHeader.size() + kLastBlock.size() + 4;
   for (const Deflated& part : parts) length += part.bytes.size();
   png.reserve(png.size() + length + 12 + 12);
   AppendBigEndian(png, static_cast<uint32_t>(length));
@@ -227,10 +226,18 @@ std::string EncodePng(const Bitmap& bitmap) {
     checksum = adler32_combine(checksum, part.checksum, static_cast<z_off_t>(part.rawSize));
     part.bytes = {};
   }
+  png += kLastBlock;
   AppendBigEndian(png, static_cast<uint32_t>(checksum));
   AppendBigEndian(png, static_cast<uint32_t>(Checksum(std::string_view(png).substr(chunkStart))));
   AppendChunk(png, "IEND", {});
+  *this = {};
   return png;
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+  PngWriter png;
+  png.Add(bitmap);
+  return png.Finish();
 }
 
 std::string EncodeJpeg(const Bitmap& bitmap, int quality) {

@@ -31,6 +31,25 @@ struct Bitmap {
 Result<Vec2> MeasurePicture(std::string_view bytes);
 Result<Bitmap> DecodePicture(std::string_view bytes);
 std::string EncodePng(const Bitmap& bitmap);
+
+// A PNG written a band of rows at a time, top first, so that the whole picture need never be held.
+class PngWriter {
+ public:
+  // As wide as the bands before it.
+  void Add(const Bitmap& rows);
+  // Empty when no rows came; the writer starts again afterwards.
+  std::string Finish();
+
+  struct Deflated {
+    std::string bytes;
+    unsigned long checksum = 0;
+    size_t rawSize = 0;
+  };
+
+ private:
+  int width = 0, height = 0;
+  std::vector<Deflated> parts;
+};
 std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
 
 }  // namespace tumbo

@@ -1,6 +1,8 @@
 // Where frames go and input comes from. A host may lend one display to many engines in turn.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "engine/graphics/draw_list.h"
@@ -19,8 +21,20 @@ class Display {
   virtual void Show(const DrawList&) {}
   // The size in pixels of what frames are shown on, which the user may change; empty where nothing is shown.
   virtual Vec2 Room() const { return {}; }
-  // Draws off screen, at the list's full size.
-  virtual Bitmap Render(const DrawList& list) = 0;
+  // Draws off screen, at the list's full size, handing the picture over a band of rows at a time, top first.
+  virtual void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) = 0;
+  // The whole picture, made once the first band is drawn, so that it is never held beside pictures still to be sent
+  // up.
+  Bitmap Render(const DrawList& list) {
+    Bitmap picture(0, 0);
+    int filled = 0;
+    Render(list, [&](const Bitmap& rows) {
+      if (picture.rgba.empty()) picture = Bitmap(rows.width, static_cast<int>(list.size().y));
+      std::copy(rows.rgba.begin(), rows.rgba.end(), picture.At(0, filled));
+      filled += rows.height;
+    });
+    return picture;
+  }
 };
 
 // Shows nothing, and starts OpenGL only when a picture is asked for.

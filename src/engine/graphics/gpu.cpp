@@ -189,10 +189,9 @@ void Gpu::Draw(const DrawList& list, Rect viewport) {
   }
 }
 
-Bitmap Gpu::Render(const DrawList& list) {
+void Gpu::Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) {
   const int width = static_cast<int>(list.size().x), height = static_cast<int>(list.size().y);
   const int band = std::min(height, kRowsPerBand);
-  Bitmap picture(0, 0);
   GLuint frame = 0, color = 0, stencil = 0;
   glGenTextures(1, &color);
   glBindTexture(GL_TEXTURE_2D, color);
@@ -207,25 +206,27 @@ Bitmap Gpu::Render(const DrawList& list) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
-    for (int y = 0; y < height; y += band) {
-      Draw(list, {{0, -y}, list.size()});
-      // Made once the first band has sent the pictures up, so that it is never held beside a decoded one.
-      if (y == 0) picture = Bitmap(width, height);
-      glReadPixels(0, 0, picture.width, std::min(band, picture.height - y), GL_RGBA, GL_UNSIGNED_BYTE,
-                   picture.At(0, y));
+    // OpenGL counts rows from the bottom, so the top band is the last one up. The bands stand where they always
+    // have, from the bottom, so that the pictures stay the same to the pixel.
+    Bitmap rows(0, 0);
+    for (int bottom = (height - 1) / band * band; bottom >= 0; bottom -= band) {
+      const int count = std::min(band, height - bottom);
+      if (rows.height != count) rows = Bitmap(width, count);
+      Draw(list, {{0, -bottom}, list.size()});
+      glReadPixels(0, 0, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
+      FlipRows(rows);
+      Unpremultiply(rows);
+      take(rows);
     }
-    FlipRows(picture);
-    Unpremultiply(picture);
   } else {
-    picture = Bitmap(width, height);
     LogError("cannot draw off screen at {} x {}", width, height);
+    take(Bitmap(width, height));
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &frame);
   glDeleteRenderbuffers(1, &stencil);
   glDeleteTextures(1, &color);
-  return picture;
 }
 
 }  // namespace tumbo

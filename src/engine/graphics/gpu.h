@@ -1,6 +1,7 @@
 // Draws draw lists with OpenGL ES 2, in whichever context is current. Its owner keeps that context alive.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -17,8 +18,8 @@ class Gpu {
 
   // Into `viewport` of the bound frame buffer, in its pixels; the rest takes the background.
   void Draw(const DrawList& list, Rect viewport);
-  // Into a new picture of the list's size.
-  Bitmap Render(const DrawList& list);
+  // Off screen, at the list's size, handing the picture over a band of rows at a time, top first.
+  void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take);
 
  private:
   struct Uploaded {

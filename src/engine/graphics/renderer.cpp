@@ -43,12 +43,20 @@ Bitmap Renderer::Render(const DrawList& list) {
   return picture;
 }
 
-Bitmap Renderer::CaptureScreen() {
+Bitmap Renderer::CaptureScreen() { return Render(ScreenList()); }
+
+void Renderer::CaptureScreen(const std::function<void(const Bitmap& rows)>& take) {
+  const double start = ThreadSeconds();
+  display->Render(ScreenList(), take);
+  rasterising += ThreadSeconds() - start;
+}
+
+DrawList Renderer::ScreenList() const {
   DrawList list;
   const View view;
   list.Clear(ScreenSize(), view.Background());
   view.Draw(list);
-  return Render(list);
+  return list;
 }
 
 Bitmap Renderer::Capture(const Camera& camera, Vec2 pixels) {

@@ -22,6 +22,8 @@ class Renderer : public Service {
   // Draws off screen, at the list's full size.
   Bitmap Render(const DrawList& list);
   Bitmap CaptureScreen();
+  // A band of rows at a time, top first, so that the whole screen need never be held.
+  void CaptureScreen(const std::function<void(const Bitmap& rows)>& take);
   // What the camera sees, on a clear background.
   Bitmap Capture(const Camera& camera, Vec2 pixels);
 
@@ -38,6 +40,8 @@ class Renderer : public Service {
   void Tick(Phase phase) override;
 
  private:
+  DrawList ScreenList() const;
+
   std::shared_ptr<Display> display;
   DrawList shown, next;
   bool stale = true;

@@ -21,11 +21,11 @@ class HeadlessDisplay : public Display {
     eglDestroyContext(display, context);
   }
 
-  Bitmap Render(const DrawList& list) override {
+  void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
     if (context == EGL_NO_CONTEXT) Open();
     MakeCurrent();
     if (!gpu) gpu.emplace();
-    return gpu->Render(list);
+    gpu->Render(list, take);
   }
 
  private:

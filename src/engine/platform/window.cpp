@@ -99,9 +99,9 @@ class SdlWindow : public Window {
     SDL_GL_SwapWindow(window);
   }
 
-  Bitmap Render(const DrawList& list) override {
+  void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
     SDL_GL_MakeCurrent(window, context);
-    return gpu->Render(list);
+    gpu->Render(list, take);
   }
 
  private:

@@ -290,6 +290,24 @@ TEST_F(Drawing, APartOfTheScreenSurvivesPngAndJpeg) {
   EXPECT_NEAR(jpeg.Sample({50, 20}).r, 1, 0.05);
 }
 
+TEST_F(Drawing, TheScreenWrittenBandByBandIsTheWholePicture) {
+  canvas.Image("Flag", kFill, {.sprite = Paint({"rg", "bw"})});
+  const Bitmap whole = Get<Renderer>().CaptureScreen();
+  PngWriter png;
+  int bands = 0, rows = 0;
+  Get<Renderer>().CaptureScreen([&](const Bitmap& band) {
+    EXPECT_EQ(band.width, whole.width);
+    EXPECT_EQ(band.rgba, whole.Crop({{0, whole.height - rows - band.height}, {whole.width, band.height}}).rgba);
+    rows += band.height;
+    ++bands;
+    png.Add(band);
+  });
+  EXPECT_GT(bands, 1);
+  EXPECT_EQ(rows, whole.height);
+  EXPECT_EQ(DecodePicture(png.Finish())->rgba, whole.rgba);
+  EXPECT_EQ(png.Finish(), "");
+}
+
 TEST_F(Drawing, ABrokenPictureIsAnErrorValue) {
   const std::string png = EncodePng(Bitmap(32, 32, kRed)), jpeg = EncodeJpeg(Bitmap(32, 32, kRed));
   for (const std::string& whole : {png, jpeg}) {
