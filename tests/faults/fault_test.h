@@ -10,6 +10,10 @@ namespace tumbo {
 
 class FaultTest : public ModuleTest, public testing::WithParamInterface<std::string> {
  protected:
+  // The log service has a host of its own, as it has out there, so that a log that stops answering holds none of
+  // the connections that the other services' calls wait for.
+  FaultTest() { settings.cloudLog.endpoint = ReplaceAll(server.Url(), "127.0.0.1", "localhost"); }
+
   // The module alone, and the service as it stood at the first restart: the child plays the lesson as it is described
   // each time, and never walks on past the levels that it serves. `EmptyCache` first makes it a first start.
   void Restart();

@@ -153,6 +153,23 @@ void BuildHotEffectPanel(Builder canvas, NewPictureManager& reader) {
   panel.hand->Get<Image>()->SetNativeSize();
 }
 
+// What both readers hold alike: the book and its first sheet, the page-turn voices, the hint's finger, and the return
+// and page buttons in the safe area, which is handed back for the reader's own controls.
+Builder WireReader(ReaderCore& reader, Builder manager, BookPro& book, Node& front, Node& bg) {
+  reader.ControledBook = book;
+  reader.bg = bg;
+  reader.pages.push_back(front);
+  reader.pageTrun = PackagedClip("books/pageTrun");
+  reader.switchPageAudio = PackagedClip("books/switchPageAudio");
+  reader.currPageAudioTurn = PackagedClip("books/currPageAudioTurn");
+  reader.hand = Art("books/finger");
+  auto safe = manager.Child("SafeArea", kFill);
+  reader.returnBtn = safe.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {110, -100}, .size = kReturn});
+  reader.nextBtn = safe.Button("NextBtn", {.anchor = Anchor::Right, .at = {-130, 0}, .size = kArrow});
+  reader.preBtn = safe.Button("PreBtn", {.anchor = Anchor::Left, .at = {130, 0}, .size = kArrow});
+  return safe;
+}
+
 }  // namespace
 
 void NewPictureManager::Build(Node& root) {
@@ -173,17 +190,7 @@ void NewPictureManager::Build(Node& root) {
 
   auto manager = canvas.Child("GameManager", kFill);
   auto& reader = manager.Add<NewPictureManager>();
-  reader.ControledBook = book;
-  reader.bg = backdrop.node();
-  reader.pages.push_back(front);
-  reader.pageTrun = PackagedClip("books/pageTrun");
-  reader.switchPageAudio = PackagedClip("books/switchPageAudio");
-  reader.currPageAudioTurn = PackagedClip("books/currPageAudioTurn");
-  reader.hand = Art("books/finger");
-  auto safe = manager.Child("SafeArea", kFill);
-  reader.returnBtn = safe.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {110, -100}, .size = kReturn});
-  reader.nextBtn = safe.Button("NextBtn", {.anchor = Anchor::Right, .at = {-130, 0}, .size = kArrow});
-  reader.preBtn = safe.Button("PreBtn", {.anchor = Anchor::Left, .at = {130, 0}, .size = kArrow});
+  WireReader(reader, manager, book, front, backdrop.node());
   auto& frame = manager.Add<NewPictureLoadSprite>();
   frame.mainPanel_ReturnBtn = reader.returnBtn->node().Get<Image>();
 
@@ -211,18 +218,8 @@ void PictureManager::Build(Node& root) {
 
   auto manager = canvas.Child("GameManager", kFill);
   auto& reader = manager.Add<PictureManager>();
-  reader.ControledBook = book;
-  reader.bg = backdrop.node();
-  reader.pages.push_back(front);
-  reader.pageTrun = PackagedClip("books/pageTrun");
-  reader.switchPageAudio = PackagedClip("books/switchPageAudio");
-  reader.currPageAudioTurn = PackagedClip("books/currPageAudioTurn");
-  reader.hand = Art("books/finger");
-  auto safe = manager.Child("SafeArea", kFill);
-  reader.returnBtn = safe.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {110, -100}, .size = kReturn});
+  const Builder safe = WireReader(reader, manager, book, front, backdrop.node());
   skin.mainPanel_ReturnBtn = reader.returnBtn->node().Get<Image>();
-  reader.nextBtn = safe.Button("NextBtn", {.anchor = Anchor::Right, .at = {-130, 0}, .size = kArrow});
-  reader.preBtn = safe.Button("PreBtn", {.anchor = Anchor::Left, .at = {130, 0}, .size = kArrow});
   auto mode =
       safe.Toggle("AutoPlay", {.anchor = Anchor::TopRight, .at = {-150, -100}, .size = {180, 180}}, {.color = kClear});
   auto face = mode.Image("Background", kFill);
