@@ -7,6 +7,7 @@
 #include "demo/players/hands.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
+#include "tests/books/reader/reader_checks.h"
 #include "tests/support/module/module_test.h"
 
 namespace tumbo {
@@ -130,20 +131,13 @@ TEST_F(OlderReader, ATapHintGrowsWithAPagePictureSmallerThanThePage) {
 // The next button on the last page cuts the line being read: the end's jingle plays alone.
 TEST_F(OlderReader, TheNextButtonOnTheLastPageEndsTheBookWithOnlyTheEndsJingle) {
   ASSERT_TRUE(Open());
-  const auto speaking = [&] {
-    const Handle<SoundSource>& source = reader().audioSource;
-    return source->isPlaying() && source->clip != reader().pageTrun && source->clip != reader().switchPageAudio;
-  };
-  const auto nextLit = [&] {
-    return reader().nextBtn->node().active() && reader().nextBtn->node().Get<Image>()->hitTarget;
-  };
   for (int page = 1; page < std::ssize(reader().pages); ++page) {
-    ASSERT_TRUE(RunUntil(nextLit, 10)) << page;
+    ASSERT_TRUE(RunUntil([&] { return NextTakesATap(reader()); }, 10)) << page;
     ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
     ASSERT_TRUE(RunUntil([&] { return reader().index == page && Strip(page) && !reader().isPageFlipping; }, 40))
         << page;
   }
-  ASSERT_TRUE(RunUntil([&] { return speaking() && nextLit(); }, 10));
+  ASSERT_TRUE(RunUntil([&] { return ReadsAloud(reader()) && NextTakesATap(reader()); }, 10));
   ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
   ASSERT_TRUE(reader().gameOver);
   const auto& jingles = reader().pictureShowDexPanel->Get<NewPictureEnd>()->huiben_end;

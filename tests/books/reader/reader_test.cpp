@@ -13,6 +13,7 @@
 #include "engine/io/store.h"
 #include "engine/net/http.h"
 #include "engine/scene/clock.h"
+#include "tests/books/reader/reader_checks.h"
 #include "tests/support/module/module_test.h"
 #include "ui/exit_panel.h"
 
@@ -468,19 +469,12 @@ TEST_F(PictureReader, TheEffectPanelShowsItsPictureSpeaksAndLeftAloneShowsTheHan
 // The next button on the last page cuts its narration: the end's jingle plays alone.
 TEST_F(PictureReader, TheNextButtonOnTheLastPageEndsTheBookWithOnlyTheEndsJingle) {
   ASSERT_TRUE(Open());
-  const auto speaking = [&] {
-    const Handle<SoundSource>& source = reader().audioSource;
-    return source->isPlaying() && source->clip != reader().pageTrun && source->clip != reader().switchPageAudio;
-  };
-  const auto nextLit = [&] {
-    return reader().nextBtn->node().active() && reader().nextBtn->node().Get<Image>()->hitTarget;
-  };
   for (int page = 1; page < std::ssize(reader().pages); ++page) {
-    ASSERT_TRUE(RunUntil(nextLit, 10)) << page;
+    ASSERT_TRUE(RunUntil([&] { return NextTakesATap(reader()); }, 10)) << page;
     ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
     ASSERT_TRUE(RunUntil([&] { return On(page); }, 40)) << page;
   }
-  ASSERT_TRUE(RunUntil([&] { return speaking() && nextLit(); }, 10));
+  ASSERT_TRUE(RunUntil([&] { return ReadsAloud(reader()) && NextTakesATap(reader()); }, 10));
   ASSERT_TRUE(Do(demo::Tap(reader().nextBtn->node())));
   ASSERT_TRUE(reader().gameOver);
   const auto& jingles = NewPictureEnd::Instance()->huiben_end;
