@@ -67,8 +67,9 @@ class ChallengeRace : public LessonTest {
     return AssertionSuccess();
   }
 
-  std::string Event(std::string_view name, std::string_view field) {
-    if (!RunUntil([&] { return !server.Events(name).empty(); }, 5)) return "none";
+  // The field of the newest such event, once there are more than `seen` of them.
+  std::string Event(std::string_view name, std::string_view field, size_t seen = 0) {
+    if (!RunUntil([&] { return server.Events(name).size() > seen; }, 5)) return "none";
     return server.Events(name).back()[field];
   }
 };
@@ -218,8 +219,12 @@ TEST_F(ChallengeRace, EachOutcomeShowsItsOwnShipsRibbonAndClosingAndIsReported) 
       {5, "wwwwwwwwww", "win", "lose", "zuo", 0, "loseappear", "用户失败", "对战失败", "1"},
       {4, "rrrrwwwwww", "draw", "draw", "", 0, "pingshouappear", "平局", "平局", "2"},
   };
+  constexpr char kOutcome[] = "bigchallengegame_successfullyuser";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.closing);
+    // The server keeps what earlier cases sent.
+    const size_t outcomesSeen = server.Events(kOutcome).size(), recordsSeen = server.Count(kRecords),
+                 resultsSeen = server.Count(kResult);
     const auto race = OpenRace("challenge-race",
                                [&](Main& main) { main.quesContents.trueMin = main.quesContents.trueMax = c.mascot; });
     ASSERT_TRUE(Play(race, c.answers));
@@ -234,14 +239,24 @@ TEST_F(ChallengeRace, EachOutcomeShowsItsOwnShipsRibbonAndClosingAndIsReported) 
       EXPECT_EQ(race->Skeleton_ribbon->Current().name(), c.ribbon);
       EXPECT_EQ(ribbon.anchorMin, Vec2(c.ribbonAnchor, 0.5f));
     }
-    EXPECT_EQ(Event("bigchallengegame_successfullyuser", "gameresults"), c.usage);
-    const demo::Request record = server.Last(kRecords);
-    EXPECT_EQ(record.Field("elementPath"), c.path);
-    EXPECT_EQ(record.Field("operaDesc"), "完成");
-    EXPECT_EQ(record.Field("operaElement"), "大挑战");
+    EXPECT_EQ(Event(kOutcome, "gameresults", outcomesSeen), c.usage);
+    // The race's closing record: done, and named by no question.
+    std::optional<demo::Request> record;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const std::vector<demo::Request> records = server.Requests(kRecords);
+          for (size_t i = recordsSeen; i < records.size() && !record; ++i) {
+            if (records[i].Field("operaDesc") == "完成" && records[i].Field("element4").empty()) record = records[i];
+          }
+          return record.has_value();
+        },
+        5));
+    EXPECT_EQ(record->Field("elementPath"), c.path);
+    EXPECT_EQ(record->Field("operaElement"), "大挑战");
     ASSERT_TRUE(RunUntil([&] { return !race || race->Skeleton_gameend->node().active(); }));
     EXPECT_EQ(race->Skeleton_gameend->Current().name(), c.closing);
     ASSERT_TRUE(RunUntilScene("EndScene"));
+    ASSERT_TRUE(RunUntil([&] { return server.Count(kResult) > resultsSeen; }, 5));
     EXPECT_EQ(server.Last(kResult).Field("obtainStar"), c.stars);
     Reopen();
   }
