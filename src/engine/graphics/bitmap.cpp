@@ -176,7 +176,7 @@ Result<Bitmap> DecodePicture(std::string_view bytes) {
   if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
   auto stored = DecodeJpeg(bytes);
   if (!stored) return stored;
-  Bitmap upright = Orient(*stored, JpegOrientation(bytes));
+  Bitmap upright = Orient(*std::move(stored), JpegOrientation(bytes));
   if (Vec2(upright.width, upright.height) != *size) return Failure{"the JPEG's frame and its pictures disagree"};
   return upright;
 }

@@ -40,9 +40,6 @@ constexpr const char* kFragmentShader = R"(
     gl_FragColor = texel * tint;
   })";
 
-// Pictures that are out of sight stay uploaded up to this much, since many come back: a pressed face, a hint.
-constexpr size_t kSpareTextureBytes = 6 << 20;
-
 // A picture is taken band by band, since a second whole screen is more memory than an old phone can spare.
 constexpr int kRowsPerBand = 128;
 
@@ -100,7 +97,7 @@ void Describe(Attribute attribute, int count, GLenum type, size_t offset) {
 
 }  // namespace
 
-Gpu::Gpu() : paintProgram(Link("")), maskProgram(Link("#define MASK\n")) {
+Gpu::Gpu(size_t spareBytes) : spareBytes(spareBytes), paintProgram(Link("")), maskProgram(Link("#define MASK\n")) {
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   Describe(kPosition, 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
@@ -133,7 +130,7 @@ void Gpu::MakeRoom(const DrawList& list) {
   size_t spare = 0;
   for (const auto& [lastDraw, texture] : newestFirst) {
     const Uploaded& entry = uploaded[texture];
-    if (!entry.texture.expired() && (lastDraw == draws || (spare += entry.bytes) <= kSpareTextureBytes)) continue;
+    if (!entry.texture.expired() && (lastDraw == draws || (spare += entry.bytes) <= spareBytes)) continue;
     glDeleteTextures(1, &entry.name);
     uploaded.erase(texture);
   }

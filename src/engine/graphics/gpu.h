@@ -11,7 +11,8 @@ namespace tumbo {
 
 class Gpu {
  public:
-  Gpu();
+  // Pictures that are out of sight stay uploaded up to `spareBytes`, for the frames that bring them back.
+  explicit Gpu(size_t spareBytes);
   ~Gpu();
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
@@ -34,6 +35,7 @@ class Gpu {
   // Frees the dead textures, and beyond a budget those that have not been drawn for longest.
   void MakeRoom(const DrawList& list);
 
+  size_t spareBytes;
   unsigned paintProgram, maskProgram, buffer = 0;
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;

@@ -113,7 +113,7 @@ Orientation JpegOrientation(std::string_view jpeg) {
   return Orientation::Upright;
 }
 
-Bitmap Orient(const Bitmap& stored, Orientation orientation) {
+Bitmap Orient(Bitmap stored, Orientation orientation) {
   if (orientation == Orientation::Upright) return stored;
   const int w = stored.width, h = stored.height;
   Bitmap upright = SwapsSides(orientation) ? Bitmap(h, w) : Bitmap(w, h);

@@ -21,8 +21,8 @@ enum class Orientation {
 
 // The file's orientation, and 1 where it says none.
 Orientation JpegOrientation(std::string_view jpeg);
-// The picture stood upright.
-Bitmap Orient(const Bitmap& stored, Orientation orientation);
+// The picture stood upright: the same one when it stands so already.
+Bitmap Orient(Bitmap stored, Orientation orientation);
 inline bool SwapsSides(Orientation orientation) { return orientation >= Orientation::MirroredQuarterCounterClockwise; }
 
 Result<Bitmap> DecodePng(std::string_view png);

@@ -24,7 +24,8 @@ class HeadlessDisplay : public Display {
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
     if (context == EGL_NO_CONTEXT) Open();
     MakeCurrent();
-    if (!gpu) gpu.emplace();
+    // Nothing is shown between pictures, which come seconds apart, so what one does not show is let go at once.
+    if (!gpu) gpu.emplace(0);
     gpu->Render(list, take);
   }
 

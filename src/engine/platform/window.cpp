@@ -10,6 +10,9 @@
 namespace tumbo {
 namespace {
 
+// Pictures that are out of sight stay uploaded up to this much, since many come back: a pressed face, a hint.
+constexpr size_t kSpareTextureBytes = 6 << 20;
+
 // The largest size in the screen's proportions that leaves some desktop around it.
 glm::ivec2 ComfortableSize(Vec2 screen) {
   SDL_Rect desktop{0, 0, 1280, 720};
@@ -62,7 +65,7 @@ class SdlWindow : public Window {
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (context) gpu.emplace();
+    if (context) gpu.emplace(kSpareTextureBytes);
     return context;
   }
 

@@ -84,19 +84,30 @@ void FrameReader::AdvanceTo(double time) {
 
 Bitmap FrameReader::Picture() {
   if (!current->data[0]) return Bitmap(1, 1, kBlack);
-  Bitmap picture(current->width, current->height);
-  converter =
-      sws_getCachedContext(converter, picture.width, picture.height, static_cast<AVPixelFormat>(current->format),
-                           picture.width, picture.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!converter) return picture;
+  const int width = current->width, height = current->height;
+  converter = sws_getCachedContext(converter, width, height, static_cast<AVPixelFormat>(current->format), width, height,
+                                   AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  if (!converter) return Bitmap(width, height);
   UseColoursOf(*current, *converter);
-  const int rowBytes = picture.width * 4, stride = FFALIGN(rowBytes, kRowAlignment);
-  padded.resize(static_cast<size_t>(stride) * (picture.height + 1));
-  uint8_t* const planes[4] = {padded.data()};
+  const int rowBytes = width * 4, stride = FFALIGN(rowBytes, kRowAlignment);
+  // A row to spare, for the last vector.
+  std::vector<uint8_t> converted(static_cast<size_t>(stride) * (height + 1));
+  uint8_t* const planes[4] = {converted.data()};
   const int strides[4] = {stride};
-  sws_scale(converter, current->data, current->linesize, 0, picture.height, planes, strides);
-  for (int y = 0; y < picture.height; ++y) std::copy_n(&padded[y * stride], rowBytes, picture.At(0, y));
-  return Orient(picture, orientation);
+  sws_scale(converter, current->data, current->linesize, 0, height, planes, strides);
+  Bitmap picture;
+  if (stride == rowBytes) {
+    // Most videos are a whole number of vectors wide, so the rows stand where a bitmap has them.
+    converted.resize(static_cast<size_t>(rowBytes) * height);
+    picture.width = width;
+    picture.height = height;
+    picture.rgba = std::move(converted);
+  } else {
+    picture = Bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+      std::copy_n(&converted[static_cast<size_t>(y) * stride], rowBytes, picture.At(0, y));
+  }
+  return Orient(std::move(picture), orientation);
 }
 
 }  // namespace tumbo

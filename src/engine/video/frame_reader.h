@@ -38,7 +38,6 @@ class FrameReader {
   double currentTime = -1;
   Orientation orientation = Orientation::Upright;
   SwsContext* converter = nullptr;
-  std::vector<uint8_t> padded;
 };
 
 }  // namespace tumbo
