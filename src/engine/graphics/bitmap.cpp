@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -170,15 +171,45 @@ Result<Vec2> MeasurePicture(std::string_view bytes) {
   return size;
 }
 
-Result<Bitmap> DecodePicture(std::string_view bytes) {
+Result<> DecodePictureRows(std::string_view bytes, int rows, const RowSink& take) {
   const auto size = MeasurePicture(bytes);
   if (!size) return size.failure();
-  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
-  auto stored = DecodeJpeg(bytes);
-  if (!stored) return stored;
-  Bitmap upright = Orient(*std::move(stored), JpegOrientation(bytes));
-  if (Vec2(upright.width, upright.height) != *size) return Failure{"the JPEG's frame and its pictures disagree"};
-  return upright;
+  if (bytes.starts_with("\x89PNG")) return DecodePngRows(bytes, rows, take);
+  const auto mismatch = [&](int width, int height) {
+    return Vec2(width, height) != *size ? Failure{"the JPEG's frame and its pictures disagree"} : Result<>();
+  };
+  if (JpegOrientation(bytes) == Orientation::Upright) {
+    // The frame's size comes with the first band, before any rows are handed on.
+    Result<> agrees;
+    const Result<> read = DecodeJpegRows(bytes, rows, [&](Bitmap& band, int top, int height) {
+      if (top == 0) agrees = mismatch(band.width, height);
+      if (agrees) take(band, top, height);
+    });
+    return read ? agrees : read;
+  }
+  Bitmap whole;
+  const Result<> read = DecodeJpegRows(bytes, std::numeric_limits<int>::max(), [&](Bitmap& band, int, int) {
+    whole = Orient(std::move(band), JpegOrientation(bytes));
+  });
+  if (!read) return read;
+  if (Result<> agrees = mismatch(whole.width, whole.height); !agrees) return agrees;
+  take(whole, 0, whole.height);
+  return {};
+}
+
+Result<Bitmap> DecodePicture(std::string_view bytes) {
+  Bitmap whole;
+  constexpr int kRowsAtOnce = 64;
+  const Result<> read = DecodePictureRows(bytes, kRowsAtOnce, [&](Bitmap& rows, int top, int height) {
+    if (rows.height == height) {
+      whole = std::move(rows);
+      return;
+    }
+    if (top == 0) whole = Bitmap(rows.width, height);
+    std::copy(rows.rgba.begin(), rows.rgba.end(), whole.At(0, top));
+  });
+  if (!read) return read.failure();
+  return whole;
 }
 
 void PngWriter::Add(const Bitmap& rows) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ struct Bitmap {
 // The size of a PNG or JPEG, after a quick check that the file is whole and not absurdly large.
 Result<Vec2> MeasurePicture(std::string_view bytes);
 Result<Bitmap> DecodePicture(std::string_view bytes);
+// Takes a band of a picture's rows, which starts at row `top` of `height`, top first. It may change the band.
+using RowSink = std::function<void(Bitmap& rows, int top, int height)>;
+// The same picture, `rows` at a time, so that the whole of it need never be held. A picture that cannot be read row by
+// row, such as a turned JPEG, comes as one band. A damaged file may hand over some bands before it fails.
+Result<> DecodePictureRows(std::string_view bytes, int rows, const RowSink& take);
 std::string EncodePng(const Bitmap& bitmap);
 
 // A PNG written a band of rows at a time, top first, so that the whole picture need never be held.

@@ -42,6 +42,8 @@ constexpr const char* kFragmentShader = R"(
 
 // A picture is taken band by band, since a second whole screen is more memory than an old phone can spare.
 constexpr int kRowsPerBand = 128;
+// And a picture from a file goes up the same way, so that it is never held whole beside its copy on the GPU.
+constexpr int kRowsPerUpload = 64;
 
 enum Attribute { kPosition, kUvSlot, kColor };
 
@@ -143,12 +145,15 @@ void Gpu::Bind(const TextureRef& texture) {
   if (std::exchange(entry.version, texture->version()) == texture->version()) return;
 
   entry.texture = texture;
-  Bitmap pixels = texture->ReadPixels();
-  entry.bytes = pixels.rgba.size();
   entry.lastDraw = draws;
-  if (!texture->premultiplied) Premultiply(pixels);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels.rgba.data());
+  texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
+    if (top == 0) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rows.width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      entry.bytes = static_cast<size_t>(rows.width) * height * 4;
+    }
+    if (!texture->premultiplied) Premultiply(rows);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
+  });
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, texture->pointFilter ? GL_NEAREST : GL_LINEAR);
   }

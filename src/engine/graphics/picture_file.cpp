@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 #include <memory>
@@ -146,7 +147,7 @@ Bitmap Orient(Bitmap stored, Orientation orientation) {
   return upright;
 }
 
-Result<Bitmap> DecodeJpeg(std::string_view bytes) {
+Result<> DecodeJpegRows(std::string_view bytes, int rows, const RowSink& take) {
   jpeg_decompress_struct info{};
   JpegErrors errors;
   info.err = jpeg_std_error(&errors.manager);
@@ -154,7 +155,7 @@ Result<Bitmap> DecodeJpeg(std::string_view bytes) {
   errors.manager.emit_message = NoteJpegWarning;
   // On the heap, so that what the decoder wrote before an error is still there to be freed.
   const auto work = std::make_unique<std::pair<Bitmap, std::vector<uint8_t>>>();
-  auto& [bitmap, row] = *work;
+  auto& [band, row] = *work;
   // Nothing with a destructor may be made between here and the end.
   if (setjmp(errors.exit)) {
     jpeg_destroy_decompress(&info);
@@ -167,21 +168,26 @@ Result<Bitmap> DecodeJpeg(std::string_view bytes) {
   info.out_color_space = print ? JCS_CMYK : JCS_EXT_RGBA;
   errors.decoding = true;
   jpeg_start_decompress(&info);
-  bitmap = Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-  row.resize(static_cast<size_t>(info.output_width) * 4);
-  while (info.output_scanline < info.output_height) {
-    const int y = static_cast<int>(info.output_scanline);
-    JSAMPROW into = print ? row.data() : bitmap.At(0, y);
-    jpeg_read_scanlines(&info, &into, 1);
-    if (print) CmykToRgba(row.data(), bitmap.At(0, y), bitmap.width, info.saw_Adobe_marker);
+  const int width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
+  row.resize(static_cast<size_t>(width) * 4);
+  for (int top = 0; top < height; top += band.height) {
+    if (const int count = std::min(rows, height - top); band.height != count || band.rgba.empty()) {
+      band = Bitmap(width, count);
+    }
+    for (int y = 0; y < band.height; ++y) {
+      JSAMPROW into = print ? row.data() : band.At(0, y);
+      jpeg_read_scanlines(&info, &into, 1);
+      if (print) CmykToRgba(row.data(), band.At(0, y), width, info.saw_Adobe_marker);
+    }
+    take(band, top, height);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   if (errors.damaged) return Failure{std::string("the JPEG is damaged: ") + errors.message};
-  return std::move(bitmap);
+  return {};
 }
 
-Result<Bitmap> DecodePng(std::string_view bytes) {
+Result<> DecodePngRows(std::string_view bytes, int rows, const RowSink& take) {
   PngErrors errors;
   PngSource source{bytes};
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, LeavePng, IgnorePngWarning);
@@ -192,7 +198,7 @@ Result<Bitmap> DecodePng(std::string_view bytes) {
   }
   // On the heap, so that what the decoder wrote before an error is still there to be freed.
   const auto work = std::make_unique<std::pair<Bitmap, std::vector<png_bytep>>>();
-  auto& [bitmap, rows] = *work;
+  auto& [band, starts] = *work;
   // Nothing with a destructor may be made between here and the end.
   if (setjmp(errors.exit)) {
     png_destroy_read_struct(&png, &info, nullptr);
@@ -205,15 +211,28 @@ Result<Bitmap> DecodePng(std::string_view bytes) {
   png_set_scale_16(png);
   png_set_gray_to_rgb(png);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  const bool interlaced = png_set_interlace_handling(png) > 1;
   png_read_update_info(png, info);
-  bitmap = Bitmap(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)));
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(bitmap.width) * 4) png_error(png, "unexpected row size");
-  for (int y = 0; y < bitmap.height; ++y) rows.push_back(bitmap.At(0, y));
-  png_read_image(png, rows.data());
+  const int width = static_cast<int>(png_get_image_width(png, info));
+  const int height = static_cast<int>(png_get_image_height(png, info));
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected row size");
+  if (interlaced) {
+    band = Bitmap(width, height);
+    for (int y = 0; y < height; ++y) starts.push_back(band.At(0, y));
+    png_read_image(png, starts.data());
+    take(band, 0, height);
+  } else {
+    for (int top = 0; top < height; top += band.height) {
+      if (const int count = std::min(rows, height - top); band.height != count || band.rgba.empty()) {
+        band = Bitmap(width, count);
+      }
+      for (int y = 0; y < band.height; ++y) png_read_row(png, band.At(0, y), nullptr);
+      take(band, top, height);
+    }
+  }
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
-  return std::move(bitmap);
+  return {};
 }
 
 }  // namespace tumbo

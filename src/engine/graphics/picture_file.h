@@ -25,8 +25,9 @@ Orientation JpegOrientation(std::string_view jpeg);
 Bitmap Orient(Bitmap stored, Orientation orientation);
 inline bool SwapsSides(Orientation orientation) { return orientation >= Orientation::MirroredQuarterCounterClockwise; }
 
-Result<Bitmap> DecodePng(std::string_view png);
+// Band by band, `rows` at a time: an interlaced PNG is whole only after its last pass, so it comes as one band.
+Result<> DecodePngRows(std::string_view png, int rows, const RowSink& take);
 // As it is stored, before it is oriented.
-Result<Bitmap> DecodeJpeg(std::string_view jpeg);
+Result<> DecodeJpegRows(std::string_view jpeg, int rows, const RowSink& take);
 
 }  // namespace tumbo

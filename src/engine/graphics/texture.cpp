@@ -31,12 +31,27 @@ Result<TextureRef> Texture::FromFileBytes(std::string bytes) {
     return size.failure();
   }
   auto texture = std::make_shared<Texture>();
-  texture->SetSource(*size, [bytes = std::move(bytes)] {
-    auto bitmap = DecodePicture(bytes);
+  const auto file = std::make_shared<const std::string>(std::move(bytes));
+  texture->SetSource(*size, [file] {
+    auto bitmap = DecodePicture(*file);
     if (!bitmap) LogError("cannot decode a picture: {}", bitmap.failure().reason);
     return bitmap ? *std::move(bitmap) : Bitmap(1, 1);
   });
+  texture->rowSource = [file](int rows, const RowSink& take) {
+    const Result<> read = DecodePictureRows(*file, rows, take);
+    if (read) return;
+    // What a damaged picture shows, in place of whatever bands came before the damage.
+    LogError("cannot decode a picture: {}", read.failure().reason);
+    Bitmap nothing(1, 1);
+    take(nothing, 0, 1);
+  };
   return texture;
+}
+
+void Texture::ReadRows(int rows, const RowSink& take) const {
+  if (rowSource) return rowSource(rows, take);
+  Bitmap whole = source();
+  take(whole, 0, whole.height);
 }
 
 TextureRef Texture::FromBitmap(Bitmap bitmap) {
@@ -53,6 +68,7 @@ void Texture::SetPixels(Bitmap bitmap) {
 void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   extent = size;
   source = std::move(pixels);
+  rowSource = nullptr;
   solid.clear();
   shaping = {};
   ++changes;

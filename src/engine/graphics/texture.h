@@ -32,6 +32,9 @@ class Texture {
   // Pixels that are only made when somebody wants them, such as the frames of a video.
   void SetSource(Vec2 size, std::function<Bitmap()> source);
   Bitmap ReadPixels() const { return source(); }
+  // The same pixels a band at a time, top first, where they can be had so: a picture from a file is never decoded
+  // whole for it.
+  void ReadRows(int rows, const RowSink& take) const;
   // Whether the pixel at `point`, from the bottom left, is more than faintly there.
   bool IsSolid(Vec2 point) const;
   // Works that out for every pixel on a thread of its own, so that the first question need not wait for a decode.
@@ -41,6 +44,7 @@ class Texture {
   Vec2 extent;
   int changes = 0;
   std::function<Bitmap()> source = [] { return Bitmap(1, 1); };
+  std::function<void(int rows, const RowSink& take)> rowSource;
   mutable std::vector<bool> solid;
   mutable std::shared_future<std::vector<bool>> shaping;
 };

@@ -68,6 +68,7 @@ const Made kPictures[] = {
     {"oriented6.jpg", "python3 maker.py orient rose.jpg oriented6.jpg 6 II"},
     {"oriented7.jpg", "python3 maker.py orient rose.jpg oriented7.jpg 7 MM"},
     {"oriented8.jpg", "python3 maker.py orient rose.jpg oriented8.jpg 8 II"},
+    {"interlaced.png", "convert rose: -interlace PNG interlaced.png"},
 };
 
 class PictureFiles : public EngineTest {
@@ -114,6 +115,30 @@ TEST_F(PictureFiles, EachKindReadsAsTheReferenceToolReadsItUprightWithItsAlpha) 
   }
 }
 
+// Pictures go up to the GPU band by band. Only an interlaced PNG, whole at its last pass, and a turned JPEG come whole.
+TEST_F(PictureFiles, EachKindReadRowByRowIsThePictureReadWholeTopFirst) {
+  constexpr int kRows = 7;
+  for (const Made& made : kPictures) {
+    const std::string bytes = *ReadFile(Make(made));
+    const auto whole = DecodePicture(bytes);
+    ASSERT_TRUE(whole) << made.file;
+    const bool comesWhole = made.file == "interlaced.png" || (made.file.starts_with("oriented") && made.file[8] != '1');
+    Bitmap joined(whole->width, whole->height);
+    int next = 0;
+    const Result<> read = DecodePictureRows(bytes, kRows, [&](Bitmap& rows, int top, int height) {
+      ASSERT_EQ(top, next) << made.file;
+      ASSERT_EQ(height, whole->height) << made.file;
+      ASSERT_EQ(rows.width, whole->width) << made.file;
+      EXPECT_EQ(rows.height, comesWhole ? height : std::min(kRows, height - top)) << made.file;
+      std::copy(rows.rgba.begin(), rows.rgba.end(), joined.At(0, top));
+      next += rows.height;
+    });
+    ASSERT_TRUE(read) << made.file << ": " << read.failure().reason;
+    EXPECT_EQ(next, whole->height) << made.file;
+    EXPECT_TRUE(joined.rgba == whole->rgba) << made.file;
+  }
+}
+
 TEST_F(PictureFiles, ACutOrGarbledCopyIsAnErrorAndALogLine) {
   for (const Made& made : kPictures) {
     const std::string whole = *ReadFile(Make(made));
@@ -125,6 +150,13 @@ TEST_F(PictureFiles, ACutOrGarbledCopyIsAnErrorAndALogLine) {
       const auto texture = Texture::FromFileBytes(broken);
       if (texture) (*texture)->ReadPixels();
       EXPECT_TRUE(Logged("cannot read a picture") || Logged("cannot decode a picture")) << made.file;
+      if (!texture) continue;
+      // Read row by row, it ends as it does read whole, whatever bands came before the damage showed.
+      Vec2 last;
+      (*texture)->ReadRows(7, [&](Bitmap& rows, int top, int height) {
+        if (top == 0) last = {rows.width, height};
+      });
+      EXPECT_EQ(last, Vec2(1, 1)) << made.file;
     }
   }
 }
