@@ -3,6 +3,10 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/base/log.h"
@@ -91,6 +95,50 @@ void FlipRows(Bitmap& bitmap) {
   }
 }
 
+// A smaller opaque rectangle hides too little to be worth looking for what lies under it.
+constexpr float kSmallestCover = 1.f / 16;
+
+Rect Bounds(const DrawList::Vertex* corners) {
+  Vec2 low(corners[0].x, corners[0].y), high = low;
+  for (int i = 1; i < 3; ++i) {
+    low = glm::min(low, Vec2(corners[i].x, corners[i].y));
+    high = glm::max(high, Vec2(corners[i].x, corners[i].y));
+  }
+  return {low, high - low};
+}
+
+bool Holds(Rect outer, Rect inner) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
+         inner.min.x + inner.size.x <= outer.min.x + outer.size.x &&
+         inner.min.y + inner.size.y <= outer.min.y + outer.size.y;
+}
+
+// Where two triangles are the halves of an upright rectangle, in one colour at full alpha from one slot, so that they
+// paint over everything inside it with exactly what they show, if their texture is wholly opaque. A pixel on its edge
+// belongs to the rectangle by the same rule as to any triangle inside it.
+std::optional<Rect> SolidRectangle(const DrawList::Vertex* corners) {
+  const Rect bounds = Bounds(corners);
+  if (!(bounds.size.x > 0 && bounds.size.y > 0)) return std::nullopt;
+  const Vec2 high = bounds.min + bounds.size;
+  unsigned missing[2] = {};
+  for (int half = 0; half < 2; ++half) {
+    unsigned held = 0;
+    for (int i = 0; i < 3; ++i) {
+      const DrawList::Vertex& corner = corners[half * 3 + i];
+      const bool left = corner.x == bounds.min.x, bottom = corner.y == bounds.min.y;
+      if ((!left && corner.x != high.x) || (!bottom && corner.y != high.y)) return std::nullopt;
+      if (corner.color[3] != 255 || corner.slot != corners[0].slot) return std::nullopt;
+      held |= 1u << ((left ? 0 : 2) | (bottom ? 0 : 1));
+    }
+    if (std::popcount(held) != 3) return std::nullopt;
+    missing[half] = ~held & 0xF;
+  }
+  // Each half leaves out the corner that the other one has, across the diagonal.
+  const auto corner = [](unsigned bit) { return std::countr_zero(bit); };
+  if ((corner(missing[0]) ^ corner(missing[1])) != 3) return std::nullopt;
+  return bounds;
+}
+
 void Describe(Attribute attribute, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
@@ -117,9 +165,9 @@ Gpu::~Gpu() {
   glDeleteProgram(maskProgram);
 }
 
-void Gpu::MakeRoom(const DrawList& list) {
+void Gpu::MakeRoom(std::span<const DrawList::Batch> batches) {
   ++draws;
-  for (const DrawList::Batch& batch : list.batches()) {
+  for (const DrawList::Batch& batch : batches) {
     for (const DrawList::Binding& binding : batch.textures) {
       if (const auto found = uploaded.find(binding.texture.get()); found != uploaded.end())
         found->second.lastDraw = draws;
@@ -136,6 +184,7 @@ void Gpu::MakeRoom(const DrawList& list) {
     glDeleteTextures(1, &entry.name);
     uploaded.erase(texture);
   }
+  std::erase_if(seen, [](const auto& entry) { return entry.second.texture.expired(); });
 }
 
 void Gpu::Bind(const TextureRef& texture) {
@@ -146,14 +195,18 @@ void Gpu::Bind(const TextureRef& texture) {
 
   entry.texture = texture;
   entry.lastDraw = draws;
+  bool opaque = true;
   texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
     if (top == 0) {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rows.width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
       entry.bytes = static_cast<size_t>(rows.width) * height * 4;
+      opaque = true;
     }
+    for (size_t alpha = 3; alpha < rows.rgba.size() && opaque; alpha += 4) opaque = rows.rgba[alpha] == 255;
     if (!texture->premultiplied) Premultiply(rows);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
   });
+  seen[texture.get()] = {texture, texture->version(), opaque};
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, texture->pointFilter ? GL_NEAREST : GL_LINEAR);
   }
@@ -162,22 +215,87 @@ void Gpu::Bind(const TextureRef& texture) {
   }
 }
 
-void Gpu::Draw(const DrawList& list, Rect viewport) {
-  MakeRoom(list);
+bool Gpu::IsOpaque(const TextureRef& texture) {
+  const auto known = seen.find(texture.get());
+  if (known != seen.end() && known->second.version == texture->version()) return known->second.opaque;
+  Bind(texture);
+  return seen[texture.get()].opaque;
+}
+
+Gpu::Visible Gpu::Unhidden(const DrawList& list) {
+  const std::vector<DrawList::Vertex>& points = list.vertices();
+  struct Cover {
+    Rect box;
+    int first;  // Its first corner: what came before it is beneath it.
+  };
+  struct Candidate : Cover {
+    TextureRef texture;
+  };
+  std::vector<Candidate> candidates;
+  const float least = list.size().x * list.size().y * kSmallestCover;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.pass != DrawList::Pass::Paint || batch.maskDepth != 0) continue;
+    for (int at = batch.first; at + 6 <= batch.first + batch.count; at += 3) {
+      const auto box = SolidRectangle(&points[at]);
+      if (!box || box->size.x * box->size.y < least) continue;
+      const auto slot = static_cast<int>(points[at].slot);
+      candidates.push_back({{*box, at}, slot >= 0 ? batch.textures[slot].texture : nullptr});
+    }
+  }
+  const auto heldBy = [](const std::vector<Cover>& covers, Rect bounds, int at) {
+    return std::ranges::any_of(covers,
+                               [&](const Cover& cover) { return cover.first > at && Holds(cover.box, bounds); });
+  };
+  // From the top down, so that a picture under a panel is not sent up only to learn that it is opaque. What the
+  // list does not draw at all goes first, so that it is not held beside what is sent up here.
+  std::vector<Cover> covers;
+  if (!candidates.empty()) MakeRoom(list.batches());
+  for (const Candidate& candidate : std::views::reverse(candidates)) {
+    if (heldBy(covers, candidate.box, candidate.first)) continue;
+    if (candidate.texture && !IsOpaque(candidate.texture)) continue;
+    covers.push_back(candidate);
+  }
+
+  Visible visible;
+  for (const DrawList::Batch& batch : list.batches()) {
+    DrawList::Batch kept = batch;
+    kept.first = static_cast<int>(visible.vertices.size());
+    std::array<bool, DrawList::kTexturesPerBatch> shown{};
+    for (int at = batch.first; at + 3 <= batch.first + batch.count; at += 3) {
+      const Rect bounds = Bounds(&points[at]);
+      // Only painting is left out: a mask's stencil counts wherever it is.
+      if (batch.pass == DrawList::Pass::Paint && heldBy(covers, bounds, at)) continue;
+      visible.vertices.insert(visible.vertices.end(), points.begin() + at, points.begin() + at + 3);
+      if (const auto slot = static_cast<int>(points[at].slot); slot >= 0) shown[slot] = true;
+    }
+    kept.count = static_cast<int>(visible.vertices.size()) - kept.first;
+    if (kept.count == 0) continue;
+    for (size_t slot = 0; slot < kept.textures.size(); ++slot) {
+      if (!shown[slot]) kept.textures[slot].texture = nullptr;
+    }
+    visible.batches.push_back(std::move(kept));
+  }
+  return visible;
+}
+
+void Gpu::Draw(const DrawList& list, Rect viewport) { Draw(list, list.vertices(), list.batches(), viewport); }
+
+void Gpu::Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices,
+               std::span<const DrawList::Batch> batches, Rect viewport) {
+  MakeRoom(batches);
   const glm::ivec2 corner = viewport.min, size = viewport.size;
   const Color background = list.background();
   glViewport(corner.x, corner.y, size.x, size.y);
   glColorMask(true, true, true, true);
   glClearColor(background.r, background.g, background.b, background.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(list.vertices()) * sizeof(DrawList::Vertex), list.vertices().data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(DrawList::Vertex), vertices.data(), GL_STREAM_DRAW);
   for (const GLuint program : {maskProgram, paintProgram}) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "screen"), list.size().x, list.size().y);
   }
 
-  for (const DrawList::Batch& batch : list.batches()) {
+  for (const DrawList::Batch& batch : batches) {
     const bool paints = batch.pass == DrawList::Pass::Paint;
     glUseProgram(paints ? paintProgram : maskProgram);
     glColorMask(paints, paints, paints, paints);
@@ -185,7 +303,12 @@ void Gpu::Draw(const DrawList& list, Rect viewport) {
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.pass == DrawList::Pass::EnterMask ? GL_INCR : GL_DECR);
     for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
-      Bind(batch.textures[slot].texture);
+      // A slot that none of the batch's triangles shows any more is never sampled for them.
+      if (const TextureRef& texture = batch.textures[slot].texture) {
+        Bind(texture);
+      } else {
+        glBindTexture(GL_TEXTURE_2D, 0);
+      }
     }
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
   }
@@ -210,11 +333,13 @@ void Gpu::Render(const DrawList& list, const std::function<void(const Bitmap& ro
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
     // OpenGL counts rows from the bottom, so the top band is the last one up. The bands stand where they always
     // have, from the bottom, so that the pictures stay the same to the pixel.
+    // A panel over a whole game leaves the game's pictures where they are, off the GPU.
+    const Visible visible = Unhidden(list);
     Bitmap rows(0, 0);
     for (int bottom = (height - 1) / band * band; bottom >= 0; bottom -= band) {
       const int count = std::min(band, height - bottom);
       if (rows.height != count) rows = Bitmap(width, count);
-      Draw(list, {{0, -bottom}, list.size()});
+      Draw(list, visible.vertices, visible.batches, {{0, -bottom}, list.size()});
       glReadPixels(0, 0, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
       FlipRows(rows);
       Unpremultiply(rows);

@@ -3,7 +3,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/draw_list.h"
 
@@ -31,14 +33,33 @@ class Gpu {
     uint64_t lastDraw = 0;
   };
 
+  struct Seen {
+    std::weak_ptr<Texture> texture;
+    int version = -1;
+    bool opaque = false;
+  };
+
+  // The triangles to draw, in batches that bind only the textures that their triangles show.
+  struct Visible {
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<DrawList::Batch> batches;
+  };
+
+  void Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const DrawList::Batch> batches,
+            Rect viewport);
   void Bind(const TextureRef& texture);
   // Frees the dead textures, and beyond a budget those that have not been drawn for longest.
-  void MakeRoom(const DrawList& list);
+  void MakeRoom(std::span<const DrawList::Batch> batches);
+  // Whether every pixel of the texture is wholly there, which takes sending it up once.
+  bool IsOpaque(const TextureRef& texture);
+  // The list less what an opaque rectangle drawn later hides wholly.
+  Visible Unhidden(const DrawList& list);
 
   size_t spareBytes;
   unsigned paintProgram, maskProgram, buffer = 0;
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;
+  std::unordered_map<const Texture*, Seen> seen;
 };
 
 }  // namespace tumbo

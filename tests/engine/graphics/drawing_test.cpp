@@ -198,6 +198,41 @@ TEST_F(Drawing, APictureThatIsHitByShapeIsDecodedForItOnceAndAfreshWhenItChanges
   EXPECT_EQ(Hit({-15, 0}) + "|" + Hit({15, 0}), "|Face");
 }
 
+// A panel over a whole game keeps the game's pictures off the GPU when the screen is taken; nothing else changes.
+TEST_F(Drawing, WhatAnOpaquePanelHidesWhollyIsNotDecodedForAPictureAndAllElseShows) {
+  std::atomic<int> decodes = 0;
+  const TextureRef hidden = Paint({"b"});
+  hidden->SetSource({1, 1}, [&decodes, pixels = hidden->ReadPixels()] {
+    ++decodes;
+    return pixels;
+  });
+  canvas.Image("Ground", kFill, {.sprite = Paint({"r"})});
+  canvas.Image("Hidden", {.size = {60, 60}}, {.sprite = hidden});
+  canvas.Image("Peeking", {.at = {50, 0}, .size = {40, 40}}, {.sprite = Paint({"b"})});
+  const auto panel = canvas.Image("Panel", {.size = {100, 100}}, {.sprite = Paint({"gg", "gg"})});
+  const std::vector<Vec2> points = {{0, 0},  {-50, -50}, {49, 49},  {40, 0},  {60, 0},
+                                    {80, 0}, {-60, 0},   {20, -20}, {40, -40}};
+  EXPECT_EQ(Seen(points),
+            "gggg"
+            "brr"
+            "gg");
+  EXPECT_EQ(decodes, 0);
+
+  // Whatever lets the game show through draws it all: a panel that is not quite opaque, or one with a hole.
+  panel->color = Color{1, 1, 1, 0.5f};
+  EXPECT_EQ(Seen(points),
+            "????"
+            "brr"
+            "??");
+  EXPECT_EQ(decodes, 1);
+  panel->color = kWhite;
+  panel->SetSprite(Paint({"gg", "g."}));
+  EXPECT_EQ(Seen(points),
+            "gggg"
+            "brr"
+            "br");
+}
+
 TEST_F(Drawing, CamerasDrawTheirLayersInOrderAndOffScreenWithAlpha) {
   const auto near = scene.With<Camera>("Near"), far = scene.With<Camera>("Far");
   near->depth = 1;
