@@ -150,10 +150,15 @@ Color Bitmap::Sample(Vec2 point) const {
   return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
+Rect Bitmap::CropArea(Rect area, Vec2 size) {
+  const Vec2 low = glm::clamp(glm::round(area.min), Vec2{}, size);
+  const Vec2 high = glm::clamp(glm::round(area.min) + glm::round(area.size), low, size);
+  return {low, high - low};
+}
+
 Bitmap Bitmap::Crop(Rect area) const {
-  const Vec2 whole(width, height);
-  const glm::ivec2 low = glm::clamp(glm::round(area.min), Vec2{}, whole);
-  const glm::ivec2 high = glm::clamp(glm::round(area.min) + glm::round(area.size), Vec2(low), whole);
+  const Rect cut = CropArea(area, Vec2(width, height));
+  const glm::ivec2 low = cut.min, high = cut.min + cut.size;
   Bitmap part(high.x - low.x, high.y - low.y);
   for (int y = 0; y < part.height && part.width > 0; ++y) {
     std::memcpy(part.At(0, y), At(low.x, height - high.y + y), static_cast<size_t>(part.width) * 4);

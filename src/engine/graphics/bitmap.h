@@ -26,6 +26,8 @@ struct Bitmap {
   Color Sample(Vec2 point) const;
   // `area` is from the bottom left too, and is cut to the picture.
   Bitmap Crop(Rect area) const;
+  // The pixels that Crop cuts out of a picture of `size`: whole ones, inside it.
+  static Rect CropArea(Rect area, Vec2 size);
 };
 
 // The size of a PNG or JPEG, after a quick check that the file is whole and not absurdly large.

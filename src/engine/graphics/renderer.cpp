@@ -1,5 +1,6 @@
 #include "engine/graphics/renderer.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/graphics/view.h"
@@ -49,6 +50,24 @@ void Renderer::CaptureScreen(const std::function<void(const Bitmap& rows)>& take
   const double start = ThreadSeconds();
   display->Render(ScreenList(), take);
   rasterising += ThreadSeconds() - start;
+}
+
+Bitmap Renderer::CaptureScreen(Rect area) {
+  const glm::ivec2 screen = ScreenSize();
+  const Rect cut = Bitmap::CropArea(area, screen);
+  Bitmap part(static_cast<int>(cut.size.x), static_cast<int>(cut.size.y));
+  if (part.rgba.empty()) return part;
+  // Rows counted from the top of the screen, as the bands come.
+  const int first = screen.y - static_cast<int>(cut.min.y + cut.size.y);
+  int top = 0;
+  CaptureScreen([&](const Bitmap& rows) {
+    for (int y = std::max(first, top); y < std::min(first + part.height, top + rows.height); ++y) {
+      std::copy_n(rows.At(static_cast<int>(cut.min.x), y - top), static_cast<size_t>(part.width) * 4,
+                  part.At(0, y - first));
+    }
+    top += rows.height;
+  });
+  return part;
 }
 
 DrawList Renderer::ScreenList() const {

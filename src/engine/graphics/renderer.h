@@ -24,6 +24,8 @@ class Renderer : public Service {
   Bitmap CaptureScreen();
   // A band of rows at a time, top first, so that the whole screen need never be held.
   void CaptureScreen(const std::function<void(const Bitmap& rows)>& take);
+  // Just that part, from the bottom left, as Bitmap::Crop cuts it out of the whole screen, which is never held.
+  Bitmap CaptureScreen(Rect area);
   // What the camera sees, on a clear background.
   Bitmap Capture(const Camera& camera, Vec2 pixels);
 

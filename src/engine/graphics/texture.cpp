@@ -1,5 +1,6 @@
 #include "engine/graphics/texture.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/io/files.h"
@@ -62,7 +63,21 @@ TextureRef Texture::FromBitmap(Bitmap bitmap) {
 
 void Texture::SetPixels(Bitmap bitmap) {
   const Vec2 size(bitmap.width, bitmap.height);
-  SetSource(size, [bitmap = std::move(bitmap)] { return bitmap; });
+  const auto held = std::make_shared<const Bitmap>(std::move(bitmap));
+  SetSource(size, [held] { return *held; });
+  rowSource = [held](int rows, const RowSink& take) {
+    if (held->rgba.empty()) {
+      Bitmap nothing = *held;
+      return take(nothing, 0, nothing.height);
+    }
+    Bitmap band;
+    for (int top = 0; top < held->height; top += band.height) {
+      const int count = std::min(rows, held->height - top);
+      if (band.height != count || band.rgba.empty()) band = Bitmap(held->width, count);
+      std::copy_n(held->At(0, top), band.rgba.size(), band.rgba.begin());
+      take(band, top, held->height);
+    }
+  };
 }
 
 void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {

@@ -33,7 +33,7 @@ class Texture {
   void SetSource(Vec2 size, std::function<Bitmap()> source);
   Bitmap ReadPixels() const { return source(); }
   // The same pixels a band at a time, top first, where they can be had so: a picture from a file is never decoded
-  // whole for it.
+  // whole for it, nor one held in memory copied whole.
   void ReadRows(int rows, const RowSink& take) const;
   // Whether the pixel at `point`, from the bottom left, is more than faintly there.
   bool IsSolid(Vec2 point) const;

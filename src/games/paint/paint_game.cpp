@@ -241,13 +241,12 @@ void PaintGame::BeginPoster() {
 
 Routine PaintGame::ScreenShotAndUploadFile() {
   co_await EndOfFrame();
-  // Cropping and encoding a screenful take longer than a frame, and so does letting go of it.
-  auto [poster, jpeg] = co_await OnWorker([screen = Get<Renderer>().CaptureScreen(),
-                                           crop = PosterCrop(scene.whiteMask->node().size, ScreenSize())]() mutable {
-    Bitmap poster = std::exchange(screen, {}).Crop(crop);
-    std::string jpeg = EncodeJpeg(poster, kJpegQuality);
-    return std::pair{std::move(poster), std::move(jpeg)};
-  });
+  // Encoding the poster takes longer than a frame. Only its part of the screen is ever held.
+  auto [poster, jpeg] = co_await OnWorker(
+      [poster = Get<Renderer>().CaptureScreen(PosterCrop(scene.whiteMask->node().size, ScreenSize()))]() mutable {
+        std::string jpeg = EncodeJpeg(poster, kJpegQuality);
+        return std::pair{std::move(poster), std::move(jpeg)};
+      });
   Log("文件字节流长度={}", jpeg.size());
   Log("上传文件");
   UploadFile(std::move(jpeg), "2", "", "picture.jpg");

@@ -341,6 +341,13 @@ TEST_F(Drawing, TheScreenWrittenBandByBandIsTheWholePicture) {
   EXPECT_EQ(rows, whole.height);
   EXPECT_EQ(DecodePicture(png.Finish())->rgba, whole.rgba);
   EXPECT_EQ(png.Finish(), "");
+  // A part cut out as the bands come is that part of the whole, across bands, within one, past the edges or empty.
+  for (const Rect& area : {Rect{{10.4f, 20.6f}, {150.2f, 170.5f}}, Rect{{30, 150}, {20, 30}}, Rect{{-5, -5}, {50, 300}},
+                           Rect{{0, 0}, {200, 200}}, Rect{{100, 100}, {0, 10}}}) {
+    const Bitmap part = Get<Renderer>().CaptureScreen(area), expected = whole.Crop(area);
+    EXPECT_EQ(Vec2(part.width, part.height), Vec2(expected.width, expected.height));
+    EXPECT_TRUE(part.rgba == expected.rgba);
+  }
 }
 
 TEST_F(Drawing, ABrokenPictureIsAnErrorValue) {
