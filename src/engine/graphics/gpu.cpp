@@ -217,7 +217,9 @@ void Gpu::Bind(const TextureRef& texture) {
 
 bool Gpu::IsOpaque(const TextureRef& texture) {
   const auto known = seen.find(texture.get());
-  if (known != seen.end() && known->second.version == texture->version()) return known->second.opaque;
+  if (known != seen.end() && known->second.texture.lock() == texture && known->second.version == texture->version()) {
+    return known->second.opaque;
+  }
   Bind(texture);
   return seen[texture.get()].opaque;
 }
