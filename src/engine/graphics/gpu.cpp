@@ -178,13 +178,31 @@ void Gpu::MakeRoom(std::span<const DrawList::Batch> batches) {
   std::ranges::sort(newestFirst, std::greater());
 
   size_t spare = 0;
+  bool deleted = false;
   for (const auto& [lastDraw, texture] : newestFirst) {
     const Uploaded& entry = uploaded[texture];
     if (!entry.texture.expired() && (lastDraw == draws || (spare += entry.bytes) <= spareBytes)) continue;
     glDeleteTextures(1, &entry.name);
     uploaded.erase(texture);
+    deleted = true;
   }
   std::erase_if(seen, [](const auto& entry) { return entry.second.texture.expired(); });
+  if (deleted) LetGoOfDeleted();
+}
+
+void Gpu::LetGoOfDeleted() {
+  for (int unit = 0; unit < DrawList::kTexturesPerBatch; ++unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glUseProgram(paintProgram);
+  glColorMask(false, false, false, false);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  // Three corners in one place, from no buffer: a triangle that covers nothing.
+  constexpr Attribute kAttributes[] = {kPosition, kUvSlot, kColor};
+  for (const Attribute attribute : kAttributes) glDisableVertexAttribArray(attribute);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  for (const Attribute attribute : kAttributes) glEnableVertexAttribArray(attribute);
 }
 
 void Gpu::Bind(const TextureRef& texture) {

@@ -50,6 +50,9 @@ class Gpu {
   void Bind(const TextureRef& texture);
   // Frees the dead textures, and beyond a budget those that have not been drawn for longest.
   void MakeRoom(std::span<const DrawList::Batch> batches);
+  // The driver keeps the textures of the last draw until a draw binds others, even once they are deleted, which would
+  // hold them beside the pictures sent up next. A draw that binds none and covers nothing lets them go.
+  void LetGoOfDeleted();
   // Whether every pixel of the texture is wholly there, which takes sending it up once.
   bool IsOpaque(const TextureRef& texture);
   // The list less what an opaque rectangle drawn later hides wholly.
