@@ -54,10 +54,10 @@ class Engine {
   // Runs one frame.
   void Step();
 
-  // Sleeps between frames until `deadline`, or until something comes in for the next frame to take up, a host's
-  // message, a reply or a worker's result; true when that came before the deadline. A frame run ahead of its time for
-  // it is not drawn, so that what is shown keeps the pace of the frames on time, and a chain of calls need not sleep a
-  // frame at each link.
+  // Sleeps between frames until `deadline`, or until there is news for the next frame to take up: a host's message, a
+  // reply, a worker's result or a scene that has opened and has yet to start; true when it came before the deadline. A
+  // frame run ahead of its time for it is not drawn, so that what is shown keeps the pace of the frames on time, and a
+  // chain of calls need not sleep a frame at each link.
   bool WaitForNews(std::chrono::steady_clock::time_point deadline);
   // Whether this frame is one run ahead of its time, for news.
   bool early() const { return earlyFrame; }

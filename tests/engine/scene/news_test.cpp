@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "engine/io/worker.h"
 #include "engine/net/http.h"
+#include "engine/scene/scenes.h"
 #include "tests/support/engine/engine_test.h"
 
 namespace tumbo {
@@ -13,6 +14,8 @@ using Steady = std::chrono::steady_clock;
 
 struct Listener : Component {
   std::string heard;
+  bool started = false;
+  void OnStart() override { started = true; }
   void OnMessage(std::string_view, const std::string& text) override { heard = text; }
 };
 
@@ -25,7 +28,7 @@ struct News : FrameTest {
   Engine engine{{.seed = 1, .dataFolder = data.path(), .packagedFolder = packaged.path(), .log = KeepLog()}};
 };
 
-TEST_F(News, AMessageAReplyOrAWorkersResultEndsTheWaitAndTheFrameThenTakesItUp) {
+TEST_F(News, AMessageAReplyAWorkersResultOrANewSceneEndsTheWaitAndTheFrameThenTakesItUp) {
   ASSERT_TRUE(WriteFile(packaged / "reply.txt", "replied"));
   Listener& listener = SceneRoot().AddChild("Listener").Add<Listener>();
   RunFrames();
@@ -47,6 +50,14 @@ TEST_F(News, AMessageAReplyOrAWorkersResultEndsTheWaitAndTheFrameThenTakesItUp) 
            return 7;
          });
          return [work] { return work.IsDone() && work.Outcome() == 7; };
+       }},
+      {"a scene that has opened",
+       [this] {
+         Listener* opened = nullptr;
+         Get<Scenes>().Register("Next", [&opened](Node& root) { opened = &root.AddChild("New").Add<Listener>(); });
+         LoadScene("Next");
+         RunFrames();
+         return [opened] { return opened && opened->started; };
        }},
   };
   for (const auto& [what, start] : cases) {
