@@ -10,8 +10,8 @@ namespace tumbo::desktop {
 
 class Pacer {
  public:
-  // Returns at the next sixtieth of a second, or sooner when a reply or a worker's result has come in. The frames on
-  // time keep their beat whatever runs in between.
+  // Returns at the next sixtieth of a second, or sooner when the engine has news for a frame. The frames on time
+  // keep their beat whatever runs in between.
   void WaitForNextFrame(Engine& engine) {
     constexpr std::chrono::microseconds kFrame(16'667);
     if (!early) due = std::max(due + kFrame, std::chrono::steady_clock::now());
