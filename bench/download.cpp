@@ -44,7 +44,7 @@ int Measure(const std::string& url, const std::string& dataFolder) {
   double worstFrame = 0;
   Get<Scheduler>().Start(job, Run(job));
   for (desktop::Pacer pacer; !job.IsDone() && module.engine().faults().empty();) {
-    pacer.WaitForNextFrame();
+    pacer.WaitForNextFrame(module.engine());
     const auto frameStart = Stopwatch::now();
     module.Step();
     worstFrame = std::max(worstFrame, SecondsSince(frameStart));

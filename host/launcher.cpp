@@ -145,7 +145,7 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
   };
   fitTheWindow();
   LayOutNow(canvas.node());
-  for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame()) {
+  for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame(engine)) {
     fitTheWindow();
     showTilesInSight();
     engine.Get<Renderer>().RestWhileStill();

@@ -71,7 +71,7 @@ Result<std::string> Play(const std::string& startMessage, Settings settings, con
   const auto step = [&] {
     if (!options.virtualClock) {
       module->RestWhileStill();
-      pacer.WaitForNextFrame();
+      pacer.WaitForNextFrame(module->engine());
     }
     options.stats ? stats.Step(*module) : module->Step();
     if (demoRun && module->engine().Get<Input>().KeyWentDown(Key::Escape)) return false;

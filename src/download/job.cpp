@@ -87,12 +87,12 @@ Task<bool> Job::Finish() {
   co_return *outcome;
 }
 
-Routine Job::Claim() {
+bool Job::TryClaim() {
   auto& paths = Get<ClaimedPaths>().paths;
   const auto isTaken = [&](const File& file) { return paths.contains(order.manifest.folder() + file.key); };
-  while (std::ranges::any_of(order.manifest.files(), isTaken)) co_await NextFrame();
+  if (std::ranges::any_of(order.manifest.files(), isTaken)) return false;
   for (const File& file : order.manifest.files()) paths.insert(order.manifest.folder() + file.key);
-  claimed = true;
+  return claimed = true;
 }
 
 void Job::ReleaseClaim() {
@@ -125,7 +125,8 @@ Task<bool> Job::AdoptStoredEntry() {
 
 Routine Job::Plan() {
   if (std::exchange(planned, true) || !order.manifest.isSafe()) co_return;
-  co_await Claim();
+  // Only another job's claim is waited for: awaiting a routine would cost a frame even when there is none.
+  while (!TryClaim()) co_await NextFrame();
   resumed = order.resume && co_await AdoptStoredEntry();
   if (order.resume) resumed ? Log("检查文件完整性") : Log("版本号不同=============");
   if (!resumed && order.listVersion) {

@@ -142,7 +142,8 @@ class Job : public Object {
   const std::map<std::string, bool>& marks() const { return entry.done; }
 
  private:
-  Routine Claim();
+  // Takes the manifest's files for this job, unless another job holds one of them.
+  bool TryClaim();
   void ReleaseClaim();
   Task<bool> AdoptStoredEntry();
   Routine DownloadInGroups();

@@ -16,6 +16,8 @@ double ThreadSeconds() {
 void Renderer::Tick(Phase phase) {
   if (phase == Phase::Io) stale |= display->PumpEvents();
   if (phase != Phase::Draw || !(measuring || display->ShowsFrames())) return;
+  // The frame on time shows what this one did, so that what moves keeps an even pace.
+  if (Engine::Current().early()) return;
   const View view;
   next.Clear(ScreenSize(), view.Background());
   view.Draw(next);

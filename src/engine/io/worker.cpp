@@ -1,7 +1,9 @@
 #include "engine/io/worker.h"
 
 #include <future>
+#include <thread>
 
+#include "engine/base/doorbell.h"
 #include "engine/base/log.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/engine.h"
@@ -15,6 +17,8 @@ class Workers : public Service {
   struct Job {
     std::future<void> future;
     std::function<void()> done;
+    // Joined when the job is taken up, or when the run closes with it unfinished.
+    std::jthread thread;
   };
 
   std::vector<Job> jobs;
@@ -34,11 +38,17 @@ class Workers : public Service {
 }  // namespace
 
 void detail::SubmitWork(std::function<void()> work, std::function<void()> done) {
-  auto logged = [sink = CurrentLogSink(), work = std::move(work)] {
+  std::packaged_task<void()> logged([sink = CurrentLogSink(), work = std::move(work)] {
     const LogRedirect redirect(sink);
     work();
-  };
-  Get<Workers>().jobs.push_back({std::async(std::launch::async, std::move(logged)), std::move(done)});
+  });
+  auto future = logged.get_future();
+  // The bell rings once the outcome is there to be taken, thrown or not.
+  std::jthread thread([logged = std::move(logged), news = Engine::Current().doorbell()]() mutable {
+    logged();
+    news->Ring();
+  });
+  Get<Workers>().jobs.push_back({std::move(future), std::move(done), std::move(thread)});
 }
 
 }  // namespace tumbo

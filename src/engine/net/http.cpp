@@ -35,7 +35,7 @@ void Transfer::Cancel() const {
   if (const auto wake = exchange->wake.lock()) (*wake)();
 }
 
-Http::Http() : transport(std::make_unique<Transport>(kIdleSeconds)) {}
+Http::Http() : transport(std::make_unique<Transport>(kIdleSeconds, Engine::Current().doorbell())) {}
 Http::~Http() = default;
 
 Transfer Http::Send(HttpCall call, ReplyCallback onDone) {

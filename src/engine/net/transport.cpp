@@ -177,7 +177,8 @@ class Transport::Job {
   std::ofstream file;
 };
 
-Transport::Transport(float idleSeconds) : idleSeconds(idleSeconds) {
+Transport::Transport(float idleSeconds, std::shared_ptr<Doorbell> news)
+    : idleSeconds(idleSeconds), news(std::move(news)) {
   curl_global_init(CURL_GLOBAL_DEFAULT);
   multi = curl_multi_init();
   curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
@@ -245,9 +246,12 @@ bool Transport::Advance(std::list<Job>& jobs) {
       continue;
     }
     job = jobs.erase(job);
-    const std::lock_guard lock(mutex);
-    exchange->finished = true;
-    someFinished.notify_all();
+    {
+      const std::lock_guard lock(mutex);
+      exchange->finished = true;
+      someFinished.notify_all();
+    }
+    news->Ring();
   }
   return changed;
 }

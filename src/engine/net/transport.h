@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/base/doorbell.h"
 #include "engine/net/http_call.h"
 
 namespace tumbo {
@@ -35,7 +36,8 @@ class Transport {
   // Calls to one host beyond these wait for one of its connections to come free.
   static constexpr long kConnectionsPerHost = 6;
 
-  explicit Transport(float idleSeconds);
+  // Rings `news` each time a call ends.
+  Transport(float idleSeconds, std::shared_ptr<Doorbell> news);
   ~Transport();
 
   void Submit(std::shared_ptr<Exchange> exchange);
@@ -49,6 +51,7 @@ class Transport {
   bool Advance(std::list<Job>& jobs);
 
   const float idleSeconds;
+  const std::shared_ptr<Doorbell> news;
   void* multi;
   std::shared_ptr<std::function<void()>> wake;
   std::mutex mutex;

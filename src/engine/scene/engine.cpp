@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/base/doorbell.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/fault.h"
 #include "engine/scene/scene_tree.h"
@@ -19,7 +20,7 @@ constexpr size_t kFaultsKept = 100;
 
 }  // namespace
 
-Engine::Engine(EngineConfig config) : settings(std::move(config)) {
+Engine::Engine(EngineConfig config) : settings(std::move(config)), news(std::make_shared<Doorbell>()) {
   if (!settings.log) settings.log = StandardErrorLog();
   MakeCurrent();
   Get<Clock>();
@@ -59,6 +60,9 @@ void Engine::Step() {
   auto& tree = Get<SceneTree>();
   auto& scheduler = Get<Scheduler>();
 
+  // Whatever rang so far is taken up in this frame's I/O.
+  news->Answer();
+  earlyFrame = std::exchange(wokenByNews, false);
   clock.BeginFrame();
   for (const auto& deliver : std::exchange(fromHost, {})) deliver();
   Tick(Phase::Io);
@@ -77,12 +81,20 @@ void Engine::Step() {
   Get<Scenes>().SwitchIfAsked();
 }
 
+bool Engine::WaitForNews(std::chrono::steady_clock::time_point deadline) {
+  // News that finds the deadline passed leaves the frame on time, so that frames are drawn however much comes in.
+  wokenByNews = news->WaitUntil(deadline) && std::chrono::steady_clock::now() < deadline;
+  return wokenByNews;
+}
+
 void Engine::Post(std::string object, std::string method, std::string text) {
   fromHost.push_back([=, this] { Get<SceneTree>().Deliver(object, method, text); });
+  news->Ring();
 }
 
 void Engine::SetFocus(bool focused) {
   fromHost.push_back([=, this] { Get<SceneTree>().RunFocus(focused); });
+  news->Ring();
 }
 
 void* Engine::Lookup(const void* key) const {

@@ -1,6 +1,7 @@
 // The frame loop, and the owner of every service and of all state that lives for a run.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "engine/scene/handle.h"
 
 namespace tumbo {
+
+class Doorbell;
 
 // The points of a frame at which services work, in order. Engine::Step shows what runs between them.
 enum class Phase { Io, Pointer, FixedStep, Tweens, Skeletons, Media, Layout, Draw };
@@ -50,6 +53,16 @@ class Engine {
 
   // Runs one frame.
   void Step();
+
+  // Sleeps between frames until `deadline`, or until there is news for the next frame to take up: a host's message, a
+  // reply, a worker's result or a scene that has opened and has yet to start; true when it came before the deadline. A
+  // frame run ahead of its time for it is not drawn, so that what is shown keeps the pace of the frames on time, and a
+  // chain of calls need not sleep a frame at each link.
+  bool WaitForNews(std::chrono::steady_clock::time_point deadline);
+  // Whether this frame is one run ahead of its time, for news.
+  bool early() const { return earlyFrame; }
+  // What the threads that bring news ring.
+  const std::shared_ptr<Doorbell>& doorbell() const { return news; }
 
   // Calls OnMessage on the components of the active node named `object`, at the start of the next frame.
   void Post(std::string object, std::string method, std::string text);
@@ -102,6 +115,8 @@ class Engine {
   std::vector<Service*> services;
   std::vector<std::function<void()>> fromHost;
   std::vector<std::string> faultTexts;
+  std::shared_ptr<Doorbell> news;
+  bool wokenByNews = false, earlyFrame = false;
 };
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 
+#include "engine/base/doorbell.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_tree.h"
 
@@ -45,6 +46,8 @@ void Scenes::SwitchIfAsked() {
   currentName = *next;
   tree.WithHooksHeld([&] { builds[currentName](tree.root()); });
   onLoaded.Emit(currentName);
+  // Its starts need no time to pass, so the host need not sleep before running them.
+  Engine::Current().doorbell()->Ring();
 }
 
 SceneLoad LoadScene(std::string name) { return Get<Scenes>().Load(std::move(name)); }

@@ -315,6 +315,24 @@ TEST_F(Drawing, ManyPicturesShareADrawCallAndAStillFrameIsNotDrawnAgain) {
   EXPECT_EQ(Seen({{-100, 0}}), "b");
 }
 
+TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
+  const TextureRef picture = Paint({"r"});
+  canvas.Image("Flag", kFill, {.sprite = picture});
+  Renderer& renderer = Get<Renderer>();
+  renderer.measuring = true;
+  RunFrames();
+  const int drawn = renderer.framesDrawn();
+
+  picture->SetPixels(Bitmap(1, 1, kBlue));
+  engine.Post("Nobody", "look", "");
+  ASSERT_TRUE(engine.WaitForNews(std::chrono::steady_clock::now() + std::chrono::seconds(60)));
+  RunFrames();
+  EXPECT_EQ(renderer.framesDrawn(), drawn);
+  RunFrames();
+  EXPECT_EQ(renderer.framesDrawn(), drawn + 1);
+  EXPECT_EQ(Seen({{0, 0}}), "b");
+}
+
 TEST_F(Drawing, APartOfTheScreenSurvivesPngAndJpeg) {
   canvas.Image("Flag", kFill, {.sprite = Paint({"rg", "bw"})});
   const Bitmap right = Get<Renderer>().CaptureScreen().Crop({{100, 50}, {100, 150}});
