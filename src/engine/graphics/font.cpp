@@ -53,12 +53,6 @@ struct Font::Face {
     TTF_Quit();
   }
 
-  // Each glyph's outline is read once, at each size, and lands near no other that is read later, so the pages that
-  // it read are let go: the system still keeps them cached, and the process does not grow by most of the font.
-  void LetGoOfPages() {
-    if (mapped) madvise(mapped, mappedSize, MADV_DONTNEED);
-  }
-
   // Either setting measures the font afresh and empties its caches, so it is made only when it changes.
   bool Use(int pixels, int outline) {
     if (!font) return false;
@@ -87,7 +81,6 @@ float Font::Advance(char32_t letter) {
   int advance = 0;
   if (isNew && face->Use(kMeasuringSize, 0)) {
     TTF_GlyphMetrics32(face->font, letter, nullptr, nullptr, nullptr, nullptr, &advance);
-    face->LetGoOfPages();
     entry->second = static_cast<float>(advance) / kMeasuringSize;
   }
   return entry->second;
@@ -103,7 +96,6 @@ const Font::Glyph& Font::Find(char32_t letter, float pixels, float outline) {
 
 Font::Glyph Font::Render(char32_t letter, int pixels, int outline) {
   SDL_Surface* surface = TTF_RenderGlyph32_Blended(face->font, letter, {255, 255, 255, 255});
-  face->LetGoOfPages();
   if (!surface) return {};
   Bitmap bitmap(std::min(surface->w, kPageSide - 2 * kGap), std::min(surface->h, kPageSide - 2 * kGap));
   for (int y = 0; y < bitmap.height; ++y) {
