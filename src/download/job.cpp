@@ -87,12 +87,12 @@ Task<bool> Job::Finish() {
   co_return *outcome;
 }
 
-bool Job::TryClaim() {
+Routine Job::Claim() {
   auto& paths = Get<ClaimedPaths>().paths;
   const auto isTaken = [&](const File& file) { return paths.contains(order.manifest.folder() + file.key); };
-  if (std::ranges::any_of(order.manifest.files(), isTaken)) return false;
+  while (std::ranges::any_of(order.manifest.files(), isTaken)) co_await NextFrame();
   for (const File& file : order.manifest.files()) paths.insert(order.manifest.folder() + file.key);
-  return claimed = true;
+  claimed = true;
 }
 
 void Job::ReleaseClaim() {
@@ -125,8 +125,7 @@ Task<bool> Job::AdoptStoredEntry() {
 
 Routine Job::Plan() {
   if (std::exchange(planned, true) || !order.manifest.isSafe()) co_return;
-  // Only another job's claim is waited for: awaiting a routine would cost a frame even when there is none.
-  while (!TryClaim()) co_await NextFrame();
+  co_await Claim();
   resumed = order.resume && co_await AdoptStoredEntry();
   if (order.resume) resumed ? Log("检查文件完整性") : Log("版本号不同=============");
   if (!resumed && order.listVersion) {

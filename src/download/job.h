@@ -142,8 +142,7 @@ class Job : public Object {
   const std::map<std::string, bool>& marks() const { return entry.done; }
 
  private:
-  // Takes the manifest's files for this job, unless another job holds one of them.
-  bool TryClaim();
+  Routine Claim();
   void ReleaseClaim();
   Task<bool> AdoptStoredEntry();
   Routine DownloadInGroups();
