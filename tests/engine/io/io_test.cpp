@@ -99,5 +99,30 @@ TEST_F(Io, AWorkersLinesReachTheRunsLog) {
   EXPECT_TRUE(Logged("main line 99"));
 }
 
+TEST_F(Io, ARemovedFolderIsGoneAtOnceAndItsFilesByTheNextFrame) {
+  const fs::path folder = data / "Download" / "unpacked";
+  ASSERT_TRUE(WriteFile(folder / "a" / "b.txt", "b"));
+  ASSERT_TRUE(WriteFile(folder / "c.txt", "c"));
+  // What a run that was killed halfway through a removal left behind.
+  ASSERT_TRUE(WriteFile(data / ".trash" / "1-1" / "d.txt", "d"));
+  ScratchFolder elsewhere;
+  ASSERT_TRUE(WriteFile(elsewhere / "e" / "f.txt", "f"));
+
+  std::error_code error;
+  EXPECT_TRUE(RemoveFolder(folder, error));
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(fs::is_directory(data / "Download"));
+  EXPECT_TRUE(RemoveFolder(elsewhere / "e", error));
+  EXPECT_FALSE(fs::exists(elsewhere / "e"));
+  EXPECT_TRUE(RemoveFolder(data / "never-made", error));
+
+  RunFrames();
+  EXPECT_TRUE(fs::is_empty(data / ".trash"));
+  ASSERT_TRUE(WriteFile(folder / "c.txt", "again"));
+  EXPECT_TRUE(RemoveFolder(folder, error));
+  RunFrames();
+  EXPECT_TRUE(fs::is_empty(data / ".trash"));
+}
+
 }  // namespace
 }  // namespace tumbo
