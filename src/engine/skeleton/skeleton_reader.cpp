@@ -1,15 +1,19 @@
 #include "engine/skeleton/skeleton_reader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
 
 #include "engine/base/log.h"
 #include "engine/io/bundle.h"
+#include "engine/scene/engine.h"
 
 namespace tumbo {
 namespace {
@@ -439,6 +443,11 @@ std::pair<std::string, std::string> FindAtlas(const std::string& name, const Jso
   Refuse("no atlas holds all of its pictures");
 }
 
+// What LoadSkeleton read from bundle files, while it is in use.
+struct SharedSkeletons {
+  std::map<std::string, std::weak_ptr<const SkeletonData>> byFile;
+};
+
 }  // namespace
 
 Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& files,
@@ -468,6 +477,24 @@ SkeletonRef LoadSkeleton(const Bundle& bundle, const std::string& name) {
   for (const std::string& asset : bundle.AssetNames({".atlas"})) atlases.push_back(asset + ".atlas");
   const auto skeleton = ReadSkeleton(name, [&](const std::string& file) { return bundle.ReadEntry(file); }, atlases);
   return skeleton ? *skeleton : nullptr;
+}
+
+Result<SkeletonRef> LoadSkeleton(const fs::path& bundleFile, const std::string& name) {
+  struct stat file{};
+  if (stat(bundleFile.c_str(), &file) != 0) return Failure{"no such bundle"};
+  // A file written anew, as a download or an unpacking does, is another file or has another time.
+  const std::string key = fmt::format("{}\n{}\n{}:{}:{}.{}", bundleFile.string(), name, file.st_ino, file.st_size,
+                                      file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
+  auto& shared = Get<SharedSkeletons>().byFile;
+  if (const auto known = shared.find(key); known != shared.end()) {
+    if (SkeletonRef skeleton = known->second.lock()) return skeleton;
+  }
+  const auto bundle = Bundle::Open(bundleFile);
+  if (!bundle) return bundle.failure();
+  SkeletonRef skeleton = LoadSkeleton(*bundle, name);
+  std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+  if (skeleton) shared[key] = skeleton;
+  return skeleton;
 }
 
 Work<SkeletonRef> LoadSkeletonOnWorker(std::shared_ptr<const Bundle> bundle, std::string name) {

@@ -2,7 +2,6 @@
 
 #include "core/paths.h"
 #include "engine/base/log.h"
-#include "engine/io/bundle.h"
 #include "engine/skeleton/skeleton_reader.h"
 
 namespace tumbo {
@@ -10,12 +9,12 @@ namespace tumbo {
 namespace {
 
 SkeletonRef OpenSkeleton(const std::string& file, std::string_view asset) {
-  const auto opened = Bundle::Open(file);
-  if (!opened) {
+  const auto skeleton = LoadSkeleton(fs::path(file), std::string(asset));
+  if (!skeleton) {
     LogError("动画资源包不存在: {}", file);
     return {};
   }
-  return LoadSkeleton(*opened, std::string(asset));
+  return *skeleton;
 }
 
 }  // namespace
