@@ -415,9 +415,84 @@ class Reader {
   const Atlas& atlas;
 };
 
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
-  if (depth > kDeepestNesting) Refuse("nested too deeply");
-  return true;
+// Builds the document as the parser reads it. The library's own builder looks for every key among those before it,
+// which in the long objects of an export costs more than all the rest of reading it; here a key given twice is looked
+// for once the object is complete, and keeps its first place and its last value all the same.
+class DocumentBuilder {
+ public:
+  Json document;
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool flag) { return Add(flag); }
+  bool number_integer(Json::number_integer_t number) { return Add(number); }
+  bool number_unsigned(Json::number_unsigned_t number) { return Add(number); }
+  bool number_float(Json::number_float_t number, const std::string&) { return Add(number); }
+  bool string(std::string& text) { return Add(std::move(text)); }
+  bool binary(Json::binary_t& bytes) { return Add(std::move(bytes)); }
+  bool start_object(size_t) { return Open(Json::object()); }
+  bool key(std::string& name) {
+    Fit();
+    // The vector's own, which does not look for the key.
+    open.back()->get_ref<Json::object_t&>().emplace_back(std::move(name), nullptr);
+    return true;
+  }
+  bool end_object() {
+    MergeRepeatedKeys(*open.back());
+    open.pop_back();
+    return true;
+  }
+  bool start_array(size_t) { return Open(Json::array()); }
+  bool end_array() {
+    open.pop_back();
+    return true;
+  }
+  template <class Exception>
+  bool parse_error(size_t, const std::string&, const Exception& error) {
+    throw error;
+  }
+
+ private:
+  // Every key, value and container is as deep as the containers open around it.
+  void Fit() const {
+    if (std::ssize(open) > kDeepestNesting) Refuse("nested too deeply");
+  }
+  Json& Place(Json value) {
+    if (open.empty()) return document = std::move(value);
+    Json& container = *open.back();
+    if (container.is_array()) return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
+    return container.get_ref<Json::object_t&>().back().second = std::move(value);
+  }
+  bool Add(Json value) {
+    Fit();
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(Json empty) {
+    Fit();
+    open.push_back(&Place(std::move(empty)));
+    return true;
+  }
+
+  static void MergeRepeatedKeys(Json& object) {
+    auto& members = object.get_ref<Json::object_t&>();
+    if (members.size() < 2) return;
+    std::vector<std::string_view> keys;
+    for (const auto& member : members) keys.push_back(member.first);
+    std::ranges::sort(keys);
+    if (std::ranges::adjacent_find(keys) == keys.end()) return;
+    Json merged = Json::object();
+    for (auto& [key, member] : members) merged[key] = std::move(member);
+    object = std::move(merged);
+  }
+
+  // The arrays and objects that are open, innermost last. Only the innermost one grows, so these stay valid.
+  std::vector<Json*> open;
+};
+
+Json ParseDocument(const std::string& text) {
+  DocumentBuilder builder;
+  Json::sax_parse(text, &builder);
+  return std::move(builder.document);
 }
 
 template <class T>
@@ -453,7 +528,7 @@ struct SharedSkeletons {
 Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& files,
                                  const std::vector<std::string>& atlases) {
   try {
-    const Json json = Json::parse(Required(files(name + ".json")), RefuseDeepNesting);
+    const Json json = ParseDocument(Required(files(name + ".json")));
     const auto [atlasName, atlasText] = FindAtlas(name, json, files, atlases);
     // An atlas names its pages from its own folder.
     const std::string folder = fs::path(atlasName).parent_path().string();
