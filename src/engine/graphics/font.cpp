@@ -97,35 +97,29 @@ const Font::Glyph& Font::Find(char32_t letter, float pixels, float outline) {
 Font::Glyph Font::Render(char32_t letter, int pixels, int outline) {
   SDL_Surface* surface = TTF_RenderGlyph32_Blended(face->font, letter, {255, 255, 255, 255});
   if (!surface) return {};
-  Bitmap bitmap(std::min(surface->w, kPageSide - 2 * kGap), std::min(surface->h, kPageSide - 2 * kGap));
-  for (int y = 0; y < bitmap.height; ++y) {
-    // White on clear reads the same in either byte order.
-    std::memcpy(bitmap.At(0, y), static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, bitmap.width * size_t{4});
-  }
+  // White on clear reads the same in either byte order.
+  const glm::ivec2 size(std::min(surface->w, kPageSide - 2 * kGap), std::min(surface->h, kPageSide - 2 * kGap));
+  Glyph glyph = Pack(static_cast<const uint8_t*>(surface->pixels), surface->pitch, size);
   SDL_FreeSurface(surface);
 
-  Glyph glyph = Pack(bitmap);
   const float top = TTF_FontHeight(face->font) / 2.f + outline;
-  glyph.box = {Vec2(-outline, top - bitmap.height) / static_cast<float>(pixels),
-               glyph.area.size / static_cast<float>(pixels)};
+  glyph.box = {Vec2(-outline, top - size.y) / static_cast<float>(pixels), glyph.area.size / static_cast<float>(pixels)};
   return glyph;
 }
 
-Font::Glyph Font::Pack(const Bitmap& bitmap) {
-  if (pen.x + bitmap.width + kGap > kPageSide) pen = {kGap, pen.y + std::exchange(shelfHeight, 0) + kGap};
-  if (!page || pen.y + bitmap.height + kGap > kPageSide) {
+Font::Glyph Font::Pack(const uint8_t* rows, int pitch, glm::ivec2 size) {
+  if (pen.x + size.x + kGap > kPageSide) pen = {kGap, pen.y + std::exchange(shelfHeight, 0) + kGap};
+  if (!page || pen.y + size.y + kGap > kPageSide) {
     page = std::make_shared<Texture>();
     pagePixels = std::make_shared<Bitmap>(kPageSide, kPageSide);
     pen = {kGap, kGap};
     shelfHeight = 0;
   }
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(pagePixels->At(pen.x, pen.y + y), bitmap.At(0, y), bitmap.width * size_t{4});
-  }
+  for (int y = 0; y < size.y; ++y) std::memcpy(pagePixels->At(pen.x, pen.y + y), rows + y * pitch, size.x * size_t{4});
   page->SetSource({kPageSide, kPageSide}, [pixels = pagePixels] { return *pixels; });
-  const Rect area{{pen.x, kPageSide - pen.y - bitmap.height}, {bitmap.width, bitmap.height}};
-  pen.x += bitmap.width + kGap;
-  shelfHeight = std::max(shelfHeight, bitmap.height);
+  const Rect area{{pen.x, kPageSide - pen.y - size.y}, size};
+  pen.x += size.x + kGap;
+  shelfHeight = std::max(shelfHeight, size.y);
   return {page, area};
 }
 
