@@ -415,9 +415,10 @@ class Reader {
   const Atlas& atlas;
 };
 
-// Builds the document as the parser reads it. The library's own builder looks for every key among those before it,
-// which in the long objects of an export costs more than all the rest of reading it; here a key given twice is looked
-// for once the object is complete, and keeps its first place and its last value all the same.
+// Builds the document as the parser reads it. The library's own builder looks for every key among those before it, and
+// its objects copy all they hold whenever they grow, since their keys cannot be moved: in the long objects of an export
+// that costs more than all the rest of reading it. Here each object gathers its members apart and takes them whole at
+// its end, when a key given twice is looked for, and keeps its first place and its last value all the same.
 class DocumentBuilder {
  public:
   Json document;
@@ -432,12 +433,18 @@ class DocumentBuilder {
   bool start_object(size_t) { return Open(Json::object()); }
   bool key(std::string& name) {
     Fit();
-    // The vector's own, which does not look for the key.
-    open.back()->get_ref<Json::object_t&>().emplace_back(std::move(name), nullptr);
+    open.back().members.emplace_back(std::move(name), nullptr);
     return true;
   }
   bool end_object() {
-    MergeRepeatedKeys(*open.back());
+    Container& object = open.back();
+    if (HasRepeatedKeys(object.members)) {
+      for (auto& [key, member] : object.members) (*object.value)[key] = std::move(member);
+    } else {
+      auto& members = object.value->get_ref<Json::object_t&>();
+      members.reserve(object.members.size());
+      for (auto& [key, member] : object.members) members.emplace_back(std::move(key), std::move(member));
+    }
     open.pop_back();
     return true;
   }
@@ -452,15 +459,20 @@ class DocumentBuilder {
   }
 
  private:
+  struct Container {
+    Json* value;
+    std::vector<std::pair<std::string, Json>> members;  // Of an object, until it ends.
+  };
+
   // Every key, value and container is as deep as the containers open around it.
   void Fit() const {
     if (std::ssize(open) > kDeepestNesting) Refuse("nested too deeply");
   }
   Json& Place(Json value) {
     if (open.empty()) return document = std::move(value);
-    Json& container = *open.back();
-    if (container.is_array()) return container.get_ref<Json::array_t&>().emplace_back(std::move(value));
-    return container.get_ref<Json::object_t&>().back().second = std::move(value);
+    Container& container = open.back();
+    if (container.value->is_array()) return container.value->get_ref<Json::array_t&>().emplace_back(std::move(value));
+    return container.members.back().second = std::move(value);
   }
   bool Add(Json value) {
     Fit();
@@ -469,24 +481,22 @@ class DocumentBuilder {
   }
   bool Open(Json empty) {
     Fit();
-    open.push_back(&Place(std::move(empty)));
+    open.push_back({&Place(std::move(empty)), {}});
     return true;
   }
 
-  static void MergeRepeatedKeys(Json& object) {
-    auto& members = object.get_ref<Json::object_t&>();
-    if (members.size() < 2) return;
+  static bool HasRepeatedKeys(const std::vector<std::pair<std::string, Json>>& members) {
+    if (members.size() < 2) return false;
     std::vector<std::string_view> keys;
+    keys.reserve(members.size());
     for (const auto& member : members) keys.push_back(member.first);
     std::ranges::sort(keys);
-    if (std::ranges::adjacent_find(keys) == keys.end()) return;
-    Json merged = Json::object();
-    for (auto& [key, member] : members) merged[key] = std::move(member);
-    object = std::move(merged);
+    return std::ranges::adjacent_find(keys) != keys.end();
   }
 
-  // The arrays and objects that are open, innermost last. Only the innermost one grows, so these stay valid.
-  std::vector<Json*> open;
+  // The arrays and objects that are open, innermost last. Only the innermost one grows, and what the others hold
+  // stays where it is when this list grows, so the pointers stay valid.
+  std::vector<Container> open;
 };
 
 Json ParseDocument(const std::string& text) {
