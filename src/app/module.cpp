@@ -1,12 +1,15 @@
+#include <future>
 #include <random>
 
 #include "app/catalogue.h"
 #include "app/start_scene.h"
 #include "core/host.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/clip.h"
 #include "engine/audio/microphone.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
+#include "engine/io/digest.h"
 #include "engine/io/store.h"
 #include "engine/net/http.h"
 #include "engine/platform/window.h"
@@ -39,6 +42,15 @@ void ConnectDevices(Engine& engine, const Settings& settings) {
   if (settings.camera) engine.Provide(std::make_shared<CameraFeed>(settings.camera));
 }
 
+// Libraries that build tables or look things up on first use would make the frame of that use long, so a thread of its
+// own makes these first uses while the host still shows its splash.
+struct FirstUses {
+  std::future<void> done = std::async(std::launch::async, [] {
+    PrepareDecoders();
+    PrepareDigests();
+  });
+};
+
 }  // namespace
 
 std::shared_ptr<Display> OpenWindow(const std::string& title, ScreenPixels screen) {
@@ -57,6 +69,7 @@ Module::Module(Settings settings, Callbacks callbacks) : run(std::make_unique<En
   ConnectDevices(*run, run->Provide(std::make_shared<Settings>(std::move(settings))));
   // Opening these takes longer than a frame, so it is done while the host still shows its splash.
   Prefs();
+  run->Provide(std::make_shared<FirstUses>());
   Get<Font>();
   Get<Http>();
   RegisterEverything();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/audio/clip.h"
+
 namespace tumbo {
 namespace {
 
@@ -63,11 +65,22 @@ bool IsCutShort(AVStream* track, int64_t fileSize) {
   return last && last->size > 0 && last->pos + last->size > fileSize;
 }
 
+// Failures come back as values and reach our own log; FFmpeg's would go straight to standard error.
+void Silence() { [[maybe_unused]] static const bool silenced = (av_log_set_level(AV_LOG_QUIET), true); }
+
 }  // namespace
 
+void PrepareDecoders() {
+  Silence();
+  for (const AVCodecID id : {AV_CODEC_ID_MP3, AV_CODEC_ID_AAC, AV_CODEC_ID_VORBIS, AV_CODEC_ID_H264}) {
+    const AVCodec* kind = avcodec_find_decoder(id);
+    Owned<AVCodecContext, avcodec_free_context> codec(kind ? avcodec_alloc_context3(kind) : nullptr);
+    if (codec) avcodec_open2(codec.get(), kind, nullptr);
+  }
+}
+
 Result<std::unique_ptr<Decoder>> Decoder::Open(MediaFileRef file, AVMediaType type) {
-  // Failures come back as values and reach our own log; FFmpeg's would go straight to standard error.
-  [[maybe_unused]] static const bool silenced = (av_log_set_level(AV_LOG_QUIET), true);
+  Silence();
   auto decoder = std::make_unique<Decoder>();
   decoder->file = std::move(file);
   if (const auto opened = decoder->OpenContainer(); !opened) return opened.failure();

@@ -26,6 +26,11 @@ std::string HmacSha1(std::string_view key, std::string_view bytes) {
   return {digest, digest + size};
 }
 
+void PrepareDigests() {
+  Md5({});
+  HmacSha1({}, {});
+}
+
 std::string Hex(std::string_view bytes) {
   return fmt::format("{:02x}", fmt::join(Bytes(bytes), Bytes(bytes) + bytes.size(), ""));
 }
