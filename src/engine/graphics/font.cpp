@@ -115,14 +115,28 @@ Font::Glyph Font::Pack(const Bitmap& bitmap) {
   if (pen.x + bitmap.width + kGap > kPageSide) pen = {kGap, pen.y + std::exchange(shelfHeight, 0) + kGap};
   if (!page || pen.y + bitmap.height + kGap > kPageSide) {
     page = std::make_shared<Texture>();
-    pagePixels = std::make_shared<Bitmap>(kPageSide, kPageSide);
+    // Glyphs are white: a page keeps only how much of each pixel they cover, a quarter of its colours.
+    coverage = std::make_shared<std::vector<uint8_t>>(kPageSide * kPageSide);
     pen = {kGap, kGap};
     shelfHeight = 0;
   }
   for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(pagePixels->At(pen.x, pen.y + y), bitmap.At(0, y), bitmap.width * size_t{4});
+    uint8_t* row = &(*coverage)[static_cast<size_t>(pen.y + y) * kPageSide + pen.x];
+    for (int x = 0; x < bitmap.width; ++x) row[x] = bitmap.At(x, y)[3];
   }
-  page->SetSource({kPageSide, kPageSide}, [pixels = pagePixels] { return *pixels; });
+  page->SetRows({kPageSide, kPageSide}, [covered = coverage](int rows, const RowSink& take) {
+    Bitmap band;
+    for (int top = 0; top < kPageSide; top += band.height) {
+      const int count = std::min(rows, kPageSide - top);
+      if (band.height != count) band = Bitmap(kPageSide, count);
+      const uint8_t* from = &(*covered)[static_cast<size_t>(top) * kPageSide];
+      for (uint8_t *pixel = band.rgba.data(), *end = pixel + band.rgba.size(); pixel != end; pixel += 4) {
+        pixel[0] = pixel[1] = pixel[2] = 255;
+        pixel[3] = *from++;
+      }
+      take(band, top, kPageSide);
+    }
+  });
   const Rect area{{pen.x, kPageSide - pen.y - bitmap.height}, {bitmap.width, bitmap.height}};
   pen.x += bitmap.width + kGap;
   shelfHeight = std::max(shelfHeight, bitmap.height);
