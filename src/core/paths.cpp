@@ -165,7 +165,7 @@ void DeleteDictory(const std::string& path) {
   std::error_code error;
   if (!fs::is_directory(path, error)) return;
   fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, error);
-  fs::remove_all(path, error);
+  RemoveFolder(path, error);
   if (error) Log("AB包文件夹清理错误:{}", error.message());
 }
 

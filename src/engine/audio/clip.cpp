@@ -4,6 +4,8 @@ extern "C" {
 #include <libavutil/intreadwrite.h>
 }
 
+#include <map>
+
 #include "engine/audio/decoder.h"
 #include "engine/audio/sound_reader.h"
 #include "engine/io/bundle.h"
@@ -26,6 +28,11 @@ int EndPadding(const AVPacket& packet) {
   const uint8_t* skips = av_packet_get_side_data(&packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
   return size >= 8 ? static_cast<int>(AV_RL32(skips + 4) & 0xffff) : 0;
 }
+
+// The sounds that ship with the program, measured once a run: scenes that are built again and again take the same ones.
+struct PackagedSounds {
+  std::map<std::string, ClipRef, std::less<>> measured;
+};
 
 // Walks the packets without decoding them, since headers lie or say nothing. A movie's index can be believed.
 Result<double> MeasureSeconds(Decoder& decoder, const AVFrame& first) {
@@ -104,13 +111,19 @@ void AudioClip::Write(std::span<const float> from, int firstFrame) {
 }
 
 ClipRef PackagedClip(std::string_view name) {
+  auto& measured = Get<PackagedSounds>().measured;
+  // Each caller has a clip of its own, since samples can be written; what they hold is shared until then.
+  if (const auto known = measured.find(name); known != measured.end())
+    return std::make_shared<AudioClip>(*known->second);
   const fs::path folder = Engine::Current().config().packagedFolder / "Resources";
   for (const std::string_view extension : kExtensions) {
     const auto path = JoinInside(folder, std::string(name).append(extension));
     if (!path || !FileSize(*path)) continue;
     auto bytes = ReadFile(*path);
     const auto clip = bytes ? AudioClip::FromFileBytes(*std::move(bytes), path->stem()) : bytes.failure();
-    if (clip) return *clip;
+    if (!clip) continue;
+    measured.emplace(name, std::make_shared<AudioClip>(**clip));
+    return *clip;
   }
   return nullptr;
 }

@@ -97,32 +97,30 @@ const Font::Glyph& Font::Find(char32_t letter, float pixels, float outline) {
 Font::Glyph Font::Render(char32_t letter, int pixels, int outline) {
   SDL_Surface* surface = TTF_RenderGlyph32_Blended(face->font, letter, {255, 255, 255, 255});
   if (!surface) return {};
-  Bitmap bitmap(std::min(surface->w, kPageSide - 2 * kGap), std::min(surface->h, kPageSide - 2 * kGap));
-  for (int y = 0; y < bitmap.height; ++y) {
-    // White on clear reads the same in either byte order.
-    std::memcpy(bitmap.At(0, y), static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, bitmap.width * size_t{4});
-  }
+  // White on clear reads the same in either byte order.
+  const glm::ivec2 size(std::min(surface->w, kPageSide - 2 * kGap), std::min(surface->h, kPageSide - 2 * kGap));
+  Glyph glyph = Pack(static_cast<const uint8_t*>(surface->pixels), surface->pitch, size);
   SDL_FreeSurface(surface);
 
-  Glyph glyph = Pack(bitmap);
   const float top = TTF_FontHeight(face->font) / 2.f + outline;
-  glyph.box = {Vec2(-outline, top - bitmap.height) / static_cast<float>(pixels),
-               glyph.area.size / static_cast<float>(pixels)};
+  glyph.box = {Vec2(-outline, top - size.y) / static_cast<float>(pixels), glyph.area.size / static_cast<float>(pixels)};
   return glyph;
 }
 
-Font::Glyph Font::Pack(const Bitmap& bitmap) {
-  if (pen.x + bitmap.width + kGap > kPageSide) pen = {kGap, pen.y + std::exchange(shelfHeight, 0) + kGap};
-  if (!page || pen.y + bitmap.height + kGap > kPageSide) {
+Font::Glyph Font::Pack(const uint8_t* rows, int pitch, glm::ivec2 size) {
+  if (pen.x + size.x + kGap > kPageSide) pen = {kGap, pen.y + std::exchange(shelfHeight, 0) + kGap};
+  if (!page || pen.y + size.y + kGap > kPageSide) {
     page = std::make_shared<Texture>();
     // Glyphs are white: a page keeps only how much of each pixel they cover, a quarter of its colours.
     coverage = std::make_shared<std::vector<uint8_t>>(kPageSide * kPageSide);
     pen = {kGap, kGap};
     shelfHeight = 0;
   }
-  for (int y = 0; y < bitmap.height; ++y) {
+  for (int y = 0; y < size.y; ++y) {
+    // The alpha of white on clear is the fourth byte in either byte order.
+    const uint8_t* from = rows + static_cast<ptrdiff_t>(y) * pitch + 3;
     uint8_t* row = &(*coverage)[static_cast<size_t>(pen.y + y) * kPageSide + pen.x];
-    for (int x = 0; x < bitmap.width; ++x) row[x] = bitmap.At(x, y)[3];
+    for (int x = 0; x < size.x; ++x) row[x] = from[x * 4];
   }
   page->SetRows({kPageSide, kPageSide}, [covered = coverage](int rows, const RowSink& take) {
     Bitmap band;
@@ -137,9 +135,9 @@ Font::Glyph Font::Pack(const Bitmap& bitmap) {
       take(band, top, kPageSide);
     }
   });
-  const Rect area{{pen.x, kPageSide - pen.y - bitmap.height}, {bitmap.width, bitmap.height}};
-  pen.x += bitmap.width + kGap;
-  shelfHeight = std::max(shelfHeight, bitmap.height);
+  const Rect area{{pen.x, kPageSide - pen.y - size.y}, size};
+  pen.x += size.x + kGap;
+  shelfHeight = std::max(shelfHeight, size.y);
   return {page, area};
 }
 

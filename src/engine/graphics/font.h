@@ -33,8 +33,8 @@ class Font {
  private:
   struct Face;
   Glyph Render(char32_t letter, int pixels, int outline);
-  // Copies the bitmap into the current page, or into a new one when that is full.
-  Glyph Pack(const Bitmap& bitmap);
+  // Copies the pixels, `pitch` bytes a row, into the current page, or into a new one when that is full.
+  Glyph Pack(const uint8_t* rows, int pitch, glm::ivec2 size);
 
   std::unique_ptr<Face> face;
   std::map<char32_t, float> advances;

@@ -2,7 +2,19 @@
 
 #include <fstream>
 
+#include "engine/io/worker.h"
+#include "engine/scene/engine.h"
+
 namespace tumbo {
+namespace {
+
+// Folders on their way out. A run that was killed may have left some, which the first removal of a run sweeps away.
+struct Trash {
+  fs::path folder;
+  int taken = 0;
+};
+
+}  // namespace
 
 Result<std::string> ReadFile(const fs::path& path) {
   const auto size = FileSize(path);
@@ -23,6 +35,36 @@ Result<> WriteFile(const fs::path& path, std::string_view bytes) {
   if (file && !error) return {};
   fs::remove(draft, error);
   return Failure{"cannot write " + path.string()};
+}
+
+bool RemoveFolder(const fs::path& folder, std::error_code& error) {
+  error.clear();
+  Engine* engine = Engine::CurrentOrNull();
+  const fs::path data = engine ? engine->config().dataFolder : fs::path();
+  if (data.empty() || !IsInside(data, folder) || !fs::is_directory(folder, error)) {
+    fs::remove_all(folder, error);
+    return !error;
+  }
+  Trash& trash = engine->Get<Trash>();
+  const bool sweep = trash.folder.empty();
+  if (sweep) trash.folder = data / ".trash";
+  // The clock keeps the name of this run's first removal apart from whatever a killed run left.
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  const fs::path doomed = trash.folder / fmt::format("{}-{}", now, ++trash.taken);
+  fs::create_directories(trash.folder, error);
+  if (!error) fs::rename(folder, doomed, error);
+  if (error) {
+    fs::remove_all(folder, error);
+    return !error;
+  }
+  detail::SubmitWork(
+      [doomed, sweep] {
+        std::error_code ignored;
+        if (!sweep) return static_cast<void>(fs::remove_all(doomed, ignored));
+        for (const auto& left : fs::directory_iterator(doomed.parent_path(), ignored)) fs::remove_all(left, ignored);
+      },
+      [] {});
+  return true;
 }
 
 std::optional<uintmax_t> FileSize(const fs::path& path) {

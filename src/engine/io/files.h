@@ -17,6 +17,11 @@ Result<std::string> ReadFile(const fs::path& path);
 // Makes the folders on the way, and renames the file into place: a kill at any moment leaves the old file or the new.
 Result<> WriteFile(const fs::path& path, std::string_view bytes);
 
+// Takes the folder and all it holds away at once. Deleting many files takes the file system milliseconds, so a folder
+// of the data folder is moved into its trash, which a worker empties; anything else is deleted in this frame. False
+// when something could not be deleted there and then.
+bool RemoveFolder(const fs::path& folder, std::error_code& error);
+
 // Empty when there is no such file.
 std::optional<uintmax_t> FileSize(const fs::path& path);
 

@@ -1,6 +1,9 @@
 #include "engine/io/worker.h"
 
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/doorbell.h"
@@ -17,11 +20,19 @@ class Workers : public Service {
   struct Job {
     std::future<void> future;
     std::function<void()> done;
-    // Joined when the job is taken up, or when the run closes with it unfinished.
-    std::jthread thread;
   };
 
   std::vector<Job> jobs;
+
+  ~Workers() override {
+    {
+      const std::lock_guard lock(mutex);
+      closing = true;
+    }
+    woken.notify_all();
+    // The threads finish whatever work is left before they are joined.
+    threads.clear();
+  }
 
   void Tick(Phase phase) override {
     if (phase != Phase::Io) return;
@@ -33,6 +44,49 @@ class Workers : public Service {
       return true;
     });
   }
+
+  // Starting a thread costs the frame that asks for the work, so a thread whose work is done waits for more. A
+  // thread is added whenever all are busy: no work waits for another to finish.
+  void Hand(std::packaged_task<void()> work, std::shared_ptr<Doorbell> news) {
+    const std::lock_guard lock(mutex);
+    waiting.push_back({std::move(work), std::move(news)});
+    if (waiting.size() > idle) {
+      threads.emplace_back([this] { Serve(); });
+    } else {
+      woken.notify_one();
+    }
+  }
+
+ private:
+  struct Task {
+    std::packaged_task<void()> work;
+    std::shared_ptr<Doorbell> news;
+  };
+
+  void Serve() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      ++idle;
+      woken.wait(lock, [this] { return closing || !waiting.empty(); });
+      --idle;
+      if (waiting.empty()) return;
+      Task task = std::move(waiting.front());
+      waiting.pop_front();
+      lock.unlock();
+      task.work();
+      // The bell rings once the outcome is there to be taken, thrown or not.
+      task.news->Ring();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable woken;
+  std::deque<Task> waiting;
+  size_t idle = 0;
+  bool closing = false;
+  // Last, so that they are joined before what they use goes.
+  std::vector<std::jthread> threads;
 };
 
 }  // namespace
@@ -43,12 +97,9 @@ void detail::SubmitWork(std::function<void()> work, std::function<void()> done) 
     work();
   });
   auto future = logged.get_future();
-  // The bell rings once the outcome is there to be taken, thrown or not.
-  std::jthread thread([logged = std::move(logged), news = Engine::Current().doorbell()]() mutable {
-    logged();
-    news->Ring();
-  });
-  Get<Workers>().jobs.push_back({std::move(future), std::move(done), std::move(thread)});
+  auto& workers = Get<Workers>();
+  workers.Hand(std::move(logged), Engine::Current().doorbell());
+  workers.jobs.push_back({std::move(future), std::move(done)});
 }
 
 }  // namespace tumbo

@@ -202,6 +202,8 @@ void Transport::Submit(std::shared_ptr<Exchange> exchange) {
 }
 
 void Transport::WaitFor(const Exchange& exchange, std::optional<Deadline> deadline) {
+  // A frame waits for its calls one after another, and most have ended by the time their turn comes.
+  if (exchange.finished) return;
   (*wake)();
   std::unique_lock lock(mutex);
   const auto finished = [&] { return exchange.finished.load(); };

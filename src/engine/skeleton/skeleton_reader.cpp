@@ -1,15 +1,19 @@
 #include "engine/skeleton/skeleton_reader.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
 
 #include "engine/base/log.h"
 #include "engine/io/bundle.h"
+#include "engine/scene/engine.h"
 
 namespace tumbo {
 namespace {
@@ -411,9 +415,94 @@ class Reader {
   const Atlas& atlas;
 };
 
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
-  if (depth > kDeepestNesting) Refuse("nested too deeply");
-  return true;
+// Builds the document as the parser reads it. The library's own builder looks for every key among those before it, and
+// its objects copy all they hold whenever they grow, since their keys cannot be moved: in the long objects of an export
+// that costs more than all the rest of reading it. Here each object gathers its members apart and takes them whole at
+// its end, when a key given twice is looked for, and keeps its first place and its last value all the same.
+class DocumentBuilder {
+ public:
+  Json document;
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool flag) { return Add(flag); }
+  bool number_integer(Json::number_integer_t number) { return Add(number); }
+  bool number_unsigned(Json::number_unsigned_t number) { return Add(number); }
+  bool number_float(Json::number_float_t number, const std::string&) { return Add(number); }
+  bool string(std::string& text) { return Add(std::move(text)); }
+  bool binary(Json::binary_t& bytes) { return Add(std::move(bytes)); }
+  bool start_object(size_t) { return Open(Json::object()); }
+  bool key(std::string& name) {
+    Fit();
+    open.back().members.emplace_back(std::move(name), nullptr);
+    return true;
+  }
+  bool end_object() {
+    Container& object = open.back();
+    if (HasRepeatedKeys(object.members)) {
+      for (auto& [key, member] : object.members) (*object.value)[key] = std::move(member);
+    } else {
+      auto& members = object.value->get_ref<Json::object_t&>();
+      members.reserve(object.members.size());
+      for (auto& [key, member] : object.members) members.emplace_back(std::move(key), std::move(member));
+    }
+    open.pop_back();
+    return true;
+  }
+  bool start_array(size_t) { return Open(Json::array()); }
+  bool end_array() {
+    open.pop_back();
+    return true;
+  }
+  template <class Exception>
+  bool parse_error(size_t, const std::string&, const Exception& error) {
+    throw error;
+  }
+
+ private:
+  struct Container {
+    Json* value;
+    std::vector<std::pair<std::string, Json>> members;  // Of an object, until it ends.
+  };
+
+  // Every key, value and container is as deep as the containers open around it.
+  void Fit() const {
+    if (std::ssize(open) > kDeepestNesting) Refuse("nested too deeply");
+  }
+  Json& Place(Json value) {
+    if (open.empty()) return document = std::move(value);
+    Container& container = open.back();
+    if (container.value->is_array()) return container.value->get_ref<Json::array_t&>().emplace_back(std::move(value));
+    return container.members.back().second = std::move(value);
+  }
+  bool Add(Json value) {
+    Fit();
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(Json empty) {
+    Fit();
+    open.push_back({&Place(std::move(empty)), {}});
+    return true;
+  }
+
+  static bool HasRepeatedKeys(const std::vector<std::pair<std::string, Json>>& members) {
+    if (members.size() < 2) return false;
+    std::vector<std::string_view> keys;
+    keys.reserve(members.size());
+    for (const auto& member : members) keys.push_back(member.first);
+    std::ranges::sort(keys);
+    return std::ranges::adjacent_find(keys) != keys.end();
+  }
+
+  // The arrays and objects that are open, innermost last. Only the innermost one grows, and what the others hold
+  // stays where it is when this list grows, so the pointers stay valid.
+  std::vector<Container> open;
+};
+
+Json ParseDocument(const std::string& text) {
+  DocumentBuilder builder;
+  Json::sax_parse(text, &builder);
+  return std::move(builder.document);
 }
 
 template <class T>
@@ -439,12 +528,17 @@ std::pair<std::string, std::string> FindAtlas(const std::string& name, const Jso
   Refuse("no atlas holds all of its pictures");
 }
 
+// What LoadSkeleton read from bundle files, while it is in use.
+struct SharedSkeletons {
+  std::map<std::string, std::weak_ptr<const SkeletonData>> byFile;
+};
+
 }  // namespace
 
 Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& files,
                                  const std::vector<std::string>& atlases) {
   try {
-    const Json json = Json::parse(Required(files(name + ".json")), RefuseDeepNesting);
+    const Json json = ParseDocument(Required(files(name + ".json")));
     const auto [atlasName, atlasText] = FindAtlas(name, json, files, atlases);
     // An atlas names its pages from its own folder.
     const std::string folder = fs::path(atlasName).parent_path().string();
@@ -468,6 +562,24 @@ SkeletonRef LoadSkeleton(const Bundle& bundle, const std::string& name) {
   for (const std::string& asset : bundle.AssetNames({".atlas"})) atlases.push_back(asset + ".atlas");
   const auto skeleton = ReadSkeleton(name, [&](const std::string& file) { return bundle.ReadEntry(file); }, atlases);
   return skeleton ? *skeleton : nullptr;
+}
+
+Result<SkeletonRef> LoadSkeleton(const fs::path& bundleFile, const std::string& name) {
+  struct stat file{};
+  if (stat(bundleFile.c_str(), &file) != 0) return Failure{"no such bundle"};
+  // A file written anew, as a download or an unpacking does, is another file or has another time.
+  const std::string key = fmt::format("{}\n{}\n{}:{}:{}.{}", bundleFile.string(), name, file.st_ino, file.st_size,
+                                      file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
+  auto& shared = Get<SharedSkeletons>().byFile;
+  if (const auto known = shared.find(key); known != shared.end()) {
+    if (SkeletonRef skeleton = known->second.lock()) return skeleton;
+  }
+  const auto bundle = Bundle::Open(bundleFile);
+  if (!bundle) return bundle.failure();
+  SkeletonRef skeleton = LoadSkeleton(*bundle, name);
+  std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+  if (skeleton) shared[key] = skeleton;
+  return skeleton;
 }
 
 Work<SkeletonRef> LoadSkeletonOnWorker(std::shared_ptr<const Bundle> bundle, std::string name) {

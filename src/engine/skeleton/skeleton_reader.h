@@ -2,6 +2,7 @@
 // all its pictures, and the pages that the atlas names.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/io/worker.h"
@@ -19,6 +20,9 @@ Result<SkeletonRef> ReadSkeleton(const std::string& name, const FileSource& file
 
 // Null, with the reason logged, when the asset is missing or broken. The skeleton outlives the bundle.
 SkeletonRef LoadSkeleton(const Bundle& bundle, const std::string& name);
+// The same from a bundle file. A scene that shows one skeleton many times reads it once: what was read is shared for as
+// long as anyone holds it and the file stays as it was. A failure, not logged, when the file is no bundle.
+Result<SkeletonRef> LoadSkeleton(const std::filesystem::path& bundleFile, const std::string& name);
 // The same on a worker, since a large skeleton takes milliseconds to read: nothing else may read the bundle until it
 // is done.
 Work<SkeletonRef> LoadSkeletonOnWorker(std::shared_ptr<const Bundle> bundle, std::string name);

@@ -47,6 +47,24 @@ TEST_F(ClipTest, AVariableRateMp3WithoutAHeaderIsMeasuredNotGuessed) {
   EXPECT_FALSE((*clip)->data().samples) << "loading decoded it";
 }
 
+TEST_F(ClipTest, APackagedSoundIsMeasuredOnceARunAndEachCallerHasAClipOfItsOwn) {
+  ASSERT_TRUE(WriteFile(packaged / "Resources" / "sounds" / "chime.wav", ToneFile(0.5, ".wav")));
+  const ClipRef first = PackagedClip("sounds/chime");
+  ASSERT_TRUE(first);
+  // Shipped files do not change while the program runs, so this one is not read again.
+  fs::remove(packaged / "Resources" / "sounds" / "chime.wav");
+  const ClipRef second = PackagedClip("sounds/chime");
+  ASSERT_TRUE(second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(second->frames(), first->frames());
+  EXPECT_EQ(second->name, "chime");
+
+  first->Write(std::vector<float>(100, 1.f), 0);
+  EXPECT_EQ(first->samples()[50], 1.f);
+  EXPECT_NE(second->samples()[50], 1.f);
+  EXPECT_FALSE(PackagedClip("sounds/missing"));
+}
+
 TEST_F(ClipTest, ReadingAndWritingWrapRoundAndSpareWhoeverIsPlayingIt) {
   const ClipRef clip = AudioClip::FromSamples({1, 2, 3, 4, 5, 6}, 2, 8000);
   const SoundData playing = clip->data();

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "engine/io/bundle.h"
 #include "engine/io/store.h"
@@ -97,6 +99,54 @@ TEST_F(Io, AWorkersLinesReachTheRunsLog) {
   ASSERT_TRUE(work.IsDone());
   EXPECT_TRUE(Logged("worker line 99"));
   EXPECT_TRUE(Logged("main line 99"));
+}
+
+TEST_F(Io, WorkersKeepTheirThreadsAndNoWorkWaitsForAnother) {
+  int mostServed = 0;
+  for (int i = 0; i < 20; ++i) {
+    const auto work = OnWorker([] {
+      thread_local int served = 0;
+      return ++served;
+    });
+    RunFrames();
+    ASSERT_TRUE(work.IsDone());
+    mostServed = std::max(mostServed, work.Outcome());
+  }
+  EXPECT_GT(mostServed, 1) << "every work had a new thread";
+
+  const auto released = std::make_shared<std::atomic<bool>>(false);
+  const auto waiting = OnWorker([released] {
+    while (!*released) std::this_thread::yield();
+    return true;
+  });
+  const auto releasing = OnWorker([released] { return *released = true; });
+  RunFrames();
+  EXPECT_TRUE(waiting.IsDone() && releasing.IsDone());
+}
+
+TEST_F(Io, ARemovedFolderIsGoneAtOnceAndItsFilesByTheNextFrame) {
+  const fs::path folder = data / "Download" / "unpacked";
+  ASSERT_TRUE(WriteFile(folder / "a" / "b.txt", "b"));
+  ASSERT_TRUE(WriteFile(folder / "c.txt", "c"));
+  // What a run that was killed halfway through a removal left behind.
+  ASSERT_TRUE(WriteFile(data / ".trash" / "1-1" / "d.txt", "d"));
+  ScratchFolder elsewhere;
+  ASSERT_TRUE(WriteFile(elsewhere / "e" / "f.txt", "f"));
+
+  std::error_code error;
+  EXPECT_TRUE(RemoveFolder(folder, error));
+  EXPECT_FALSE(fs::exists(folder));
+  EXPECT_TRUE(fs::is_directory(data / "Download"));
+  EXPECT_TRUE(RemoveFolder(elsewhere / "e", error));
+  EXPECT_FALSE(fs::exists(elsewhere / "e"));
+  EXPECT_TRUE(RemoveFolder(data / "never-made", error));
+
+  RunFrames();
+  EXPECT_TRUE(fs::is_empty(data / ".trash"));
+  ASSERT_TRUE(WriteFile(folder / "c.txt", "again"));
+  EXPECT_TRUE(RemoveFolder(folder, error));
+  RunFrames();
+  EXPECT_TRUE(fs::is_empty(data / ".trash"));
 }
 
 }  // namespace

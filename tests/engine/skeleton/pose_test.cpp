@@ -472,5 +472,29 @@ TEST_F(ExportBundleTest, SkeletonsFindTheAtlasThatHoldsTheirPictures) {
   EXPECT_TRUE(Logged("no atlas holds all of its pictures"));
 }
 
+TEST_F(ExportBundleTest, AFileShowsOneReadingWhileItIsHeldAndUnchanged) {
+  ASSERT_TRUE(Zipped(""));
+  const fs::path file = data / "export.zip";
+  const auto first = LoadSkeleton(file, "toy-ess");
+  ASSERT_TRUE(first && *first);
+  EXPECT_EQ(*LoadSkeleton(file, "toy-ess"), *first);
+  EXPECT_NE(*LoadSkeleton(file, "toy-pro"), *first);
+
+  // Written anew, as a second download of a level does: its skeleton is read again.
+  ASSERT_TRUE(Zipped(""));
+  std::weak_ptr<const SkeletonData> dropped;
+  {
+    const auto read = LoadSkeleton(file, "toy-ess");
+    ASSERT_TRUE(read);
+    const SkeletonRef again = *read;
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, *first);
+    EXPECT_EQ(again->bones.size(), kBones.size());
+    dropped = again;
+  }
+  EXPECT_TRUE(dropped.expired()) << "nobody holds it, so nor may the engine";
+  EXPECT_FALSE(LoadSkeleton(data / "missing.zip", "toy-ess"));
+}
+
 }  // namespace
 }  // namespace tumbo

@@ -240,5 +240,10 @@ TEST_F(SkeletonTest, BrokenFilesAreRefused) {
   EXPECT_TRUE(Logged("cannot load skeleton toy"));
 }
 
+TEST_F(SkeletonTest, AKeyGivenTwiceReadsAsItsLastValue) {
+  EXPECT_TRUE(Read(ReplaceAll(std::string(kJson), R"("x": 20)", R"("x": "far", "x": 20)")));
+  EXPECT_FALSE(Read(ReplaceAll(std::string(kJson), R"("x": 20)", R"("x": 20, "x": "far")")));
+}
+
 }  // namespace
 }  // namespace tumbo
