@@ -4,6 +4,7 @@ The measurements of bench/run. Each function yields rows of (what, measured, tar
 """
 
 import contextlib
+import ctypes
 import json
 import os
 import random
@@ -43,6 +44,41 @@ def started(*command, **options):
             process.terminate()
 
 
+class Screen:
+    """A virtual X screen of 1920 × 1080, black until something is drawn on it, whose pixels can be read."""
+
+    def __enter__(self):
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24"], text=True,
+                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.name = ":" + self.server.stdout.readline().strip()
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, *[ctypes.c_int] * 2, *[ctypes.c_uint] * 2,
+                                       ctypes.c_ulong, ctypes.c_int]
+        self.x11.XGetImage.restype = ctypes.c_void_p
+        self.x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        self.x11.XGetPixel.restype = ctypes.c_ulong
+        self.x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(self.name.encode())
+        self.root = self.x11.XDefaultRootWindow(self.display)
+        return self
+
+    def __exit__(self, *failure):
+        self.x11.XCloseDisplay(self.display)
+        self.server.terminate()
+        self.server.wait()
+
+    def pixel(self, x, y):
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        image = self.x11.XGetImage(self.display, self.root, x, y, 1, 1, all_planes, z_pixmap)
+        value = self.x11.XGetPixel(image, 0, 0)
+        self.x11.XDestroyImage(image)
+        return value
+
+
 def tell(host, *commands):
     for command in commands:
         print(command, file=host.stdin)
@@ -64,6 +100,26 @@ def start():
         once(data)
         seconds = statistics.median(once(data) for _ in range(ROUNDS))
     yield "Process start to the first game scene, lesson cached", f"{seconds:.2f} s", "0.45 s", seconds <= 0.45
+
+    def shown(screen, data):
+        """Until the middle of the screen, black before, shows what the window draws."""
+        env = dict(os.environ, DISPLAY=screen.name, SDL_AUDIODRIVER="dummy")
+        begin = time.perf_counter()
+        with started(BIN / "tumbo", "choice-first", "--console", "--data", data, env=env):
+            while not screen.pixel(960, 540):
+                if time.perf_counter() - begin > 10:
+                    raise TimeoutError("the window showed nothing in 10 s")
+                time.sleep(0.002)
+            seconds = time.perf_counter() - begin
+        # The next start begins on a black screen again.
+        while screen.pixel(960, 540) and time.perf_counter() - begin < 20:
+            time.sleep(0.01)
+        return seconds
+
+    with scratch() as data, Screen() as screen:
+        shown(screen, data)
+        seconds = statistics.median(shown(screen, data) for _ in range(ROUNDS))
+    yield "Process start to the first pixels in a 1600 × 900 window, lesson cached", f"{seconds:.2f} s", "0.35 s", seconds <= 0.35
 
 
 def write_downloads(folder, count):
@@ -158,8 +214,8 @@ def still():
         tasks = Path(f"/proc/{process.pid}/task").glob("*/schedstat")
         return sum(int(task.read_text().split()[0]) for task in tasks) / 1e9
 
-    with scratch() as data, started("Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24") as screen:
-        env = dict(os.environ, DISPLAY=":" + screen.stdout.readline().strip(), SDL_AUDIODRIVER="dummy")
+    with scratch() as data, Screen() as screen:
+        env = dict(os.environ, DISPLAY=screen.name, SDL_AUDIODRIVER="dummy")
         with started(BIN / "tumbo", "choice-first", "--console", "--data", data, env=env) as host:
             # The quit dialog stands still for as long as nobody answers it.
             tell(host, "scene SingleChoice", "wait 15", "tap ReturnBtn", "wait 3")

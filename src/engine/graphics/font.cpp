@@ -111,12 +111,30 @@ Font::Glyph Font::Pack(const uint8_t* rows, int pitch, glm::ivec2 size) {
   if (pen.x + size.x + kGap > kPageSide) pen = {kGap, pen.y + std::exchange(shelfHeight, 0) + kGap};
   if (!page || pen.y + size.y + kGap > kPageSide) {
     page = std::make_shared<Texture>();
-    pagePixels = std::make_shared<Bitmap>(kPageSide, kPageSide);
+    // Glyphs are white: a page keeps only how much of each pixel they cover, a quarter of its colours.
+    coverage = std::make_shared<std::vector<uint8_t>>(kPageSide * kPageSide);
     pen = {kGap, kGap};
     shelfHeight = 0;
   }
-  for (int y = 0; y < size.y; ++y) std::memcpy(pagePixels->At(pen.x, pen.y + y), rows + y * pitch, size.x * size_t{4});
-  page->SetSource({kPageSide, kPageSide}, [pixels = pagePixels] { return *pixels; });
+  for (int y = 0; y < size.y; ++y) {
+    // The alpha of white on clear is the fourth byte in either byte order.
+    const uint8_t* from = rows + static_cast<ptrdiff_t>(y) * pitch + 3;
+    uint8_t* row = &(*coverage)[static_cast<size_t>(pen.y + y) * kPageSide + pen.x];
+    for (int x = 0; x < size.x; ++x) row[x] = from[x * 4];
+  }
+  page->SetRows({kPageSide, kPageSide}, [covered = coverage](int rows, const RowSink& take) {
+    Bitmap band;
+    for (int top = 0; top < kPageSide; top += band.height) {
+      const int count = std::min(rows, kPageSide - top);
+      if (band.height != count) band = Bitmap(kPageSide, count);
+      const uint8_t* from = &(*covered)[static_cast<size_t>(top) * kPageSide];
+      for (uint8_t *pixel = band.rgba.data(), *end = pixel + band.rgba.size(); pixel != end; pixel += 4) {
+        pixel[0] = pixel[1] = pixel[2] = 255;
+        pixel[3] = *from++;
+      }
+      take(band, top, kPageSide);
+    }
+  });
   const Rect area{{pen.x, kPageSide - pen.y - size.y}, size};
   pen.x += size.x + kGap;
   shelfHeight = std::max(shelfHeight, size.y);

@@ -40,7 +40,7 @@ class Font {
   std::map<char32_t, float> advances;
   std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
   TextureRef page;
-  std::shared_ptr<Bitmap> pagePixels;
+  std::shared_ptr<std::vector<uint8_t>> coverage;
   glm::ivec2 pen;
   int shelfHeight = 0;
   std::future<void> dictionary;

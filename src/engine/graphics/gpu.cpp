@@ -107,6 +107,14 @@ Rect Bounds(const DrawList::Vertex* corners) {
   return {low, high - low};
 }
 
+// Whether a triangle with these bounds covers no pixel of a screen of `size`: it has no width or no height, or lies
+// wholly beside the screen.
+bool ShowsNothing(Rect bounds, Vec2 size) {
+  const Vec2 high = bounds.min + bounds.size;
+  return !(bounds.size.x > 0 && bounds.size.y > 0 && high.x > 0 && high.y > 0 && bounds.min.x < size.x &&
+           bounds.min.y < size.y);
+}
+
 bool Holds(Rect outer, Rect inner) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y &&
          inner.min.x + inner.size.x <= outer.min.x + outer.size.x &&
@@ -257,7 +265,7 @@ Gpu::Visible Gpu::Unhidden(const DrawList& list) {
     if (batch.pass != DrawList::Pass::Paint || batch.maskDepth != 0) continue;
     for (int at = batch.first; at + 6 <= batch.first + batch.count; at += 3) {
       const auto box = SolidRectangle(&points[at]);
-      if (!box || box->size.x * box->size.y < least) continue;
+      if (!box || box->size.x * box->size.y < least || ShowsNothing(*box, list.size())) continue;
       const auto slot = static_cast<int>(points[at].slot);
       candidates.push_back({{*box, at}, slot >= 0 ? batch.textures[slot].texture : nullptr});
     }
@@ -283,7 +291,9 @@ Gpu::Visible Gpu::Unhidden(const DrawList& list) {
     std::array<bool, DrawList::kTexturesPerBatch> shown{};
     for (int at = batch.first; at + 3 <= batch.first + batch.count; at += 3) {
       const Rect bounds = Bounds(&points[at]);
-      // Only painting is left out: a mask's stencil counts wherever it is.
+      // A picture turned edge on, or slid off the screen, is not sent up for nothing.
+      if (ShowsNothing(bounds, list.size())) continue;
+      // Only painting is left out: a mask's stencil counts wherever it is on the screen.
       if (batch.pass == DrawList::Pass::Paint && heldBy(covers, bounds, at)) continue;
       visible.vertices.insert(visible.vertices.end(), points.begin() + at, points.begin() + at + 3);
       if (const auto slot = static_cast<int>(points[at].slot); slot >= 0) shown[slot] = true;

@@ -55,7 +55,7 @@ class Gpu {
   void LetGoOfDeleted();
   // Whether every pixel of the texture is wholly there, which takes sending it up once.
   bool IsOpaque(const TextureRef& texture);
-  // The list less what an opaque rectangle drawn later hides wholly.
+  // The list less what an opaque rectangle drawn later hides wholly, and what covers no pixel at all.
   Visible Unhidden(const DrawList& list);
 
   size_t spareBytes;

@@ -80,6 +80,15 @@ void Texture::SetPixels(Bitmap bitmap) {
   };
 }
 
+void Texture::SetRows(Vec2 size, std::function<void(int rows, const RowSink& take)> rows) {
+  SetSource(size, [rows, size] {
+    Bitmap whole(static_cast<int>(size.x), static_cast<int>(size.y));
+    rows(whole.height, [&whole](Bitmap& band, int top, int) { std::ranges::copy(band.rgba, whole.At(0, top)); });
+    return whole;
+  });
+  rowSource = std::move(rows);
+}
+
 void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   extent = size;
   source = std::move(pixels);

@@ -31,6 +31,8 @@ class Texture {
   void SetPixels(Bitmap bitmap);
   // Pixels that are only made when somebody wants them, such as the frames of a video.
   void SetSource(Vec2 size, std::function<Bitmap()> source);
+  // The same a band at a time, top first, so that they are never made whole to be sent up.
+  void SetRows(Vec2 size, std::function<void(int rows, const RowSink& take)> rows);
   Bitmap ReadPixels() const { return source(); }
   // The same pixels a band at a time, top first, where they can be had so: a picture from a file is never decoded
   // whole for it, nor one held in memory copied whole.

@@ -233,6 +233,31 @@ TEST_F(Drawing, WhatAnOpaquePanelHidesWhollyIsNotDecodedForAPictureAndAllElseSho
             "br");
 }
 
+// A page turned edge on, or a picture slid off the screen, draws no pixel, and taking the screen leaves it undecoded.
+TEST_F(Drawing, WhatCoversNoPixelIsNotDecodedForAPicture) {
+  std::atomic<int> decodes = 0;
+  const auto counted = [&decodes](const TextureRef& texture) {
+    texture->SetSource({1, 1}, [&decodes, pixels = texture->ReadPixels()] {
+      ++decodes;
+      return pixels;
+    });
+    return texture;
+  };
+  canvas.Image("Ground", kFill, {.sprite = Paint({"r"})});
+  const auto turned = canvas.Image("Turned", {.size = {60, 60}}, {.sprite = counted(Paint({"b"}))});
+  turned.node().rotation.y = 90;
+  canvas.Image("Beside", {.at = {160, 0}, .size = {100, 100}}, {.sprite = counted(Paint({"b"}))});
+  canvas.Image("Below", {.at = {0, -160}, .size = {100, 100}}, {.sprite = counted(Paint({"b"}))});
+  canvas.Image("Peeking", {.at = {-140, 0}, .size = {100, 100}}, {.sprite = Paint({"g"})});
+  EXPECT_EQ(Seen({{0, 0}, {-95, 0}, {95, 0}, {0, 95}, {0, -95}}), "rgrrr");
+  EXPECT_EQ(decodes, 0);
+
+  // Turned back a little, the page shows and is sent up.
+  turned.node().rotation.y = 60;
+  EXPECT_EQ(Seen({{0, 0}, {-95, 0}}), "bg");
+  EXPECT_EQ(decodes, 1);
+}
+
 TEST_F(Drawing, CamerasDrawTheirLayersInOrderAndOffScreenWithAlpha) {
   const auto near = scene.With<Camera>("Near"), far = scene.With<Camera>("Far");
   near->depth = 1;

@@ -1,10 +1,12 @@
 #include <filesystem>
 
+#include "core/paths.h"
 #include "engine/audio/microphone.h"
 #include "engine/io/store.h"
 #include "engine/tween/tween.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/balloon_game.h"
+#include "games/letter/letter_bundles.h"
 #include "games/letter/level_end.h"
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/media_fixtures.h"
@@ -107,6 +109,24 @@ TEST_F(BalloonTest, TheGuidePointsOnceThenFourWrongPopsLeaveTheRightBalloonAndTh
   ASSERT_THAT(records, SizeIs(1));
   EXPECT_EQ(records[0].Field("passedLevel"), "4");
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "4");
+}
+
+// The five balloons show one skeleton, read once with its pages; a bundle downloaded again since is read again.
+TEST_F(BalloonTest, TheBalloonsShareOneSkeletonUntilItsBundleIsWrittenAgain) {
+  const auto game = OpenBalloons();
+  AwaitBalloons(game, 0);
+  const SkeletonRef shown = game->selectballomList.at(0)->data();
+  ASSERT_TRUE(shown);
+  for (const auto& balloon : game->selectballomList) EXPECT_EQ(balloon->data(), shown);
+  EXPECT_EQ(LevelSkeleton("action_balloms", "qiu_SkeletonData"), shown);
+
+  const std::filesystem::path bundle = Tools::ABSpinePathNoFile() + "action_balloms";
+  std::filesystem::last_write_time(bundle, std::filesystem::last_write_time(bundle) + std::chrono::seconds(1));
+  const SkeletonRef reread = LevelSkeleton("action_balloms", "qiu_SkeletonData");
+  ASSERT_TRUE(reread);
+  EXPECT_NE(reread, shown);
+  EXPECT_EQ(reread->skins.size(), shown->skins.size());
+  EXPECT_EQ(LevelSkeleton("action_balloms", "qiu_SkeletonData"), reread);
 }
 
 // A child who has had the guide sees no hand: the balloons drop in 0.8 s and bob 60 units, and 10 s after they have
