@@ -25,7 +25,8 @@ void LogFailedGet(const HttpReply& reply) {
 
 template <class T, class Listener>
 Routine Relay(Task<T> task, Listener callback) {
-  callback(co_await std::move(task));
+  T outcome = co_await std::move(task);
+  callback(outcome);
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void HttpRequest::Get(std::string url, std::string token, ReplyCallback callback
 }
 
 Transfer HttpRequest::DownloadFile(std::string url, std::string downloadFilePathAndName, ReplyCallback callback) {
-  const auto finish = [callback](const HttpReply& reply) {
+  const auto finish = [callback](HttpReply& reply) {
     if (!reply.ok()) ReportFailedDownload(reply);
     callback(reply);
   };
@@ -75,9 +76,9 @@ void HttpRequest::ReportFailedDownload(const HttpReply& reply) {
 
 namespace {
 
-Result<ClipRef> ClipOf(const HttpReply& reply) {
+Result<ClipRef> ClipOf(HttpReply reply) {
   if (!reply.ok()) return Failure{reply.error};
-  auto clip = AudioClip::FromFileBytes(reply.body, fs::path(reply.url).stem());
+  auto clip = AudioClip::FromFileBytes(std::move(reply.body), fs::path(reply.url).stem());
   if (!clip) Tools::DeleteCached(reply.url);
   return clip;
 }
@@ -89,7 +90,7 @@ Task<Result<ClipRef>> FetchClip(std::string url) {
 }
 
 void HttpRequest::LoadClip(std::string url, Callback<const Result<ClipRef>&> callback) {
-  const auto decode = [callback](const HttpReply& reply) { callback(ClipOf(reply)); };
+  const auto decode = [callback](HttpReply& reply) { callback(ClipOf(std::move(reply))); };
   Send(WithHeaders(Headers::Referer, {.url = std::move(url)}), {*this, decode});
 }
 

@@ -12,7 +12,7 @@
 namespace tumbo {
 namespace {
 
-TextureRef Accept(const HttpReply& reply, const TextureLoad& load) {
+TextureRef Accept(HttpReply& reply, const TextureLoad& load) {
   const auto refuse = [&](std::string_view message, bool deleteFile) {
     if (deleteFile) Tools::DeleteCached(reply.url);
     if (!message.empty()) DispatchUIEvent(UIEventCode::NetErrorQuit, message);
@@ -22,7 +22,7 @@ TextureRef Accept(const HttpReply& reply, const TextureLoad& load) {
   if (reply.ok() && load.expectedSize && std::ssize(reply.body) != *load.expectedSize)
     return refuse("文件不正确047", true);
 
-  const auto texture = reply.ok() ? Texture::FromFileBytes(reply.body) : Failure{reply.error};
+  const auto texture = reply.ok() ? Texture::FromFileBytes(std::move(reply.body)) : Failure{reply.error};
   if (!texture) {
     LogError("{}{} (url = {})", load.logPrefix, texture.failure().reason, reply.url);
     return refuse(load.failureMessage, reply.ok() || load.expectedSize);
@@ -48,7 +48,7 @@ void TextureCache::Load(std::string url, std::string mark, const TextureLoad& lo
 
   const auto entry =
       TextureCollect.emplace_back(new ImageTextureData{url, nullptr, Get<Scenes>().current(), std::move(mark)});
-  const auto finish = [entry, load, callback](const HttpReply& reply) {
+  const auto finish = [entry, load, callback](HttpReply& reply) {
     entry->texture2D = Accept(reply, load);
     if (entry->texture2D || load.callsBackOnFailure) callback(entry->texture2D);
   };

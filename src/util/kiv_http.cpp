@@ -9,7 +9,7 @@ namespace {
 Transfer SendLogged(HttpCall call, const HeaderAction& actionHeader, ReplyCallback actionCallback,
                     std::function<void(const HttpReply&)> log) {
   if (actionHeader) actionHeader(call);
-  const auto finish = [log = std::move(log), actionCallback = std::move(actionCallback)](const HttpReply& reply) {
+  const auto finish = [log = std::move(log), actionCallback = std::move(actionCallback)](HttpReply& reply) {
     log(reply);
     actionCallback(reply);
   };

@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
+#include "engine/io/worker.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_bi_log.h"
@@ -67,7 +68,9 @@ void DownLoadBooks::ExecuteUIEvent(UIEventCode eventCode, const EventData& data)
 }
 
 Routine DownLoadBooks::Load() {
-  auto order = DataHandle();
+  // The kept list holds every book, some 80 KB of records each, so it is read off the frame.
+  auto reply = co_await OnWorker([text = main.jsonText] { return ReadReply(text); });
+  auto order = DataHandle(std::move(reply));
   if (!order) co_return;
   const int64_t bookSize = order->manifest.totalSize();
   Job job(*std::move(order));
@@ -91,7 +94,7 @@ Routine DownLoadBooks::Load() {
   SliderComplete();
 }
 
-std::optional<Order> DownLoadBooks::DataHandle() {
+std::optional<Order> DownLoadBooks::DataHandle(Result<GameJsonModel> reply) {
   main.isNewBook = testDetail().subType == kNewBook;
   const std::string periphery = books::PeripheryTheme(main.serverType, main.isTestTheme_2309);
   edition = isPeriphery ? books::kSpecialEdition : main.versionName;
@@ -114,7 +117,6 @@ std::optional<Order> DownLoadBooks::DataHandle() {
     ErrorQuit(kBadData);
     return {};
   }
-  auto reply = ReadReply(main.jsonText);
   TestDetails td = main.testDetails[curr_Index];
   if (!ReadContent(td)) {
     ErrorQuit(kBadData);
@@ -156,21 +158,22 @@ std::optional<Order> DownLoadBooks::DataHandle() {
     ErrorQuit("网络数据异常(Content2)");
     return {};
   }
-  main.testDetails[curr_Index] = td;
-
+  // A book is some 80 KB of records and the list holds them all, so the list moves to the worker that saves it.
   ResumeKey key{.identity = Identity(edition, theme, main.bookID),
                 .testDetails = Lazily(td),
                 .alsoOurs = {Identity(main.versionName, main.themeId, main.bookID)},
                 .identityAt = IdentityAt::AfterSizes};
   for (const char* other : {"134", "135", "141"})
     key.alsoOurs.push_back(Identity(books::kSpecialEdition, other, main.bookID));
+  std::string listVersion = reply->data.version;
   Order order{.manifest = std::move(manifest),
               .packages = books::BookPackages(qc, main.versionName, main.themeId, main.bookID),
               .resume = std::move(key),
-              .questionList = Lazily(*reply),
+              .questionList = Lazily(*std::move(reply)),
               .questionListPath = pathFile + "JsonTestDetails.json",
-              .listVersion = reply->data.version,
+              .listVersion = std::move(listVersion),
               .holdWhilePaused = true};
+  main.testDetails[curr_Index] = std::move(td);
   order.archiveRequired = true;
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
   order.onFailure = [this](FileFailure failure, const std::string& what) {

@@ -28,7 +28,8 @@ class DownLoadBooks : public download::Loader {
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 
  private:
-  std::optional<download::Order> DataHandle();
+  // `reply` is the kept list, read again.
+  std::optional<download::Order> DataHandle(Result<GameJsonModel> reply);
   // Whether the child may go on, which asks first for a new book off Wi-Fi.
   Task<bool> Consent(int64_t bytes);
   Task<bool> Finish(download::Job& job);

@@ -1,6 +1,8 @@
 #include "books/shelf/book_files.h"
 
 #include <algorithm>
+#include <memory>
+#include <numeric>
 
 #include "core/paths.h"
 #include "engine/base/strings.h"
@@ -125,8 +127,28 @@ EditionMonths ReadEditionMonths(std::string_view versionMonthList) {
   return lists;
 }
 
+std::vector<int> SortBooks(std::vector<TestDetails>& books, const BookOrder& before) {
+  std::vector<int> order(books.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, [&](int a, int b) { return before(books[a], books[b]); });
+  // Each cycle of the permutation is walked once: its first book waits aside while the others move up behind it.
+  std::vector<bool> placed(books.size());
+  for (size_t start = 0; start < books.size(); ++start) {
+    if (placed[start] || order[start] == static_cast<int>(start)) continue;
+    const auto waiting = std::make_unique<TestDetails>(std::move(books[start]));
+    size_t at = start;
+    for (size_t from = order[at]; from != start; at = from, from = order[at]) {
+      books[at] = std::move(books[from]);
+      placed[at] = true;
+    }
+    books[at] = std::move(*waiting);
+    placed[at] = true;
+  }
+  return order;
+}
+
 void SortForShelf(std::vector<TestDetails>& books) {
-  std::ranges::stable_sort(books, [](const TestDetails& a, const TestDetails& b) {
+  SortBooks(books, [](const TestDetails& a, const TestDetails& b) {
     if (a.gameMonth != b.gameMonth) return a.gameMonth > b.gameMonth;
     if (a.subType != b.subType) return std::string_view(a.subType) > std::string_view(b.subType);
     return a.weekId < b.weekId;

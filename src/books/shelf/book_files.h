@@ -2,6 +2,7 @@
 // editions and months, the order of the books, and the files of a book.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ struct EditionMonths {
 };
 // Entries of edition + "_" + month, joined by ","; an entry without "_" is left out.
 EditionMonths ReadEditionMonths(std::string_view versionMonthList);
+
+using BookOrder = std::function<bool(const TestDetails&, const TestDetails&)>;
+// Sorts stably and gives for each position the position that the book had in the list. A book is some 80 KB of
+// records, so the positions are sorted and each book then moves once, where sorting the books would move them often.
+std::vector<int> SortBooks(std::vector<TestDetails>& books, const BookOrder& before);
 
 // Newest month first, then the newer kind of book, then the earlier week; equal books keep their order.
 void SortForShelf(std::vector<TestDetails>& books);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "books/shelf/book_files.h"
 #include "engine/base/strings.h"
 
 namespace tumbo::books {
@@ -137,21 +138,11 @@ std::optional<int> PageToReturnTo(std::string_view enterBookPage, bool special, 
 }
 
 std::vector<int> SortWithIndex(std::vector<TestDetails>& books) {
-  std::vector<int> order(books.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, [&](int a, int b) {
-    const TestDetails &first = books[a], &second = books[b];
+  return SortBooks(books, [](const TestDetails& first, const TestDetails& second) {
     if (first.gameMonth != second.gameMonth) return first.gameMonth > second.gameMonth;
     if (first.subType != second.subType) return std::string_view(first.subType) > std::string_view(second.subType);
     return first.weekId > second.weekId;
   });
-  // Moving a book touches all of its records, so a list that is in order already stays where it is.
-  if (std::ranges::is_sorted(order)) return order;
-  std::vector<TestDetails> sorted;
-  sorted.reserve(books.size());
-  for (int position : order) sorted.push_back(std::move(books[position]));
-  books = std::move(sorted);
-  return order;
 }
 
 bool OnShelf(const TestDetails& book, std::string_view edition, const Entry& entry, int maxMonth) {

@@ -1,5 +1,7 @@
 #include "books/shelf/book_files.h"
 
+#include <numeric>
+
 #include "core/paths.h"
 #include "tests/support/module/module_test.h"
 
@@ -34,6 +36,28 @@ TEST(ShelfOrder, NewestMonthThenNewerKindThenEarlierWeekAndEqualBooksKeepTheirPl
   std::vector<int> ids;
   for (const TestDetails& each : books) ids.push_back(each.id);
   EXPECT_THAT(ids, ElementsAre(2, 3, 5, 1, 4));
+}
+
+TEST(ShelfOrder, EveryBookWithItsRecordsReachesItsPlaceWhateverCyclesTheOrderHas) {
+  // Keys by position: one long cycle, two cycles with books in place, swaps, and a list in order already.
+  const std::vector<std::vector<int>> lists = {{4, 0, 1, 2, 3}, {1, 0, 2, 5, 3, 4, 6}, {1, 0, 3, 2}, {0, 1, 2}, {}};
+  for (const std::vector<int>& keys : lists) {
+    std::vector<TestDetails> books;
+    for (int id = 0; const int key : keys) {
+      TestDetails& book = books.emplace_back();
+      book.id = id++, book.weekId = key, book.quesContents.bookTitle = fmt::format("book {}", book.id);
+    }
+    const auto order = SortBooks(books, [](const TestDetails& a, const TestDetails& b) { return a.weekId < b.weekId; });
+    std::vector<int> expected(keys.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    std::ranges::stable_sort(expected, [&](int a, int b) { return keys[a] < keys[b]; });
+    EXPECT_EQ(order, expected);
+    ASSERT_EQ(books.size(), keys.size());
+    for (size_t at = 0; at < books.size(); ++at) {
+      EXPECT_EQ(books[at].id, expected[at]);
+      EXPECT_EQ(books[at].quesContents.bookTitle, fmt::format("book {}", expected[at]));
+    }
+  }
 }
 
 TEST(Shelves, EditionSevenHasTwoSpecialShelvesWithAThemeForEachServer) {
