@@ -29,7 +29,7 @@ Routine PlayOlderDrag(Turn turn) {
 }
 
 Routine FillCells(Handle<SmallAgeDragGame> game, Turn turn) {
-  const auto& answers = game->testDetail().quesContents.answerList;
+  const auto& answers = game->testDetail().quesContents->answerList;
   const auto cellOf = [&](int key) { return game->mainGroupTransform->Find(fmt::format("mask/ImageGroup/{}", key)); };
   if (!turn.right) co_await Drag(PieceWithKey<SmallAgeDragGameItem>(answers.front().key), cellOf(answers.back().key));
   for (const auto& answer : answers) co_await Drag(PieceWithKey<SmallAgeDragGameItem>(answer.key), cellOf(answer.key));

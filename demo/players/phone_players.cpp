@@ -38,7 +38,7 @@ Routine ThrowAHand(Handle<FingerGuessingGameManager> game, Turn turn) {
 
 Routine PickTiles(Handle<MutipleOptionsManager> game, Turn turn) {
   co_await WaitFor("the question", [game] { return game->maskImg && !game->subPlay; });
-  const auto answers = game->testDetail().quesContents.answerChoiseList;
+  const auto answers = game->testDetail().quesContents->answerChoiseList;
   const auto set = answers.empty() ? std::nullopt : phone::ReadAnswerSet(answers.front().theAnswerList);
   if (!set) throw std::runtime_error("the call has no answer to pick");
   std::vector<int> tiles = *set;

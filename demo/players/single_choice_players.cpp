@@ -9,7 +9,7 @@ namespace {
 
 Handle<Node> FindOption(const ChoiceLayout& layout, bool right) {
   for (const auto& option : Visible<SingleOption>()) {
-    const bool isAnswer = std::to_string(option->key) == layout.testDetail().quesContents.answer;
+    const bool isAnswer = std::to_string(option->key) == layout.testDetail().quesContents->answer;
     if (isAnswer == right) return option->node();
   }
   throw std::runtime_error(right ? "no option is the answer" : "every option is the answer");

@@ -59,8 +59,8 @@ Routine LoadResources::LoadlogicthinkGameRes() {
 
   const std::string root = "file://" + question + "logicthinkGame" + SkeletonFolder();
   if (!co_await LoadDownloadedSkeletons(PreloadSet::LogicalThinkingGame, root)) co_return;
-  co_await LoadRouteEnds(1, main.quesContents.routeNum1, root);
-  co_await LoadRouteEnds(2, main.quesContents.routeNum2, root);
+  co_await LoadRouteEnds(1, main.quesContents->routeNum1, root);
+  co_await LoadRouteEnds(2, main.quesContents->routeNum2, root);
   logicThinking_loadres = true;
 }
 

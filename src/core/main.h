@@ -48,7 +48,7 @@ class Main : public Component, public HostParams {
   // The lesson: its questions in play order, and the one whose files are being fetched.
   std::vector<TestDetails> testDetails;
   TestDetails currentgamedown;
-  QuesContent quesContents;
+  Boxed<QuesContent> quesContents;
   std::string posterCover, jsonText, currentTime;
 
   // The current question and the results.

@@ -59,7 +59,7 @@ Task<bool> RenewToken(std::string announcement) {
 std::string CurrentProfile() {
   const auto& questions = Main::Instance().testDetails;
   const int index = LevelProgress::Instance().CurrQuesIndex - 1;
-  return index >= 0 && index < std::ssize(questions) ? std::string(questions[index].quesContents.profile) : "";
+  return index >= 0 && index < std::ssize(questions) ? std::string(questions[index].quesContents->profile) : "";
 }
 
 // The address stays empty for an upload that has nowhere to go.

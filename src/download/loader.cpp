@@ -27,7 +27,7 @@ Result<GameJsonModel> ReadReply(std::string_view body) {
 
 bool ReadContent(TestDetails& question) {
   question.quesContents = {};
-  return question.quesContent.empty() || ReadDocument(question.quesContent, &question.quesContents, JsonReader::Typed);
+  return question.quesContent.empty() || ReadDocument(question.quesContent, &*question.quesContents, JsonReader::Typed);
 }
 
 Routine WaitForToken() {

@@ -17,7 +17,7 @@ constexpr int kUnauthorized = 401;
 bool IsOlderCourseFour(const Main& main) { return main.courseVersion == "4" && main.newedition == "0"; }
 
 // Only the race has a content of its own, which says how many stars a card costs.
-bool HasChallengeContent(const Main& main) { return ToJson(main.quesContents) != ToJson(QuesContent()); }
+bool HasChallengeContent(const Main& main) { return ToJson(*main.quesContents) != ToJson(QuesContent()); }
 
 Json ProgressOf(const Main& main, int rightAnswers, std::string_view status) {
   Json record = Json::Object{{"bestNum", rightAnswers}, {"synthStatus", status}};
@@ -53,7 +53,7 @@ bool IsTemplateChallengeCourse(const Main& main) {
 }
 
 bool EarnedDraw(const Main& main) {
-  return main.bigchallengereqCardNum < main.bigchallengemaxCardNum && main.starNums >= main.quesContents.guessStart &&
+  return main.bigchallengereqCardNum < main.bigchallengemaxCardNum && main.starNums >= main.quesContents->guessStart &&
          HasChallengeContent(main);
 }
 

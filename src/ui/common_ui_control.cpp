@@ -65,12 +65,12 @@ void CommonUIControl::OnCreate() {
   ShowWhenLoaded(returnBtn->node().Get<Image>(), LoadResources::ins().returnBtn);
   returnBtn->onClick.Connect(*this, [] { DispatchUIEvent(QuitShowAni); });
   PlaceVolumeButton();
-  volumeBtn->node().SetActive(question.quesContents.type == "0" && question.quesType != kRecording);
+  volumeBtn->node().SetActive(question.quesContents->type == "0" && question.quesType != kRecording);
   volumeBtn->onClick.Connect(*this, [this] { PressVolume(); });
   StartRoutine(CreatSpine());
 
   if (!isSmallAge) return;
-  const std::string& music = question.quesContents.backMusic.localPath;
+  const std::string& music = question.quesContents->backMusic.localPath;
   music.empty() ? AudioManager::Instance().StopAllClips() : AudioManager::Instance().PlaySmallAgeBGM(music);
 }
 
@@ -174,7 +174,7 @@ Routine CommonUIControl::Speak(std::string path) {
   QuietSpeaker();
   reminders->Resume();
   DispatchUIEvent(SoundOver, true);
-  const bool hasOptionSounds = !testDetail().quesContents.audioList.empty();
+  const bool hasOptionSounds = !testDetail().quesContents->audioList.empty();
   if (std::exchange(firstClick, false) || hasOptionSounds) DispatchUIEvent(StartVolumeOver, true);
 }
 

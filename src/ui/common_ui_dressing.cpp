@@ -62,7 +62,7 @@ void CommonUIControl::LoadBanner() {
   if (isSmallAge) return;
   const auto& art = LoadResources::ins();
   ShowWhenLoaded(banner, Tools::ScreenWidth() <= kNarrowScreen ? art.SelectItem_BG_Low : art.SelectItem_BG);
-  ShowPicture(bannerPicture, testDetail().quesContents.explain);
+  ShowPicture(bannerPicture, testDetail().quesContents->explain);
   Tools::RectAndPositionAdapt(bannerPicture->node());
   Tools::RectAdapt(banner->node());
   if (!Tools::IsPhone()) banner->node().scale = Vec2(kPadZoom);

@@ -133,7 +133,7 @@ Task<bool> Reminders::CountDown(int seconds) {
 Routine Reminders::PlayPrompt() {
   auto& audio = AudioManager::Instance();
   audio.StopClipsWithoutBGM();
-  if (const std::string tip = testDetail().quesContents.tipsAudio.localPath; !tip.empty()) {
+  if (const std::string tip = testDetail().quesContents->tipsAudio.localPath; !tip.empty()) {
     co_await Seconds(co_await StartVoice(tip));
     co_return;
   }

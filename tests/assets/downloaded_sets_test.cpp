@@ -131,8 +131,8 @@ TEST_F(DownloadedSetsTest, ARouteStepWithoutABundleKeepsItsSlot) {
   WriteSet(PreloadSet::LogicalThinkingGame, gameFolder);
   WriteBundle(gameFolder + "spine/Android/route1end1Anim/spine.route1end1anim", "one");
   WriteBundle(gameFolder + "spine/Android/route1end3Anim/spine.route1end3anim", "three");
-  main().quesContents.routeNum1 = 3;
-  main().quesContents.routeNum2 = -1;
+  main().quesContents->routeNum1 = 3;
+  main().quesContents->routeNum2 = -1;
   ASSERT_TRUE(Load(art().LoadlogicthinkGameRes(), art().logicThinking_loadres));
 
   std::vector<std::string> labels;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "core/game_type_collection.h"
 #include "core/model/game_json_model.h"
 
@@ -50,6 +52,46 @@ TEST(Model, HostileJsonIsAnErrorOrIgnored) {
   }
   const auto odd = ReadJson<GameJsonModel>(R"({"data":{"gameDetailsVOList":[7,{"id":1e300}],"content":[]}})");
   EXPECT_EQ(odd->data.gameDetailsVOList.size(), 2u);
+}
+
+// A question's content is held on the heap: the list's reader and writer still see it as a nested record, a move takes
+// it whole, a copy is its own, and a shared copy reads the original's until it is changed itself.
+TEST(Model, AQuestionsContentIsReadWrittenMovedCopiedAndSharedLikeARecordOfItsOwn) {
+  auto list = ReadJson<GameJsonModel>(
+      R"({"data":{"gameDetailsVOList":[{"id":1,"quesContents":{"bookTitle":"Moon","bookCover":{"url":"c"}}},{"id":2}]}})");
+  ASSERT_TRUE(list);
+  std::vector<TestDetails>& books = list->data.gameDetailsVOList;
+  EXPECT_EQ(books[0].quesContents->bookTitle, "Moon");
+  EXPECT_EQ(books[0].quesContents->bookCover.url, "c");
+  const TestDetails& unread = books[1];
+  EXPECT_EQ(unread.quesContents->bookTitle, "");
+  EXPECT_EQ(ToJson(unread)["quesContents"], ToJson(QuesContent()));
+  EXPECT_EQ(ToJson(books[0])["quesContents"]["bookTitle"].text(), "Moon");
+
+  const QuesContent* held = &*books[0].quesContents;
+  TestDetails moved = std::move(books[0]);
+  EXPECT_EQ(&*moved.quesContents, held);
+
+  TestDetails copy = moved;
+  copy.quesContents->bookTitle = "Sun";
+  EXPECT_EQ(moved.quesContents->bookTitle, "Moon");
+
+  TestDetails shared = SharedCopy(moved);
+  EXPECT_EQ(shared.id, 1);
+  EXPECT_EQ(&*std::as_const(shared).quesContents, held);
+  moved.quesContents->bookCover.localPath = "here";
+  EXPECT_EQ(std::as_const(shared).quesContents->bookCover.localPath, "here");
+  shared.quesContents->bookTitle = "Star";
+  EXPECT_EQ(moved.quesContents->bookTitle, "Moon");
+  EXPECT_EQ(shared.quesContents->bookCover.localPath, "here");
+  EXPECT_EQ(&*moved.quesContents, held);
+  TestDetails outlived = SharedCopy(copy);
+  copy = TestDetails();
+  EXPECT_EQ(std::as_const(outlived).quesContents->bookTitle, "Sun");
+
+  copy = moved;
+  EXPECT_EQ(copy.quesContents->bookCover.localPath, "here");
+  EXPECT_EQ(std::as_const(copy).quesContents->bookTitle, "Moon");
 }
 
 TEST(GameTypeCollection, OneUnknownTemplateFailsThePackage) {

@@ -72,7 +72,7 @@ TEST_F(Requests, ATokenAnswerWithoutATokenIsAFailedRefresh) {
 TEST_F(Requests, AnUploadCarriesTheFormOfItsKindOfLessonOrSaysThatItFailed) {
   StartIdle(
       {{"isSpecialTheme", "4"}, {"period", "2"}, {"courseMonth", "202409"}, {"monthage", "50"}, {"basicId", "12"}});
-  main().testDetails.emplace_back().quesContents.profile = "about";
+  main().testDetails.emplace_back().quesContents->profile = "about";
   Upload("3", "4.87");
   const auto sent = server.Last("/gameV2/saveBabyCreation");
   EXPECT_THAT(sent.form, ElementsAre(Key("version"), Pair("basicId", "12"), Key("courseId"),

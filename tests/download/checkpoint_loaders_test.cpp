@@ -60,7 +60,7 @@ TEST_F(CheckpointLoaders, AWordLevelOpensOnceItsSceneryIsUnpacked) {
   EXPECT_EQ(server.Last("*/resourceNew").query,
             (demo::Fields{{"version", "6"}, {"themeId", "19"}, {"key", "5"}, {"type", "2"}}));
   EXPECT_THAT(Fetched(), ElementsAre("a.png", "yes.mp3", "settle.zip", "gold.zip"));
-  EXPECT_EQ(main().quesContents.stemList.localPath, "file://" + Tools::path("wordgame/2_stemList_a.png"));
+  EXPECT_EQ(main().quesContents->stemList.localPath, "file://" + Tools::path("wordgame/2_stemList_a.png"));
   EXPECT_TRUE(Exists("Download/wordgame/2_stemList_a.png") && Exists("Download/wordgame/2_trueAudioList_yes.mp3"));
   EXPECT_TRUE(Exists("AssetBundle/wordgame/3/gold.ab") && Exists("AssetBundle/wordgame/3/settle.ab"));
   const auto text = ReadFile(data / "Download/wordgame/ResumeFromBreakPoint.json");
@@ -315,7 +315,7 @@ TEST_F(CheckpointLoaders, ALaterLogicalThinkingLevelHandsItsListOver) {
   EXPECT_EQ(Body("*/queryLogicThink"), R"({"version":5,"themeId":138})");
   EXPECT_EQ(main().reqNum, 2);
   EXPECT_EQ(main().currentgamedown.quesType, "20");
-  EXPECT_EQ(main().quesContents.explain.name, "think.mp3");
+  EXPECT_EQ(main().quesContents->explain.name, "think.mp3");
   EXPECT_THAT(Fetched(), IsEmpty());
   EXPECT_FALSE(Exists("Download/ResumeFromBreakPoint.json"));
 

@@ -66,7 +66,7 @@ TEST_F(CourseLoaders, EachQuestionIsFetchedWhileTheOneBeforeIsPlayed) {
   EXPECT_EQ(server.Count("/games/queryTestGame"), 2u);
   EXPECT_THAT(Fetched(), ElementsAre("ask1.mp3", "game1.zip", "a1.png", "ask2.mp3", "game2.zip", "a2.png"));
   EXPECT_TRUE(Exists("AssetBundle/2/game2.ab"));
-  EXPECT_EQ(main().testDetails[1].quesContents.audio.localPath, "file://" + Tools::path("1_audioFile_ask2.mp3"));
+  EXPECT_EQ(main().testDetails[1].quesContents->audio.localPath, "file://" + Tools::path("1_audioFile_ask2.mp3"));
   ASSERT_EQ(Record().size(), 2u);
   EXPECT_EQ(Record()[1]["titleIndex"].text(), "1");
   EXPECT_EQ(ReadJson<TestDetails>(Record()[1]["testDetails"].text())->id, 2);

@@ -38,7 +38,7 @@ void Fill(std::string_view, Field field) {
 
 TEST_F(ManifestTest, EachLoaderTakesItsOwnShareOfAQuestionThatHasEverything) {
   TestDetails question = QuestionOf("1", "2", "{}");
-  question.quesContents.Visit(Fill);
+  question.quesContents->Visit(Fill);
   const auto count = [](auto expand) {
     Manifest manifest("/cache/");
     expand(manifest);
@@ -145,10 +145,10 @@ TEST_F(ManifestTest, APhoneCallTakesAnAnswersAnimationElseItsPictureAndKeepsTwoP
                                           "1_StandbyAnimation_w.zip", "1_choiceList_0_c.png", "1_choiceList_1_d.png",
                                           "1_answerChoiseList_answerAnimation_0_a.zip",
                                           "1_answerChoiseList_answerPic_1_b.png", "1_subAudio_s.mp3"));
-  const auto& pictures = call.quesContents.guessingList;
+  const auto& pictures = call.quesContents->guessingList;
   EXPECT_EQ(pictures[1].localPath, pictures[0].localPath);
   EXPECT_EQ(pictures[2].localPath, "file:///cache/1_rockImgList_2_r.png");
-  EXPECT_TRUE(call.quesContents.answerChoiseList[0].answerPic.localPath.empty());
+  EXPECT_TRUE(call.quesContents->answerChoiseList[0].answerPic.localPath.empty());
 
   std::vector<TestDetails> calls{call, call};
   const auto packages = PhonePackages(calls);

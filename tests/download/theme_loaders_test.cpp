@@ -59,7 +59,7 @@ TEST_F(ThemeLoaders, ALevelIsFetchedFileByFileAndOpensOnceUnpacked) {
   for (const auto& request : server.Requests("/files/*")) EXPECT_EQ(request.Header("referer"), settings.referer);
   EXPECT_TRUE(Exists("AssetBundle/3/1/p1.ab") && Exists("AssetBundle/3/3/p3.ab"));
   EXPECT_EQ(std::ranges::count(log, "解压结果 _result： True"), 2);
-  EXPECT_EQ(main().testDetails[2].quesContents.explain.localPath,
+  EXPECT_EQ(main().testDetails[2].quesContents->explain.localPath,
             "file://" + Tools::path("lettergame/3_explain_a.mp3"));
   EXPECT_EQ(main().curr_testId, 7);
 

@@ -13,7 +13,7 @@ struct ChallengeResult : ModuleTest {
   void Win(const demo::Fields& changes = {}) {
     StartIdle(changes);
     main().starNums = 3;
-    main().quesContents.guessStart = 2;
+    main().quesContents->guessStart = 2;
     main().bigchallengemaxCardNum = 1;
   }
   void Submit(std::string_view status) {

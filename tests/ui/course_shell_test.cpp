@@ -128,7 +128,7 @@ TEST_F(Shell, TheVolumeButtonReplaysTheQuestionButNotWhileItSpeaks) {
 }
 
 TEST_F(Shell, AQuestionWhoseVoiceIsMissingStillGoesOn) {
-  OpenShell({}, [](TestDetails& question) { question.quesContents.audio.localPath = ""; });
+  OpenShell({}, [](TestDetails& question) { question.quesContents->audio.localPath = ""; });
   DispatchUIEvent(GameStartPlayAudio);
   EXPECT_TRUE(RunUntilEvent(SoundOver, 5));
 }

@@ -27,9 +27,9 @@ struct EndSceneTest : EndingTest {
   // As the race leaves things, with a draw left.
   void FinishRace(int stars, std::string isShowAnimation = "0") {
     StartIdle({{"isSpecialTheme", "4"}, {"gameType", "3"}});
-    main().quesContents.isShowAnimation = isShowAnimation;
+    main().quesContents->isShowAnimation = isShowAnimation;
     main().starNums = stars;
-    main().quesContents.guessStart = 2;
+    main().quesContents->guessStart = 2;
     main().bigchallengemaxCardNum = 1;
     OpenScene("EndScene");
   }

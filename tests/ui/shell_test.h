@@ -23,8 +23,8 @@ class ShellTest : public LessonTest {
       question.id = 41;
       question.quesType = "2";
       question.subType = "6";
-      question.quesContents.type = "0";
-      question.quesContents.audio.localPath = Tools::StreamingAssetsPath("Resources/sounds/ClickRemind.mp3");
+      question.quesContents->type = "0";
+      question.quesContents->audio.localPath = Tools::StreamingAssetsPath("Resources/sounds/ClickRemind.mp3");
       if (edit) edit(question);
     }
     main().sceneName[2] = kScene;

@@ -178,7 +178,7 @@ Routine NewPageControl::NarrationAutoPlay() {
   if (narrations.empty()) co_return;
   co_await Seconds(LengthOf(narrations.begin()->second));
   if (pictureManager->autoPlayStatus) {
-    const std::string& waitText = testDetail().quesContents.waitTime;
+    const std::string& waitText = testDetail().quesContents->waitTime;
     Log("{}秒后自动翻下一页", waitText);
     const auto wait = ParseFloat(waitText);
     if (!wait) {

@@ -59,7 +59,7 @@ void NewPictureManager::AddPage(Node& page, int number) {
   pages.push_back(page);
 }
 
-int NewPictureManager::pageCount() const { return std::ssize(testDetail().quesContents.pageList); }
+int NewPictureManager::pageCount() const { return std::ssize(testDetail().quesContents->pageList); }
 
 BookPlace NewPictureManager::Place() const { return {main.versionName, main.themeId, main.bookID}; }
 
@@ -180,7 +180,7 @@ Routine NewPictureManager::LoadSceneRes() {
 }
 
 Task<bool> NewPictureManager::LoadPages(std::vector<int> numbers, bool atFront) {
-  const auto& pageList = testDetail().quesContents.pageList;
+  const auto& pageList = testDetail().quesContents->pageList;
   for (const int number : numbers) {
     PageSource source = co_await LoadPageSource(pageList.at(number), number, Place(), *this);
     if (!source) co_return false;
@@ -342,7 +342,7 @@ Routine NewPictureManager::InsantiateNewGroup(Handle<Node> page, bool alreadyHas
     co_return;
   }
   const int number = index;
-  const model::PageList& record = testDetail().quesContents.pageList.at(number);
+  const model::PageList& record = testDetail().quesContents->pageList.at(number);
   Node& back = page->AddChild("BG" + std::to_string(number));
   Image& picture = back.Add<Image>();
   picture.hiddenWhileEmpty = true;

@@ -122,7 +122,7 @@ Routine PageBanner::LoadSource() {
   read = art.Read;
   co_await Loaded(art.UnRead);
   unRead = art.UnRead;
-  const int fontSize = testDetail().quesContents.fontSize;
+  const int fontSize = testDetail().quesContents->fontSize;
   Log("fontSize=={}", fontSize);
   if (fontSize > 0) dialogue->fontSize = fontSize;
 }

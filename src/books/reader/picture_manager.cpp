@@ -45,7 +45,7 @@ void PictureManager::AddPage(Node& page, int number) {
   pages.push_back(page);
 }
 
-int PictureManager::pageCount() const { return std::ssize(testDetail().quesContents.pageList); }
+int PictureManager::pageCount() const { return std::ssize(testDetail().quesContents->pageList); }
 
 BookPlace PictureManager::Place() const { return {main.versionName, main.themeId, main.bookID}; }
 
@@ -158,7 +158,7 @@ void PictureManager::OnMode(bool isOn) {
 }
 
 Task<bool> PictureManager::Load(int number) {
-  OlderPageRef loaded = co_await LoadOlderPage(testDetail().quesContents.pageList.at(number), number, Place(), *this);
+  OlderPageRef loaded = co_await LoadOlderPage(testDetail().quesContents->pageList.at(number), number, Place(), *this);
   if (!loaded) co_return false;
   if (const auto held = stores.find(number); held != stores.end()) {
     // Only the animations of a page can have left; the rest is kept.
@@ -354,7 +354,7 @@ Routine PictureManager::PrePage(bool switchPage) {
 Routine PictureManager::InsantiateNewGroup(Handle<Node> page, bool alreadyHas) {
   if (alreadyHas) co_return;
   const int number = index;
-  const model::PageList& record = testDetail().quesContents.pageList.at(number);
+  const model::PageList& record = testDetail().quesContents->pageList.at(number);
   Node& back = page->AddChild("BG" + std::to_string(number));
   Image& picture = back.Add<Image>();
   picture.hiddenWhileEmpty = true;

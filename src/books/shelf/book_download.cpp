@@ -191,7 +191,7 @@ std::optional<Order> DownLoadBooks::DataHandle(Result<GameJsonModel> reply) {
 
 Task<bool> DownLoadBooks::Consent(int64_t bytes) {
   if (host::Network() == NetworkKind::Wifi) co_return true;
-  const std::string tip = books::DownloadTipData(testDetail().quesContents.bookTitle, bytes, curr_Index);
+  const std::string tip = books::DownloadTipData(testDetail().quesContents->bookTitle, bytes, curr_Index);
   Log("非wifi网络,提示下载{}", tip);
   // The shelf asks in its own panel; the loading scene's alert panel answers the event.
   if (const Handle<DownPanel> panel = DownPanel::Instance(); fromBookShelf && panel) {

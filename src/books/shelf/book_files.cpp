@@ -76,7 +76,7 @@ std::string CoverKey(int position, std::string_view name) { return fmt::format("
 download::Manifest CoverManifest(std::vector<TestDetails>& books, const std::string& folder) {
   download::Manifest covers(folder);
   for (int position = 0; TestDetails & book : books) {
-    model::ImageFile& cover = book.quesContents.bookCover;
+    model::ImageFile& cover = book.quesContents->bookCover;
     cover.localPath = "";
     if (!cover.url.isNull()) covers.Add(CoverKey(position, cover.name), cover);
     ++position;

@@ -115,7 +115,7 @@ Task<bool> NetWorkResumeTest::HandleReply(std::string body) {
 
   Manifest listed(coverFolder), covers(coverFolder);
   for (int position = 0; TestDetails & book : main.testDetails) {
-    model::ImageFile& cover = book.quesContents.bookCover;
+    model::ImageFile& cover = book.quesContents->bookCover;
     cover.localPath = "";
     if (!cover.url.isNull()) listed.Add(books::CoverKey(position, cover.name), cover);
     ++position;

@@ -452,7 +452,7 @@ Routine NewBookShelfManager::Request() {
   const std::string folder = CoverFolder(main.versionName, main.themeId);
   download::Manifest listed(folder), covers(folder);
   for (int position = 0; TestDetails & book : books) {
-    model::ImageFile& cover = book.quesContents.bookCover;
+    model::ImageFile& cover = book.quesContents->bookCover;
     cover.localPath = "";
     const bool taken = kind != Shelf::Ordinary || OnShelf(book, main.versionName, main.currVer, curr_MaxMonth);
     if (taken && !cover.url.isNull()) {
@@ -542,7 +542,8 @@ Routine NewBookShelfManager::CreatBooks() {
   if (edition == "4" && kind == Shelf::Ordinary) {
     levelProgress.forBookDexDetails.clear();
     levelProgress.forBookDexDetails.reserve(chosen.size());
-    for (int position : chosen) levelProgress.forBookDexDetails.push_back(main.testDetails[position]);
+    // A book's content is some 80 KB, which the dex shares with the shelf's book rather than copying it.
+    for (int position : chosen) levelProgress.forBookDexDetails.push_back(model::SharedCopy(main.testDetails[position]));
   }
   const bool withCovers = edition == "3" && kind == Shelf::Ordinary;
   const Boards boards = FillBoards(chosen, withCovers ? static_cast<int>(covers.size()) : 0, withCovers);
@@ -717,7 +718,7 @@ void NewBookItem::Init(int position, Handle<NewBookShelfManager> shelf, const st
 }
 
 Routine NewBookItem::WaitLoad() {
-  const model::ImageFile& cover = main.testDetails[index].quesContents.bookCover;
+  const model::ImageFile& cover = main.testDetails[index].quesContents->bookCover;
   HttpRequest::Instance().GetLocalTexture2D(cover.localPath, cover.size,
                                             {*this, [this](const TextureRef& texture) {
                                                img->SetSprite(Tools::CreateSprite(texture));
@@ -789,8 +790,8 @@ void NewBookItem::OnTap() {
   if (shelfManager && index < std::ssize(shelfManager->booksIndex))
     levelProgress.currBookIndex = shelfManager->booksIndex[index];
   main.bookID = std::to_string(book.id);
-  main.mainTitle = book.quesContents.mainTitle;
-  main.bookName = book.quesContents.bookTitle;
+  main.mainTitle = book.quesContents->mainTitle;
+  main.bookName = book.quesContents->bookTitle;
   audioManager.PlayAudio(SoundEnum::ClickAudio);
   levelProgress.CurrQuesIndex = index + 1;
   node().Add<DownLoadBooks>().Init(index, true, isPeriphery);

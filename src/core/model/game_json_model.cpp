@@ -12,4 +12,26 @@ TUMBO_DEFINE_LARGE_RECORD(QuesContent, TUMBO_QUES_CONTENT_FIELDS)
 TUMBO_DEFINE_LARGE_RECORD(TestDetails, TUMBO_TEST_DETAILS_FIELDS)
 TUMBO_DEFINE_LARGE_RECORD(ResData, TUMBO_RES_DATA_FIELDS)
 
+namespace {
+
+template <class T>
+void CopyOrShare(T& to, const T& from) {
+  to = from;
+}
+template <class T>
+void CopyOrShare(Boxed<T>& to, Boxed<T>& from) {
+  to = from.Share();
+}
+
+}  // namespace
+
+TestDetails SharedCopy(TestDetails& question) {
+  TestDetails copy;
+#define TUMBO_COPY_FIELD(Type, name) CopyOrShare(copy.name, question.name);
+  TUMBO_TEST_DETAILS_FIELDS(TUMBO_COPY_FIELD)
+#undef TUMBO_COPY_FIELD
+  copy.absent = question.absent;
+  return copy;
+}
+
 }  // namespace tumbo::model

@@ -22,7 +22,7 @@ namespace tumbo::model {
   F(JsonText, subType)               \
   F(int, weekId)                     \
   F(JsonText, quesContent)           \
-  F(QuesContent, quesContents)       \
+  F(Boxed<QuesContent>, quesContents) \
   F(int, gameMonth)                  \
   F(JsonText, modalName)             \
   F(int, guideSort)                  \
@@ -39,6 +39,8 @@ namespace tumbo::model {
   F(JsonText, resourceContent)       \
   F(model::resourceContent, resourceContents)
 TUMBO_LARGE_RECORD(TestDetails, TUMBO_TEST_DETAILS_FIELDS);
+// A copy that reads the question's content where it lies, as Boxed::Share does.
+TestDetails SharedCopy(TestDetails& question);
 
 // Each request fills its own few fields. `isUpdate` starts as "0".
 #define TUMBO_RES_DATA_FIELDS(F)                              \

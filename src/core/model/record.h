@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -71,6 +72,76 @@ class JsonList final : public std::vector<T>, public AnyList {
   Field Item(size_t index) override { return &(*this)[index]; }
 };
 
+// A nested record so large that moving it field by field would touch tens of kilobytes lives on the heap: a move
+// takes the pointer, and one that nothing has filled in takes no memory and reads as empty. Copies are whole, as the
+// record's own would be, and assigning to one that holds a record fills that record in.
+//
+// Share() gives a copy that reads the record where it lies, and so sees the changes made to it there, until the copy
+// is changed itself, or reached other than through const: then it takes a whole copy of its own first.
+template <class T>
+class Boxed {
+ public:
+  Boxed() = default;
+  Boxed(const Boxed& other) : value(other.value ? std::make_shared<T>(*other.value) : nullptr) {}
+  Boxed(Boxed&&) noexcept = default;
+  Boxed& operator=(const Boxed& other) {
+    if (this == &other) return *this;
+    if (!other.value) {
+      value.reset();
+    } else if (value && !borrowed) {
+      *value = *other.value;
+    } else {
+      value = std::make_shared<T>(*other.value);
+    }
+    borrowed = false;
+    return *this;
+  }
+  Boxed& operator=(Boxed&&) noexcept = default;
+  ~Boxed() = default;
+
+  Boxed Share() {
+    if (!value) value = std::make_shared<T>();
+    Boxed shared;
+    shared.value = value;
+    shared.borrowed = true;
+    return shared;
+  }
+
+  const T& operator*() const { return value ? *value : Empty(); }
+  T& operator*() {
+    if (!value) {
+      value = std::make_shared<T>();
+    } else if (borrowed) {
+      value = std::make_shared<T>(*value);
+    }
+    borrowed = false;
+    return *value;
+  }
+  const T* operator->() const { return &**this; }
+  T* operator->() { return &**this; }
+  operator const T&() const { return **this; }
+  operator T&() { return **this; }
+
+ private:
+  static const T& Empty() {
+    static const T empty;
+    return empty;
+  }
+
+  std::shared_ptr<T> value;
+  bool borrowed = false;
+};
+
+// What a visitor is given for a field.
+template <class T>
+T* FieldOf(T* field) {
+  return field;
+}
+template <class T>
+T* FieldOf(Boxed<T>* field) {
+  return &**field;
+}
+
 // The typed reader yields every nested record, empty where the document lacks it; the general one marks it absent.
 enum class JsonReader { Typed, General };
 
@@ -95,7 +166,7 @@ Json ToJson(const T& value) {
 }  // namespace tumbo
 
 #define TUMBO_DECLARE_FIELD(Type, name) Type name{};
-#define TUMBO_VISIT_FIELD(Type, name) visit(#name, &name);
+#define TUMBO_VISIT_FIELD(Type, name) visit(#name, ::tumbo::FieldOf(&name));
 
 #define TUMBO_RECORD(Name, FIELDS)                                                        \
   struct Name final : ::tumbo::Record {                                                   \

@@ -85,7 +85,7 @@ bool CheckpointLoader::TakeWordContent(const ResData& data) {
   }
   const auto prefix = ParseInt(data.type);
   main.quesContents = {};
-  if (!prefix || !ReadDocument(data.resourceContent, &main.quesContents, JsonReader::Typed)) {
+  if (!prefix || !ReadDocument(data.resourceContent, &*main.quesContents, JsonReader::Typed)) {
     ErrorQuit(kBadData);
     return false;
   }
@@ -223,7 +223,7 @@ Routine NetWorkLoadSceneResFixed::LogicThinkQues() {
 
   main.currentgamedown = first;
   main.quesContents = {};
-  if (!ReadDocument(first.quesContent, &main.quesContents, JsonReader::Typed)) co_return ErrorQuit(kBadData);
+  if (!ReadDocument(first.quesContent, &*main.quesContents, JsonReader::Typed)) co_return ErrorQuit(kBadData);
   main.reqNum = data.reqNum;
   End(true);
   AddLoader("ThemeGameListLoad", node());
@@ -255,7 +255,7 @@ Routine NetWorkLoadSceneResFixed::ChineseCharacterRes() {
   const std::string& record = data.thinkResList.front().resourceContent;
   Log("汉字大测试====={}", record);
   main.quesContents = {};
-  if (!ReadDocument(record, &main.quesContents, JsonReader::Typed)) co_return ErrorQuit(kBadData);
+  if (!ReadDocument(record, &*main.quesContents, JsonReader::Typed)) co_return ErrorQuit(kBadData);
   num = 0;
   co_await Fetch(folder, BundleFolder(levelProgress.CurrQuesIndex), folder);
 }
@@ -286,7 +286,7 @@ Routine NetWorkLoadSceneResFixed::bigchallengeRequest() {
   main.currentTime = data.currentTime;
   main.currentgamedown = data.gameDetailsVOList.front();
   main.quesContents = {};
-  if (!ReadDocument(main.currentgamedown.quesContent, &main.quesContents, JsonReader::Typed)) {
+  if (!ReadDocument(main.currentgamedown.quesContent, &*main.quesContents, JsonReader::Typed)) {
     co_return ErrorQuit(kBadData);
   }
   num = 0;

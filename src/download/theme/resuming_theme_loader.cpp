@@ -93,7 +93,7 @@ std::optional<Order> NetWorkLoadToyFixed::DataHandle(std::string folder) {
   if (IsTheme(ThemeFamily::ChineseCharacterTest)) {
     bar.ceiling = kSliderValue;
     bar.Show({});
-    main.ChineseCharacter_pageList = question.quesContents.pageList;
+    main.ChineseCharacter_pageList = question.quesContents->pageList;
     if (!node().Get<CheckpointLoader>() && !AddLoader("NetWorkLoadSceneResFixed", node())) return {};
   }
   SetCurrentQuestion(question);

@@ -125,7 +125,7 @@ Task<std::optional<Order>> ThemeGameListLoad::LogicThinkRes() {
     if (!order.manifest.isSafe()) co_return Refuse(kBadData);
     order.packages.push_back({std::string(WithoutPrefix(package.localPath, "file://")), LevelFolder(level) + "/"});
   }
-  main.quesContents.logicThinkRes = package;
+  main.quesContents->logicThinkRes = package;
   co_return order;
 }
 

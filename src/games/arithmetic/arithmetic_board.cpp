@@ -22,7 +22,7 @@ void ArithmeticBoard::OnCreate() {
 
 void ArithmeticBoard::OnStart() {
   if (!playable) return RefuseQuestion();
-  if (mainImg) ShowPicture(mainImg, testDetail().quesContents.topic, true);
+  if (mainImg) ShowPicture(mainImg, testDetail().quesContents->topic, true);
   DispatchUIEvent(UIEventCode::Game_startAni);
   StartRoutine(MoveToScene());
 }

@@ -3,7 +3,7 @@
 namespace tumbo {
 
 bool P0ArithmeticBoard::SetUp() {
-  const std::string& rightKey = testDetail().quesContents.answer;
+  const std::string& rightKey = testDetail().quesContents->answer;
   Log("后台正确答案{}", rightKey);
   expected = SplitAnswer(rightKey);
   return true;

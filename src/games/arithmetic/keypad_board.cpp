@@ -39,7 +39,7 @@ void ArithmeticOldManager::Press(const KeyModule& key) {
   if (!flag) return;
   const std::string typed = field.text->text;
   if (key.toolType == ToolType::Confirm) {
-    SetImageResult(JudgeKeypadFormula(typed, testDetail().quesContents.answer));
+    SetImageResult(JudgeKeypadFormula(typed, testDetail().quesContents->answer));
   } else if (key.toolType != ToolType::Delete) {
     SetText(TypeIntoFormula(typed, key.text));
   } else if (!typed.empty()) {

@@ -7,7 +7,7 @@ namespace tumbo {
 namespace {
 
 std::string BoardFor(const TestDetails& question) {
-  const std::string pressMode = std::to_string(ParseInt(question.quesContents.pressMode).value_or(0));
+  const std::string pressMode = std::to_string(ParseInt(question.quesContents->pressMode).value_or(0));
   if (question.subType == "1") return kKeypadBoard;
   if (question.subType == "2") return kEquationBoards + pressMode;
   if (question.subType == "3") return kFillInBoard;

@@ -250,7 +250,7 @@ Routine challengeGame::Resgamefile() {
                                                         headUser->SetSprite(Tools::CreateSprite(texture, true));
                                                         LogError("更新在线头像");
                                                       }});
-  JWnicknametxt->text = nickNameCutout(main.quesContents.NpcName);
+  JWnicknametxt->text = nickNameCutout(main.quesContents->NpcName);
   Usernicknametxt->text = main.nickName.empty() ? std::string("宝宝") : nickNameCutout(main.nickName);
   filesReady = true;
 }
@@ -371,7 +371,7 @@ void challengeGame::PlayNarration() {
   if (!main.HasQuestion(QuesNumindex)) return;
   Skeleton_sounds->Loop("animation");
   StopRoutine("AudioOver");
-  const std::string path = main.testDetails[QuesNumindex].quesContents.subAudio.localPath;
+  const std::string path = main.testDetails[QuesNumindex].quesContents->subAudio.localPath;
   audioManager.PlaySpeakerAudio(
       path, false, {*this, [this](const ClipRef& clip) { RestartRoutine(AudioOver(LengthOf(clip)), "AudioOver"); }});
 }

@@ -64,7 +64,7 @@ void challengeGameList::StarGameFun() {
   if (main.isFestival == "3" && main.bigChallenge == "1") UpLoadActive::ins().JudgeActiveRequest(promotion::kChallenge);
   BlindboxTip->SetActive(false);
   const std::string drawnOn = Prefs().GetString(commonKey + "bigchallenDrawcard");
-  const std::string& countAudio = main.quesContents.countAudio.localPath;
+  const std::string& countAudio = main.quesContents->countAudio.localPath;
   if (drawnOn != Tools::GetSystemDate() && !countAudio.empty()) audioManager.PlayAudio(countAudio);
   stargameBtn->onClick.Connect(*this, [this] { OnStartButton(); });
   BlindboxBtn->onClick.Connect(*this, [this] { OnBlindBox(); });
@@ -93,7 +93,7 @@ void challengeGameList::NoviceGuidanceTip() {
 }
 
 Routine challengeGameList::gamelistResDownload() {
-  const FileRecord& ground = main.quesContents.startGameGround;
+  const FileRecord& ground = main.quesContents->startGameGround;
   if (!ground.localPath.empty()) {
     HttpRequest::Instance().GetLocalTexture2D(
         ground.localPath, ground.size,

@@ -66,7 +66,7 @@ Routine challengeGame::InsOptions(const Template& look, Panel panel) {
   co_await NextFrame();
   const int answer = ParseInt(content.answer).value_or(-1);
   for (size_t i = 0; i < option.size() && i < ischoicesprlist.size(); ++i) {
-    const model::ChoiceObj& choice = main.testDetails[QuesNumindex].quesContents.choiceList[i];
+    const model::ChoiceObj& choice = main.testDetails[QuesNumindex].quesContents->choiceList[i];
     auto* item = option[i]->Get<challengeOption>();
     HttpRequest::Instance().GetLocalTexture2D(choice.localPath, choice.size,
                                               {*item, [this, item, i](const TextureRef& texture) {

@@ -47,7 +47,7 @@ model::Challengeresult AnswerEntry(const std::string& topicId, const char* resul
 }  // namespace
 
 void challengeGame::OnUpdate() {
-  if (isgameload && main.quesContents.isRoll == "1") isbgmove = true;
+  if (isgameload && main.quesContents->isRoll == "1") isbgmove = true;
   if (isCountdownon != "1" || !isgameload || istitleCount) return;
   titleCount += DeltaTime();
   if (titleCount < 1) return;
@@ -62,7 +62,7 @@ void challengeGame::OnUpdate() {
 
 void challengeGame::OnFixedUpdate() {
   if (!isbgmove) return;
-  const std::string& direction = main.quesContents.rollDirection;
+  const std::string& direction = main.quesContents->rollDirection;
   const bool down = direction.empty() || direction == "0";
   if (!down && direction != "1") return;
   // The speed is in screen units, the wrap in the strip's own.
@@ -193,7 +193,7 @@ void challengeGame::Reopen() {
   if (QuesNumindex >= main.challengegameDetailsCount) return GameFinishEnd();
   istitleCount = false;
   isclickfeek = false;
-  titltcounttime = main.quesContents.countDown;
+  titltcounttime = main.quesContents->countDown;
   titlecountText->text = std::to_string(titltcounttime);
   RayCastMask->SetActive(false);
 }
@@ -267,7 +267,7 @@ void challengeGame::QuesInits() {
   StopRoutine("AudioOver");
   iswrongOnce = false;
   istitleCount = false;
-  titltcounttime = main.quesContents.countDown;
+  titltcounttime = main.quesContents->countDown;
   titlecountText->text = std::to_string(titltcounttime);
   LoadGametemplate();
   RayCastMask->SetActive(false);
@@ -362,7 +362,7 @@ Routine challengeGame::gameEndSpine(float times, std::string appearName, std::st
   // The outcome has been told; leaving now would only lose it.
   ReturnBtn->SetEnabled(false);
   returnButton->interactable = false;
-  if (main.quesContents.gameEnd.localPath.empty() || !Skeleton_gameend->data()) {
+  if (main.quesContents->gameEnd.localPath.empty() || !Skeleton_gameend->data()) {
     StartRoutine(submitStarNum());
     co_return;
   }

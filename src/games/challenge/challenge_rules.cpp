@@ -123,10 +123,10 @@ const Template* TemplateOf(std::string_view subType) {
 }
 
 std::optional<std::string> QuestionFault(const TestDetails& question) {
-  const auto& choices = question.quesContents.choiceList;
+  const auto& choices = question.quesContents->choiceList;
   if (!TemplateOf(question.subType)) return "模板类型错误" + question.subType;
   if (choices.empty() || choices.size() > kMaxOptions) return "选项数量错误";
-  const auto answer = ParseInt(question.quesContents.answer);
+  const auto answer = ParseInt(question.quesContents->answer);
   if (!answer) return "答案不是整数";
   if (std::ranges::none_of(choices, [&](const auto& choice) { return choice.key == *answer; })) return "没有正确选项";
   return std::nullopt;

@@ -57,7 +57,7 @@ Routine ChoiceLayout::Init() {
 }
 
 void ChoiceLayout::CreateOptions() {
-  auto& choiceList = testDetail().quesContents.choiceList;
+  auto& choiceList = testDetail().quesContents->choiceList;
   if (choiceList.empty()) return RefuseQuestion();
   if (mainPicture && !style.younger) Shuffle(choiceList);
 

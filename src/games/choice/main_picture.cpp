@@ -22,7 +22,7 @@ void MainPicture::OnStart() {
   if (isAnimated()) {
     StartRoutine(Animate());
   } else {
-    ShowPicture(card.mainImg, testDetail().quesContents.topic, true);
+    ShowPicture(card.mainImg, testDetail().quesContents->topic, true);
   }
 }
 

@@ -14,7 +14,7 @@ class MainPicture : public ScreenBase {
   // Just before the main animation starts.
   Signal<> onAnimationReady;
 
-  bool isAnimated() const { return testDetail().quesContents.type != "0"; }
+  bool isAnimated() const { return testDetail().quesContents->type != "0"; }
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 
  protected:

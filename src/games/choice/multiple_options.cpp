@@ -24,7 +24,7 @@ void MultipleOption::OnCreate() {
 }
 
 void MultipleOption::Init(int index, const std::vector<int>& answerList) {
-  const auto& choice = testDetail().quesContents.choiceList.at(index);
+  const auto& choice = testDetail().quesContents->choiceList.at(index);
   audioIndex = index;
   key = choice.key;
   rightKey = std::ranges::count(answerList, key) > 0;

@@ -25,7 +25,7 @@ void OptionPrompter::OnCreate() {
 
 void OptionPrompter::LoadOptionSounds() {
   // The list opens with the question audio.
-  const auto& audioList = testDetail().quesContents.audioList;
+  const auto& audioList = testDetail().quesContents->audioList;
   openOptionShow = !audioList.empty();
   for (size_t option = 0; option + 1 < audioList.size(); ++option) {
     audioClips.emplace_back();
@@ -91,7 +91,7 @@ void OptionPrompter::HandRemind() {
   ChangeRemindTime();
   if (!main.UseHandRemidng || optionParent->childCount() == 0) return;
   const auto& options = optionParent->children();
-  const auto found = std::ranges::find_first_of(options, Split(testDetail().quesContents.answer, ','), {}, &Node::name);
+  const auto found = std::ranges::find_first_of(options, Split(testDetail().quesContents->answer, ','), {}, &Node::name);
   const Node* right = found == options.end() ? nullptr : found->get();
   if (right) Log("正确答案={}", right->name);
   DispatchUIEvent(UseAudioRemind, std::vector{(right ? *right : optionParent->child(0)).worldPosition()});

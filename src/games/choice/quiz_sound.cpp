@@ -11,7 +11,7 @@ void QuizSound::OnCreate() {
   GetMainInfo();
   BindUIEvent({SoundOver, StartVolumeOver});
   // Without its sound the quiz makes no sense, and this load, unlike playing, ends in the error dialog when it fails.
-  if (const std::string& path = testDetail().quesContents.sound.localPath; !path.empty())
+  if (const std::string& path = testDetail().quesContents->sound.localPath; !path.empty())
     audioManager.GetAudioClip(path, {});
   soundBtn->onClick.Connect(*this, [this] {
     DispatchUIEvent(CloseOldAgeRemind);
@@ -37,7 +37,7 @@ void QuizSound::Play() {
     Log("音频时长{}", LengthOf(clip));
     StartRoutine(DelaySwitchSprite(LengthOf(clip)));
   };
-  audioManager.PlayAudio(testDetail().quesContents.sound.localPath, {*this, started});
+  audioManager.PlayAudio(testDetail().quesContents->sound.localPath, {*this, started});
 }
 
 Routine QuizSound::DelaySwitchSprite(float time) {

@@ -68,7 +68,7 @@ void SCGameController::OnStart() {
   volumeBtn.position = {};
   volumeBtn.scale = Vec2(kVolumeScale);
 
-  const auto& choiceList = testDetail().quesContents.choiceList;
+  const auto& choiceList = testDetail().quesContents->choiceList;
   for (size_t tile = 0; tile < choices.size(); ++tile) {
     choices[tile]->node().SetActive(tile < choiceList.size());
     if (tile < choiceList.size()) ShowPicture(choices[tile]->picture, choiceList[tile], true);

@@ -20,7 +20,7 @@ void SingleOption::OnCreate() {
 
 void SingleOption::Init(int choiceIndex) {
   index = choiceIndex;
-  const auto& choice = testDetail().quesContents.choiceList.at(index);
+  const auto& choice = testDetail().quesContents->choiceList.at(index);
   key = choice.key;
   node().name = std::to_string(key);
   ShowPicture(card.mainImg, choice, true);
@@ -34,7 +34,7 @@ void SingleOption::ClickEvent() {
   raycast->SetActive(true);
   if (std::exchange(main.isSingleclickfeek, true)) return;
 
-  const auto answer = ParseInt(testDetail().quesContents.answer);
+  const auto answer = ParseInt(testDetail().quesContents->answer);
   if (!answer) return RefuseQuestion();
   const bool right = *answer == key;
   audioManager.StopClipsWithoutBGM();

@@ -101,8 +101,8 @@ void MainGameWordDrive::Initdata() {
   Log("移动距离===={}", movex);
   road = {.lanes = cnword::LanesOf(std::string(question.track)),
           .quantity = question.quantity,
-          .offsetMin = main.quesContents.deviationMIN,
-          .offsetMax = main.quesContents.deviationMAX};
+          .offsetMin = main.quesContents->deviationMIN,
+          .offsetMax = main.quesContents->deviationMAX};
   lanes = cnword::HeightsOf(cnword::Lanes::Three, ratio);
   Lanetime = kLaneSeconds * ratio;
   target = question.trueList.front();
@@ -124,7 +124,7 @@ void MainGameWordDrive::getABPack(std::string_view bundle, std::string_view asse
 }
 
 void MainGameWordDrive::ShowBackground(const Handle<Image>& image, int index, bool border) {
-  const auto& pictures = main.quesContents.backgroundList;
+  const auto& pictures = main.quesContents->backgroundList;
   if (std::ssize(pictures) >= kBackgrounds) ShowPicture(image, pictures[index], border);
 }
 
@@ -164,7 +164,7 @@ Routine MainGameWordDrive::Resgamefile() {
   co_await Loaded(art.BgNumber);
   countimg->SetSprite(art.BgNumber);
   if (!level.themeWorld.empty()) {
-    main.quesContents.themeWorld = ReplaceAll(level.themeWorld, " ", "\u00a0");
+    main.quesContents->themeWorld = ReplaceAll(level.themeWorld, " ", "\u00a0");
     describeText->text = level.themeWorld;
   }
   ShowPicture(thumkuang, level.chooseListList, true);
@@ -176,7 +176,7 @@ Routine MainGameWordDrive::Resgamefile() {
   soundButton->onClick.Connect(*this, [this] {
     audioManager.StopClipsWithoutBGM();
     Skeleton_sounds->Loop("animation");
-    audioManager.PlayAudio(testDetail().quesContents.AudioList[0].localPath);
+    audioManager.PlayAudio(testDetail().quesContents->AudioList[0].localPath);
   });
   ShowBackground(bg2, 1);
   ShowBackground(bg3, 2);
@@ -196,7 +196,7 @@ void MainGameWordDrive::PlaytitltSound() {
   StartRoutine([](MainGameWordDrive* self) -> Routine {
     co_await Seconds(kIntroDelay);
     // A voice that cannot be loaded counts as over at once.
-    self->audioManager.PlayAudio(self->main.quesContents.subjectAudio.localPath,
+    self->audioManager.PlayAudio(self->main.quesContents->subjectAudio.localPath,
                                  {*self, [self](const ClipRef& clip) {
                                     self->StopRoutine("CountTime");
                                     self->StartRoutine(self->CountTime(LengthOf(clip)), "CountTime");
@@ -260,7 +260,7 @@ Routine MainGameWordDrive::StartGameInits() {
   Skeleton_sounds->SetEnabled(true);
   Skeleton_sounds->Loop("animation");
   tween::Scale(wordcard, kCardGrow, kCardSeconds);
-  co_await PlayToEnd(testDetail().quesContents.AudioList[0].localPath);
+  co_await PlayToEnd(testDetail().quesContents->AudioList[0].localPath);
   // The cards' picture has come in by now, even if it was still on its way when they were made.
   for (const Handle<TriggerCarDrive>& card : option) card->picture->SetSprite(wordcardImage->sprite());
   Skeleton_sounds->PlayEmpty();
@@ -337,7 +337,7 @@ Routine MainGameWordDrive::ChoiceTrigger(Handle<TriggerCarDrive> card) {
   const bool right = card->key == std::string_view(target.key);
   audioManager.StopClipsWithoutBGM();
   const QuesContent& level = main.quesContents;
-  const int speed = testDetail().quesContents.speed;
+  const int speed = testDetail().quesContents->speed;
   if (right) {
     Log("回答正确==={}", ++Progress().correcttopicindex);
     card->Skeleton_coins->Play("rightchange1");
@@ -377,7 +377,7 @@ void MainGameWordDrive::DriveGameEnd() {
   mainpage->Destroy();
   initialbg->node().SetActive(true);
   Skeleton_settlement->node().SetActive(true);
-  if (!main.quesContents.audioEnding.localPath.empty()) audioManager.PlayAudio(main.quesContents.audioEnding.localPath);
+  if (!main.quesContents->audioEnding.localPath.empty()) audioManager.PlayAudio(main.quesContents->audioEnding.localPath);
   const Playback settlement = Skeleton_settlement->Play("idle1");
   const int right = Progress().correcttopicindex;
   main.starNums = cnword::DrivingStars(right, road.quantity);

@@ -117,7 +117,7 @@ void WordOptionsMulti::ChangeState(bool isOn) {
   game.tip.Stop();
   Log("停止语音提示协程====================");
   audioManager.StopAllClips();
-  if (const std::string& click = main.quesContents.clickAudio.localPath; !click.empty()) audioManager.PlayAudio(click);
+  if (const std::string& click = main.quesContents->clickAudio.localPath; !click.empty()) audioManager.PlayAudio(click);
   beSelected = isOn;
   StartRoutine(WaitBg(isOn));
   auto& chosen = game.alreadySelectList;
@@ -292,8 +292,8 @@ Routine MainGameWordMulti::Resgamefile() {
     soundButton->onClick.Connect(*this, [this] { ReplayQuestion(); });
     btn_letgo->onClick.Connect(*this, [this] {
       InitCountEnd();
-      if (!main.quesContents.clickAudio.localPath.empty())
-        audioManager.PlayAudio(main.quesContents.clickAudio.localPath);
+      if (!main.quesContents->clickAudio.localPath.empty())
+        audioManager.PlayAudio(main.quesContents->clickAudio.localPath);
     });
     wordcard->onClick.Connect(*this, [this] {
       wordcard->interactable = false;
@@ -324,7 +324,7 @@ Routine MainGameWordMulti::Resgamefile() {
 
 void MainGameWordMulti::StartCountdown() {
   // Each turn counts from the start, never on what the turn before left.
-  counttime = testDetail().quesContents.countDown;
+  counttime = testDetail().quesContents->countDown;
   downtime = 0;
   countText->text = std::to_string(counttime);
   iscount = true;
@@ -343,7 +343,7 @@ void MainGameWordMulti::PlaytitltSound() {
     co_await Until([self] { return self->Skeleton_sounds->data() != nullptr; });
     self->soundButton->node().SetActive(true);
     self->Skeleton_sounds->Loop("animation");
-    const std::string& scenario = self->main.quesContents.subjectAudio.localPath;
+    const std::string& scenario = self->main.quesContents->subjectAudio.localPath;
     // A voice that cannot be loaded counts as over at once.
     self->audioManager.PlayAudio(scenario, {*self, [self](const ClipRef& clip) {
                                               Log("情景语音播放完成==");
@@ -371,7 +371,7 @@ void MainGameWordMulti::InitCountEnd() {
   for (const auto* loop : {&level.backgroundAudio, &level.audioStandby}) {
     if (!loop->localPath.empty()) audioManager.PlayAudio(loop->localPath, {}, true);
   }
-  countimg->SetActive(testDetail().quesContents.isShow == "1");
+  countimg->SetActive(testDetail().quesContents->isShow == "1");
 }
 
 Routine MainGameWordMulti::InsOptions() {
@@ -413,7 +413,7 @@ Routine MainGameWordMulti::InsOptions() {
 
 Routine MainGameWordMulti::timuSound(float delay) {
   co_await Seconds(delay);
-  const auto& voices = testDetail().quesContents.AudioList;
+  const auto& voices = testDetail().quesContents->AudioList;
   if (voices.empty()) co_return;
   audioManager.PlayAudio(voices[0].localPath, {*this, [this](const ClipRef& clip) {
                                                  StopRoutine("stopdoundsAnim");
@@ -459,7 +459,7 @@ void MainGameWordMulti::OnUpdate() {
       if (initcounttime < 1) InitCountEnd();
     }
   }
-  if (iscount && testDetail().quesContents.isShow == "1") {
+  if (iscount && testDetail().quesContents->isShow == "1") {
     downtime += dt;
     if (downtime >= 1) {
       downtime = 0;

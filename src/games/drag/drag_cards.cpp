@@ -28,7 +28,7 @@ void SelectAreaItem::OnCreate() {
 void SelectAreaItem::Init(int choiceIndex, Node& parentContent) {
   index = choiceIndex;
   afterDragParent = parentContent;
-  const auto& choice = testDetail().quesContents.choiceList.at(index);
+  const auto& choice = testDetail().quesContents->choiceList.at(index);
   key = choice.key;
   ShowPicture(card.mainImg, choice, true);
   SettleHere();
@@ -104,7 +104,7 @@ void ShowCardNumItem::beSelected(const SelectAreaItem& choice) {
   haveNum = choice.key;
   DispatchUIEvent(StopShowHand);
   ShowSlot(true);
-  ShowPicture(slot.mainImg, testDetail().quesContents.choiceList.at(choice.index), true);
+  ShowPicture(slot.mainImg, testDetail().quesContents->choiceList.at(choice.index), true);
   tween::PunchScale(slot.mainImg->node(), Vec2(kLandingPunch), 1, kLandingSwings);
 
   const auto turn = [this](float degrees) { return tween::Rotate(returnImg->node(), {0, 0, degrees}, kWobbleStep); };

@@ -59,7 +59,7 @@ void DragGameController::OnCreate() {
 }
 
 void DragGameController::OnStart() {
-  auto& choices = testDetail().quesContents.choiceList;
+  auto& choices = testDetail().quesContents->choiceList;
   if (choices.size() < items.size()) return RefuseQuestion();
   if (isRandom) Shuffle(choices);
   for (int i = 0; i < std::ssize(items); ++i) items[i]->Init(i, *dragArea);

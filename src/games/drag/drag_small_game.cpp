@@ -89,7 +89,7 @@ void SmallAgeDragGame::OnStart() {
   if (chosen) variant = *chosen;
   if (!chosen || testDetail().period != "1" || !CanBeSolved()) return RefuseQuestion();
 
-  if (isRandom) Shuffle(testDetail().quesContents.choiceList);
+  if (isRandom) Shuffle(testDetail().quesContents->choiceList);
   AdaptBySubType();
   for (int index = 0; index < std::ssize(content().choiceList); ++index) AddOption(index);
   if (isAnimated()) StartRoutine(Animate());

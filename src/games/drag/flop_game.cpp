@@ -82,7 +82,7 @@ void FlopTapGameController::ExecuteUIEvent(UIEventCode, const EventData& data) {
 }
 
 bool FlopTapGameController::DealCards() {
-  const auto& choices = testDetail().quesContents.choiceList;
+  const auto& choices = testDetail().quesContents->choiceList;
   const auto hasPartner = [&](const FileRecord& choice) {
     return std::ranges::count(choices, choice.isSame, &FileRecord::isSame) % 2 == 0;
   };

@@ -68,7 +68,7 @@ void LongPressHandle::PointerUp() {
 
 void LongPressHandle::OnUpdate() {
   if (spineEnd) return;
-  if (isPointerDown && testDetail().quesContents.isShock == "1") host::Vibrate();
+  if (isPointerDown && testDetail().quesContents->isShock == "1") host::Vibrate();
   if ((time += DeltaTime()) <= LocalRemindTime || !startTiming) return;
   RemindAfter(kRemindAgain);
   Log("长按游戏提醒音频");

@@ -27,7 +27,7 @@ void MainVideo::OnStart() {
   GetMainInfo();
   main.currentScene = SceneIndex::VideoDemo;
   StartRoutine(NextLevelResLoad());
-  const auto& videos = testDetail().quesContents.videoList;
+  const auto& videos = testDetail().quesContents->videoList;
   if (videos.empty()) return RefuseQuestion();
 
   CourseShell::Instance().volumeBtn->SetActive(false);
@@ -53,7 +53,7 @@ void MainVideo::OnUpdate() {
 }
 
 Routine MainVideo::PlayAll() {
-  for (size_t index = 0; index < testDetail().quesContents.videoList.size(); ++index) {
+  for (size_t index = 0; index < testDetail().quesContents->videoList.size(); ++index) {
     if (index >= onDevice.size()) co_await WaitForVideo(index);
     if (co_await Watch(onDevice[index])) continue;
     Tools::DeleteCached("file://" + std::string(onDevice[index]));
@@ -69,7 +69,7 @@ Routine MainVideo::WaitForVideo(size_t index) {
   loadimg->SetActive(true);
   co_await Until([&] { return index < onDevice.size(); });
   loadimg->SetActive(false);
-  Log("videoindex============{}qc.videoList.Length-------{}", index, testDetail().quesContents.videoList.size());
+  Log("videoindex============{}qc.videoList.Length-------{}", index, testDetail().quesContents->videoList.size());
   Log("本题下一个视频");
 }
 
@@ -88,7 +88,7 @@ Task<bool> MainVideo::Watch(std::string file) {
 }
 
 Routine MainVideo::FetchLaterVideos() {
-  const auto videos = testDetail().quesContents.videoList;
+  const auto videos = testDetail().quesContents->videoList;
   if (videos.size() > 1) Log("数组长度===={}", videos.size());
   while (onDevice.size() < videos.size()) {
     if (!co_await Fetch(videos[onDevice.size()])) co_return;

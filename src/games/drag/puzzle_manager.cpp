@@ -25,7 +25,7 @@ void PuzzlesManager::OnStart() {
   const auto planned = PlanPuzzle(testDetail().quesContents);
   if (!planned) return RefuseQuestion();
   plan = *planned;
-  ShowPicture(mainImg, testDetail().quesContents.topic);
+  ShowPicture(mainImg, testDetail().quesContents->topic);
   AddPieces();
   for (int cell = 0; cell < kPuzzleCells; ++cell) {
     if (plan.holes[cell]) targetItems[cell]->OpenFor(*plan.holes[cell]);
@@ -43,7 +43,7 @@ void PuzzlesManager::AddPieces() {
   for (int index = 0; index < plan.pieces; ++index) {
     const auto piece = BuildPuzzlePiece(*OptionsParent, index);
     piece->node().anchorMin = piece->node().anchorMax = CalculateAnchors(index, plan.pieces);
-    piece->Init(testDetail().quesContents.choiceList[index], *mainImgRect);
+    piece->Init(testDetail().quesContents->choiceList[index], *mainImgRect);
   }
 }
 

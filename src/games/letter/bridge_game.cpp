@@ -340,7 +340,7 @@ void MainGameBirdge::OnUpdate() {
 Routine MainGameBirdge::GlabalJieDuan() {
   if (kind->course) {
     if (glabalindex == 0) {
-      PlaySpeech(testDetail_res->quesContents.subAudio, [this](float seconds) {
+      PlaySpeech(testDetail_res->quesContents->subAudio, [this](float seconds) {
         audioOver = RestartRoutine(
             [](MainGameBirdge* self, float seconds) -> Routine {
               co_await Seconds(seconds);
@@ -562,7 +562,7 @@ Routine MainGameBirdge::InitializationGame() {
 Routine MainGameBirdge::DriveHome() {
   raycast->SetActive(false);
   if (kind->course) {
-    PlaySpeech(testDetail_res->quesContents.successAudioList[0]);
+    PlaySpeech(testDetail_res->quesContents->successAudioList[0]);
   } else {
     letteraudios->PlayAudio(SoundEnum::Bridge_dahao);
   }
@@ -591,7 +591,7 @@ Routine MainGameBirdge::DriveHome() {
 
 Routine MainGameBirdge::GameEndAnim() {
   if (kind->course) {
-    const auto& speeches = testDetail_res->quesContents.successAudioList;
+    const auto& speeches = testDetail_res->quesContents->successAudioList;
     // A see-you speech that cannot be played counts as over at once, so the high five still comes.
     std::optional<float> seeYou;
     PlaySpeech(speeches[1], [&seeYou](float seconds) { seeYou = seconds; });
@@ -662,7 +662,7 @@ void OptionBirdge::OnCreate() {
 
 void OptionBirdge::OnStart() {
   if (!maingame || !maingame->kind->course || !maingame->testDetail_res) return;
-  const model::ImageFile& back = maingame->testDetail_res->quesContents.optionBackPic;
+  const model::ImageFile& back = maingame->testDetail_res->quesContents->optionBackPic;
   const Handle<Image> face = plank;
   HttpRequest::Instance().GetLocalTexture2D(back.localPath, back.size, {*face, [face](const TextureRef& texture) {
                                                                           face->SetSprite(Sprite(texture));

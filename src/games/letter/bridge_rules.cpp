@@ -41,7 +41,7 @@ void ShuffleChoices(std::vector<model::ChoiceObj>& choices, int answer) {
 bool CourseIsPlayable(const std::vector<TestDetails>& questions, size_t first) {
   constexpr size_t kEndingSpeeches = 2;
   if (questions.size() < first + kStages) return false;
-  if (questions[0].quesContents.successAudioList.size() < kEndingSpeeches) return false;
+  if (questions[0].quesContents->successAudioList.size() < kEndingSpeeches) return false;
   for (size_t stage = first; stage < first + kStages; ++stage) {
     const QuesContent& content = questions[stage].quesContents;
     const auto answer = ParseInt(content.answer);

@@ -359,7 +359,7 @@ void MainGameLetterSong::WatchVideo() {
   UpLoadBILog::LetterAutoJumpModule_Word_Levelend_Click(kSongLevel, "0");
   letteraudio->PlayAudio(SoundEnum::song_dianji);
   Videobtn(btn_playclose->node());
-  const model::ImageFile& backdrop = testDetail().quesContents.backgroundList[1];
+  const model::ImageFile& backdrop = testDetail().quesContents->backgroundList[1];
   HttpRequest::Instance().GetLocalTexture2D(backdrop.localPath, backdrop.size,
                                             {*this, [this](const TextureRef& t) {
                                                bg->SetSprite(Tools::CreateSprite(t, true));
@@ -394,7 +394,7 @@ void MainGameLetterSong::ReturnGameendPage() {
   audioManager.StopAllClips();
   Skeleton_record->node().SetActive(false);
   recordButton->node().SetActive(false);
-  const model::ImageFile& backdrop = testDetail().quesContents.backgroundList[0];
+  const model::ImageFile& backdrop = testDetail().quesContents->backgroundList[0];
   HttpRequest::Instance().GetLocalTexture2D(backdrop.localPath, backdrop.size,
                                             {*this, [this](const TextureRef& t) {
                                                bg->SetSprite(Tools::CreateSprite(t, true));

@@ -352,7 +352,7 @@ Routine LogicFourGameController::LoadAni() {
 }
 
 void LogicFourGameController::PlayBGM() {
-  const std::string& music = testDetail().quesContents.backMusic.localPath;
+  const std::string& music = testDetail().quesContents->backMusic.localPath;
   music.empty() ? audioManager.StopAllClips() : audioManager.PlaySmallAgeBGM(music);
 }
 

@@ -8,7 +8,7 @@ namespace tumbo {
 void PaintPacer::OnCreate() {
   GetMainInfo();
   BindUIEvent({UIEventCode::StartVolumeOver, UIEventCode::HandRemindEnd});
-  reminderPath = testDetail().quesContents.drawOperate.localPath;
+  reminderPath = testDetail().quesContents->drawOperate.localPath;
 }
 
 void PaintPacer::SetReminder(std::string path, SoundEnum fallback) {

@@ -26,7 +26,7 @@ void RegionLoader::OnCreate() {
 }
 
 void RegionLoader::Load(int index, std::function<void(Sprite)> arrived) {
-  const auto& region = testDetail().quesContents.regionList.at(index);
+  const auto& region = testDetail().quesContents->regionList.at(index);
   HttpRequest::Instance().GetLocalTexture2D(region.localPath, region.size, {*this, std::move(arrived)});
 }
 
@@ -47,7 +47,7 @@ void PaintPrefab::OnCreate() {
 }
 
 void PaintPrefab::OnStart() {
-  sprites.resize(testDetail().quesContents.regionList.size());
+  sprites.resize(testDetail().quesContents->regionList.size());
   for (int index = 0; index < std::ssize(sprites); ++index) {
     Load(index, [this, index](Sprite sprite) {
       sprites[index] = std::move(sprite);

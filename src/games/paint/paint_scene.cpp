@@ -216,7 +216,7 @@ void BuildPaintScene(Builder root) {
 
 void SelectPaintModel::OnCreate() {
   GetMainInfo();
-  PaintUIAdapt(scene, testDetail().quesContents.isPrepose == "1");
+  PaintUIAdapt(scene, testDetail().quesContents->isPrepose == "1");
   if (const PaintTemplate* kind = FindPaintTemplate(testDetail().subType)) {
     Get<Registry>().Attach(kind->control, node());
   } else {

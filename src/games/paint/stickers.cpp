@@ -38,7 +38,7 @@ void DragFruitToItem::Init(int stickerKey, StickerGround where) {
   key = stickerKey;
   ground = std::move(where);
   startParent = node().parent();
-  if (const FileRecord* sound = EntryOf(testDetail().quesContents.dottedAudioList, key)) {
+  if (const FileRecord* sound = EntryOf(testDetail().quesContents->dottedAudioList, key)) {
     HttpRequest::Instance().GetAudioClip(sound->localPath, {*this, [this](const ClipRef& clip) { audioClip = clip; }});
   }
 }

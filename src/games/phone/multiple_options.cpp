@@ -53,7 +53,7 @@ void MutipleOptionsManager::OnStart() {
 }
 
 float MutipleOptionsManager::CountdownSeconds() const {
-  return static_cast<float>(std::max(testDetail().quesContents.countTime, 0));
+  return static_cast<float>(std::max(testDetail().quesContents->countTime, 0));
 }
 
 void MutipleOptionsManager::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
@@ -266,7 +266,7 @@ Routine MutipleOptionsManager::ShowWrong() {
 void OptionItem::OnCreate() {
   GetMainInfo();
   toggle->onChange.Connect(*this, [this](bool isOn) { ValueChanged(isOn); });
-  const auto& tiles = testDetail().quesContents.choiceList;
+  const auto& tiles = testDetail().quesContents->choiceList;
   if (index < 0 || index >= std::ssize(tiles)) return;
   const Handle<Image> picture = background;
   HttpRequest::Instance().GetLocalTexture2D(

@@ -50,7 +50,7 @@ void TumboExitPanel::OnCreate() {
   const auto& art = LoadResources::ins();
   Dress(leftBtn, art.tumboPhone_LeftBtn);
   Dress(rightBtn, art.tumboPhone_rightBtn);
-  if (const std::string& path = testDetail().quesContents.replayAudio.localPath; !path.empty()) {
+  if (const std::string& path = testDetail().quesContents->replayAudio.localPath; !path.empty()) {
     HttpRequest::Instance().GetAudioClip(path, {*this, [this](const ClipRef& clip) {
                                                   replayAudio = clip;
                                                   replayArrived = true;

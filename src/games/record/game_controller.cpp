@@ -100,7 +100,7 @@ Routine GameController::Begin() {
 
 // False when the question lacks the page, which ends it.
 bool GameController::ShowPage() {
-  if (numberPag >= std::ssize(testDetail().quesContents.pageList)) {
+  if (numberPag >= std::ssize(testDetail().quesContents->pageList)) {
     RefuseQuestion();
     return false;
   }
@@ -117,7 +117,7 @@ bool GameController::ShowPage() {
 
 // The next page's background is fetched along with this one's, so that a turn of the page shows it at once.
 void GameController::ImageLoad() {
-  const auto& pages = testDetail().quesContents.pageList;
+  const auto& pages = testDetail().quesContents->pageList;
   const int pageCount = std::min<int>(QuestionNumber + hechengye, std::ssize(pages));
   gameBG->SetSprite(Art("KivUtility/Images/yellow"));
   for (int page = numberPag; page < std::min(numberPag + 2, pageCount); ++page) {
@@ -180,7 +180,7 @@ void GameController::OnClickNextButton() {
 void GameController::ShowSynthesisPage() {
   Log("=========================进入录音合成页");
   ImageLoad();
-  const bool hasOwnText = numberPag < std::ssize(testDetail().quesContents.pageList) && !CurrentPage().poetry.empty();
+  const bool hasOwnText = numberPag < std::ssize(testDetail().quesContents->pageList) && !CurrentPage().poetry.empty();
   if (hasOwnText) GuShitext->text = CurrentPage().poetry;
   for (const auto& button : {Example1, Example, ClickrecordButton}) button->node().SetActive(false);
   ButtonAngin->node().SetActive(true);

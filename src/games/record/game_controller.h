@@ -50,7 +50,7 @@ class GameController : public ScreenBase {
   void ShowSynthesisPage();
   void onClickAgain();
   Routine Leave(std::string scene);
-  const model::PageList& CurrentPage() const { return testDetail().quesContents.pageList.at(numberPag); }
+  const model::PageList& CurrentPage() const { return testDetail().quesContents->pageList.at(numberPag); }
 
   // Voices, buttons and the guide.
   void Speak(Routine voice);

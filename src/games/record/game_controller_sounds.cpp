@@ -107,7 +107,7 @@ void GameController::OnClickLyButton() {
 }
 
 Routine GameController::awardIE() {
-  const FileRecord& awardAudio = testDetail().quesContents.awardAudio;
+  const FileRecord& awardAudio = testDetail().quesContents->awardAudio;
   Log("奖励音频的地址{}", std::string_view(awardAudio.url));
   Speak(Say(awardAudio.localPath));
   if (!AwardAnimation) co_return;

@@ -20,7 +20,7 @@ Routine ShowSkeleton(Handle<SkeletonView> view, const SkeletonRef* field) {
 }  // namespace
 
 void RecordToggle::OnStart() {
-  Log("录音最大时长为: {}", screen->testDetail().quesContents.maxDuration);
+  Log("录音最大时长为: {}", screen->testDetail().quesContents->maxDuration);
   onChange.Connect(*this, [this](bool isOn) { Switch(isOn); });
 }
 
@@ -36,7 +36,7 @@ void RecordToggle::Switch(bool isOn) {
     skeletonGraphic().PlayEmpty(kSettleMix);
     return screen->StopRecord(totalRecordingTime <= 0);
   }
-  totalRecordingTime = static_cast<float>(screen->testDetail().quesContents.maxDuration);
+  totalRecordingTime = static_cast<float>(screen->testDetail().quesContents->maxDuration);
   MayRecord() ? screen->StartRecording() : SetOnSilently(false);
 }
 

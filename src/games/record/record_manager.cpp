@@ -20,7 +20,7 @@ void RecordManager::Prepare() {
   ShowWhenLoaded(playbackHalo, art.halo);
 
   std::vector<RecordTopicList> topics;
-  for (const auto& topic : testDetail().quesContents.topicList)
+  for (const auto& topic : testDetail().quesContents->topicList)
     topics.push_back({topic.localPath, topic.size, topic.key});
   go = Instantiate(TopicPanel::TemplateFor(topics.size()), *group);
   go->Get<TopicPanel>()->Init(topics);
@@ -54,7 +54,7 @@ void RecordManager::ShowCapture(bool running) {
   DispatchUIEvent(UIEventCode::RecordingCloseRaycast, !running);
   if (!running) return KillHalo(*recordHalo);
   DispatchUIEvent(UIEventCode::CloseRemind);
-  Halo(*recordHalo, static_cast<float>(testDetail().quesContents.maxDuration));
+  Halo(*recordHalo, static_cast<float>(testDetail().quesContents->maxDuration));
   Log("开始录音");
 }
 

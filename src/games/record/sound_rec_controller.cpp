@@ -42,7 +42,7 @@ void SoundRecController::OnStart() {
 }
 
 Routine SoundRecController::Run() {
-  const std::string resType = testDetail().quesContents.type;
+  const std::string resType = testDetail().quesContents->type;
   if (!IsOneOf(resType, "0", "1", "2")) co_return RefuseQuestion();
   if (!co_await Opening()) co_return;
   if (resType == "1") co_await VideoPlay();
@@ -80,7 +80,7 @@ Task<bool> SoundRecController::Opening() {
 
 // A video that cannot be played is passed over, so that the child still gets to speak.
 Routine SoundRecController::VideoPlay() {
-  const FileRecord& video = testDetail().quesContents.video;
+  const FileRecord& video = testDetail().quesContents->video;
   const std::string videoUrl = videoLocalFlag == 1 ? video.url : video.localPath;
   Log("videoUrl=\n{}", videoUrl);
   if (videoUrl.empty()) co_return;
@@ -112,7 +112,7 @@ Task<bool> SoundRecController::Guide() {
 
   if (assets->action->animations.size() == 1) {
     Log("只有一个动画");
-    if (!testDetail().quesContents.subButten) action.PlayEmpty(1);
+    if (!testDetail().quesContents->subButten) action.PlayEmpty(1);
   } else {
     action.node().SetActive(false);
   }

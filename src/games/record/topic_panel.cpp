@@ -78,7 +78,7 @@ std::vector<Vec2> TopicPanel::JudgmentOrder(size_t count) const {
 }
 
 std::string TopicPanel::SoundOf(size_t position, const RecordTopicList& picture) const {
-  const auto& sounds = testDetail().quesContents.soundList;
+  const auto& sounds = testDetail().quesContents->soundList;
   if (position >= sounds.size() || (kind.firstSoundRules && sounds.front().localPath.empty())) return "";
   return !kind.comparesKeys || sounds[position].key == picture.key ? sounds[position].localPath : "";
 }

@@ -81,7 +81,7 @@ void LogicalThinkingGame::OnStart() {
   Get<TinkingControl>().isglobalendgame = false;
   basePath = "file://" + Tools::path(fmt::format("themegame/{}/logicthinkGame/sound/", levelProgress.CurrQuesIndex));
   for (int stageNum = 1; stageNum <= 2; ++stageNum) {
-    for (const auto& step : stageNum == 1 ? main.quesContents.stageRouteList1 : main.quesContents.stageRouteList2) {
+    for (const auto& step : stageNum == 1 ? main.quesContents->stageRouteList1 : main.quesContents->stageRouteList2) {
       stages[stageNum - 1].push_back({step.key, step.digit});
     }
   }
@@ -162,8 +162,8 @@ Routine LogicalThinkingGame::ResInits() {
 
 void LogicalThinkingGame::Inits(int stageNum) {
   stage = stageNum;
-  stage1route = main.quesContents.routeNum1;
-  stage2route = main.quesContents.routeNum2;
+  stage1route = main.quesContents->routeNum1;
+  stage2route = main.quesContents->routeNum2;
   routenums = 1;
   for (const RouteStep& step : StageSteps()) {
     if (IsGapCell(step) && step.key >= 0 && step.key < static_cast<int>(cells.size())) {

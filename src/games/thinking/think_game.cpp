@@ -98,13 +98,13 @@ void ThinkingGame::LoadNexttopic() {
 }
 
 Routine ThinkingGame::InsOptions() {
-  auto& choices = topic.quesContents.chooiseList;
+  auto& choices = topic.quesContents->chooiseList;
   for (size_t i = 0; i < choices.size(); ++i)
     std::swap(choices[i], choices[RandomInt(static_cast<int>(i), choices.size())]);
   std::vector<int> keys;
   for (const auto& choice : choices) keys.push_back(choice.key);
-  const auto answer = ParseInt(topic.quesContents.answer);
-  const auto shown = ShownChoices(keys, topic.quesContents.optionNumber, answer.value_or(-1),
+  const auto answer = ParseInt(topic.quesContents->answer);
+  const auto shown = ShownChoices(keys, topic.quesContents->optionNumber, answer.value_or(-1),
                                   [](int low, int high) { return RandomInt(low, high + 1); });
   if (!shown) co_return DispatchUIEvent(UIEventCode::NetErrorQuit, std::string("数据异常"));
   if (auto* grid = optionparent->Get<Grid>()) grid->columns = shown->size() <= 4 ? static_cast<int>(shown->size()) : 3;
@@ -152,7 +152,7 @@ Routine ThinkingGame::LoadSource() {
   LoadResources& art = LoadResources::ins();
   co_await Loaded(art.returnBtn);
   ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
-  const bool hasOpening = !topic.quesContents.startAnimation.localPath.empty();
+  const bool hasOpening = !topic.quesContents->startAnimation.localPath.empty();
   Playback opening;
   if (hasOpening) {
     openingSounds = co_await LoadBundle("openshowanim", Skeleton_openshow, "action1_SkeletonData");
@@ -167,7 +167,7 @@ Routine ThinkingGame::LoadSource() {
   Skeleton_jw->SetData(art.bigage);
   if (!art.bigage->animations.empty()) Skeleton_jw->Loop(0);
   Skeleton_jw->node().SetActive(true);
-  const auto& picture = topic.quesContents.backgroundPic;
+  const auto& picture = topic.quesContents->backgroundPic;
   HttpRequest::Instance().GetLocalTexture2D(std::string(picture.localPath), picture.size,
                                             {*this, [this](const TextureRef& texture) {
                                                if (texture) bg->SetSprite(Tools::CreateSprite(texture));
@@ -186,14 +186,14 @@ Routine ThinkingGame::LoadSource() {
     music.KeepAcrossScenes();
     SoundSource& source = music.Add<SoundSource>();
     source.loop = true;
-    KivTool::sounds().PlayWebBGMPath(source, std::string(topic.quesContents.backgroundAudio.localPath));
+    KivTool::sounds().PlayWebBGMPath(source, std::string(topic.quesContents->backgroundAudio.localPath));
   }
   co_await Question();
 }
 
 Routine ThinkingGame::Question() {
   Skeleton_openshow->node().SetActive(false);
-  AudioManager::Instance().PlayAudio(std::string(topic.quesContents.subjectAudio.localPath));
+  AudioManager::Instance().PlayAudio(std::string(topic.quesContents->subjectAudio.localPath));
   for (const Handle<Button>& each : option) {
     each->node().scale = Vec2(0);
     tween::Scale(each->node(), 1, kGrowSeconds);
@@ -206,7 +206,7 @@ Routine ThinkingGame::Question() {
 }
 
 Routine ThinkingGame::TipSound() {
-  const float period = ReminderPeriod(topic.quesContents.tipTime);
+  const float period = ReminderPeriod(topic.quesContents->tipTime);
   while (!cutRemind) {
     float left = period - 1;
     while (left >= 0) {
@@ -215,7 +215,7 @@ Routine ThinkingGame::TipSound() {
       left -= 1;
     }
     AudioManager::Instance().StopClipsWithoutBGM();
-    AudioManager::Instance().PlayAudio(std::string(topic.quesContents.tipAudio.localPath));
+    AudioManager::Instance().PlayAudio(std::string(topic.quesContents->tipAudio.localPath));
   }
 }
 
@@ -223,7 +223,7 @@ Routine ThinkingGame::Correctanswer(Handle<Button> picked) {
   tween::Sequence(*this)
       .Append(tween::Scale(picked->node(), kPulseScale, kPulseSeconds))
       .Append(tween::Scale(picked->node(), 1, kPulseSeconds));
-  AudioManager::Instance().PlayAudio(std::string(topic.quesContents.trueAudio.localPath));
+  AudioManager::Instance().PlayAudio(std::string(topic.quesContents->trueAudio.localPath));
   co_await Seconds(kBeforeFeedback);
   AudioManager::Instance().StopClipsWithoutBGM();
   if (IsRouteTheme()) {
@@ -244,7 +244,7 @@ Routine ThinkingGame::Wronganswer(Handle<Button> picked) {
   tween::Sequence(*this)
       .Append(tween::Scale(picked->node(), kPulseScale, kPulseSeconds))
       .Append(tween::Scale(picked->node(), 1, kPulseSeconds));
-  AudioManager::Instance().PlayAudio(std::string(topic.quesContents.falseAudio.localPath));
+  AudioManager::Instance().PlayAudio(std::string(topic.quesContents->falseAudio.localPath));
   co_await Seconds(kBeforeFeedback);
   AudioManager::Instance().StopClipsWithoutBGM();
   const auto music = IsRouteTheme() ? Music() : nullptr;

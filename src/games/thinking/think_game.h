@@ -24,7 +24,7 @@ class ThinkingGame : public SingletonBaseUI<ThinkingGame> {
   std::vector<Handle<Button>> option;
 
   // The name of the right option, and whether the question waits for a tap.
-  std::string answer() const { return std::string(topic.quesContents.answer); }
+  std::string answer() const { return std::string(topic.quesContents->answer); }
   bool isAsking() const { return questionAsked && !cutRemind; }
 
  protected:

@@ -119,7 +119,7 @@ void EndScene::OnStart() {
   nextLesson->flowStar2();
   ReportFlowFinish(false);
   GameOverUIShow();
-  if (main.gameType == "3" && main.quesContents.isShowAnimation == "1") StartRoutine(PlaySettlement());
+  if (main.gameType == "3" && main.quesContents->isShowAnimation == "1") StartRoutine(PlaySettlement());
 }
 
 Routine EndScene::PlaySettlement() {

@@ -45,7 +45,7 @@ TEST(ShelfOrder, EveryBookWithItsRecordsReachesItsPlaceWhateverCyclesTheOrderHas
     std::vector<TestDetails> books;
     for (int id = 0; const int key : keys) {
       TestDetails& book = books.emplace_back();
-      book.id = id++, book.weekId = key, book.quesContents.bookTitle = fmt::format("book {}", book.id);
+      book.id = id++, book.weekId = key, book.quesContents->bookTitle = fmt::format("book {}", book.id);
     }
     const auto order = SortBooks(books, [](const TestDetails& a, const TestDetails& b) { return a.weekId < b.weekId; });
     std::vector<int> expected(keys.size());
@@ -55,7 +55,7 @@ TEST(ShelfOrder, EveryBookWithItsRecordsReachesItsPlaceWhateverCyclesTheOrderHas
     ASSERT_EQ(books.size(), keys.size());
     for (size_t at = 0; at < books.size(); ++at) {
       EXPECT_EQ(books[at].id, expected[at]);
-      EXPECT_EQ(books[at].quesContents.bookTitle, fmt::format("book {}", expected[at]));
+      EXPECT_EQ(books[at].quesContents->bookTitle, fmt::format("book {}", expected[at]));
     }
   }
 }

@@ -91,9 +91,9 @@ TEST_F(BookLoaders, ASingleBookComesFileByFileUnpacksAndOpensItsReader) {
   EXPECT_FALSE(entry["testDetails"].text().empty());
 
   const TestDetails& book = main().testDetails.at(1);
-  EXPECT_EQ(book.quesContents.pageList[0].backImg.localPath,
+  EXPECT_EQ(book.quesContents->pageList[0].backImg.localPath,
             "file://" + Tools::BookPath("4/21/Book77/77_backImg_pond.png"));
-  EXPECT_EQ(book.quesContents.bookCover.localPath, "file://" + Tools::BookPath("4/21/1_bookCover_c77.png"));
+  EXPECT_EQ(book.quesContents->bookCover.localPath, "file://" + Tools::BookPath("4/21/1_bookCover_c77.png"));
   EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, 2);
   EXPECT_TRUE(main().isNewBook);
   EXPECT_EQ(main().bookName, "书77");

@@ -151,7 +151,7 @@ TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
   Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.clear(); });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
   Reopen();
-  Begin("sums-steps", [](TestDetails& question) { question.quesContents.pressMode = "9"; });
+  Begin("sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "9"; });
   EXPECT_TRUE(RunUntilEvent(NetErrorQuit));
 }
 

@@ -622,9 +622,9 @@ TEST_F(BlindBox, TheGrowthRecordTheDelayAndTheSpareKeysWork) {
 TEST_F(BlindBox, TheEndScenesDailyJumpOpensTheBlindBoxBehindTheTreasureBox) {
   StartIdle({{"isSpecialTheme", "4"}, {"gameType", "3"}, {"webID", "u1"}}, kDraws);
   Prefs().SetInt("u1DrawNumber", 2);
-  main().quesContents.isShowAnimation = "0";
+  main().quesContents->isShowAnimation = "0";
   main().starNums = 2;
-  main().quesContents.guessStart = 2;
+  main().quesContents->guessStart = 2;
   main().bigchallengemaxCardNum = 1;
   RegisterLoadingScene();
   OpenScene("EndScene");

@@ -84,7 +84,7 @@ TEST_F(ChallengeRace, TheListCountsTheDrawsOfTheWholeHistoryAndItsStartButtonLea
   RunFrames(10);
   EXPECT_TRUE(tween::IsTweening(list->Blindboximg));
   EXPECT_TRUE(list->handHandle->active());
-  EXPECT_TRUE(IsPlaying(fs::path(std::string(main().quesContents.countAudio.localPath)).stem().string()));
+  EXPECT_TRUE(IsPlaying(fs::path(std::string(main().quesContents->countAudio.localPath)).stem().string()));
   EXPECT_EQ(Event("bigchallengegame_getintolist", "period"), "2");
 
   ASSERT_TRUE(Do(demo::Tap(list->stargameBtn->node())));
@@ -123,7 +123,7 @@ TEST_F(ChallengeRace, EachQuestionShowsItsOwnTitleAndChoices) {
     // The speaker says this question, not the first one.
     const std::string narration = fs::path(std::string(content.subAudio.localPath)).stem();
     if (question > 0) {
-      EXPECT_NE(narration, fs::path(std::string(main().testDetails.at(0).quesContents.subAudio.localPath)).stem());
+      EXPECT_NE(narration, fs::path(std::string(main().testDetails.at(0).quesContents->subAudio.localPath)).stem());
     }
     ASSERT_TRUE(RunUntil([&] { return !IsPlaying(narration); }));
     ASSERT_TRUE(Do(demo::Tap(race->Skeleton_sounds->node())));
@@ -156,7 +156,7 @@ TEST_F(ChallengeRace, AFestivalOrUpgradeListAsksForNoDrawsAndHasNoBlindBox) {
 
 TEST_F(ChallengeRace, SevenRightOfTenBeatTheMascotForThreeStarsAndACard) {
   const auto race =
-      OpenRace("challenge-race", [](Main& main) { main.quesContents.trueMin = main.quesContents.trueMax = 5; });
+      OpenRace("challenge-race", [](Main& main) { main.quesContents->trueMin = main.quesContents->trueMax = 5; });
   EXPECT_EQ(race->truenumJW, 5);
   ASSERT_TRUE(Play(race, "rrrwrrwrwr"));
   ASSERT_TRUE(RunUntilScene("EndScene"));
@@ -196,7 +196,7 @@ TEST_F(ChallengeRace, WithNoDrawLeftTheEndSceneHandsBackWithoutASecondWait) {
 
 TEST_F(ChallengeRace, TenRightAgainstAMascotWithTenIsADrawThatEarnsTheAllRightCard) {
   const auto race =
-      OpenRace("challenge-race", [](Main& main) { main.quesContents.trueMin = main.quesContents.trueMax = 10; });
+      OpenRace("challenge-race", [](Main& main) { main.quesContents->trueMin = main.quesContents->trueMax = 10; });
   EXPECT_THAT(race->JWanswerList, Each("0"));
   ASSERT_TRUE(Play(race, "rrrrrrrrrr"));
   ASSERT_TRUE(RunUntil([&] { return !race || race->Skeleton_gameend->node().active(); }));
@@ -226,7 +226,7 @@ TEST_F(ChallengeRace, EachOutcomeShowsItsOwnShipsRibbonAndClosingAndIsReported) 
     const size_t outcomesSeen = server.Events(kOutcome).size(), recordsSeen = server.Count(kRecords),
                  resultsSeen = server.Count(kResult);
     const auto race = OpenRace("challenge-race",
-                               [&](Main& main) { main.quesContents.trueMin = main.quesContents.trueMax = c.mascot; });
+                               [&](Main& main) { main.quesContents->trueMin = main.quesContents->trueMax = c.mascot; });
     ASSERT_TRUE(Play(race, c.answers));
     ASSERT_TRUE(RunUntil([&] { return race->bgmask->active(); }));
     RunFrames(2);
@@ -263,7 +263,7 @@ TEST_F(ChallengeRace, EachOutcomeShowsItsOwnShipsRibbonAndClosingAndIsReported) 
 }
 
 TEST_F(ChallengeRace, InAModeWhereNothingCountsAWrongTapKeepsItsMarkAndOnlyTheRightOneEndsTheQuestion) {
-  const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents.ruler = 3; });
+  const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents->ruler = 3; });
   ASSERT_TRUE(Play(race, "ww"));
   ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
   EXPECT_EQ(race->QuesNumindex, 0);
@@ -290,7 +290,7 @@ TEST_F(ChallengeRace, AStreakRewardIsPreferredHoldsTheRaceForItsVoiceAndKeepsIts
   });
   ASSERT_TRUE(RunUntil([&] { return race->streakRewards.size() == 1 && race->progressRewards.size() == 1; }));
   EXPECT_EQ(race->streakRewards[0].trigger, 3);
-  EXPECT_EQ(race->streakRewards[0].clip, main().quesContents.connectList.at(1).connectAudio.localPath);
+  EXPECT_EQ(race->streakRewards[0].clip, main().quesContents->connectList.at(1).connectAudio.localPath);
   ASSERT_TRUE(Play(race, "rrr"));
   ASSERT_TRUE(RunUntil([&] { return race->transitionMask->active(); }));
   const Handle<SkeletonView> streak = race->streakRewards[0].view, progress = race->progressRewards[0].view;
@@ -326,7 +326,7 @@ TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMar
 }
 
 TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsOpen) {
-  const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents.countDown = 3; });
+  const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents->countDown = 3; });
   ASSERT_TRUE(RunUntil([&] { return race->isgameload && race->titltcounttime == 2; }));
   EXPECT_EQ(race->titlecountText->text, "2");
   EXPECT_TRUE(race->titlecountText->node().activeInTree());
@@ -351,8 +351,8 @@ TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsO
 
 TEST_F(ChallengeRace, InModeTwoEveryTimeOutRestartsTheCountAndOnlyTheFirstCounts) {
   const auto race = OpenRace("challenge-retry", [](Main& main) {
-    main.quesContents.isHave = "1";
-    main.quesContents.countDown = 2;
+    main.quesContents->isHave = "1";
+    main.quesContents->countDown = 2;
   });
   int timeOuts = 0;
   for (bool counting = false; timeOuts < 3;) {
@@ -477,8 +477,8 @@ TEST_F(ChallengeRace, TheFirstRaceShowsTheGuideVideoOnceAndARaceWithoutItsSounds
          std::initializer_list<FileRecord*>{&settings.guideAudio, &settings.victoryAudio, &settings.tieAudio,
                                             &settings.failAudio, &settings.trueAudio})
       sound->localPath = missing;
-    main.quesContents.connectList.clear();
-    main.quesContents.stepList.clear();
+    main.quesContents->connectList.clear();
+    main.quesContents->stepList.clear();
     fs::remove_all(data / "AssetBundle/1");
   });
   ASSERT_TRUE(Play(race, "rrrrrrrrrr"));
@@ -488,12 +488,12 @@ TEST_F(ChallengeRace, TheFirstRaceShowsTheGuideVideoOnceAndARaceWithoutItsSounds
 TEST_F(ChallengeRace, NamesAreCutToTheirPlatesAndTheSpeakerSaysTheQuestionAgain) {
   const auto race = OpenRace("challenge-race", [](Main& main) {
     main.nickName = "豆豆宝贝";
-    main.quesContents.NpcName = "TumboTumbo";
+    main.quesContents->NpcName = "TumboTumbo";
   });
   ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
   EXPECT_EQ(race->Usernicknametxt->text, "豆豆宝...");
   EXPECT_EQ(race->JWnicknametxt->text, "TumboT...");
-  const std::string narration = fs::path(std::string(main().testDetails.at(0).quesContents.subAudio.localPath)).stem();
+  const std::string narration = fs::path(std::string(main().testDetails.at(0).quesContents->subAudio.localPath)).stem();
   ASSERT_TRUE(RunUntil([&] { return !IsPlaying(narration); }));
   ASSERT_TRUE(Do(demo::Tap(race->Skeleton_sounds->node())));
   RunFrames(2);

@@ -95,9 +95,9 @@ TEST(ChallengeRules, QuestionsThatCannotBeShownOrEndedAreFound) {
     for (int key = 1; key <= choices; ++key) {
       model::ChoiceObj choice;
       choice.key = key;
-      details.quesContents.choiceList.push_back(choice);
+      details.quesContents->choiceList.push_back(choice);
     }
-    details.quesContents.answer = answer;
+    details.quesContents->answer = answer;
     return details;
   };
   EXPECT_FALSE(QuestionFault(question("1", 3, "2")));

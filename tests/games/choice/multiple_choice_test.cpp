@@ -102,16 +102,16 @@ TEST_F(MultipleChoiceTest, TheFirstQuestionEverPlaysTheTutorialBeforeItsAudio) {
 }
 
 TEST_F(MultipleChoiceTest, AShortListGetsFewerTiles) {
-  ASSERT_TRUE(Open("choice-multiple", [](TestDetails& question) { question.quesContents.choiceList.resize(5); }));
+  ASSERT_TRUE(Open("choice-multiple", [](TestDetails& question) { question.quesContents->choiceList.resize(5); }));
   EXPECT_THAT(Seating(), SizeIs(5));
 }
 
 TEST_F(MultipleChoiceTest, AQuestionThatCannotBePlayedEndsInTheErrorDialog) {
   const std::tuple<const char*, Edit, const char*> kCases[] = {
-      {"choice-multiple", [](TestDetails& question) { question.quesContents.answer = "2,x"; }, "网络数据异常"},
-      {"choice-small-multiple", [](TestDetails& question) { question.quesContents.answer = "1,9"; }, "网络数据异常"},
-      {"choice-multiple", [](TestDetails& question) { question.quesContents.choiceList.resize(1); }, "网络数据异常"},
-      {"choice-small-multiple", [](TestDetails& question) { question.quesContents.choiceList = {}; }, "网络数据异常"},
+      {"choice-multiple", [](TestDetails& question) { question.quesContents->answer = "2,x"; }, "网络数据异常"},
+      {"choice-small-multiple", [](TestDetails& question) { question.quesContents->answer = "1,9"; }, "网络数据异常"},
+      {"choice-multiple", [](TestDetails& question) { question.quesContents->choiceList.resize(1); }, "网络数据异常"},
+      {"choice-small-multiple", [](TestDetails& question) { question.quesContents->choiceList = {}; }, "网络数据异常"},
       {"choice-multiple", Borrow(6), "资源加载错误004"},
   };
   for (const auto& [lesson, edit, message] : kCases) {

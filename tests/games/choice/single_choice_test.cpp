@@ -30,7 +30,7 @@ class SingleChoiceTest : public LessonTest {
   SingleOption& Option(bool right) {
     const auto options = Options();
     const auto found = std::ranges::find_if(options, [&](const auto& option) {
-      return (option->node().name == Board().testDetail().quesContents.answer) == right;
+      return (option->node().name == Board().testDetail().quesContents->answer) == right;
     });
     return *options.at(found - options.begin());
   }
@@ -165,7 +165,7 @@ TEST_F(SingleChoiceTest, OptionsAreReadOutInTurnAndThenAYoungerChildIsReminded) 
   EXPECT_THAT(Sent(UseAudioRemind).at(0).As<std::vector<Vec2>>(), ElementsAre(Option(true).node().worldPosition()));
 }
 
-void DropOptionSounds(TestDetails& question) { question.quesContents.audioList.clear(); }
+void DropOptionSounds(TestDetails& question) { question.quesContents->audioList.clear(); }
 
 TEST_F(SingleChoiceTest, WithoutOptionSoundsAYoungerChildIsRemindedSoonAndByVoiceAlone) {
   Begin("choice-small-options", DropOptionSounds);
@@ -223,7 +223,7 @@ TEST_F(SingleChoiceTest, AMainAnimationPlaysInFrontOfItsBackgroundsAndMakesItsSo
 }
 
 TEST_F(SingleChoiceTest, AQuizWhoseSoundCannotBeReadEndsInTheErrorDialog) {
-  Begin("choice-sounds", [](TestDetails& question) { question.quesContents.sound.localPath += "?"; });
+  Begin("choice-sounds", [](TestDetails& question) { question.quesContents->sound.localPath += "?"; });
   ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常026"));
 }
@@ -231,7 +231,7 @@ TEST_F(SingleChoiceTest, AQuizWhoseSoundCannotBeReadEndsInTheErrorDialog) {
 TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {
   const std::pair<std::function<void(TestDetails&)>, const char*> kCases[] = {
       {[](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile() + "click"); }, "资源加载错误020"},
-      {[](TestDetails& question) { question.quesContents.choiceList.clear(); }, "网络数据异常"},
+      {[](TestDetails& question) { question.quesContents->choiceList.clear(); }, "网络数据异常"},
       {[](TestDetails& question) { question.subType = "13"; }, "网络数据异常"},
   };
   for (const auto& [spoil, message] : kCases) {
@@ -245,7 +245,7 @@ TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {
 TEST_F(SingleChoiceTest, APictureOfTheWrongSizeIsDeleted) {
   std::string path;
   Begin("choice-first", [&](TestDetails& question) {
-    auto& picture = question.quesContents.choiceList[0];
+    auto& picture = question.quesContents->choiceList[0];
     ++picture.size;
     path = WithoutPrefix(picture.localPath, "file://");
     ASSERT_TRUE(fs::exists(path));
@@ -256,7 +256,7 @@ TEST_F(SingleChoiceTest, APictureOfTheWrongSizeIsDeleted) {
 }
 
 TEST_F(SingleChoiceTest, AnAnswerThatIsNoNumberEndsInTheErrorDialogAndIsNotRecorded) {
-  Begin("choice-first", [](TestDetails& question) { question.quesContents.answer = "B"; });
+  Begin("choice-first", [](TestDetails& question) { question.quesContents->answer = "B"; });
   ASSERT_TRUE(RunUntilOpen());
   ASSERT_TRUE(Pick(false));
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
@@ -264,7 +264,7 @@ TEST_F(SingleChoiceTest, AnAnswerThatIsNoNumberEndsInTheErrorDialogAndIsNotRecor
 }
 
 TEST_F(SingleChoiceTest, AShortChoiceListGivesFewerOptions) {
-  Begin("choice-first", [](TestDetails& question) { question.quesContents.choiceList.pop_back(); });
+  Begin("choice-first", [](TestDetails& question) { question.quesContents->choiceList.pop_back(); });
   ASSERT_TRUE(RunUntilOpen());
   EXPECT_THAT(Options(), SizeIs(2));
 }

@@ -355,7 +355,7 @@ TEST_F(CharacterTests, TheOlderTestsRewardsAndTheMemoryPhaseAfterAMiss) {
   // After the reshuffle the memory phase comes again: the character speaks while the cards are up and locked.
   ASSERT_TRUE(RunUntil([&] { return game->isCardBack; }, 10));
   ASSERT_TRUE(RunUntil([&] { return !game->isCardBack && game->rayCastMask->active() && IsPlaying(voice); }, 10));
-  EXPECT_NEAR(Time([&] { return game->isCardBack; }), Main::Instance().quesContents.countDown, 0.3);
+  EXPECT_NEAR(Time([&] { return game->isCardBack; }), Main::Instance().quesContents->countDown, 0.3);
   ASSERT_TRUE(RunUntil(clickable, 5));
   EXPECT_EQ(std::string(game->CurrentQuestion().character), asked);
 }

@@ -130,9 +130,9 @@ TEST_F(CourseChoice, EachQuestionShowsSpeaksAndReportsItself) {
 // rest of the play would leave the child a question with nothing to look at.
 TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   Begin("cnchar-course", [this](TestDetails& first) {
-    auto& second = main().testDetails.at(1).quesContents;
-    if (second.answerTopic.localPath.empty()) second.answerTopic = main().testDetails.at(2).quesContents.answerTopic;
-    first.quesContents.answerTopic = {};
+    QuesContent& second = main().testDetails.at(1).quesContents;
+    if (second.answerTopic.localPath.empty()) second.answerTopic = main().testDetails.at(2).quesContents->answerTopic;
+    first.quesContents->answerTopic = {};
   });
   ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
   auto game = Ready(0);
@@ -142,7 +142,7 @@ TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   game = Ready(1);
   EXPECT_TRUE(game->titlemapimgkuang->node().active());
   EXPECT_TRUE(game->titkuang->node().active());
-  EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents.answerTopic.localPath));
+  EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents->answerTopic.localPath));
 }
 
 // A tap on the speaker, or on the picture's frame, speaks the question again from its beginning.
@@ -151,7 +151,7 @@ TEST_F(CourseChoice, TheSpeakerAndTheFrameRestartTheQuestion) {
   ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
   const auto game = Ready(0);
   const std::string voice =
-      std::filesystem::path(std::string(main().testDetails.at(0).quesContents.AudioList.at(0).localPath)).stem();
+      std::filesystem::path(std::string(main().testDetails.at(0).quesContents->AudioList.at(0).localPath)).stem();
   const auto played = [&]() -> float {
     for (const auto& source : demo::Visible<SoundSource>()) {
       if (source->isPlaying() && source->clip && source->clip->name == voice) return source->time();

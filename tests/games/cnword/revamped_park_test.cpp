@@ -100,7 +100,7 @@ TEST_F(RevampedPark, TheSingleChoiceAsksAgainUntilRightAndRecordsEachWord) {
 TEST_F(RevampedPark, ASingleChoiceWhoseAnswerIsNoneOfItsWordsEndsInTheErrorDialog) {
   // Asked again until right, it would never end.
   OpenLevel("147", true, [this] {
-    for (TestDetails& question : main().testDetails) question.quesContents.check = "西红柿";
+    for (TestDetails& question : main().testDetails) question.quesContents->check = "西红柿";
   });
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));

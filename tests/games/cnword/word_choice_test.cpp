@@ -94,10 +94,10 @@ TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
   auto game = Asked();
   const QuesContent& level = main().quesContents;
   EXPECT_TRUE(IsPlaying(Clip(level.subjectAudio)));
-  EXPECT_FALSE(IsPlaying(Clip(game->testDetail().quesContents.AudioList[0])));
-  EXPECT_TRUE(RunUntil([&] { return IsPlaying(Clip(game->testDetail().quesContents.AudioList[0])); }, 10))
+  EXPECT_FALSE(IsPlaying(Clip(game->testDetail().quesContents->AudioList[0])));
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying(Clip(game->testDetail().quesContents->AudioList[0])); }, 10))
       << "the first question's voice follows the introduction";
-  EXPECT_EQ(game->testDetail().quesContents.chinese1, "苹果");
+  EXPECT_EQ(game->testDetail().quesContents->chinese1, "苹果");
   ExpectShows(*game, 0);
 
   const Handle<Node> wrong = Tile(*game, false);
@@ -106,7 +106,7 @@ TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
   ASSERT_TRUE(RunUntil([&] { return !MainGameWord1::Instance() || MainGameWord1::Instance() != game; }, 20));
 
   game = Asked();
-  EXPECT_TRUE(IsPlaying(Clip(game->testDetail().quesContents.AudioList[0]))) << "later questions speak at once";
+  EXPECT_TRUE(IsPlaying(Clip(game->testDetail().quesContents->AudioList[0]))) << "later questions speak at once";
   ExpectShows(*game, 1);
   ASSERT_TRUE(Do(demo::Tap(Tile(*game, false))));
   ASSERT_TRUE(RunUntil([&] { return MainGameWord1::Instance() != game; }, 20));
@@ -227,7 +227,7 @@ TEST_F(WordChoice, AfterAFailedDownloadThePauseWindowReturnsToTheListWithTheLeve
 TEST_F(WordChoice, ContentTheGameCannotPlayEndsInTheErrorDialog) {
   const std::function<void(TestDetails&)> edits[] = {
       [](TestDetails& question) { question.subType = "4"; },
-      [](TestDetails& question) { question.quesContents.AudioList.clear(); },
+      [](TestDetails& question) { question.quesContents->AudioList.clear(); },
   };
   for (const auto& edit : edits) {
     StartLevel({0, 1, 2}, [this, edit] { edit(main().testDetails.at(0)); });

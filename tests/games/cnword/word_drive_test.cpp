@@ -158,7 +158,7 @@ TEST_F(WordDrive, TheIntroEndsWithItsVoiceAndTheRoadTakesACardOfTheWordInEachRow
   ASSERT_TRUE(game);
   ASSERT_TRUE(RunUntil([&] { return game->initialpage && game->initialpage->active(); }, 20));
   EXPECT_FALSE(game->btn_letgo->node().active()) << "the intro ends by itself";
-  EXPECT_TRUE(RunUntil([&] { return IsPlaying(Stem(main().quesContents.subjectAudio)); }, 10));
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying(Stem(main().quesContents->subjectAudio)); }, 10));
   ASSERT_TRUE(RunUntil([&] { return !game->initialpage; }, 30));
   EXPECT_EQ(game->option.size(), 8u);
   EXPECT_EQ(Cards(*game, true).size(), 4u);
@@ -209,7 +209,7 @@ TEST_F(WordDrive, RightCardsCountOnceSpeedTheCarUpAndGiveTheStars) {
 }
 
 TEST_F(WordDrive, ARoadWithoutRowsHasNoCardsAndGivesAStar) {
-  const auto game = StartLevel([this] { main().testDetails.at(0).quesContents.quantity = 0; });
+  const auto game = StartLevel([this] { main().testDetails.at(0).quesContents->quantity = 0; });
   ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 90));
   EXPECT_TRUE(game->option.empty());
   EXPECT_EQ(main().starNums, 1);
@@ -220,16 +220,16 @@ TEST_F(WordDrive, SoundsThatCannotBeLoadedCountAsOverAtOnce) {
     QuesContent& level = main().quesContents;
     for (auto* sound : {&level.subjectAudio, &level.audioUp, &level.audioStart})
       sound->localPath = "file:///nothing.mp3";
-    main().testDetails.at(0).quesContents.AudioList.at(0).localPath = "file:///nothing.mp3";
+    main().testDetails.at(0).quesContents->AudioList.at(0).localPath = "file:///nothing.mp3";
   });
   ASSERT_TRUE(RunUntil([&] { return game->ismove; }, 15)) << "the drive never started";
 }
 
 TEST_F(WordDrive, ContentTheGameCannotPlayEndsInTheErrorDialog) {
   const std::function<void(Main&)> edits[] = {
-      [](Main& main) { main.testDetails.at(0).quesContents.falseList.clear(); },
-      [](Main& main) { main.quesContents.backgroundList.resize(5); },
-      [](Main& main) { main.quesContents.trueAudioList.resize(1); },
+      [](Main& main) { main.testDetails.at(0).quesContents->falseList.clear(); },
+      [](Main& main) { main.quesContents->backgroundList.resize(5); },
+      [](Main& main) { main.quesContents->trueAudioList.resize(1); },
   };
   for (const auto& edit : edits) {
     StartLevel([this, edit] { edit(main()); });

@@ -127,7 +127,7 @@ TEST_F(WordMulti, TheIntroCountsDownOrEndsAtGoAndTheQuestionIsSpokenHalfASecondL
     Reopen();
     const auto game = StartLevel();
     const std::string voice =
-        std::filesystem::path(std::string(game->testDetail().quesContents.AudioList.at(0).localPath)).stem();
+        std::filesystem::path(std::string(game->testDetail().quesContents->AudioList.at(0).localPath)).stem();
     ASSERT_TRUE(RunUntil([&] { return game->countkuang->active(); }, 20)) << "after the scenario's voice";
     if (go) {
       ASSERT_TRUE(Do(demo::Tap(game->btn_letgo->node())));
@@ -161,7 +161,7 @@ TEST_F(WordMulti, TheSpeakerFallsStillWithTheQuestionVoiceWhileTheCardShrinks) {
   const auto game = StartLevel();
   Go(*game);
   const std::string voice =
-      std::filesystem::path(std::string(game->testDetail().quesContents.AudioList.at(0).localPath)).stem();
+      std::filesystem::path(std::string(game->testDetail().quesContents->AudioList.at(0).localPath)).stem();
   ASSERT_TRUE(RunUntil([&] { return IsPlaying(voice); }, 5));
   EXPECT_EQ(game->Skeleton_sounds->Current().name(), "animation");
   ASSERT_TRUE(RunUntil([&] { return !IsPlaying(voice); }, 20));
@@ -174,10 +174,10 @@ TEST_F(WordMulti, TheSpeakerFallsStillWithTheQuestionVoiceWhileTheCardShrinks) {
 TEST_F(WordMulti, ATapOnTheWordCardStillsTheSpeakerAndTheTipStillComes) {
   const auto game = StartLevel();
   // No countdown, whose verdict would stop the tip before its 20 s.
-  for (auto& question : main().testDetails) question.quesContents.isShow = "0";
+  for (auto& question : main().testDetails) question.quesContents->isShow = "0";
   Go(*game);
   const std::string voice =
-      std::filesystem::path(std::string(game->testDetail().quesContents.AudioList.at(0).localPath)).stem();
+      std::filesystem::path(std::string(game->testDetail().quesContents->AudioList.at(0).localPath)).stem();
   ASSERT_TRUE(RunUntil([&] { return game->wordcard->interactable && IsPlaying(voice); }, 5));
   ASSERT_TRUE(Do(demo::Tap(game->wordcard->node())));
   RunFor(0.1);
@@ -213,7 +213,7 @@ TEST_F(WordMulti, OneRightAndOneWrongChoiceJudgesTheTurnOnce) {
   // The next turn starts its countdown from the top, and a right turn moves the character on.
   ASSERT_TRUE(RunUntil([] { return CNData::Instance().topicindex == 1; }, 20));
   AwaitTiles(*game);
-  EXPECT_GE(game->counttime, game->testDetail().quesContents.countDown - 2) << "not what the turn before left";
+  EXPECT_GE(game->counttime, game->testDetail().quesContents->countDown - 2) << "not what the turn before left";
   for (int pick = 0; pick < 2; ++pick) Pick(Tile(*game, true, pick));
   ASSERT_TRUE(RunUntil([] { return CNData::Instance().topicindex == 2; }, 20));
   EXPECT_EQ(CNData::Instance().correcttopicindex, 1);
@@ -223,7 +223,7 @@ TEST_F(WordMulti, ACountdownThatRunsOutMarksEveryRightTileMissed) {
   const auto game = StartLevel();
   Go(*game);
   AwaitTiles(*game);
-  RunFor(game->testDetail().quesContents.countDown + 1);
+  RunFor(game->testDetail().quesContents->countDown + 1);
   ASSERT_EQ(Sent(UIEventCode::ThreeWordmultifalse).size(), 1u);
   EXPECT_EQ(Tile(*game, true)->resultImg->sprite().texture, LoadResources::ins().optionfalseT.texture);
 }

@@ -119,7 +119,7 @@ TEST_F(AnimationGames, TheDeviceVibratesWhilePressedOnlyWhenTheQuestionAsks) {
   callbacks.vibrate = [&] { ++vibrations; };
   for (const std::string isShock : {"", "1"}) {
     Reopen();
-    Begin("press-stories", [isShock](TestDetails& question) { question.quesContents.isShock = isShock; });
+    Begin("press-stories", [isShock](TestDetails& question) { question.quesContents->isShock = isShock; });
     ASSERT_TRUE(RunUntilPlaying("guide"));
     Press();
     RunFrames(10);

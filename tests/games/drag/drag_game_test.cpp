@@ -217,11 +217,11 @@ TEST_F(DragGameTest, AQuestionThatCannotBePlayedEndsInTheQuitDialog) {
     Edit edit;
     const char* text = "网络数据异常";
   } cases[] = {
-      {"drag-cards", [](TestDetails& q) { q.quesContents.choiceList.pop_back(); }},
+      {"drag-cards", [](TestDetails& q) { q.quesContents->choiceList.pop_back(); }},
       {"drag-small-right", [](TestDetails& q) { q.subType = "15"; }},
-      {"drag-small-right", [](TestDetails& q) { q.quesContents.answer = "7"; }},
-      {"drag-small-shadows", [](TestDetails& q) { q.quesContents.choiceList.pop_back(); }},
-      {"drag-small-right", [](TestDetails& q) { q.quesContents.type = "1"; }, "资源加载错误002"},
+      {"drag-small-right", [](TestDetails& q) { q.quesContents->answer = "7"; }},
+      {"drag-small-shadows", [](TestDetails& q) { q.quesContents->choiceList.pop_back(); }},
+      {"drag-small-right", [](TestDetails& q) { q.quesContents->type = "1"; }, "资源加载错误002"},
   };
   for (const auto& c : cases) {
     Reopen();

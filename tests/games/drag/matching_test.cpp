@@ -119,10 +119,10 @@ TEST_F(Matching, FinalLinesThatJudgeThemselvesAreReportedOnce) {
 
 TEST_F(Matching, AQuestionThatCannotBePlayedEndsInTheQuitDialog) {
   const std::pair<const char*, Edit> cases[] = {
-      {"flip-pairs", [](TestDetails& q) { q.quesContents.choiceList.resize(4); }},
-      {"flip-pairs", [](TestDetails& q) { q.quesContents.choiceList[0].isSame = 9; }},
-      {"line-pairs", [](TestDetails& q) { q.quesContents.choiceList1.resize(2); }},
-      {"line-pairs", [](TestDetails& q) { q.quesContents.choiceList2.pop_back(); }},
+      {"flip-pairs", [](TestDetails& q) { q.quesContents->choiceList.resize(4); }},
+      {"flip-pairs", [](TestDetails& q) { q.quesContents->choiceList[0].isSame = 9; }},
+      {"line-pairs", [](TestDetails& q) { q.quesContents->choiceList1.resize(2); }},
+      {"line-pairs", [](TestDetails& q) { q.quesContents->choiceList2.pop_back(); }},
   };
   for (const auto& [lesson, edit] : cases) {
     Reopen();

@@ -69,9 +69,9 @@ TEST_F(PuzzleTest, WithItsAnimationsOnTheBoardStillComesInAndLeaves) {
 
 TEST_F(PuzzleTest, PiecesThatFitNoBoardEndInTheQuitDialog) {
   for (const Edit& edit : std::initializer_list<Edit>{
-           [](TestDetails& q) { q.quesContents.choiceNum = ""; },
-           [](TestDetails& q) { q.quesContents.choiceList[0].position = "10"; },
-           [](TestDetails& q) { q.quesContents.choiceList[0].position = "x"; },
+           [](TestDetails& q) { q.quesContents->choiceNum = ""; },
+           [](TestDetails& q) { q.quesContents->choiceList[0].position = "10"; },
+           [](TestDetails& q) { q.quesContents->choiceList[0].position = "x"; },
        }) {
     Reopen();
     Begin("jigsaw-animals", edit);

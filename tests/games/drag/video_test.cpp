@@ -46,7 +46,7 @@ TEST_F(VideoQuestion, TheOverlayCoversTheWaitForAVideoThatIsLate) {
 }
 
 TEST_F(VideoQuestion, AVideoThatCannotBeFetchedIsNeverOpenedAndEndsTheDownloads) {
-  const Edit escaping = [](TestDetails& question) { question.quesContents.videoList[1].name = "/../../evil.mp4"; };
+  const Edit escaping = [](TestDetails& question) { question.quesContents->videoList[1].name = "/../../evil.mp4"; };
   for (const Edit& edit : {escaping, Edit()}) {
     Reopen();
     if (!edit) server.Inject({demo::Fault::Cut, "*duck.mp4"});

@@ -187,7 +187,7 @@ TEST_F(AirshipTest, ASilentChildFliesThroughAllSixAttemptsAndTheLastTakeIsKept) 
   ASSERT_THAT(letters.airletterlist, SizeIs(3));
   EXPECT_THAT(letters.airnoletterlist, SizeIs(1));
   EXPECT_THAT(letters.airsoundlist, SizeIs(3));
-  const auto& asked = hub->testDetail().quesContents.letterList;
+  const auto& asked = hub->testDetail().quesContents->letterList;
   for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(asked[i].name, fmt::format("airletter{}", i));
 
   std::vector<std::string> counted;
@@ -299,7 +299,7 @@ TEST_F(AirshipTest, EachCompanionSpeaksItsLinesShowsEachSoundsPictureAndLandsOnI
     EXPECT_EQ(hub->PersonGraphic->Current().name(), "speak2");
     EXPECT_EQ(walkSkin, c.walkSkin);
     EXPECT_EQ(hub->PersonGraphic->skin(), c.landSkin);
-    const auto& landings = main().testDetails.at(Question() - 1).quesContents.starBackList;
+    const auto& landings = main().testDetails.at(Question() - 1).quesContents->starBackList;
     ASSERT_GT(landings.size(), size_t(c.companion));
     EXPECT_EQ(hub->landbg->Get<Image>()->sprite().texture->name,
               std::filesystem::path(std::string(landings[c.companion].localPath)).filename().string());
@@ -348,7 +348,7 @@ TEST_F(AirshipTest, AdventureHandsOverThreeOfItsFourLettersAndTheSoundOfTheFourt
 TEST_F(AirshipTest, ALevelOfTwoLettersIsRefusedBeforeTheWalkIn) {
   Begin("letters-airship", {}, {});
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
-    if (left == "LoadScene" && main().testDetails.size() > 1) main().testDetails[1].quesContents.letterList.resize(2);
+    if (left == "LoadScene" && main().testDetails.size() > 1) main().testDetails[1].quesContents->letterList.resize(2);
   });
   if (!RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); })) FAIL();
   const auto map = demo::Visible<gamelevelistMain>().front();

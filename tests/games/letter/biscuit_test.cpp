@@ -47,8 +47,8 @@ TEST_F(BiscuitTest, TheGuidePlaysOnceAndTheFirstPressStampsTheFirstLetterAndSays
 
   PressWhenUnderTheStamp(game);
   EXPECT_TRUE(game->istrue);
-  const auto& letters = game->testDetail().quesContents.letterList;
-  const auto& sounds = game->testDetail().quesContents.audioList;
+  const auto& letters = game->testDetail().quesContents->letterList;
+  const auto& sounds = game->testDetail().quesContents->audioList;
   EXPECT_NEAR(Time([this, &sounds] {
                 return IsPlaying(std::filesystem::path(std::string(sounds[0].localPath)).stem().string());
               }),

@@ -435,13 +435,13 @@ TEST(CourseBridgeRules, APlayNeedsThreeQuestionsWithTheirAnswerAmongThreeChoices
     for (int key = 1; key <= choices; ++key) {
       model::ChoiceObj choice;
       choice.key = key;
-      made.quesContents.choiceList.push_back(choice);
+      made.quesContents->choiceList.push_back(choice);
     }
-    made.quesContents.answer = std::move(answer);
+    made.quesContents->answer = std::move(answer);
     return made;
   };
   const auto play = [&](int speeches, std::vector<TestDetails> questions) {
-    questions[0].quesContents.successAudioList.resize(speeches);
+    questions[0].quesContents->successAudioList.resize(speeches);
     return questions;
   };
   const struct {
@@ -613,7 +613,7 @@ TEST_F(CourseBridgeTest, AnUnplayableSeeYouSpeechStillEndsInTheEndScene) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
     if (left != "LoadScene") return;
     for (auto& question : main().testDetails) {
-      auto& speeches = question.quesContents.successAudioList;
+      auto& speeches = question.quesContents->successAudioList;
       if (speeches.size() > 1) speeches[1].localPath = std::string(speeches[1].localPath) + ".missing";
     }
   });
@@ -642,7 +642,7 @@ INSTANTIATE_TEST_SUITE_P(FlowAndLesson, CourseBridgeReturn, Values("flow-bridge"
 
 TEST_F(CourseBridgeTest, AQuestionWithoutItsAnswerAmongTheChoicesEndsInTheErrorDialog) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
-    if (left == "LoadScene" && main().testDetails.size() > 1) main().testDetails[1].quesContents.answer = "9";
+    if (left == "LoadScene" && main().testDetails.size() > 1) main().testDetails[1].quesContents->answer = "9";
   });
   OpenCourse();
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));

@@ -197,7 +197,7 @@ TEST_F(PenaltyTest, ALetterSoundThatCannotBeHadEndsInTheQuitDialog) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
     if (left != "PenaltykickChoice" || main().testDetails.empty()) return;
     for (auto& question : main().testDetails) {
-      for (auto& sound : question.quesContents.penaltyLetterAudioList) sound.localPath = "/nowhere/gone.mp3";
+      for (auto& sound : question.quesContents->penaltyLetterAudioList) sound.localPath = "/nowhere/gone.mp3";
     }
   });
   OpenPitch("pinyin-penalty", "PhoneticPenaltykickGame");

@@ -182,7 +182,7 @@ TEST_F(PaintTest, ThePosterShowsStrokeStickerAndTopicButNoButtons) {
 
 TEST_F(PaintTest, AFailedUploadShowsAToastAndStillCountsAsRight) {
   server.Inject({.kind = demo::Fault::Status, .path = "/games/upload", .status = 500});
-  ASSERT_TRUE(Open("paint-house", [](TestDetails& question) { question.quesContents.zoomScale = "large"; }));
+  ASSERT_TRUE(Open("paint-house", [](TestDetails& question) { question.quesContents->zoomScale = "large"; }));
   Next(3);
   ASSERT_TRUE(RunUntilEvent(AswerRightShowStar));
   EXPECT_THAT(Texts(ShowErrorText), ElementsAre("文件上传失败[500]"));
@@ -200,7 +200,7 @@ TEST_F(PaintTest, AnOlderChildsPaintingEndsWithoutTheStars) {
 
 TEST_F(PaintTest, AMissingPosterEffectIsReportedButThePosterStillCounts) {
   ASSERT_TRUE(Open("paint-surprise", [](TestDetails& question) {
-    question.quesContents.resource.localPath = "effect.zip";
+    question.quesContents->resource.localPath = "effect.zip";
     fs::remove(Tools::ABSpinePathNoFile() + "paint_poster");
   }));
   Next();
@@ -210,8 +210,8 @@ TEST_F(PaintTest, AMissingPosterEffectIsReportedButThePosterStillCounts) {
 
 TEST_F(PaintTest, StickersWithoutSoundOrOutlineLandAndTheLastOneEndsTheHints) {
   ASSERT_TRUE(Open("paint-cake", [](TestDetails& question) {
-    question.quesContents.dottedAudioList.assign(1, {});
-    question.quesContents.dottedList.assign(1, {});
+    question.quesContents->dottedAudioList.assign(1, {});
+    question.quesContents->dottedList.assign(1, {});
   }));
   Next(3);
   for (int left = 3; left > 0; --left) {
@@ -271,9 +271,9 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
     return [bundle](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile() + bundle); };
   };
   const std::tuple<const char*, Edit, const char*> kCases[] = {
-      {"paint-cake", [](TestDetails& question) { question.quesContents.outlineList.resize(2); }, "网络数据异常"},
-      {"paint-cake", [](TestDetails& question) { question.quesContents.outlineList[1] = {}; }, "网络数据异常"},
-      {"paint-surprise", [](TestDetails& question) { question.quesContents.regionList.clear(); }, "网络数据异常"},
+      {"paint-cake", [](TestDetails& question) { question.quesContents->outlineList.resize(2); }, "网络数据异常"},
+      {"paint-cake", [](TestDetails& question) { question.quesContents->outlineList[1] = {}; }, "网络数据异常"},
+      {"paint-surprise", [](TestDetails& question) { question.quesContents->regionList.clear(); }, "网络数据异常"},
       {"paint-boat", [](TestDetails& question) { question.subType = "9"; }, "网络数据异常"},
       {"paint-boat", without("paint"), "资源加载错误015"},
   };
@@ -286,7 +286,7 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
 
   Reopen();
   ASSERT_TRUE(Open("paint-fish", [&](TestDetails& question) {
-    question.quesContents.dottedList.clear();
+    question.quesContents->dottedList.clear();
     without("paint_animation")(question);
   }));
   Next(2);

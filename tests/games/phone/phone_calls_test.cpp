@@ -60,7 +60,7 @@ class PhoneCalls : public LessonTest {
 
 TEST_F(PhoneCalls, ARockAgainstACertainWinShowsBothThrowsTheResultAndThenTheNextCall) {
   const auto game =
-      Open<FingerGuessingGameManager>("phone-call", [](TestDetails& call) { call.quesContents.probability = 99.5f; });
+      Open<FingerGuessingGameManager>("phone-call", [](TestDetails& call) { call.quesContents->probability = 99.5f; });
   Asked(*game);
   EXPECT_EQ(game->rateOfWinner, 100);
   EXPECT_EQ(Event("tumbophone_start"), "1");
@@ -105,9 +105,9 @@ TEST_F(PhoneCalls, ARockAgainstACertainWinShowsBothThrowsTheResultAndThenTheNext
 TEST_F(PhoneCalls, ACallWhoseSoundsAndAnimationsCannotBeReadIsStillPlayedToItsEnd) {
   const auto game = Open<FingerGuessingGameManager>("phone-call", [this](TestDetails& call) {
     fs::remove_all(data / "AssetBundle/1");
-    call.quesContents.subAudio.localPath = "file://" + (data / "missing.mp3").string();
-    call.quesContents.victoryAudio.localPath = call.quesContents.failAudio.localPath =
-        call.quesContents.tieAudio.localPath = call.quesContents.subAudio.localPath;
+    call.quesContents->subAudio.localPath = "file://" + (data / "missing.mp3").string();
+    call.quesContents->victoryAudio.localPath = call.quesContents->failAudio.localPath =
+        call.quesContents->tieAudio.localPath = call.quesContents->subAudio.localPath;
   });
   ASSERT_TRUE(RunUntil([&] { return game->tumbo_result.arrived && demo::CanTouch(game->shitou->node()); }));
   EXPECT_FALSE(game->tumbo_wait.view || game->tumbo_result.view);
@@ -159,7 +159,7 @@ TEST_F(PhoneCalls, GoingBackFromTheQuitQuestionCountsAFullCountdownAndQuittingTh
 
 TEST_F(PhoneCalls, TwoTilesOfTheSecondSetAreRightAndShowItsPicture) {
   const auto game = Open<MutipleOptionsManager>("phone-stage-3", [](TestDetails& call) {
-    auto& sets = call.quesContents.answerChoiseList;
+    auto& sets = call.quesContents->answerChoiseList;
     sets.push_back(sets.at(0));
     sets[0].theAnswerList = "[1,2]";
     sets[1].theAnswerList = "[3,4]";
@@ -203,13 +203,13 @@ TEST_F(PhoneCalls, ATileTurnedOnAndOffAgainEndsTheRemindersAndCountTimeZeroRemin
   EXPECT_FALSE(game->tipPlay || game->tipCountD || game->endCountD);
 
   Reopen();
-  game = Open<MutipleOptionsManager>("phone-stage-3", [](TestDetails& call) { call.quesContents.countTime = 0; });
+  game = Open<MutipleOptionsManager>("phone-stage-3", [](TestDetails& call) { call.quesContents->countTime = 0; });
   Asked(*game);
   EXPECT_LT(Time([&] { return IsPlaying(Clip(Content().countDowntip)); }), 0.2);
 }
 
 TEST_F(PhoneCalls, FourReplaysRestartTheModuleAndTheFifthPlayAsksForARest) {
-  Begin("phone-call", [](TestDetails& call) { call.quesContents.probability = 100; });
+  Begin("phone-call", [](TestDetails& call) { call.quesContents->probability = 100; });
   const size_t fetched = [&] {
     EXPECT_TRUE(RunUntilScene("TumboPhone"));
     return server.Requests("/files/*").size();
@@ -258,7 +258,7 @@ TEST_F(PhoneCalls, AFailureLeavesOnlyTheWayOutEvenAfterACancelledQuitQuestion) {
   // A picture of the wrong size is such a failure.
   Reopen();
   Open<FingerGuessingGameManager>("phone-call",
-                                  [](TestDetails& call) { call.quesContents.bottombackground.size += 1; });
+                                  [](TestDetails& call) { call.quesContents->bottombackground.size += 1; });
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("文件不正确047"));
   ASSERT_TRUE(RunUntil([] { return demo::CanTouch(Panel()->rightBtn->node()); }));

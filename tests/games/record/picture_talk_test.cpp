@@ -68,7 +68,7 @@ TEST_F(PictureTalkTest, StoppingDuringTheCountDownKeepsTheEarlierTake) {
 }
 
 TEST_F(PictureTalkTest, ALimitShorterThanTheCountDownStillGivesATakeToConfirm) {
-  Open("record-talk", [](TestDetails& question) { question.quesContents.maxDuration = 2; });
+  Open("record-talk", [](TestDetails& question) { question.quesContents->maxDuration = 2; });
   Tap(*game->recordTog);
   Tap(*game->audioPlayBtn);
   EXPECT_TRUE(IsPlaying("RecordClip"));
@@ -139,8 +139,8 @@ TEST_F(PictureTalkTest, OnlyAPictureWithASoundOfItsOwnGetsAButton) {
     NewRun();
     Begin("record-talk", [&](TestDetails& question) {
       Borrow(number)(question);
-      for (auto& sound : question.quesContents.soundList) sound.localPath = sound.url;
-      spoil(question.quesContents.soundList);
+      for (auto& sound : question.quesContents->soundList) sound.localPath = sound.url;
+      spoil(question.quesContents->soundList);
     });
     std::string shown;
     for (const auto& button : WaitFor<TopicPanel>()->audioBtns) shown += button->node().active() ? '1' : '0';

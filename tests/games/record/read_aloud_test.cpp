@@ -82,7 +82,7 @@ TEST_F(ReadAloudTest, TheGuideLeadsThroughTheFirstPageAndTheRecordedPagesAreJoin
 }
 
 TEST_F(ReadAloudTest, LeavingRightAfterPlayStillUploadsTheJoinedPages) {
-  Open("record-poem", [](TestDetails& question) { question.quesContents.pageList[0].subButten = true; });
+  Open("record-poem", [](TestDetails& question) { question.quesContents->pageList[0].subButten = true; });
   SkipGuide();
   Tap(*game->NextButton);
   Tap(*game->NextButton);
@@ -97,7 +97,7 @@ TEST_F(ReadAloudTest, APageStopsByItselfAndIsUploadedWhenThereIsNoSynthesis) {
   NewRun();
   Open("record-rhyme");
   SkipGuide();
-  const std::string reading = game->testDetail().quesContents.pageList[0].textAudioList[0].localPath;
+  const std::string reading = game->testDetail().quesContents->pageList[0].textAudioList[0].localPath;
   const float limit = Decoded(*ReadFile(WithoutPrefix(reading, "file://")))->length() + 3;
   Tap(*game->ClickrecordButton);
   EXPECT_NEAR(Time([&] { return !game->recorder->isRecording(); }), limit, 0.2);
@@ -135,14 +135,14 @@ TEST_F(ReadAloudTest, APauseResumesOnTheFirstPageAndStartsOverOnOthers) {
 }
 
 TEST_F(ReadAloudTest, PassingEveryPageWithoutRecordingStillEnds) {
-  Open("record-rhyme", [](TestDetails& question) { question.quesContents.pageList[0].subButten = true; });
+  Open("record-rhyme", [](TestDetails& question) { question.quesContents->pageList[0].subButten = true; });
   Tap(*game->NextButton);
   EXPECT_TRUE(RunUntilScene("EndScene", 1));
   EXPECT_THAT(Uploads(), IsEmpty());
 }
 
 TEST_F(ReadAloudTest, AMissingPageOrIdsThatLeadOutOfTheFolderEndInTheErrorDialog) {
-  const Edit edits[] = {[](TestDetails& question) { question.quesContents.pageList.clear(); },
+  const Edit edits[] = {[](TestDetails& question) { question.quesContents->pageList.clear(); },
                         [this](TestDetails&) { main().basicId = "/../../"; }};
   for (const Edit& edit : edits) {
     NewRun();

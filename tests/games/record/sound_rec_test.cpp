@@ -49,7 +49,7 @@ TEST_F(SoundRecTest, OpeningVideoPromptAndRecordingFollowOneAnotherAndAReplayRep
 }
 
 TEST_F(SoundRecTest, AFestivalUploadsNothingAndAMissingVideoIsPassedOver) {
-  Begin("record-echo", [](TestDetails& question) { question.quesContents.video.localPath = "file:///gone.mp4"; });
+  Begin("record-echo", [](TestDetails& question) { question.quesContents->video.localPath = "file:///gone.mp4"; });
   const auto game = WaitFor<SoundRecController>();
   main().isFestival = "1";
   ASSERT_TRUE(RunUntil([&] { return !Records().empty() || game->ReminderSaved->isLive(); }));
@@ -58,7 +58,7 @@ TEST_F(SoundRecTest, AFestivalUploadsNothingAndAMissingVideoIsPassedOver) {
 }
 
 TEST_F(SoundRecTest, APromptThatRepeatsAndOutlastsItsAnimationGivesOneShortTake) {
-  Begin("record-echo", [](TestDetails& question) { question.quesContents.type = "0"; });
+  Begin("record-echo", [](TestDetails& question) { question.quesContents->type = "0"; });
   const auto game = WaitFor<SoundRecController>();
   ASSERT_TRUE(RunUntil([&] { return IsPlaying("prompt"); }));
   SkeletonView& recordSke = *game->safeArea->AllBelow<SkeletonView>().back();
@@ -70,7 +70,7 @@ TEST_F(SoundRecTest, APromptThatRepeatsAndOutlastsItsAnimationGivesOneShortTake)
 }
 
 TEST_F(SoundRecTest, AVideoCanComeFromItsAddress) {
-  Begin("record-echo", [](TestDetails& question) { question.quesContents.video.localPath = ""; });
+  Begin("record-echo", [](TestDetails& question) { question.quesContents->video.localPath = ""; });
   const auto game = WaitFor<SoundRecController>();
   game->videoLocalFlag = 1;
   EXPECT_TRUE(RunUntil([&] { return game->panels->isPlaying(); }));

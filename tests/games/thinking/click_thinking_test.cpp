@@ -25,7 +25,7 @@ class ClickThinking : public LessonTest {
   Handle<ClickThinkingGameV2> Open(std::function<void(QuesContent&)> edit = {}, int month = 1, int sub = 1) {
     Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
       if (edit && left == "LoadScene" && Question() == kLevel && main().HasQuestion(kLevel - 1) &&
-          !main().testDetails[kLevel - 1].quesContents.pageList.empty()) {
+          !main().testDetails[kLevel - 1].quesContents->pageList.empty()) {
         edit(main().testDetails[kLevel - 1].quesContents);
       }
     });

@@ -174,7 +174,7 @@ TEST_F(RoutePuzzles, AWrongBarShakesAndRightOnesFillTheGapCellByCellBeforeTheLea
 TEST_F(RoutePuzzles, ALastFirstStageRouteWithoutItsAnimationDoesNotEndASingleRouteSecondStageEarly) {
   // Level 3's second route of stage 1 has no end animation; with one route in stage 2 the level ends only after it.
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
-    if (left == "LoadScene") main().quesContents.routeNum2 = 1;
+    if (left == "LoadScene") main().quesContents->routeNum2 = 1;
   });
   const auto map = OpenMap();
   Tap(map->gamelevels[2]->node());

@@ -113,7 +113,7 @@ void CharacterTest::OnCreate() {
 bool CharacterTest::wordQuestionBank(RunSize size) {
   const auto learned = ReadLearned(testDetail().finishCharact);
   if (learned && !learned->empty() && IsOlder()) Log("题库111111==========");
-  auto drawn = learned ? DrawRun(testDetail().quesContents.charactList, *learned, size) : std::nullopt;
+  auto drawn = learned ? DrawRun(testDetail().quesContents->charactList, *learned, size) : std::nullopt;
   if (!drawn) {
     QuitWithError("网络数据异常");
     return false;

@@ -170,7 +170,7 @@ Routine ChineseCharacterGame2::OpenshowAnimPlay() {
     StartRoutine(openshowEnd());
     co_return;
   }
-  audioManager.PlayAudio(std::string(main.quesContents.guideAudio.localPath));
+  audioManager.PlayAudio(std::string(main.quesContents->guideAudio.localPath));
   // Positions 0, 3 and 1 of a four-animation show; a show with another count ends where its next one is missing.
   std::string playing = anis.front();
   for (;;) {
@@ -224,7 +224,7 @@ Routine ChineseCharacterGame2::stageopenshowAnim() {
 }
 
 void ChineseCharacterGame2::Resgamefilebg(int index) {
-  const JsonList<model::ImageFile>& pictures = main.quesContents.backPicList;
+  const JsonList<model::ImageFile>& pictures = main.quesContents->backPicList;
   if (stageNum >= 1) {
     for (const int old : {2 * stageNum - 1, 2 * stageNum - 2}) {
       if (old >= std::ssize(pictures)) continue;
@@ -279,7 +279,7 @@ Routine ChineseCharacterGame2::answerCorrect(Handle<ChineseCharacterOption> card
   Log("回答正确");
   optionMask->SetActive(true);
   RaiseCard(card);
-  const JsonList<model::Sound>& sounds = main.quesContents.answerCorrectlyAudioList;
+  const JsonList<model::Sound>& sounds = main.quesContents->answerCorrectlyAudioList;
   if (!sounds.empty()) audioManager.PlayAudio(std::string(sounds.front().localPath));
   co_await Pulse(card, 0);
   LowerCard(card);
@@ -323,7 +323,7 @@ Routine ChineseCharacterGame2::answerCorrectFeek() {
 
 Routine ChineseCharacterGame2::answerWrong(Handle<ChineseCharacterOption> card) {
   Log("回答错误");
-  const JsonList<model::Sound>& sounds = main.quesContents.answerWrongAudioList;
+  const JsonList<model::Sound>& sounds = main.quesContents->answerWrongAudioList;
   const model::Sound none;
   co_await ShowMistake(card, sounds.empty() ? none : sounds.front());
 }
@@ -345,7 +345,7 @@ Routine ChineseCharacterGame2::answerWrongFeek(float seconds) {
 
 void ChineseCharacterGame2::PlayReminder() {
   LogError("汉字大测试播放提示语音");
-  audioManager.PlayAudio(std::string(main.quesContents.tipAudio.localPath));
+  audioManager.PlayAudio(std::string(main.quesContents->tipAudio.localPath));
 }
 
 Routine ChineseCharacterGame2::GameEnd() {

@@ -68,7 +68,7 @@ Routine ChineseCharacterGame::Resgamefile() {
   co_await Loaded(art.returnBtn);
   returnBtn->SetSprite(art.returnBtn);
   BindReturn();
-  const JsonList<model::ImageFile>& backs = main.quesContents.backPic;
+  const JsonList<model::ImageFile>& backs = main.quesContents->backPic;
   if (!backs.empty()) {
     HttpRequest::Instance().GetLocalTexture2D(
         backs[0].localPath, backs[0].size,
@@ -137,7 +137,7 @@ Routine ChineseCharacterGame::BaowuAnimPlay() {
   }
   curr_Index = 0;
   if (!anis.empty()) {
-    audioManager.PlayAudio(std::string(main.quesContents.guideAudio.localPath));
+    audioManager.PlayAudio(std::string(main.quesContents->guideAudio.localPath));
     // Positions 0, 2, 3 and 1 of a four-animation guide; one with another count ends where its next one is missing.
     std::string playing = anis.front();
     for (;;) {
@@ -161,7 +161,7 @@ Routine ChineseCharacterGame::PairedReward() {
   ShowFigure(Skeleton_stage1feedback, true);
   const Playback playing = Skeleton_stage1feedback->Play("lianduijiangli");
   float length = -1;
-  PlayVoice(main.quesContents.feedbackAudio1, [&length](float seconds) { length = seconds; });
+  PlayVoice(main.quesContents->feedbackAudio1, [&length](float seconds) { length = seconds; });
   co_await Until([&length] { return length >= 0; });
   if (length > FirstAnimation(*Skeleton_stage1feedback)) {
     co_await Seconds(length);
@@ -193,7 +193,7 @@ void ChineseCharacterGame::cleardarkCard() {
 Routine ChineseCharacterGame::cleardarkCardMode() {
   rayCastMask->SetActive(true);
   TopicSpundPlay(0);
-  co_await Seconds(static_cast<float>(std::max(main.quesContents.countDown, 0)));
+  co_await Seconds(static_cast<float>(std::max(main.quesContents->countDown, 0)));
   Log("明暗牌模式====");
   co_await FlipAll(true);
   Log("翻牌动画播放完成");
@@ -220,7 +220,7 @@ Routine ChineseCharacterGame::answerCorrect(Handle<ChineseCharacterOption> card)
   Log("回答正确");
   optionMask->SetActive(true);
   RaiseCard(card);
-  audioManager.PlayAudio(std::string(main.quesContents.correctAudio.localPath));
+  audioManager.PlayAudio(std::string(main.quesContents->correctAudio.localPath));
   co_await Pulse(card, 0);
   optionMask->SetActive(false);
   LowerCard(card);
@@ -252,7 +252,7 @@ Routine ChineseCharacterGame::answerWrong(Handle<ChineseCharacterOption> card) {
   Log("回答错误");
   if (stageNum == 1 && !missedNow) stage1wrongOptionList.push_back(CurrentQuestion());
   missedNow = true;
-  co_await ShowMistake(card, main.quesContents.errorAudio);
+  co_await ShowMistake(card, main.quesContents->errorAudio);
 }
 
 Routine ChineseCharacterGame::answerWrongFeek(float seconds) {
@@ -307,14 +307,14 @@ Routine ChineseCharacterGame::stage2Init() {
   optionMask->SetActive(true);
   ShowFigure(Skeleton_stage1reward, true);
   const Playback appearing = Skeleton_stage1reward->Play("appear");
-  const JsonList<model::ImageFile>& backs = main.quesContents.backPic;
+  const JsonList<model::ImageFile>& backs = main.quesContents->backPic;
   if (backs.size() > 1) {
     HttpRequest::Instance().GetLocalTexture2D(
         backs[1].localPath, backs[1].size,
         {*this, [this](const TextureRef& texture) { gamebgspr = Tools::CreateSprite(texture, true); }});
   }
   float length = -1;
-  PlayVoice(main.quesContents.rewardAudio1, [&length](float seconds) { length = seconds; });
+  PlayVoice(main.quesContents->rewardAudio1, [&length](float seconds) { length = seconds; });
   co_await Until([&length] { return length >= 0; });
   if (length > FirstAnimation(*Skeleton_stage1reward)) {
     co_await Seconds(length - kRewardVoiceLead);
@@ -342,7 +342,7 @@ Routine ChineseCharacterGame::GameEnd() {
   UpLoadBILog::ChineseCharacter_intoandfinish_BI("", Band(), kTemplateName);
   SendFinishRecord();
   WordTestCalculateResults();
-  audioManager.PlayAudio(std::string(main.quesContents.rewardAudio2.localPath));
+  audioManager.PlayAudio(std::string(main.quesContents->rewardAudio2.localPath));
   ShowFigure(Skeleton_stage2reward, true);
   co_await Skeleton_stage2reward->Play("idle");
   Log("游戏结束=========");
