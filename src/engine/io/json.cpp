@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.h"
+#include "engine/io/sax_builder.h"
 
 namespace tumbo {
 
@@ -12,74 +13,16 @@ using Native = nlohmann::ordered_json;
 constexpr int kDeepest = 64;
 
 struct JsonBridge {
-  // Builds the value as the parser reads it, with no document of the library's own on the way, since large files such
-  // as skeletons are read in the frame that wants them. A key given twice keeps its first place and its last value.
-  struct Builder {
-    Json root;
-    // The arrays and objects that are open, innermost last. Only the innermost one grows, so these stay valid.
-    std::vector<Json*> open;
-    bool tooDeep = false;
-
-    Json& Place(Json value) {
-      if (open.empty()) return root = std::move(value);
-      auto& held = open.back()->value;
-      if (auto* items = std::get_if<Json::Array>(&held)) return items->emplace_back(std::move(value));
-      return std::get<Json::Object>(held).back().second = std::move(value);
-    }
-    // Every key, value and container is as deep as the containers open around it, and none may be deeper than that.
-    bool Fits() { return !(tooDeep |= std::ssize(open) > kDeepest); }
-    bool Add(Json value) { return Fits() && (Place(std::move(value)), true); }
-    bool Open(Json empty) { return Fits() && (open.push_back(&Place(std::move(empty))), true); }
-    bool Close() {
-      if (auto* members = std::get_if<Json::Object>(&open.back()->value)) MergeRepeatedKeys(*members);
-      open.pop_back();
-      return true;
-    }
-
-    static void MergeRepeatedKeys(Json::Object& members) {
-      constexpr size_t kFewKeys = 32;
-      bool repeated = false;
-      if (members.size() <= kFewKeys) {
-        for (size_t i = 1; i < members.size() && !repeated; ++i) {
-          for (size_t j = 0; j < i && !repeated; ++j) repeated = members[i].first == members[j].first;
-        }
-      } else {
-        std::vector<std::string_view> keys;
-        for (const auto& member : members) keys.push_back(member.first);
-        std::ranges::sort(keys);
-        repeated = std::ranges::adjacent_find(keys) != keys.end();
-      }
-      if (!repeated) return;
-      Json::Object merged;
-      for (auto& [key, member] : members) {
-        const auto first = std::ranges::find(merged, key, &Json::Object::value_type::first);
-        if (first == merged.end()) {
-          merged.emplace_back(std::move(key), std::move(member));
-        } else {
-          first->second = std::move(member);
-        }
-      }
-      members = std::move(merged);
-    }
-
-    bool null() { return Add(nullptr); }
-    bool boolean(bool flag) { return Add(flag); }
-    // Numbers beyond the signed range wrap, as they always have.
-    bool number_integer(int64_t number) { return Add(number); }
-    bool number_unsigned(uint64_t number) { return Add(static_cast<int64_t>(number)); }
-    bool number_float(double number, const std::string&) { return Add(number); }
-    bool string(std::string& text) { return Add(std::move(text)); }
-    bool binary(Native::binary_t&) { return false; }
-    bool start_object(size_t) { return Open(Json::Object()); }
-    bool key(std::string& name) {
-      if (!Fits()) return false;
-      std::get<Json::Object>(open.back()->value).emplace_back(std::move(name), Json());
-      return true;
-    }
-    bool end_object() { return Close(); }
-    bool start_array(size_t) { return Open(Json::Array()); }
-    bool end_array() { return Close(); }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+  // How the parser's builder makes our values. Numbers beyond the signed range wrap, as they always have.
+  struct Tree {
+    using Value = Json;
+    static Json Array() { return Json::Array(); }
+    static Json Object() { return Json::Object(); }
+    static bool IsArray(const Json& value) { return std::holds_alternative<Json::Array>(value.value); }
+    static Json& Push(Json& array, Json item) { return std::get<Json::Array>(array.value).emplace_back(std::move(item)); }
+    static void Take(Json& object, Members<Json> members) { std::get<Json::Object>(object.value) = std::move(members); }
+    static Json Unsigned(uint64_t number) { return static_cast<int64_t>(number); }
+    static bool Binary(Native::binary_t&, Json&) { return false; }
   };
 
   static Native To(const Json& json) {
@@ -127,7 +70,7 @@ Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
 Result<Json> Json::Parse(std::string_view text) {
-  JsonBridge::Builder builder;
+  SaxBuilder<JsonBridge::Tree> builder(kDeepest);
   // The library's own message quotes the text, which may hold a token.
   if (!Native::sax_parse(text, &builder) || builder.tooDeep) return Failure{"not well-formed JSON"};
   return std::move(builder.root);

@@ -13,6 +13,7 @@
 
 #include "engine/base/log.h"
 #include "engine/io/bundle.h"
+#include "engine/io/sax_builder.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -415,94 +416,31 @@ class Reader {
   const Atlas& atlas;
 };
 
-// Builds the document as the parser reads it. The library's own builder looks for every key among those before it, and
-// its objects copy all they hold whenever they grow, since their keys cannot be moved: in the long objects of an export
-// that costs more than all the rest of reading it. Here each object gathers its members apart and takes them whole at
-// its end, when a key given twice is looked for, and keeps its first place and its last value all the same.
-class DocumentBuilder {
- public:
-  Json document;
-
-  bool null() { return Add(nullptr); }
-  bool boolean(bool flag) { return Add(flag); }
-  bool number_integer(Json::number_integer_t number) { return Add(number); }
-  bool number_unsigned(Json::number_unsigned_t number) { return Add(number); }
-  bool number_float(Json::number_float_t number, const std::string&) { return Add(number); }
-  bool string(std::string& text) { return Add(std::move(text)); }
-  bool binary(Json::binary_t& bytes) { return Add(std::move(bytes)); }
-  bool start_object(size_t) { return Open(Json::object()); }
-  bool key(std::string& name) {
-    Fit();
-    open.back().members.emplace_back(std::move(name), nullptr);
+// How the parser's builder makes the library's documents. The library's own builder looks for every key among those
+// before it, and its objects copy all they hold whenever they grow, since their keys cannot be moved: in the long
+// objects of an export that costs more than all the rest of reading it.
+struct DocumentTree {
+  using Value = Json;
+  static Json Array() { return Json::array(); }
+  static Json Object() { return Json::object(); }
+  static bool IsArray(const Json& value) { return value.is_array(); }
+  static Json& Push(Json& array, Json item) { return array.get_ref<Json::array_t&>().emplace_back(std::move(item)); }
+  static void Take(Json& object, Members<Json> members) {
+    auto& taken = object.get_ref<Json::object_t&>();
+    taken.reserve(members.size());
+    for (auto& [key, member] : members) taken.emplace_back(std::move(key), std::move(member));
+  }
+  static Json Unsigned(uint64_t number) { return number; }
+  static bool Binary(Json::binary_t& bytes, Json& into) {
+    into = std::move(bytes);
     return true;
   }
-  bool end_object() {
-    Container& object = open.back();
-    if (HasRepeatedKeys(object.members)) {
-      for (auto& [key, member] : object.members) (*object.value)[key] = std::move(member);
-    } else {
-      auto& members = object.value->get_ref<Json::object_t&>();
-      members.reserve(object.members.size());
-      for (auto& [key, member] : object.members) members.emplace_back(std::move(key), std::move(member));
-    }
-    open.pop_back();
-    return true;
-  }
-  bool start_array(size_t) { return Open(Json::array()); }
-  bool end_array() {
-    open.pop_back();
-    return true;
-  }
-  template <class Exception>
-  bool parse_error(size_t, const std::string&, const Exception& error) {
-    throw error;
-  }
-
- private:
-  struct Container {
-    Json* value;
-    std::vector<std::pair<std::string, Json>> members;  // Of an object, until it ends.
-  };
-
-  // Every key, value and container is as deep as the containers open around it.
-  void Fit() const {
-    if (std::ssize(open) > kDeepestNesting) Refuse("nested too deeply");
-  }
-  Json& Place(Json value) {
-    if (open.empty()) return document = std::move(value);
-    Container& container = open.back();
-    if (container.value->is_array()) return container.value->get_ref<Json::array_t&>().emplace_back(std::move(value));
-    return container.members.back().second = std::move(value);
-  }
-  bool Add(Json value) {
-    Fit();
-    Place(std::move(value));
-    return true;
-  }
-  bool Open(Json empty) {
-    Fit();
-    open.push_back({&Place(std::move(empty)), {}});
-    return true;
-  }
-
-  static bool HasRepeatedKeys(const std::vector<std::pair<std::string, Json>>& members) {
-    if (members.size() < 2) return false;
-    std::vector<std::string_view> keys;
-    keys.reserve(members.size());
-    for (const auto& member : members) keys.push_back(member.first);
-    std::ranges::sort(keys);
-    return std::ranges::adjacent_find(keys) != keys.end();
-  }
-
-  // The arrays and objects that are open, innermost last. Only the innermost one grows, and what the others hold
-  // stays where it is when this list grows, so the pointers stay valid.
-  std::vector<Container> open;
 };
 
 Json ParseDocument(const std::string& text) {
-  DocumentBuilder builder;
-  Json::sax_parse(text, &builder);
-  return std::move(builder.document);
+  SaxBuilder<DocumentTree> builder(kDeepestNesting);
+  if (!Json::sax_parse(text, &builder)) Refuse(builder.tooDeep ? "nested too deeply" : builder.error);
+  return std::move(builder.root);
 }
 
 template <class T>
