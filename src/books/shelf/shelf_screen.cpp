@@ -543,7 +543,8 @@ Routine NewBookShelfManager::CreatBooks() {
     levelProgress.forBookDexDetails.clear();
     levelProgress.forBookDexDetails.reserve(chosen.size());
     // A book's content is some 80 KB, which the dex shares with the shelf's book rather than copying it.
-    for (int position : chosen) levelProgress.forBookDexDetails.push_back(model::SharedCopy(main.testDetails[position]));
+    for (int position : chosen)
+      levelProgress.forBookDexDetails.push_back(model::SharedCopy(main.testDetails[position]));
   }
   const bool withCovers = edition == "3" && kind == Shelf::Ordinary;
   const Boards boards = FillBoards(chosen, withCovers ? static_cast<int>(covers.size()) : 0, withCovers);

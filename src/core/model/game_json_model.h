@@ -10,33 +10,33 @@
 namespace tumbo::model {
 
 // One question of a lesson, level of a map or book.
-#define TUMBO_TEST_DETAILS_FIELDS(F) \
-  F(int, id)                         \
-  F(int, courseId)                   \
-  F(int, gameId)                     \
-  F(JsonText, unitMark)              \
-  F(JsonText, period)                \
-  F(int, fieldValue)                 \
-  F(JsonText, fieldName)             \
-  F(JsonText, quesType)              \
-  F(JsonText, subType)               \
-  F(int, weekId)                     \
-  F(JsonText, quesContent)           \
+#define TUMBO_TEST_DETAILS_FIELDS(F)  \
+  F(int, id)                          \
+  F(int, courseId)                    \
+  F(int, gameId)                      \
+  F(JsonText, unitMark)               \
+  F(JsonText, period)                 \
+  F(int, fieldValue)                  \
+  F(JsonText, fieldName)              \
+  F(JsonText, quesType)               \
+  F(JsonText, subType)                \
+  F(int, weekId)                      \
+  F(JsonText, quesContent)            \
   F(Boxed<QuesContent>, quesContents) \
-  F(int, gameMonth)                  \
-  F(JsonText, modalName)             \
-  F(int, guideSort)                  \
-  F(JsonText, reducedCartoon)        \
-  F(JsonText, unlockLevel)           \
-  F(JsonText, gameSkin)              \
-  F(int, startMonth)                 \
-  F(int, endMonth)                   \
-  F(JsonText, finishCharact)         \
-  F(int, finishCount)                \
-  F(JsonText, version)               \
-  F(JsonText, themeId)               \
-  F(JsonText, month)                 \
-  F(JsonText, resourceContent)       \
+  F(int, gameMonth)                   \
+  F(JsonText, modalName)              \
+  F(int, guideSort)                   \
+  F(JsonText, reducedCartoon)         \
+  F(JsonText, unlockLevel)            \
+  F(JsonText, gameSkin)               \
+  F(int, startMonth)                  \
+  F(int, endMonth)                    \
+  F(JsonText, finishCharact)          \
+  F(int, finishCount)                 \
+  F(JsonText, version)                \
+  F(JsonText, themeId)                \
+  F(JsonText, month)                  \
+  F(JsonText, resourceContent)        \
   F(model::resourceContent, resourceContents)
 TUMBO_LARGE_RECORD(TestDetails, TUMBO_TEST_DETAILS_FIELDS);
 // A copy that reads the question's content where it lies, as Boxed::Share does.

@@ -19,7 +19,9 @@ struct JsonBridge {
     static Json Array() { return Json::Array(); }
     static Json Object() { return Json::Object(); }
     static bool IsArray(const Json& value) { return std::holds_alternative<Json::Array>(value.value); }
-    static Json& Push(Json& array, Json item) { return std::get<Json::Array>(array.value).emplace_back(std::move(item)); }
+    static Json& Push(Json& array, Json item) {
+      return std::get<Json::Array>(array.value).emplace_back(std::move(item));
+    }
     static void Take(Json& object, Members<Json> members) { std::get<Json::Object>(object.value) = std::move(members); }
     static Json Unsigned(uint64_t number) { return static_cast<int64_t>(number); }
     static bool Binary(Native::binary_t&, Json&) { return false; }

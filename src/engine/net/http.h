@@ -19,7 +19,8 @@ namespace tumbo {
 struct Exchange;
 class Transport;
 
-// The reply is the callback's to keep: it may take the body away, and a Transfer kept beside it then reads what is left.
+// The reply is the callback's to keep: it may take the body away, and a Transfer kept beside it then reads what is
+// left.
 using ReplyCallback = Callback<HttpReply&>;
 
 // A call on its way. Awaiting it gives the reply.

@@ -91,7 +91,8 @@ void OptionPrompter::HandRemind() {
   ChangeRemindTime();
   if (!main.UseHandRemidng || optionParent->childCount() == 0) return;
   const auto& options = optionParent->children();
-  const auto found = std::ranges::find_first_of(options, Split(testDetail().quesContents->answer, ','), {}, &Node::name);
+  const auto found =
+      std::ranges::find_first_of(options, Split(testDetail().quesContents->answer, ','), {}, &Node::name);
   const Node* right = found == options.end() ? nullptr : found->get();
   if (right) Log("正确答案={}", right->name);
   DispatchUIEvent(UseAudioRemind, std::vector{(right ? *right : optionParent->child(0)).worldPosition()});

@@ -377,7 +377,8 @@ void MainGameWordDrive::DriveGameEnd() {
   mainpage->Destroy();
   initialbg->node().SetActive(true);
   Skeleton_settlement->node().SetActive(true);
-  if (!main.quesContents->audioEnding.localPath.empty()) audioManager.PlayAudio(main.quesContents->audioEnding.localPath);
+  if (!main.quesContents->audioEnding.localPath.empty())
+    audioManager.PlayAudio(main.quesContents->audioEnding.localPath);
   const Playback settlement = Skeleton_settlement->Play("idle1");
   const int right = Progress().correcttopicindex;
   main.starNums = cnword::DrivingStars(right, road.quantity);
