@@ -70,7 +70,7 @@ Routine LoadResources::LoadShipped(PreloadSet set) {
     if (group.chainAfter) co_await Loaded(this->*group.chainAfter);
     if (!group.note.empty()) Log("{}", group.note);
     for (const SkeletonRow& row : group.skeletons) {
-      LoadShippedSkeleton(row, group.chainAfter ? Reading::InTheFrame : Reading::OnAWorker);
+      LoadShippedSkeleton(row);
       if (group.chainAfter) co_await Loaded(this->*row.field);
     }
   }
@@ -88,15 +88,10 @@ void LoadResources::LoadPicture(const std::string& root, const PictureRow& row) 
   });
 }
 
-void LoadResources::LoadShippedSkeleton(const SkeletonRow& row, Reading reading) {
+void LoadResources::LoadShippedSkeleton(const SkeletonRow& row) {
   // A skeleton takes milliseconds to read, too long for the frame its bundle comes in; the bundle is this load's own.
-  // A chain reads each in the frame it comes, since the chain goes on only then.
-  const auto store = [this, &row, reading](const std::shared_ptr<Bundle>& bundle) {
+  const auto store = [this, &row](const std::shared_ptr<Bundle>& bundle) {
     if (!bundle) return;
-    if (reading == Reading::InTheFrame) {
-      this->*row.field = LoadSkeleton(*bundle, row.asset);
-      return;
-    }
     StartRoutine([](LoadResources* self, SkeletonRef PreloadedArt::* field, std::shared_ptr<Bundle> bundle,
                     std::string asset) -> Routine {
       self->*field = co_await OnWorker([bundle, asset] { return LoadSkeleton(*bundle, asset); });

@@ -57,8 +57,7 @@ class LoadResources : public SingletonBaseUI<LoadResources>, public PreloadedArt
   Routine LoadShipped(PreloadSet set);
   void LoadPicture(const std::string& url, std::function<void(TextureRef)> store);
   void LoadPicture(const std::string& root, const PictureRow& row);
-  enum class Reading { InTheFrame, OnAWorker };
-  void LoadShippedSkeleton(const SkeletonRow& row, Reading reading);
+  void LoadShippedSkeleton(const SkeletonRow& row);
 
   // Logs the folder, and whether it is missing.
   static bool FindUnpacked(const std::string& folder);
