@@ -94,7 +94,8 @@ Routine ChineseCharacterGame2::Resgamefile() {
 Task<std::optional<ChineseCharacterGame2::Show>> ChineseCharacterGame2::LoadShow(std::string name) {
   const auto bundle = co_await LoadBundle(std::move(name));
   if (!bundle) co_return std::nullopt;
-  SkeletonRef skeleton = LoadSkeleton(*bundle, kAction);
+  // Read off the frame: a show's skeleton takes a millisecond or two.
+  SkeletonRef skeleton = co_await LoadSkeletonOnWorker(bundle, kAction);
   if (!skeleton) {
     QuitWithError("资源加载错误002");
     co_return std::nullopt;
