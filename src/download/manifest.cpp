@@ -1,5 +1,7 @@
 #include "download/manifest.h"
 
+#include <typeindex>
+
 #include "core/paths.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -12,20 +14,6 @@ constexpr char kFileScheme[] = "file://";
 // Sizes come from the server, and their sum must not overflow.
 constexpr int64_t kLargestFile = int64_t{1} << 40;
 
-using Members = std::unordered_map<std::string_view, Field>;
-
-Members MembersOf(Record& record) {
-  Members members;
-  record.Visit([&](std::string_view key, Field field) { members.emplace(key, field); });
-  return members;
-}
-
-Field Member(const Members& members, std::string_view name) {
-  const auto found = members.find(name);
-  if (found == members.end()) throw std::logic_error(fmt::format("the record has no field {}", name));
-  return found->second;
-}
-
 Record& AsRecord(Field field) { return *std::get<Record*>(field); }
 FileRecord& AsFile(Field field) { return dynamic_cast<FileRecord&>(AsRecord(field)); }
 std::string_view LastStep(std::string_view path) { return path.substr(path.find('.') + 1); }
@@ -34,12 +22,12 @@ std::string_view LastStep(std::string_view path) { return path.substr(path.find(
 template <class Visit>
 void ForEachAt(const Members& members, std::string_view path, Visit visit) {
   const std::string_view name = path.substr(0, path.find('.'));
-  const Field field = Member(members, name);
+  const Field field = members[name];
   if (!std::holds_alternative<AnyList*>(field)) return visit(AsFile(field), std::optional<int>());
   AnyList& list = *std::get<AnyList*>(field);
   for (size_t i = 0; i < list.Count(); ++i) {
     const Field item = list.Item(i);
-    visit(AsFile(name == path ? item : Member(MembersOf(AsRecord(item)), LastStep(path))), std::optional<int>(i));
+    visit(AsFile(name == path ? item : Members(AsRecord(item))[LastStep(path)]), std::optional<int>(i));
   }
 }
 
@@ -63,6 +51,36 @@ bool NamesAFile(Take take, const FileRecord& file, bool inList) {
 }
 
 }  // namespace
+
+Members::Members(Record& record) {
+  thread_local std::unordered_map<std::type_index, std::shared_ptr<const Layout>> known;
+  std::shared_ptr<const Layout>& kind = known[typeid(record)];
+  layout = kind;
+  // The names are the record's own literals, so a record of a known kind gives the very same ones. One that does not
+  // lays its kind out anew.
+  std::vector<std::string_view> names;
+  record.Visit([&](std::string_view key, Field field) {
+    const size_t place = fields.size();
+    fields.push_back(field);
+    if (layout && (place >= layout->names.size() || layout->names[place].data() != key.data() ||
+                   layout->names[place].size() != key.size())) {
+      names.assign(layout->names.begin(), layout->names.begin() + static_cast<std::ptrdiff_t>(place));
+      layout = nullptr;
+    }
+    if (!layout) names.push_back(key);
+  });
+  if (layout && layout->names.size() == fields.size()) return;
+  if (layout) names.assign(layout->names.begin(), layout->names.begin() + static_cast<std::ptrdiff_t>(fields.size()));
+  auto laid = std::make_shared<Layout>(Layout{.names = std::move(names)});
+  for (size_t place = 0; place < laid->names.size(); ++place) laid->places.emplace(laid->names[place], place);
+  layout = kind = std::move(laid);
+}
+
+Field Members::operator[](std::string_view name) const {
+  const auto found = layout->places.find(name);
+  if (found == layout->places.end()) throw std::logic_error(fmt::format("the record has no field {}", name));
+  return fields[found->second];
+}
 
 void Manifest::Add(File file) {
   if (home.empty() || !JoinInside(home, file.key) || Contains(file.key, "/../")) {
@@ -94,7 +112,7 @@ Expansion::Expansion(Record& content, int prefix, Manifest& manifest)
     : Expansion(content, std::to_string(prefix), manifest) {}
 
 Expansion::Expansion(Record& content, std::string prefix, Manifest& manifest)
-    : members(MembersOf(content)), content(content), prefix(std::move(prefix)), manifest(manifest) {}
+    : members(content), content(content), prefix(std::move(prefix)), manifest(manifest) {}
 
 Expansion& Expansion::Skip(std::string_view fields) {
   for (std::string& name : Split(fields, ' ')) skipped.insert(std::move(name));
@@ -103,7 +121,7 @@ Expansion& Expansion::Skip(std::string_view fields) {
 
 Expansion& Expansion::Add(std::span<const FileRow> rows) {
   for (const FileRow& row : rows) {
-    if (!row.when.first.empty() && *std::get<JsonText*>(Member(members, row.when.first)) != row.when.second) continue;
+    if (!row.when.first.empty() && *std::get<JsonText*>(members[row.when.first]) != row.when.second) continue;
     if (row.fields.empty()) {
       Enter(row, row.tag, dynamic_cast<FileRecord&>(content), std::nullopt);
       continue;
@@ -111,12 +129,12 @@ Expansion& Expansion::Add(std::span<const FileRow> rows) {
     for (const std::string& path : Split(row.fields, ' ')) {
       if (skipped.contains(path)) continue;
       if (!row.otherwise.empty()) {
-        AnyList& list = *std::get<AnyList*>(Member(members, path.substr(0, path.find('.'))));
+        AnyList& list = *std::get<AnyList*>(members[path.substr(0, path.find('.'))]);
         for (size_t i = 0; i < list.Count(); ++i) {
-          const Members item = MembersOf(AsRecord(list.Item(i)));
-          FileRecord& first = AsFile(Member(item, LastStep(path)));
+          const Members item(AsRecord(list.Item(i)));
+          FileRecord& first = AsFile(item[LastStep(path)]);
           const bool hasUrl = !first.url.isNull();
-          Enter(row, hasUrl ? row.tag : row.otherTag, hasUrl ? first : AsFile(Member(item, row.otherwise)),
+          Enter(row, hasUrl ? row.tag : row.otherTag, hasUrl ? first : AsFile(item[row.otherwise]),
                 static_cast<int>(i));
         }
         continue;
@@ -126,7 +144,7 @@ Expansion& Expansion::Add(std::span<const FileRow> rows) {
         ForEachAt(members, path, [&](FileRecord& file, auto position) { Enter(row, tag, file, position); });
         continue;
       }
-      AnyList& items = *std::get<AnyList*>(Member(members, path));
+      AnyList& items = *std::get<AnyList*>(members[path]);
       for (size_t i = 0; i < items.Count(); ++i) Expansion(AsRecord(items.Item(i)), prefix, manifest).Add(row.eachItem);
     }
   }
@@ -155,7 +173,7 @@ void Expansion::Enter(const FileRow& row, std::string_view tag, FileRecord& file
 }
 
 std::vector<Package> PackagesOf(Record& content, std::string_view fields, const std::string& folder, Share share) {
-  const Members members = MembersOf(content);
+  const Members members(content);
   std::vector<Package> packages;
   for (const std::string& path : Split(fields, ' ')) {
     ForEachAt(members, path, [&](const FileRecord& file, std::optional<int> position) {

@@ -5,6 +5,7 @@
 //   Expansion(question.quesContents, 3, manifest).Add(kRows);  // 3_explain_a.mp3, 3_choiceList_0_b.png ...
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -79,6 +80,25 @@ struct FileRow {
   std::string_view otherTag = {};
 };
 
+// A record's fields by name, the first of a name given twice. Each kind of record names its fields once for all, and
+// a question's content, with hundreds of them, is walked many times over.
+class Members {
+ public:
+  explicit Members(Record& record);
+
+  // Throws on a field that the record does not have.
+  Field operator[](std::string_view name) const;
+
+  struct Layout {
+    std::vector<std::string_view> names;  // In the order that the record visits its fields.
+    std::unordered_map<std::string_view, size_t> places;
+  };
+
+ private:
+  std::shared_ptr<const Layout> layout;
+  std::vector<Field> fields;
+};
+
 // Enters the files of one record into a manifest, under the keys "<prefix>_<field>_<name>".
 class Expansion {
  public:
@@ -94,7 +114,7 @@ class Expansion {
  private:
   void Enter(const FileRow& row, std::string_view tag, FileRecord& file, std::optional<int> position);
 
-  std::unordered_map<std::string_view, Field> members;
+  Members members;
   std::unordered_set<std::string> skipped;
   Record& content;
   std::string prefix;

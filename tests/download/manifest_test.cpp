@@ -107,6 +107,27 @@ TEST_F(ManifestTest, ANameThatLeavesItsPlaceSpoilsTheManifest) {
   }
 }
 
+// Each kind of record names its fields once for all; one whose fields changed with its state must still be read right.
+struct Shifting final : Record {
+  bool wide = false;
+  JsonText a, b;
+  void Visit(const FieldVisitor& visit) override {
+    if (wide) visit("a", &a);
+    visit("b", &b);
+  }
+};
+
+TEST(Members, EachRecordGivesItsOwnFieldsWhateverCameBefore) {
+  Shifting narrow, wide;
+  wide.wide = true;
+  const auto field = [](Record& record, std::string_view name) { return std::get<JsonText*>(Members(record)[name]); };
+  EXPECT_EQ(field(narrow, "b"), &narrow.b);
+  EXPECT_EQ(field(wide, "b"), &wide.b);
+  EXPECT_EQ(field(wide, "a"), &wide.a);
+  EXPECT_EQ(field(narrow, "b"), &narrow.b);
+  EXPECT_THROW(field(narrow, "a"), std::logic_error);
+}
+
 TEST(Picks, ThreeQuestionsRotateWhileTheyFit) {
   EXPECT_THAT(PickThree({}, 9).positions, ElementsAre(0, 1, 2));
   EXPECT_THAT(PickThree(0, 7).positions, ElementsAre(3, 4, 5));

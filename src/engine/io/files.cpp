@@ -73,13 +73,43 @@ std::optional<uintmax_t> FileSize(const fs::path& path) {
   return error ? std::nullopt : std::optional(size);
 }
 
+namespace {
+
+// No empty, "." or ".." step and no NUL, such as "/data/cache/" or "3_bg.png": its lexical normal form is itself,
+// give or take a slash at either end.
+bool HasPlainSteps(std::string_view path) {
+  if (path.starts_with('/')) path.remove_prefix(1);
+  if (path.ends_with('/')) path.remove_suffix(1);
+  if (path.empty() || path.find('\0') != path.npos) return false;
+  for (size_t start = 0; start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view step = path.substr(start, end - start);
+    if (step.empty() || step == "." || step == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// Most paths a download checks are plain, and then the folder's text leading the path's settles it without the
+// lexical work, which allocates at every step. Nothing when the texts alone cannot tell.
+std::optional<bool> PlainlyInside(std::string_view folder, std::string_view path) {
+  if (!HasPlainSteps(folder) || !HasPlainSteps(path) || path.ends_with('/')) return std::nullopt;
+  if (folder.ends_with('/')) folder.remove_suffix(1);
+  if (path.size() > folder.size() + 1 && path.starts_with(folder) && path[folder.size()] == '/') return true;
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool IsInside(const fs::path& folder, const fs::path& path) {
+  if (PlainlyInside(folder.native(), path.native())) return true;
   const fs::path way = path.lexically_normal().lexically_relative(folder.lexically_normal());
   return !way.empty() && way != "." && *way.begin() != ".." && path.native().find('\0') == std::string::npos;
 }
 
 std::optional<fs::path> JoinInside(const fs::path& folder, std::string_view relative) {
   const fs::path path = folder / relative;
+  if (!relative.starts_with('/') && PlainlyInside(folder.native(), path.native())) return path;
   if (relative.starts_with('/') || !IsInside(folder, path)) return std::nullopt;
   return path.lexically_normal();
 }

@@ -34,6 +34,40 @@ TEST_F(Io, NoEntryIsWrittenOutsideItsFolder) {
   EXPECT_FALSE(fs::exists(absolute));
 }
 
+TEST(Paths, APathIsInsideItsFolderOnlyOnceItsStepsAreWorkedOut) {
+  struct Case {
+    std::string_view folder, relative;
+    std::optional<std::string_view> joined;
+  };
+  const Case cases[] = {
+      {"/data/cache/", "3_bg.png", "/data/cache/3_bg.png"},
+      {"/data/cache", "a/b.png", "/data/cache/a/b.png"},
+      {"cache", "a", "cache/a"},
+      {"/data/cache/", "a/../b.png", "/data/cache/b.png"},
+      {"/data/./cache", "a", "/data/cache/a"},
+      {"/data//cache/", "a", "/data/cache/a"},
+      {"/data/cache/", "a/", "/data/cache/a/"},
+      {"/data/cache/", "../cache2/a", std::nullopt},
+      {"/data/cache/", "a/../../x", std::nullopt},
+      {"/data/cache/", "..", std::nullopt},
+      {"/data/cache/", ".", std::nullopt},
+      {"/data/cache/", "", std::nullopt},
+      {"/data/cache/", "/data/cache/a", std::nullopt},
+      {"/data/x/../cache/", "../x/a", std::nullopt},
+      {"/data/cache/", std::string_view("a\0b", 3), std::nullopt},
+  };
+  for (const auto& [folder, relative, joined] : cases) {
+    SCOPED_TRACE(fmt::format("{} + {}", folder, relative));
+    const std::optional<fs::path> path = JoinInside(folder, relative);
+    EXPECT_EQ(path ? std::optional(path->string()) : std::nullopt, joined);
+  }
+  EXPECT_TRUE(IsInside("/data/cache", "/data/cache/a"));
+  EXPECT_FALSE(IsInside("/data/cache", "/data/cache2/a"));
+  EXPECT_FALSE(IsInside("/data/cache/", "/data/cache/"));
+  EXPECT_FALSE(IsInside("/data/cache", "/data/cache/a/../.."));
+  EXPECT_FALSE(IsInside("/data/cache", "data/cache/a"));
+}
+
 TEST_F(Io, ACutOrDamagedArchiveIsAnErrorAndNeverWrongBytes) {
   const std::string text = fmt::format("{}", fmt::join(std::views::iota(0, 200), ","));
   ASSERT_TRUE(WriteZip(archive, {{"a.txt", text}}));
