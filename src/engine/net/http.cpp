@@ -87,6 +87,7 @@ void Http::WaitOnVirtualClock(double elapsed) {
   // While a host's connections are all held, any other call to it waits for one to come free, whether it was made
   // before the stalled calls or after them: the transport gives a free connection to whichever call asks first.
   blockedLanes.clear();
+  if (std::ranges::any_of(pending, [](const Pending& each) { return !each.exchange->finished; })) transport->Wake();
   for (const Pending& each : pending) {
     const HttpCall& call = each.exchange->call;
     if (each.exchange->finished || (!call.lane.empty() && blockedLanes.contains(call.lane))) continue;
@@ -100,6 +101,7 @@ void Http::WaitOnVirtualClock(double elapsed) {
 
 void Http::Close() {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::lround(kDrainSeconds * 1000));
+  transport->Wake();
   for (const Pending& each : pending) {
     const HttpCall& call = each.exchange->call;
     if (call.finishOnClose.value_or(call.method != "GET")) transport->WaitFor(*each.exchange, deadline);

@@ -188,7 +188,7 @@ Transport::Transport(float idleSeconds, std::shared_ptr<Doorbell> news)
 
 Transport::~Transport() {
   closing = true;
-  (*wake)();
+  Wake();
   thread.join();
   curl_multi_cleanup(multi);
   curl_global_cleanup();
@@ -198,13 +198,12 @@ void Transport::Submit(std::shared_ptr<Exchange> exchange) {
   exchange->wake = wake;
   const std::lock_guard lock(mutex);
   inbox.push_back(std::move(exchange));
-  (*wake)();
+  Wake();
 }
 
 void Transport::WaitFor(const Exchange& exchange, std::optional<Deadline> deadline) {
   // A frame waits for its calls one after another, and most have ended by the time their turn comes.
   if (exchange.finished) return;
-  (*wake)();
   std::unique_lock lock(mutex);
   const auto finished = [&] { return exchange.finished.load(); };
   deadline ? void(someFinished.wait_until(lock, *deadline, finished)) : someFinished.wait(lock, finished);

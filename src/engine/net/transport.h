@@ -41,6 +41,9 @@ class Transport {
   ~Transport();
 
   void Submit(std::shared_ptr<Exchange> exchange);
+  // Has the thread look at its calls again, as it must once one is aborted. It stays woken until it looks.
+  void Wake() const { (*wake)(); }
+  // Calls move on their own: a wait wakes nothing, so that a frame's many waits cost one `Wake`.
   void WaitFor(const Exchange& exchange, std::optional<Deadline> deadline = {});
 
  private:
