@@ -68,7 +68,7 @@ class DeviceCamera : public CameraInput {
 
   bool Open(const std::string& name) override {
     AVFormatContext* device = nullptr;
-    if (!Driver() || avformat_open_input(&device, name.c_str(), driver, nullptr) < 0) return false;
+    if (!Driver() || Media()->avformat_open_input(&device, name.c_str(), driver, nullptr) < 0) return false;
     auto decoder = Decoder::Adopt(device, AVMEDIA_TYPE_VIDEO);
     if (!decoder) return false;
     watcher = std::jthread([this, source = *std::move(decoder)](std::stop_token stop) mutable {
@@ -94,9 +94,8 @@ class DeviceCamera : public CameraInput {
   const AVInputFormat* Driver() const {
     if (!tried) {
       tried = true;
-      av_log_set_level(AV_LOG_QUIET);
-      devices = DeviceLibrary::Load();
-      if (devices) driver = av_find_input_format(driverName);
+      devices = Media() ? DeviceLibrary::Load() : nullptr;
+      if (devices) driver = Media()->av_find_input_format(driverName);
     }
     return driver;
   }

@@ -25,7 +25,7 @@ constexpr double kMostPaddingSeconds = 0.3;
 // The samples that an MP3 encoder added to fill its last frames.
 int EndPadding(const AVPacket& packet) {
   size_t size = 0;
-  const uint8_t* skips = av_packet_get_side_data(&packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
+  const uint8_t* skips = Media()->av_packet_get_side_data(&packet, AV_PKT_DATA_SKIP_SAMPLES, &size);
   return size >= 8 ? static_cast<int>(AV_RL32(skips + 4) & 0xffff) : 0;
 }
 

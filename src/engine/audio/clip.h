@@ -63,8 +63,8 @@ class AudioClip {
   std::shared_ptr<std::vector<float>> decoded;
 };
 
-// FFmpeg builds a decoder's tables when one is first opened, which would cost the frame that reads the run's first
-// sound or film. This builds them beforehand, on any thread.
+// FFmpeg is opened, and builds a decoder's tables when one is first opened, which would cost the frame that reads the
+// run's first sound or film. This does both beforehand, on any thread.
 void PrepareDecoders();
 
 // Seconds. A sound that could not be had lasts none.

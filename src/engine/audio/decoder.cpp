@@ -50,60 +50,69 @@ const AVInputFormat* Sniff(const MediaFile& file) {
   } else if (skipped > 0) {
     name = "mp3";
   }
-  return name ? av_find_input_format(name) : nullptr;
+  return name ? Media()->av_find_input_format(name) : nullptr;
 }
 
 Failure Explain(int error) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(error, text, sizeof text);
+  Media()->av_strerror(error, text, sizeof text);
   return {text};
 }
 
 // A movie's index promises where its last packet lies.
 bool IsCutShort(AVStream* track, int64_t fileSize) {
-  const AVIndexEntry* last = avformat_index_get_entry(track, avformat_index_get_entries_count(track) - 1);
+  const MediaLibrary& av = *Media();
+  const AVIndexEntry* last = av.avformat_index_get_entry(track, av.avformat_index_get_entries_count(track) - 1);
   return last && last->size > 0 && last->pos + last->size > fileSize;
 }
-
-// Failures come back as values and reach our own log; FFmpeg's would go straight to standard error.
-void Silence() { [[maybe_unused]] static const bool silenced = (av_log_set_level(AV_LOG_QUIET), true); }
 
 }  // namespace
 
 void PrepareDecoders() {
-  Silence();
+  const MediaLibrary* av = Media();
+  if (!av) return;
   for (const AVCodecID id : {AV_CODEC_ID_MP3, AV_CODEC_ID_AAC, AV_CODEC_ID_VORBIS, AV_CODEC_ID_H264}) {
-    const AVCodec* kind = avcodec_find_decoder(id);
-    Owned<AVCodecContext, avcodec_free_context> codec(kind ? avcodec_alloc_context3(kind) : nullptr);
-    if (codec) avcodec_open2(codec.get(), kind, nullptr);
+    const AVCodec* kind = av->avcodec_find_decoder(id);
+    Owned<AVCodecContext, &MediaLibrary::avcodec_free_context> codec(kind ? av->avcodec_alloc_context3(kind) : nullptr);
+    if (codec) av->avcodec_open2(codec.get(), kind, nullptr);
   }
 }
 
 Result<std::unique_ptr<Decoder>> Decoder::Open(MediaFileRef file, AVMediaType type) {
-  Silence();
-  auto decoder = std::make_unique<Decoder>();
-  decoder->file = std::move(file);
-  if (const auto opened = decoder->OpenContainer(); !opened) return opened.failure();
-  if (const auto opened = decoder->OpenTrack(type); !opened) return opened.failure();
+  auto decoder = Make();
+  if (!decoder) return decoder.failure();
+  (*decoder)->file = std::move(file);
+  if (const auto opened = (*decoder)->OpenContainer(); !opened) return opened.failure();
+  if (const auto opened = (*decoder)->OpenTrack(type); !opened) return opened.failure();
   return decoder;
 }
 
 Result<std::unique_ptr<Decoder>> Decoder::Adopt(AVFormatContext* context, AVMediaType type) {
-  auto decoder = std::make_unique<Decoder>();
-  decoder->format.reset(context);
-  if (const auto opened = decoder->OpenTrack(type); !opened) return opened.failure();
+  auto decoder = Make();
+  if (!decoder) return decoder.failure();
+  (*decoder)->format.reset(context);
+  if (const auto opened = (*decoder)->OpenTrack(type); !opened) return opened.failure();
+  return decoder;
+}
+
+Result<std::unique_ptr<Decoder>> Decoder::Make() {
+  const MediaLibrary* av = Media();
+  if (!av) return Failure{"FFmpeg could not be opened"};
+  auto decoder = std::make_unique<Decoder>(*av);
+  decoder->packet.reset(av->av_packet_alloc());
+  decoder->frame.reset(av->av_frame_alloc());
   return decoder;
 }
 
 Result<> Decoder::OpenContainer() {
-  auto* buffer = static_cast<uint8_t*>(av_malloc(kReadBuffer));
-  input.reset(avio_alloc_context(buffer, kReadBuffer, 0, this, ReadBytes, nullptr, SeekBytes));
-  AVFormatContext* context = avformat_alloc_context();
+  auto* buffer = static_cast<uint8_t*>(av.av_malloc(kReadBuffer));
+  input.reset(av.avio_alloc_context(buffer, kReadBuffer, 0, this, ReadBytes, nullptr, SeekBytes));
+  AVFormatContext* context = av.avformat_alloc_context();
   context->pb = input.get();
-  context->format_whitelist = av_strdup(kFormats);
-  context->protocol_whitelist = av_strdup("none");
+  context->format_whitelist = av.av_strdup(kFormats);
+  context->protocol_whitelist = av.av_strdup("none");
   context->probesize = kCodecProbeBytes;
-  if (const int error = avformat_open_input(&context, "", Sniff(*file), nullptr); error < 0) return Explain(error);
+  if (const int error = av.avformat_open_input(&context, "", Sniff(*file), nullptr); error < 0) return Explain(error);
   format.reset(context);
   return {};
 }
@@ -120,20 +129,20 @@ Result<> Decoder::OpenTrack(AVMediaType type) {
   if (trackIndex < 0) return Failure{type == AVMEDIA_TYPE_AUDIO ? "it has no sound" : "it has no pictures"};
   if (file && IsCutShort(format->streams[trackIndex], file->size())) return Failure{"the file is cut short"};
 
-  const AVCodec* kind = avcodec_find_decoder(track().codecpar->codec_id);
+  const AVCodec* kind = av.avcodec_find_decoder(track().codecpar->codec_id);
   if (!kind) return Failure{"its encoding is unknown"};
-  codec.reset(avcodec_alloc_context3(kind));
-  avcodec_parameters_to_context(codec.get(), track().codecpar);
+  codec.reset(av.avcodec_alloc_context3(kind));
+  av.avcodec_parameters_to_context(codec.get(), track().codecpar);
   codec->pkt_timebase = track().time_base;
   codec->max_pixels = kMostPixels;
-  if (const int error = avcodec_open2(codec.get(), kind, nullptr); error < 0) return Explain(error);
+  if (const int error = av.avcodec_open2(codec.get(), kind, nullptr); error < 0) return Explain(error);
   return {};
 }
 
 const AVPacket* Decoder::NextPacket() {
   do {
-    av_packet_unref(packet.get());
-    if (av_read_frame(format.get(), packet.get()) < 0) return nullptr;
+    av.av_packet_unref(packet.get());
+    if (av.av_read_frame(format.get(), packet.get()) < 0) return nullptr;
   } while (packet->stream_index != trackIndex);
   packetEnd = av_sat_add64(packet->pts == AV_NOPTS_VALUE ? packetEnd : packet->pts, packet->duration);
   return packet.get();
@@ -141,24 +150,25 @@ const AVPacket* Decoder::NextPacket() {
 
 const AVFrame* Decoder::NextFrame() {
   for (bool draining = false;;) {
-    const int status = avcodec_receive_frame(codec.get(), frame.get());
+    const int status = av.avcodec_receive_frame(codec.get(), frame.get());
     if (status == 0) return frame.get();
     if (status == AVERROR_EOF || draining) return nullptr;
     const AVPacket* next = NextPacket();
     draining = !next;
-    avcodec_send_packet(codec.get(), next);
+    av.avcodec_send_packet(codec.get(), next);
   }
 }
 
 void Decoder::Seek(double seconds) {
   const auto ticks = static_cast<int64_t>(seconds / av_q2d(track().time_base));
-  av_seek_frame(format.get(), trackIndex, ticks, AVSEEK_FLAG_BACKWARD);
-  avcodec_flush_buffers(codec.get());
+  av.av_seek_frame(format.get(), trackIndex, ticks, AVSEEK_FLAG_BACKWARD);
+  av.avcodec_flush_buffers(codec.get());
 }
 
 void Decoder::FreeInput(AVIOContext** input) {
-  av_freep(&(*input)->buffer);
-  avio_context_free(input);
+  const MediaLibrary& av = *Media();
+  av.av_freep(&(*input)->buffer);
+  av.avio_context_free(input);
 }
 
 int Decoder::ReadBytes(void* self, uint8_t* into, int count) {

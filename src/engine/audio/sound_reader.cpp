@@ -1,10 +1,5 @@
 #include "engine/audio/sound_reader.h"
 
-extern "C" {
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-}
-
 #include "engine/audio/decoder.h"
 
 namespace tumbo {
@@ -15,16 +10,18 @@ constexpr size_t kFramesPerPiece = 2048;
 constexpr double kRunUpSeconds = 0.2;
 
 std::shared_ptr<SwrContext> MakeConverter(AVSampleFormat encoding, SoundFormat given, SoundFormat wanted) {
+  const MediaLibrary* av = Media();
+  if (!av) return nullptr;
   AVChannelLayout from, to;
-  av_channel_layout_default(&from, given.channels);
-  av_channel_layout_default(&to, wanted.channels);
+  av->av_channel_layout_default(&from, given.channels);
+  av->av_channel_layout_default(&to, wanted.channels);
   SwrContext* context = nullptr;
-  swr_alloc_set_opts2(&context, &to, AV_SAMPLE_FMT_FLT, wanted.rate, &from, encoding, given.rate, 0, nullptr);
-  Owned<SwrContext, swr_free> converter(context);
+  av->swr_alloc_set_opts2(&context, &to, AV_SAMPLE_FMT_FLT, wanted.rate, &from, encoding, given.rate, 0, nullptr);
+  Owned<SwrContext, &MediaLibrary::swr_free> converter(context);
   if (!converter) return nullptr;
   // Mixing channels down must not take a value beyond 1.
-  av_opt_set_double(context, "rematrix_maxval", 1, 0);
-  if (swr_init(context) < 0) return nullptr;
+  av->av_opt_set_double(context, "rematrix_maxval", 1, 0);
+  if (av->swr_init(context) < 0) return nullptr;
   return converter;
 }
 
@@ -118,10 +115,11 @@ void SoundReader::Convert(const uint8_t** planes, int frames, int encoding, Soun
     converter = MakeConverter(static_cast<AVSampleFormat>(encoding), given, wanted);
   }
   if (!converter) return;
-  const int room = std::max(swr_get_out_samples(converter.get(), frames), 1);
+  const MediaLibrary& av = *Media();
+  const int room = std::max(av.swr_get_out_samples(converter.get(), frames), 1);
   ready.resize(static_cast<size_t>(room) * wanted.channels);
   auto* into = reinterpret_cast<uint8_t*>(ready.data());
-  const int made = swr_convert(converter.get(), &into, room, planes, frames);
+  const int made = av.swr_convert(converter.get(), &into, room, planes, frames);
   ready.resize(static_cast<size_t>(std::max(made, 0)) * wanted.channels);
 }
 

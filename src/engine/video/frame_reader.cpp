@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-extern "C" {
-#include <libavutil/display.h>
-#include <libswscale/swscale.h>
-}
-
 namespace tumbo {
 namespace {
 
@@ -17,22 +12,22 @@ constexpr double kLongestStep = 2;
 constexpr int kRowAlignment = 64;
 
 // Left alone, the converter takes every video for standard definition, which turns a high-definition red orange.
-void UseColoursOf(const AVFrame& frame, SwsContext& converter) {
+void UseColoursOf(const MediaLibrary& av, const AVFrame& frame, SwsContext& converter) {
   constexpr int kUnchanged = 1 << 16;
-  const int* matrix = sws_getCoefficients(frame.colorspace);
-  sws_setColorspaceDetails(&converter, matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, kUnchanged,
-                           kUnchanged);
+  const int* matrix = av.sws_getCoefficients(frame.colorspace);
+  av.sws_setColorspaceDetails(&converter, matrix, frame.color_range == AVCOL_RANGE_JPEG, matrix, 1, 0, kUnchanged,
+                              kUnchanged);
 }
 
 // How a phone says it was held: its display matrix turns the stored pictures by a multiple of a quarter. Mirroring
 // matrices come from editing tools, not cameras, and are shown as stored.
-Orientation DisplayOrientation(const AVStream& track) {
+Orientation DisplayOrientation(const MediaLibrary& av, const AVStream& track) {
   constexpr size_t kMatrixSize = 9 * sizeof(int32_t);
   size_t size = 0;
   const auto* matrix =
-      reinterpret_cast<const int32_t*>(av_stream_get_side_data(&track, AV_PKT_DATA_DISPLAYMATRIX, &size));
+      reinterpret_cast<const int32_t*>(av.av_stream_get_side_data(&track, AV_PKT_DATA_DISPLAYMATRIX, &size));
   if (!matrix || size < kMatrixSize) return Orientation::Upright;
-  const double counterClockwise = av_display_rotation_get(matrix);
+  const double counterClockwise = av.av_display_rotation_get(matrix);
   if (!std::isfinite(counterClockwise)) return Orientation::Upright;
   const bool mirrored = static_cast<double>(matrix[0]) * matrix[4] - static_cast<double>(matrix[1]) * matrix[3] < 0;
   if (mirrored) return Orientation::Upright;
@@ -47,12 +42,12 @@ Result<std::shared_ptr<FrameReader>> FrameReader::Open(MediaFileRef file) {
   auto decoder = Decoder::Open(std::move(file), AVMEDIA_TYPE_VIDEO);
   if (!decoder) return decoder.failure();
   auto reader = std::make_shared<FrameReader>(*std::move(decoder));
-  reader->orientation = DisplayOrientation(reader->decoder->track());
+  reader->orientation = DisplayOrientation(reader->decoder->library(), reader->decoder->track());
   if (reader->size().x < 1 || reader->size().y < 1) return Failure{"it has no pictures"};
   return reader;
 }
 
-FrameReader::~FrameReader() { sws_freeContext(converter); }
+FrameReader::~FrameReader() { decoder->library().sws_freeContext(converter); }
 
 Vec2 FrameReader::size() const {
   const Vec2 stored(decoder->track().codecpar->width, decoder->track().codecpar->height);
@@ -67,8 +62,8 @@ float FrameReader::frameRate() const {
 bool FrameReader::Advance() {
   const AVFrame* next = decoder->NextFrame();
   if (!next) return false;
-  av_frame_unref(current.get());
-  av_frame_ref(current.get(), next);
+  decoder->library().av_frame_unref(current.get());
+  decoder->library().av_frame_ref(current.get(), next);
   currentTime = decoder->ToSeconds(std::max<int64_t>(next->best_effort_timestamp, 0));
   return true;
 }
@@ -85,16 +80,17 @@ void FrameReader::AdvanceTo(double time) {
 Bitmap FrameReader::Picture() {
   if (!current->data[0]) return Bitmap(1, 1, kBlack);
   const int width = current->width, height = current->height;
-  converter = sws_getCachedContext(converter, width, height, static_cast<AVPixelFormat>(current->format), width, height,
-                                   AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  const MediaLibrary& av = decoder->library();
+  converter = av.sws_getCachedContext(converter, width, height, static_cast<AVPixelFormat>(current->format), width,
+                                      height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!converter) return Bitmap(width, height);
-  UseColoursOf(*current, *converter);
+  UseColoursOf(av, *current, *converter);
   const int rowBytes = width * 4, stride = FFALIGN(rowBytes, kRowAlignment);
   // A row to spare, for the last vector.
   std::vector<uint8_t> converted(static_cast<size_t>(stride) * (height + 1));
   uint8_t* const planes[4] = {converted.data()};
   const int strides[4] = {stride};
-  sws_scale(converter, current->data, current->linesize, 0, height, planes, strides);
+  av.sws_scale(converter, current->data, current->linesize, 0, height, planes, strides);
   Bitmap picture;
   if (stride == rowBytes) {
     // Most videos are a whole number of vectors wide, so the rows stand where a bitmap has them.

@@ -5,8 +5,6 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/picture_file.h"
 
-struct SwsContext;
-
 namespace tumbo {
 
 // Touches nothing of the engine, so it may be used on any one thread at a time.
@@ -34,7 +32,7 @@ class FrameReader {
 
  private:
   std::unique_ptr<Decoder> decoder;
-  Owned<AVFrame, av_frame_free> current{av_frame_alloc()};
+  Owned<AVFrame, &MediaLibrary::av_frame_free> current{decoder->library().av_frame_alloc()};
   double currentTime = -1;
   Orientation orientation = Orientation::Upright;
   SwsContext* converter = nullptr;
