@@ -14,6 +14,17 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 // Prints each line with its time and level.
 LogSink StandardErrorLog();
 
+// While one lives, the lines for standard error wait and go out together when the last one ends: a frame that counts
+// a download's files logs a hundred lines, and each would be a write of its own. A warning or an error goes at once,
+// with the lines before it.
+class HeldLog {
+ public:
+  HeldLog();
+  ~HeldLog();
+  HeldLog(const HeldLog&) = delete;
+  HeldLog& operator=(const HeldLog&) = delete;
+};
+
 // One line, to the sink that this thread has. Lines of all threads are written one at a time.
 void WriteLog(LogLevel level, std::string_view line);
 

@@ -55,6 +55,7 @@ Engine* Engine::CurrentOrNull() { return current; }
 void Engine::MakeCurrent() { current = this; }
 
 void Engine::Step() {
+  const HeldLog held;
   MakeCurrent();
   auto& clock = Get<Clock>();
   auto& tree = Get<SceneTree>();
