@@ -11,6 +11,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/io/digest.h"
 #include "engine/io/store.h"
+#include "engine/io/worker.h"
 #include "engine/net/http.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +43,9 @@ void ConnectDevices(Engine& engine, const Settings& settings) {
   if (settings.camera) engine.Provide(std::make_shared<CameraFeed>(settings.camera));
 }
 
+// What the first frames hand out to workers at most.
+constexpr int kStartingWorkers = 4;
+
 // Libraries that build tables or look things up on first use would make the frame of that use long, so a thread of its
 // own makes these first uses while the host still shows its splash.
 struct FirstUses {
@@ -69,9 +73,11 @@ Module::Module(Settings settings, Callbacks callbacks) : run(std::make_unique<En
   ConnectDevices(*run, run->Provide(std::make_shared<Settings>(std::move(settings))));
   // Opening these takes longer than a frame, so it is done while the host still shows its splash.
   Prefs();
-  run->Provide(std::make_shared<FirstUses>());
   Get<Font>();
   Get<Http>();
+  // While the first uses open their libraries, a thread started elsewhere would wait for them to finish.
+  StartWorkers(kStartingWorkers);
+  run->Provide(std::make_shared<FirstUses>());
   RegisterEverything();
   // Scenes open at the end of a frame, and the host may address Main in the very next one.
   LoadScene(kStartScene);

@@ -47,6 +47,15 @@ class Workers : public Service {
 
   // Starting a thread costs the frame that asks for the work, so a thread whose work is done waits for more. A
   // thread is added whenever all are busy: no work waits for another to finish.
+  void Start(int count) {
+    const std::lock_guard lock(mutex);
+    for (int i = 0; i < count; ++i) {
+      // Idle from now on, so that work handed out before the thread gets going does not start another.
+      ++idle;
+      threads.emplace_back([this] { Serve(true); });
+    }
+  }
+
   void Hand(std::packaged_task<void()> work, std::shared_ptr<Doorbell> news) {
     const std::lock_guard lock(mutex);
     waiting.push_back({std::move(work), std::move(news)});
@@ -63,10 +72,10 @@ class Workers : public Service {
     std::shared_ptr<Doorbell> news;
   };
 
-  void Serve() {
+  void Serve(bool countedIdle = false) {
     std::unique_lock lock(mutex);
-    for (;;) {
-      ++idle;
+    for (;; countedIdle = false) {
+      if (!countedIdle) ++idle;
       woken.wait(lock, [this] { return closing || !waiting.empty(); });
       --idle;
       if (waiting.empty()) return;
@@ -90,6 +99,8 @@ class Workers : public Service {
 };
 
 }  // namespace
+
+void StartWorkers(int count) { Get<Workers>().Start(count); }
 
 void detail::SubmitWork(std::function<void()> work, std::function<void()> done) {
   std::packaged_task<void()> logged([sink = CurrentLogSink(), work = std::move(work)] {

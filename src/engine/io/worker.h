@@ -34,6 +34,9 @@ class Work {
   std::shared_ptr<State> state = std::make_shared<State>();
 };
 
+// Starts threads that wait for work, so that the first frames to hand some out do not start their own.
+void StartWorkers(int count);
+
 // Under the virtual clock the next frame waits for it.
 template <class Function>
 Work<std::invoke_result_t<Function>> OnWorker(Function work) {

@@ -158,6 +158,27 @@ TEST_F(Io, WorkersKeepTheirThreadsAndNoWorkWaitsForAnother) {
   EXPECT_TRUE(waiting.IsDone() && releasing.IsDone());
 }
 
+TEST_F(Io, StartedWorkersTakeTheFirstWorkWithoutNewThreads) {
+  const auto threads = [] {
+    return std::ranges::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
+  };
+  StartWorkers(3);
+  RunFrames();
+  const auto before = threads();
+  // Each waits for the others, so each needs a thread of its own.
+  const auto started = std::make_shared<std::atomic<int>>(0);
+  std::vector<Work<bool>> works;
+  for (int i = 0; i < 3; ++i) {
+    works.push_back(OnWorker([started] {
+      for (++*started; *started < 3;) std::this_thread::yield();
+      return true;
+    }));
+  }
+  RunFrames();
+  EXPECT_TRUE(std::ranges::all_of(works, &Work<bool>::IsDone));
+  EXPECT_EQ(threads(), before);
+}
+
 TEST_F(Io, ARemovedFolderIsGoneAtOnceAndItsFilesByTheNextFrame) {
   const fs::path folder = data / "Download" / "unpacked";
   ASSERT_TRUE(WriteFile(folder / "a" / "b.txt", "b"));
