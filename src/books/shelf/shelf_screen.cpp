@@ -552,7 +552,11 @@ Routine NewBookShelfManager::CreatBooks() {
   boardCount = boards.boards.size();
   curr_page = 1;
 
+  // A turn under way slides boards that go now, and its end would never come to lift the blocker or free the arrows.
   if (boardRows) boardRows->Destroy();
+  raycast->SetActive(false);
+  raycastStatus = false;
+  pre->interactable = next->interactable = true;
   Builder content(*shelfContent);
   auto column =
       content.Child(fmt::format("Boards{}", Get<Clock>().frame()), {.anchor = Anchor::Top, .size = {kAreaSize.x, 0}});

@@ -153,6 +153,29 @@ TEST_F(ShelfScreen, TheChosenYearsBooksStandOnBoardsOfFiveAndTheOtherEditionTurn
   EXPECT_EQ(shelf()->curr_page, 1);
 }
 
+// A new choice of books while the boards slide takes the sliding boards away: the shelf must not stay behind the
+// blocker of the turn, where nothing can be touched, not even the way out.
+TEST_F(ShelfScreen, BooksChosenAnewWhileThePageTurnsLeaveTheShelfOpenToTouch) {
+  Open({{"4_21", Books(1, 12, 202409)}, {"5_22", Books(20, 12, 202408)}});
+  for (const int entry : {2, 1}) {
+    SCOPED_TRACE(entry);
+    shelf()->NextPage();
+    RunFrames(3);
+    ASSERT_TRUE(shelf()->raycast->active());
+    shelf()->Listener(entry);
+    ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt(); }, 10));
+    RunFor(1);
+    EXPECT_FALSE(shelf()->raycast->active());
+    EXPECT_FALSE(shelf()->raycastStatus);
+    EXPECT_EQ(shelf()->curr_page, 1);
+    EXPECT_TRUE(demo::TouchPoint(shelf()->close->node()));
+    EXPECT_TRUE(demo::TouchPoint(shelf()->next->node()));
+  }
+  shelf()->NextPage();
+  RunFor(0.6);
+  EXPECT_EQ(shelf()->curr_page, 2);
+}
+
 TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   Open({{"4_21", Books(1, 12, 202409)}});
   shelf()->NextPage();
