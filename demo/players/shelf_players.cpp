@@ -12,7 +12,7 @@ constexpr float kSwipe = 400;
 Routine PlayDex(Handle<Node> button, Handle<BookDexPanel> dex) {
   co_await Tap(button);
   // A list that cannot be fetched is an empty dex.
-  co_await WaitFor("the cards", [&] { return dex->grid->childCount() > 0 || dex->empty->node().active(); });
+  co_await WaitFor("the cards", [&] { return dex->isListed(); });
   co_await Seconds(0.5f);
   Snapshot("dex");
   if (!dex->openCards().empty()) {

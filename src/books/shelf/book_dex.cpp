@@ -141,8 +141,6 @@ Handle<BookDexPanel> BookDexPanel::Build(Builder parent) {
   dex.pageText = number.Text("Text", {.anchor = Anchor::Fill, .at = {70, 0}, .size = {-160, 0}}, {.size = 90});
   dex.grid = area.Grid("Grid", {.at = {0, -80}, .size = {1140, 860}},
                        {.spacing = {120, 60}, .align = {0.5f, 1}, .cell = kCardSize, .columns = 3});
-  dex.empty = area.Image("Empty", {.at = {0, -80}, .size = {1140, 700}, .hidden = true},
-                         {.art = "books/dexEmpty", .mode = ImageMode::Fit});
   dex.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {130, -80}, .size = {150, 150}}, {.color = kClearWhite});
   dex.next =
       area.Button("Next", {.anchor = Anchor::Right, .at = {-130, -80}, .size = {150, 150}}, {.color = kClearWhite});
@@ -205,11 +203,14 @@ void BookDexPanel::Show() {
   onShown.Emit(true);
   nameText->text = main.nickName;
   levelProgress.ShowDexPanel = false;
+  listed = false;
   RestartRoutine(GetDexList(), "GetDexList");
 }
 
 void BookDexPanel::Hide() {
   if (!node().active()) return;
+  // The list's walk over the cards' sounds must not outlive the maps that are cleared here.
+  StopRoutine("GetDexList");
   showPanel->node().SetActive(false);
   node().SetActive(false);
   onShown.Emit(false);
@@ -218,7 +219,6 @@ void BookDexPanel::Hide() {
   pre->node().SetActive(false);
   next->node().SetActive(false);
   curr_page = 1;
-  empty->node().SetActive(false);
   grid->DestroyChildren();
 }
 
@@ -236,7 +236,7 @@ Routine BookDexPanel::GetDexList() {
   audioPaths = std::move(list.audioPaths);
   cardCount = std::min<int>(guideAndSkins.size(), levelProgress.forBookDexDetails.size());
   SetPageText(list.owned, cardCount);
-  sprites.assign(cardCount, Sprite());
+  sprites->assign(cardCount, Sprite());
   // One sound after another.
   for (const auto& [card, path] : audioPaths) {
     if (card >= cardCount) continue;
@@ -248,7 +248,7 @@ Routine BookDexPanel::GetDexList() {
     co_await Until([arrived] { return *arrived; });
   }
   page = DexPages(cardCount);
-  empty->node().SetActive(cardCount == 0);
+  listed = true;
   if (cardCount == 0) co_return;
   CreatItem();
   co_await Loaded(logos[0]);
@@ -276,7 +276,8 @@ void BookDexPanel::CreatItem() {
                           entry.recordId != 0;
     item.index = card;
     if (!openable) continue;
-    item.Init(card, entry.atlasImg, [this, card](const Sprite& sprite) { sprites.at(card) = sprite; }, sprites[card]);
+    item.Init(
+        card, entry.atlasImg, [this, card](const Sprite& sprite) { sprites->at(card) = sprite; }, (*sprites)[card]);
     indexList.push_back(card);
     face->onClick.Connect(*this, [this, card] { OpenCard(card); });
   }
@@ -397,16 +398,22 @@ Routine BookDexShowPanel::LoadSource() {
   co_await PutWhenLoaded(right->node().Get<Image>(), art.Right);
 }
 
-void BookDexShowPanel::Init(const std::vector<Sprite>& cardSprites, int card, const std::map<int, std::string>& paths,
-                            const std::map<std::string, ClipRef>& clips, const std::vector<int>& cards) {
-  sprites = cardSprites;
+void BookDexShowPanel::Init(std::shared_ptr<const std::vector<Sprite>> cardSprites, int card,
+                            const std::map<int, std::string>& paths, const std::map<std::string, ClipRef>& clips,
+                            const std::vector<int>& cards) {
+  sprites = std::move(cardSprites);
   audioPaths = paths;
   atlasAudios = clips;
   indexList = cards;
   const auto at = std::ranges::find(indexList, card);
   indexInList = at == indexList.end() ? 0 : static_cast<int>(at - indexList.begin());
-  if (card < std::ssize(sprites)) Put(showImg, sprites[card]);
+  Put(showImg, PictureOf(card));
   UIUpdate();
+}
+
+// Shared with the grid, so that a picture that comes in after the viewer opened is shown when its card is.
+Sprite BookDexShowPanel::PictureOf(int card) const {
+  return sprites && card >= 0 && card < std::ssize(*sprites) ? (*sprites)[card] : Sprite();
 }
 
 void BookDexShowPanel::UIUpdate() {
@@ -423,7 +430,7 @@ void BookDexShowPanel::UIUpdate() {
   DispatchUIEvent(UIEventCode::DexUpdate, card);
   left->node().SetActive(indexInList > 0);
   right->node().SetActive(indexInList + 1 < std::ssize(indexList));
-  const Sprite& shown = card < std::ssize(sprites) ? sprites[card] : Sprite();
+  const Sprite shown = PictureOf(card);
   const float width = shown ? shown.size().x * panel->rect().size.y / std::max(1.f, shown.size().y) : 600;
   panel->SetRectSize({width + 100, panel->rect().size.y});
   left->node().position = {-left->node().rect().size.x / 2, 0};
@@ -434,7 +441,7 @@ void BookDexShowPanel::Step(int by) {
   const int to = indexInList + by;
   if (to < 0 || to >= std::ssize(indexList)) return;
   indexInList = to;
-  if (indexList[to] < std::ssize(sprites)) Put(showImg, sprites[indexList[to]]);
+  Put(showImg, PictureOf(indexList[to]));
   audioManager.StopClipsWithoutBGM();
   audioManager.PlayAudio(SoundEnum::PageTurn);
   UIUpdate();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,13 +57,13 @@ class BookDexPanel : public SingletonBaseUI<BookDexPanel> {
   Signal<bool> onShown;
   int pages() const { return page; }
   int currentPage() const { return curr_page; }
+  // The list of this showing has been read and its sounds loaded, whether or not it holds any card.
+  bool isListed() const { return listed; }
   // The cards of the page that open, in page order.
   const std::vector<int>& openCards() const { return indexList; }
 
   Handle<Button> close, pre, next;
   Handle<Image> dexBG, dexImage, logo, pageFrame;
-  // Stands in for the grid while the collection holds no card.
-  Handle<Image> empty;
   Handle<Text> nameText, pageText;
   Handle<Node> grid, area, stage;
   Handle<BookDexShowPanel> showPanel;
@@ -82,7 +83,9 @@ class BookDexPanel : public SingletonBaseUI<BookDexPanel> {
 
   std::vector<model::GuideAndSkin> guideAndSkins;
   int cardCount = 0, page = 2, curr_page = 1, opening = 0;
-  std::vector<Sprite> sprites;
+  bool listed = false;
+  // The cards' pictures as they load, which the viewer reads as it shows each card.
+  std::shared_ptr<std::vector<Sprite>> sprites = std::make_shared<std::vector<Sprite>>();
   std::map<int, std::string> audioPaths;
   std::map<std::string, ClipRef> atlasAudios;
   std::vector<Sprite> logos{2};
@@ -114,7 +117,7 @@ class DexItem : public SingletonBaseUI<DexItem> {
 // The viewer: one card large, with its sound, and arrows to the page's other openable cards.
 class BookDexShowPanel : public SingletonBaseUI<BookDexShowPanel> {
  public:
-  void Init(const std::vector<Sprite>& cardSprites, int card, const std::map<int, std::string>& paths,
+  void Init(std::shared_ptr<const std::vector<Sprite>> cardSprites, int card, const std::map<int, std::string>& paths,
             const std::map<std::string, ClipRef>& clips, const std::vector<int>& cards);
   int shownCard() const { return indexList.empty() ? -1 : indexList[indexInList]; }
 
@@ -129,8 +132,9 @@ class BookDexShowPanel : public SingletonBaseUI<BookDexShowPanel> {
   Routine LoadSource();
   void UIUpdate();
   void Step(int by);
+  Sprite PictureOf(int card) const;
 
-  std::vector<Sprite> sprites;
+  std::shared_ptr<const std::vector<Sprite>> sprites;
   std::map<int, std::string> audioPaths;
   std::map<std::string, ClipRef> atlasAudios;
   std::vector<int> indexList;

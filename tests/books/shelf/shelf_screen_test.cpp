@@ -414,7 +414,6 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   const Handle<BookDexPanel> dex = shelf()->bookDexPanel;
   ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 6; }, 10));
   EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>2</size></color><color=#A8BEEE><size=90>/13</size></color>");
-  EXPECT_FALSE(dex->empty->node().active());
   EXPECT_EQ(dex->pages(), 3);
   EXPECT_FALSE(shelf()->node().Find("ShelfArea/Window")->Get<FingerDrag>()->enabled());
   RunFor(0.5);
@@ -448,16 +447,53 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
   EXPECT_TRUE(shelf()->node().Find("ShelfArea/Window")->Get<FingerDrag>()->enabled());
 
-  // A list that fails shows an empty dex, with its waiting cards in place of the grid until it closes.
+  // A list that fails shows an empty dex: no cards, no page buttons, and nothing in the grid's place.
   server.Inject({.path = "*/queryGuideAndSkinV3"});
   dex->Show();
   RunFor(1);
   EXPECT_EQ(dex->pageText->text, "<color=#FED12A><size=90>0</size></color><color=#A8BEEE><size=90>/0</size></color>");
   EXPECT_EQ(dex->grid->childCount(), 0);
-  EXPECT_TRUE(dex->empty->node().active());
-  EXPECT_TRUE(dex->empty->sprite());
+  EXPECT_FALSE(dex->pre->node().active() || dex->next->node().active());
+  const Node* stand = dex->area->Find("Empty");
+  EXPECT_FALSE(stand && stand->activeInTree());
   ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
-  EXPECT_FALSE(dex->empty->node().active());
+}
+
+// Closed as soon as it opened, the dex stops reading its cards' sounds and builds no grid behind its back.
+TEST_F(ShelfScreen, TheDexClosedAtOnceStopsLoadingItsCards) {
+  Open({{"4_21", Books(1, 13, 202409)}}, {{"versionName", "4"}, {"themeId", "21"}, {"isExp", "0"}}, {},
+       Cards(13, {0, 2}));
+  RunFor(0.2);
+  const Handle<BookDexPanel> dex = shelf()->bookDexPanel;
+  ASSERT_TRUE(Do(demo::Tap(shelf()->bookDex->node())));
+  ASSERT_TRUE(RunUntil([&] { return dex->node().active() && dex->IsRoutineRunning("GetDexList"); }, 2));
+  ASSERT_TRUE(RunUntil([&] { return dex->pageText->text.find("/13") != std::string::npos; }, 5));
+  dex->close->onClick.Emit();
+  EXPECT_FALSE(dex->IsRoutineRunning("GetDexList"));
+  RunFor(2);
+  EXPECT_EQ(dex->grid->childCount(), 0);
+  EXPECT_FALSE(dex->next->node().active());
+  dex->Show();
+  ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 6; }, 10));
+}
+
+// The viewer shows each card's picture as the grid has it when the card is shown, not as it was when the viewer opened.
+TEST_F(ShelfScreen, TheViewerShowsAPictureThatArrivedAfterItOpened) {
+  Open({{"4_21", Books(1, 6, 202409)}}, {{"versionName", "4"}, {"themeId", "21"}, {"isExp", "0"}}, {},
+       Cards(6, {0, 2}));
+  RunFor(0.2);
+  const Handle<BookDexPanel> dex = shelf()->bookDexPanel;
+  ASSERT_TRUE(Do(demo::Tap(shelf()->bookDex->node())));
+  ASSERT_TRUE(RunUntil([&] { return dex->grid->childCount() == 6; }, 10));
+  // Before any card's picture is in.
+  ASSERT_FALSE(dex->grid->child(2).Get<Image>()->sprite());
+  dex->grid->child(0).Get<Button>()->onClick.Emit();
+  ASSERT_TRUE(dex->showPanel->node().active());
+  ASSERT_TRUE(RunUntil([&] { return bool(dex->grid->child(2).Get<Image>()->sprite()); }, 5));
+  ASSERT_TRUE(Do(demo::Tap(dex->showPanel->right->node())));
+  EXPECT_EQ(dex->showPanel->shownCard(), 2);
+  EXPECT_EQ(dex->showPanel->showImg->sprite(), dex->grid->child(2).Get<Image>()->sprite());
+  EXPECT_EQ(dex->showPanel->showImg->color, kWhite);
 }
 
 TEST_F(ShelfScreen, ACardPictureThatCameShortIsFetchedWholeOnTheNextStart) {
