@@ -31,7 +31,6 @@ Routine PlayShelf(Turn) {
   const auto shelf = co_await See<NewBookShelfManager>("the shelf");
   co_await WaitFor("the books", [&] { return shelf->isBuilt(); });
   Snapshot("shelf");
-  // The dex button comes a moment after the books.
   co_await Seconds(0.2f);
   if (shelf->bookDex->node().active()) co_await PlayDex(shelf->bookDex->node(), shelf->bookDexPanel);
   const auto select = shelf->versionSelect;

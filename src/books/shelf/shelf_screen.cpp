@@ -388,7 +388,6 @@ void NewBookShelfManager::Listener(int value) {
   DispatchUIEvent(UIEventCode::BookDownLoading, true);
   loading->SetActive(true);
   bookDex->node().SetActive(false);
-  CancelDelayed("ShowDex");
   const Entry& entry = annuals.at(value);
   main.period = "2";
   const EditionRow* row = EditionOf(entry.version);
@@ -416,6 +415,7 @@ Routine NewBookShelfManager::Request() {
   co_await download::WaitForToken();
   const bool withDex = kind == Shelf::Ordinary && main.versionName == "4";
   if (withDex) RestartRoutine(GetDexList(), "GetDexList");
+  if (kind == Shelf::Ordinary) levelProgress.fromMainShelf = true;
   // The special shelves ask for edition "7" alone, under their own theme; their covers still go to Main's folder.
   const std::string special = kind == Shelf::Periphery ? PeripheryTheme(main.serverType, main.isTestTheme_2309)
                                                        : ClassifiedTheme(main.serverType);
@@ -465,7 +465,27 @@ Routine NewBookShelfManager::Request() {
   download::Job job({.manifest = std::move(covers), .width = download::Width::AllAtOnce});
   co_await job.Fetch();
   if (withDex) co_await Until([this] { return dexDone; });
+  co_await PlaceButtons();
   co_await CreatBooks();
+}
+
+// The shelf's own buttons, before its boards: the periphery toggle, the shop, and the dex a moment later.
+Routine NewBookShelfManager::PlaceButtons() {
+  const std::string& edition = main.versionName;
+  // Guests and the oldest editions have no periphery shelf, unless the host opened the periphery shelf itself.
+  const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
+  Periphery->node().SetActive(offersPeriphery || (kind == Shelf::Periphery && !levelProgress.fromMainShelf));
+  Periphery->SetEnabled(true);
+  Periphery->node().Find("Background")->Get<Image>()->SetEnabled(true);
+  Periphery->interactable = true;
+  PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
+  PlacePeriphery();
+  // Edition "4" has its dex, with the toggle below its button.
+  const bool withDex = offersPeriphery && kind == Shelf::Ordinary && edition == "4";
+  bookDex->node().SetActive(false);
+  if (!withDex) co_return;
+  co_await Seconds(kDexButtonDelay);
+  bookDex->node().SetActive(true);
 }
 
 // Both shelves number the cards alike, and the dex reads only what is fetched here.
@@ -591,17 +611,6 @@ Routine NewBookShelfManager::CreatBooks() {
   loading->SetActive(false);
   versionSelect->interactable = kind != Shelf::Classified;
   if (kind != Shelf::Ordinary) versionSelect->m_AlwaysCallback = true;
-  // Guests and the oldest editions have no periphery shelf.
-  const bool offersPeriphery = kind != Shelf::Classified && main.isExp != "1" && !IsOneOf(edition, "8", "9");
-  Periphery->node().SetActive(offersPeriphery);
-  Periphery->SetEnabled(true);
-  Periphery->node().Find("Background")->Get<Image>()->SetEnabled(true);
-  Periphery->interactable = true;
-  PeripheryShop->node().SetActive(offersPeriphery && kind == Shelf::Periphery);
-  // Edition "4" has its dex, with the toggle below its button.
-  const bool withDex = offersPeriphery && kind == Shelf::Ordinary && edition == "4";
-  PlacePeriphery();
-  if (withDex) After(kDexButtonDelay, [this] { bookDex->node().SetActive(true); }, "ShowDex");
   if (kind == Shelf::Ordinary && levelProgress.ShowDexPanel) bookDexPanel->Show();
 }
 

@@ -60,6 +60,7 @@ class NewBookShelfManager : public SingletonBaseUI<NewBookShelfManager> {
   // Fetches the dex's pictures and sounds before the books are built.
   Routine GetDexList();
   Routine WaitDexDone();
+  Routine PlaceButtons();
   Routine CreatBooks();
   void Turn(int pages);
   void TurnToPage();

@@ -406,8 +406,6 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   const demo::Request asked = server.Last("*/queryGuideAndSkinV3");
   EXPECT_EQ(asked.Field("version") + asked.Field("themeId") + asked.Field("dataFlag"), "4213");
   EXPECT_TRUE(Exists("Download/0_atlasImg_card1.png") && Exists("Download/12_0_atlasSound_card13.wav"));
-  EXPECT_FALSE(shelf()->bookDex->node().active());
-  RunFor(0.2);
   ASSERT_TRUE(shelf()->bookDex->node().active());
 
   ASSERT_TRUE(Do(demo::Tap(shelf()->bookDex->node())));
@@ -457,6 +455,42 @@ TEST_F(ShelfScreen, TheDexIsFetchedBeforeTheBooksAndOpensOnlyTheCardsOfReadBooks
   const Node* stand = dex->area->Find("Empty");
   EXPECT_FALSE(stand && stand->activeInTree());
   ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
+}
+
+// Once the list and the dex's files are in, the dex button comes a moment before the boards; the other shelves have
+// none.
+TEST_F(ShelfScreen, TheDexButtonComesAMomentBeforeTheBoards) {
+  Open({{"4_21", Books(1, 3, 202409)}, {"7_135", Books(50, 2, 202409)}},
+       {{"versionName", "4"}, {"themeId", "21"}, {"isExp", "0"}, {"severType", "0"}}, {}, Cards(3, {0}));
+  EXPECT_TRUE(LevelProgress::Instance().fromMainShelf);
+  const Handle<Node> before = shelf()->boardRows;
+  shelf()->Listener(shelf()->versionSelect->value());
+  std::optional<double> dexAt, boardsAt;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const double now = Get<Clock>().time();
+        if (!dexAt && shelf()->bookDex->node().active()) dexAt = now;
+        if (!boardsAt && shelf()->boardRows != before) boardsAt = now;
+        return dexAt && boardsAt && shelf()->isBuilt();
+      },
+      10));
+  EXPECT_LE(*dexAt, *boardsAt);
+  EXPECT_LT(*boardsAt - *dexAt, 0.1);
+
+  ASSERT_TRUE(Do(demo::Tap(shelf()->Periphery->node())));
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt() && shelf()->PeripheryShop->node().active(); }, 10));
+  RunFor(0.5);
+  EXPECT_FALSE(shelf()->bookDex->node().active());
+}
+
+// A guest whom the host sends to the periphery shelf itself may still switch over to the ordinary one.
+TEST_F(ShelfScreen, AGuestSentToThePeripheryShelfHasTheToggle) {
+  Open({{"4_21", Books(1, 3, 202409)}, {"7_135", Books(50, 2, 202409)}},
+       {{"versionName", "7"}, {"themeId", "135"}, {"isExp", "1"}, {"severType", "0"}});
+  EXPECT_FALSE(LevelProgress::Instance().fromMainShelf);
+  EXPECT_TRUE(main().isPeripheryBook);
+  EXPECT_TRUE(shelf()->Periphery->node().active());
+  EXPECT_FALSE(shelf()->PeripheryShop->node().active());
 }
 
 // Closed as soon as it opened, the dex stops reading its cards' sounds and builds no grid behind its back.
