@@ -175,6 +175,8 @@ std::optional<Order> DownLoadBooks::DataHandle(Result<GameJsonModel> reply) {
               .holdWhilePaused = true};
   main.testDetails[curr_Index] = std::move(td);
   order.archiveRequired = true;
+  // The pipeline names the package that it did not find.
+  order.absentArchive = "没有压缩包路径++";
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
   order.onFailure = [this](FileFailure failure, const std::string& what) {
     if (failure == FileFailure::NoArchive) packageMissing = true;
@@ -209,7 +211,6 @@ Task<bool> DownLoadBooks::Consent(int64_t bytes) {
 Task<bool> DownLoadBooks::Finish(Job& job) {
   if (co_await job.Finish()) co_return true;
   if (packageMissing) {
-    LogError("没有压缩包路径++{}", pathFile);
     ErrorQuit("网络数据异常056");
     // The next opening starts from scratch, wherever this one fetched and unpacked.
     CleanUp();

@@ -570,7 +570,11 @@ TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {
   EXPECT_EQ(older()->pages(), 2);
   RunFor(0.5);
   EXPECT_TRUE(Exists("Books/4/21/0_bookCover_c12.png"));
-  EXPECT_EQ(older()->itemButtons[0]->node().Get<Image>()->color, kWhite);
+  // Each cover came after the lock picture, which it replaced.
+  for (const Handle<Button>& item : older()->itemButtons) {
+    EXPECT_NE(item->node().Get<Image>()->sprite(), LoadResources::ins().BookLock);
+    EXPECT_EQ(item->node().Get<Image>()->color, kWhite);
+  }
   EXPECT_EQ(older()->next->node().Get<Image>()->color, kWhite);
   EXPECT_FLOAT_EQ(older()->pre->node().Get<Image>()->color.a, 0.5f);
   EXPECT_FALSE(main().jsonText.empty());
