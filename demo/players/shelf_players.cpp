@@ -26,6 +26,18 @@ Routine PlayDex(Handle<Node> button, Handle<BookDexPanel> dex) {
   co_await Tap(dex->close->node());
 }
 
+// A book, not a place still to come, that a finger can reach.
+Handle<Node> BookInView(const NewBookShelfManager& shelf) {
+  if (!shelf.boardRows) return {};
+  for (const auto& board : shelf.boardRows->children()) {
+    for (const auto& item : board->Find("BookGroup")->children()) {
+      const auto book = item->Get<NewBookItem>();
+      if (book && book->bookId != 0 && book->index < books::kPlaceholdersFrom && TouchPoint(*item)) return item.get();
+    }
+  }
+  return {};
+}
+
 // A child looks at the shelf, picks the last edition and year, swipes up to the next page, and leaves.
 Routine PlayShelf(Turn) {
   const auto shelf = co_await See<NewBookShelfManager>("the shelf");
@@ -56,6 +68,13 @@ Routine PlayShelf(Turn) {
   co_await Tap(shelf->copyRight->node());
   Snapshot("copyright");
   co_await Tap(shelf->copyRightPanel->Find("BG/Close"));
+  // The first time round, a book of the page in view: it downloads and opens, and its reader brings the child back.
+  if (const Handle<Node> book = BookInView(*shelf); book && Main::Instance().bookID.empty()) {
+    co_await Tap(book);
+    co_await WaitFor("the book to open",
+                     [] { return !Main::Instance().bookID.empty() && !NewBookShelfManager::Instance(); });
+    co_return;
+  }
   co_await Tap(shelf->close->node());
 }
 

@@ -176,6 +176,19 @@ TEST_F(ShelfScreen, BooksChosenAnewWhileThePageTurnsLeaveTheShelfOpenToTouch) {
   EXPECT_EQ(shelf()->curr_page, 2);
 }
 
+// The scripted child opens a book from the shelf, which downloads it, reads it, comes back and leaves.
+TEST_F(ShelfScreen, AScriptedChildReadsABookThatTheShelfDownloads) {
+  StartLesson("shelf-emvo");
+  ASSERT_TRUE(RunUntilScene(kShelf));
+  ASSERT_TRUE(Autoplay());
+  const auto pages = std::ranges::count_if(fs::recursive_directory_iterator(data / "Books"), [](const auto& file) {
+    return file.path().filename().string().find("_backImg_") != std::string::npos;
+  });
+  EXPECT_GT(pages, 0);
+  EXPECT_TRUE(engine().faults().empty());
+  EXPECT_EQ(handBacks.size(), 1u);
+}
+
 TEST_F(ShelfScreen, ATappedBookDownloadsOnItsItemAndTheShelfReturnsToItsPage) {
   Open({{"4_21", Books(1, 12, 202409)}});
   shelf()->NextPage();
