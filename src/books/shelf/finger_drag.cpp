@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "core/tools.h"
-#include "engine/input/pointable.h"
-#include "engine/scene/node.h"
+#include "engine/input/input.h"
 
 namespace tumbo {
 namespace {
@@ -13,21 +12,27 @@ constexpr float kSwipeShare = 0.05f;
 
 }  // namespace
 
-void FingerDrag::OnCreate() {
-  auto& pointable = node().GetOrAdd<Pointable>();
-  pointable.onDragBegin.Connect(*this, [this](const PointerEvent&) { spent = false; });
-  pointable.onDrag.Connect(*this, [this](const PointerEvent& event) { OnMoved(event.position - event.pressPosition); });
-}
-
-void FingerDrag::OnMoved(Vec2 moved) {
-  if (!isLive() || (busy && busy()) || spent || glm::length(moved) <= Tools::ScreenWidth() * kSwipeShare) return;
-  spent = true;
+// A press that goes down while the row slides is not seen going down, so it is measured from where the last press
+// began, and turns a page once the slide has ended if that press had not yet been spent.
+void FingerDrag::OnUpdate() {
+  if (busy && busy()) return;
+  const Input& input = Get<Input>();
+  if (input.pointerWentDown()) {
+    _MousePos = input.pointer();
+    _IsInvaild = true;
+    return;
+  }
+  if (!input.pointerIsDown()) return;
+  const Vec2 moved = input.pointer() - _MousePos;
+  if (glm::length(moved) <= Tools::ScreenWidth() * kSwipeShare) return;
   const bool vertical = axis == Axis::Vertical;
   const float along = vertical ? moved.y : moved.x, across = vertical ? moved.x : moved.y;
-  if (vertical ? std::abs(across) >= std::abs(along) : std::abs(along) <= std::abs(across)) return;
-  const bool forward = vertical ? along > 0 : along < 0;
-  const auto& turn = forward ? NextPage : PreviousPage;
-  if (turn) turn();
+  if (_IsInvaild && std::abs(along) > std::abs(across)) {
+    const bool forward = vertical ? along > 0 : along < 0;
+    const auto& turn = forward ? NextPage : PreviousPage;
+    if (turn) turn();
+  }
+  _IsInvaild = false;
 }
 
 }  // namespace tumbo

@@ -1,5 +1,6 @@
 // The shelves' swipe: a press that goes further than 5% of the screen's width, and more along the axis than
-// across it, turns one page, however far it goes on.
+// across it, turns one page, however far it goes on. It reads the pointer itself, under whatever is on screen, so
+// that a press that the sliding row's blocker takes still counts once the row has stopped.
 #pragma once
 
 #include <functional>
@@ -15,17 +16,17 @@ class FingerDrag : public Component {
 
   // Up turns to the next page; on the horizontal axis, left does.
   Axis axis = Axis::Vertical;
-  // While it says so, presses are ignored.
+  // While it says so, the pointer is not looked at.
   std::function<bool()> busy;
   std::function<void()> NextPage, PreviousPage;
 
  protected:
-  void OnCreate() override;
+  void OnUpdate() override;
 
  private:
-  void OnMoved(Vec2 moved);
-
-  bool spent = false;
+  Vec2 _MousePos;
+  // Set by a press, cleared once it has gone far enough to turn or not.
+  bool _IsInvaild = false;
 };
 
 }  // namespace tumbo

@@ -176,6 +176,31 @@ TEST_F(ShelfScreen, BooksChosenAnewWhileThePageTurnsLeaveTheShelfOpenToTouch) {
   EXPECT_EQ(shelf()->curr_page, 2);
 }
 
+// The swipe reads the pointer under the sliding row's blocker. A press that goes down while the row slides is not
+// seen going down: it is measured from where the tap on the page button began, which had not yet been spent, and
+// turns a page as soon as the slide has ended.
+TEST_F(ShelfScreen, APressMadeWhileTheRowSlidesTurnsAPageOnceTheSlideEnds) {
+  Open({{"4_21", Books(1, 3, 202409)}, {"5_22", Books(20, 12, 202408)}});
+  Choose(2);
+  ASSERT_TRUE(RunUntil([&] { return shelf()->isBuilt(); }, 10));
+  ASSERT_EQ(shelf()->curr_page, 1);
+  const Vec2 button = demo::CenterOf(shelf()->next->node());
+  ASSERT_TRUE(Do(demo::TapAt(button)));
+  ASSERT_TRUE(shelf()->raycastStatus);
+  Input& input = Get<Input>();
+  input.PointerDown(button);
+  RunFrames(1);
+  const Vec2 back = button - Vec2{0, 300};
+  input.PointerMove(back);
+  ASSERT_TRUE(RunUntil([&] { return !shelf()->raycastStatus; }, 2));
+  EXPECT_EQ(shelf()->curr_page, 2);
+  RunFor(0.7);
+  EXPECT_EQ(shelf()->curr_page, 1);
+  input.PointerUp(back);
+  RunFor(0.7);
+  EXPECT_EQ(shelf()->curr_page, 1);
+}
+
 // The scripted child opens a book from the shelf, which downloads it, reads it, comes back and leaves.
 TEST_F(ShelfScreen, AScriptedChildReadsABookThatTheShelfDownloads) {
   StartLesson("shelf-emvo");
