@@ -440,17 +440,20 @@ void gamelevelistMain::BaowuAnimPlay() {
   RayCastMask->SetActive(true);
   baowuimg->SetActive(true);
   curr_Index = 0;
-  reward.completed.Connect(*this, [this](const std::string&) {
-    if (curr_Index + 1 == static_cast<int>(anis.size())) {
-      baowu_Skeleton->completed.Disconnect(*this);
-      baowuimg->SetActive(false);
-      Prefs().SetInt(Key("AnimEnd"), ClearedLevel);
-      TumboMove();
-      baowu_Skeleton->node().SetActive(false);
-      return;
-    }
+  const auto finish = [this] {
+    baowu_Skeleton->completed.Disconnect(*this);
+    baowuimg->SetActive(false);
+    Prefs().SetInt(Key("AnimEnd"), ClearedLevel);
+    TumboMove();
+    baowu_Skeleton->node().SetActive(false);
+  };
+  reward.completed.Connect(*this, [this, finish](const std::string&) {
+    if (curr_Index + 1 == static_cast<int>(anis.size())) return finish();
     const int step = curr_Index++;
-    if (step == 0 && anis.size() > 2) baowu_Skeleton->Play(anis[2]);
+    // A reward of only two animations has no third to play after its second, and a one-shot that is over completes
+    // no more: the reward ends here rather than leave the map frozen under its blocker.
+    if (step == 0 && anis.size() <= 2) return finish();
+    if (step == 0) baowu_Skeleton->Play(anis[2]);
     if (step == 1) baowu_Skeleton->Loop(anis[0]);
   });
   reward.Play(anis[1]);
