@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "games/letter/letter_bundles.h"
+#include "games/letter/letter_frame.h"
 #include "games/letter/letter_games.h"
 #include "games/letter/letter_theme.h"
 #include "ui/letter_audio.h"
@@ -181,7 +182,7 @@ void MainGameAirship::ExecuteUIEvent(UIEventCode code, const EventData&) {
 
 void MainGameAirship::OnStart() {
   NetWorkLoadres();
-  if (!BuildPools()) return QuitWithError("网络数据异常");
+  if (!BuildPools()) return QuitLevel(*this, "网络数据异常");
   Inits();
   Skeleton_fly->Loop("empty");
 }

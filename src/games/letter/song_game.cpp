@@ -93,7 +93,7 @@ void MainGameLetterSong::OnStart() {
   if (content.backgroundList.size() < 2 || content.persionchoise.size() < kAvatars ||
       content.persionavatar.size() < kAvatars || content.persionbackground.size() < kAvatars ||
       content.screen.size() < 2) {
-    return QuitWithError("网络数据异常");
+    return QuitLevel(*this, "网络数据异常");
   }
   CameraScr = node().Get<LetterSongCamera>();
   NetworkResLoad();
