@@ -225,7 +225,10 @@ void MainGameLetterSong::completetitle() {
       VideoplayRawImg->Stop();
       BackFromVideo();
     });
-    Tap(btn_backplay, [this] { StartRoutine(Replay(), "Replay"); });
+    // A replay that waits for the take to be saved takes no second tap meanwhile, or the take would play twice.
+    Tap(btn_backplay, [this] {
+      if (!IsRoutineRunning("Replay")) StartRoutine(Replay(), "Replay");
+    });
     Tap(btn_playagain, [this] {
       Log("重玩{}", CurrentLetterTheme().gameScene);
       StartRoutine(Leave(std::string(CurrentLetterTheme().gameScene)));
@@ -446,7 +449,9 @@ Routine MainGameLetterSong::recordvideoplay() {
   co_await Seconds(kReplayVideoDelay);
   VideoRawImg->Play();
   Log("播放回放视频==============");
-  co_await Seconds(take->length() - kReplayVideoDelay);
+  // The video waits 1.2 s after the take's sound has begun, and the end page as long again after it has ended: the
+  // take's length is counted from the video's start.
+  co_await Seconds(take->length());
   ReturnGameendPage();
 }
 
