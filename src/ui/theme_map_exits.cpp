@@ -73,7 +73,7 @@ std::string AdvertEdition(std::string_view edition) {
 std::optional<std::string> AdvertJump(Main& main, const AdvertTerms& terms) {
   Log("跳转");
   main.InSpecialThemeType = "20";
-  if (!terms.guestsJump && main.isUserToGuest != "0") return {};
+  if (!terms.guestsJump && main.isUserToGuest == "0") return {};
   std::string isSpecialTheme, gameType;
   LoadResources& art = LoadResources::ins();
   if (ParseInt(main.monthMax).value_or(0) > kThinkingGamesSince && IsOneOf(main.versionName, "4", "5", "6", "7")) {

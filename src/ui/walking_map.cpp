@@ -44,6 +44,7 @@ const MapTheme kPinyinMap{
     .airtogameBySubType = true,
     .monthGatesNextLevel = true,
     .advertStrip = true,
+    .advertForMembers = true,
 };
 
 const MapTheme kThinkingMap{
@@ -178,8 +179,13 @@ void gamelevelistMain::OnCreate() {
   baowu_Skeleton->node().scale = caidai_Skeleton->node().scale = integralParent->scale = Vec2(ratiobg2);
   // The strip waits just above the top edge, as wide as the screen lets it be, for its slide.
   if (ad) {
-    ad->strip->scale = Vec2(ratiobg2);
+    // Half the adapted height above the top edge, from where it would slide in.
     ad->strip->position = {0, ratiobg2 * ad->strip->size.y * 0.5f};
+    if (theme.advertForMembers) {
+      Tools::RectAdapt(*ad->strip);
+    } else {
+      ad->strip->scale = Vec2(ratiobg2);
+    }
   }
   // A map wider than the screen scrolls, and opens on its middle.
   const float width = kDesign.x * ratio + kListMargin;
@@ -617,6 +623,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
     // It waits above the screen for a slide-in that no step of the map asks for.
     map.ad = AdvertStrip::Build(canvas, {.showCode = theme.thinking ? "2" : "1",
                                          .gameName = theme.thinking ? "思维游戏" : "字母游戏",
+                                         .guestsJump = !theme.advertForMembers,
                                          .showsOnArrival = true,
                                          .namesExpiry = !theme.thinking});
     map.ad->node().SetActive(true);

@@ -138,6 +138,23 @@ TEST_F(WalkingMap, ThePinyinMapAsksForItsAdvertAndReportsAPictureThatArrived) {
   EXPECT_FALSE(demo::CanTouch(map->ad->node()));
 }
 
+// A guest stays on the pinyin map when touching the advert; a member is taken to the thinking games. The strip's own
+// size keeps to the screen's width, and it waits just above the top edge.
+TEST_F(WalkingMap, OnThePinyinMapOnlyAMemberFollowsTheAdvertAndTheStripFitsTheScreensWidth) {
+  const auto map = OpenMap("pinyin-biscuits", {{"isUserToGuest", "0"}, {"monthMax", "202309"}});
+  Node& strip = *map->ad->strip;
+  const float ratio = Tools::ScreenWidth() / 2996;
+  EXPECT_THAT(strip.rect().size, IsAt(1400 * ratio, 180 * ratio));
+  EXPECT_THAT(strip.scale, IsAt(1, 1));
+  EXPECT_NEAR(strip.position.y, strip.rect().size.y / 2, 0.01);
+  map->ad->ADToJump();
+  EXPECT_EQ(main().isSpecialTheme, "1");
+  main().isUserToGuest = "1";
+  map->ad->ADToJump();
+  EXPECT_EQ(main().isSpecialTheme, "4");
+  EXPECT_EQ(main().gameType, "3");
+}
+
 }  // namespace
 }  // namespace tumbo
 
