@@ -45,7 +45,9 @@ Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onF
   }
   if (onReply) onReply(reply.body);
   const auto body = Json::Parse(reply.body);
-  if (body) Main::Instance().integrals = static_cast<int>((*body)["data"]["integral"].integer());
+  // A reply with no data, such as a refusal that came back as 200, says nothing of the points.
+  if (body && (*body)["data"].isObject())
+    Main::Instance().integrals = static_cast<int>((*body)["data"]["integral"].integer());
   co_return true;
 }
 
