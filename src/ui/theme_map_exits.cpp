@@ -45,7 +45,9 @@ Task<bool> SubmitResult(LevelRecord record, std::function<void(long status)> onF
   }
   if (onReply) onReply(reply.body);
   const auto body = Json::Parse(reply.body);
-  if (body) Main::Instance().integrals = static_cast<int>((*body)["data"]["integral"].integer());
+  // A reply with no data, such as a refusal that came back as 200, says nothing of the points.
+  if (body && (*body)["data"].isObject())
+    Main::Instance().integrals = static_cast<int>((*body)["data"]["integral"].integer());
   co_return true;
 }
 
@@ -73,7 +75,7 @@ std::string AdvertEdition(std::string_view edition) {
 std::optional<std::string> AdvertJump(Main& main, const AdvertTerms& terms) {
   Log("跳转");
   main.InSpecialThemeType = "20";
-  if (!terms.guestsJump && main.isUserToGuest != "0") return {};
+  if (!terms.guestsJump && main.isUserToGuest == "0") return {};
   std::string isSpecialTheme, gameType;
   LoadResources& art = LoadResources::ins();
   if (ParseInt(main.monthMax).value_or(0) > kThinkingGamesSince && IsOneOf(main.versionName, "4", "5", "6", "7")) {

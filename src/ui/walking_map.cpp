@@ -44,6 +44,7 @@ const MapTheme kPinyinMap{
     .airtogameBySubType = true,
     .monthGatesNextLevel = true,
     .advertStrip = true,
+    .advertForMembers = true,
 };
 
 const MapTheme kThinkingMap{
@@ -178,8 +179,13 @@ void gamelevelistMain::OnCreate() {
   baowu_Skeleton->node().scale = caidai_Skeleton->node().scale = integralParent->scale = Vec2(ratiobg2);
   // The strip waits just above the top edge, as wide as the screen lets it be, for its slide.
   if (ad) {
-    ad->strip->scale = Vec2(ratiobg2);
+    // Half the adapted height above the top edge, from where it would slide in.
     ad->strip->position = {0, ratiobg2 * ad->strip->size.y * 0.5f};
+    if (theme.advertForMembers) {
+      Tools::RectAdapt(*ad->strip);
+    } else {
+      ad->strip->scale = Vec2(ratiobg2);
+    }
   }
   // A map wider than the screen scrolls, and opens on its middle.
   const float width = kDesign.x * ratio + kListMargin;
@@ -440,17 +446,20 @@ void gamelevelistMain::BaowuAnimPlay() {
   RayCastMask->SetActive(true);
   baowuimg->SetActive(true);
   curr_Index = 0;
-  reward.completed.Connect(*this, [this](const std::string&) {
-    if (curr_Index + 1 == static_cast<int>(anis.size())) {
-      baowu_Skeleton->completed.Disconnect(*this);
-      baowuimg->SetActive(false);
-      Prefs().SetInt(Key("AnimEnd"), ClearedLevel);
-      TumboMove();
-      baowu_Skeleton->node().SetActive(false);
-      return;
-    }
+  const auto finish = [this] {
+    baowu_Skeleton->completed.Disconnect(*this);
+    baowuimg->SetActive(false);
+    Prefs().SetInt(Key("AnimEnd"), ClearedLevel);
+    TumboMove();
+    baowu_Skeleton->node().SetActive(false);
+  };
+  reward.completed.Connect(*this, [this, finish](const std::string&) {
+    if (curr_Index + 1 == static_cast<int>(anis.size())) return finish();
     const int step = curr_Index++;
-    if (step == 0 && anis.size() > 2) baowu_Skeleton->Play(anis[2]);
+    // A reward of only two animations has no third to play after its second, and a one-shot that is over completes
+    // no more: the reward ends here rather than leave the map frozen under its blocker.
+    if (step == 0 && anis.size() <= 2) return finish();
+    if (step == 0) baowu_Skeleton->Play(anis[2]);
     if (step == 1) baowu_Skeleton->Loop(anis[0]);
   });
   reward.Play(anis[1]);
@@ -614,6 +623,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
     // It waits above the screen for a slide-in that no step of the map asks for.
     map.ad = AdvertStrip::Build(canvas, {.showCode = theme.thinking ? "2" : "1",
                                          .gameName = theme.thinking ? "思维游戏" : "字母游戏",
+                                         .guestsJump = !theme.advertForMembers,
                                          .showsOnArrival = true,
                                          .namesExpiry = !theme.thinking});
     map.ad->node().SetActive(true);

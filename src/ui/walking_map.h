@@ -30,6 +30,9 @@ struct MapTheme {
   // A level of the unreleased month does not open as the next one.
   bool monthGatesNextLevel = false;
   bool advertStrip = false;
+  // The strip's own size follows the screen's width, and a guest's touch leads nowhere; else the strip is scaled, and
+  // every child may follow it.
+  bool advertForMembers = false;
   // The thinking map: each level is three themes of thinking topics, and its progress in the run is TinkingControl's.
   bool thinking = false;
   std::string_view idle = "idle";         // The mascot at rest.

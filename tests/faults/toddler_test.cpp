@@ -101,7 +101,8 @@ class Toddler : public FaultTest {
         pressAny([](const std::string& name) { return name == "ConfirmBtn"; }) ||
             pressAny([](const std::string& name) { return demo::kWaysOut.contains(name); }) ||
             pressAny([](const std::string& name) {
-              return name.starts_with("CloseButton") || name == "btn_close" || name == "close";
+              // The song's share panel closes by a touch beside it, on its mask.
+              return name.starts_with("CloseButton") || name == "btn_close" || name == "close" || name == "sharemask";
             });
       }
       Pass(60);

@@ -76,10 +76,9 @@ TEST_F(ThemeMapExits, TheAdvertLeadsToTheThinkingGamesOrTheCourse) {
     bool guestsJump;
     std::optional<std::pair<const char*, const char*>> restart;  // isSpecialTheme, gameType
   } kCases[] = {
-      {"202309", "4", "", "0", true, {{"4", "3"}}},
-      {"202309", "8", "12", "0", true, {{"0", "2"}}},
-      {"202308", "6", "0", "0", true, {}},
-      {"202309", "5", "", "1", false, {}},
+      {"202309", "4", "", "0", true, {{"4", "3"}}},  {"202309", "8", "12", "0", true, {{"0", "2"}}},
+      {"202308", "6", "0", "0", true, {}},           {"202309", "5", "", "0", false, {}},
+      {"202309", "5", "", "1", false, {{"4", "3"}}},
   };
   for (const auto& row : kCases) {
     StartIdle({{"monthMax", row.month},

@@ -115,7 +115,7 @@ void MainGameAdventure::OnStart() {
   globalletter->Globalnum = 1;
   if (!Playable() || !ZipResLoad()) {
     LogError("探险题目不完整");
-    return QuitWithError("网络数据异常");
+    return QuitLevel(*this, "网络数据异常");
   }
   auto& reminder = node().Add<GameTipSound>();
   reminder.delay = kTipDelay;
@@ -273,7 +273,7 @@ Routine MainGameAdventure::RanLetterAnim() {
       pool.skins.erase(animation);
     }
   }
-  if (!asked) co_return QuitWithError("网络数据异常");
+  if (!asked) co_return QuitLevel(*this, "网络数据异常");
   co_await LoadBag(0, asked->first, asked->second, true);
   for (int i = 1; i < adventure::kBags; ++i) {
     if (const auto wrong = pool.Draw()) co_await LoadBag(i, wrong->first, wrong->second, false);

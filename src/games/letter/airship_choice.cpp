@@ -71,7 +71,7 @@ void AirshipChoice::Inits() {
   letters.Globalnum = 0;
   const QuesContent& content = testDetail().quesContents;
   // The music and the opening voice are read by position.
-  if (content.selectAudioList.size() < 2) return QuitWithError("网络数据异常");
+  if (content.selectAudioList.size() < 2) return QuitLevel(*this, "网络数据异常");
   HttpRequest::Instance().GetLocalTexture2D(
       content.back.localPath, content.back.size,
       {*bg, [this](const TextureRef& t) { bg->SetSprite(Tools::CreateSprite(t, true)); }});
@@ -137,7 +137,7 @@ Routine AirshipChoice::PermissionRecord() {
     isRecord = true;
   } else {
     Log("再次获取权限,被拒绝");
-    QuitWithError(kRefusal);
+    QuitLevel(*this, kRefusal);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "games/letter/letter_bundles.h"
+#include "games/letter/letter_frame.h"
 #include "games/letter/letter_games.h"
 #include "games/letter/letter_theme.h"
 #include "ui/letter_audio.h"
@@ -181,7 +182,7 @@ void MainGameAirship::ExecuteUIEvent(UIEventCode code, const EventData&) {
 
 void MainGameAirship::OnStart() {
   NetWorkLoadres();
-  if (!BuildPools()) return QuitWithError("网络数据异常");
+  if (!BuildPools()) return QuitLevel(*this, "网络数据异常");
   Inits();
   Skeleton_fly->Loop("empty");
 }
@@ -397,7 +398,12 @@ void MainGameAirship::Answer(int loudClip, int quietClip, bool loud) {
   const int clip = (loud ? loudClip : quietClip) + 2 * recordindex;
   standardclip = clip < std::ssize(PersonCliplist) ? PersonCliplist[clip] : ClipRef();
   letteraudio->CheckAudioSources(standardclip);
-  PersonGraphic->Loop("speak2");
+  // Heard, the companion answers once; when the countdown ran out it talks on until it turns back to the letter.
+  if (loud) {
+    PersonGraphic->Play("speak2");
+  } else {
+    PersonGraphic->Loop("speak2");
+  }
   Skeleton_rocket->Loop(flyindex == 2 ? rocketinsuffspeak : rocketspeak);
   ++recordindex;
   StartRoutine(RecordTwo());
@@ -594,8 +600,7 @@ Routine MainGameAirship::EndSound() {
   const int game = static_cast<int>(GlobalControlLetter::Instance().airtogame);
   const std::string_view scene = CurrentLetterTheme().gamesAfterHub.at(game);
   if (scene.empty()) co_return;
-  constexpr const char* kLogs[] = {"", "进入搭桥游戏", "进入点球大赛游戏", "进入点气球游戏", "进入旅行大冒险游戏"};
-  Log("{}", kLogs[game]);
+  if (const std::string_view line = CurrentLetterTheme().gamesAfterHubLogs.at(game); !line.empty()) Log("{}", line);
   LoadScene(std::string(scene));
 }
 

@@ -111,7 +111,7 @@ void MainGameBallom::OnStart() {
   globalletter->Globalnum = 1;
   if (!NetWorkLoadres() || !Playable()) {
     LogError("气球题目不完整");
-    return QuitWithError("网络数据异常");
+    return QuitLevel(*this, "网络数据异常");
   }
   auto& reminder = node().Add<GameTipSound>();
   reminder.delay = kTipDelay;
@@ -241,7 +241,7 @@ Routine MainGameBallom::ResBallomSkin() {
     pool.Remove(named->name);
     asked = std::pair{named->name, named->sound};
   }
-  if (!asked) co_return QuitWithError("网络数据异常");
+  if (!asked) co_return QuitLevel(*this, "网络数据异常");
   co_await LoadBalloon(selectballomList[0], asked->first, asked->second, true);
   for (int i = 1; i < balloons::kBalloons; ++i) {
     if (const auto wrong = pool.Draw()) co_await LoadBalloon(selectballomList[i], wrong->first, wrong->second, false);

@@ -424,7 +424,7 @@ Routine MainGameBirdge::InsOptions() {
     FillPool();
   }
   const auto asked = DrawAnswer();
-  if (!asked) co_return QuitWithError("网络数据异常");
+  if (!asked) co_return QuitLevel(*this, "网络数据异常");
   letterReady = false;
   letteraudios->GetAudioClip(asked->sound, {*letteraudio, [this](const ClipRef& clip) {
                                               letteraudio->clip = clip;
@@ -434,7 +434,7 @@ Routine MainGameBirdge::InsOptions() {
   for (int k = 0; k < bridge::kPlanks; ++k) {
     if (k > 0) co_await Seconds(kPlankEvery);
     Node* made = Instantiate(kind->optionTemplate, *optionParent);
-    if (!made) co_return QuitWithError("网络数据异常");
+    if (!made) co_return QuitLevel(*this, "网络数据异常");
     OptionBirdge& plank = *made->Get<OptionBirdge>();
     // The gap as the new plank sees it, before the row moves the plank to its place.
     optionMovePos[k] = made->ToLocal(targetpos[k]->worldPosition());
@@ -467,7 +467,7 @@ Routine MainGameBirdge::InsCourseOptions() {
   std::array<OptionBirdge*, bridge::kPlanks> planks{};
   for (int j = 0; j < bridge::kPlanks; ++j) {
     Node* made = Instantiate(kind->optionTemplate, *optionParent);
-    if (!made) co_return QuitWithError("网络数据异常");
+    if (!made) co_return QuitLevel(*this, "网络数据异常");
     planks[j] = made->Get<OptionBirdge>();
     if (stage > 0) made->scale = {};
     optionlist.push_back(*made);

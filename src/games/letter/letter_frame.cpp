@@ -37,6 +37,16 @@ Routine PlayOpening(Handle<SkeletonView> transition, Handle<SkeletonView> title,
   title->node().SetActive(false);
 }
 
+void QuitLevel(Component& game, std::string_view message) {
+  game.StopAllRoutines();
+  if (auto* tip = game.node().Get<GameTipSound>()) {
+    tip->Disarm();
+    // A tween that lands later may still arm it.
+    tip->SetEnabled(false);
+  }
+  QuitWithError(message);
+}
+
 void GameTipSound::OnUpdate() {
   if (istipsound && !istip) gametip = StartRoutine(Remind());
 }

@@ -22,6 +22,10 @@ void ShowQuestionPicture(Handle<Image> image, const FileRecord& file);
 // the title has gone, which is when a game asks its first question.
 Routine PlayOpening(Handle<SkeletonView> transition, Handle<SkeletonView> title, Handle<Node> mask);
 
+// Ends a level that cannot go on with the error dialog. The game's routines and its reminder stop first, so that
+// nothing plays on behind the dialog or reads what the level lacks.
+void QuitLevel(Component& game, std::string_view message);
+
 // The idle reminder. While it is armed, each run waits `delay`, plays the tip, waits its length and then lets the game
 // say its target again; the next run starts the frame after. A tap disarms it: the running reminder stops, and arming
 // it again starts a fresh delay.

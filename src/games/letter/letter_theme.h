@@ -22,6 +22,8 @@ struct LetterTheme {
   std::string_view hubScene;
   // The scenes after the airship, by the game it leads to; none for the first.
   std::array<std::string_view, 5> gamesAfterHub;
+  // What the hub logs as it leaves for each of them.
+  std::array<std::string_view, 5> gamesAfterHubLogs;
   std::string_view shipNoticeKey, songNoticeKey;
   // The hub hands its letter pools to the game after it.
   bool handsOverPools = false;
@@ -42,6 +44,7 @@ inline constexpr LetterTheme kLetters{
     .biscuitEndingSeconds = 1.2f,
     .hubScene = "LetterAirshipMain",
     .gamesAfterHub = {"", "LetterBridgeMain", "PenaltykickChoice", "LetterBalloonMain", "LetterAdventureMain"},
+    .gamesAfterHubLogs = {"", "", "进入点球大赛游戏", "进入点气球游戏", "进入旅行大冒险游戏"},
     .shipNoticeKey = "RecordRequestWordShipStore",
     .songNoticeKey = "RecordRequestWordStore",
     .handsOverPools = true,
@@ -58,6 +61,7 @@ inline constexpr LetterTheme kPinyin{
     .biscuitEndingSeconds = 1.6f,
     .hubScene = "PhoneticAirshipGame",
     .gamesAfterHub = {"", "PhoneticBridgeGame", "PenaltykickChoice", "PhoneticBalloomGmae", "PhoneticAdventureGame"},
+    .gamesAfterHubLogs = {"", "进入搭桥游戏", "进入点球大赛游戏", "进入点气球游戏", "进入旅行大冒险游戏"},
     .shipNoticeKey = "RecordRequestphoneticShipStore",
     .songNoticeKey = "RecordRequestphoneticStore",
     .takeoffCheck = "idle",

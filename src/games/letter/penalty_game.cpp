@@ -224,7 +224,7 @@ Routine MainGamePenaltykick::InsLetterOption() {
     if (right) pool.Remove(*right);
     Log("移除正确答案=====");
   }
-  if (!right) co_return QuitWithError("网络数据异常");
+  if (!right) co_return QuitLevel(*this, "网络数据异常");
   Log("正确答案的名字====={}", std::string_view(right->picture.name));
   co_await LoadOption(0, *right);
   Log("加载错误选项");

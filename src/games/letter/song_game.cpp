@@ -93,7 +93,7 @@ void MainGameLetterSong::OnStart() {
   if (content.backgroundList.size() < 2 || content.persionchoise.size() < kAvatars ||
       content.persionavatar.size() < kAvatars || content.persionbackground.size() < kAvatars ||
       content.screen.size() < 2) {
-    return QuitWithError("网络数据异常");
+    return QuitLevel(*this, "网络数据异常");
   }
   CameraScr = node().Get<LetterSongCamera>();
   NetworkResLoad();
@@ -225,7 +225,10 @@ void MainGameLetterSong::completetitle() {
       VideoplayRawImg->Stop();
       BackFromVideo();
     });
-    Tap(btn_backplay, [this] { StartRoutine(Replay(), "Replay"); });
+    // A replay that waits for the take to be saved takes no second tap meanwhile, or the take would play twice.
+    Tap(btn_backplay, [this] {
+      if (!IsRoutineRunning("Replay")) StartRoutine(Replay(), "Replay");
+    });
     Tap(btn_playagain, [this] {
       Log("重玩{}", CurrentLetterTheme().gameScene);
       StartRoutine(Leave(std::string(CurrentLetterTheme().gameScene)));
@@ -446,7 +449,9 @@ Routine MainGameLetterSong::recordvideoplay() {
   co_await Seconds(kReplayVideoDelay);
   VideoRawImg->Play();
   Log("播放回放视频==============");
-  co_await Seconds(take->length() - kReplayVideoDelay);
+  // The video waits 1.2 s after the take's sound has begun, and the end page as long again after it has ended: the
+  // take's length is counted from the video's start.
+  co_await Seconds(take->length());
   ReturnGameendPage();
 }
 

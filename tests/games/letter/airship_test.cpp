@@ -318,6 +318,21 @@ TEST_F(AirshipTest, ALoudChildEndsEachAttemptAtOnce) {
   EXPECT_TRUE(RunUntil([this] { return IsPlaying("jw3"); }, 3));
 }
 
+// Heard, the companion says its answer once and then holds still until it turns back to the letter; not heard, it keeps
+// on talking through the answer.
+TEST_F(AirshipTest, AfterALoudTryTheCompanionSpeaksOnce) {
+  Hear(Level(0.23f, 600));
+  const auto hub = OpenHub(0);
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("jw1"); }, 60));
+  SkeletonView& companion = *hub->PersonGraphic;
+  const Playback speech = companion.Current();
+  ASSERT_EQ(speech.name(), "speak2");
+  ASSERT_LT(speech.duration() + 0.2f, hub->standardclip->length()) << "the answer outlasts one pass";
+  RunFor(speech.duration() + 0.2f);
+  ASSERT_EQ(companion.Current().name(), "speak2");
+  EXPECT_FLOAT_EQ(companion.Current().time(), speech.duration());
+}
+
 TEST_F(AirshipTest, AQuietSwingBelowTheThresholdLetsTheCountdownRunOut) {
   Hear(Level(0.22f, 600));
   const auto hub = OpenHub(0);

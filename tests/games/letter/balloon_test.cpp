@@ -10,6 +10,7 @@
 #include "games/letter/level_end.h"
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/media_fixtures.h"
+#include "ui/alert_panel.h"
 #include "ui/letter_audio.h"
 
 namespace tumbo {
@@ -188,11 +189,33 @@ TEST_F(BalloonTest, TheGiftFallsIntoTheCartOnPhoneAndPad) {
   }
 }
 
-TEST_F(BalloonTest, APinyinLevelOfNineteenSoundsEndsInTheErrorDialog) {
-  OpenBalloons("error-pinyin-balloons", "PhoneticBalloomGmae");
+// A level that lacks letters says so and stops there: nothing of the game goes on behind the dialog (the guide would
+// point at a balloon that was never set up), and the dialog's confirm leads back to the host.
+class BalloonQuit : public BalloonTest,
+                    public WithParamInterface<std::tuple<std::string_view, std::string_view, int>> {};
+
+TEST_P(BalloonQuit, ALevelWithTooFewLettersEndsInTheErrorDialogAndPlaysNoFurther) {
+  const auto [lesson, scene, level] = GetParam();
+  const auto game = FlyToGame<MainGameBallom>(OpenMap(lesson), scene, level);
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
-  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+  RunFor(15);
+  EXPECT_THAT(engine().faults(), IsEmpty());
+  EXPECT_FALSE(game->Skeleton_JW->node().active());
+  EXPECT_FALSE(game->handHandle->active());
+  EXPECT_FALSE(IsPlaying("ballom_guide"));
+  EXPECT_FALSE(IsPlaying("ballom_tip"));
+  EXPECT_EQ(Prefs().GetInt(level_end::Key("ballom_tipfinish")), 0);
+  const auto alert = AlertPanel::Instance();
+  ASSERT_TRUE(alert && alert->isShown());
+  Tap(alert->confirmBtn->node());
+  EXPECT_TRUE(RunUntilHandBack(5));
 }
+
+// The letter songs's map reaches a balloon level of four letters, one short of the five balloons.
+INSTANTIATE_TEST_SUITE_P(Levels, BalloonQuit,
+                         Values(std::tuple{"letters-song", "LetterBalloonMain", 4},
+                                std::tuple{"error-pinyin-balloons", "PhoneticBalloomGmae", 0}));
 
 TEST_F(BalloonTest, ThePinyinBalloonsShowFifteenSyllablesOverThreeTurns) {
   Prefs().SetInt("u1" + std::string("7152") + "ballom_tipfinish", 1);

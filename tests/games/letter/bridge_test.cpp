@@ -123,6 +123,8 @@ class BridgeTest : public HubGameTest {
 
 TEST_F(BridgeTest, TheRightPlanksStandMiddleRightLeftAndAskTheAirshipsUndrawnLettersFirst) {
   const auto game = OpenBridge();
+  // Only the pinyin airship says where it leads.
+  EXPECT_FALSE(Logged("进入搭桥游戏"));
   const auto& letters = GlobalControlLetter::Instance();
   std::set<std::string> undrawn, said;
   for (const auto& letter : letters.airnoletterlist) undrawn.insert(Stem(std::string(letter.localPath)));
@@ -271,6 +273,7 @@ TEST_F(BridgeTest, QuittingAfterTheScrollTakesTheMusicAlongAndAReplayStartsAtThe
 TEST_F(BridgeTest, ThePinyinBridgeDrawsNineSyllablesFromOnePoolAndReturnsToItsMap) {
   const auto game = OpenBridge("pinyin-bridge", kPinyinBridge.scene);
   EXPECT_NE(dynamic_cast<PhoneticBirdgeGame*>(game.get()), nullptr);
+  EXPECT_TRUE(Logged("进入搭桥游戏"));
   std::set<std::string> shown;
   for (int stage = 0; stage < bridge::kStages; ++stage) {
     AwaitPlanks(game, stage);

@@ -54,10 +54,11 @@ class HubGameTest : public LetterTest {
     engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
   }
 
+  // From `level`, or else from the level that the mascot stands at.
   template <class Game>
-  Handle<Game> FlyToGame(const Handle<gamelevelistMain>& map, std::string_view scene) {
+  Handle<Game> FlyToGame(const Handle<gamelevelistMain>& map, std::string_view scene, int level = 0) {
     SettleMap(map);
-    Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+    Tap(map->levelViews.at((level > 0 ? level : std::max(map->CurrentPosLevel, 1)) - 1)->node());
     if (!RunUntil([] { return !demo::Visible<AirshipChoice>().empty(); })) throw std::runtime_error("no choice");
     const auto companions = demo::Visible<AirshipChoice>().front();
     if (!RunUntil([companions] { return companions->arrowparent->active(); })) throw std::runtime_error("no question");

@@ -64,5 +64,28 @@ TEST_F(LevelEndTest, PinyinKeepsALevelOfTheUnreleasedMonthShut) {
   EXPECT_EQ(record.Field("locatedLevel"), "3");
 }
 
+// The points shown on the map come from a reply that has them; one without them leaves the child's points alone.
+TEST_F(LevelEndTest, AReplyWithoutPointsLeavesThePointsAsTheyWere) {
+  StartIdle({{"isSpecialTheme", "1"}, {"versionName", "7"}, {"themeId", "152"}, {"webID", "u1"}, {"severType", "0"}},
+            "pinyin-biscuits");
+  main().testDetails.resize(6);
+  main().levelNumber = 6;
+  const struct {
+    std::string reply;
+    int points;
+  } cases[] = {
+      {R"({"code":"500"})", 42},
+      {R"({"code":"200","msg":"","data":{"integral":57}})", 57},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    main().integrals = 42;
+    server.Override("*" + std::string(kRecord), demo::Reply{.body = c.reply});
+    End(3, 2);
+    RunFrames(3);
+    EXPECT_EQ(main().integrals, c.points);
+  }
+}
+
 }  // namespace
 }  // namespace tumbo

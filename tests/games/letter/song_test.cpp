@@ -207,6 +207,44 @@ TEST_F(SongTest, ClosingTheRecordPageBeforeAnyTakeStillPassesAndLeavesNothingToR
   EXPECT_TRUE(server.Requests(kUpload).empty());
 }
 
+// A toddler taps twice: the replay that waits for the take to be saved starts once, and plays the take once.
+TEST_F(SongTest, TwoQuickTapsOnReplayRightAfterTheStopPlayTheTakeOnce) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->recordButton->node());
+  RunFor(2.5);
+  Tap(song->btn_recordclose->node());
+  ASSERT_TRUE(RunUntil([song] { return demo::CanTouch(song->btn_backplay->node()); }, 5));
+  ASSERT_TRUE(song->RecordScr->isRecording());
+  Tap(song->btn_backplay->node());
+  RunFor(0.1);
+  if (demo::CanTouch(song->btn_backplay->node())) Tap(song->btn_backplay->node());
+  ASSERT_TRUE(RunUntil([song] { return song->RecordPage->active(); }, 5));
+  RunFor(2);
+  const auto count = [this](std::string_view line) {
+    return std::ranges::count_if(log, [line](const std::string& logged) { return logged.starts_with(line); });
+  };
+  EXPECT_EQ(count("回放"), 1);
+  EXPECT_EQ(count("播放录制完成的音频"), 1);
+  EXPECT_EQ(count("播放回放视频"), 1);
+}
+
+// The video starts 1.2 s into the take's sound, and the end page comes back 1.2 s after that sound has ended.
+TEST_F(SongTest, TheReplaysEndPageComesBackAfterTheWholeTakeAndTheVideosDelay) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->recordButton->node());
+  RunFor(3);
+  Tap(song->btn_recordclose->node());
+  ASSERT_TRUE(AtEndPage(song));
+  ASSERT_TRUE(RunUntil([song] { return song->RecordScr->waitPlayAudio && !song->RecordScr->isRecording(); }, 5));
+  const float take = song->RecordScr->waitPlayAudio->length();
+  Tap(song->btn_backplay->node());
+  ASSERT_TRUE(song->RecordPage->active());
+  EXPECT_NEAR(Time([song] { return song->VideoRawImg->isPlaying(); }), 1.2, 0.05);
+  EXPECT_NEAR(Time([song] { return song->gameEndPage->active(); }), take, 0.1);
+}
+
 TEST_F(SongTest, LeavingRightAfterTheStopStillSavesAndUploadsTheTake) {
   const auto song = OpenSong();
   ChooseAvatar(song);

@@ -1,3 +1,4 @@
+#include "assets/load_resources.h"
 #include "core/tools.h"
 #include "engine/graphics/bitmap.h"
 #include "tests/games/letter/letter_test.h"
@@ -137,6 +138,23 @@ TEST_F(WalkingMap, ThePinyinMapAsksForItsAdvertAndReportsAPictureThatArrived) {
   EXPECT_FALSE(demo::CanTouch(map->ad->node()));
 }
 
+// A guest stays on the pinyin map when touching the advert; a member is taken to the thinking games. The strip's own
+// size keeps to the screen's width, and it waits just above the top edge.
+TEST_F(WalkingMap, OnThePinyinMapOnlyAMemberFollowsTheAdvertAndTheStripFitsTheScreensWidth) {
+  const auto map = OpenMap("pinyin-biscuits", {{"isUserToGuest", "0"}, {"monthMax", "202309"}});
+  Node& strip = *map->ad->strip;
+  const float ratio = Tools::ScreenWidth() / 2996;
+  EXPECT_THAT(strip.rect().size, IsAt(1400 * ratio, 180 * ratio));
+  EXPECT_THAT(strip.scale, IsAt(1, 1));
+  EXPECT_NEAR(strip.position.y, strip.rect().size.y / 2, 0.01);
+  map->ad->ADToJump();
+  EXPECT_EQ(main().isSpecialTheme, "1");
+  main().isUserToGuest = "1";
+  map->ad->ADToJump();
+  EXPECT_EQ(main().isSpecialTheme, "4");
+  EXPECT_EQ(main().gameType, "3");
+}
+
 }  // namespace
 }  // namespace tumbo
 
@@ -217,6 +235,37 @@ TEST_F(WalkingMap, EachPassedLevelShowsItsOwnRewardAndWalksOnToTheNextLevel) {
     EXPECT_EQ(Prefs().GetInt(Key("WalkEnd")), passed);
     EXPECT_FALSE(map->RayCastMask->active());
   }
+}
+
+// A reward drawn with only its opening and its ending still ends, and the mascot walks on: the map never freezes under
+// the tap blocker waiting for a third animation that is not there.
+TEST_F(WalkingMap, ARewardOfTwoAnimationsEndsAndTheMascotStillWalks) {
+  SettleMap(OpenMap("letters-treasure"));
+  auto shortReward = std::make_shared<SkeletonData>(*LoadResources::ins().baowu);
+  ASSERT_THAT(shortReward->animations, SizeIs(Ge(3u)));
+  shortReward->animations.resize(2);
+  LoadResources::ins().baowu = shortReward;
+  auto& letters = GlobalControlLetter::Instance();
+  letters.Globallevel = 2;
+  letters.isglobalendgame = true;
+  LevelProgress::Instance().CurrQuesIndex = 2;
+  Prefs().SetInt(Key("Globallevel"), 2);
+  Prefs().SetInt(Key("currentlevel"), 3);
+  Prefs().SetInt(Key("AnimEnd"), 1);
+  Prefs().SetInt(Key("WalkEnd"), 1);
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto map = demo::Visible<gamelevelistMain>().front();
+  SkeletonView& reward = *map->baowu_Skeleton;
+  ASSERT_TRUE(RunUntil([&reward] { return reward.node().activeInTree(); }));
+  EXPECT_EQ(reward.Current().name(), map->anis[1]);
+  ASSERT_TRUE(RunUntil([map] { return map->tumbo->Current().name() == "walk"; }, 10));
+  EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), 2);
+  EXPECT_FALSE(reward.node().activeInTree());
+  EXPECT_FALSE(map->baowuimg->activeInTree());
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }, 10));
+  EXPECT_EQ(map->tumbo->node().position, map->pointposlist[2]);
+  EXPECT_EQ(Prefs().GetInt(Key("WalkEnd")), 2);
 }
 
 TEST_F(WalkingMap, TheOtherLayoutScalesTheListToCoverTheScreenAndScrollsOnlyAWideList) {
