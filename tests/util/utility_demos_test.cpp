@@ -5,6 +5,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
+#include "engine/scene/clock.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "engine/video/camera_feed.h"
 #include "tests/support/module/module_test.h"
@@ -150,6 +151,21 @@ TEST_F(DemoPageTest, TheControlButtonsScrollToTheirItemInHalfASecond) {
     RunFor(0.55);
     EXPECT_EQ(content->position, goal) << page;
     EXPECT_EQ(content->localPosition(), corner + goal) << page;
+  }
+}
+
+TEST_F(DemoPageTest, TheVerticalListsItemsPivotAtTheirCornerAndStillStackInTheirColumn) {
+  OpenPage(7);
+  const demos::ScrollList list = demo().scrollList;
+  ASSERT_THAT(list.items, SizeIs(5));
+  const Rect content = list.content->worldBounds();
+  float below = content.max().y;
+  for (const Handle<Node>& item : list.items) {
+    EXPECT_EQ(item->pivot, Vec2(0, 0));
+    const Rect bounds = item->worldBounds();
+    EXPECT_NEAR(bounds.min.x, content.min.x, 0.5f);
+    EXPECT_LE(bounds.max().y, below + 0.5f);
+    below = bounds.min.y;
   }
 }
 
@@ -636,6 +652,25 @@ TEST_F(TutorialTest, TheStartLogsTheBlockingStepsInOrderAndTheRoutinesLater) {
   // a.png, from the streaming folder, replaces the stock picture.
   EXPECT_NE(tutorial().myImage1->sprite().texture, tutorial().move->sprite().texture);
   EXPECT_NE(tutorial().myImage2->sprite().texture, tutorial().move->sprite().texture);
+}
+
+TEST_F(TutorialTest, TheAwaitedWaitRunsOnRealTimeWhereTheRoutinesWaitOnGameTime) {
+  SetTimeScale(0);
+  RunFor(2);
+  EXPECT_TRUE(Logged("try Test1_2"));
+  EXPECT_FALSE(Logged("try Test2_2"));
+  SetTimeScale(1);
+  EXPECT_TRUE(RunUntil([&] { return Logged("try Test2_2"); }, 3));
+}
+
+TEST_F(TutorialTest, TheFieldsStartAsDeclared) {
+  const KivBasic& basic = tutorial();
+  EXPECT_THAT(basic.testData, ElementsAre(0));
+  EXPECT_THAT(basic.testData2, ElementsAre(1, 2));
+  EXPECT_THAT(*basic.arrayData, ElementsAre(0, 0));
+  EXPECT_THAT(basic.boolArray, ElementsAre(true, false, true));
+  EXPECT_TRUE(basic.mySprite.empty());
+  EXPECT_TRUE(basic.gameObjects.empty());
 }
 
 TEST_F(TutorialTest, BothLoopButtonsLogTheSharedCounterAndTheirOwnCopy) {

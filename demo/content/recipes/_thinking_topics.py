@@ -40,7 +40,8 @@ def feedback(name, move, cheer):
 
 
 def animation_package(bundle_name, rig, asset, words):
-    return package({bundle_name: bundle(rig.files(asset), {"say.mp3": speech(words), "hello.mp3": chime("C5 E5 G5")})})
+    return package({f"Android/spine.{bundle_name}": bundle(rig.files(asset),
+                                                            {"say.mp3": speech(words), "hello.mp3": chime("C5 E5 G5")})})
 
 
 def backdrop(index):

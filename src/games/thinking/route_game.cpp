@@ -32,7 +32,7 @@ constexpr Vec2 kCell{170, 170}, kBoardAt{0, 150}, kBackdrop{3000, 1750};
 constexpr Vec2 kOptionBar{1800, 250}, kOptionBarAt{0, -485}, kLeader{210, 250};
 // The mascot's art is drawn a little larger than two cells.
 constexpr float kLeaderScale = 0.5f;
-constexpr float kFillSeconds = 0.2f, kStepSeconds = 1, kShakeSeconds = 1, kHandFadeSeconds = 0.5f;
+constexpr float kFillSeconds = 0.2f, kStepSeconds = 1, kShakeSeconds = 1, kHandDelay = 1, kHandFadeSeconds = 0.5f;
 constexpr Vec2 kShake{30, 0};
 constexpr int kShakeVibrato = 6, kHandFlashes = 3;
 constexpr Vec2 kOutlineDistance{6, -6};
@@ -225,11 +225,12 @@ Routine LogicalThinkingGame::NoviceGuidanceTip(float audioTime) {
   co_await Seconds(audioTime);
   handHandle->SetActive(true);
   handSprite->color.a = 1;
+  // The hand waits once before it flashes, not before each flash.
   const auto flash = tween::Sequence(*this)
-                         .Wait(1)
                          .Append(tween::Fade(handSprite, 0, kHandFadeSeconds))
                          .Append(tween::Fade(handSprite, 1, kHandFadeSeconds))
-                         .Loops(kHandFlashes);
+                         .Loops(kHandFlashes)
+                         .Delay(kHandDelay);
   Play("tipSound.mp3");
   co_await flash;
   handHandle->SetActive(false);

@@ -122,7 +122,7 @@ LevelEnd FinishLevel(std::optional<int> stored, int level, int passedLevel, cons
   }
   const bool opensNext =
       levels.released ? cleared < levels.count && cleared < *levels.released : cleared < levels.count;
-  const bool opensBox = levels.boxAfterLast && cleared == levels.count;
+  const bool opensBox = levels.boxAfter && cleared == *levels.boxAfter;
   end.currentlevel = opensNext || opensBox ? cleared + 1 : cleared;
   return end;
 }

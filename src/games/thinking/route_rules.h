@@ -69,7 +69,7 @@ struct LevelEnd {
 struct Levels {
   int count = 0;                     // Levels of the map.
   std::optional<int> released = {};  // Levels released to this child, where the map says so.
-  bool boxAfterLast = false;         // Passing the last level opens the treasure box behind it.
+  std::optional<int> boxAfter = {};  // Passing this level opens the treasure box behind it, whatever the count.
 };
 LevelEnd FinishLevel(std::optional<int> stored, int level, int passedLevel, const Levels& levels);
 

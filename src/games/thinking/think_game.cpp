@@ -62,8 +62,7 @@ void ThinkingGame::OnCreate() {
   GetMainInfo();
   const int index = CountOfTopic();
   if (index >= 0 && index < static_cast<int>(main.testDetails.size())) topic = main.testDetails[index];
-  const ThemeFit fit = AdaptThemeScreen(*GameCanvas, {&bg->node(), gameparent.get(), &ReturnBtn->node()}, masks);
-  Skeleton_jw->node().scale = Vec2(fit.ratio * 0.5f);
+  AdaptThemeScreen(*GameCanvas, {&bg->node(), gameparent.get(), &Skeleton_jw->node(), &ReturnBtn->node()}, masks);
   StartRoutine(LoadSource());
 }
 
@@ -103,9 +102,11 @@ Routine ThinkingGame::InsOptions() {
     std::swap(choices[i], choices[RandomInt(static_cast<int>(i), choices.size())]);
   std::vector<int> keys;
   for (const auto& choice : choices) keys.push_back(choice.key);
+  // An answer that is no number names no option, and the topic could never be answered.
   const auto answer = ParseInt(topic.quesContents->answer);
-  const auto shown = ShownChoices(keys, topic.quesContents->optionNumber, answer.value_or(-1),
-                                  [](int low, int high) { return RandomInt(low, high + 1); });
+  const auto shown = answer ? ShownChoices(keys, topic.quesContents->optionNumber, *answer,
+                                           [](int low, int high) { return RandomInt(low, high + 1); })
+                            : std::nullopt;
   if (!shown) co_return DispatchUIEvent(UIEventCode::NetErrorQuit, std::string("数据异常"));
   if (auto* grid = optionparent->Get<Grid>()) grid->columns = shown->size() <= 4 ? static_cast<int>(shown->size()) : 3;
   for (const size_t at : *shown) {
@@ -174,10 +175,10 @@ Routine ThinkingGame::LoadSource() {
                                              }});
   rightSounds = co_await LoadBundle("truefbanim", Skeleton_feedbacktrue, "action2_SkeletonData");
   wrongSounds = co_await LoadBundle("falsefbanim", Skeleton_feedbackfalse, "action3_SkeletonData");
-  // An opening that has already ended leads to the question as well.
+  // The options and the music come at once; only the question waits for a long opening. An opening that has already
+  // ended leads to the question as well.
   const bool showsOpening = opening && !Skeleton_openshow->data()->animations.empty() &&
                             Skeleton_openshow->data()->animations.front().duration >= kShortestOpening;
-  if (showsOpening) co_await Until([opening] { return opening.IsDone(); });
   optionparent->SetActive(true);
   if (CountOfTopic() == 0) {
     Node* old = FindNode(kMusic);
@@ -188,6 +189,7 @@ Routine ThinkingGame::LoadSource() {
     source.loop = true;
     KivTool::sounds().PlayWebBGMPath(source, std::string(topic.quesContents->backgroundAudio.localPath));
   }
+  if (showsOpening) co_await Until([opening] { return opening.IsDone(); });
   co_await Question();
 }
 
@@ -306,16 +308,13 @@ void ThinkingGame::CalculateResults(int level) {
   const Levels levels = IsRouteTheme() ? Levels{.count = static_cast<int>(main.testDetails_LogicThink.size())}
                                        : Levels{.count = static_cast<int>(main.testDetails_Think.size()),
                                                 .released = main.levelNumber,
-                                                .boxAfterLast = true};
+                                                .boxAfter = kFirstMapLevels};
   const LevelEnd end = FinishLevel(stored, level, ParseInt(main.passedLevel).value_or(0), levels);
-  // The map's box opens after the sixth level, whatever the lists say.
-  const int current = !IsRouteTheme() && Prefs().GetInt(global, end.globallevel.value_or(0)) == kFirstMapLevels
-                          ? kFirstMapLevels + 1
-                          : end.currentlevel;
   Get<TinkingControl>().Globallevel = level;
   if (end.globallevel) Prefs().SetInt(global, *end.globallevel);
-  Prefs().SetInt(located, current);
-  LevelRecord record{std::to_string(topic.id), std::to_string(Prefs().GetInt(global)), std::to_string(current)};
+  Prefs().SetInt(located, end.currentlevel);
+  LevelRecord record{std::to_string(topic.id), std::to_string(Prefs().GetInt(global)),
+                     std::to_string(end.currentlevel)};
   HttpRequest::Instance().StartRoutine([](LevelRecord record) -> Routine {
     co_await SubmitResult(std::move(record),
                           [](long status) { DispatchUIEvent(UIEventCode::ShowErrorText, RecordFailureText(status)); });

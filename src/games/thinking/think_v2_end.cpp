@@ -94,7 +94,7 @@ Routine ThinkGmaeEnd::LoadSource() {
     panel.color = kPanelBlack;
     HttpRequest::Instance().GetLocalTexture2D(std::string(picture.localPath), picture.size,
                                               {*this, [this](const TextureRef& texture) {
-                                                 if (texture) bg->SetSprite(Tools::CreateSprite(texture));
+                                                 if (texture) bg->SetSprite(Tools::CreateSprite(texture, true));
                                                }});
   } else {
     bg->node().SetActive(false);

@@ -127,6 +127,7 @@ const ScrollRow kScrolls[] = {
       .spacing = {0, 153},
       .items = 5,
       .itemSize = {500, 345},
+      .itemPivot = Vec2(0, 0),
       .firstLabel = 1},
      false,
      "buttonControlScrollView",

@@ -94,11 +94,6 @@ struct Student {
   int _age = 0;
 };
 
-struct Base {
-  virtual ~Base() = default;
-};
-struct Sub : Base {};
-
 template <class T>
 struct Value {
   T getValue(T value) const { return value; }
@@ -193,10 +188,11 @@ Routine Test1_1() {
   Log("Test1_1-2");
 }
 
+// Not one of the component's routines: it waits on the real clock, whatever the game's time scale.
 Routine Test1_2() {
   Log("Test1_2");
   try {
-    co_await Seconds(2);
+    co_await RealSeconds(2);
     Log("try Test1_2");
   } catch (const std::exception&) {
   }
@@ -555,9 +551,8 @@ void KivBasic::ParamsHandle() {
 }
 
 void KivBasic::AsIsHandle() {
-  const std::shared_ptr<Base> mySub = std::make_shared<Sub>();
   if (std::dynamic_pointer_cast<Base>(mySub)) Log("转换成功");
-  [[maybe_unused]] const std::shared_ptr<Base> myBase = mySub;
+  myBase = mySub;
 }
 
 void KivBasic::EnumHandle() {

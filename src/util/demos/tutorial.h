@@ -45,6 +45,12 @@ struct KivBasicData {
   struct Test {
     Test();
   };
+  struct Base {
+    virtual ~Base() = default;
+  };
+  struct Sub : Base {};
+  struct A {};
+  struct B {};
 
   KivBasicData(float floatData, bool boolData);
 
@@ -73,6 +79,11 @@ struct KivBasicData {
   std::map<std::string, std::any> ht2;
   std::map<int, Test*> dic2;
   std::vector<int> intArray;
+  std::vector<int> testData{0}, testData2{1, 2};
+  std::shared_ptr<Sub> mySub = std::make_shared<Sub>();
+  std::shared_ptr<Base> myBase = std::make_shared<Base>();
+  A a;
+  B b;
 };
 
 enum class FamilyMember { Father, Monther, Son };
@@ -83,6 +94,8 @@ class KivBasic : public Component, public KivBasicData {
 
   std::vector<Handle<Node>> buttonArray;
   Handle<Image> myImage, move, myImage1, myImage2;
+  std::vector<Sprite> mySprite;
+  std::vector<Handle<Node>> gameObjects;
   FamilyMember familyMember = FamilyMember::Father;
 
   // The public demo operations, by name, in the order of the buttons.

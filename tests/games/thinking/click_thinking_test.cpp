@@ -150,7 +150,9 @@ TEST_F(ClickThinking, AnEndPictureDarkensThePanelAndTheMascotStaysWithoutAnEndAn
   const auto panel = demo::Visible<ThinkGmaeEnd>().front();
   EXPECT_EQ(panel->gameOverPanel->Get<Image>()->color, (Color{0, 0, 0, 1}));
   EXPECT_TRUE(panel->bg->node().active());
-  EXPECT_TRUE(panel->bg->sprite());
+  ASSERT_TRUE(RunUntil([panel] { return panel->bg->sprite().texture != nullptr; }, 1));
+  // The picture keeps its rounded frame.
+  EXPECT_EQ(panel->bg->sprite().border, (Insets{40, 40, 40, 42}));
   EXPECT_TRUE(panel->tumboImg->node().active());
   EXPECT_FALSE(panel->Skeleton_jwend->node().active());
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("end"); }, 2));

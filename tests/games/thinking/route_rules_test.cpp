@@ -96,7 +96,7 @@ TEST(RouteRules, SquaresShrinkWithTheirNumberAndTakeTheirLengthsColours) {
 
 TEST(RouteRules, FinishingALevelRaisesWhatWasPassedAndOpensTheNext) {
   const Levels route{.count = 4};
-  const Levels first{.count = 6, .released = 6, .boxAfterLast = true};
+  const Levels first{.count = 6, .released = 6, .boxAfter = 6};
   const struct {
     std::optional<int> stored;
     int level, passed;
@@ -104,12 +104,14 @@ TEST(RouteRules, FinishingALevelRaisesWhatWasPassedAndOpensTheNext) {
     std::optional<int> globallevel;
     int currentlevel;
   } cases[] = {
-      {2, 3, 2, route, 3, 4},                        // a new level
-      {3, 2, 3, route, std::nullopt, 4},             // a replay stores nothing
-      {3, 4, 3, route, 4, 4},                        // the last level
-      {std::nullopt, 3, 2, route, 2, 3},             // no key yet: the host's passed level
-      {5, 6, 5, first, 6, 7},                        // the box after the sixth
-      {2, 3, 2, {.count = 6, .released = 3}, 3, 3},  // the next is not released yet
+      {2, 3, 2, route, 3, 4},                                       // a new level
+      {3, 2, 3, route, std::nullopt, 4},                            // a replay stores nothing
+      {3, 4, 3, route, 4, 4},                                       // the last level
+      {std::nullopt, 3, 2, route, 2, 3},                            // no key yet: the host's passed level
+      {5, 6, 5, first, 6, 7},                                       // the box after the sixth
+      {5, 6, 5, {.count = 8, .released = 6, .boxAfter = 6}, 6, 7},  // the box, though more levels are listed
+      {2, 3, 2, {.count = 3, .released = 6, .boxAfter = 6}, 3, 3},  // a shorter map's last level opens no box
+      {2, 3, 2, {.count = 6, .released = 3}, 3, 3},                 // the next is not released yet
   };
   for (const auto& c : cases) {
     const LevelEnd end = FinishLevel(c.stored, c.level, c.passed, c.levels);

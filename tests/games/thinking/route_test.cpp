@@ -171,6 +171,17 @@ TEST_F(RoutePuzzles, AWrongBarShakesAndRightOnesFillTheGapCellByCellBeforeTheLea
   EXPECT_NEAR(walk, 5, 0.1);
 }
 
+TEST_F(RoutePuzzles, TheGuideHandWaitsASecondOnceThenFlashesThreeTimesAndGoes) {
+  const auto map = OpenMap();
+  Tap(map->gamelevels[2]->node());
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+  const auto game = demo::Visible<LogicalThinkingGame>().front();
+  ASSERT_TRUE(RunUntil([game] { return game->handHandle->active(); }, 60));
+  const auto faded = [game] { return game->handSprite->color.a < 0.99f; };
+  EXPECT_NEAR(Time(faded), 1, 0.05);
+  EXPECT_NEAR(Time([game] { return !game->handHandle->active(); }), 3, 0.05);
+}
+
 TEST_F(RoutePuzzles, ALastFirstStageRouteWithoutItsAnimationDoesNotEndASingleRouteSecondStageEarly) {
   // Level 3's second route of stage 1 has no end animation; with one route in stage 2 the level ends only after it.
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {

@@ -4,6 +4,7 @@
 #include "core/tools.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/io/store.h"
+#include "engine/scene/scenes.h"
 #include "engine/tween/tween.h"
 #include "games/thinking/think_game.h"
 #include "tests/support/module/lesson_test.h"
@@ -198,6 +199,81 @@ TEST_F(ThinkingMap, TheRemindersComeEveryFourSecondsAndAHeldBackTopicEndsTheRun)
   EXPECT_NEAR(Time([this] { return !Texts(UIEventCode::NetErrorQuit).empty(); }), 1, 0.1);
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常050"));
 }
+
+TEST_F(ThinkingMap, AnAnswerThatIsNoNumberEndsInTheDataDialog) {
+  // Were it read as −1, the option of that key would pass for the answer.
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "LoadScene" || main().testDetails.empty()) return;
+    QuesContent& content = main().testDetails.front().quesContents;
+    if (content.chooiseList.empty()) return;
+    content.answer = "a";
+    content.chooiseList.front().key = -1;
+  });
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+  ASSERT_TRUE(Do(demo::Tap(map->levelViews[0]->node())));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 60));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常"));
+  const auto game = demo::Visible<ThinkingGame>().front();
+  EXPECT_THAT(game->option, IsEmpty());
+}
+
+TEST_F(ThinkingMap, TheOptionsAndTheMusicComeWithTheOpeningAndTheQuestionAfterIt) {
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+  ASSERT_TRUE(Do(demo::Tap(map->levelViews[0]->node())));
+  ASSERT_TRUE(RunUntilScene("ThinkingGame"));
+  const auto game = demo::Visible<ThinkingGame>().front();
+  // The level's first topic opens with a show of more than a second.
+  ASSERT_TRUE(RunUntil([game] { return game->Skeleton_openshow->node().active(); }, 30));
+  ASSERT_TRUE(RunUntil([game] { return game->optionparent->active(); }, 1));
+  EXPECT_TRUE(game->Skeleton_openshow->node().active());
+  EXPECT_TRUE(RunUntil([this] { return IsPlaying("music"); }, 1));
+  EXPECT_TRUE(game->Skeleton_openshow->node().active());
+  EXPECT_TRUE(game->RayCastMask->active());
+  EXPECT_FALSE(game->isAsking());
+  const QuesContent& content = main().testDetails.front().quesContents;
+  const std::string question = std::filesystem::path(std::string(content.subjectAudio.localPath)).stem();
+  EXPECT_FALSE(IsPlaying(question));
+  ASSERT_TRUE(RunUntil([game] { return game->isAsking(); }, 5));
+  EXPECT_FALSE(game->Skeleton_openshow->node().active());
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying(question); }, 1));
+  // The mascot is scaled as the backdrop is.
+  EXPECT_FLOAT_EQ(game->Skeleton_jw->node().scale.x, game->bg->node().scale.x);
+}
+
+struct LevelEndCase {
+  const char* name;
+  std::string_view lesson;
+  int levels;  // In the map's list.
+  int globallevel, currentlevel;
+};
+
+const LevelEndCase kLevelEnds[] = {
+    {"TheOnlyLevelOpensNothingFurther", "thinking-first", 1, 1, 1},
+    {"TheNextLevelOpens", "thinking-first", 2, 1, 2},
+    {"TheSixthOpensTheBoxThoughTheListGoesOn", "thinking-first-last", 7, 6, 7},
+};
+
+class ThinkingLevelEnd : public ThinkingMap, public WithParamInterface<LevelEndCase> {};
+
+TEST_P(ThinkingLevelEnd, StoresAndPostsTheLevelThatOpensNext) {
+  const LevelEndCase& c = GetParam();
+  OpenMap(c.lesson);
+  main().testDetails_Think.resize(c.levels, main().testDetails_Think.back());
+  StartChildren("rrr");
+  ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance() && TinkingControl::Instance()->isglobalendgame; }, 300));
+  ASSERT_TRUE(RunUntilScene("ThinkingGameList"));
+  RunFrames(10);
+  EXPECT_EQ(Prefs().GetInt(Key("Globallevel")), c.globallevel);
+  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), c.currentlevel);
+  const demo::Request record = server.Last("*/commonGame/record");
+  EXPECT_EQ(record.Field("passedLevel"), std::to_string(c.globallevel));
+  EXPECT_EQ(record.Field("locatedLevel"), std::to_string(c.currentlevel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ThinkingLevelEnd, ValuesIn(kLevelEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThinkingMap, TheSixthLevelOpensTheBoxWithTheRibbon) {
   OpenMap("thinking-first-last");
