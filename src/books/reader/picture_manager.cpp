@@ -130,7 +130,8 @@ Routine PictureManager::CreatSpine() {
 
 void PictureManager::OnMode(bool isOn) {
   StartRoutine(LimitBtnDoubleClick());
-  autoPlayStatus = isOn;
+  // Either way the page may read on; only a page with a replay, or one recorded as stopped, stops it below.
+  autoPlayStatus = true;
   audioManager.PlayAudio(SoundEnum::ClickAudio);
   if (isOn) {
     Log("自动");

@@ -184,6 +184,20 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
 }
 
+// The manual mode only shows the replay button: the page goes on reading its lines, and stops only on a replay.
+TEST_F(OlderReader, SwitchingToTheManualModeLetsThePageReadOnToItsNextLine) {
+  ASSERT_TRUE(Open());
+  PageBanner& strip = *Strip(0);
+  ASSERT_EQ(strip.dialogue->text, "小熊,早上好!");
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  EXPECT_EQ(reader().autoModel, AutoModel::Manual);
+  EXPECT_TRUE(reader().autoPlayStatus);
+  EXPECT_TRUE(strip.replay->node().active());
+  EXPECT_TRUE(RunUntil([&] { return strip.dialogue->text.starts_with("小兔"); }, 12));
+  EXPECT_TRUE(Logged("播放curr_AudioIndex="));
+  EXPECT_FALSE(Logged("重播或者手动"));
+}
+
 // The start load takes all its pages' hot spots first, then all their lines, then all their head pictures.
 TEST_F(OlderReader, TheStartLoadTakesItsPagesPhaseByPhase) {
   ASSERT_TRUE(Open());
