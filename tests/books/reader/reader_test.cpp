@@ -475,6 +475,40 @@ TEST_F(PictureReader, TheEffectPanelShowsItsPictureSpeaksAndLeftAloneShowsTheHan
   EXPECT_FALSE(reader().showIsOpen);
 }
 
+// Both hands blink out and in over a second. The first page's hand rests a second before each blink; the effect
+// panel's rests only before its first, and then blinks on without a break.
+TEST_F(PictureReader, TheFirstPagesHandRestsBeforeEveryBlinkAndThePanelsOnlyBeforeItsFirst) {
+  const auto alphas = [&](const Node& hand) {
+    std::vector<float> seen;
+    double now = 0;
+    for (const double at : {0.9, 1.5, 2.0, 2.5, 3.0, 3.5}) {
+      RunFor(at - now);
+      now = at;
+      seen.push_back(hand.Get<Graphic>()->color.a);
+    }
+    return seen;
+  };
+  StartLesson(kBook);
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(
+      RunUntil([&] { return reader().pages.at(0)->Find("Hand") && reader().pages.at(0)->Find("Hand")->active(); }, 30));
+  const auto page = alphas(*reader().pages.at(0)->Find("Hand"));
+
+  ASSERT_TRUE(RunUntil([&] { return On(1); }, 40));
+  RunFor(1.2);
+  ASSERT_TRUE(Do(demo::Tap(HotSpot(1, 1))));
+  const ShowHotEffectPanel& panel = *reader().showHotEffect;
+  ASSERT_TRUE(RunUntil([&] { return panel.hand->active(); }, 30));
+  const auto effect = alphas(*panel.hand);
+
+  // At 0.9, 1.5, 2.0, 2.5, 3.0 and 3.5 s.
+  const float kPage[] = {1, 0, 1, 1, 1, 0}, kPanel[] = {1, 0, 1, 0, 1, 0};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(page[i], kPage[i], 0.15f) << i;
+    EXPECT_NEAR(effect[i], kPanel[i], 0.15f) << i;
+  }
+}
+
 // The next button on the last page cuts its narration: the end's jingle plays alone.
 TEST_F(PictureReader, TheNextButtonOnTheLastPageEndsTheBookWithOnlyTheEndsJingle) {
   ASSERT_TRUE(Open());
