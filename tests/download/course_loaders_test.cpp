@@ -276,7 +276,9 @@ TEST_F(CourseLoaders, ADrawCountWithoutItsListIsAnErrorAndKeepsTheDrawsLeft) {
   Prefs().SetInt("10001DrawNumber", 2);
   Serve({Question(1, "2", {})});
   Add(kEveryLevel);
-  EXPECT_EQ(FatalDialog(), "网络数据错误079");
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/lotteryNumber") == 1; }, 5));
+  RunFor(1);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据错误079"));
   EXPECT_EQ(Prefs().GetInt("10001DrawNumber"), 2);
 }
 
