@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
@@ -323,6 +324,39 @@ TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMar
   int questionRecords = 0;
   for (const demo::Request& record : server.Requests(kRecords)) questionRecords += record.Field("element4") == "关卡1";
   EXPECT_EQ(questionRecords, 2);
+}
+
+// A child who answers while the ships still fly in sees the answer played to its end: the end of the flight does
+// not cut it back to the flight's rest.
+TEST_F(ChallengeRace, AnAnswerDuringTheOpeningFlightIsPlayedToItsEnd) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  ASSERT_EQ(race->Skeleton_User->Current().name(), "fly");
+  ASSERT_TRUE(Answer(race, false));
+  ASSERT_TRUE(RunUntil([&] { return race->Skeleton_User->Current().name() != "fly"; }));
+  ASSERT_EQ(race->Skeleton_User->Current().name(), "wrong");
+  RunFrames(10);
+  EXPECT_EQ(race->Skeleton_User->Current().name(), "wrong");
+  EXPECT_TRUE(IsOneOf(race->Skeleton_JW->Current().name(), "speedup", "wrong"));
+}
+
+// In the retry modes the child may answer again while the mascot still flies its last answer. Its new answer then
+// plays on, and only its own end brings the ship back to its flight.
+TEST_F(ChallengeRace, TheMascotsNewAnswerIsNotCutShortByTheEndOfItsLast) {
+  const auto race = OpenRace("challenge-retry");
+  const auto answering = [&] { return IsOneOf(race->Skeleton_JW->Current().name(), "speedup", "wrong"); };
+  ASSERT_TRUE(RunUntil([&] { return race->Skeleton_JW->Current().name() == "flyidle"; }));
+  ASSERT_TRUE(Answer(race, false));
+  ASSERT_TRUE(RunUntil(answering));
+  // A long answer, still flying when the child tries again.
+  const Playback last = race->Skeleton_JW->Current().Speed(0.05f);
+  ASSERT_TRUE(Answer(race, true));
+  ASSERT_TRUE(RunUntil([&] { return !last; }));
+  ASSERT_TRUE(answering());
+  const std::string answer = race->Skeleton_JW->Current().name();
+  RunFrames(10);
+  EXPECT_EQ(race->Skeleton_JW->Current().name(), answer);
+  EXPECT_TRUE(RunUntil([&] { return race->Skeleton_JW->Current().name() == "flyidle"; }, 10));
 }
 
 TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsOpen) {
