@@ -417,6 +417,20 @@ TEST_F(ChallengeRace, LeavingEarlySubmitsNoStarsAndReopensTheList) {
   EXPECT_EQ(Event("bigchallengegame_quesprogress", "quesnum"), "1");
   EXPECT_EQ(Event("cls_large_upgrade_challenge_completion", "completionrate"), "10");
   ASSERT_TRUE(RunUntilScene("BigChallengeFiveList"));
+
+  // A second race left before its first question is done reports its progress from nothing, and the completion
+  // that the first race left.
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<challengeGameList>().empty(); }));
+  ASSERT_TRUE(Do(demo::Tap(demo::Visible<challengeGameList>().front()->stargameBtn->node())));
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<challengeGame>().empty(); }));
+  const auto second = demo::Visible<challengeGame>().front();
+  ASSERT_TRUE(RunUntil([&] { return Open(*second); }));
+  ASSERT_TRUE(Do(demo::Tap(second->returnButton->node())));
+  const auto again = PauseWindow::Instance();
+  ASSERT_TRUE(RunUntil([&] { return again->isShown() && again->confirmBtn->interactable; }));
+  ASSERT_TRUE(Do(demo::Tap(again->confirmBtn->node())));
+  EXPECT_EQ(Event("bigchallengegame_quesprogress", "quesnum", 1), "0");
+  EXPECT_EQ(Event("cls_large_upgrade_challenge_completion", "completionrate", 1), "10");
 }
 
 TEST_F(ChallengeRace, ATurnedDownTokenShowsTheAlertPanelsQuitDialogOnlyWhenTheModuleIsSetToSayIt) {
