@@ -86,7 +86,8 @@ Work<StoredEntry> ReadResumeEntry(const std::string& folder, ResumeKey key) {
     const Json record = ReadDocumentAt(path);
     const Json::Array& entries = record["dicForVersions"].items();
     StoredEntry stored{.hasRecord = record["dicForVersions"].isArray()};
-    const auto ours = std::ranges::find_if(entries, [&](const Json& entry) { return IsOurs(entry, key); });
+    const auto ours = std::ranges::find_if(
+        entries, [&](const Json& entry) { return key.readAs ? HasIdentity(entry, *key.readAs) : IsOurs(entry, key); });
     if (ours == entries.end()) return stored;
     stored.files.emplace();
     for (const auto& [name, file] : (*ours)["dictionarys"].members()) {

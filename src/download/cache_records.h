@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "download/manifest.h"
 #include "engine/io/worker.h"
@@ -29,6 +30,8 @@ struct ResumeKey {
   // Further identities under which a stored entry is ours too. Saving replaces every entry that is ours.
   std::vector<Json::Object> alsoOurs = {};
   IdentityAt identityAt = IdentityAt::Start;
+  // Where a stored entry is read as this run's by other values than those it is saved under.
+  std::optional<Json::Object> readAs = {};
 };
 
 // The edition and theme of this run.

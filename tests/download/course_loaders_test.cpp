@@ -269,6 +269,19 @@ TEST_F(CourseLoaders, TheChallengeOfEditionFourStoresTheDrawsLeft) {
   EXPECT_EQ(FatalDialog(), "网络数据异常083");
 }
 
+// A reply without its list of draws is a bad reply, not one of no draws: the draws that were left stay.
+TEST_F(CourseLoaders, ADrawCountWithoutItsListIsAnErrorAndKeepsTheDrawsLeft) {
+  server.Override("/CommonGameCard/lotteryNumber", demo::Reply::Data(R"({"total":3})"));
+  Begin({{"courseVersion", "4"}, {"gameType", "3"}});
+  Prefs().SetInt("10001DrawNumber", 2);
+  Serve({Question(1, "2", {})});
+  Add(kEveryLevel);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/lotteryNumber") == 1; }, 5));
+  RunFor(1);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据错误079"));
+  EXPECT_EQ(Prefs().GetInt("10001DrawNumber"), 2);
+}
+
 TEST_F(CourseLoaders, TheWordCourseRotatesThroughItsBank) {
   Serve(Bank(9, "24"));
   for (const int first : {0, 3, 6, 0}) {

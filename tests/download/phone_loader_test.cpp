@@ -143,6 +143,50 @@ TEST_F(PhoneLoader, TheStoredFlagsAndTableDecideWhatAResumeFetches) {
   EXPECT_TRUE(Exists(Stage3("9_old.png")));
 }
 
+// The token is read once, before the course request: a token renewed while that request is under way reaches
+// none of the content requests.
+TEST_F(PhoneLoader, EveryRequestCarriesTheTokenThatTheCourseRequestWasSentWith) {
+  ServeCourse(Rock(), Tiles());
+  Begin(kStage3);
+  AddScene(kScene);
+  Stall("seniorCourse/queryCourseSynth");
+  Add(kLoader);
+  ASSERT_TRUE(RunUntil([&] { return Logged("Tumbo电话请求"); }, 5));
+  RunFor(0.5);
+  const std::string sent = main().TestToken;
+  main().TestToken = "Bearer renewed-meanwhile";
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/commonGame/queryContent/*") == 2; }, 5));
+  for (const auto& request : server.Requests("*/commonGame/queryContent/*")) {
+    EXPECT_EQ(request.Header("Authorization"), sent);
+  }
+}
+
+// An entry of the record is this run's only when its stage is the host's text: one saved as "3" is not the entry of
+// a host's "03", whose start makes a full pass. That pass keeps the whole file that the entry marks unfinished.
+TEST_F(PhoneLoader, TheStoredStageIsComparedAsTheHostsText) {
+  ServeCourse(Rock(), Tiles());
+  demo::Fields stage03 = kStage3;
+  std::ranges::find(stage03, std::string("StageNumber"), &demo::Fields::value_type::first)->second = "03";
+  ASSERT_TRUE(Opens(stage03));
+  EXPECT_EQ(Record("FingerGuessing/Stage3").at(0)["Stage"], Json("3"));
+  EditRecord([&](Json::Object& flags, Json::Object&) {
+    std::ranges::find(flags, std::string("0_rockImgList_r.png"), &Json::Object::value_type::first)->second =
+        Json(false);
+  });
+  ASSERT_TRUE(Opens(stage03));
+  EXPECT_TRUE(Logged("文件第一次下载"));
+  EXPECT_THAT(Fetched(), IsEmpty());
+  EXPECT_EQ(Record("FingerGuessing/Stage3").size(), 1u);
+  // The host's "3" is the entry's own, and resumes it.
+  EditRecord([&](Json::Object& flags, Json::Object&) {
+    std::ranges::find(flags, std::string("0_rockImgList_r.png"), &Json::Object::value_type::first)->second =
+        Json(false);
+  });
+  ASSERT_TRUE(Opens());
+  EXPECT_THAT(Fetched(), ElementsAre("r.png"));
+}
+
 TEST_F(PhoneLoader, EveryDeadEndEndsInTheQuitDialog) {
   struct Case {
     const char* what;

@@ -222,12 +222,14 @@ TEST_F(BehaviourEvents, AFlowsCompletionCountsTheQuestionsDone) {
   EXPECT_EQ(rate("3", true), "0");
 }
 
-TEST_F(BehaviourEvents, ANewRaceDoesNotInheritTheLastOnesProgress) {
+// A new race counts its questions from nothing, but keeps the last race's completion until it completes one.
+TEST_F(BehaviourEvents, ANewRaceCountsItsProgressAfreshAndKeepsTheLastCompletion) {
   StartIdle();
   main().upLoadBI.quesnums = "7";
   main().upLoadBI.completionrates = "70";
   EXPECT_EQ(ItemOf(RaceStartReport)["opName"], "bigchallengegame_geiintogame");
-  EXPECT_EQ(main().upLoadBI.quesnums + main().upLoadBI.completionrates, "00");
+  EXPECT_EQ(main().upLoadBI.quesnums, "0");
+  EXPECT_EQ(main().upLoadBI.completionrates, "70");
 }
 
 TEST_F(BehaviourEvents, BothParksCountTheDaysOfTheMonthWithAFinishedLevel) {

@@ -70,7 +70,7 @@ Routine ShowHotEffectPanel::Wait5Seconds() {
   co_await Seconds(kIdleSeconds);
   if (!noOperation) co_return;
   hand->SetActive(true);
-  if (Graphic* picture = hand->Get<Graphic>()) page_hints::Twinkle(*this, *picture);
+  if (Graphic* picture = hand->Get<Graphic>()) page_hints::Twinkle(*this, *picture, page_hints::Rest::BeforeFirstBlink);
 }
 
 void ShowHotEffectPanel::OnUpdate() {

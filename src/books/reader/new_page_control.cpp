@@ -39,14 +39,16 @@ std::optional<float> IdleSeconds(std::string_view bookTime) {
   return ParseFloat(bookTime);
 }
 
-void Twinkle(const Object& owner, Handle<Graphic> picture) {
+void Twinkle(const Object& owner, Handle<Graphic> picture, Rest rest) {
   tween::Kill(kTwinkleId);
   constexpr float kPause = 1, kFade = 0.5f;
+  const bool eachBlink = rest == Rest::BeforeEachBlink;
   tween::Sequence(owner)
-      .Wait(kPause)
+      .Wait(eachBlink ? kPause : 0)
       .Append(tween::Fade(picture, 0, kFade))
       .Append(tween::Fade(picture, 1, kFade))
       .Loops(kForever)
+      .Delay(eachBlink ? 0 : kPause)
       .Id(kTwinkleId);
 }
 

@@ -19,8 +19,10 @@ inline constexpr float kDefaultIdleSeconds = 15;
 inline constexpr char kTwinkleId[] = "0";
 // The seconds before the swipe hint, from "15"; empty means 15, anything else that is no number means none.
 std::optional<float> IdleSeconds(std::string_view bookTime);
-// A pause of 1 s, then out and in over 0.5 s each, for ever.
-void Twinkle(const Object& owner, Handle<Graphic> picture);
+// Whether the hand rests before each blink, as the pages' hands do, or only before its first, as the effect panel's.
+enum class Rest { BeforeEachBlink, BeforeFirstBlink };
+// A rest of 1 s, then out and in over 0.5 s each, for ever.
+void Twinkle(const Object& owner, Handle<Graphic> picture, Rest rest = Rest::BeforeEachBlink);
 }  // namespace page_hints
 
 class NewPageControl : public SingletonBaseUI<NewPageControl> {

@@ -26,6 +26,11 @@ Task<TextureRef> LoadPicture(const model::ImageFile& file, const Object& owner) 
   co_return **arrived;
 }
 
+// The clip service has deleted a sound file that holds no sound, so the next opening of the book fetches that file
+// alone and the rest of the book stays. The book cannot be read on without the sound: rather than wait for it for
+// good, which on a page turn would leave the child only the return button, the error dialog leads back at once.
+void QuitOnUnreadableSound() { QuitWithError(kPageLoadFailure); }
+
 }  // namespace
 
 ClipRef EveryPageSource::Audio(int k) const {
@@ -145,7 +150,7 @@ Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPla
     auto clip = co_await FetchClip(page.narrationAudioList[j].localPath);
     if (!clip || !*clip) {
       LogError("第{}页,第{}段旁白\n{}", number + 1, j + 1, clip ? "empty" : clip.failure().reason);
-      fail();
+      QuitOnUnreadableSound();
       co_return nullptr;
     }
     source->narrations[j] = *clip;
@@ -169,14 +174,6 @@ Task<TextureRef> LoadAnyPicture(std::string url, const Object& owner) {
   co_return **arrived;
 }
 
-Task<TextureRef> LoadSizedPicture(const model::ImageFile& file, const Object& owner) {
-  auto arrived = std::make_shared<std::optional<TextureRef>>();
-  HttpRequest::Instance().GetLocalTexture2D(file.localPath, file.size,
-                                            {owner, [arrived](const TextureRef& texture) { *arrived = texture; }});
-  co_await Until([arrived] { return arrived->has_value(); });
-  co_return **arrived;
-}
-
 }  // namespace
 
 std::string PrepareLine(std::string_view words) {
@@ -186,59 +183,76 @@ std::string PrepareLine(std::string_view words) {
 
 int OlderStartPages(int pageCount) { return std::min(pageCount, kOlderStartPages); }
 
-Task<OlderPageRef> LoadOlderPage(const model::PageList& page, int number, BookPlace place, const Object& owner) {
-  auto loaded = std::make_shared<OlderPage>();
-  loaded->page = number;
-  const auto fail = [&] {
-    QuitWithError(kPageLoadFailure);
-    place.DeleteFolders();
-  };
-  for (int h = 0; h < std::ssize(page.hotResList); ++h) {
-    Log("加载AB包路径{}", place.BundleAddress(number, h));
-    const auto bundle = co_await HttpRequest::FetchAssetBundle(place.BundleAddress(number, h));
-    const std::string name = "c_action_animation" + std::to_string(h + 1) + "_SkeletonData";
-    SkeletonRef skeleton = bundle ? LoadSkeleton(**bundle, name) : nullptr;
-    if (!skeleton) {
-      LogError("第{}页,第{}个动画\n{}", number + 1, h + 1, bundle ? "no " + name : bundle.failure().reason);
-      fail();
-      co_return nullptr;
+Task<std::vector<OlderPageRef>> LoadOlderPages(const JsonList<model::PageList>& book, std::vector<int> numbers,
+                                               BookPlace place, const Object& owner, OlderLoad load) {
+  std::vector<OlderPageRef> loaded;
+  for (const int number : numbers) {
+    loaded.push_back(std::make_shared<OlderPage>());
+    loaded.back()->page = number;
+  }
+
+  for (const OlderPageRef& into : loaded) {
+    const model::PageList& page = book.at(into->page);
+    if (load == OlderLoad::Backward) Log("{}", into->page);
+    for (int h = 0; h < std::ssize(page.hotResList); ++h) {
+      Log("加载AB包路径{}", place.BundleAddress(into->page, h));
+      const auto bundle = co_await HttpRequest::FetchAssetBundle(place.BundleAddress(into->page, h));
+      const std::string name = "c_action_animation" + std::to_string(h + 1) + "_SkeletonData";
+      SkeletonRef skeleton = bundle ? LoadSkeleton(**bundle, name) : nullptr;
+      if (!skeleton) {
+        LogError("第{}页,第{}个动画\n{}", into->page + 1, h + 1, bundle ? "no " + name : bundle.failure().reason);
+        QuitWithError(kPageLoadFailure);
+        place.DeleteFolders();
+        co_return {};
+      }
+      into->actions.push_back(std::move(skeleton));
+      into->transitions.push_back(page.hotResList[h].isTransition);
+      // A hot spot without its clip plays silently.
+      ClipRef clip;
+      if (h < std::ssize(page.hotAudioList)) {
+        if (auto fetched = co_await FetchClip(page.hotAudioList[h].localPath); fetched) clip = *fetched;
+      }
+      into->hotClips.push_back(std::move(clip));
     }
-    loaded->actions.push_back(std::move(skeleton));
-    loaded->transitions.push_back(page.hotResList[h].isTransition);
-    // A hot spot without its clip plays silently.
-    ClipRef clip;
-    if (h < std::ssize(page.hotAudioList)) {
-      if (auto fetched = co_await FetchClip(page.hotAudioList[h].localPath); fetched) clip = *fetched;
-    }
-    loaded->hotClips.push_back(std::move(clip));
   }
   Log("动画和音频加载完成");
-  bool anyPicture = false;
-  for (const model::DialogList& line : page.dialogList) {
-    auto clip = co_await FetchClip(line.dialogAudio.localPath);
-    if (!clip || !*clip) {
-      LogError("第{}页,第{}句\n{}", number + 1, loaded->lineClips.size() + 1, clip ? "empty" : clip.failure().reason);
-      fail();
-      co_return nullptr;
+
+  for (const OlderPageRef& into : loaded) {
+    const model::PageList& page = book.at(into->page);
+    bool anyPicture = false;
+    for (const model::DialogList& line : page.dialogList) {
+      auto clip = co_await FetchClip(line.dialogAudio.localPath);
+      if (!clip || !*clip) {
+        LogError("第{}页,第{}句\n{}", into->page + 1, into->lineClips.size() + 1,
+                 clip ? "empty" : clip.failure().reason);
+        QuitOnUnreadableSound();
+        co_return {};
+      }
+      into->lineClips.push_back(*clip);
+      into->texts.push_back(PrepareLine(line.dialogContent));
+      into->roles.push_back(line.dialogRole);
+      Sprite picture;
+      if (!line.dialogPic.localPath.empty()) {
+        if (const TextureRef texture = co_await LoadAnyPicture(line.dialogPic.localPath, owner)) {
+          picture = Tools::CreateSprite(texture);
+          anyPicture = true;
+        }
+      }
+      into->pics.push_back(std::move(picture));
     }
-    loaded->lineClips.push_back(*clip);
-    loaded->texts.push_back(PrepareLine(line.dialogContent));
-    loaded->roles.push_back(line.dialogRole);
-    Sprite picture;
-    if (!line.dialogPic.localPath.empty()) {
-      if (const TextureRef texture = co_await LoadAnyPicture(line.dialogPic.localPath, owner)) {
-        picture = Tools::CreateSprite(texture);
-        anyPicture = true;
+    if (!anyPicture) into->pics.clear();
+  }
+  Log("音频图片加载完成");
+
+  for (const OlderPageRef& into : loaded) {
+    const model::PageList& page = book.at(into->page);
+    for (int k = 0; k < std::ssize(page.avatarList); ++k) {
+      if (const TextureRef texture = co_await LoadPicture(page.avatarList[k], owner)) {
+        into->avatars[k] = Tools::CreateSprite(texture);
       }
     }
-    loaded->pics.push_back(std::move(picture));
-  }
-  if (!anyPicture) loaded->pics.clear();
-  Log("音频图片加载完成");
-  for (int k = 0; k < std::ssize(page.avatarList); ++k) {
-    if (const TextureRef texture = co_await LoadSizedPicture(page.avatarList[k], owner)) {
-      loaded->avatars[k] = Tools::CreateSprite(texture);
-    }
+    if (load == OlderLoad::Forward) LogError("下一页+{}", into->page);
+    if (load == OlderLoad::Backward) Log("loading~~~~~~添加{}", into->page);
   }
   co_return loaded;
 }

@@ -72,8 +72,8 @@ struct BookPlace {
 inline constexpr char kPageLoadFailure[] = "网络异常038";
 
 // Loads one page: each hot spot's animation, then its clip and picture, then the narrations in order. A hot-spot clip
-// comes when it comes, through `owner`, and a hot spot without one plays silently. A bundle, skeleton or narration
-// that cannot be read raises the failure, deletes the book's folders, and gives null.
+// comes when it comes, through `owner`, and a hot spot without one plays silently. A bundle or skeleton that cannot
+// be read raises the failure, deletes the book's folders, and gives null; so does a narration, but the folders stay.
 Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPlace place, const Object& owner);
 
 }  // namespace tumbo
@@ -100,8 +100,14 @@ std::string PrepareLine(std::string_view words);
 // The pages the older reader loads before it shows the first: at most five.
 int OlderStartPages(int pageCount);
 
-// Loads one page for the older reader, with the failures of LoadPageSource; a line's clip that cannot be read counts
-// as a damaged bundle.
-Task<OlderPageRef> LoadOlderPage(const model::PageList& page, int number, BookPlace place, const Object& owner);
+// Which load of the older reader it is: the start's, or a turn's forwards or backwards, which each log their pages.
+enum class OlderLoad { Start, Forward, Backward };
+
+// Loads pages for the older reader phase by phase over all of them: every page's hot spots with their clips, then
+// every page's lines, then every page's head pictures. A bundle or skeleton that cannot be read raises the failure
+// and deletes the book's folders, as LoadPageSource does; a line's clip that cannot be read raises it too, and keeps
+// them. Gives nothing after a failure, else the pages in the order asked.
+Task<std::vector<OlderPageRef>> LoadOlderPages(const JsonList<model::PageList>& book, std::vector<int> numbers,
+                                               BookPlace place, const Object& owner, OlderLoad load);
 
 }  // namespace tumbo

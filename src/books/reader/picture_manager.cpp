@@ -1,5 +1,7 @@
 #include "books/reader/picture_manager.h"
 
+#include <numeric>
+
 #include "assets/load_resources.h"
 #include "books/reader/finger_check.h"
 #include "books/reader/page_banner.h"
@@ -128,7 +130,8 @@ Routine PictureManager::CreatSpine() {
 
 void PictureManager::OnMode(bool isOn) {
   StartRoutine(LimitBtnDoubleClick());
-  autoPlayStatus = isOn;
+  // Either way the page may read on; only a page with a replay, or one recorded as stopped, stops it below.
+  autoPlayStatus = true;
   audioManager.PlayAudio(SoundEnum::ClickAudio);
   if (isOn) {
     Log("自动");
@@ -157,14 +160,17 @@ void PictureManager::OnMode(bool isOn) {
   DispatchUIEvent(UIEventCode::PictureBook_Replay, index);
 }
 
-Task<bool> PictureManager::Load(int number) {
-  OlderPageRef loaded = co_await LoadOlderPage(testDetail().quesContents->pageList.at(number), number, Place(), *this);
-  if (!loaded) co_return false;
-  if (const auto held = stores.find(number); held != stores.end()) {
-    // Only the animations of a page can have left; the rest is kept.
-    if (held->second->actions.empty()) held->second->actions = loaded->actions;
-  } else {
-    stores[number] = std::move(loaded);
+Task<bool> PictureManager::Load(std::vector<int> numbers, OlderLoad load) {
+  std::vector<OlderPageRef> loaded =
+      co_await LoadOlderPages(testDetail().quesContents->pageList, std::move(numbers), Place(), *this, load);
+  if (loaded.empty()) co_return false;
+  for (OlderPageRef& page : loaded) {
+    if (const auto held = stores.find(page->page); held != stores.end()) {
+      // Only the animations of a page can have left; the rest is kept.
+      if (held->second->actions.empty()) held->second->actions = page->actions;
+    } else {
+      stores[page->page] = std::move(page);
+    }
   }
   co_return true;
 }
@@ -189,9 +195,9 @@ Routine PictureManager::LoadSceneRes() {
     QuitWithError(kPageLoadFailure);
     co_return;
   }
-  for (int page = 0; page < first; ++page) {
-    if (!co_await Load(page)) co_return;
-  }
+  std::vector<int> startPages(first);
+  std::iota(startPages.begin(), startPages.end(), 0);
+  if (!co_await Load(std::move(startPages), OlderLoad::Start)) co_return;
   Log("头像图片加载完成");
   LogError("资源加载完毕");
   if (!main.gameType.empty()) DispatchUIEvent(UIEventCode::PictureBookFromFlow);
@@ -283,8 +289,7 @@ void PictureManager::Previous(bool switchPage) {
 Routine PictureManager::LoadNextPage() {
   if (index >= 1) {
     LogError("loading~~~~~~加载第{}页内容", index);
-    if (!co_await Load(index)) co_return;
-    LogError("下一页+{}", index);
+    if (!co_await Load({index}, OlderLoad::Forward)) co_return;
     Log("头像图片加载完成");
   }
   StartRoutine(NextPage());
@@ -292,8 +297,7 @@ Routine PictureManager::LoadNextPage() {
 
 Routine PictureManager::LoadPrePage(bool switchPage) {
   if (index >= 1) {
-    LogError("loading~~~~~~添加{}", index - 1);
-    if (!co_await Load(index - 1)) co_return;
+    if (!co_await Load({index - 1}, OlderLoad::Backward)) co_return;
     Log("头像图片加载完成");
   }
   StartRoutine(PrePage(switchPage));

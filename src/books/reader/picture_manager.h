@@ -49,7 +49,7 @@ class PictureManager : public SingletonBaseUI<PictureManager>, public BookReader
   Routine UpdateBtnStatus();
   Routine LimitBtnDoubleClick();
   Routine StopAni(Handle<SkeletonView> ske, float time, int hot);
-  Task<bool> Load(int number);
+  Task<bool> Load(std::vector<int> numbers, OlderLoad load);
   void OnMode(bool isOn);
   // Only an arrival backwards logs what it found.
   void ContinuationRule(bool logs);

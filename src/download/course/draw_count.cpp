@@ -62,7 +62,8 @@ Task<std::optional<int>> RequestDrawCount() {
     Log("盲盒游戏数据0:{}", answer.body);
     if (auto reply = ReadReply(answer.body)) {
       main.BlindBoxDrawNumberData = *std::move(reply);
-      co_return DrawNumberDataHandling(main);
+      // A reply without its list tells nothing of the draws, and the count that was stored stays.
+      if (!main.BlindBoxDrawNumberData.data.LotteryList.isNull()) co_return DrawNumberDataHandling(main);
     }
   }
   DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据错误079");

@@ -28,7 +28,10 @@ std::optional<std::string> ContentOf(const std::string& body) {
 
 Routine TumboPhoneGameLoad::Load() {
   bar.Attach(node());
-  auto calls = co_await RequestFromCourse();
+  co_await WaitForToken();
+  // Read once: the content requests go with the token that the course request went with.
+  const std::string token = main.TestToken;
+  auto calls = co_await RequestFromCourse(token);
   if (!calls) co_return;
   std::vector<std::string> flags;
   for (const Value& call : *calls) flags.push_back(call.flag);
@@ -38,7 +41,7 @@ Routine TumboPhoneGameLoad::Load() {
 
   std::vector<Value> chosen;
   for (const int position : *positions) chosen.push_back((*calls)[position]);
-  if (!co_await RequestContents(chosen, main.TestToken)) co_return;
+  if (!co_await RequestContents(chosen, token)) co_return;
   if (chosen.empty()) {
     LogError("Tumbo电话没有数据");
     co_return ErrorQuit("网络异常052");
@@ -46,8 +49,7 @@ Routine TumboPhoneGameLoad::Load() {
   co_await DataHandle(std::move(chosen), *stage);
 }
 
-Task<std::optional<std::vector<TumboPhoneGameLoad::Value>>> TumboPhoneGameLoad::RequestFromCourse() {
-  co_await WaitForToken();
+Task<std::optional<std::vector<TumboPhoneGameLoad::Value>>> TumboPhoneGameLoad::RequestFromCourse(std::string token) {
   const auto version = ParseInt(main.courseVersion), course = ParseInt(main.courseId);
   if (!version || !course) {
     ErrorQuit(kBadData);
@@ -56,12 +58,12 @@ Task<std::optional<std::vector<TumboPhoneGameLoad::Value>>> TumboPhoneGameLoad::
   const std::string body = Json().Set("version", *version).Set("courseId", *course).Dump();
   const std::string url = Defines::BaseUrl() + Defines::GetTumboPhoneInfo;
   Log("Tumbo电话请求{}{}", url, body);
-  const HttpReply reply = co_await Send(WithHeaders(
-      Headers::Referer, {.method = "POST",
-                         .url = url,
-                         .headers = {{"Authorization", main.TestToken}, {"Content-Type", "application/json"}},
-                         .body = body,
-                         .timeout = kCourseTimeout}));
+  const HttpReply reply = co_await Send(
+      WithHeaders(Headers::Referer, {.method = "POST",
+                                     .url = url,
+                                     .headers = {{"Authorization", token}, {"Content-Type", "application/json"}},
+                                     .body = body,
+                                     .timeout = kCourseTimeout}));
   if (!reply.ok()) {
     LogError("服务端请求异常==={}", reply.error);
     if (!NetErrorToken(reply)) ErrorQuit(fmt::format("网络异常({})", reply.status));
@@ -160,7 +162,12 @@ Task<bool> TumboPhoneGameLoad::DataHandle(std::vector<Value> chosen, int stage) 
                                        {"courseVersion", main.courseVersion},
                                        {"period", main.period},
                                        {"Stage", std::to_string(stage)}},
-                          .testDetails = Lazily(questions)},
+                          .testDetails = Lazily(questions),
+                          // A stored entry is the run's when its stage is the host's text, "03" not being "3".
+                          .readAs = Json::Object{{"courseId", main.courseId},
+                                                 {"courseVersion", main.courseVersion},
+                                                 {"period", main.period},
+                                                 {"Stage", main.StageNumber}}},
       // A file that a pass cannot fetch stops it behind the network's dialog; one that the final check cannot
       // fetch again is a loading error of its own.
       .secondTryFailureEnds = true,

@@ -44,7 +44,7 @@ class TumboPhoneGameLoad : public download::Loader {
 #undef FIELDS
 
   // The calls of the course, as the server lists them. Nothing after ErrorQuit.
-  Task<std::optional<std::vector<Value>>> RequestFromCourse();
+  Task<std::optional<std::vector<Value>>> RequestFromCourse(std::string token);
   // Gives each chosen call its content, one request after the other. False after ErrorQuit.
   Task<bool> RequestContents(std::vector<Value>& chosen, std::string token);
   // Builds the questions and the file table, and downloads. False after ErrorQuit.

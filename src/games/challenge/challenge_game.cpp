@@ -363,6 +363,8 @@ Routine challengeGame::gameloadEnd() {
   const Playback fly = Skeleton_User->Play("fly");
   StartRoutine(Answertimestat(), "Answertimestat");
   co_await fly;
+  // A child who answered during the flight replaced it, and the answers bring both ships to rest at their ends.
+  if (!fly.Outcome()) co_return;
   Skeleton_JW->Loop("flyidle");
   Skeleton_User->Loop("flyidle");
 }

@@ -207,6 +207,8 @@ Routine challengeGame::answerJW() {
     Skeleton_starJW->Play(last ? "getlast" : "get");
   }
   co_await ship;
+  // A newer answer that replaced this one brings the ship back to its flight at its own end.
+  if (!ship.Outcome()) co_return;
   Skeleton_starJW->node().SetActive(false);
   Skeleton_JW->Loop("flyidle");
 }

@@ -65,7 +65,8 @@ void BigChallengeFive_geiintogame_BI() {
 
 void RaceStartReport() {
   BIData& fields = Main::Instance().upLoadBI;
-  fields.quesnums = fields.completionrates = "0";
+  // The completion stays the last race's until this race completes a question.
+  fields.quesnums = "0";
   BigChallengeFive_geiintogame_BI();
 }
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "assets/load_resources.h"
 #include "books/reader/page_banner.h"
 #include "books/reader/page_sources.h"
@@ -5,10 +7,12 @@
 #include "books/reader/picture_manager.h"
 #include "core/paths.h"
 #include "demo/players/hands.h"
+#include "engine/base/strings.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
 #include "tests/books/reader/reader_checks.h"
 #include "tests/support/module/module_test.h"
+#include "ui/exit_panel.h"
 
 namespace tumbo {
 namespace {
@@ -178,6 +182,70 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   EXPECT_EQ(strip.dialogue->text, "小兔,早上好!\n我们去玩吧。");
   ASSERT_TRUE(swipe());
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
+}
+
+// The manual mode only shows the replay button: the page goes on reading its lines, and stops only on a replay.
+TEST_F(OlderReader, SwitchingToTheManualModeLetsThePageReadOnToItsNextLine) {
+  ASSERT_TRUE(Open());
+  PageBanner& strip = *Strip(0);
+  ASSERT_EQ(strip.dialogue->text, "小熊,早上好!");
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  EXPECT_EQ(reader().autoModel, AutoModel::Manual);
+  EXPECT_TRUE(reader().autoPlayStatus);
+  EXPECT_TRUE(strip.replay->node().active());
+  EXPECT_TRUE(RunUntil([&] { return strip.dialogue->text.starts_with("小兔"); }, 12));
+  EXPECT_TRUE(Logged("播放curr_AudioIndex="));
+  EXPECT_FALSE(Logged("重播或者手动"));
+}
+
+// The start load takes all its pages' hot spots first, then all their lines, then all their head pictures.
+TEST_F(OlderReader, TheStartLoadTakesItsPagesPhaseByPhase) {
+  ASSERT_TRUE(Open());
+  const auto first = [&](std::string_view text) {
+    return std::ranges::find_if(log, [&](const std::string& line) { return Contains(line, text); }) - log.begin();
+  };
+  const auto count = [&](std::string_view text) {
+    return std::ranges::count_if(log, [&](const std::string& line) { return Contains(line, text); });
+  };
+  ASSERT_GE(std::ssize(reader().pages), 3);
+  EXPECT_EQ(count("动画和音频加载完成"), 1);
+  EXPECT_EQ(count("音频图片加载完成"), 1);
+  // Every page's bundles are asked for before the hot spots are done, and none after.
+  const auto bundles = first("动画和音频加载完成");
+  for (int page = 0; page < std::ssize(reader().pages); ++page) {
+    if (reader().stores.at(page)->actions.empty()) continue;
+    const auto asked = first(fmt::format("Page_{}/0/", page));
+    EXPECT_LT(asked, bundles) << page;
+  }
+  EXPECT_LT(bundles, first("音频图片加载完成"));
+  EXPECT_LT(first("音频图片加载完成"), first("头像图片加载完成"));
+}
+
+// A line whose sound cannot be read ends the book in the error dialog. The book's files that are whole stay, and
+// the next opening fetches only the damaged one and reads on.
+TEST_F(OlderReader, ALineThatCannotBeHeardShowsTheErrorAndTheNextOpeningFetchesOnlyThatFile) {
+  constexpr char kSpoiled[] = "305_dialogAudio_p1_l0.mp3";
+  StartLesson("book-older");
+  ASSERT_TRUE(RunUntilScene("PictureBook", 30));
+  const std::string folder = Tools::BookPath("4/21/Book305/");
+  ASSERT_FALSE(reader().loadSucc);
+  ASSERT_TRUE(std::filesystem::exists(folder + kSpoiled));
+  const auto size = std::filesystem::file_size(folder + kSpoiled);
+  std::ofstream(folder + kSpoiled, std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+  RunFor(1.5);
+  EXPECT_EQ(ExitPanel::Instance()->quitTtext->text, "网络异常038");
+  EXPECT_TRUE(Logged("第2页,第1句"));
+  EXPECT_TRUE(std::filesystem::exists(folder + "305_dialogAudio_p0_l0.mp3"));
+  EXPECT_FALSE(std::filesystem::exists(folder + kSpoiled));
+  EXPECT_TRUE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/Books_305/Page_0/0")));
+
+  const size_t spoiledFetches = server.Count("*book305/p1_l0.mp3"), wholeFetches = server.Count("*book305/p0_l0.mp3");
+  Reopen();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(server.Count("*book305/p1_l0.mp3"), spoiledFetches + 1);
+  EXPECT_EQ(server.Count("*book305/p0_l0.mp3"), wholeFetches);
+  EXPECT_EQ(Strip(0)->dialogue->text, "小熊,早上好!");
 }
 
 TEST_F(OlderReader, APageWithoutLinesCountsAsHeardInTheAutomaticModeItTurns) {

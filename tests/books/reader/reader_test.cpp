@@ -129,9 +129,10 @@ TEST_F(PictureReader, APageReadsItsClipsASecondApartAndTurnsAfterItsFirstClipAnd
   EXPECT_TRUE(Logged("2秒后自动翻下一页"));
 }
 
-// A hot spot's bundle or a narration clip that cannot be read ends the book with the only way out, and both of the
-// book's folders go, so that the shelf fetches it anew.
-TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndDeletesTheBook) {
+// A hot spot's bundle or a narration clip that cannot be read ends the book with the only way out. After a bundle
+// both of the book's folders go, so that the shelf fetches it anew; after a clip only that file goes, and the next
+// opening fetches it alone.
+TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndTheBookIsFetchedAgain) {
   struct Case {
     const char* lesson;
     const char* id;
@@ -143,6 +144,7 @@ TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndDelet
     StartLesson(each.lesson);
     ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
     const std::string folder = Tools::BookPath(fmt::format("4/21/Book{}/", each.id));
+    const std::string unpacked = Tools::ABPackOutPutPath(fmt::format("BookShelf/4/21/Books_{}/", each.id));
     ASSERT_TRUE(std::filesystem::exists(folder));
     if (each.spoiled) {
       ASSERT_FALSE(reader().loadSucc);
@@ -154,14 +156,21 @@ TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndDelet
     const auto dialog = ExitPanel::Instance();
     EXPECT_EQ(dialog->quitTtext->text, "网络异常038");
     EXPECT_FALSE(dialog->cancelBtn->node().active() && dialog->cancelBtn->isLive());
-    EXPECT_FALSE(std::filesystem::exists(folder));
-    EXPECT_FALSE(std::filesystem::exists(Tools::ABPackOutPutPath(fmt::format("BookShelf/4/21/Books_{}/", each.id))));
+    EXPECT_EQ(std::filesystem::exists(folder), each.spoiled != nullptr);
+    EXPECT_EQ(std::filesystem::exists(unpacked), each.spoiled != nullptr);
     EXPECT_TRUE(std::filesystem::exists(Tools::ABPackOutPutPath("BookShelf/4/21/")));
     EXPECT_FALSE(reader().loadSucc);
     EXPECT_EQ(Logged("第1页,第1段旁白"), each.spoiled != nullptr);
     // The log tells the hot spot and, on the next line, why its bundle failed.
     EXPECT_EQ(Logged("个动画\n"), each.spoiled == nullptr);
     EXPECT_FALSE(Logged("no bundle"));
+    if (!each.spoiled) continue;
+    EXPECT_FALSE(std::filesystem::exists(folder + each.spoiled));
+    const size_t spoiledFetches = server.Count("*book301/p0_n0.mp3"), wholeFetches = server.Count("*book301/p0.jpg");
+    Reopen();
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(server.Count("*book301/p0_n0.mp3"), spoiledFetches + 1);
+    EXPECT_EQ(server.Count("*book301/p0.jpg"), wholeFetches);
   }
 }
 
@@ -464,6 +473,40 @@ TEST_F(PictureReader, TheEffectPanelShowsItsPictureSpeaksAndLeftAloneShowsTheHan
   RunFrames(1);
   EXPECT_FALSE(sounding());
   EXPECT_FALSE(reader().showIsOpen);
+}
+
+// Both hands blink out and in over a second. The first page's hand rests a second before each blink; the effect
+// panel's rests only before its first, and then blinks on without a break.
+TEST_F(PictureReader, TheFirstPagesHandRestsBeforeEveryBlinkAndThePanelsOnlyBeforeItsFirst) {
+  const auto alphas = [&](const Node& hand) {
+    std::vector<float> seen;
+    double now = 0;
+    for (const double at : {0.9, 1.5, 2.0, 2.5, 3.0, 3.5}) {
+      RunFor(at - now);
+      now = at;
+      seen.push_back(hand.Get<Graphic>()->color.a);
+    }
+    return seen;
+  };
+  StartLesson(kBook);
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(
+      RunUntil([&] { return reader().pages.at(0)->Find("Hand") && reader().pages.at(0)->Find("Hand")->active(); }, 30));
+  const auto page = alphas(*reader().pages.at(0)->Find("Hand"));
+
+  ASSERT_TRUE(RunUntil([&] { return On(1); }, 40));
+  RunFor(1.2);
+  ASSERT_TRUE(Do(demo::Tap(HotSpot(1, 1))));
+  const ShowHotEffectPanel& panel = *reader().showHotEffect;
+  ASSERT_TRUE(RunUntil([&] { return panel.hand->active(); }, 30));
+  const auto effect = alphas(*panel.hand);
+
+  // At 0.9, 1.5, 2.0, 2.5, 3.0 and 3.5 s.
+  const float kPage[] = {1, 0, 1, 1, 1, 0}, kPanel[] = {1, 0, 1, 0, 1, 0};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(page[i], kPage[i], 0.15f) << i;
+    EXPECT_NEAR(effect[i], kPanel[i], 0.15f) << i;
+  }
 }
 
 // The next button on the last page cuts its narration: the end's jingle plays alone.

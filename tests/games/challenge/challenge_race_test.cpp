@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
@@ -325,6 +326,39 @@ TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMar
   EXPECT_EQ(questionRecords, 2);
 }
 
+// A child who answers while the ships still fly in sees the answer played to its end: the end of the flight does
+// not cut it back to the flight's rest.
+TEST_F(ChallengeRace, AnAnswerDuringTheOpeningFlightIsPlayedToItsEnd) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
+  ASSERT_EQ(race->Skeleton_User->Current().name(), "fly");
+  ASSERT_TRUE(Answer(race, false));
+  ASSERT_TRUE(RunUntil([&] { return race->Skeleton_User->Current().name() != "fly"; }));
+  ASSERT_EQ(race->Skeleton_User->Current().name(), "wrong");
+  RunFrames(10);
+  EXPECT_EQ(race->Skeleton_User->Current().name(), "wrong");
+  EXPECT_TRUE(IsOneOf(race->Skeleton_JW->Current().name(), "speedup", "wrong"));
+}
+
+// In the retry modes the child may answer again while the mascot still flies its last answer. Its new answer then
+// plays on, and only its own end brings the ship back to its flight.
+TEST_F(ChallengeRace, TheMascotsNewAnswerIsNotCutShortByTheEndOfItsLast) {
+  const auto race = OpenRace("challenge-retry");
+  const auto answering = [&] { return IsOneOf(race->Skeleton_JW->Current().name(), "speedup", "wrong"); };
+  ASSERT_TRUE(RunUntil([&] { return race->Skeleton_JW->Current().name() == "flyidle"; }));
+  ASSERT_TRUE(Answer(race, false));
+  ASSERT_TRUE(RunUntil(answering));
+  // A long answer, still flying when the child tries again.
+  const Playback last = race->Skeleton_JW->Current().Speed(0.05f);
+  ASSERT_TRUE(Answer(race, true));
+  ASSERT_TRUE(RunUntil([&] { return !last; }));
+  ASSERT_TRUE(answering());
+  const std::string answer = race->Skeleton_JW->Current().name();
+  RunFrames(10);
+  EXPECT_EQ(race->Skeleton_JW->Current().name(), answer);
+  EXPECT_TRUE(RunUntil([&] { return race->Skeleton_JW->Current().name() == "flyidle"; }, 10));
+}
+
 TEST_F(ChallengeRace, ATimeOutIsAWrongAnswerAndNothingRunsWhileThePauseDialogIsOpen) {
   const auto race = OpenRace("challenge-race", [](Main& main) { main.quesContents->countDown = 3; });
   ASSERT_TRUE(RunUntil([&] { return race->isgameload && race->titltcounttime == 2; }));
@@ -383,6 +417,20 @@ TEST_F(ChallengeRace, LeavingEarlySubmitsNoStarsAndReopensTheList) {
   EXPECT_EQ(Event("bigchallengegame_quesprogress", "quesnum"), "1");
   EXPECT_EQ(Event("cls_large_upgrade_challenge_completion", "completionrate"), "10");
   ASSERT_TRUE(RunUntilScene("BigChallengeFiveList"));
+
+  // A second race left before its first question is done reports its progress from nothing, and the completion
+  // that the first race left.
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<challengeGameList>().empty(); }));
+  ASSERT_TRUE(Do(demo::Tap(demo::Visible<challengeGameList>().front()->stargameBtn->node())));
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<challengeGame>().empty(); }));
+  const auto second = demo::Visible<challengeGame>().front();
+  ASSERT_TRUE(RunUntil([&] { return Open(*second); }));
+  ASSERT_TRUE(Do(demo::Tap(second->returnButton->node())));
+  const auto again = PauseWindow::Instance();
+  ASSERT_TRUE(RunUntil([&] { return again->isShown() && again->confirmBtn->interactable; }));
+  ASSERT_TRUE(Do(demo::Tap(again->confirmBtn->node())));
+  EXPECT_EQ(Event("bigchallengegame_quesprogress", "quesnum", 1), "0");
+  EXPECT_EQ(Event("cls_large_upgrade_challenge_completion", "completionrate", 1), "10");
 }
 
 TEST_F(ChallengeRace, ATurnedDownTokenShowsTheAlertPanelsQuitDialogOnlyWhenTheModuleIsSetToSayIt) {
