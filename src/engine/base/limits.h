@@ -13,9 +13,11 @@ namespace tumbo::limits {
 inline constexpr size_t kLargestReply = 16 << 20;
 
 // A transfer that moves fewer bytes a second than this for that many seconds ends as timed out, the wait for an
-// answer's first byte included. A slow link of 64 KiB/s is well above it.
+// answer's first byte included. A slow link of 64 KiB/s is well above it. A loader that goes on to its next request
+// after a failed one, as the phone game's does for each call, meets a trickling service once per request, and two
+// such windows still end within half a minute.
 inline constexpr size_t kLeastBytesPerSecond = 1 << 10;
-inline constexpr float kSlowestSeconds = 15;
+inline constexpr float kSlowestSeconds = 10;
 
 // A package to unpack, or a bundle to read, holds at most this many entries and bytes unpacked; the largest package
 // of a lesson has 326 entries and 2.2 MB. Beyond the first kSmallUnpacked bytes, its entries also unpack to at most
