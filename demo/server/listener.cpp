@@ -117,6 +117,13 @@ void Deliver(Delivery delivery, const httplib::Request& raw, httplib::Response& 
   // Left unset, the status becomes 200, or 206 for a range.
   if (reply.status != 200) response.status = reply.status;
   response.headers.insert(reply.headers.begin(), reply.headers.end());
+  if (delivery.piece) {
+    return response.set_content_provider(delivery.streamedLength, reply.contentType,
+                                         [delivery](size_t offset, size_t, httplib::DataSink& sink) {
+                                           const std::string piece = delivery.piece(offset);
+                                           return !piece.empty() && sink.write(piece.data(), piece.size());
+                                         });
+  }
   if (!delivery.midway || reply.body.empty()) return response.set_content(reply.body, reply.contentType);
 
   response.set_content_provider(reply.body.size(), reply.contentType,

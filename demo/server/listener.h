@@ -15,6 +15,10 @@ struct Delivery {
   bool refuse = false;
   // If set, runs once half of the body is out, and says whether the rest follows.
   std::function<bool()> midway;
+  // If set, a body of `streamedLength` bytes is made as it goes out, in place of the reply's: `piece(offset)` gives
+  // at least one of the bytes from there on, and may take its time.
+  uint64_t streamedLength = 0;
+  std::function<std::string(uint64_t offset)> piece;
 };
 
 class Listener {

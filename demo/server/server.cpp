@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "demo/server/hostile.h"
 #include "demo/server/listener.h"
 #include "demo/server/services.h"
 #include "demo/server/tokens.h"
@@ -19,10 +20,41 @@ std::string Nonsense(size_t size) {
   return bytes.substr(0, size);
 }
 
+constexpr uint64_t kFloodBytes = 200'000'000;
+
+// JSON text of `kFloodBytes`, made as it goes out: the envelope and one long text.
+std::string Flood(uint64_t offset) {
+  constexpr std::string_view kStart = R"({"code":"200","msg":"success","data":")", kEnd = R"("})";
+  if (offset < kStart.size()) return std::string(kStart.substr(offset));
+  const uint64_t endsAt = kFloodBytes - kEnd.size();
+  if (offset >= endsAt) return std::string(kEnd.substr(offset - endsAt));
+  return std::string(std::min<uint64_t>(endsAt - offset, 64 << 10), 'a');
+}
+
+const std::string* HostilePackage(Fault::Kind kind) {
+  if (kind == Fault::ManyEntries) return &PackageOfManyEntries();
+  if (kind == Fault::HugeEntry) return &PackageOfOneHugeEntry();
+  return nullptr;
+}
+
 }  // namespace
 
 struct Server::Impl {
-  explicit Impl(ServerOptions options) : services(std::move(options)) {}
+  explicit Impl(ServerOptions options) : services(std::move(options)) {
+    services.reshape = [this](Json& lesson) { Reshape(lesson); };
+  }
+
+  // Called under the lock.
+  void Reshape(Json& lesson) const {
+    for (const Fault& fault : faults) {
+      if (const std::string* package = HostilePackage(fault.kind)) {
+        ForEachRecordOf(lesson, fault.path, [&](Json& record) { record["size"] = package->size(); });
+      } else if (fault.kind == Fault::BadName) {
+        ForEachRecordOf(lesson, fault.path,
+                        [](Json& record) { record["name"] = "坏\r\n名\\" + record.value("name", std::string()); });
+      }
+    }
+  }
 
   Delivery Receive(Request request) {
     if (request.form.empty()) request.form = MembersOf(Json::parse(request.body, nullptr, false));
@@ -67,8 +99,20 @@ struct Server::Impl {
     if (fault.kind == Fault::Refuse) return {.refuse = true};
     if (fault.kind == Fault::Stall && !AwaitRelease(seen, lock)) return {.refuse = true};
 
+    if (const std::string* package = HostilePackage(fault.kind)) {
+      return {Reply{.body = *package, .contentType = "application/zip"}};
+    }
+    if (fault.kind == Fault::Flood) return {.reply = Reply{}, .streamedLength = kFloodBytes, .piece = Flood};
+
     Delivery delivery{Answer(request, lock)};
     std::string& body = delivery.reply.body;
+    if (fault.kind == Fault::Trickle && !body.empty()) {
+      delivery.streamedLength = body.size();
+      delivery.piece = [body](uint64_t offset) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        return body.substr(offset, 1);
+      };
+    }
     if (fault.kind == Fault::Empty) body.clear();
     if (fault.kind == Fault::Garbage) body = Nonsense(body.size());
     if (fault.kind == Fault::WrongSize) body.resize(body.size() / 2);
@@ -162,6 +206,8 @@ void Server::Override(std::string path, Reply reply) {
 }
 
 void Server::Inject(Fault fault) {
+  // Made at once, which takes a moment, and not while the module waits for it.
+  HostilePackage(fault.kind);
   const Lock lock(impl->mutex);
   impl->faults.push_back(std::move(fault));
 }

@@ -40,6 +40,12 @@ struct Fault {
     Empty,        // 200 with no body
     Garbage,      // 200 with nonsense of the right length
     WrongSize,    // a complete reply that lacks the second half of the body
+    // What a hostile service sends.
+    Flood,        // 200 MB of JSON
+    Trickle,      // the answer at one byte a second
+    ManyEntries,  // a package of 100,000 entries of one byte, which the file records of `path` announce
+    HugeEntry,    // a package of some 1 MB that unpacks to 1 GiB, which the file records of `path` announce
+    BadName,      // the file records of `path` name their file with a line break and a backslash
   };
 
   Kind kind = Status;
@@ -82,6 +88,7 @@ class Server {
   void Override(std::string path, Reply reply);
 
   void Inject(Fault fault);
+  // A fault of a package or a name changes the records that the course API sends for as long as it is there.
   // Lets every stalled reply go on, and stalls no more.
   void Release();
   void ClearFaults();

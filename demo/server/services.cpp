@@ -95,7 +95,8 @@ Reply Services::ServeFile(const Request& request) const {
 }
 
 Reply Services::CallApi(const Request& request) {
-  const Json lesson = LessonOf(request);
+  Json lesson = LessonOf(request);
+  if (reshape) reshape(lesson);
   const Json ownReplies = At(lesson, "/routes", Json::object());
   for (const auto& [path, reply] : ownReplies.items()) {
     if (request.Matches(path)) return {.body = ToWire(reply).dump()};

@@ -18,6 +18,8 @@ class Services {
   Reply WithHost(Reply reply) const;
   std::string StartMessage(const std::string& lesson, const Fields& changes);
 
+  // Changes the lesson that an API call reads, as a hostile service would.
+  std::function<void(Json& lesson)> reshape;
   const ServerOptions options;
   std::string url;
   int tokenGeneration = 0;

@@ -248,7 +248,10 @@ Routine Job::Download(std::vector<File> files, Width width, std::function<void(c
       }
       if (onArrival) onArrival(file);
     };
-    HttpCall call{.url = file.url, .saveTo = order.manifest.folder() + file.key, .lane = lane};
+    HttpCall call{.url = file.url,
+                  .saveTo = order.manifest.folder() + file.key,
+                  .largestFile = static_cast<uint64_t>(file.size),
+                  .lane = lane};
     transfers.push_back(Send(WithHeaders(Headers::Referer, std::move(call)), {*this, arrived}));
   }
   co_await Until([this] { return std::ranges::all_of(transfers, &Transfer::IsDone); });

@@ -82,8 +82,23 @@ Field Members::operator[](std::string_view name) const {
   return fields[found->second];
 }
 
+namespace {
+
+// A key names a file, or files in folders, below the manifest's folder by plain steps only. A control character would
+// break a log line or a shell's word, and a backslash is a folder on other systems.
+bool IsPlainKey(std::string_view key) {
+  const auto unfit = [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '\\'; };
+  if (std::ranges::any_of(key, unfit)) return false;
+  for (const std::string& step : Split(key, '/')) {
+    if (step.empty() || step == "." || step == "..") return false;
+  }
+  return !key.empty();
+}
+
+}  // namespace
+
 void Manifest::Add(File file) {
-  if (home.empty() || !JoinInside(home, file.key) || Contains(file.key, "/../")) {
+  if (home.empty() || !IsPlainKey(file.key) || !JoinInside(home, file.key)) {
     LogError("refused the file name {}", file.key);
     safe = false;
   } else if (keys.insert(file.key).second) {

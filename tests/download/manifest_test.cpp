@@ -105,6 +105,17 @@ TEST_F(ManifestTest, ANameThatLeavesItsPlaceSpoilsTheManifest) {
     ExpandEveryLevel(question, 0, false, manifest);
     EXPECT_FALSE(manifest.isSafe()) << content;
   }
+  // A name that another system would read as a folder, or that a log or a shell would break, is no plain name.
+  for (const std::string key :
+       {"", ".", "..", "a/./b.png", "a//b.png", "a\\b.png", "a\r\nb.png", "\x01.png", "a\x7f.png"}) {
+    Manifest manifest("/cache/");
+    manifest.Add({key, "u", 1});
+    EXPECT_FALSE(manifest.isSafe()) << testing::PrintToString(key);
+  }
+  Manifest plain("/cache/");
+  for (const std::string key : {"3_explain_小猫 1.png", "a/b.png", "..a.png"}) plain.Add({key, "u", 1});
+  EXPECT_TRUE(plain.isSafe());
+  EXPECT_EQ(plain.files().size(), 3u);
 }
 
 // Each kind of record names its fields once for all; one whose fields changed with its state must still be read right.

@@ -27,7 +27,10 @@ Routine CourseLoader::CommonResDownloadRequest(std::string url) {
 }
 
 Routine CourseLoader::CommonResDownload(std::string url, std::string downloadPath) {
-  const HttpReply answer = co_await Send(WithHeaders(Headers::Authorised, {.url = url, .saveTo = downloadPath}));
+  const HttpReply answer = co_await Send(WithHeaders(
+      Headers::Authorised, {.url = url,
+                            .saveTo = downloadPath,
+                            .largestFile = static_cast<uint64_t>(std::max<int64_t>(commonResourceSize, 0))}));
   if (!answer.ok()) {
     LogError("公共资源下载错误: {}", answer.error);
     co_return ReportCommonFailure(CommonFailure::Download);

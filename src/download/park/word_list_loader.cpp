@@ -207,7 +207,9 @@ void WordListDownload::Fail(const std::string& error) {
 }
 
 Routine WordListDownload::CNWordDownload(std::string url, int64_t size, std::string downloadPath) {
-  const HttpReply reply = co_await Send(WithHeaders(Headers::Referer, {.url = url, .saveTo = downloadPath}));
+  const HttpReply reply = co_await Send(WithHeaders(
+      Headers::Referer,
+      {.url = url, .saveTo = downloadPath, .largestFile = static_cast<uint64_t>(std::max<int64_t>(size, 0))}));
   if (!reply.ok()) {
     LogError("汉字游戏资源下载错误: {}", url);
     co_return Fail("网络异常042");

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/base/limits.h"
 #include "engine/base/strings.h"
 
 namespace tumbo {
@@ -135,7 +136,9 @@ class AesCode {
 }  // namespace
 
 Result<ZipReader> ZipReader::Open(const fs::path& file, const std::string& password) {
-  return Adopt(zip_open(file.c_str(), ZIP_RDONLY, nullptr), nullptr, password);
+  std::error_code ignored;
+  const uintmax_t size = fs::file_size(file, ignored);
+  return Adopt(zip_open(file.c_str(), ZIP_RDONLY, nullptr), nullptr, password, size == uintmax_t(-1) ? 0 : size);
 }
 
 Result<ZipReader> ZipReader::FromBytes(std::string bytes, const std::string& password) {
@@ -144,15 +147,34 @@ Result<ZipReader> ZipReader::FromBytes(std::string bytes, const std::string& pas
   zip_source_t* source = zip_source_buffer_create(memory->data(), memory->size(), 0, nullptr);
   zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
   if (!archive) zip_source_free(source);
-  return Adopt(archive, std::move(memory), password);
+  const uint64_t size = memory->size();
+  return Adopt(archive, std::move(memory), password, size);
 }
 
-Result<ZipReader> ZipReader::Adopt(zip* archive, std::shared_ptr<std::string> bytes, const std::string& password) {
+Result<ZipReader> ZipReader::Adopt(zip* archive, std::shared_ptr<std::string> bytes, const std::string& password,
+                                   uint64_t packedSize) {
   if (!archive) return Failure{"not a zip archive"};
   ZipReader reader;
+  reader.archive.reset(archive, zip_discard);
+  // Sizes come from the central directory, and Stream holds each entry to its own.
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  if (count < 0 || static_cast<uint64_t>(count) > limits::kMostEntries) {
+    return Failure{fmt::format("the archive holds too many entries: {}", count)};
+  }
+  uint64_t unpacked = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, i, ZIP_FL_UNCHANGED, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+      unpacked += std::min<uint64_t>(stat.size, limits::kMostUnpacked + 1);
+    }
+  }
+  const uint64_t allowed =
+      std::min(limits::kMostUnpacked, std::max(limits::kSmallUnpacked, packedSize * limits::kMostUnpackedPerByte));
+  if (unpacked > allowed) {
+    return Failure{fmt::format("the archive of {} bytes unpacks to too many: {}", packedSize, unpacked)};
+  }
   reader.memory = std::move(bytes);
   reader.password = password;
-  reader.archive.reset(archive, zip_discard);
   if (!password.empty()) zip_set_default_password(archive, password.c_str());
   for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
     zip_stat_t stat;

@@ -19,6 +19,7 @@ struct ZipEntry {
   bool isFolder() const { return name.ends_with('/'); }
 };
 
+// An archive with more entries or more unpacked bytes than the limits allow does not open.
 class ZipReader {
  public:
   static Result<ZipReader> Open(const fs::path& file, const std::string& password = {});
@@ -31,7 +32,8 @@ class ZipReader {
   Result<> Extract(size_t index, const fs::path& folder) const;
 
  private:
-  static Result<ZipReader> Adopt(zip* archive, std::shared_ptr<std::string> bytes, const std::string& password);
+  static Result<ZipReader> Adopt(zip* archive, std::shared_ptr<std::string> bytes, const std::string& password,
+                                 uint64_t packedSize);
   Result<> Stream(size_t index, const std::function<bool(std::string_view)>& take) const;
 
   std::shared_ptr<std::string> memory;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/limits.h"
 #include "engine/net/http_call.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/signal.h"
@@ -45,7 +46,7 @@ class Transfer {
 class Http : public Service {
  public:
   // How long a call may make no progress, and how long closing waits for the calls that carry news.
-  static constexpr float kIdleSeconds = 20, kDrainSeconds = 2;
+  static constexpr float kIdleSeconds = limits::kSlowestSeconds, kDrainSeconds = 2;
 
   Http();
   ~Http() override;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/limits.h"
+
 namespace tumbo {
 
 // Order and repeats are kept.
@@ -28,6 +30,11 @@ struct HttpCall {
   std::vector<FormPart> parts;  // Makes the body multipart.
   // A successful reply goes into this file, not into the reply's body. A failure may leave part of it behind.
   std::filesystem::path saveTo;
+  // A file that grows past this many bytes is cut off one byte beyond them, so that its size check fails, and the call
+  // ends there; 0 for no limit but the disk's.
+  uint64_t largestFile = 0;
+  // A reply kept in memory that is longer than this is a failed call, refused as soon as its length is announced.
+  size_t largestReply = limits::kLargestReply;
   float timeout = 0;         // Seconds for the whole call; 0 for none. A call that makes no progress ends regardless.
   float connectTimeout = 0;  // Seconds to reach the server; 0 allows as long as any other lack of progress.
   // Calls that share a lane go one at a time, in order, each starting the moment the one before it ends.

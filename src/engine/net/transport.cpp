@@ -5,13 +5,15 @@
 #include <fstream>
 #include <set>
 
+#include "engine/base/limits.h"
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
 
 namespace tumbo {
 namespace {
 
-constexpr size_t kLargestBody = 256 << 20;
+// A file of our own, which a download has already checked, may be larger than any reply.
+constexpr size_t kLargestLocalFile = 256 << 20;
 constexpr int kLongestNapMillis = 1000;
 
 // Servers hand out addresses with blanks and Chinese in them.
@@ -55,8 +57,8 @@ class Transport::Job {
     Set(CURLOPT_BUFFERSIZE, 256L << 10);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(call.timeout * 1000));
     Set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(call.connectTimeout > 0 ? call.connectTimeout : idleSeconds));
-    Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(idleSeconds));
+    Set(CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits::kLeastBytesPerSecond));
+    Set(CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(idleSeconds)));
     Set(CURLOPT_WRITEDATA, this);
     Set(
         CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t count, void* job) {
@@ -87,6 +89,8 @@ class Transport::Job {
   void End(CURLcode code) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+    if (cutOff) return Succeed();
+    if (tooLarge) return Fail(fmt::format("the reply is larger than {} bytes", call.largestReply));
     if (code != CURLE_OK) return Fail(curl_easy_strerror(code));
     if (reply.isHttpError()) return Fail("HTTP " + std::to_string(reply.status));
     Succeed();
@@ -138,23 +142,36 @@ class Transport::Job {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
     curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     exchange->expected = std::max<curl_off_t>(length, 0);
-    return Keep(chunk);
+    // Refused before a byte of it is kept.
+    if (InMemory() && exchange->expected > call.largestReply) return !(tooLarge = true);
+    return Keep(chunk, call.largestReply);
   }
 
-  bool Keep(std::string_view chunk) {
+  bool InMemory() const { return call.saveTo.empty() || reply.isHttpError(); }
+
+  bool Keep(std::string_view chunk, size_t largestReply) {
     exchange->received += chunk.size();
-    if (call.saveTo.empty() || reply.isHttpError()) return (reply.body += chunk).size() <= kLargestBody;
+    if (InMemory()) {
+      if (reply.body.size() + chunk.size() > largestReply) return !(tooLarge = true);
+      reply.body += chunk;
+      return true;
+    }
     if (!file.is_open()) {
       std::error_code ignored;
       fs::create_directories(call.saveTo.parent_path(), ignored);
       file.open(call.saveTo, std::ios::binary);
     }
-    return file.write(chunk.data(), std::ssize(chunk)).good();
+    if (call.largestFile > 0 && written + chunk.size() > call.largestFile) {
+      chunk = chunk.substr(0, call.largestFile + 1 - written);
+      cutOff = true;
+    }
+    written += chunk.size();
+    return file.write(chunk.data(), std::ssize(chunk)).good() && !cutOff;
   }
 
   void Succeed() {
     // An empty reply makes its file too.
-    bool kept = Keep("");
+    bool kept = cutOff || Keep("", call.largestReply);
     if (file.is_open()) kept &= (file.close(), file.good());
     if (!kept) return Fail("cannot write " + call.saveTo.string());
     ended = true;
@@ -164,7 +181,7 @@ class Transport::Job {
     const auto bytes = ReadFile(*exchange->localPath);
     reply.status = bytes ? 200 : 404;
     if (!bytes) return Fail(bytes.failure().reason);
-    Keep(*bytes);
+    if (!Keep(*bytes, kLargestLocalFile)) return Fail(exchange->localPath->string() + " is too large to read");
     Succeed();
   }
 
@@ -175,6 +192,8 @@ class Transport::Job {
   curl_mime* mime = nullptr;
   curl_slist* headers = nullptr;
   std::ofstream file;
+  uint64_t written = 0;
+  bool tooLarge = false, cutOff = false;
 };
 
 Transport::Transport(float idleSeconds, std::shared_ptr<Doorbell> news)

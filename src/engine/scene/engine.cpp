@@ -1,5 +1,7 @@
 #include "engine/scene/engine.h"
 
+#include "engine/base/limits.h"
+
 #include <mutex>
 
 #include "engine/base/doorbell.h"
@@ -121,6 +123,14 @@ extern thread_local LogSink threadSink;
 LogSink CurrentLogSink() { return current ? current->config().log : detail::threadSink; }
 
 void WriteLog(LogLevel level, std::string_view line) {
+  // A line that quotes a service's answer may be megabytes long: its start tells what it was, and its length the rest.
+  std::string shortened;
+  if (line.size() > limits::kLongestLogLine) {
+    size_t cut = limits::kLongestLogLine;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    shortened = fmt::format("{}……（共{}字节）", line.substr(0, cut), line.size());
+    line = shortened;
+  }
   // A sink need not take lines from two threads at once.
   static std::mutex oneAtATime;
   const LogSink& sink = current ? current->config().log : detail::threadSink;

@@ -1,6 +1,7 @@
 // Archives made by the zip tools that servers and people use, read as those tools read them.
 #include <random>
 
+#include "engine/base/limits.h"
 #include "engine/io/bundle.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/engine/media_fixtures.h"
@@ -174,6 +175,24 @@ TEST_F(ArchiveFiles, ACutOrGarbledCopyIsAnErrorNeverWrongBytes) {
   EXPECT_EQ(*intact->Read(0), *ReadFile(data / "files/assets/random.bin"));
   stored[stored.size() / 2] = static_cast<char>(stored[stored.size() / 2] ^ 1);
   EXPECT_FALSE(ZipReader::FromBytes(stored, "secret")->Read(0));
+}
+
+// A package that would fill the disk or take minutes to unpack is refused as it is opened, before an entry is written.
+TEST_F(ArchiveFiles, APackageBeyondTheLimitsIsRefusedAsItOpens) {
+  std::vector<ZipItem> many, lesson;
+  for (size_t i = 0; i <= limits::kMostEntries; ++i) many.push_back({fmt::format("{}.txt", i), "x"});
+  for (int i = 0; i < 400; ++i) lesson.push_back({fmt::format("page{}.png", i), std::string(5000, 'p')});
+  const std::vector<ZipItem> bomb = {{"a.json", std::string(limits::kSmallUnpacked + 1, '\0')}};
+  const std::pair<std::string, std::vector<ZipItem>> cases[] = {{"many", many}, {"bomb", bomb}, {"lesson", lesson}};
+  for (const auto& [name, items] : cases) {
+    const fs::path archive = data / (name + ".zip");
+    ASSERT_TRUE(WriteZip(archive, items));
+    const bool fits = name == "lesson";
+    const auto opened = ZipReader::Open(archive);
+    EXPECT_EQ(static_cast<bool>(opened), fits) << name;
+    EXPECT_EQ(static_cast<bool>(ZipReader::FromBytes(*ReadFile(archive))), fits) << name;
+    if (!fits) EXPECT_THAT(opened.failure().reason, testing::HasSubstr("too")) << name;
+  }
 }
 
 }  // namespace

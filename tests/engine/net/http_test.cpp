@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include "engine/base/limits.h"
 #include "engine/io/files.h"
 #include "engine/net/transport.h"
 #include "engine/scene/clock.h"
@@ -106,6 +107,30 @@ TEST_F(Net, ADownloadLandsInItsFileAndAnErrorPageDoesNot) {
   EXPECT_FALSE(Fetch({.url = url + "/echo", .saveTo = file / "impossible"}).ok());
 }
 
+// A hostile service may send far more than was asked for, and neither memory nor the disk takes it all.
+TEST_F(Net, AReplyLongerThanItsLimitFailsAndAFileIsCutOffPastItsSize) {
+  const std::string huge((limits::kLargestReply) + 1, 'x');
+  server.Get("/huge", [&](Request, Response response) { response.set_content(huge, "application/json"); });
+  server.Get("/endless", [&](Request, Response response) {
+    response.set_chunked_content_provider("application/json", [&](size_t offset, httplib::DataSink& sink) {
+      return offset < 2 * huge.size() && sink.write(huge.data(), 64 << 10);
+    });
+  });
+  for (const std::string path : {"/huge", "/endless"}) {
+    const HttpReply reply = Fetch({.url = url + path});
+    EXPECT_FALSE(reply.ok()) << path;
+    EXPECT_THAT(reply.error, testing::HasSubstr("larger than")) << path;
+    EXPECT_LE(reply.body.size(), limits::kLargestReply) << path;
+  }
+  const fs::path file = data / "a.png";
+  for (const std::string path : {"/huge", "/endless"}) {
+    EXPECT_TRUE(Fetch({.url = url + path, .saveTo = file, .largestFile = 1000}).ok()) << path;
+    EXPECT_EQ(FileSize(file), 1001u) << path;
+  }
+  EXPECT_TRUE(Fetch({.url = url + "/huge", .saveTo = file, .largestFile = huge.size()}).ok());
+  EXPECT_EQ(FileSize(file), huge.size());
+}
+
 TEST_F(Net, ARedirectCannotReachALocalFile) {
   ASSERT_TRUE(WriteFile(data / "secret", "secret"));
   const HttpReply reply = Fetch({.url = url + "/jump?to=file://" + (data / "secret").string()});
@@ -147,8 +172,9 @@ TEST_F(Net, AStalledCallTimesOutOnTheVirtualClockAndHoldsUpOnlyItsLane) {
   Send({.url = url + "/echo", .lane = "files"}, note("second"));
   Send({.url = url + "/echo"}, note("free"));
   Send({.url = url + "/stall"}, note("patient"));
-  RunFor(21);
-  EXPECT_THAT(ends, ElementsAre("free 0 false", "first 5 true", "second 5 false", "patient 20 true"));
+  RunFor(Http::kIdleSeconds + 1);
+  EXPECT_THAT(ends, ElementsAre("free 0 false", "first 5 true", "second 5 false",
+                                fmt::format("patient {:.0f} true", Http::kIdleSeconds)));
 }
 
 TEST_F(Net, ACallQueuedBehindItsHostsStalledConnectionsGoesOnWhenTheyTimeOut) {
@@ -162,10 +188,10 @@ TEST_F(Net, ACallQueuedBehindItsHostsStalledConnectionsGoesOnWhenTheyTimeOut) {
   for (long held = 0; held < Transport::kConnectionsPerHost; ++held) Send({.url = url + "/stall"}, note("stalled"));
   Send({.url = url + "/echo"}, note("queued"));
   const auto start = std::chrono::steady_clock::now();
-  RunFor(21);
+  RunFor(Http::kIdleSeconds + 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
   EXPECT_EQ(ends.size(), 7u);
-  EXPECT_EQ(ends.back(), "queued 20 false");
+  EXPECT_EQ(ends.back(), fmt::format("queued {:.0f} false", Http::kIdleSeconds));
 }
 
 TEST_F(Net, ARoutineMayAwaitACallAcrossASceneChange) {
@@ -190,6 +216,34 @@ TEST_F(Net, ClosingDeliversReportsButDoesNotWaitForEver) {
   engine.MakeCurrent();
   EXPECT_EQ(echoes, 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+// The rule runs on the transport's own clock, in real time: here over a window of 1 s in place of the module's.
+TEST_F(Net, ATrickleTimesOutAndASlowLinkArrives) {
+  const auto serve = [](std::chrono::milliseconds gap, size_t chunk, int chunks) {
+    return [=](Request, Response response) {
+      response.set_chunked_content_provider("text/plain", [=](size_t offset, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(gap);
+        if (offset >= chunk * chunks) return sink.done(), true;
+        return sink.write(std::string(chunk, 'x').data(), chunk);
+      });
+    };
+  };
+  server.Get("/trickle", serve(100ms, 1, 40));
+  server.Get("/slow", serve(125ms, 8 << 10, 24));
+  const auto doorbell = std::make_shared<Doorbell>();
+  Transport transport(1, doorbell);
+  for (const auto& [path, arrives] : {std::pair{"/trickle", false}, {"/slow", true}}) {
+    const auto exchange = std::make_shared<Exchange>();
+    exchange->call.url = url + path;
+    const auto start = std::chrono::steady_clock::now();
+    transport.Submit(exchange);
+    transport.WaitFor(*exchange, start + 10s);
+    ASSERT_TRUE(exchange->finished) << path;
+    EXPECT_EQ(exchange->reply.ok(), arrives) << path << ": " << exchange->reply.error;
+    EXPECT_EQ(exchange->reply.timedOut, !arrives) << path;
+    if (!arrives) EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << path;
+  }
 }
 
 }  // namespace

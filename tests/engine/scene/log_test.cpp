@@ -1,6 +1,7 @@
 #include <optional>
 #include <regex>
 
+#include "engine/base/limits.h"
 #include "tests/support/engine/engine_test.h"
 
 namespace tumbo {
@@ -46,6 +47,18 @@ TEST(StandardError, AFramesLinesGoOutTogetherAndAWarningTakesThemAtOnce) {
   frame.reset();
   log(LogLevel::Info, "six");
   EXPECT_THAT(Written(), ElementsAre("four", "five", "six"));
+}
+
+// A service may answer with megabytes, and a line that quotes the answer keeps only its start.
+TEST_F(EngineTest, ALongLineKeepsItsStartAndSaysHowLongItWas) {
+  const std::string reply = "{\"data\":\"" + std::string(1 << 20, 'a') + "猫\"}";
+  LogError("回复: {}", reply);
+  Log("短的一行");
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_LE(log[0].size(), limits::kLongestLogLine + 100);
+  EXPECT_THAT(log[0], testing::StartsWith("回复: {\"data\":\"aaaa"));
+  EXPECT_THAT(log[0], testing::EndsWith(fmt::format("（共{}字节）", reply.size() + std::string("回复: ").size())));
+  EXPECT_THAT(log[1], testing::EndsWith("短的一行"));
 }
 
 }  // namespace

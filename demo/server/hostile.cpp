@@ -1,0 +1,135 @@
+#include "demo/server/hostile.h"
+
+#include <fnmatch.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <stdexcept>
+
+namespace tumbo::demo {
+namespace {
+
+constexpr int kManyEntries = 100'000;
+constexpr size_t kBlock = 1 << 20;
+constexpr int kBlocksOfTheHugeEntry = 1024;
+
+void Put(std::string& bytes, uint64_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A deflated block that a full flush ends on a byte and cut off from what came before, so that it can be repeated.
+std::string DeflatedZeros() {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("cannot deflate");
+  }
+  std::string zeros(kBlock, '\0'), out(kBlock, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+  stream.avail_in = static_cast<uInt>(zeros.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  deflate(&stream, Z_FULL_FLUSH);
+  out.resize(out.size() - stream.avail_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+std::string OneHugeEntry() {
+  const std::string block = DeflatedZeros();
+  std::string data;
+  for (int i = 0; i < kBlocksOfTheHugeEntry; ++i) data += block;
+  data += std::string("\x03\x00", 2);  // An empty last block.
+  const std::string zeros(kBlock, '\0');
+  uLong crc = crc32(0, nullptr, 0);
+  for (int i = 0; i < kBlocksOfTheHugeEntry; ++i)
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(zeros.data()), kBlock);
+  const uint64_t size = uint64_t{kBlock} * kBlocksOfTheHugeEntry;
+  const std::string name = "huge.json";
+
+  const auto head = [&](std::string& bytes) {
+    Put(bytes, 20, 2);  // The version needed.
+    Put(bytes, 0, 2);   // No flags.
+    Put(bytes, 8, 2);   // Deflated.
+    Put(bytes, 0, 2);
+    Put(bytes, 0x21, 2);  // 1 January 1980.
+    Put(bytes, crc, 4);
+    Put(bytes, data.size(), 4);
+    Put(bytes, size, 4);
+    Put(bytes, name.size(), 2);
+    Put(bytes, 0, 2);
+  };
+  std::string archive;
+  Put(archive, 0x04034b50, 4);
+  head(archive);
+  archive += name + data;
+  const size_t directory = archive.size();
+  Put(archive, 0x02014b50, 4);
+  Put(archive, 20, 2);
+  head(archive);
+  Put(archive, 0, 2 + 2 + 2 + 4);  // No comment, the first disk, no attributes.
+  Put(archive, 0, 4);              // The local header's offset.
+  archive += name;
+  const size_t directorySize = archive.size() - directory;
+  Put(archive, 0x06054b50, 4);
+  Put(archive, 0, 4);
+  Put(archive, 1, 2);
+  Put(archive, 1, 2);
+  Put(archive, directorySize, 4);
+  Put(archive, directory, 4);
+  Put(archive, 0, 2);
+  return archive;
+}
+
+std::string ManyEntries() {
+  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+  zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
+  static const char kByte = 'x';
+  for (int i = 0; i < kManyEntries; ++i) {
+    const std::string name = std::to_string(i) + ".txt";
+    const zip_int64_t index =
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, &kByte, 1, 0), ZIP_FL_ENC_UTF_8);
+    zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
+  }
+  zip_source_keep(memory);
+  if (zip_close(archive) != 0) throw std::runtime_error("cannot write the archive");
+  zip_stat_t stat;
+  zip_source_stat(memory, &stat);
+  std::string bytes(stat.size, '\0');
+  zip_source_open(memory);
+  zip_source_read(memory, bytes.data(), bytes.size());
+  zip_source_close(memory);
+  zip_source_free(memory);
+  return bytes;
+}
+
+}  // namespace
+
+const std::string& PackageOfManyEntries() {
+  static const std::string bytes = ManyEntries();
+  return bytes;
+}
+
+const std::string& PackageOfOneHugeEntry() {
+  static const std::string bytes = OneHugeEntry();
+  return bytes;
+}
+
+void ForEachRecordOf(Json& document, std::string_view path, const std::function<void(Json& record)>& change) {
+  if (document.is_array()) {
+    for (Json& item : document) ForEachRecordOf(item, path, change);
+    return;
+  }
+  if (!document.is_object()) return;
+  const auto url = document.find("url");
+  if (url != document.end() && url->is_string()) {
+    const std::string& address = url->get_ref<const std::string&>();
+    const size_t files = address.find("/files/");
+    if (files != std::string::npos && fnmatch(std::string(path).c_str(), address.c_str() + files, 0) == 0) {
+      change(document);
+    }
+  }
+  for (auto& [key, value] : document.items()) ForEachRecordOf(value, path, change);
+}
+
+}  // namespace tumbo::demo

@@ -1,0 +1,34 @@
+// What the module takes from a service before it calls the answer hostile: the size of a reply, a package and a log
+// line, and how slow a transfer may be. Each is far beyond what a real lesson needs, so that only an attack or a
+// broken service meets it, and each is met by the transport, the unzipper and the log, never by a game.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tumbo::limits {
+
+// A reply held in memory: a question list, a level list, a picture or a sound fetched by its address. The longest
+// question list that a lesson sends is some 500 KB.
+inline constexpr size_t kLargestReply = 16 << 20;
+
+// A transfer that moves fewer bytes a second than this for that many seconds ends as timed out, the wait for an
+// answer's first byte included. A slow link of 64 KiB/s is well above it. A loader that goes on to its next request
+// after a failed one, as the phone game's does for each call, meets a trickling service once per request, and two
+// such windows still end within half a minute.
+inline constexpr size_t kLeastBytesPerSecond = 1 << 10;
+inline constexpr float kSlowestSeconds = 10;
+
+// A package to unpack, or a bundle to read, holds at most this many entries and bytes unpacked; the largest package
+// of a lesson has 326 entries and 2.2 MB. Beyond the first kSmallUnpacked bytes, its entries also unpack to at most
+// kMostUnpackedPerByte times its own size, which pictures, sounds and skeletons never come near, and only a package
+// built to fill the disk does.
+inline constexpr size_t kMostEntries = 10'000;
+inline constexpr uint64_t kMostUnpacked = uint64_t{256} << 20;
+inline constexpr uint64_t kSmallUnpacked = 16 << 20;
+inline constexpr uint64_t kMostUnpackedPerByte = 100;
+
+// A log line longer than this keeps its start, and says how long it was.
+inline constexpr size_t kLongestLogLine = 4 << 10;
+
+}  // namespace tumbo::limits
