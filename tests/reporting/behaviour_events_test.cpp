@@ -258,7 +258,7 @@ TEST_F(BehaviourEvents, ASilentServiceCostsOneErrorLinePerEventAndNoFrame) {
   BlindBoxMyCardBook();
   ASSERT_TRUE(server.WaitFor(kPuts, 2));
 
-  RunFor(19);
+  RunFor(Http::kIdleSeconds - 1);
   EXPECT_EQ(LinesWith("云日志上报失败"), 0u);
   RunFor(60);
   EXPECT_EQ(LinesWith("云日志上报失败"), 2u);

@@ -28,7 +28,8 @@ inline constexpr uint64_t kMostUnpacked = uint64_t{256} << 20;
 inline constexpr uint64_t kSmallUnpacked = 16 << 20;
 inline constexpr uint64_t kMostUnpackedPerByte = 100;
 
-// A log line longer than this keeps its start, and says how long it was.
-inline constexpr size_t kLongestLogLine = 4 << 10;
+// A log line longer than this keeps its start, and says how long it was. A long host message is logged in pieces of
+// 2,000 characters, some 6 KB of Chinese, which stay whole.
+inline constexpr size_t kLongestLogLine = 8 << 10;
 
 }  // namespace tumbo::limits
