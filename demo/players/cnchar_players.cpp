@@ -124,7 +124,7 @@ Routine PlayAchievements(Turn) {
   co_await Tap(screen->badges.front()->bg->node());
 }
 
-// The course's choice: three questions in one scene; a child who errs misses the first.
+// The course's choice: three questions in one scene, each answered as the run's answers say for its number.
 Routine PlayCourseChoice(Turn turn) {
   const auto game = co_await See<ChinesecharacterChoice>("the character choice");
   for (int question = 0; question < game->questionCount(); ++question) {
@@ -135,7 +135,7 @@ Routine PlayCourseChoice(Turn turn) {
     });
     co_await RealSeconds(kLooking);
     Snapshot("asked");
-    const bool wrong = !turn.right && question == 0;
+    const bool wrong = !turn.Right(static_cast<size_t>(LevelProgress::Instance().CurrQuesIndex - 1));
     const auto tile =
         std::ranges::find_if(game->option, [wrong](const auto& option) { return option->isRight() != wrong; });
     if (tile == game->option.end()) throw std::runtime_error("no tile to tap");

@@ -1,4 +1,5 @@
-// The child in the character park's word games, who names the picture with the right word, or a wrong one first.
+// The child in the character park's word games, who names the picture with the right word or a wrong one, as the
+// run's answers say for each question of the level.
 #include <set>
 
 #include "demo/players/players.h"
@@ -35,7 +36,7 @@ bool MultiReady(const MainGameWordMulti& game) {
          std::ranges::all_of(game.option, [](const auto& tile) { return CanTouch(tile->node()); });
 }
 
-// Five turns: the first as the turn says, the others right.
+// Five turns, each as the answers say for its number.
 Routine PlayWordMulti(Handle<MainGameWordMulti> game, Turn turn) {
   co_await WaitFor("the go button", [game] { return !game->loadpage->active() && CanTouch(game->btn_letgo->node()); });
   Snapshot("the story");
@@ -45,7 +46,7 @@ Routine PlayWordMulti(Handle<MainGameWordMulti> game, Turn turn) {
     co_await WaitFor("the tiles", [game] { return MultiReady(*game); });
     co_await RealSeconds(0.4f);
     Snapshot("asked");
-    const bool right = played > 0 || turn.right;
+    const bool right = turn.Right(static_cast<size_t>(turnNumber));
     std::vector<Handle<Node>> picks;
     for (const auto& tile : game->option) {
       if (tile->rightKey) picks.push_back(tile->node());
@@ -67,21 +68,45 @@ Routine PlayWordMulti(Handle<MainGameWordMulti> game, Turn turn) {
   }
 }
 
-// The next card ahead of the car that shows the word the child is after, or a wrong one.
-Handle<TriggerCarDrive> NextCard(const MainGameWordDrive& game, bool right) {
-  const float car = game.Skeleton_feedback->node().worldPosition().x;
-  Handle<TriggerCarDrive> next;
+// The cards of the word, a row each, in the order that the road brings them.
+std::vector<Handle<TriggerCarDrive>> WordCards(const MainGameWordDrive& game) {
+  std::vector<Handle<TriggerCarDrive>> cards;
   for (const Handle<TriggerCarDrive>& card : game.option) {
-    const float x = card->node().worldPosition().x;
-    if (!card->wordtxt->node().active() || x < car || (card->key == std::string_view(game.target.key)) != right) {
-      continue;
-    }
-    if (!next || x < next->node().worldPosition().x) next = card;
+    if (card->key == std::string_view(game.target.key)) cards.push_back(card);
   }
-  return next;
+  std::ranges::sort(cards, {}, [](const auto& card) { return card->node().position.x; });
+  return cards;
 }
 
-// Steers into each card of the word, after a wrong one first when the turn says so.
+// Another word of the word's row, in the car's own lane when there is one there, so that the car crosses no lane of
+// the word on its way; else the nearest lane's. A card belongs to the row of the word card nearest it on the road.
+Handle<TriggerCarDrive> WrongCard(const MainGameWordDrive& game, const std::vector<Handle<TriggerCarDrive>>& words,
+                                  const Handle<TriggerCarDrive>& word) {
+  const auto along = [](const Handle<TriggerCarDrive>& card) { return card->node().position.x; };
+  const auto lane = [&](const Handle<TriggerCarDrive>& card) {
+    return std::abs(card->node().position.y * game.ratio - game.laneTarget);
+  };
+  Handle<TriggerCarDrive> best;
+  for (const Handle<TriggerCarDrive>& card : game.option) {
+    if (card->key == std::string_view(game.target.key)) continue;
+    const auto row =
+        std::ranges::min_element(words, {}, [&](const auto& w) { return std::abs(along(w) - along(card)); });
+    if (*row != word) continue;
+    if (!best || lane(card) < lane(best)) best = card;
+  }
+  return best;
+}
+
+// A card is behind once the car has gone by it whole, so that a change of lane no longer touches it: half a car and
+// half a card, in design units, past the car's middle.
+constexpr float kClearOfCar = 300;
+
+bool Behind(const MainGameWordDrive& game, const Handle<TriggerCarDrive>& card) {
+  return !card || !card->wordtxt->node().active() ||
+         card->node().worldPosition().x + kClearOfCar * game.ratio < game.Skeleton_feedback->node().worldPosition().x;
+}
+
+// Steers, row by row, into the card of the word or into another word, as the answers say for the row.
 Routine PlayWordDrive(Handle<MainGameWordDrive> game, Turn turn) {
   co_await WaitFor("the intro", [game] { return game->initialpage && game->initialpage->active(); });
   co_await RealSeconds(1.5f);
@@ -90,31 +115,25 @@ Routine PlayWordDrive(Handle<MainGameWordDrive> game, Turn turn) {
   co_await RealSeconds(0.8f);
   Snapshot("the word");
   co_await WaitFor("the road", [game] { return !game->RayCastMask->active(); });
-  bool right = turn.right, shown = false;
-  while (game->mainpage) {
-    const Handle<TriggerCarDrive> card = NextCard(*game, right);
-    if (!card) {
-      if (!right) right = true;
-      co_await RealSeconds(0.2f);
-      continue;
-    }
-    const float wanted = card->node().position.y * game->ratio;
-    if (std::abs(wanted - game->laneTarget) > 1) {
+  const auto words = WordCards(*game);
+  bool shown = false;
+  for (size_t row = 0; row < words.size() && game->mainpage; ++row) {
+    const Handle<TriggerCarDrive> word = words[row];
+    const Handle<TriggerCarDrive> aim = turn.Right(row) ? word : WrongCard(*game, words, word);
+    while (game->mainpage && aim && !Behind(*game, aim)) {
+      const float wanted = aim->node().position.y * game->ratio;
+      if (std::abs(wanted - game->laneTarget) <= 1) break;
       co_await Tap(wanted > game->laneTarget ? game->btn_Upward->node() : game->btn_down->node());
       co_await RealSeconds(game->Lanetime + 0.1f);
-      continue;
     }
     if (!shown && game->ismove) {
       shown = true;
       Snapshot("driving");
     }
-    // On to the next one once this is hit, or has gone by.
-    co_await WaitFor("the card", [game, card] {
-      return !card || !card->wordtxt->node().active() ||
-             card->node().worldPosition().x < game->Skeleton_feedback->node().worldPosition().x;
-    });
-    right = true;
+    // On to the next row once this one's cards are hit, or have gone by.
+    co_await WaitFor("the card", [game, word, aim] { return Behind(*game, word) && Behind(*game, aim); });
   }
+  co_await WaitFor("the finish", [game] { return !game->mainpage; });
   co_await RealSeconds(1);
   Snapshot("the finish");
 }
@@ -136,11 +155,12 @@ Routine PlayWordChoice(Turn turn) {
   co_await WaitFor("the words", [game] { return TilesReady(*game); });
   co_await RealSeconds(0.5f);
   Snapshot("asked");
-  co_await Tap(FindTile(*game, turn.right));
+  const bool right = turn.Right(static_cast<size_t>(game->park.Progress().topicindex));
+  co_await Tap(FindTile(*game, right));
   co_await RealSeconds(1);
   Snapshot("answered");
   // The revamped park asks again until the answer is right.
-  if (!turn.right && game->park.revamped) {
+  if (!right && game->park.revamped) {
     co_await WaitFor("the words again", [game] { return TilesReady(*game); });
     co_await Tap(FindTile(*game, true));
   }

@@ -49,7 +49,8 @@ void Driver::StartChildren(std::string wanted) {
 void Driver::SeatChildren() {
   for (const RoutineHandle& child : std::exchange(children, {})) child.Stop();
   const auto question = static_cast<size_t>(LevelProgress::Instance().CurrQuesIndex - 1);
-  const Turn turn{.right = question >= answers.size() || answers[question] != 'w'};
+  Turn turn{.answers = answers};
+  turn.right = turn.Right(question);
   Get<Script>().waitingFor = "the scene to move on";
   for (const Player& player : AllPlayers()) {
     if (!player.scene.empty() && player.scene != Get<Scenes>().current()) continue;

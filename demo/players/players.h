@@ -14,6 +14,11 @@ namespace tumbo::demo {
 struct Turn {
   // Whether to answer this question right. After a wrong answer a child still sees the question to its end.
   bool right = true;
+  // The answers of the whole run, "r" or "w" question by question, for a scene that asks several questions itself.
+  std::string answers;
+
+  // Whether to answer the question of that number, from 0, right: those beyond the answers are.
+  bool Right(size_t question) const { return question >= answers.size() || answers[question] != 'w'; }
 };
 
 // Starts each time its scene opens, and stops when that scene closes.

@@ -14,11 +14,16 @@ struct WordLevelProgress {
   int correcttopicindex = 0;                                                    // Right answers so far.
   std::vector<std::string> topicfeedbacklist{"correct", "correct", "correct"};  // Or "wrong".
 
+ protected:
+  // Each park keeps more of a level than this, so only the park itself may start its level again: a reset through
+  // this part alone would leave the rest of the last level behind.
   void Resetgamedata() { *this = {}; }
 };
 
 struct CNData : WordLevelProgress {
   static CNData& Instance();
+
+  using WordLevelProgress::Resetgamedata;
 
   // The questions of the chosen level, as positions in Main::testDetails.
   std::vector<int> ThirdGameData;

@@ -55,8 +55,11 @@ TEST_F(CheckpointLoaders, AWordLevelOpensOnceItsSceneryIsUnpacked) {
   AddPair();
   RunFor(2);
   EXPECT_NE(scene(), kWordGame);
+  // The level starts at the normal pace, whatever slowed the clock while it loaded.
+  SetTimeScale(0.5f);
   Release();
   ASSERT_TRUE(RunUntilScene(kWordGame));
+  EXPECT_EQ(Get<Clock>().timeScale, 1);
   EXPECT_EQ(server.Last("*/resourceNew").query,
             (demo::Fields{{"version", "6"}, {"themeId", "19"}, {"key", "5"}, {"type", "2"}}));
   EXPECT_THAT(Fetched(), ElementsAre("a.png", "yes.mp3", "settle.zip", "gold.zip"));
@@ -188,7 +191,7 @@ TEST_F(CheckpointLoaders, InTheBackgroundAFailureStaysSilentAndOnlyTheOwnPairRai
   Release();
   ASSERT_TRUE(RunUntil([&] { return main().isdownloadWordres1; }, 3));
   EXPECT_TRUE(CNData::Instance().isdownloadfinsh && Exists("AssetBundle/wordgame/3/gold.ab"));
-  EXPECT_EQ(Get<Clock>().timeScale, 0);
+  EXPECT_EQ(Get<Clock>().timeScale, 0) << "the game that fetches its next question stays paused behind its window";
   EXPECT_EQ(Get<Scenes>().visits(), visits);
 
   // Once the level has ended, nobody waits in the background any more: a fetch that fails then says so.

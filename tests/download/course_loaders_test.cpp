@@ -202,6 +202,21 @@ TEST_F(CourseLoaders, AFileThatChangedOnTheServerIsFetchedOnce) {
   }
 }
 
+// A start that resumes its record plays the question as the service sends it now, and the record keeps that one.
+TEST_F(CourseLoaders, AResumedQuestionIsTheNewReplys) {
+  for (const char* check : {"1", "2"}) {
+    Serve({Question(1, "2", {{"audio", File("a.mp3")}, {"check", check}})});
+    Begin();
+    ASSERT_TRUE(Opens(kEveryLevel));
+    EXPECT_EQ(main().testDetails.at(0).quesContents->check, check);
+    EXPECT_EQ(main().currentgamedown.quesContents->check, check);
+    const auto stored = Json::Parse(Record().at(0)["testDetails"].text());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)["quesContents"]["check"].text(), check) << stored->Dump();
+  }
+  EXPECT_TRUE(Logged("下载=======================完成2=========================")) << "the second start resumed";
+}
+
 TEST_F(CourseLoaders, AQuestionWithoutFilesOpensWhateverTheRecordHolds) {
   Serve({Question(1, "2", {})});
   ASSERT_TRUE(WriteFile(data / "Download/ResumeFromBreakPoint.json", "{\"dicForVersions\":[{"));

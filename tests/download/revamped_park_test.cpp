@@ -140,8 +140,22 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
   };
   for (const Case& each : cases) {
     each.arrange();
+    const bool fresh =
+        !Exists(Park("ResumeFromBreakPoint.json")) || fs::file_size(data / Park("ResumeFromBreakPoint.json")) == 0;
     Enter();
-    ASSERT_TRUE(RunUntilScene(kMap, 5));
+    // A pass without a record shows the bar from its start, even with every file already there; one that resumes
+    // shows it only when it has files to fetch. The loading scene's bar is hidden once the loader takes it.
+    bool barHidden = false, barShown = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const bool active = FindNode("LoadView") && bar().node().active();
+          barHidden |= !active;
+          barShown |= barHidden && active;
+          return Get<Scenes>().current() == kMap;
+        },
+        5));
+    EXPECT_EQ(barShown, fresh || !each.fetched.empty()) << "case " << &each - cases;
+    EXPECT_EQ(Logged("检查文件完整性"), !fresh) << "the scan of a pass that resumes its record, case " << &each - cases;
     EXPECT_EQ(Fetched(), each.fetched);
     EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, each.month);
     EXPECT_TRUE(Exists(Park("ResumeFromBreakPoint.json")));

@@ -470,7 +470,10 @@ Routine NetWorkLoadChineseCharacter::Download() {
     }
     return !recorded && group >= 2 && Get<Clock>().timeScale == 0;
   };
-  if (!recorded) {
+  if (recorded) {
+    Log("检查文件完整性");
+  } else {
+    bar.Show({});
     Log("开始下载======");
     Log("alreadyLoadSize======0");
   }

@@ -474,7 +474,10 @@ Routine CNWordListMain::PostWithRetry(std::string path, Pairs form, int* retried
   const auto post = [&] { return Send(WithHeaders(Headers::FormPost, FormPost(Defines::BaseUrl() + path, form))); };
   const HttpReply reply = co_await post();
   if (reply.status == 401 && *retried == 0) {
-    if (co_await RefreshToken()) co_await post();
+    // Only a renewed token earns the second try, and only that try counts: a refresh that fails leaves the report
+    // untried for this visit.
+    if (!co_await RefreshToken()) co_return;
+    co_await post();
   }
   ++*retried;
 }

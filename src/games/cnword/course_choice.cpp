@@ -134,7 +134,7 @@ Routine ChinesecharacterChoice::gameInits() {
   RestoreMarks(progress);
   RayCastMask->SetActive(false);
   Skeleton_feedback4->Loop("idle1");
-  StartRoutine(InsOptions());
+  StartRoutine(InsOptions(), "InsOptions");
 }
 
 Routine ChinesecharacterChoice::InsOptions() {
@@ -153,15 +153,14 @@ Routine ChinesecharacterChoice::InsOptions() {
     if (!tile) continue;
     const model::ChoiceObj& choice = choices[index];
     Log("选项路径======={}", std::string_view(choice.localPath));
+    // The tile owns its picture's arrival: one that comes after the child has moved on is dropped with its tile.
     HttpRequest::Instance().GetLocalTexture2D(choice.localPath, choice.size,
-                                              {*this, [this, tile, index, key = choice.key](const TextureRef& texture) {
-                                                 if (tile) {
-                                                   tile->choice->SetSprite(Tools::CreateSprite(texture, true));
-                                                   tile->choice->node().SetActive(true);
-                                                   if (std::to_string(key) == answer) {
-                                                     tile->wordfeed->SetSprite(optiontrue);
-                                                     tile->node().name = WordOptions::kRightName;
-                                                   }
+                                              {*tile, [this, tile, index, key = choice.key](const TextureRef& texture) {
+                                                 tile->choice->SetSprite(Tools::CreateSprite(texture, true));
+                                                 tile->choice->node().SetActive(true);
+                                                 if (std::to_string(key) == answer) {
+                                                   tile->wordfeed->SetSprite(optiontrue);
+                                                   tile->node().name = WordOptions::kRightName;
                                                  }
                                                  isResOption[index] = true;
                                                }});
@@ -212,6 +211,8 @@ void ChinesecharacterChoice::CurrQuestopic() {
 
 Routine ChinesecharacterChoice::jumpacene() {
   co_await Seconds(kNextDelay);
+  // The last question's tiles may still be waiting for a picture; their routine ends with them.
+  StopRoutine("InsOptions");
   audioManager.StopClipsWithoutBGM();
   audioManager.UnPauseAllAudio();
   // Hidden at once, so that the row lays out only the next question's tiles.

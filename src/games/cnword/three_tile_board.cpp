@@ -135,8 +135,10 @@ void ThreeTileBoard::PlaytitltSound(std::string intro) {
     StartRoutine(timuSound(0), "timuSound");
     return;
   }
-  // A voice that cannot be loaded counts as over at once, so the question still comes.
+  // The question follows the intro once it plays. An intro that cannot be loaded starts nothing: the speaker and the
+  // picture still speak the question.
   audioManager.PlayAudio(intro, {*this, [this](const ClipRef& clip) {
+                                   if (!clip) return;
                                    StopRoutine("timuSound");
                                    StartRoutine(timuSound(LengthOf(clip)), "timuSound");
                                  }});

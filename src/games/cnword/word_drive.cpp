@@ -391,7 +391,7 @@ void MainGameWordDrive::DriveGameEnd() {
 Routine MainGameWordDrive::GetStarNum(Playback settlement) {
   co_await settlement;
   co_await Seconds(kEndWait);
-  Progress().Resetgamedata();
+  park.ResetProgress();
   if (!park.revamped) WordSubmitResults::Instance().CalculateResults();
   tween::KillAll();
   SetTimeScale(1);

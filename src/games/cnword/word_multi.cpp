@@ -651,8 +651,7 @@ void MainGameWordMulti::EndLevel() {
 Routine MainGameWordMulti::GetStarNum() {
   co_await Seconds(kEndDelay);
   DispatchUIEvent(GameOverUIShow);
-  park.Progress().Resetgamedata();
-  if (park.revamped) levelProgress.Resetgamedata();
+  park.ResetProgress();
   tween::KillAll();
   SetTimeScale(1);
   Log("=================取消暂停");

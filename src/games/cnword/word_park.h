@@ -17,6 +17,14 @@ struct WordPark {
   WordLevelProgress& Progress() const {
     return revamped ? static_cast<WordLevelProgress&>(LevelProgress::Instance()) : CNData::Instance();
   }
+  // Starts the park's level again, with all that the park keeps of it.
+  void ResetProgress() const {
+    if (revamped) {
+      LevelProgress::Instance().Resetgamedata();
+    } else {
+      CNData::Instance().Resetgamedata();
+    }
+  }
   // The level's questions, as positions in Main::testDetails.
   std::vector<int>& Questions() const {
     return revamped ? LevelProgress::Instance().level1quesidlist : CNData::Instance().ThirdGameData;

@@ -151,12 +151,21 @@ TEST_F(LevelList, TheNextDayTypesItsDateAndShowsTheStarsEarnedSince) {
   EXPECT_THAT(server.Events("cnword_list_first_play"), SizeIs(1)) << "the day's first level 1";
 }
 
+// A refused report is sent once more with the renewed token, and counts as tried; a refresh that fails sends nothing
+// and leaves the report untried.
 TEST_F(LevelList, ARefusedCupReportIsTriedOnceMoreAfterARefresh) {
-  server.Inject({demo::Fault::Status, "*/saveTrophyV2", 401});
-  Open(9);
-  RunFor(5);
-  EXPECT_EQ(server.Count("*/saveTrophyV2"), 2u);
-  EXPECT_EQ(server.Count("*/oauth/token"), 2u) << "the start's refresh and one more";
+  for (const bool refreshes : {true, false}) {
+    Reopen();
+    server.ClearFaults();
+    server.ClearRecord();
+    server.Inject({demo::Fault::Status, "*/saveTrophyV2", 401});
+    if (!refreshes) server.Inject({.kind = demo::Fault::Status, .path = "*/oauth/token", .status = 500, .after = 1});
+    const auto list = Open(9);
+    RunFor(5);
+    EXPECT_EQ(server.Count("*/saveTrophyV2"), refreshes ? 2u : 1u) << refreshes;
+    EXPECT_EQ(server.Count("*/oauth/token"), 2u) << "the start's refresh and one more";
+    EXPECT_EQ(list->CNWLretryCup, refreshes ? 1 : 0) << refreshes;
+  }
 }
 
 TEST_F(LevelList, TheReturnButtonHandsBackToTheHost) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/io/files.h"
+#include "engine/net/http.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/module/lesson_test.h"
 
@@ -165,6 +167,40 @@ TEST_F(CourseChoice, TheSpeakerAndTheFrameRestartTheQuestion) {
     EXPECT_LT(played(), 0.3f) << replay->node().name;
     EXPECT_EQ(game->Skeleton_sounds->Current().name(), "animation");
   }
+}
+
+// A tile picture that is still on its way when the child has answered belongs to the question that was left: the
+// next question loads its own three pictures once each, and the late one changes none of its tiles.
+TEST_F(CourseChoice, APictureThatArrivesAfterTheAnswerStaysWithItsQuestion) {
+  std::string late;
+  Begin("cnchar-course", [&](TestDetails& first) {
+    auto& choices = first.quesContents->choiceList;
+    const std::string path = std::string(choices.at(0).localPath).substr(std::string_view("file://").size());
+    late = server.AddFile("late.png", *ReadFile(path));
+    for (auto& choice : choices) {
+      choice.localPath = late;
+      choice.size = static_cast<int64_t>(std::filesystem::file_size(path));
+    }
+  });
+  server.Inject({.kind = demo::Fault::Stall, .path = "/files/late.png"});
+  Get<Http>().ExpectStall("late.png");
+  ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
+  const auto game = ChinesecharacterChoice::Instance();
+  ASSERT_TRUE(RunUntil([&] { return !game->RayCastMask->active() && game->option.size() == 3; }));
+  ASSERT_TRUE(Do(demo::Tap(game->option.at(0)->node())));
+  const size_t before = log.size();
+  const auto game1 = Ready(1);
+  RunFor(2);
+  server.Release();
+  RunFor(2);
+  const auto loads = std::ranges::count_if(log.begin() + before, log.end(),
+                                           [](const std::string& line) { return Contains(line, "选项路径"); });
+  EXPECT_EQ(loads, 3) << "each tile of the next question asks for its picture once";
+  std::set<std::string> offered;
+  for (const auto& choice : main().testDetails.at(1).quesContents->choiceList)
+    offered.insert(FileName(choice.localPath));
+  for (const auto& tile : game1->option) EXPECT_TRUE(offered.contains(Shown(*tile->choice))) << Shown(*tile->choice);
+  EXPECT_FALSE(Logged("网络不稳定"));
 }
 
 TEST_F(CourseChoice, AllWrongStillEarnsAStar) {

@@ -27,6 +27,21 @@ class RevampedPark : public LessonTest {
         if (left == "LoadScene" && !main().testDetails.empty()) edit();
       });
     }
+    EnterLevel(theme, directUnlock);
+  }
+  static bool ChoiceAsked() {
+    const auto game = MainGameWordV2::Instance();
+    return game && !game->loadpage->active() && !game->RayCastMask->active() && game->option.size() == 3 &&
+           !game->option[0]->wordtext->text.empty();
+  }
+  testing::AssertionResult TapChoice(bool right) {
+    for (const auto& tile : MainGameWordV2::Instance()->option) {
+      if (tile->isRight() == right) return Do(demo::Tap(tile->node()));
+    }
+    return testing::AssertionFailure() << "no such tile";
+  }
+  // The map's level tap.
+  void EnterLevel(const std::string& theme, bool directUnlock = true) {
     LevelProgress& progress = LevelProgress::Instance();
     progress.ChineseCharacter_themeIdlist = {"147", "148", "149"};
     progress.ChineseCharacter_themeId = theme;
@@ -184,6 +199,37 @@ TEST_F(RevampedPark, ADriveIntoThreeRightCardsRecordsItsWordAndUnlocksTheNextLev
   EXPECT_EQ(server.Count("*/saveStars"), 0u);
   ASSERT_EQ(server.Events("cnword_list_level_finish").size(), 1u);
   EXPECT_EQ(server.Events("cnword_list_level_finish")[0]["level"], "3");
+}
+
+// The drive's learned word goes out with the drive alone: the next level that the child plays reports only its own.
+TEST_F(RevampedPark, TheNextLevelAfterADriveReportsOnlyItsOwnWords) {
+  OpenLevel("149");
+  const auto drive = demo::Visible<MainGameWordDrive>().at(0);
+  ASSERT_TRUE(RunUntil([&] { return drive->ismove; }, 60));
+  int hit = 0;
+  for (const auto& card : drive->option) {
+    if (card->key != std::string_view(drive->target.key) || hit == 3) continue;
+    card->node().SetWorldPosition(drive->Skeleton_feedback->node().worldPosition());
+    RunFor(0.1);
+    ++hit;
+  }
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 60));
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveWordGameRecord") == 1; }, 5));
+  const auto driven = Json::Parse(server.Last("*/saveWordGameRecord").body);
+  const auto driveId = (*driven)["wordRecordList"].items().at(0)["gameId"].integer();
+  RunFor(5);
+
+  EnterLevel("147");
+  for (int question = 0; question < 3; ++question) {
+    ASSERT_TRUE(RunUntil(ChoiceAsked, 20));
+    ASSERT_TRUE(TapChoice(true));
+    if (question < 2) ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().topicindex == question + 1; }, 20));
+  }
+  ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveWordGameRecord") > 0; }, 20));
+  const auto body = Json::Parse(server.Last("*/saveWordGameRecord").body);
+  const auto words = (*body)["wordRecordList"].items();
+  EXPECT_EQ(words.size(), 3u) << body->Dump();
+  for (const auto& word : words) EXPECT_NE(word["gameId"].integer(), driveId) << body->Dump();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/cn_data.h"
 #include "core/tools.h"
+#include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/net/http.h"
 #include "games/cnword/word_choice.h"
@@ -142,6 +143,20 @@ TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
   EXPECT_TRUE(RunUntilScene("CNWordList", 10)) << "the end panel goes back to the list";
   EXPECT_EQ(main().themeId, "101");
   EXPECT_EQ(main().download, 0);
+}
+
+// The question's voice follows the scene's voice once that starts; a scene voice that cannot be loaded starts nothing,
+// and the speaker is the way to hear the question.
+TEST_F(WordChoice, AnIntroVoiceThatCannotBeLoadedLeavesTheQuestionToTheSpeaker) {
+  StartLevel();
+  // Garbled in place, so that it keeps its size and every check of the download passes it.
+  const std::string intro = std::string(main().quesContents->subjectAudio.localPath).substr(std::strlen("file://"));
+  ASSERT_TRUE(WriteFile(intro, std::string(std::filesystem::file_size(intro), 'x')));
+  const auto game = Asked();
+  const std::string voice = Clip(main().testDetails.at(0).quesContents->AudioList.at(0));
+  EXPECT_FALSE(RunUntil([&] { return IsPlaying(voice); }, 8)) << "the question spoke by itself";
+  ASSERT_TRUE(Do(demo::Tap(game->speaker->node())));
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying(voice); }, 2));
 }
 
 TEST_F(WordChoice, TheFirstGameOfADayClearsTheDaysEntries) {
