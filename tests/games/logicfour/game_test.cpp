@@ -441,6 +441,23 @@ TEST_F(LogicFourGameTest, AStorySeenRecordCountsAsDoneOnlyWithCode200) {
   }
 }
 
+// In the lesson about a failing story list the map opens, since the loader's list came; the map's own list fails, so
+// the row stays empty and closes, and no dialog comes of it.
+TEST_F(LogicFourGameTest, AStoryListThatFailsOnceTheMapIsOpenLeavesTheRowEmpty) {
+  StartLesson("logicfour-error-story");
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  const auto map = LogicFourListManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return map->storyEnd && map->levelList.back()->color.a > 0; }, 30));
+  const size_t asked = server.Count("*/commonGame/queryGuideAndSkinNewest");
+  ASSERT_TRUE(Do(demo::Tap(map->story->node())));
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/commonGame/queryGuideAndSkinNewest") > asked; }, 5));
+  RunFor(2);
+  EXPECT_EQ(map->storyList->Find("Sheet/scrollRect/content")->childCount(), 0);
+  EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
+  ASSERT_TRUE(Do(demo::Tap(map->storyList->Find("Sheet/close"))));
+  EXPECT_FALSE(map->storyList->active());
+}
+
 TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesTheChilds) {
   ASSERT_TRUE(OpenMap("3", "4"));
   ASSERT_TRUE(OpenLevel(3));
