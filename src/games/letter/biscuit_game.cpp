@@ -384,9 +384,14 @@ Routine MainGame::FinishLevel() {
   const auto closing = BuildGroup("action_jiesuan2", "jiesuan_SkeletonData", {0, -120}, jieweiparent);
   closing->node().scale = Vec2(0.8f);
   closing->Play("animation_start");
-  const int r = RandomInt(0, 2);
-  Log("随机播发出现结算动画时的语音{}", r);
-  letteraudio->PlayAudio(theme.biscuitEndings[r]);
+  // The letters draw one of two closing voices; the pinyin factory has one.
+  if (theme.biscuitEndings[0] != theme.biscuitEndings[1]) {
+    const int r = RandomInt(0, 2);
+    Log("随机播发出现结算动画时的语音{}", r);
+    letteraudio->PlayAudio(theme.biscuitEndings[r]);
+  } else {
+    letteraudio->PlayAudio(theme.biscuitEndings[0]);
+  }
   letteraudio->PlayAudio(SoundEnum::bisdown);
   Log("播放结算动画");
   co_await Seconds(kClosingSeconds);

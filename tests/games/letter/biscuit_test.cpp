@@ -271,6 +271,21 @@ TEST_F(BiscuitTest, BothStagesEndInOneLevelRecordAndTheMapRewardsTheLevelAndWalk
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "1");
 }
 
+// The letter factory ends with one of its two closing voices, drawn at random; the pinyin factory has only one, and
+// draws nothing.
+TEST_F(BiscuitTest, OnlyTheLetterFactoryDrawsItsClosingVoice) {
+  for (const bool letters : {true, false}) {
+    SCOPED_TRACE(letters);
+    Reopen();
+    for (const char* prefix : {"u157", "u17152"}) Prefs().SetInt(std::string(prefix) + "tipfinish", 1);
+    OpenFactory(letters ? "letters-biscuits" : "pinyin-biscuits");
+    StartChildren();
+    ASSERT_TRUE(RunUntil([this] { return Logged("播放结算动画"); }, 180));
+    EXPECT_EQ(Logged("随机播发出现结算动画时的语音"), letters);
+    if (!letters) EXPECT_TRUE(IsPlaying("phonetic_endgameSound1"));
+  }
+}
+
 TEST_F(BiscuitTest, AFailedRecordIsShownAndTheMapStillOpens) {
   struct Case {
     int status;
