@@ -458,6 +458,30 @@ TEST_F(LogicFourGameTest, AStoryListThatFailsOnceTheMapIsOpenLeavesTheRowEmpty) 
   EXPECT_FALSE(map->storyList->active());
 }
 
+// With four stories seen the row has two windows, and turning to the second sounds the map's own page turn.
+TEST_F(LogicFourGameTest, TurningTheStoryRowSoundsThePageTurn) {
+  Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
+  Json theme = lesson["theme"];
+  Json::Array stories = theme["stories"].items();
+  ASSERT_EQ(stories.size(), 3u);
+  Json fourth = stories.back();
+  fourth.Set("guideSort", 4);
+  fourth.Set("id", 4);
+  stories.push_back(std::move(fourth));
+  theme.Set("stories", Json(std::move(stories)));
+  lesson.Set("theme", std::move(theme));
+  server.AddLesson("logicfour-four-stories", lesson.Dump());
+  server.MergeProgress(R"({"themes": {"10001/6/14": {"stories": {"1": 701, "2": 702, "3": 703, "4": 704}}}})");
+  ASSERT_TRUE(OpenMap("3", "4", "logicfour-four-stories"));
+  const auto map = LogicFourListManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return map->storyEnd; }, 60));
+  ASSERT_TRUE(Do(demo::Tap(map->story->node())));
+  Node& next = *map->storyList->Find("Sheet/next");
+  ASSERT_TRUE(RunUntil([&] { return next.active(); }, 5));
+  ASSERT_TRUE(Do(demo::Tap(next)));
+  EXPECT_THAT(Playing(), testing::Contains(testing::HasSubstr("TurnPage")));
+}
+
 TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesTheChilds) {
   ASSERT_TRUE(OpenMap("3", "4"));
   ASSERT_TRUE(OpenLevel(3));
