@@ -421,6 +421,9 @@ TEST_F(LogicFourGameTest, TheArrowOverTheNextLevelOfTheLastPageIsDrawn) {
   EXPECT_EQ((*shown)->node().name, "arrow4");
   ASSERT_TRUE((*shown)->sprite());
   EXPECT_EQ((*shown)->sprite().texture, LoadResources::ins().perarrow_Month4.texture);
+  // The month family has no sixth page: its pictures are the level-range family's, and the page does not wait for a
+  // set of the month family that never comes.
+  EXPECT_EQ(map()->bg->sprite().texture, LoadResources::ins().BG52_61.texture);
 }
 
 // The story that the map plays by itself is recorded as seen; only a reply whose code is "200" counts as done.
