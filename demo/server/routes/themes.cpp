@@ -8,7 +8,7 @@
 //   avatar    the child's picture address
 //   start     the progress of a child who has never played: {passedLevel, locatedLevel, integral, lastSkin}
 //   fails     what this service answers with 500: a path pattern, or {path, fields, after}, which fails only the
-//             requests whose fields have those values, once the child has been answered `after` of them
+//             requests whose fields have those values, once `after` of them have been answered since it started
 //
 // Progress is kept per child, edition and theme as progress.themes."<webID>/<version>/<themeId>": the levels, the
 // stories seen (by guideSort, with their record ids) and the skins won (by level).
@@ -32,8 +32,9 @@ void RefuseWhereTold(const Call& call) {
                              [&](const auto& field) { return call.Text(field.key()) == TextOf(field.value()); })) {
       continue;
     }
-    // The service remembers how many it answered, so that a later request of the same kind is the one that fails.
-    Json& answered = call.progress["themeFaultsPassed"][fault.dump()];
+    // The service counts those it answered while it runs, so that a later request of the same kind is the one that
+    // fails, in every run of the lesson.
+    Json& answered = call.session["themeFaultsPassed"][fault.dump()];
     if (answered.is_null()) answered = 0;
     if (answered.get<int>() >= At(fault, "/after", 0).get<int>()) throw Refusal{500, "told to fail"};
     answered = answered.get<int>() + 1;
