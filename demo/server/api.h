@@ -14,6 +14,8 @@ struct Call {
   const Json& lesson;
   // What the service remembers of the child. Each family keeps its part under a key of its own.
   Json& progress;
+  // What the service keeps while it runs and never saves, such as how many requests of a kind it has answered.
+  Json& session;
 
   std::string Text(std::string_view field) const { return request.Field(field); }
   // 0 when the field is not an integer.

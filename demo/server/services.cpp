@@ -110,7 +110,7 @@ Reply Services::CallApi(const Request& request) {
 Reply Services::Run(const Route& route, const Request& request, const Json& lesson) {
   const Json before = progress;
   try {
-    const Json data = route.answer({request, lesson, progress});
+    const Json data = route.answer({request, lesson, progress, session});
     if (progress != before) SaveProgress();
     return Envelope(data);
   } catch (const Refusal& refusal) {

@@ -27,6 +27,7 @@ class Services {
   std::map<std::string, std::string> files;
   std::vector<LogItem> logItems;
   Json progress = Json::object();
+  Json session = Json::object();
 
  private:
   std::optional<std::string> TokenLesson(const Request& request) const;

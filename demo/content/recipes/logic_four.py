@@ -331,7 +331,10 @@ def build(out):
         ("logicfour-error-list", "Error dialog: the logic-four list is answered 500", {"fails": ["/commonGame/queryCommonGame"]}, common),
         ("logicfour-error-package", "Error dialog: the logic-four map never arrives whole", {},
          {**common, "resourceList.json": [{"name": "map.zip", **theme.map, "size": theme.map["size"] + 1}]}),
-        ("logicfour-error-story", "Error dialog: a logic-four story's details fail", {"fails": ["/commonGame/queryGuideDetails/*"]}, common),
+        # The loader's story list comes, and the map's does not, nor the loader's when the child comes back from a level.
+        ("logicfour-error-story", "Error dialog: the logic-four story list fails once the map is open",
+         {"fails": [{"path": "/commonGame/queryGuideAndSkinNewest", "fields": {"dataFlag": "1"}, "after": 1}],
+          "start": {"passedLevel": "3", "locatedLevel": "4"}}, common),
     ]
     for name, description, fails, data in errors:
         message = {"isSpecialTheme": "1", "severType": "0", "versionName": "6", "themeId": "14"}

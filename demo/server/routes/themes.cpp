@@ -7,7 +7,8 @@
 //   adverts   [{picture}]
 //   avatar    the child's picture address
 //   start     the progress of a child who has never played: {passedLevel, locatedLevel, integral, lastSkin}
-//   fails     the path patterns that this service answers with 500
+//   fails     what this service answers with 500: a path pattern, or {path, fields, after}, which fails only the
+//             requests whose fields have those values, once `after` of them have been answered since it started
 //
 // Progress is kept per child, edition and theme as progress.themes."<webID>/<version>/<themeId>": the levels, the
 // stories seen (by guideSort, with their record ids) and the skins won (by level).
@@ -20,8 +21,23 @@ namespace {
 constexpr int kFirstStoryRecord = 700;
 
 void RefuseWhereTold(const Call& call) {
-  for (const Json& pattern : At(call.lesson, "/theme/fails", Json::array())) {
-    if (call.request.Matches(TextOf(pattern))) throw Refusal{500, "told to fail"};
+  for (const Json& fault : At(call.lesson, "/theme/fails", Json::array())) {
+    if (fault.is_string()) {
+      if (call.request.Matches(TextOf(fault))) throw Refusal{500, "told to fail"};
+      continue;
+    }
+    if (!call.request.Matches(TextOf(At(fault, "/path")))) continue;
+    const Json fields = At(fault, "/fields", Json::object());
+    if (!std::ranges::all_of(fields.items(),
+                             [&](const auto& field) { return call.Text(field.key()) == TextOf(field.value()); })) {
+      continue;
+    }
+    // The service counts those it answered while it runs, so that a later request of the same kind is the one that
+    // fails, in every run of the lesson.
+    Json& answered = call.session["themeFaultsPassed"][fault.dump()];
+    if (answered.is_null()) answered = 0;
+    if (answered.get<int>() >= At(fault, "/after", 0).get<int>()) throw Refusal{500, "told to fail"};
+    answered = answered.get<int>() + 1;
   }
 }
 

@@ -27,7 +27,8 @@ constexpr float kFirstDelay = 1.5f, kLaunchGap = 1.8f, kCloneShow = 0.4f;
 constexpr float kFirstWait = 3, kAfterRightWait = 1.4f, kAfterMissWait = 0.3f;
 constexpr float kMissLock = 0.5f, kRepeatLock = 0.3f, kTrueLock = 0.3f, kSoundDelay = 0.2f;
 constexpr float kStampDelay = 0.8f, kStampHold = 0.6f, kRollDelay = 2, kGrowSeconds = 2, kSlideSeconds = 1.6f;
-constexpr float kRollStart = 0.65f, kSlideBy = 5 * 100, kBakeDelay = 0.4f;
+// The roller's nudge is in the hall's own units, as the belt's waypoints are; the belt's next step covers it.
+constexpr float kRollStart = 0.65f, kSlideBy = 5, kBakeDelay = 0.4f;
 constexpr float kHandDelay = 2, kBlinkSeconds = 0.5f, kGuideTail = 1.1f;
 constexpr float kSwitchPause = 1, kClosingSeconds = 2.8f;
 constexpr int kBlinks = 3;
@@ -48,6 +49,9 @@ void MainGame::OnCreate() {
   const float ratio = Tools::IsPhone() ? Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference
                                        : Tools::ScreenHeight() / Tools::PadScreenHeight_Reference * 0.9f;
   gameRoot->scale = Vec2(ratio);
+  Skeleton_gameend->node().scale = Vec2(0.8f);
+  const Vec2 screen{Tools::ScreenWidth(), Tools::ScreenHeight()};
+  Gameend->SetRectSize(screen + (ratio + 0.2f) * screen);
   if (!Tools::IsPhone()) {
     // Each mask stands on the game's frame and reaches past the screen's edge.
     const float frameEdge = kDesign.y / 2 * ratio;
@@ -68,8 +72,8 @@ void MainGame::OnCreate() {
 }
 
 void MainGame::OnStart() {
-  Init();
-  StartRoutine(NoviceGuidanceTip());
+  // A stage without biscuits has quit already; its guide would play behind the dialog and count as heard.
+  if (Init()) StartRoutine(NoviceGuidanceTip());
   loadPage->SetActive(false);
   GlobalControlLetter::Instance().onLeave.Connect(*this, [this] {
     if (letteraudio) letteraudio->StopAllClips();
@@ -107,7 +111,7 @@ Handle<SkeletonView> MainGame::BuildGroup(std::string_view bundle, std::string_v
   return view;
 }
 
-void MainGame::Init() {
+bool MainGame::Init() {
   letteraudio = LetterAudio::Instances();
   auto& letters = GlobalControlLetter::Instance();
   letters.isglobalendgame = false;
@@ -143,10 +147,14 @@ void MainGame::Init() {
     nianyaskeleton = BuildGroup("action_nianya", "nianyaqi_SkeletonData", {-280, 962}, nianyaparent);
     yazhiskeleton = BuildGroup("action_hongkao", "hongkao_SkeletonData", {43, 875}, hongkaoparent);
   }
-  if (initialList.empty()) return QuitWithError("网络数据异常");
+  if (initialList.empty()) {
+    QuitWithError("网络数据异常");
+    return false;
+  }
   ShowPicture(*mainimg0->picture, initialList[0]);
   ShowPicture(*mainimg1->picture, initialList[0]);
   Option->onClick.Connect(*this, [this] { StartRoutine(OptionClick()); });
+  return true;
 }
 
 void MainGame::PlayBgmAudio(std::string path) {
@@ -376,9 +384,14 @@ Routine MainGame::FinishLevel() {
   const auto closing = BuildGroup("action_jiesuan2", "jiesuan_SkeletonData", {0, -120}, jieweiparent);
   closing->node().scale = Vec2(0.8f);
   closing->Play("animation_start");
-  const int r = RandomInt(0, 2);
-  Log("随机播发出现结算动画时的语音{}", r);
-  letteraudio->PlayAudio(theme.biscuitEndings[r]);
+  // The letters draw one of two closing voices; the pinyin factory has one.
+  if (theme.biscuitEndings[0] != theme.biscuitEndings[1]) {
+    const int r = RandomInt(0, 2);
+    Log("随机播发出现结算动画时的语音{}", r);
+    letteraudio->PlayAudio(theme.biscuitEndings[r]);
+  } else {
+    letteraudio->PlayAudio(theme.biscuitEndings[0]);
+  }
   letteraudio->PlayAudio(SoundEnum::bisdown);
   Log("播放结算动画");
   co_await Seconds(kClosingSeconds);
@@ -528,7 +541,7 @@ Node& BuildBiscuitCanvas(Builder parent) {
   RandomPosColl& roller = AddTwin<RandomPosColl, PhoneticAppearPosColl>(root.Child("RandomPosColl"));
   roller.maingame = game;
   BoxCollider& rollerBox = *zone("RollerZone", kRollerX);
-  rollerBox.onStay.Connect(roller, [&roller, biscuitOf](Collider& other) {
+  rollerBox.onEnter.Connect(roller, [&roller, biscuitOf](Collider& other) {
     if (Biscuit* biscuit = biscuitOf(other)) roller.Enter(*biscuit);
   });
   rollerBox.onExit.Connect(roller, [&roller, biscuitOf](Collider& other) {
@@ -564,7 +577,8 @@ Node& BuildBiscuitCanvas(Builder parent) {
   };
   game.topmaskimg = mask("topmaskimg", "letterbiscuit/ceiling", 0);
   game.bottommaskimg = mask("bottommaskimg", "letterbiscuit/floor", 1);
-  game.Gameend = canvas.Blocker("Gameend", kFillHidden, palette::kInk.WithAlpha(0.5f));
+  game.Gameend = canvas.Blocker("Gameend", {.hidden = true}, palette::kInk.WithAlpha(0.5f));
+  game.Skeleton_gameend = Builder(*game.Gameend).With<SkeletonView>("Skeleton_gameend");
   game.jieweiparent->SetParent(*game.Gameend);
   game.loadPage = canvas.Image("loadPage", kFillHidden, {.color = palette::kCream});
   game.Skeleton_load = Builder(*game.loadPage).With<SkeletonView>("Skeleton_load", {.size = {600, 600}});

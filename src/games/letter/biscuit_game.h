@@ -36,7 +36,7 @@ class MainGame : public SingletonBaseUI<MainGame> {
   Handle<Button> Option;
   Handle<TruePosCollJie2> TruePos;
   Handle<Image> bg, handSprite, zuomian;
-  Handle<SkeletonView> Skeleton_load;
+  Handle<SkeletonView> Skeleton_load, Skeleton_gameend;
   Handle<SoundSource> tipaudio;
   std::array<Vec2, kFirstPathPoints> pashposarrayFirst;
   std::array<Vec2, kPathPoints> pashposarray;
@@ -66,7 +66,8 @@ class MainGame : public SingletonBaseUI<MainGame> {
   void OnDestroy() override;
 
  private:
-  void Init();
+  // False when the stage cannot be played, after the child was told.
+  bool Init();
   Handle<SkeletonView> BuildGroup(std::string_view bundle, std::string_view skeleton, Vec2 at, Handle<Node> holder,
                                   int loopIndex = -1);
   void PlayBgmAudio(std::string path);

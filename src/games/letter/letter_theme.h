@@ -15,7 +15,7 @@ struct LetterTheme {
   std::string_view gameScene;  // Where the loader opens every level.
   std::string_view gameName;   // "字母游戏" in the reports.
   const PromotionTask& activity;
-  // The biscuit game's closing voices, one drawn at random, and the wait after them.
+  // The biscuit game's closing voices, one drawn at random unless both are the same, and the wait after them.
   std::array<SoundEnum, 2> biscuitEndings;
   float biscuitEndingSeconds = 0;
 

@@ -469,18 +469,20 @@ void LogicFourGameController::GameOverJudge() {
 
 void LogicFourGameController::ExecuteUIEvent(UIEventCode code, const EventData& data) {
   if (!readable) return;
+  // The computer's empty turn after the end hands the turn back all the same; the finished board takes no piece.
+  const bool childMoves = turns.isMeHandleOne && !isOver();
   switch (code) {
     case UIEventCode::NoviceVideoEnd:
       StartRoutine(GuideShow());
       break;
     case UIEventCode::LogicFourDragEnd:
-      if (turns.isMeHandleOne && !turns.tutorial()) OnDragged();
+      if (childMoves && !turns.tutorial()) OnDragged();
       break;
     case UIEventCode::LogicFourBoardTouchDown:
-      if (turns.isMeHandleOne) OnCellTapped(Vec2(data.Or(Vec3())));
+      if (childMoves) OnCellTapped(Vec2(data.Or(Vec3())));
       break;
     case UIEventCode::LogicFourMyItemTouchDown:
-      if (turns.isMeHandleOne) OnPieceTapped();
+      if (childMoves) OnPieceTapped();
       break;
     default:
       break;
@@ -618,9 +620,11 @@ void LogicFourGameController::MyOkButtonHandleLogic() {
   LayChild();
   ScoreJudge(kChild);
   BoardItemStateLogic(true);
-  if (!turns.tutorial()) SetButton(myTakeBackButton2, true, LoadResources::ins().spriteTakeBack);
   myItem->node().rotation.z = 0;
   GameOverJudge();
+  // The take-back is lit only for a game that goes on: over a finished board it would undo the last move under the
+  // trophy, and nothing puts it out once the game has ended.
+  if (!turns.tutorial() && !isOver()) SetButton(myTakeBackButton2, true, LoadResources::ins().spriteTakeBack);
   runMarks.AgeChild();
 }
 
@@ -646,7 +650,7 @@ void LogicFourGameController::TakeBackButtonHandle() {
     turns.logicFourGuide = step->next;
     return;
   }
-  if (isCannotTakeback || !turns.isMeHandleOne) return;
+  if (isCannotTakeback || !turns.isMeHandleOne || isOver()) return;
   PlayFile(sounds.regret);
   TakeBackButtonHandleContent();
 }
@@ -656,15 +660,10 @@ void LogicFourGameController::TakeBackButtonHandleContent() {
   runMarks.TakeBack();
   myItem->node().rotation.z = 0;
   myItem->node().SetActive(false);
-  // Each side gets back the piece it loses, so the counts show what is still to be laid.
-  for (auto [first, second, count, text] :
-       {std::tuple{&myTakeBack0, &myTakeBack1, &intMySurplusNumbers, mySurplusNumbers},
-        std::tuple{&yourTakeBack0, &yourTakeBack1, &intYourSurplusNumbers, yourSurplusNumbers}}) {
-    if (*first < 0) continue;
-    boardItemState.Set(*first, kEmpty);
-    boardItemState.Set(*second, kEmpty);
-    *first = *second = -1;
-    text->text = fmt::format("{}个", ++*count);
+  // The pieces leave the board, but neither side gets its piece back: the counts only ever fall.
+  for (int* cell : {&myTakeBack0, &myTakeBack1, &yourTakeBack0, &yourTakeBack1}) {
+    if (*cell >= 0) boardItemState.Set(*cell, kEmpty);
+    *cell = -1;
   }
   ScoreJudge(kChild);
   ScoreJudge(kComputer);

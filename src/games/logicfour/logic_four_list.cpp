@@ -166,6 +166,7 @@ void LogicFourListManager::OnCreate() {
                               {*this, [clip](const ClipRef& loaded) { *clip = loaded; }});
   }
   StartRoutine(DressMap());
+  StartRoutine(LoadDiffVersionRes());
   AdaptUI();
   StartRoutine(GetGameList());
   BindUIEvent({UIEventCode::AutoPlayAudio});
@@ -253,6 +254,19 @@ Routine LogicFourListManager::DressMap() {
   story->node().Get<Image>()->SetSprite(art.storySp);
   skin->node().Get<Image>()->SetSprite(art.skinSp);
   main.logicFirstEnter = false;
+}
+
+// Every arrow starts with the edition's first arrow picture, which the sixth page, having none of its own, keeps. A
+// page's own arrow that came first stays.
+Routine LogicFourListManager::LoadDiffVersionRes() {
+  const PageSet* first = PageSetOf(main.versionName, 1);
+  if (!first || !first->arrow) co_return;
+  const Sprite& arrowPicture = LoadResources::ins().*first->arrow;
+  co_await Loaded(arrowPicture);
+  for (const auto& arrow : arrowList) {
+    if (!arrow->sprite()) arrow->SetSprite(arrowPicture);
+  }
+  if (!guideArrow->sprite()) guideArrow->SetSprite(arrowPicture);
 }
 
 Routine LogicFourListManager::CreatSpine() {
@@ -613,7 +627,10 @@ Routine LogicFourListManager::GuideSkinRecord(int sort) {
                             {"guideSort", std::to_string(sort)}});
   call.timeout = 5;
   const HttpReply reply = co_await Send(WithHeaders(Headers::FormPost, std::move(call)));
-  if (!reply.ok()) LogError("{}", reply.error);
+  if (!reply.ok()) co_return LogError("{}", reply.error);
+  // The story has been seen all the same; a record that the service did not take is only noted.
+  const auto body = Json::Parse(reply.body);
+  if (!body || (*body)["code"].text() != "200") LogError("故事上报失败{}", reply.body);
 }
 
 void LogicFourListManager::GetSkinPrev() {

@@ -50,6 +50,7 @@ class LogicFourListManager : public SingletonBaseUI<LogicFourListManager> {
   float playHintAudio();
   Routine CreatSpine();
   Routine DressMap();
+  Routine LoadDiffVersionRes();
   void ArrowMove(Image& arrow);
   void NextPage();
   void PreviousPage();

@@ -18,6 +18,8 @@ namespace {
 constexpr Vec2 kPanel{2100, 900}, kWindow{1800, 520};
 constexpr float kMoveSeconds = 0.5f, kNextAfter = 1, kOpenLock = 1;
 constexpr float kItemAspect = 0.8f;  // Height to width.
+// The map's own page turn, which the rows share with it.
+constexpr char kTurnPage[] = "Sound/LogicFour/TurnPage.mp3";
 
 }  // namespace
 
@@ -55,6 +57,8 @@ void RowPanel::OnEnable() {
     close->onClick.Connect(*this, [this] { Close(); });
     pre->onClick.Connect(*this, [this] { StartRoutine(Move(-1)); });
     next->onClick.Connect(*this, [this] { StartRoutine(Move(1)); });
+    audioManager.GetAudioClip(Tools::StreamingAssetsPath(kTurnPage),
+                              {*this, [this](const ClipRef& clip) { TurnPage = clip; }});
   }
   curr_page = 1;
   Fill();
@@ -87,7 +91,7 @@ void RowPanel::Layout() {
 Routine RowPanel::Move(int pages) {
   Log("当前页:   {},总页码:    {}", curr_page, page);
   if ((pages < 0 && curr_page == 1) || (pages > 0 && curr_page == page)) co_return;
-  audioManager.PlayAudio(SoundEnum::changeSound);
+  if (TurnPage) audioManager.PlayAudio(TurnPage);
   raycast->SetActive(true);
   const float window = kPerWindow * (itemWidth() + kSpacing);
   co_await tween::MoveX(content, content->position.x - static_cast<float>(pages) * window, kMoveSeconds);

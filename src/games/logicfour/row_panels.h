@@ -38,6 +38,7 @@ class RowPanel : public ScreenBase {
   void Close();
   Routine Move(int pages);
   bool built = false;
+  ClipRef TurnPage;
 };
 
 // The skins that are won, or free from the start. A choice is the skin the next level is played in.

@@ -143,6 +143,92 @@ TEST_F(BiscuitTest, APadClosesTheHallAboveAndBelowTheGameAndAPhoneDoesNot) {
   }
 }
 
+// Every biscuit rides the belt forward only: the roller's nudge is a few of the hall's units, which the belt's next
+// step more than covers, so no biscuit is ever drawn back towards the roller, on a phone or a pad.
+TEST_F(BiscuitTest, NoBiscuitEverMovesBackAlongTheBelt) {
+  for (const bool pad : {false, true}) {
+    SCOPED_TRACE(pad);
+    settings.screen = pad ? ScreenPixels{2048, 1536} : ScreenPixels{2340, 1080};
+    Reopen();
+    for (const char* prefix : {"u157", "u17152"}) Prefs().SetInt(std::string(prefix) + "tipfinish", 1);
+    const auto game = OpenFactory(pad ? "pinyin-biscuits" : "letters-biscuits");
+    std::map<std::string, float> lastX;
+    int rolled = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (!game) return true;
+          for (Biscuit* biscuit : game->gameRoot->AllBelow<Biscuit>()) {
+            const Node& node = biscuit->node();
+            if (!node.activeInTree()) continue;
+            if (node.scale.x < 0.99f) ++rolled;
+            const float x = node.worldPosition().x;
+            const auto [seen, first] = lastX.try_emplace(node.name, x);
+            EXPECT_GE(x, seen->second - 0.01f) << node.name;
+            seen->second = x;
+          }
+          return GlobalControlLetter::Instance().Globalnum == 1;
+        },
+        120));
+    EXPECT_GT(rolled, 0);
+    EXPECT_GE(lastX.size(), 3u);
+  }
+}
+
+// The roller takes a biscuit as it comes in. One that comes while the roller still holds the one before passes as it
+// is, and is not taken later, when the other has left and it is still there.
+TEST_F(BiscuitTest, TheRollerTakesOnlyABiscuitThatComesInWhileItIsFree) {
+  Prefs().SetInt(Key("tipfinish"), 1);
+  const auto game = OpenFactory();
+  const RandomPosColl& roller = *game->gameRoot->Find("RandomPosColl")->Get<RandomPosColl>();
+  ASSERT_TRUE(RunUntil([&] { return roller.Randistigger; }, 10));
+  const Handle<Biscuit> late = game->MakeBiscuit("late", false);
+  late->node().SetWorldPosition(game->gameRoot->Find("RollerZone")->worldPosition());
+  // The first biscuit shrinks under the roller after 2 s and leaves the zone; the roller would shrink a biscuit it took
+  // 2 s after taking it.
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    RunFrames();
+    ASSERT_FLOAT_EQ(late->node().scale.x, 1) << frame;
+  }
+}
+
+// The end of the level covers the hall with a blocker larger than the screen by the game's scale, and its graphic is
+// drawn at 0.8.
+TEST_F(BiscuitTest, TheLevelsEndBlockerAndGraphicAreSizedByTheScreen) {
+  for (const bool pad : {false, true}) {
+    SCOPED_TRACE(pad);
+    settings.screen = pad ? ScreenPixels{2048, 1536} : ScreenPixels{2340, 1080};
+    Reopen();
+    Prefs().SetInt(Key("tipfinish"), 1);
+    const auto game = OpenFactory();
+    const Vec2 screen = pad ? Vec2(2048, 1536) : Vec2(2340, 1080);
+    const float ratio = pad ? 1536.f / 1536 * 0.9f : 1080.f / 1284;
+    EXPECT_NEAR(game->gameRoot->scale.x, ratio, 1e-4f);
+    const Vec2 size = game->Gameend->rect().size;
+    EXPECT_NEAR(size.x, screen.x + (ratio + 0.2f) * screen.x, 0.5f);
+    EXPECT_NEAR(size.y, screen.y + (ratio + 0.2f) * screen.y, 0.5f);
+    ASSERT_TRUE(game->Skeleton_gameend);
+    EXPECT_EQ(game->Skeleton_gameend->node().scale, Vec2(0.8f));
+    EXPECT_EQ(game->Skeleton_gameend->node().parent(), &*game->Gameend);
+  }
+}
+
+// A level whose stage has no biscuits cannot be played: the child is told and taken out, and the guide is neither
+// played nor counted as heard, so it still comes in a level that can be played.
+TEST_F(BiscuitTest, AStageWithoutBiscuitsQuitsWithoutPlayingOrSpendingTheGuide) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left != "LoadScene") return;
+    for (TestDetails& level : main().testDetails) level.quesContents->pressList = {};
+  });
+  const auto game = OpenFactory();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+  RunFor(12);
+  EXPECT_FALSE(game->handHandle->active());
+  EXPECT_FALSE(game->skeleton_xinshouEnd);
+  EXPECT_NE(Prefs().GetInt(Key("tipfinish")), 1);
+  EXPECT_FALSE(game->mainimg1->path.IsPlaying());
+}
+
 TEST_F(BiscuitTest, APressWithNoBiscuitLocksTheButtonForHalfASecondAndASecondPressStampsNothing) {
   Prefs().SetInt(Key("tipfinish"), 1);
   const auto game = OpenFactory();
@@ -183,6 +269,21 @@ TEST_F(BiscuitTest, BothStagesEndInOneLevelRecordAndTheMapRewardsTheLevelAndWalk
   EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), 1);
   EXPECT_EQ(map->tumbo->node().position, map->pointposlist[1]);
   EXPECT_EQ(server.Events("word_level1toend_finish").at(0)["level"], "1");
+}
+
+// The letter factory ends with one of its two closing voices, drawn at random; the pinyin factory has only one, and
+// draws nothing.
+TEST_F(BiscuitTest, OnlyTheLetterFactoryDrawsItsClosingVoice) {
+  for (const bool letters : {true, false}) {
+    SCOPED_TRACE(letters);
+    Reopen();
+    for (const char* prefix : {"u157", "u17152"}) Prefs().SetInt(std::string(prefix) + "tipfinish", 1);
+    OpenFactory(letters ? "letters-biscuits" : "pinyin-biscuits");
+    StartChildren();
+    ASSERT_TRUE(RunUntil([this] { return Logged("播放结算动画"); }, 180));
+    EXPECT_EQ(Logged("随机播发出现结算动画时的语音"), letters);
+    if (!letters) EXPECT_TRUE(IsPlaying("phonetic_endgameSound1"));
+  }
 }
 
 TEST_F(BiscuitTest, AFailedRecordIsShownAndTheMapStillOpens) {

@@ -135,7 +135,8 @@ TEST_F(LogicFourGameTest, OpeningALevelReportsItBeforeAnyMove) {
   EXPECT_EQ(server.Events("logicfour_start").front()["level"], "4");
 }
 
-TEST_F(LogicFourGameTest, TheComputerAnswersTwoSecondsAfterAConfirmAndATakeBackUndoesBoth) {
+// The take-back lifts both pieces off the board but gives neither side its piece back, so each count stays one down.
+TEST_F(LogicFourGameTest, TheComputerAnswersTwoSecondsAfterAConfirmAndATakeBackUndoesBothButNotTheCounts) {
   ASSERT_TRUE(OpenMap());
   ASSERT_TRUE(OpenLevel(3));
   EXPECT_EQ(game().mySurplusNumbers->text, "20个");
@@ -156,8 +157,8 @@ TEST_F(LogicFourGameTest, TheComputerAnswersTwoSecondsAfterAConfirmAndATakeBackU
 
   ASSERT_TRUE(Do(demo::Tap(game().myTakeBackButton2->node())));
   EXPECT_EQ(Laid(), 0);
-  EXPECT_EQ(game().mySurplusNumbers->text, "20个");
-  EXPECT_EQ(game().yourSurplusNumbers->text, "20个");
+  EXPECT_EQ(game().mySurplusNumbers->text, "19个");
+  EXPECT_EQ(game().yourSurplusNumbers->text, "19个");
   EXPECT_FALSE(game().myOkButton->interactable);
   RunFor(0.5);
   EXPECT_FALSE(game().myTakeBackButton2->interactable);
@@ -405,6 +406,85 @@ TEST_F(LogicFourGameTest, ACompletedFirstPageIsRedrawnWithItsPassedGuideAndAllIt
   EXPECT_EQ(map()->guideLevel->sprite().texture, LoadResources::ins().guideComplete.texture);
 }
 
+// The sixth page has no arrow picture of its own and keeps the one the map was given when it was made: the edition's
+// first arrow picture.
+TEST_F(LogicFourGameTest, TheArrowOverTheNextLevelOfTheLastPageIsDrawn) {
+  server.MergeProgress(R"({"themes": {"10001/7/17": {"passedLevel": "55", "locatedLevel": "56"}}})");
+  StartLesson("logicfour-later");
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  const auto map = [] { return LogicFourListManager::Instance(); };
+  ASSERT_TRUE(RunUntil([&] { return map() && map()->storyEnd && map()->levelList.back()->color.a > 0; }, 30));
+  ASSERT_EQ(LevelProgress::Instance().currSceneMaxLevel, 60);
+  RunFor(1);
+  const auto shown = std::ranges::find_if(map()->arrowList, [](const auto& arrow) { return arrow->node().active(); });
+  ASSERT_NE(shown, map()->arrowList.end());
+  EXPECT_EQ((*shown)->node().name, "arrow4");
+  ASSERT_TRUE((*shown)->sprite());
+  EXPECT_EQ((*shown)->sprite().texture, LoadResources::ins().perarrow_Month4.texture);
+  // The month family has no sixth page: its pictures are the level-range family's, and the page does not wait for a
+  // set of the month family that never comes.
+  EXPECT_EQ(map()->bg->sprite().texture, LoadResources::ins().BG52_61.texture);
+}
+
+// The story that the map plays by itself is recorded as seen; only a reply whose code is "200" counts as done.
+TEST_F(LogicFourGameTest, AStorySeenRecordCountsAsDoneOnlyWithCode200) {
+  const struct {
+    const char* body;
+    bool failed;
+  } kCases[] = {{R"({"code":"200","msg":"success"})", false}, {R"({"code":"500","msg":"busy"})", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.body);
+    Reopen();
+    server.Override("/commonGame/guideSkinRecord", demo::Reply{.body = c.body});
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(RunUntil([&] { return server.Count("*/commonGame/guideSkinRecord") > 0; }, 10));
+    EXPECT_EQ(server.Last("*/commonGame/guideSkinRecord").Field("dataFlag"), "1");
+    RunFor(0.5);
+    EXPECT_EQ(Logged("故事上报失败"), c.failed);
+  }
+}
+
+// In the lesson about a failing story list the map opens, since the loader's list came; the map's own list fails, so
+// the row stays empty and closes, and no dialog comes of it.
+TEST_F(LogicFourGameTest, AStoryListThatFailsOnceTheMapIsOpenLeavesTheRowEmpty) {
+  StartLesson("logicfour-error-story");
+  ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+  const auto map = LogicFourListManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return map->storyEnd && map->levelList.back()->color.a > 0; }, 30));
+  const size_t asked = server.Count("*/commonGame/queryGuideAndSkinNewest");
+  ASSERT_TRUE(Do(demo::Tap(map->story->node())));
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/commonGame/queryGuideAndSkinNewest") > asked; }, 5));
+  RunFor(2);
+  EXPECT_EQ(map->storyList->Find("Sheet/scrollRect/content")->childCount(), 0);
+  EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
+  ASSERT_TRUE(Do(demo::Tap(map->storyList->Find("Sheet/close"))));
+  EXPECT_FALSE(map->storyList->active());
+}
+
+// With four stories seen the row has two windows, and turning to the second sounds the map's own page turn.
+TEST_F(LogicFourGameTest, TurningTheStoryRowSoundsThePageTurn) {
+  Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
+  Json theme = lesson["theme"];
+  Json::Array stories = theme["stories"].items();
+  ASSERT_EQ(stories.size(), 3u);
+  Json fourth = stories.back();
+  fourth.Set("guideSort", 4);
+  fourth.Set("id", 4);
+  stories.push_back(std::move(fourth));
+  theme.Set("stories", Json(std::move(stories)));
+  lesson.Set("theme", std::move(theme));
+  server.AddLesson("logicfour-four-stories", lesson.Dump());
+  server.MergeProgress(R"({"themes": {"10001/6/14": {"stories": {"1": 701, "2": 702, "3": 703, "4": 704}}}})");
+  ASSERT_TRUE(OpenMap("3", "4", "logicfour-four-stories"));
+  const auto map = LogicFourListManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return map->storyEnd; }, 60));
+  ASSERT_TRUE(Do(demo::Tap(map->story->node())));
+  Node& next = *map->storyList->Find("Sheet/next");
+  ASSERT_TRUE(RunUntil([&] { return next.active(); }, 5));
+  ASSERT_TRUE(Do(demo::Tap(next)));
+  EXPECT_THAT(Playing(), testing::Contains(testing::HasSubstr("TurnPage")));
+}
+
 TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesTheChilds) {
   ASSERT_TRUE(OpenMap("3", "4"));
   ASSERT_TRUE(OpenLevel(3));
@@ -526,6 +606,30 @@ TEST_F(LogicFourGameTest, AConfirmThatEndsTheGameIsFollowedByNoTurnVoice) {
     RunFor(1.0 / 60);
     ASSERT_THAT(Playing(), testing::Not(testing::Contains(testing::HasSubstr("_aiPlayAudio_")))) << frame;
   }
+}
+
+// The confirm that ends the game leaves the board as it is: the take-back is not lit over the end, and a tap on it
+// after the computer's empty turn takes nothing back.
+TEST_F(LogicFourGameTest, ATakeBackAfterTheConfirmThatEndedTheGameTakesNothingBack) {
+  AddNearlyFullLevel("logicfour-over-then-back", true);
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-over-then-back"));
+  ASSERT_TRUE(OpenLevel(5));
+  LayLastPiece();
+  ASSERT_TRUE(game().isOver());
+  const logicfour::Board over = game().board();
+  const int mine = game().myScore(), yours = game().yourScore();
+  EXPECT_FALSE(game().myTakeBackButton2->interactable);
+  RunFor(2.2);
+  ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(game().myTakeBackButton2->node()))));
+  EXPECT_EQ(game().board().values(), over.values());
+  EXPECT_EQ(game().myScore(), mine);
+  EXPECT_EQ(game().yourScore(), yours);
+  EXPECT_EQ(std::string(game().textMyScore->text), std::to_string(mine));
+  EXPECT_FALSE(game().myTakeBackButton2->interactable);
+  // Nor does the finished board take the child's piece again.
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(40))));
+  EXPECT_FALSE(game().myItem->node().active());
+  EXPECT_FALSE(game().redFrame->node().active());
 }
 
 TEST_F(LogicFourGameTest, APieceDroppedOffTheBoardGoesBackToTheCellItLastSnappedTo) {
