@@ -45,8 +45,8 @@ Handle<Node> PictureSpot(const NewPictureManager& reader, int page) {
   return {};
 }
 
-// A child listens to the first page and touches its frog, swipes on, opens the fish's picture and closes it, swipes
-// on to the last page, and lets the end panel lead on.
+// A child listens to the first page and touches its frog if it has one, swipes on, opens the fish's picture and closes
+// it, swipes on to the last page, and lets the end panel lead on.
 Routine PlayNewPictureBook(Turn) {
   const auto reader = co_await See<NewPictureManager>("the reader");
   // A book that cannot be read ends in the dialog that offers only the way out, which a parent takes.
@@ -63,8 +63,11 @@ Routine PlayNewPictureBook(Turn) {
   }
   Snapshot("first page");
   co_await RealSeconds(1.5f);
-  co_await Tap(HotSpot(*reader, 0, 0));
-  co_await RealSeconds(1);
+  // A page may have nothing to touch but its picture.
+  if (const auto spot = HotSpot(*reader, 0, 0)) {
+    co_await Tap(spot);
+    co_await RealSeconds(1);
+  }
   co_await ShortSwipeOn(*reader->pages.at(0));
   co_await WaitFor("the page to curl",
                    [&] { return reader->isPageFlipping || reader->index == 1 || reader->gameOver; });

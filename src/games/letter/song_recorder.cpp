@@ -9,7 +9,9 @@
 #include "core/requests.h"
 #include "engine/base/strings.h"
 #include "engine/video/camera_feed.h"
+#include "games/letter/letter_frame.h"
 #include "games/letter/letter_theme.h"
+#include "games/letter/song_game.h"
 #include "ui/mic_permission.h"
 #include "util/recorder.h"
 #include "util/wav.h"
@@ -39,7 +41,10 @@ Routine LetterSongRecord::PermissionRecord() {
     isRecord = true;
   } else {
     Log("再次获取权限,被拒绝");
-    QuitWithError(kRefusal);
+    // The song on this screen runs the record page and its guide: they stop with the recorder behind the dialog.
+    StopAllRoutines();
+    auto* song = node().Get<MainGameLetterSong>();
+    QuitLevel(song ? static_cast<Component&>(*song) : *this, kRefusal);
   }
 }
 

@@ -606,5 +606,26 @@ TEST_F(PictureReader, ATouchedHotSpotStopsTheBookReadingOnAndSwipesTurnIt) {
   EXPECT_EQ(server.Events("nums_hot_click_2309").size(), 1u);
 }
 
+// The smallest book there is, a page and its picture with nothing to touch, is read to its end by the child who
+// touches what a page offers, and goes back to the shelf.
+TEST_F(PictureReader, AOnePageBookWithOnlyItsPictureIsReadToTheEndAndReturnsToTheShelf) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string&) {
+    for (TestDetails& book : main().testDetails) {
+      for (model::PageList& page : book.quesContents->pageList) {
+        page.hotResList.clear();
+        page.hotAudioList.clear();
+      }
+    }
+  });
+  StartLesson("book-one-page", {{"gameType", ""}});
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  StartChildren();
+  ASSERT_TRUE(RunUntil([&] { return reader().loadSucc && Built(0); }, 30));
+  EXPECT_TRUE(reader().pages.front()->Find("BG0")->Get<Image>()->sprite());
+  EXPECT_EQ(reader().pages.size(), 1u);
+  ASSERT_TRUE(RunUntilScene("NewBookShelf", 60));
+  EXPECT_TRUE(engine().faults().empty());
+  EXPECT_EQ(server.Last("/commonGame/tertiaryRecordV2").Field("gameId"), "303");
+}
 }  // namespace
 }  // namespace tumbo

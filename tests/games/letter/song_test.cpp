@@ -2,10 +2,12 @@
 #include "engine/audio/microphone.h"
 #include "engine/io/files.h"
 #include "engine/video/camera_feed.h"
+#include "games/letter/level_end.h"
 #include "games/letter/song_game.h"
 #include "games/letter/song_recorder.h"
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/media_fixtures.h"
+#include "util/recorder.h"
 
 namespace tumbo {
 namespace {
@@ -192,6 +194,21 @@ TEST_F(SongTest, TheLayoutFollowsThePhoneOrThePad) {
     EXPECT_NEAR(song->node().size.x * device.ratio, device.screen.x, 0.5);
     EXPECT_NEAR(song->node().size.y * device.ratio, device.screen.y, 0.5);
   }
+}
+
+// A refused microphone ends the song in the quit dialog, and nothing of the song goes on behind it: the record page's
+// guide neither speaks on nor counts as given, so the child still gets it next time.
+TEST_F(SongTest, ARefusedMicrophoneStopsTheSongBehindTheQuitDialog) {
+  callbacks.hasPermission = [](std::string_view permission) { return permission != kRecordPermission; };
+  Reopen();
+  const auto song = OpenSong();
+  Tap(song->icons[1]->node());
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("录音权限未授权，请在设置画面开启录音权限"));
+  RunFor(8);
+  EXPECT_FALSE(IsPlaying("song_clickrecord"));
+  EXPECT_NE(Prefs().GetInt(level_end::Key("songtipfinish")), 1);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), SizeIs(1));
 }
 
 TEST_F(SongTest, ClosingTheRecordPageBeforeAnyTakeStillPassesAndLeavesNothingToReplay) {
