@@ -80,9 +80,28 @@ class HostileService : public FaultTest {
     for (const std::string& line : log) longest = std::max(longest, line.size());
     return {took, ResidentBytes("VmHWM") - before, BytesUnder(data.path()), longest};
   }
+
+  // Each attack on the lesson as a phone or a pad of that size shows it, and the next start after it.
+  void AttackOnThisScreen(const std::string& device);
 };
 
+struct Device {
+  std::string name;
+  ScreenPixels screen;
+};
+
+const Device kDevices[] = {{"phone", {2340, 1080}}, {"pad", {2048, 1536}}};
+
 TEST_P(HostileService, EachAttackEndsInTheDialogWithinSecondsAndBounds) {
+  for (const Device& device : kDevices) {
+    SCOPED_TRACE(device.name);
+    settings.screen = device.screen;
+    AttackOnThisScreen(device.name);
+  }
+}
+
+void HostileService::AttackOnThisScreen(const std::string& device) {
+  EmptyCache();
   ASSERT_TRUE(PlaysToTheEnd());
   EmptyCache();
   KeepStore();
@@ -107,16 +126,17 @@ TEST_P(HostileService, EachAttackEndsInTheDialogWithinSecondsAndBounds) {
     EXPECT_LT(hostile.peakBytes, normal.peakBytes + (50 << 20));
     EXPECT_LE(hostile.diskBytes, normal.diskBytes);
     EXPECT_LE(hostile.longestLine, limits::kLongestLogLine + 100);
-    fmt::print("figure: {} {}: {:.1f} s, {} MB more at the peak, {} MB on disk, longest log line {} bytes\n",
-               GetParam(), attack.name, hostile.took.count() / 1000.0, hostile.peakBytes >> 20, hostile.diskBytes >> 20,
-               hostile.longestLine);
+    fmt::print("figure: {} {} {}: {:.1f} s, {} MB more at the peak, {} MB on disk, longest log line {} bytes\n",
+               GetParam(), device, attack.name, hostile.took.count() / 1000.0, hostile.peakBytes >> 20,
+               hostile.diskBytes >> 20, hostile.longestLine);
     server.ClearFaults();
     Get<Http>().ExpectNoStalls();
     EXPECT_TRUE(PlaysToTheEnd()) << "on the next start";
   }
   fmt::print(
-      "figure: {} without an attack: {:.1f} s, {} MB more at the peak, {} MB on disk, longest log line {} bytes\n",
-      GetParam(), normal.took.count() / 1000.0, normal.peakBytes >> 20, normal.diskBytes >> 20, normal.longestLine);
+      "figure: {} {} without an attack: {:.1f} s, {} MB more at the peak, {} MB on disk, longest log line {} bytes\n",
+      GetParam(), device, normal.took.count() / 1000.0, normal.peakBytes >> 20, normal.diskBytes >> 20,
+      normal.longestLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, HostileService, testing::Values("loader-whole", "logicfour-first", "phone-call"),
