@@ -254,5 +254,30 @@ TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad)
   }
 }
 
+// Once the drill is through, the ridge slides on to its end, and the cave that the car drives into stands whole on the
+// screen, with its mountain, on a phone as on a pad.
+TEST_F(AdventureTest, TheFinaleShowsTheCaveWholeOnAPhoneAndAPad) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+    for (int stage = 0; stage < adventure::kStages; ++stage) {
+      AwaitBags(game, stage);
+      Tap(game->bags[0]->node());
+      ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+    }
+    Node& ridge = *game->landscapes[2].back;
+    ASSERT_TRUE(RunUntil([&] { return game->shandong->activeInTree() && !tween::IsTweening(ridge); }, 20));
+    const Node* mountain = game->landscapes[2].front->Find("shan");
+    ASSERT_NE(mountain, nullptr);
+    for (const Rect& shape : {game->shandong->worldBounds(), mountain->worldBounds()}) {
+      EXPECT_GE(shape.min.x, 0);
+      EXPECT_LE(shape.max().x, screen.width);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
