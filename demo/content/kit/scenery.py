@@ -8,6 +8,24 @@ from kit.picture import Picture
 
 WIDTH, HEIGHT = 1560, 720
 
+# The narrowest and the widest screens that a background covers: a pad's 4:3 and a phone's 2340 x 1080. A picture
+# covers each whole one way and loses its edges the other, so what stands near its sides is cut on one of them.
+NARROWEST, WIDEST = 4 / 3, 2340 / 1080
+
+
+def shown(width, height):
+    """The middle of a background that every screen shows, centred, when the picture covers it: (left, top, right,
+    bottom). Whatever must be seen whole stands inside it."""
+    across = min(width, height * NARROWEST)
+    down = min(height, width / WIDEST)
+    return (width - across) / 2, (height - down) / 2, (width + across) / 2, (height + down) / 2
+
+
+def across(width, height, share):
+    """The x at `share` of the way across what every screen shows of a background `width` by `height`."""
+    left, _, right, _ = shown(width, height)
+    return left + (right - left) * share
+
 
 def cloud(width=320, color=WHITE):
     picture = Picture(width, width * 0.55)

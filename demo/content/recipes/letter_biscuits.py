@@ -139,23 +139,26 @@ def press_button():
 
 
 def factory():
-    """The factory hall: windows onto the sky, pipes under the ceiling, a sign, and shelves of finished biscuits.
-    On a pad the ceiling and the floor in front close the picture's top and bottom eighth, so the sign and the
-    windows hang below that."""
+    """The factory hall: a window onto the sky between the machines, pipes under the ceiling, a sign, gears and a shelf
+    of finished biscuits. On a pad the ceiling and the floor in front close the picture's top and bottom eighth, so the
+    sign hangs below that; and a pad sees only the middle of the hall, so all of it stands there, clear of the
+    machines, which stand a little apart on a phone and on a pad."""
     p = room(wall=lighter(YELLOW, 0.5), plant=False)
-    for x in (250, 1130):
-        p.box(x, 104, 180, 150, 18, (SKY, lighter(SKY, 0.6)), WOOD, 10).line([(x + 90, 106), (x + 90, 252)], WOOD, 8)
-        p.line([(x + 2, 179), (x + 178, 179)], WOOD, 8).emoji("cloud", x + 60, 144, 50)
+    x, y, across, down = 700, 188, 160, 150
+    p.box(x, y, across, down, 18, (SKY, lighter(SKY, 0.6)), WOOD, 10)
+    p.line([(x + across / 2, y + 2), (x + across / 2, y + down - 2)], WOOD, 8)
+    p.line([(x + 2, y + down / 2), (x + across - 2, y + down / 2)], WOOD, 8).emoji("cloud", x + 50, y + 40, 46)
     p.box(0, 14, 1560, 26, 12, STEEL, darker(STEEL), 4)
     for x in (120, 520, 960, 1420):
         p.box(x - 16, 8, 32, 38, 6, lighter(STEEL, 0.3), darker(STEEL), 4)
     p.box(670, 94, 220, 70, 20, CORAL, darker(CORAL), 8).text("饼干工厂", 780, 129, 44, WHITE, darker(CORAL))
     for x in (706, 854):
         p.line([(x, 40), (x, 94)], darker(STEEL), 6)
-    p.box(1330, 250, 200, 14, 6, WOOD, darker(WOOD), 4).box(1330, 350, 200, 14, 6, WOOD, darker(WOOD), 4)
-    for x in (1370, 1430, 1490):
-        p.emoji("cookie", x, 222, 56).emoji("cookie", x, 322, 56)
-    p.emoji("gear", 80, 300, 90).emoji("gear", 140, 250, 60)
+    for top in (230, 320):
+        p.box(1140, top, 116, 12, 5, WOOD, darker(WOOD), 4)
+        for x in (1170, 1226):
+            p.emoji("cookie", x, top - 24, 46)
+    p.emoji("gear", 336, 306, 60).emoji("gear", 324, 252, 40)
     return p
 
 
