@@ -27,6 +27,22 @@ def across(width, height, share):
     return left + (right - left) * share
 
 
+def sunflower(size=200):
+    """Petals round a brown, seeded heart: a flower, not a hole."""
+    picture = Picture(size)
+    with picture.at(size / 2, size / 2, size / 200):
+        for ring, (reach, long, wide, color) in enumerate([(62, 36, 17, YELLOW), (50, 28, 13, lighter(YELLOW, 0.25))]):
+            for n in range(14):
+                turn = n * 360 / 14 + ring * 360 / 28
+                x, y = reach * math.sin(math.radians(turn)), -reach * math.cos(math.radians(turn))
+                picture.ellipse(x, y, wide, long, color, darker(YELLOW, 0.3) if ring == 0 else None, 3, angle=turn)
+        picture.circle(0, 0, 40, (lighter(WOOD, 0.15), darker(WOOD, 0.1)), darker(WOOD, 0.3), 4)
+        for n in range(18):
+            radius, angle = 10 + 11 * (n % 3), math.radians(n * 137.5)
+            picture.circle(radius * math.cos(angle), radius * math.sin(angle), 3.5, lighter(WOOD, 0.45))
+    return picture
+
+
 def cloud(width=320, color=WHITE):
     picture = Picture(width, width * 0.55)
     with picture.at(0, 0, width / 100):
@@ -102,7 +118,12 @@ def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):
     if not plant:
         return picture
     unit = min(width, height)
-    return picture.emoji("sunflower", width * 0.05, height * 0.8 - unit * 0.1, unit * 0.24)
+    size = unit * 0.24
+    bloom = sunflower(size)
+    x, y = max(across(width, height, 0.04), size * 0.6), height * 0.8 - unit * 0.3
+    picture.line([(x, y), (x, height * 0.8)], LEAF, unit * 0.018)
+    picture.ellipse(x + unit * 0.035, height * 0.8 - unit * 0.1, unit * 0.035, unit * 0.014, GREEN, LEAF, 2, -30)
+    return picture.paste(bloom, x, y)
 
 
 def polka(size=256, color=YELLOW):
