@@ -186,6 +186,8 @@ void gamelevelistMain::OnCreate() {
   // A map wider than the screen scrolls, and opens on its middle.
   const float width = kDesign.x * ratio + kListMargin;
   scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
+  // The backdrop runs on under the list's margin, so that the ends of the scroll show no plain ground.
+  listbg->node().SetRectSize({kDesign.x + kListMargin / ratio, kDesign.y});
   scrollView->horizontal = width > Tools::ScreenWidth() + kScrollSlack;
   scrollView->vertical = false;
   Tools::RectAdapt(btn_return->node());

@@ -262,5 +262,24 @@ TEST_F(WalkingMap, TheMapOpensOnTheMascotWithNoCastleCutByTheScreensEdge) {
   }
 }
 
+// Scrolled to either end, the map's backdrop still reaches both edges of the screen: no strip of the plain ground
+// shows.
+TEST_F(WalkingMap, TheBackdropReachesTheScreensEdgesAtBothEndsOfTheScroll) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto map = OpenMap();
+    ASSERT_TRUE(map->scrollView->horizontal);
+    for (const float end : {0.f, 1.f}) {
+      map->scrollView->SetFraction({end, 0});
+      RunFrames(2);
+      const Rect backdrop = map->listbg->node().worldBounds();
+      EXPECT_LE(backdrop.min.x, 0) << end;
+      EXPECT_GE(backdrop.max().x, static_cast<float>(screen.width)) << end;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
