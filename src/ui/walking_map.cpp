@@ -611,7 +611,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   } else {
     map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1380, -330}, .size = {300, 320}}),
                    root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1110, 130}, .size = {360, 360}}),
-                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1270, 120}, .size = {160, 160}})};
+                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1130, 200}, .size = {160, 160}})};
   }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {
     const auto icon = root.With<SkeletonView>(fmt::format("level{}", level), {.at = kIcons[level], .size = {320, 320}});
