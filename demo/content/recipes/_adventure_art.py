@@ -84,7 +84,8 @@ def bags():
 
 
 def car():
-    p = Picture(480, 330).paste(thing("blue_car", 440), 240, 170, (-1, 1))
+    # Tall enough for the wheels: the picture of a car stands on the foot of its square.
+    p = Picture(480, 400).paste(thing("blue_car", 440), 240, 205, (-1, 1))
     rig = Skeleton().part("body", p, offset=(0, 120))
     rig.animation("kai", 0.5).move("body", (0, 0), (0, 8), (0, 0))
     rigs.PROP_MOVES["still"][1](rig.animation("idle2", 1))

@@ -18,7 +18,8 @@ def grounded(picture, **moves):
 
 
 def car():
-    p = Picture(400, 290).paste(thing("red_car", 370), 200, 150, (-1, 1))
+    # Tall enough for the wheels: the picture of a car stands on the foot of its square.
+    p = Picture(400, 350).paste(thing("red_car", 370), 200, 180, (-1, 1))
     # It stands right of its place, so that the screen's edge does not cut it, and stops short of the waving mother.
     rig = Skeleton().part("body", p, offset=(170, 132))
     rig.animation("run", 0.5).move("body", (0, 0), (0, 8), (0, 0)).rotate("body", 0, -1, 0)
