@@ -3,14 +3,24 @@
 from kit import rigs
 from kit.icons import icon
 from kit.mascot import portrait
-from kit.palette import BLUE, CORAL, GRAY, GREEN, ORANGE, PURPLE, TEAL, WHITE, WOOD, YELLOW, lighter
-from kit.picture import thing
+from kit.palette import BLUE, CORAL, GRAY, GREEN, ORANGE, PURPLE, TEAL, WHITE, WOOD, YELLOW, darker, lighter
+from kit.picture import Picture, thing
 from kit.scenery import seaside
 from kit.widgets import button, disc, frame, glow, panel, round_button, rounded, slab
 from recipes.common_set import COMMON, OTHER
 
 
+def coin_button(size=150):
+    """The points shop: a gold coin with a star on a white, orange-rimmed disc, with room below for its label."""
+    p = Picture(size).circle(size / 2, size / 2, size / 2 - 4, WHITE, ORANGE, 8)
+    p.circle(size / 2, size * 0.32, size * 0.17, (lighter(YELLOW, 0.2), YELLOW), darker(ORANGE, 0.1), 5)
+    return p.star(size / 2, size * 0.325, size * 0.095, WHITE, None, 0)
+
+
 def build(out):
+    out.art("logicfour/page_next", round_button("right", TEAL, 150))
+    out.art("logicfour/page_previous", round_button("left", TEAL, 150))
+    out.art("logicfour/shop", coin_button())
     out.pictures(COMMON, {"w-1_00": portrait(300, "run")})
     out.pictures(OTHER, {"Selected": round_button("check", GREEN, 100), "Play": round_button("play")})
     out.pictures("Texture/LogicFour", {
