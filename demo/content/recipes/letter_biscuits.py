@@ -1,7 +1,7 @@
 """The letter and pinyin themes' biscuit factory: its machines, its voices, and the demo lessons of both maps."""
 
 from kit import rigs
-from kit.mascot import mascot
+from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SAND, SKY, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture, thing
@@ -201,6 +201,15 @@ def floor():
     return p
 
 
+def guide():
+    """Tumbo explains the factory from the floor in front of the belt, left of the button that he points out, where
+    he hides no machine."""
+    rig = add_mascot(Skeleton(), at=(-60, -380))
+    for name, move in {"speak1": "speak", "speak2": "speak", "jump": "cheer"}.items():
+        perform(rig, name, move)
+    return rig
+
+
 def layer():
     return rigs.prop(Picture(8, 8), idle="still")
 
@@ -264,8 +273,7 @@ def biscuit_level(out, folder, letters, said, voice):
                                                         machine(ORANGE, "fire", "oven"))),
         "coloringResource": level.file("spray.zip", group("action_pentang", "pentang_SkeletonData",
                                                           machine(GREEN, "candy", "spray"))),
-        "guideResource": level.file("guide.zip", group("action_guide", "yindao_SkeletonData",
-                                                       mascot(speak1="speak", speak2="speak", jump="cheer"))),
+        "guideResource": level.file("guide.zip", group("action_guide", "yindao_SkeletonData", guide())),
         "settleResource1": level.file("done.zip", group("action_jiewei", "jiewei_SkeletonData",
                                                         ending("once", 1.5, "cookie"))),
         "settleResource2": level.file("box.zip", group("action_jiesuan2", "jiesuan_SkeletonData",
