@@ -108,6 +108,21 @@ def night(width=WIDTH, height=HEIGHT, moon=(0.88, 0.18)):
     return picture.emoji("crescent_moon", width * moon[0], height * moon[1], unit * 0.18)
 
 
+def landing(width=WIDTH, height=HEIGHT, ground=PURPLE, moon=(0.88, 0.18)):
+    """The night sky over the rolling ground of a little planet, pocked with craters, for whoever lands there to
+    stand on. The ground rises from a quarter of the height at the sides to a little more in the middle."""
+    picture = night(width, height, moon)
+    rim = [(width * step / 60, height * (0.76 - 0.035 * math.sin(math.pi * step / 60))) for step in range(61)]
+    picture.polygon([*rim, (width, height), (0, height)], (lighter(ground, 0.35), darker(ground, 0.15)),
+                    lighter(ground, 0.55), 6)
+    chance = random.Random(3)
+    for index in range(9):
+        x = width * (index + chance.uniform(0.2, 0.8)) / 9
+        y, size = height * chance.uniform(0.82, 0.95), min(width, height) * chance.uniform(0.025, 0.05)
+        picture.ellipse(x, y, size * 1.6, size * 0.55, darker(ground, 0.25), lighter(ground, 0.2), 3)
+    return picture
+
+
 def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):
     """A striped wall over a wooden floor; `plant` puts a sunflower in its left corner."""
     picture = Picture(width, height, lighter(wall, 0.5))
