@@ -428,7 +428,8 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
                             {"forestbg", "forestfirstbg", "senlinbg01", "senlinbg02"},
                             {"ridgebg", "ridgefirstbg", "shanbg01", "shanbg02"}};
   // Each front strip's pictures, by their centres from the strip's left end, and the landscape's creatures. The
-  // ridge's mountain rises behind its cave, which the stone closes.
+  // ridge's mountain rises behind its cave, which the stone closes, no wider than what a pad sees both when the car
+  // stops before it and when the car drives in.
   struct Front {
     const char* name;
     Vec2 at, size;
@@ -438,7 +439,7 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
       {{"caodi", {4494, -560}, {8988, 240}}, {"hua", {3000, -380}, {900, 260}}},
       {{"lu", {4494, -560}, {8988, 240}},
        {"xiaoshan", {2400, -200}, {1400, 600}},
-       {"shan", {kObstacleX + 350, -40}, {1400, 1000}}}};
+       {"shan", {kObstacleX + 50, -135}, {900, 810}}}};
   for (int land = 0; land < adventure::kStages; ++land) {
     const Place strip{
         .anchor = Anchor::Left, .size = {kStripLength, kHeight}, .pivot = Vec2{0, 0.5f}, .hidden = land > 0};

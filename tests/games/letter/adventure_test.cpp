@@ -215,7 +215,7 @@ TEST_F(AdventureTest, OnTheReferenceScreenTheForestMovesOnlyTheCar) {
 
 // While the bags are asked, each landscape's obstacle stands whole on the screen, ahead of the car, and covers neither
 // the car nor a bag: the quicksand and the bear. The ridge's stone and its cave, which show once the bags are gone,
-// stand whole on the screen ahead of the car too.
+// and the mountain that they are in, stand whole on the screen ahead of the car too.
 TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad) {
   const auto drawn = [](const SkeletonView& view) {
     const Rect pose = view.Bounds();
@@ -236,7 +236,10 @@ TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad)
       SCOPED_TRACE(stage);
       AwaitBags(game, stage);
       std::vector<Rect> shapes{drawn(*obstacles[stage])};
-      if (stage == 2) shapes.push_back(game->shandong->worldBounds());
+      if (stage == 2) {
+        shapes.push_back(game->shandong->worldBounds());
+        shapes.push_back(game->landscapes[2].front->Find("shan")->worldBounds());
+      }
       const Rect car = drawn(*game->Skeleton_roadvehicle);
       for (const Rect& shape : shapes) {
         ASSERT_GT(shape.size.x, 100);
