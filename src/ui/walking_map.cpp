@@ -114,6 +114,8 @@ namespace {
 constexpr Vec2 kDesign{2996, 1284};
 // A map wider than the screen scrolls; the list is a little wider than its art.
 constexpr float kListWidth = 2778, kListMargin = 20, kScrollSlack = 120;
+// Where the map opens, a castle whole at an edge keeps this much room, in pixels, from it.
+constexpr float kCastleGap = 24;
 constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
 constexpr float kFirstWalkSeconds = 1.8f, kWalkSeconds = 3, kBurstSeconds = 0.8f, kClickSeconds = 1.3f;
 constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kCleanUpDelay = 0.2f;
@@ -190,6 +192,8 @@ void gamelevelistMain::OnCreate() {
   // A map wider than the screen scrolls, and opens on its middle.
   const float width = kDesign.x * ratio + kListMargin;
   scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
+  // The backdrop runs on under the list's margin, so that the ends of the scroll show no plain ground.
+  listbg->node().SetRectSize({kDesign.x + kListMargin / ratio, kDesign.y});
   scrollView->horizontal = width > Tools::ScreenWidth() + kScrollSlack;
   scrollView->vertical = false;
   Tools::RectAdapt(btn_return->node());
@@ -278,12 +282,46 @@ Routine gamelevelistMain::LoadSource() {
   TumboWalkPos();
 }
 
-// A map wider than the screen opens where the mascot stands.
+// A map wider than the screen opens where the mascot stands: as near its middle as the castles let it, since none is
+// left cut in half at an edge while the mascot stays in view.
 void gamelevelistMain::ShowPoint(int point) {
   if (!scrollView->horizontal) return;
-  const float width = scrollView->content->rect().size.x, screen = Tools::ScreenWidth();
-  const float x = pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1)).x * mapRoot->scale.x;
-  scrollView->SetFraction({std::clamp((x + width / 2 - screen / 2) / (width - screen), 0.f, 1.f), 0});
+  const float width = scrollView->content->rect().size.x, screen = Tools::ScreenWidth(), scale = mapRoot->scale.x;
+  const float x = pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1)).x * scale + width / 2;
+  std::vector<std::pair<float, float>> castles;
+  for (const Node* castle :
+       {&levelViews[0]->node(), &levelViews[1]->node(), &levelViews[2]->node(), &levelViews[3]->node(),
+        &levelViews[4]->node(), &levelViews[5]->node(), &treabox->node()}) {
+    const float middle = castle->position.x * scale + width / 2, half = castle->size.x * scale / 2;
+    castles.emplace_back(middle - half, middle + half);
+  }
+  const float mascotHalf = tumbo->node().size.x * tumbo->node().scale.x * scale / 2;
+  const float centred = std::clamp(x - screen / 2, 0.f, width - screen);
+  const auto fits = [&](float left) {
+    if (x - mascotHalf < left || x + mascotHalf > left + screen) return false;
+    return std::ranges::none_of(castles, [&](const auto& castle) {
+      return (castle.first < left && castle.second > left) ||
+             (castle.first < left + screen && castle.second > left + screen);
+    });
+  };
+  // Where a castle stands at one edge or the other, whole or just gone, with a little room if there is any.
+  std::vector<float> candidates{centred};
+  for (const auto& [from, to] : castles) {
+    for (const float gap : {kCastleGap, 0.f}) {
+      for (const float left : {from - gap, to + gap, from - gap - screen, to + gap - screen}) {
+        candidates.push_back(std::clamp(left, 0.f, width - screen));
+      }
+    }
+  }
+  float best = centred;
+  bool found = false;
+  for (const float left : candidates) {
+    if (fits(left) && (!found || std::abs(left - centred) < std::abs(best - centred))) {
+      best = left;
+      found = true;
+    }
+  }
+  scrollView->SetFraction({best / (width - screen), 0});
 }
 
 void gamelevelistMain::TumboWalkPos() {
@@ -582,7 +620,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   } else {
     map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1380, -330}, .size = {300, 320}}),
                    root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1110, 130}, .size = {360, 360}}),
-                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1270, 120}, .size = {160, 160}})};
+                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1130, 200}, .size = {160, 160}})};
   }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {
     const auto icon = root.With<SkeletonView>(fmt::format("level{}", level), {.at = kIcons[level], .size = {320, 320}});

@@ -165,7 +165,7 @@ def mascot(color=ORANGE, **animations):
 
 
 def portrait(size=400, move="wave", color=ORANGE):
-    """A still of the mascot early in a move."""
+    """A still of the mascot early in a move, arms and all: spread wide they reach 480 across."""
     rig = mascot(color, pose=move)
     rig.animations["pose"].move("mascot", (0, 0))
-    return rig.draw(Picture(size), size / 2, size * 0.57, size / 440, "pose", MOVES[move][0] * 0.22)
+    return rig.draw(Picture(size), size / 2, size * 0.57, size / 480, "pose", MOVES[move][0] * 0.22)

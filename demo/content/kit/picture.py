@@ -42,6 +42,21 @@ _REGROUNDED = {
 }
 
 
+def _rainbow(p):
+    """A whole arch of six bands that rises from one little cloud and comes down on another, in a square of 100
+    around the origin: the set's own rainbow stops half way, at a straight edge."""
+    for band, color in enumerate(("#f0625d", "#f79a3e", "#ffd23f", "#7cc95e", "#4fa9e8", "#9b7fe0")):
+        p.arc(0, 22, 44 - band * 4.6, 180, 360, color, 4.8)
+    for side in (-1, 1):
+        x = side * 33
+        p.circle(x - 7, 24, 8, "#ffffff", "#cfe3f2", 1.5).circle(x + 7, 24, 8, "#ffffff", "#cfe3f2", 1.5)
+        p.circle(x, 18, 10, "#ffffff", "#cfe3f2", 1.5).box(x - 14, 22, 28, 10, 5, "#ffffff")
+
+
+# Things that the set draws in a way that does not suit the scenes, drawn here instead.
+_DRAWN = {"rainbow": _rainbow}
+
+
 @functools.cache
 def _emoji(name):
     path = _emoji_files()[name]
@@ -165,6 +180,10 @@ class Picture:
 
     def emoji(self, name, x, y, size, angle=0):
         """A picture of a thing, by its short name ("apple") or as the character itself."""
+        if name in _DRAWN:
+            with self.at(x, y, size / 100, angle):
+                _DRAWN[name](self)
+            return self
         viewport = Rsvg.Rectangle()
         viewport.x, viewport.y, viewport.width, viewport.height = -size / 2, -size / 2, size, size
         with self.at(x, y, angle=angle):

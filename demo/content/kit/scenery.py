@@ -8,6 +8,40 @@ from kit.picture import Picture
 
 WIDTH, HEIGHT = 1560, 720
 
+# The narrowest and the widest screens that a background covers: a pad's 4:3 and a phone's 2340 x 1080. A picture
+# covers each whole one way and loses its edges the other, so what stands near its sides is cut on one of them.
+NARROWEST, WIDEST = 4 / 3, 2340 / 1080
+
+
+def shown(width, height):
+    """The middle of a background that every screen shows, centred, when the picture covers it: (left, top, right,
+    bottom). Whatever must be seen whole stands inside it."""
+    across = min(width, height * NARROWEST)
+    down = min(height, width / WIDEST)
+    return (width - across) / 2, (height - down) / 2, (width + across) / 2, (height + down) / 2
+
+
+def across(width, height, share):
+    """The x at `share` of the way across what every screen shows of a background `width` by `height`."""
+    left, _, right, _ = shown(width, height)
+    return left + (right - left) * share
+
+
+def sunflower(size=200):
+    """Petals round a brown, seeded heart: a flower, not a hole."""
+    picture = Picture(size)
+    with picture.at(size / 2, size / 2, size / 200):
+        for ring, (reach, long, wide, color) in enumerate([(62, 36, 17, YELLOW), (50, 28, 13, lighter(YELLOW, 0.25))]):
+            for n in range(14):
+                turn = n * 360 / 14 + ring * 360 / 28
+                x, y = reach * math.sin(math.radians(turn)), -reach * math.cos(math.radians(turn))
+                picture.ellipse(x, y, wide, long, color, darker(YELLOW, 0.3) if ring == 0 else None, 3, angle=turn)
+        picture.circle(0, 0, 40, (lighter(WOOD, 0.15), darker(WOOD, 0.1)), darker(WOOD, 0.3), 4)
+        for n in range(18):
+            radius, angle = 10 + 11 * (n % 3), math.radians(n * 137.5)
+            picture.circle(radius * math.cos(angle), radius * math.sin(angle), 3.5, lighter(WOOD, 0.45))
+    return picture
+
 
 def cloud(width=320, color=WHITE):
     picture = Picture(width, width * 0.55)
@@ -74,6 +108,21 @@ def night(width=WIDTH, height=HEIGHT, moon=(0.88, 0.18)):
     return picture.emoji("crescent_moon", width * moon[0], height * moon[1], unit * 0.18)
 
 
+def landing(width=WIDTH, height=HEIGHT, ground=PURPLE, moon=(0.88, 0.18)):
+    """The night sky over the rolling ground of a little planet, pocked with craters, for whoever lands there to
+    stand on. The ground rises from a quarter of the height at the sides to a little more in the middle."""
+    picture = night(width, height, moon)
+    rim = [(width * step / 60, height * (0.76 - 0.035 * math.sin(math.pi * step / 60))) for step in range(61)]
+    picture.polygon([*rim, (width, height), (0, height)], (lighter(ground, 0.35), darker(ground, 0.15)),
+                    lighter(ground, 0.55), 6)
+    chance = random.Random(3)
+    for index in range(9):
+        x = width * (index + chance.uniform(0.2, 0.8)) / 9
+        y, size = height * chance.uniform(0.82, 0.95), min(width, height) * chance.uniform(0.025, 0.05)
+        picture.ellipse(x, y, size * 1.6, size * 0.55, darker(ground, 0.25), lighter(ground, 0.2), 3)
+    return picture
+
+
 def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):
     """A striped wall over a wooden floor; `plant` puts a sunflower in its left corner."""
     picture = Picture(width, height, lighter(wall, 0.5))
@@ -84,7 +133,12 @@ def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):
     if not plant:
         return picture
     unit = min(width, height)
-    return picture.emoji("sunflower", width * 0.05, height * 0.8 - unit * 0.1, unit * 0.24)
+    size = unit * 0.24
+    bloom = sunflower(size)
+    x, y = max(across(width, height, 0.04), size * 0.6), height * 0.8 - unit * 0.3
+    picture.line([(x, y), (x, height * 0.8)], LEAF, unit * 0.018)
+    picture.ellipse(x + unit * 0.035, height * 0.8 - unit * 0.1, unit * 0.035, unit * 0.014, GREEN, LEAF, 2, -30)
+    return picture.paste(bloom, x, y)
 
 
 def polka(size=256, color=YELLOW):

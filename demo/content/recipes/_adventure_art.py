@@ -15,13 +15,15 @@ from kit.sound import music
 LETTER_LOOKS = {"W1idle": ("W", CORAL), "W2idle": ("W", BLUE), "Xidle": ("X", GREEN), "Y1idle": ("Y", ORANGE),
                 "Y2idle": ("Y", PURPLE), "Z1idle": ("Z", BLUE), "Z2idle": ("Z", CORAL)}
 SYLLABLES = ["ri", "zi", "ci", "si", "yi", "yu", "ye", "wu"]
+# The panels' sky is one colour, the game's own sky behind them, so that no seam shows where a panel meets the next
+# or, lowered, leaves the game's sky above it.
+PANEL_SKY = "#cdeefd"
 
 
 def panel(ground, far, things, lift=0):
     """A back panel; `lift` draws it that many pixels higher, for a panel that the game moves down by as much."""
     height = 642
-    sky_at = lambda row: lighter(SKY, 0.2 + 0.4 * (row + lift) / height)
-    p = Picture(1498, height, (sky_at(0), sky_at(height)))
+    p = Picture(1498, height, PANEL_SKY)
     p.paste(cloud(260), 300, 120 - lift).paste(cloud(200), 1100, 90 - lift)
     wave(p, 0.45 - lift / height, 0.08, 2, far, 1)
     p.box(0, 470 - lift, 1498, 172 + lift, 0, ground)
@@ -34,8 +36,7 @@ def ridge_panel(n, lift=0):
     """A back panel of the ridge: a far range of snowy peaks over rolling green foothills with pines. Its edges meet
     the next panel's, since the foothills' waves fit the panel a whole number of times and no peak crosses an edge."""
     height = 642
-    sky_at = lambda row: lighter(SKY, 0.2 + 0.4 * (row + lift) / height)
-    p = Picture(1498, height, (sky_at(0), sky_at(height)))
+    p = Picture(1498, height, PANEL_SKY)
     p.paste(cloud(240), 260 + 200 * n, 100 - lift).paste(cloud(180), 1180 - 120 * n, 70 - lift)
     far = lighter(mix(BLUE, PURPLE, 0.4), 0.45)
     base = 380 - lift
@@ -84,7 +85,8 @@ def bags():
 
 
 def car():
-    p = Picture(480, 330).paste(thing("blue_car", 440), 240, 170, (-1, 1))
+    # Tall enough for the wheels: the picture of a car stands on the foot of its square.
+    p = Picture(480, 400).paste(thing("blue_car", 440), 240, 205, (-1, 1))
     rig = Skeleton().part("body", p, offset=(0, 120))
     rig.animation("kai", 0.5).move("body", (0, 0), (0, 8), (0, 0))
     rigs.PROP_MOVES["still"][1](rig.animation("idle2", 1))
@@ -123,25 +125,81 @@ def simple(picture, name="idle", move="sway", offset=None):
     return rig
 
 
+def camel(width=420, height=360):
+    """A whole dromedary standing side on, hump and all, looking ahead the way the car drives."""
+    fur, rim = "#dcaa6e", "#a7743f"
+    p = Picture(width, height)
+    with p.at(0, 0, width / 420):
+        for x, lean in ((95, -4), (135, 4), (250, -4), (290, 4)):
+            p.box(x - 14, 215, 28, 135, 12, darker(fur, 0.08 if lean > 0 else 0), rim, 5)
+            p.ellipse(x + lean, 350, 22, 9, darker(fur, 0.3))
+        p.line([(50, 170), (30, 230)], rim, 8).circle(30, 236, 9, darker(fur, 0.3))
+        p.ellipse(175, 132, 72, 62, (lighter(fur, 0.2), fur), rim, 6)
+        p.ellipse(190, 190, 145, 62, (lighter(fur, 0.1), fur), rim, 6)
+        p.polygon([(300, 200), (318, 130), (352, 70), (378, 82), (350, 150), (330, 215)], fur, rim, 6)
+        p.ellipse(372, 70, 40, 26, lighter(fur, 0.1), rim, 6, angle=12)
+        p.ellipse(352, 46, 10, 16, darker(fur, 0.1), rim, 4, angle=-20)
+        p.circle(372, 62, 6, INK).circle(374, 60, 2, WHITE).ellipse(404, 78, 5, 3, darker(rim, 0.2))
+        p.ellipse(388, 90, 12, 7, lighter(CORAL, 0.3))
+    return p
+
+
+def standing_bear(width=360, height=420):
+    """A whole brown bear standing on its hind legs, arms out, waiting on the path."""
+    fur, rim, light = "#a86b3c", "#6e4322", "#e2b98f"
+    p = Picture(width, height)
+    with p.at(0, 0, width / 360):
+        for x in (130, 230):
+            p.ellipse(x, 384, 52, 28, darker(fur, 0.1), rim, 6)
+        for x, angle in ((62, 28), (298, -28)):
+            p.ellipse(x, 250, 34, 74, fur, rim, 6, angle=angle)
+        p.ellipse(180, 285, 118, 120, (lighter(fur, 0.1), fur), rim, 6)
+        p.ellipse(180, 305, 68, 78, light)
+        for x in (100, 260):
+            p.circle(x, 58, 34, fur, rim, 6).circle(x, 58, 18, light)
+        p.circle(180, 125, 92, (lighter(fur, 0.15), fur), rim, 6)
+        p.ellipse(180, 158, 44, 32, light).ellipse(180, 144, 16, 11, INK)
+        p.arc(180, 160, 16, 30, 150, INK, 5)
+        for x in (145, 215):
+            p.circle(x, 112, 9, INK).circle(x + 3, 109, 3, WHITE)
+        for x in (130, 230):
+            p.ellipse(x, 140, 12, 7, faded(CORAL, 0.5))
+    return p
+
+
 def bear():
-    rig = simple(thing("bear", 420), "idle", "float")
+    rig = simple(standing_bear(), "idle", "float")
     rig.animation("beizhua", 1.4).rotate("body", 0, 10, -10, 6, 0).move("body", {0: (0, 0), 1: (500, 0)})
     return rig
 
 
 def peak(width, height, color):
-    """A rocky mountain lit from the left: its shaded flank, ledges and boulders, firs at its foot and a snow cap
-    melting in a wavy edge."""
+    """A rocky mountain lit from the left: a lower shoulder behind it, a ragged ridge, a shaded flank with a gully,
+    layered rock, boulders and firs at its foot, and a snow cap melting in a wavy edge."""
     p = Picture(width, height)
-    p.polygon([(0, height), (width / 2, 0), (width, height)], (lighter(color, 0.25), color), darker(color), 8)
-    p.polygon([(width / 2, 0), (width, height), (width * 0.62, height)], darker(color, 0.12))
-    for x, y, w in ((0.36, 0.5, 0.12), (0.58, 0.58, 0.1), (0.3, 0.74, 0.14), (0.68, 0.78, 0.12), (0.47, 0.66, 0.08)):
-        p.polygon([(width * x, height * y), (width * (x + w), height * (y - 0.02)), (width * (x + w * 1.2),
-                   height * (y + 0.04)), (width * (x + 0.02), height * (y + 0.05))], darker(color, 0.2))
-    cap = [(0.38, 0.24), (0.43, 0.31), (0.47, 0.26), (0.52, 0.33), (0.57, 0.27), (0.62, 0.24), (0.5, 0)]
-    p.polygon([(width * x, height * y) for x, y in cap], WHITE, WHITE, 4)
+    shade = darker(color, 0.14)
+    behind = [(width * 0.5, height), (width * 0.77, height * 0.28), (width * 0.96, height * 0.7), (width, height)]
+    p.polygon(behind, (lighter(mix(color, BLUE, 0.25), 0.2), mix(color, BLUE, 0.2)), darker(color, 0.2), 6)
+    ridge = [(0, height), (width * 0.16, height * 0.66), (width * 0.27, height * 0.55), (width * 0.36, height * 0.3),
+             (width * 0.44, height * 0.12), (width * 0.5, 0), (width * 0.57, height * 0.1), (width * 0.64, height * 0.3),
+             (width * 0.73, height * 0.46), (width * 0.84, height * 0.66), (width, height)]
+    p.polygon(ridge, (lighter(color, 0.3), color), darker(color, 0.25), 8)
+    flank = [(width * 0.5, 0), (width * 0.57, height * 0.1), (width * 0.64, height * 0.3), (width * 0.73, height * 0.46),
+             (width * 0.84, height * 0.66), (width, height), (width * 0.6, height), (width * 0.58, height * 0.7),
+             (width * 0.53, height * 0.42)]
+    p.polygon(flank, shade)
+    p.line([(width * 0.5, height * 0.1), (width * 0.46, height * 0.4), (width * 0.5, height * 0.62),
+            (width * 0.45, height * 0.86)], darker(color, 0.22), 6)
+    for y, left, right in ((0.52, 0.3, 0.46), (0.66, 0.2, 0.4), (0.6, 0.62, 0.78), (0.78, 0.66, 0.86)):
+        p.line([(width * left, height * y), (width * (left + right) / 2, height * (y - 0.02)),
+                (width * right, height * (y + 0.01))], darker(color, 0.18), 5)
+    cap = [(0.36, 0.3), (0.4, 0.36), (0.44, 0.3), (0.48, 0.38), (0.52, 0.31), (0.56, 0.36), (0.6, 0.28),
+           (0.64, 0.3), (0.57, 0.1), (0.5, 0), (0.44, 0.12)]
+    p.polygon([(width * x, height * y) for x, y in cap], (WHITE, lighter(SKY, 0.6)), lighter(SKY, 0.2), 4)
+    for x, size in ((0.1, 0.07), (0.3, 0.05), (0.7, 0.06), (0.9, 0.08)):
+        p.ellipse(width * x, height * 0.9, width * size, height * size * 0.6, lighter(color, 0.15), darker(color, 0.3), 4)
     for x in (0.16, 0.24, 0.8, 0.88):
-        p.paste(thing("evergreen_tree", height * 0.2), width * x, height * 0.9)
+        p.paste(pine(height * 0.2), width * x, height * 0.86)
     return p
 
 
@@ -215,7 +273,7 @@ def adventure_fields(level, voice, sounds_field=None):
         "offRoadRes": level.file("adventure_offroad.zip", rig_package("action_adoffroad", "che_SkeletonData", car())),
         "letterIdeaRes": level.file("adventure_bags.zip", rig_package("action_adletteridea", "jinnang_SkeletonData", bags())),
         "camelRes": level.file("adventure_camels.zip", rig_package("action_adcamel", "tuodui_SkeletonData",
-                                                         simple(thing("dromedary_camel", 360)))),
+                                                         simple(camel()))),
         "sandRes": level.file("adventure_sand.zip", rig_package("action_adsand", "liusha_SkeletonData", simple(
             Picture(600, 160).ellipse(300, 80, 290, 70, (lighter(SAND, 0.2), darker(SAND, 0.2))), move="spin"))),
         "forestPlantRes": level.file("adventure_plants.zip", rig_package("action_adforestplant", "bg_SkeletonData",

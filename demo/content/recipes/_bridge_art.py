@@ -1,9 +1,11 @@
 """The art of the letter and pinyin bridge that a level brings: the car, the river's creatures and the high five."""
 
+import math
+
 from kit import rigs
-from kit.mascot import mascot
+from kit.mascot import add_mascot
 from kit.output import bundle, package
-from kit.palette import BLUE, ORANGE, SKY, WHITE, darker, lighter
+from kit.palette import BLUE, INK, ORANGE, SKY, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import music, speech
@@ -18,7 +20,8 @@ def grounded(picture, **moves):
 
 
 def car():
-    p = Picture(400, 290).paste(thing("red_car", 370), 200, 150, (-1, 1))
+    # Tall enough for the wheels: the picture of a car stands on the foot of its square.
+    p = Picture(400, 350).paste(thing("red_car", 370), 200, 180, (-1, 1))
     # It stands right of its place, so that the screen's edge does not cut it, and stops short of the waving mother.
     rig = Skeleton().part("body", p, offset=(170, 132))
     rig.animation("run", 0.5).move("body", (0, 0), (0, 8), (0, 0)).rotate("body", 0, -1, 0)
@@ -66,6 +69,28 @@ def trees():
     return grounded(p, idle="sway")
 
 
+def high_five():
+    """Tumbo, close up on the ground, lifts his hand to meet the child's open hand, which comes in from the right;
+    stars burst where the two hands meet."""
+    rig = Skeleton().part("shadow", Picture(380, 64).ellipse(190, 32, 186, 30, faded(INK, 0.14)), at=(-60, -280))
+    add_mascot(rig, at=(-60, -110))
+    rig.part("hand", thing("raised_hand", 230), at=(250, 50))
+    burst = Picture(300)
+    for n in range(8):
+        angle = math.radians(n * 45)
+        burst.star(150 + 105 * math.cos(angle), 150 + 105 * math.sin(angle), 22, YELLOW, WHITE, 4)
+    rig.part("burst", burst.star(150, 150, 46, YELLOW, ORANGE, 6), at=(150, 50))
+    five = rig.animation("high five", 1.4)
+    five.rotate("right_arm", {0: 0, 0.35: 110, 1: 110}).move("mascot", {0: (0, 0), 0.35: (0, 30), 0.5: (0, 0), 1: (0, 0)})
+    five.move("hand", {0: (360, -40), 0.35: (0, 0), 0.45: (-14, 0), 1: (0, 0)}).fade("hand", {0: 0, 0.2: 1, 1: 1})
+    five.fade("burst", {0: 0, 0.4: 0, 0.5: 1, 1: 1}).scale("burst", {0: 0.3, 0.4: 0.3, 0.6: 1.15, 1: 1})
+    five.fade("glad_eyes", {0: 0, 0.4: 1, 1: 1}).fade("eyes", {0: 1, 0.4: 0, 1: 0})
+    idle = rig.animation("idle", 1.2)
+    idle.rotate("right_arm", 110, 100, 110).fade("burst", 1, 0).scale("burst", 1, 1.3)
+    idle.fade("glad_eyes", 1, 1).fade("eyes", 0, 0).rotate("sprout", 0, 10, -10, 0)
+    return rig
+
+
 def title():
     p = Picture(1300, 360).box(20, 60, 1260, 240, 120, ORANGE, darker(ORANGE)).text("小桥搭一搭", 650, 185, 150, WHITE)
     return rigs.prop(p, appear="appear", disappear="disappear")
@@ -89,12 +114,12 @@ def bridge_fields(level, said, voice, sounds_field=None):
         "bridgeBackRes": level.file("bushes.zip", rig_package("action_blongbg", "huacong_SkeletonData", bushes())),
         "mutualBackRes": level.file("trees.zip", rig_package("action_binterbg", "beijing_SkeletonData", trees())),
         "waveHandRes": level.file("mother.zip", rig_package("action_bmomwave", "mama_SkeletonData",
-                                                            grounded(thing("raising_hand", 200), idle="sway"))),
+                                                            grounded(thing("raising_hand", 150), idle="sway"))),
         "fishRes": level.file("fish.zip", rig_package("action_bfish", "yu_SkeletonData", fish())),
         "bubbleRes": level.file("bubbles.zip", rig_package("action_bbubble", "paopap_SkeletonData", bubbles())),
         "waterGrassRes": level.file("plants.zip", rig_package("action_bplants", "shuicao_SkeletonData", plants())),
         "highFiveRes": level.file("high_five.zip", rig_package(
-            "action_bhighfive", "jizhang_SkeletonData", mascot(**{"high five": "cheer", "idle": "idle"}))),
+            "action_bhighfive", "jizhang_SkeletonData", high_five())),
         "bridgeAudioList": [level.file("bridge_music.mp3", music(0.3) * 0.4),
                             level.file("bridge_hello.mp3", speech("小汽车要回家啦，我们一起帮它把小桥搭好吧！"))],
         "bridgeLetterList": level.pictures("plank", [plank_letter(s) for s in said]),

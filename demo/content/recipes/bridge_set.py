@@ -1,19 +1,48 @@
 """The preloaded scenery of the bridge game, for the letter map and for the course."""
 
-from kit.palette import BLUE, GREEN, SKY, WHITE, WOOD, darker, faded, lighter
+import random
+
+from kit.palette import BLUE, CORAL, GREEN, ORANGE, SKY, WHITE, WOOD, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.scenery import cloud, sky, wave
 from kit.widgets import frame, slab
 
 
+def ground(width=512, height=800):
+    """The road's ground, which repeats along the way: grass along the top with tufts and flowers, then warm earth in
+    layers, with pebbles and a root or two. The car drives on its top edge."""
+    soil, grass = "#c98d55", "#7ccb5a"
+    p = Picture(width, height, (lighter(soil, 0.1), darker(soil, 0.2)))
+    chance = random.Random(7)
+    for level, color in ((0.35, darker(soil, 0.08)), (0.62, darker(soil, 0.16))):
+        wave(p, level, 0.02, 2, color, level * 10)
+    for _ in range(16):
+        x, y, r = chance.uniform(0, width), chance.uniform(130, height - 30), chance.uniform(8, 20)
+        p.ellipse(x, y, r * 1.4, r, lighter(soil, chance.uniform(0.15, 0.35)), darker(soil, 0.3), 3)
+    for x in (110, 380):
+        p.line([(x, 90), (x - 18, 150), (x + 6, 200), (x - 10, 240)], darker(soil, 0.35), 5)
+    edge = [(width * step / 32, 70 + 10 * (step % 2)) for step in range(33)]
+    p.polygon([(0, 0), (width, 0), *reversed(edge)], (lighter(grass, 0.15), grass))
+    p.box(0, 0, width, 8, 0, darker(grass, 0.15))
+    for x in range(16, width, 32):
+        p.line([(x, 66), (x + 6, 48)], darker(grass, 0.2), 4)
+    for x, color in ((70, YELLOW), (250, WHITE), (430, CORAL)):
+        p.circle(x, 34, 9, color, darker(color, 0.25), 2).circle(x, 34, 3, ORANGE)
+    return p
+
+
 def banks():
+    """The river's two banks, cut from the road's own ground, with the grass rounded over their edges."""
+    earth = ground()
     p = Picture(1500, 320)
-    for left in (-60, 1080):
-        p.box(left, 20, 480, 360, 60, WOOD).box(left - 10, 0, 500, 80, 40, GREEN)
+    for left, edge in ((-60, 420), (1080, 1080)):
+        p.paste(earth.cropped(0, 0, 480, 320), left + 240, 160)
+        p.circle(edge, 36, 36, "#7ccb5a")
     return p
 
 
 def build(out):
+    out.art("bridge/ground", ground())
     plank = slab(260, 200, lighter(WOOD, 0.35), 26).inset(20, 14, None, faded(darker(WOOD), 0.35), 5)
     crates = {"xiang": plank, "kuang": frame(260, 200, WHITE, 26).inset(10, 18, faded(WHITE, 0.3))}
     landscape = {

@@ -39,9 +39,13 @@ def card_back(color, width=360, height=460):
 def stage_scene(index, later):
     colors = ((SKY, CREAM), (lighter(TEAL, 0.5), CREAM), (lighter(BLUE, 0.5), CREAM), (lighter(CORAL, 0.5), CREAM),
               (lighter(YELLOW, 0.4), CREAM))[index]
-    p = scenery.meadow(1712, 963, colors)
-    for n, name in enumerate(("european_castle", "evergreen_tree", "house", "tent", "rainbow")[index:index + 1] * (2 if later else 1)):
-        p.emoji(name, 250 + n * 1200, 330, 260)
+    width, height = 1712, 963
+    p = scenery.meadow(width, height, colors)
+    # The king has the left; the stage's landmarks stand to the right, above the cards and clear of the speaker,
+    # inside what a pad shows as well as a phone.
+    name = ("european_castle", "evergreen_tree", "house", "tent", "rainbow")[index]
+    for share in (0.66, 0.88)[0 if later else 1:]:
+        p.emoji(name, scenery.across(width, height, share), 300, 220)
     return p
 
 

@@ -9,7 +9,7 @@ from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, NIGHT, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker
 from kit.palette import lighter
 from kit.picture import Picture, thing
-from kit.scenery import meadow, night
+from kit.scenery import landing, meadow, night
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, silence, speech
 from kit.widgets import card, disc
@@ -169,7 +169,8 @@ def airship_level(out, folder, letters, voice, bridge=None, penalty=None):
                             level.file("landing_music.mp3", chime("C5 E5 G5 C6 E6", 0.2, 1.2))],
         "letterList": level.pictures("letter", letter_cards),
         "letterAudioList": level.sounds("letter", letters, voice),
-        "starBackList": [level.file(f"land{n}.png", night()) for n in range(3)],
+        "starBackList": [level.file(f"land{n}.png", landing(ground=ground))
+                         for n, ground in enumerate((PURPLE, lighter(BLUE, 0.2), TEAL))],
         "shipFlightRes": level.file("ship.zip", package(common_bundles())),
         "personResList": [level.file(f"person{n}.zip", p) for n, p in enumerate(persons)],
         "flightLandResList": [level.file(f"craft{n}.zip", c) for n, c in enumerate(crafts)],

@@ -1,7 +1,7 @@
 """The letter and pinyin themes' biscuit factory: its machines, its voices, and the demo lessons of both maps."""
 
 from kit import rigs
-from kit.mascot import mascot
+from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SAND, SKY, TEAL, WHITE, WOOD, YELLOW, darker, lighter
 from kit.picture import Picture, thing
@@ -139,23 +139,26 @@ def press_button():
 
 
 def factory():
-    """The factory hall: windows onto the sky, pipes under the ceiling, a sign, and shelves of finished biscuits.
-    On a pad the ceiling and the floor in front close the picture's top and bottom eighth, so the sign and the
-    windows hang below that."""
+    """The factory hall: a window onto the sky between the machines, pipes under the ceiling, a sign, gears and a shelf
+    of finished biscuits. On a pad the ceiling and the floor in front close the picture's top and bottom eighth, so the
+    sign hangs below that; and a pad sees only the middle of the hall, so all of it stands there, clear of the
+    machines, which stand a little apart on a phone and on a pad."""
     p = room(wall=lighter(YELLOW, 0.5), plant=False)
-    for x in (250, 1130):
-        p.box(x, 104, 180, 150, 18, (SKY, lighter(SKY, 0.6)), WOOD, 10).line([(x + 90, 106), (x + 90, 252)], WOOD, 8)
-        p.line([(x + 2, 179), (x + 178, 179)], WOOD, 8).emoji("cloud", x + 60, 144, 50)
+    x, y, across, down = 700, 188, 160, 150
+    p.box(x, y, across, down, 18, (SKY, lighter(SKY, 0.6)), WOOD, 10)
+    p.line([(x + across / 2, y + 2), (x + across / 2, y + down - 2)], WOOD, 8)
+    p.line([(x + 2, y + down / 2), (x + across - 2, y + down / 2)], WOOD, 8).emoji("cloud", x + 50, y + 40, 46)
     p.box(0, 14, 1560, 26, 12, STEEL, darker(STEEL), 4)
     for x in (120, 520, 960, 1420):
         p.box(x - 16, 8, 32, 38, 6, lighter(STEEL, 0.3), darker(STEEL), 4)
     p.box(670, 94, 220, 70, 20, CORAL, darker(CORAL), 8).text("饼干工厂", 780, 129, 44, WHITE, darker(CORAL))
     for x in (706, 854):
         p.line([(x, 40), (x, 94)], darker(STEEL), 6)
-    p.box(1330, 250, 200, 14, 6, WOOD, darker(WOOD), 4).box(1330, 350, 200, 14, 6, WOOD, darker(WOOD), 4)
-    for x in (1370, 1430, 1490):
-        p.emoji("cookie", x, 222, 56).emoji("cookie", x, 322, 56)
-    p.emoji("gear", 80, 300, 90).emoji("gear", 140, 250, 60)
+    for top in (230, 320):
+        p.box(1140, top, 116, 12, 5, WOOD, darker(WOOD), 4)
+        for x in (1170, 1226):
+            p.emoji("cookie", x, top - 24, 46)
+    p.emoji("gear", 336, 306, 60).emoji("gear", 324, 252, 40)
     return p
 
 
@@ -196,6 +199,15 @@ def floor():
         for x in range(-64 * (row % 2), TILE, 128):
             p.box(x + 3, y + 3, 122, 90, 10, lighter(SAND, 0.6 if (x // 128 + row) % 2 else 0.3), None)
     return p
+
+
+def guide():
+    """Tumbo explains the factory from the floor in front of the belt, left of the button that he points out, where
+    he hides no machine."""
+    rig = add_mascot(Skeleton(), at=(-60, -380))
+    for name, move in {"speak1": "speak", "speak2": "speak", "jump": "cheer"}.items():
+        perform(rig, name, move)
+    return rig
 
 
 def layer():
@@ -261,8 +273,7 @@ def biscuit_level(out, folder, letters, said, voice):
                                                         machine(ORANGE, "fire", "oven"))),
         "coloringResource": level.file("spray.zip", group("action_pentang", "pentang_SkeletonData",
                                                           machine(GREEN, "candy", "spray"))),
-        "guideResource": level.file("guide.zip", group("action_guide", "yindao_SkeletonData",
-                                                       mascot(speak1="speak", speak2="speak", jump="cheer"))),
+        "guideResource": level.file("guide.zip", group("action_guide", "yindao_SkeletonData", guide())),
         "settleResource1": level.file("done.zip", group("action_jiewei", "jiewei_SkeletonData",
                                                         ending("once", 1.5, "cookie"))),
         "settleResource2": level.file("box.zip", group("action_jiesuan2", "jiesuan_SkeletonData",

@@ -261,15 +261,15 @@ def mini_board(picture, x, y, size, stones=()):
 
 
 # Each story's pages: who stands where (fractions of the page), and the board between them. What matters stays in the
-# middle that a pad shows too.
+# middle that a pad shows too, and whoever is at the seaside stands on its sand.
 STORY_SCENES = {
     1: [([("evergreen_tree", 0.26, 0.4, 0.5), ("bear", 0.4, 0.55, 0.44), ("mushroom", 0.7, 0.8, 0.14)],
          (0.6, 0.66, 0.3, [(1, 1, ORANGE)])),
         ([("bear", 0.33, 0.5, 0.46), ("chipmunk", 0.68, 0.55, 0.36)],
          (0.5, 0.7, 0.28, [(1, 1, ORANGE), (1, 2, ORANGE), (2, 2, BLUE), (2, 3, BLUE)]))],
-    2: [([("penguin", 0.36, 0.52, 0.46), ("shell", 0.7, 0.86, 0.1)],
+    2: [([("penguin", 0.36, 0.6, 0.46), ("shell", 0.7, 0.86, 0.1)],
          (0.6, 0.64, 0.3, [(0, 0, BLUE), (0, 1, BLUE), (2, 1, ORANGE)])),
-        ([("penguin", 0.3, 0.54, 0.4), ("crab", 0.7, 0.66, 0.26), ("sparkles", 0.5, 0.2, 0.16)],
+        ([("penguin", 0.3, 0.62, 0.4), ("crab", 0.7, 0.72, 0.26), ("sparkles", 0.5, 0.2, 0.16)],
          (0.5, 0.56, 0.34, [(1, column, BLUE) for column in range(4)] + [(3, 0, ORANGE), (3, 1, ORANGE)]))],
     3: [([("star2", 0.64, 0.3, 0.1), ("star2", 0.36, 0.22, 0.12), ("star2", 0.46, 0.36, 0.1),
           ("star2", 0.56, 0.26, 0.12)], (0.5, 0.68, 0.3, [(3, 3, YELLOW)])),
@@ -285,7 +285,8 @@ def page_picture(number, index):
     if number == 2:
         picture = scenery.seaside(width, height)
     elif number == 3:
-        picture = scenery.night(width, height)
+        # The moon keeps clear of the skip button in the top right corner.
+        picture = scenery.night(width, height, moon=(0.26, 0.14))
     else:
         picture = scenery.meadow(width, height, (lighter(SKY, 0.3), CREAM))
     figures, (x, y, size, stones) = STORY_SCENES[number][index]

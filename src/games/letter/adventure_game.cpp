@@ -40,6 +40,10 @@ constexpr std::array<Vec2, adventure::kBags> kBagsAt{{{-520, 120}, {0, 220}, {52
 // Where the obstacle stands on a landscape's front strip: ahead of the stopped car and whole on the screen when the
 // scroll ends, on a phone (strip x 5200 to 7980 in view) and on a pad (5500 to 7210, the strip drawn larger).
 constexpr float kObstacleX = 6700;
+// How long a landscape's strips are. Its pictures run on to three panels, but the finale stops the ridge where the
+// strip's right end meets the screen's: so short that a pad, which draws the strip larger and sees less of it, still
+// has the cave and its mountain whole on the screen when the car drives in.
+constexpr float kStripLength = 8000;
 constexpr SoundEnum kQuestions[] = {SoundEnum::adventure_timu1, SoundEnum::adventure_timu2, SoundEnum::adventure_timu3};
 constexpr std::string_view kProps[] = {"tanhuang", "wang", "zuantou"};
 constexpr Vec2 kSwapTo[] = {{kPanel, 0}, {kPanel, 0}, {kPanel - 1, -447}};
@@ -424,7 +428,8 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
                             {"forestbg", "forestfirstbg", "senlinbg01", "senlinbg02"},
                             {"ridgebg", "ridgefirstbg", "shanbg01", "shanbg02"}};
   // Each front strip's pictures, by their centres from the strip's left end, and the landscape's creatures. The
-  // ridge's mountain rises behind its cave, which the stone closes.
+  // ridge's mountain rises behind its cave, which the stone closes, no wider than what a pad sees both when the car
+  // stops before it and when the car drives in.
   struct Front {
     const char* name;
     Vec2 at, size;
@@ -434,10 +439,10 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
       {{"caodi", {4494, -560}, {8988, 240}}, {"hua", {3000, -380}, {900, 260}}},
       {{"lu", {4494, -560}, {8988, 240}},
        {"xiaoshan", {2400, -200}, {1400, 600}},
-       {"shan", {kObstacleX + 350, -40}, {1400, 1000}}}};
+       {"shan", {kObstacleX + 50, -135}, {900, 810}}}};
   for (int land = 0; land < adventure::kStages; ++land) {
     const Place strip{
-        .anchor = Anchor::Left, .size = {3 * kPanel, kHeight}, .pivot = Vec2{0, 0.5f}, .hidden = land > 0};
+        .anchor = Anchor::Left, .size = {kStripLength, kHeight}, .pivot = Vec2{0, 0.5f}, .hidden = land > 0};
     const auto back = holder.Child(names[land][0], strip);
     const auto front = holder.Child(names[land][1], strip);
     MainGameAdventure::Landscape& landscape = game.landscapes[land];

@@ -51,8 +51,7 @@ constexpr float kCourseScrollDelay = 0.5f, kCourseAskAgain = 1;
 constexpr Vec2 kFishAt{-66, -420}, kBubblesAt{0, -380}, kPlantsAt{40, -560};
 constexpr Vec2 kFishGiven{-66, 705}, kBubblesGiven{0, 666};
 
-constexpr Color kSoil = Color::Hex(0xc98d55), kGrass = Color::Hex(0x7ccb5a);
-constexpr float kGrassDepth = 96;
+constexpr float kGroundDepth = 800;
 
 }  // namespace
 
@@ -728,12 +727,12 @@ Handle<SkeletonView> View(Builder parent, std::string name, bool hidden = false)
   return parent.With<SkeletonView>(std::move(name), {.hidden = hidden});
 }
 
+// The ground repeats along the road: grass on top, the earth under it, as deep as its picture.
 Handle<Image> Ground(Builder parent, std::string name, float left, float right) {
-  const float width = right - left, depth = 800;
-  const auto soil = parent.Image(
-      std::move(name), {.at = {(left + right) / 2, kRoadTop - depth / 2}, .size = {width, depth}}, {.color = kSoil});
-  soil.Image("Grass", {.anchor = Anchor::TopEdge, .size = {0, kGrassDepth}}, {.color = kGrass});
-  return soil;
+  const float width = right - left;
+  return parent.Image(std::move(name),
+                      {.at = {(left + right) / 2, kRoadTop - kGroundDepth / 2}, .size = {width, kGroundDepth}},
+                      {.art = "bridge/ground", .mode = ImageMode::Tiled});
 }
 
 }  // namespace

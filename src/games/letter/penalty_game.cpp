@@ -28,12 +28,12 @@ constexpr float kCardsX = 560, kCardGap = 380;
 constexpr Vec2 kOptionOnArrow{90, -260};
 // The side arrows stand far enough out that their options, which hang below them, clear the kicker's sprout.
 // Each arrow stands over the part of the goal it aims at, its letter under it: the two corners and, over the keeper's
-// head, the middle.
-constexpr std::array<Vec2, penalty::kOptions> kArrowsAt{{{-400, 330}, {0, 430}, {400, 330}}};
+// head, the middle. The middle arrow's tip stays clear of the top edge, a pad's as well as a phone's.
+constexpr std::array<Vec2, penalty::kOptions> kArrowsAt{{{-400, 300}, {0, 380}, {400, 300}}};
 constexpr Vec2 kArrowSize{300, 460}, kArrowPictureAt{0, 150};
 // An option's place is given from this point of its arrow, so that it sits under the arrow's picture.
 constexpr Vec2 kOptionAnchor{0.2f, 1};
-constexpr Vec2 kKeeperAt{0, 20}, kKeeperGiven{0, -15}, kKickerAt{0, -330}, kKickerGiven{0, -50};
+constexpr Vec2 kKeeperAt{0, -20}, kKeeperGiven{0, -15}, kKickerAt{0, -330}, kKickerGiven{0, -50};
 constexpr float kRefereeAppear = 1.3f, kArrowShown = 0.9f, kArrowSeconds = 1.2f, kPulseTo = 0.5f, kPulseSeconds = 1;
 constexpr float kKickWait = 0.8f, kVoiceWait = 0.3f, kTipDelay = 10;
 constexpr SoundEnum kRounds[] = {SoundEnum::soccer_Roundone, SoundEnum::soccer_Roundtwo, SoundEnum::soccer_Roundthree};

@@ -111,18 +111,20 @@ void LogicFourListManager::BuildScene(Builder scene) {
     map.skinPreviewList.push_back(mark);
   }
   map.yanhua = panel.With<SkeletonView>("yanhua", {.anchor = Anchor::BottomLeft});
-  map.next = panel.Button("next", {.anchor = Anchor::Right,
-                                   .at = {-115, 0},
-                                   .size = {150, 150},
-                                   .pivot = Vec2(0.5f, 0.5f),
-                                   .angle = 180,
-                                   .hidden = true});
-  map.previous = panel.Button("previous", {.anchor = Anchor::Left, .at = {40, 0}, .size = {150, 150}, .hidden = true});
+  // The page arrows are the map's own, not the way out: round, teal, and pointing where the page turns.
+  map.next = panel.Button(
+      "next", {.anchor = Anchor::Right, .at = {-115, 0}, .size = {150, 150}, .pivot = Vec2(0.5f, 0.5f), .hidden = true},
+      {.art = "logicfour/page_next"});
+  map.previous = panel.Button("previous", {.anchor = Anchor::Left, .at = {40, 0}, .size = {150, 150}, .hidden = true},
+                              {.art = "logicfour/page_previous"});
   map.returnBtn =
       panel.Button("returnBtn", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150}}, {.art = "ui/return"});
-  map.shop =
-      panel.Button("shop", {.anchor = Anchor::TopRight, .at = {-40, -40}, .size = {150, 150}}, {.art = "ui/circle"});
-  Builder(map.shop->node()).Text("Label", kFill, {.text = "积分", .size = 44, .color = palette::kInk});
+  map.shop = panel.Button("shop", {.anchor = Anchor::TopRight, .at = {-40, -40}, .size = {150, 150}},
+                          {.art = "logicfour/shop"});
+  // Under the coin that the button shows.
+  Builder(map.shop->node())
+      .Text("Label", {.anchor = Anchor::Bottom, .at = {0, 14}, .size = {120, 46}},
+            {.text = "积分", .size = 34, .color = palette::kInk, .wraps = false, .shrinksToFit = true});
   map.integralRect =
       panel.Image("integralRect", {.anchor = Anchor::TopRight, .at = {-220, -40}, .size = {300, 120}, .hidden = true},
                   {.mode = ImageMode::Sliced});
@@ -243,8 +245,6 @@ Routine LogicFourListManager::DressMap() {
     LogError("后台设置关卡数为{}", main.levelNumber);
   }
   co_await Loaded(art.returnBtn);
-  next->node().Get<Image>()->SetSprite(art.returnBtn);
-  previous->node().Get<Image>()->SetSprite(art.returnBtn);
   if (const auto guide = GuideOpen(edition)) {
     co_await Loaded(art.*guide);
     guideLevel->SetSprite(art.*guide);

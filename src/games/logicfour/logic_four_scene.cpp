@@ -9,7 +9,7 @@
 namespace tumbo {
 namespace {
 
-constexpr Vec2 kAvatar{260, 260}, kCountPanel{300, 150}, kButton{190, 190}, kScorePanel{380, 110};
+constexpr Vec2 kAvatar{260, 260}, kCountPanel{340, 150}, kButton{190, 190}, kScorePanel{380, 110};
 constexpr Color kScoreInk = Color::Hex(0x7a4b1c);
 
 // The child's piece: taps turn it, drags move it. Dragging is the child's only during play after the guide.
@@ -47,8 +47,9 @@ class LogicFourDragHandle : public Component {
 
 Handle<Text> CountPanel(Builder area, Handle<Image>& piece, const char* name) {
   const auto panel = area.Image(name, {.at = {0, -40}, .size = kCountPanel}, {.mode = ImageMode::Sliced});
-  piece = panel.Image("Piece", {.at = {-70, 0}, .size = {110, 55}});
-  return panel.Text("Count", {.at = {75, 0}, .size = {130, 100}},
+  // The count keeps clear of the panel's rim on the right, as the piece does on the left.
+  piece = panel.Image("Piece", {.at = {-95, 0}, .size = {110, 55}});
+  return panel.Text("Count", {.at = {55, 0}, .size = {150, 100}},
                     {.text = "0个", .size = 64, .color = kScoreInk, .wraps = false, .shrinksToFit = true});
 }
 

@@ -215,7 +215,7 @@ TEST_F(AdventureTest, OnTheReferenceScreenTheForestMovesOnlyTheCar) {
 
 // While the bags are asked, each landscape's obstacle stands whole on the screen, ahead of the car, and covers neither
 // the car nor a bag: the quicksand and the bear. The ridge's stone and its cave, which show once the bags are gone,
-// stand whole on the screen ahead of the car too.
+// and the mountain that they are in, stand whole on the screen ahead of the car too.
 TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad) {
   const auto drawn = [](const SkeletonView& view) {
     const Rect pose = view.Bounds();
@@ -236,7 +236,10 @@ TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad)
       SCOPED_TRACE(stage);
       AwaitBags(game, stage);
       std::vector<Rect> shapes{drawn(*obstacles[stage])};
-      if (stage == 2) shapes.push_back(game->shandong->worldBounds());
+      if (stage == 2) {
+        shapes.push_back(game->shandong->worldBounds());
+        shapes.push_back(game->landscapes[2].front->Find("shan")->worldBounds());
+      }
       const Rect car = drawn(*game->Skeleton_roadvehicle);
       for (const Rect& shape : shapes) {
         ASSERT_GT(shape.size.x, 100);
@@ -250,6 +253,31 @@ TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad)
       }
       Tap(game->bags[0]->node());
       ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+    }
+  }
+}
+
+// Once the drill is through, the ridge slides on to its end, and the cave that the car drives into stands whole on the
+// screen, with its mountain, on a phone as on a pad.
+TEST_F(AdventureTest, TheFinaleShowsTheCaveWholeOnAPhoneAndAPad) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+    for (int stage = 0; stage < adventure::kStages; ++stage) {
+      AwaitBags(game, stage);
+      Tap(game->bags[0]->node());
+      ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
+    }
+    Node& ridge = *game->landscapes[2].back;
+    ASSERT_TRUE(RunUntil([&] { return game->shandong->activeInTree() && !tween::IsTweening(ridge); }, 20));
+    const Node* mountain = game->landscapes[2].front->Find("shan");
+    ASSERT_NE(mountain, nullptr);
+    for (const Rect& shape : {game->shandong->worldBounds(), mountain->worldBounds()}) {
+      EXPECT_GE(shape.min.x, 0);
+      EXPECT_LE(shape.max().x, screen.width);
     }
   }
 }

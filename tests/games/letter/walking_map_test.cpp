@@ -285,5 +285,50 @@ TEST_F(WalkingMap, TheOtherLayoutScalesTheListToCoverTheScreenAndScrollsOnlyAWid
   }
 }
 
+// A map wider than the screen opens with the mascot in view and every castle, and the box, either whole on the screen
+// or off it, never cut in half at an edge: wherever the mascot stands, on a pad as on a phone.
+TEST_F(WalkingMap, TheMapOpensOnTheMascotWithNoCastleCutByTheScreensEdge) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    for (const char* lesson : {"letters-biscuits", "letters-adventure", "letters-treasure"}) {
+      SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
+      settings.screen = screen;
+      Reopen();
+      const auto map = OpenMap(lesson);
+      ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+      RunFrames(3);
+      const Rect mascot = map->tumbo->node().worldBounds();
+      EXPECT_GE(mascot.min.x, 0);
+      EXPECT_LE(mascot.max().x, screen.width);
+      std::vector<Node*> castles{&map->treabox->node()};
+      for (const auto& level : map->levelViews) castles.push_back(&level->node());
+      for (const Node* castle : castles) {
+        const Rect shape = castle->worldBounds();
+        const float width = static_cast<float>(screen.width);
+        const bool cut = (shape.min.x < 0 && shape.max().x > 0) || (shape.min.x < width && shape.max().x > width);
+        EXPECT_FALSE(cut) << castle->name << " from " << shape.min.x << " to " << shape.max().x;
+      }
+    }
+  }
+}
+
+// Scrolled to either end, the map's backdrop still reaches both edges of the screen: no strip of the plain ground
+// shows.
+TEST_F(WalkingMap, TheBackdropReachesTheScreensEdgesAtBothEndsOfTheScroll) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto map = OpenMap();
+    ASSERT_TRUE(map->scrollView->horizontal);
+    for (const float end : {0.f, 1.f}) {
+      map->scrollView->SetFraction({end, 0});
+      RunFrames(2);
+      const Rect backdrop = map->listbg->node().worldBounds();
+      EXPECT_LE(backdrop.min.x, 0) << end;
+      EXPECT_GE(backdrop.max().x, static_cast<float>(screen.width)) << end;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
