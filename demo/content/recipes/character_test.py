@@ -36,12 +36,22 @@ def card_back(color, width=360, height=460):
     return p.circle(width / 2, height / 2, 70, lighter(color, 0.6), WHITE, 8).text("?", width / 2, height / 2, 90, color)
 
 
+# The stage backgrounds cover the screen, so a pad sees only their middle three quarters across, and a phone all but a
+# tenth at the top and at the bottom. Their landmarks stand on the far hill inside both, where the cards in front hide
+# no more than their feet and the king and the speaker stand clear of them at the sides.
+STAGE_SCENE = (1712, 963)
+LANDMARKS = ("european_castle", "evergreen_tree", "house", "circus_tent", "rainbow")
+LANDMARK_SIZE, LANDMARK_FEET = 330, 0.7
+LANDMARK_SPOTS = {1: (0.5,), 2: (0.36, 0.64)}
+
+
 def stage_scene(index, later):
     colors = ((SKY, CREAM), (lighter(TEAL, 0.5), CREAM), (lighter(BLUE, 0.5), CREAM), (lighter(CORAL, 0.5), CREAM),
               (lighter(YELLOW, 0.4), CREAM))[index]
-    p = scenery.meadow(1712, 963, colors)
-    for n, name in enumerate(("european_castle", "evergreen_tree", "house", "tent", "rainbow")[index:index + 1] * (2 if later else 1)):
-        p.emoji(name, 250 + n * 1200, 330, 260)
+    width, height = STAGE_SCENE
+    p = scenery.meadow(width, height, colors)
+    for x in LANDMARK_SPOTS[2 if later else 1]:
+        p.emoji(LANDMARKS[index], width * x, height * LANDMARK_FEET - LANDMARK_SIZE / 2, LANDMARK_SIZE)
     return p
 
 
