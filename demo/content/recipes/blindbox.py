@@ -150,7 +150,7 @@ def screen_art(out):
         "EditionBack": widgets.rounded(500, 110, WHITE, 50),
         "LabelBack3": widgets.rounded(1500, 150, CREAM, 60),
         "LabelBack4": widgets.rounded(1480, 130, SAND, 54),
-        "NewBack": widgets.tag("new", CORAL, 120, 72),
+        "NewBack": widgets.tag("新", CORAL, 120, 72),
         "NumberBack": widgets.disc(110, BLUE).resized(110, 80),
         "TreasureBox": chest(),
         # The page counts down to the card pages in the button's right end.
