@@ -86,14 +86,14 @@ def frog_friends(out):
     return picture_book(out, 301, "小青蛙找朋友", "frog", [
         {"scene": scenery.meadow, "things": [("four_leaf_clover", 2400, 1050, 160)],
          "words": ["池塘边住着一只小青蛙。", "它想找一个好朋友。"],
-         "spots": [{"animal": "frog", "at": (1500, 900), "sound": "呱呱呱,你好呀!"}]},
-        {"scene": scenery.seaside, "words": ["小青蛙来到水边,看见了小鱼和小鸭。"],
-         "spots": [{"animal": "duck", "at": (2200, 950), "moves": ["bounce", "shake"], "sound": "嘎嘎嘎!"},
+         "spots": [{"animal": "frog", "at": (1500, 900), "sound": "呱呱呱，你好呀！"}]},
+        {"scene": scenery.seaside, "words": ["小青蛙来到水边，看见了小鱼和小鸭。"],
+         "spots": [{"animal": "duck", "at": (2200, 950), "moves": ["bounce", "shake"], "sound": "嘎嘎嘎！"},
                    {"animal": "tropical_fish", "at": (900, 950), "kind": "2", "sound": "小鱼吐泡泡。"},
                    {"animal": "butterfly", "at": (1500, 420), "moves": ["float"], "sound": "蝴蝶飞呀飞。",
                     "auto": True}]},
         {"scene": scenery.night, "things": [("house_with_garden", 1500, 880, 420)],
-         "words": ["天黑了,好朋友们一起回家。"]},
+         "words": ["天黑了，好朋友们一起回家。"]},
     ])
 
 
@@ -101,32 +101,32 @@ def bear_dream(out):
     """Eight pages, for a book that is never held whole."""
     garden = [("sunflower", 600, 900, 300), ("tulip", 2400, 950, 240)]
     return picture_book(out, 302, "小熊的一天", "bear", [
-        {"scene": scenery.meadow, "things": garden, "words": ["早上,小熊醒来了。"],
-         "spots": [{"animal": "bear", "at": (1500, 880), "moves": ["bounce"], "sound": "早上好!"}]},
+        {"scene": scenery.meadow, "things": garden, "words": ["早上，小熊醒来了。"],
+         "spots": [{"animal": "bear", "at": (1500, 880), "moves": ["bounce"], "sound": "早上好！"}]},
         {"scene": scenery.meadow, "words": ["小熊去摘苹果。"],
          "spots": [{"animal": "apple", "at": (2100, 700), "kind": "2", "sound": "红红的苹果。"},
-                   {"animal": "bear", "at": (1000, 900), "moves": ["shake"], "sound": "真香呀!"}]},
+                   {"animal": "bear", "at": (1000, 900), "moves": ["shake"], "sound": "真香呀！"}]},
         {"scene": scenery.seaside, "words": ["小熊来到海边。"],
          "spots": [{"animal": "turtle", "at": (1800, 1000), "moves": ["appear"], "transition": True,
                     "sound": "小乌龟探出了头。"}]},
         {"scene": scenery.seaside, "words": ["它和小鱼一起玩水。"],
-         "spots": [{"animal": "tropical_fish", "at": (1200, 950), "moves": ["float"], "sound": "哗啦啦!"}]},
+         "spots": [{"animal": "tropical_fish", "at": (1200, 950), "moves": ["float"], "sound": "哗啦啦！"}]},
         # The sun has no sound of its own: it turns once, silently.
         {"scene": scenery.meadow, "things": [("rainbow", 1500, 400, 700)], "words": ["天上出现了彩虹。"],
          "spots": [{"animal": "sun_with_face", "at": (2500, 280), "moves": ["spin"]}]},
         {"scene": scenery.meadow, "words": ["小兔跑来找小熊。"],
-         "spots": [{"animal": "rabbit", "at": (1700, 900), "moves": ["bounce", "shake"], "sound": "一起玩吧!"}]},
+         "spots": [{"animal": "rabbit", "at": (1700, 900), "moves": ["bounce", "shake"], "sound": "一起玩吧！"}]},
         {"scene": scenery.night, "words": ["月亮出来了。"],
-         "spots": [{"animal": "owl", "at": (2300, 500), "moves": ["sway"], "sound": "咕咕,咕咕。"}]},
+         "spots": [{"animal": "owl", "at": (2300, 500), "moves": ["sway"], "sound": "咕咕，咕咕。"}]},
         {"scene": scenery.night, "things": [("house_with_garden", 1500, 880, 420)], "words": ["小熊回家睡觉了。"],
-         "spots": [{"animal": "bear", "at": (900, 950), "moves": ["sway"], "sound": "晚安!"}]},
+         "spots": [{"animal": "bear", "at": (900, 950), "moves": ["sway"], "sound": "晚安！"}]},
     ])
 
 
 def one_page(out):
     return picture_book(out, 303, "小鸡 捉虫子", "hatching_chick", [
         {"scene": scenery.meadow, "words": ["小鸡在草地上捉虫子。"],
-         "spots": [{"animal": "hatching_chick", "at": (1500, 900), "sound": "叽叽叽!"}]},
+         "spots": [{"animal": "hatching_chick", "at": (1500, 900), "sound": "叽叽叽！"}]},
     ])
 
 
@@ -138,13 +138,13 @@ def older_book(out):
     heads = [out.served(f"{prefix}/head_{name}.png", thing(name, 200)) for name in ("rabbit", "bear")]
     pages = [
         (scenery.meadow, [("bear", 2000, 900)], [("rabbit", "1")],
-         [(1, "小熊,早上好!", None), (2, "小兔,早上好!\\n我们去玩吧。", None)]),
+         [(1, "小熊，早上好！", None), (2, "小兔，早上好！\\n我们去玩吧。", None)]),
         (scenery.meadow, [("four_leaf_clover", 900, 1050)], [("apple", "1")],
-         [(1, "看,树上有红苹果。", "apple"), (2, "我来摘一个给你。", None)]),
+         [(1, "看，树上有红苹果。", "apple"), (2, "我来摘一个给你。", None)]),
         (scenery.seaside, [], [("tropical_fish", "1")],
-         [(2, "我们去海边吧。", "sailboat"), (1, "海里有小鱼!", "tropical_fish")]),
+         [(2, "我们去海边吧。", "sailboat"), (1, "海里有小鱼！", "tropical_fish")]),
         (scenery.night, [("house_with_garden", 1500, 880)], [],
-         [(1, "天黑了,回家吧。", None), (2, "明天再一起玩!", "crescent_moon")]),
+         [(1, "天黑了，回家吧。", None), (2, "明天再一起玩！", "crescent_moon")]),
     ]
     page_list = []
     for number, (scene, things, spots, lines) in enumerate(pages):
@@ -155,7 +155,7 @@ def older_book(out):
             hot_list.append({**out.served(f"{prefix}/p{number}_{k}.zip",
                                           hot_spot(name, k + 1, at, ["bounce"], scale)),
                              "hotEffect": kind, "isTransition": False, "animationIsTransition": False})
-            hot_audio.append(out.served(f"{prefix}/p{number}_{k}.mp3", speech("咚咚!")))
+            hot_audio.append(out.served(f"{prefix}/p{number}_{k}.mp3", speech("咚咚！")))
         dialog = []
         for j, (role, words, picture) in enumerate(lines):
             line = {"dialogAudio": out.served(f"{prefix}/p{number}_l{j}.mp3", speech(words.replace("\\n", ""))),
@@ -224,7 +224,7 @@ def build(out):
                data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]})
     # The card that the first end of the older book collects.
     card_picture = out.served("card305.png", card("rabbit", 600, "小兔和小熊"))
-    card_sound = out.served("card305.mp3", speech("你得到了一张新卡片!"))
+    card_sound = out.served("card305.mp3", speech("你得到了一张新卡片！"))
     out.lesson("book-older-card", "The older book's first end: its collection card flies into the collection",
                card("star"), message=message(older, gameType="1"),
                data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]},
