@@ -139,7 +139,7 @@ def older_book(out):
     pages = [
         (scenery.meadow, [("bear", 2000, 900)], [("rabbit", "1")],
          [(1, "小熊，早上好！", None), (2, "小兔，早上好！\\n我们去玩吧。", None)]),
-        (scenery.meadow, [("four_leaf_clover", 900, 1050)], [("apple", "1")],
+        (scenery.meadow, [("four_leaf_clover", 900, 1050), ("deciduous_tree", 1500, 820, 1000)], [("apple", "1")],
          [(1, "看，树上有红苹果。", "apple"), (2, "我来摘一个给你。", None)]),
         (scenery.seaside, [], [("tropical_fish", "1")],
          [(2, "我们去海边吧。", "sailboat"), (1, "海里有小鱼！", "tropical_fish")]),
@@ -163,7 +163,8 @@ def older_book(out):
             if picture:
                 line["dialogPic"] = out.served(f"{prefix}/p{number}_l{j}.png", thing(picture, 220))
             dialog.append(line)
-        picture = page_picture(scene, [(name, x, y, 420) for name, x, y in things])
+        # A thing is 420 pixels unless its entry gives a size: the apple's tree stands tall behind the apple.
+        picture = page_picture(scene, [(*thing_entry, 420)[:4] for thing_entry in things])
         if scale != 1:
             picture = picture.resized(SCAN_WIDTH, round(PAGE[1] * scale))
         page_list.append({
