@@ -72,8 +72,10 @@ def figure():
 def badge(month, earned):
     color = (CORAL, TEAL, BLUE, GREEN, ORANGE)[month % 5] if earned else GRAY
     p = Picture(520).circle(260, 260, 240, lighter(color, 0.35), darker(color, 0.2), 16)
-    p.star(260, 260, 150, color if earned else lighter(GRAY, 0.3), WHITE, 8)
-    return p.text(f"{month}月", 260, 262, 110, WHITE if earned else darker(GRAY, 0.2), darker(color, 0.35))
+    # A locked month's star is a solid grey one, so that its name sits inside a star as an earned month's does; the
+    # name is small enough to stay within the star's body.
+    p.star(260, 260, 160, color if earned else darker(GRAY, 0.05), WHITE, 8)
+    return p.text(f"{month}月", 260, 272, 78, WHITE if earned else lighter(GRAY, 0.75), darker(color, 0.35))
 
 
 class Park(Served):
