@@ -190,7 +190,16 @@ def intro_picture():
     rig.draw(picture, 250, 330, 0.9, "idle1", 0)
     for x, word in [(90, "找"), (410, "词")]:
         picture.box(x - 55, 100, 110, 110, 24, WHITE, ORANGE, 6).text(word, x, 155, 72, darker(ORANGE))
-    return picture
+    return mounted(picture, 17)
+
+
+def mounted(picture, rim):
+    """A picture in a white mat with an orange line inside it, as the story screen shows its film and its picture: the
+    two mats look alike at the sizes they are shown at."""
+    picture.box(rim / 2, rim / 2, picture.width - rim, picture.height - rim, 0, None, WHITE, rim)
+    inner = rim * 1.3
+    return picture.box(inner, inner, picture.width - 2 * inner, picture.height - 2 * inner, rim * 0.4, None,
+                       lighter(ORANGE, 0.2), rim * 0.25)
 
 
 def intro_frame(time):
@@ -204,7 +213,7 @@ def intro_frame(time):
         x = start - time * 160
         picture.box(x - 60, 150, 120, 70, 16, CREAM, ORANGE, 5).text(word, x, 185, 40, darker(ORANGE))
     car_rig().draw(picture, 170, 262, 0.42, "idle1", time % 0.8)
-    return picture
+    return mounted(picture, 12)
 
 
 def word_sign():
