@@ -194,6 +194,9 @@ void BuildAchievements(Builder scene) {
   const auto back = canvas.Button("returnBtn", kReturnPlace, {.mode = ImageMode::Fit});
   screen.returnBtn = back;
   screen.returnImg = back.node().Get<Image>();
+  // Under the play field, whose details panel dims and blocks it with the rest of the page; nothing of the page
+  // itself reaches the top left corner.
+  back.node().SetSiblingIndex(panel.node().siblingIndex());
 
   const auto detailsPanel = panel.Child("monthDetailsPanel", {.anchor = Anchor::Fill});
   auto& manager = detailsPanel.Add<MonthDetailsManager>();
