@@ -22,15 +22,17 @@ def round_button(sign, color=ORANGE, size=160):
     return picture.paste(icon(sign, size * 0.52), size / 2, size * 0.48)
 
 
-def button(label="", color=ORANGE, sign=None, width=400, height=140):
+def button(label="", color=ORANGE, sign=None, width=400, height=140, kept=0):
+    """A slab with a label. `kept` is the room at its right end that the game writes a count into."""
     picture = slab(width, height, color)
     middle, sign_width = height * 0.47, height * 0.62 if sign else 0
     if not label:
         return picture.paste(icon(sign, sign_width), width / 2, middle) if sign else picture
-    label_width = min(len(label) * height * 0.44, width - sign_width - height * 0.5)
+    room = width - kept
+    label_width = min(len(label) * height * 0.44, room - sign_width - height * (0.2 if kept else 0.5))
     if sign:
-        picture.paste(icon(sign, height * 0.5), (width - label_width) / 2, middle)
-    return picture.text(label, (width + sign_width) / 2, middle, height * 0.44, WHITE, darker(color), label_width)
+        picture.paste(icon(sign, height * 0.5), (room - label_width) / 2, middle)
+    return picture.text(label, (room + sign_width) / 2, middle, height * 0.44, WHITE, darker(color), label_width)
 
 
 def rounded(width=128, height=None, color=WHITE, radius=36):

@@ -36,6 +36,7 @@ SCALE = 0.6
 PANEL = (round(3000 * SCALE), round(1720 * SCALE))
 LANE_LINE = 0.42  # The middle lane, up from the bottom edge of a panel.
 LANE = 420 * SCALE
+ROADSIDE_SIZE, ROADSIDE_FEET = 76, 8
 
 
 def road_panel(number):
@@ -50,9 +51,11 @@ def road_panel(number):
     chance = random.Random(number)
     roadside = [["deciduous_tree", "evergreen_tree", "house"], ["house_with_garden", "deciduous_tree", "school"],
                 ["evergreen_tree", "tulip", "deciduous_tree"], ["house", "evergreen_tree", "sunflower"]][number - 1]
+    # A phone shows the roadside only about 90 pixels of a panel above the kerb, so the houses and trees stand on the
+    # kerb and no taller than that; a pad shows the sky above them too.
     for index in range(7):
-        x = width * (index + 0.35 + chance.random() * 0.3) / 7
-        picture.emoji(roadside[index % 3], x, top - 60, 120 + chance.random() * 40)
+        x, size = width * (index + 0.35 + chance.random() * 0.3) / 7, ROADSIDE_SIZE + chance.random() * 10
+        picture.emoji(roadside[index % 3], x, top - ROADSIDE_FEET - size / 2, size)
     picture.box(0, bottom, width, height - bottom, 0, (lighter(GREEN, 0.2), GREEN))
     for index in range(16):
         picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), width * (index + 0.2 + chance.random() * 0.6) / 16,
@@ -84,7 +87,8 @@ def scenery_rig(number):
     rig = Skeleton()
     rig.part("near", scenery.cloud(320), at=(-900 + number * 200, 760))
     rig.part("far", scenery.cloud(240), at=(800 - number * 150, 800))
-    rig.part("bird", Picture(120).emoji("bird", 60, 60, 100), at=(0, 680))
+    # Low enough to fly whole across a phone's thin strip of sky, over the roofs.
+    rig.part("bird", Picture(120).emoji("bird", 60, 60, 100), at=(0, 535))
     rig.animation("animation", 10).move("near", (0, 0), (220, 0), (0, 0)).move("far", (0, 0), (-160, 0), (0, 0)).move(
         "bird", (-300, 0), (0, 40), (300, 0), (0, -20), (-300, 0))
     return rig
@@ -186,7 +190,16 @@ def intro_picture():
     rig.draw(picture, 250, 330, 0.9, "idle1", 0)
     for x, word in [(90, "找"), (410, "词")]:
         picture.box(x - 55, 100, 110, 110, 24, WHITE, ORANGE, 6).text(word, x, 155, 72, darker(ORANGE))
-    return picture
+    return mounted(picture, 17)
+
+
+def mounted(picture, rim):
+    """A picture in a white mat with an orange line inside it, as the story screen shows its film and its picture: the
+    two mats look alike at the sizes they are shown at."""
+    picture.box(rim / 2, rim / 2, picture.width - rim, picture.height - rim, 0, None, WHITE, rim)
+    inner = rim * 1.3
+    return picture.box(inner, inner, picture.width - 2 * inner, picture.height - 2 * inner, rim * 0.4, None,
+                       lighter(ORANGE, 0.2), rim * 0.25)
 
 
 def intro_frame(time):
@@ -200,7 +213,7 @@ def intro_frame(time):
         x = start - time * 160
         picture.box(x - 60, 150, 120, 70, 16, CREAM, ORANGE, 5).text(word, x, 185, 40, darker(ORANGE))
     car_rig().draw(picture, 170, 262, 0.42, "idle1", time % 0.8)
-    return picture
+    return mounted(picture, 12)
 
 
 def word_sign():

@@ -150,10 +150,11 @@ def screen_art(out):
         "EditionBack": widgets.rounded(500, 110, WHITE, 50),
         "LabelBack3": widgets.rounded(1500, 150, CREAM, 60),
         "LabelBack4": widgets.rounded(1480, 130, SAND, 54),
-        "NewBack": widgets.tag("new", CORAL, 120, 72),
+        "NewBack": widgets.tag("新", CORAL, 120, 72),
         "NumberBack": widgets.disc(110, BLUE).resized(110, 80),
         "TreasureBox": chest(),
-        "MyCardChange": widgets.button("我的卡牌", TEAL, width=380, height=150),
+        # The page counts down to the card pages in the button's right end.
+        "MyCardChange": widgets.button("我的卡牌", TEAL, width=380, height=150, kept=140),
         "LeftColor": widgets.round_button("back", ORANGE, 190),
         "LeftGrey": widgets.round_button("back", GRAY, 190),
         "RightColor": widgets.round_button("forward", ORANGE, 190),

@@ -16,7 +16,7 @@ EDITION, THEME = "4", "21"
 NEW_BOOK, OLDER_BOOK = "3", "1"
 MONTHS = "4_202409,5_202408,4_202408"
 # What the service says of the shelf's books, which the shelf shows behind its copyright button.
-SHELF_DATA = {"copyright": "书架上的绘本,版权归作者与画者所有,只供宝宝在家阅读。"}
+SHELF_DATA = {"copyright": "书架上的绘本，版权归作者与画者所有，只供宝宝在家阅读。"}
 
 
 def cover(title, animal):
@@ -97,15 +97,15 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
 
 def frog_book(out):
     return book_record(out, 77, "小青蛙 跳荷叶", "frog", [
-        ("小青蛙住在池塘边,每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")]),
-        ("它跳到荷叶上,看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")]),
-        ("天黑了,小青蛙跳回家,明天再来玩。", ["frog", "crescent_moon"], [("frog", "1")]),
+        ("小青蛙住在池塘边，每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")]),
+        ("它跳到荷叶上，看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")]),
+        ("天黑了，小青蛙跳回家，明天再来玩。", ["frog", "crescent_moon"], [("frog", "1")]),
     ])
 
 
 def cat_book(out):
     return book_record(out, 12, "小猫 钓鱼", "cat", [
-        ("小猫拿着鱼竿,去河边钓鱼。", ["cat", "fishing_pole_and_fish"], [("cat", "1")]),
+        ("小猫拿着鱼竿，去河边钓鱼。", ["cat", "fishing_pole_and_fish"], [("cat", "1")]),
     ], sub_type=OLDER_BOOK, month=202408, week=2)
 
 

@@ -135,11 +135,22 @@ GROUPS = [
 STONES = [-160 + 80 * step for step in range(6)]
 
 
+def stepping_stone(step):
+    """A flat stone set in the grass, lit from above, with a tuft of grass at one side."""
+    stone, tuft = ("#c9b49a", "#d8c8b0", "#b9a386")[step % 3], darker(GREEN, 0.05)
+    picture = Picture(90, 48).ellipse(45, 28, 42, 17, darker(stone, 0.25))
+    picture.ellipse(45, 23, 40, 15, stone).ellipse(36, 19, 16, 5, lighter(stone, 0.45))
+    side = 10 if step % 2 else 80
+    for lean in (-0.5, 0, 0.5):
+        picture.polygon([(side - 4, 44), (side + 4, 44), (side + lean * 14, 28)], tuft)
+    return picture
+
+
 def stepping_figure():
     """Tumbo on a row of stepping stones: one stone further for each right turn."""
     rig = Skeleton()
     for step, x in enumerate(STONES):
-        rig.part(f"stone{step}", Picture(90, 40).ellipse(45, 20, 42, 17, lighter(GRAY, 0.2)), at=(x, -235))
+        rig.part(f"stone{step}", stepping_stone(step), at=(x, -235))
     rig.part("walker", at=(STONES[0], 0))
     add_mascot(rig, ORANGE, parent="walker")
     rig.parts["mascot"]["zoom"] = 1
@@ -253,10 +264,25 @@ def party_intro():
     return picture.text("小动物们在森林里开派对", 1700, 420, 120, darker(ORANGE)).resized(*SHOWN)
 
 
+# The party's picture stays up for every question of the level, so it holds something of each group that the
+# questions look for: fruit on the table, animals in hats and shoes, a pond, a toy car and train, trees and grass, and
+# the sun, a pale moon, a bird and an aeroplane in the sky.
+PARTY = [
+    ("deciduous_tree", 60, 190, 130), ("evergreen_tree", 455, 180, 110), ("sunny", 70, 55, 70),
+    ("crescent_moon", 440, 50, 44), ("airplane", 300, 48, 54), ("bird", 190, 78, 40),
+    ("birthday", 250, 168, 84), ("apple", 196, 214, 38), ("banana", 300, 214, 40), ("watermelon", 250, 228, 40),
+    ("cat", 110, 282, 78), ("tophat", 110, 232, 40), ("dog", 200, 300, 72), ("panda_face", 300, 300, 72),
+    ("tiger", 390, 262, 70), ("athletic_shoe", 150, 330, 34), ("duck", 380, 352, 46), ("tropical_fish", 448, 362, 40),
+    ("red_car", 40, 360, 50), ("train2", 245, 366, 50), ("herb", 150, 378, 30), ("seedling", 320, 380, 28),
+]
+
+
 def party():
     picture = Picture(500, 400, (lighter(TEAL, 0.7), CREAM))
-    for name, x, y in [("rabbit", 130, 240), ("cat", 370, 240), ("birthday", 250, 130)]:
-        picture.emoji(name, x, y, 170)
+    picture.ellipse(250, 360, 300, 80, lighter(GREEN, 0.35)).ellipse(415, 362, 72, 26, lighter(TEAL, 0.25))
+    picture.box(170, 200, 160, 22, 10, WOOD)
+    for name, x, y, size in PARTY:
+        picture.emoji(name, x, y, size)
     return picture
 
 

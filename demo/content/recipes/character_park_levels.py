@@ -4,7 +4,8 @@ medal of each month, and the year's badges."""
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, faded, \
+    lighter
 from kit.picture import Picture, thing
 from kit.served import Served
 from kit.skeleton import Skeleton
@@ -35,13 +36,34 @@ def lion():
     return rig
 
 
+def treasure_chest(color, opened):
+    """A wooden chest with bands of its own colour and a golden lock; opened, its lid leans back over coins and a
+    star."""
+    edge, bands = darker(WOOD, 0.3), ((48, color), (156, color))
+    p = Picture(220).ellipse(110, 204, 92, 12, faded(INK, 0.15))
+    if opened:
+        p.box(22, 22, 176, 46, 22, darker(WOOD, 0.12), edge, 6)
+        for x, band in bands:
+            p.box(x, 22, 16, 46, 4, band, darker(band, 0.3), 3)
+    p.box(25, 100, 170, 100, 18, WOOD, edge, 6).box(31, 146, 158, 5, 2, darker(WOOD, 0.15))
+    if opened:
+        p.ellipse(110, 102, 80, 14, darker(WOOD, 0.55))
+        for x, y in ((72, 92), (96, 86), (124, 88), (148, 93), (110, 95)):
+            p.circle(x, y, 14, YELLOW, darker(ORANGE, 0.1), 3)
+        p.star(110, 62, 36, YELLOW, ORANGE, 4)
+    else:
+        p.box(18, 56, 184, 60, 30, lighter(WOOD, 0.12), edge, 6)
+    for x, band in bands:
+        p.box(x, 100 if opened else 56, 16, 100 if opened else 144, 4, band, darker(band, 0.3), 3)
+    p.box(94, 104, 32, 38, 8, YELLOW, darker(ORANGE, 0.2), 4)
+    return p.circle(110, 118, 5, INK).box(108, 120, 4, 12, 2, INK)
+
+
 def box():
     rig = Skeleton()
     colors = (CORAL, TEAL, BLUE, YELLOW)
     for n, color in enumerate(colors, 1):
-        closed = Picture(220).box(20, 80, 180, 120, 24, color, darker(color, 0.25), 8).box(10, 50, 200, 50, 20,
-                                                                                           lighter(color, 0.3), darker(color, 0.25), 8)
-        opened = Picture(220).box(20, 80, 180, 120, 24, color, darker(color, 0.25), 8).star(110, 60, 50, YELLOW, ORANGE, 4)
+        closed, opened = treasure_chest(color, False), treasure_chest(color, True)
         rig.part(f"closed{n}", closed, hidden=True)
         rig.part(f"open{n}", opened, hidden=True)
     for n in (1, 2, 3, 4):
@@ -72,8 +94,10 @@ def figure():
 def badge(month, earned):
     color = (CORAL, TEAL, BLUE, GREEN, ORANGE)[month % 5] if earned else GRAY
     p = Picture(520).circle(260, 260, 240, lighter(color, 0.35), darker(color, 0.2), 16)
-    p.star(260, 260, 150, color if earned else lighter(GRAY, 0.3), WHITE, 8)
-    return p.text(f"{month}月", 260, 262, 110, WHITE if earned else darker(GRAY, 0.2), darker(color, 0.35))
+    # A locked month's star is a solid grey one, so that its name sits inside a star as an earned month's does; the
+    # name is small enough to stay within the star's body.
+    p.star(260, 260, 160, color if earned else darker(GRAY, 0.05), WHITE, 8)
+    return p.text(f"{month}月", 260, 272, 78, WHITE if earned else lighter(GRAY, 0.75), darker(color, 0.35))
 
 
 class Park(Served):

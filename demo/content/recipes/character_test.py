@@ -30,22 +30,33 @@ def paper_card(color, width=360, height=460):
 
 def card_back(color, width=360, height=460):
     p = Picture(width, height).box(8, 8, width - 16, height - 16, 48, color, darker(color, 0.25), 12)
+    # Three stars across and four down, spread over whatever size the card has.
     for row in range(4):
         for column in range(3):
-            p.star(70 + column * 110, 80 + row * 100, 26, lighter(color, 0.45), None, 0)
+            x, y = width * (0.2 + column * 0.3), height * (0.17 + row * 0.22)
+            p.star(x, y, width * 0.072, lighter(color, 0.45), None, 0)
     return p.circle(width / 2, height / 2, 70, lighter(color, 0.6), WHITE, 8).text("?", width / 2, height / 2, 90, color)
 
 
-def stage_scene(index, later):
+# The stage backgrounds cover the screen, so a pad sees only their middle three quarters across, and a phone all but a
+# tenth at the top and at the bottom. Their landmarks stand on the far hill inside both, where the cards in front hide
+# no more than their feet and the king and the speaker stand clear of them at the sides.
+STAGE_SCENE = (1712, 963)
+LANDMARKS = ("european_castle", "evergreen_tree", "house", "circus_tent", "rainbow")
+# The newer test's cards stand low, so its landmarks stand behind them; the older test's row crosses the middle, so
+# they stand on the near grass below it.
+LANDMARK_SIZE, LANDMARK_FEET = 330, 0.7
+NEAR_SIZE, NEAR_FEET = 230, 0.9
+LANDMARK_SPOTS = {1: (0.5,), 2: (0.36, 0.64)}
+
+
+def stage_scene(index, later, size=LANDMARK_SIZE, feet=LANDMARK_FEET):
     colors = ((SKY, CREAM), (lighter(TEAL, 0.5), CREAM), (lighter(BLUE, 0.5), CREAM), (lighter(CORAL, 0.5), CREAM),
               (lighter(YELLOW, 0.4), CREAM))[index]
-    width, height = 1712, 963
+    width, height = STAGE_SCENE
     p = scenery.meadow(width, height, colors)
-    # The king has the left; the stage's landmarks stand to the right, above the cards and clear of the speaker,
-    # inside what a pad shows as well as a phone.
-    name = ("european_castle", "evergreen_tree", "house", "tent", "rainbow")[index]
-    for share in (0.66, 0.88)[0 if later else 1:]:
-        p.emoji(name, scenery.across(width, height, share), 300, 220)
+    for x in LANDMARK_SPOTS[2 if later else 1]:
+        p.emoji(LANDMARKS[index], width * x, height * feet - size / 2, size)
     return p
 
 
@@ -167,7 +178,8 @@ class Test(Served):
         final.part("crown", thing("crown", 480))
         return {
             "stageNum1": 4, "stageNum2": 2, "cardType1": "1", "cardType2": "2", "countDown": 3,
-            "backPic": [self.file("older0.jpg", lambda: stage_scene(0, 0)), self.file("older1.jpg", lambda: stage_scene(2, 1))],
+            "backPic": [self.file("older0.jpg", lambda: stage_scene(0, 0, NEAR_SIZE, NEAR_FEET)),
+                        self.file("older1.jpg", lambda: stage_scene(2, 1, NEAR_SIZE, NEAR_FEET))],
             "cardFront": [self.file("front0.png", lambda: paper_card(ORANGE)),
                           self.file("front_small.png", lambda: paper_card(TEAL, 280, 360))],
             "cardBack": [self.file("back0.png", lambda: card_back(ORANGE)),

@@ -14,6 +14,7 @@ from recipes.single_choice import OLDER, Questions
 # The width of the older book's first page picture.
 SCAN_WIDTH = 1000
 MOVES = {"bounce", "shake", "float", "sway", "appear", "spin"}
+WORDS_SIZE = 84
 
 
 def page_back():
@@ -42,10 +43,33 @@ def hot_spot(animal, number, at, moves, scale=1):
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
 
 
-def page_picture(scene, things):
+def pond(picture, x, y, width):
+    """A pond seen from the bank, with two lily pads: the thing named "pond" of a page."""
+    height = width * 0.22
+    picture.ellipse(x, y, width / 2, height / 2, "#5fb8e0", "#3f8fbf", 10)
+    picture.ellipse(x - width * 0.05, y - height * 0.12, width * 0.36, height * 0.26, "#86cdee")
+    for dx, dy, r in ((-0.3, 0.05, 0.07), (0.28, -0.02, 0.06)):
+        px, py, rx = x + dx * width, y + dy * height, r * width
+        picture.ellipse(px, py, rx, rx * 0.42, "#6fbf5a", "#4f9a43", 5)
+    return picture
+
+
+def page_picture(scene, things, words=()):
+    """A page as printed: its scene, the things standing in it, and its narration across the top on a pale band, as
+    a picture book prints its lines."""
     picture = scene(*PAGE)
     for name, x, y, size in things:
-        picture.paste(thing(name, size), x, y)
+        if name == "pond":
+            pond(picture, x, y, size)
+        else:
+            picture.paste(thing(name, size), x, y)
+    if words:
+        line_height, top = WORDS_SIZE * 1.35, 70
+        band = line_height * len(words) + 50
+        picture.box(PAGE[0] * 0.2, top, PAGE[0] * 0.6, band, 50, faded(WHITE, 0.72))
+        for index, line in enumerate(words):
+            picture.text(line, PAGE[0] / 2, top + 25 + line_height * (index + 0.5), WORDS_SIZE, INK,
+                         fit=PAGE[0] * 0.56)
     return picture
 
 
@@ -70,7 +94,8 @@ def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
             if "sound" in spot:
                 hot_audio.append(out.served(f"{prefix}/p{number}_{k}.mp3", speech(spot["sound"])))
         page_list.append({
-            "backImg": out.served(f"{prefix}/p{number}.jpg", page_picture(page["scene"], page.get("things", []))),
+            "backImg": out.served(f"{prefix}/p{number}.jpg",
+                                  page_picture(page["scene"], page.get("things", []), page.get("words", []))),
             "hotResList": hot_list,
             "hotAudioList": hot_audio,
             "narrationAudioList": [out.served(f"{prefix}/p{number}_n{j}.mp3", speech(words))
@@ -84,49 +109,64 @@ def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
 
 def frog_friends(out):
     return picture_book(out, 301, "小青蛙找朋友", "frog", [
-        {"scene": scenery.meadow, "things": [("four_leaf_clover", 2400, 1050, 160)],
+        {"scene": scenery.meadow, "things": [("pond", 1500, 1060, 1100), ("four_leaf_clover", 2400, 1050, 160),
+                                             ("mushroom", 700, 1060, 160),
+                                             ("snail", 2050, 1110, 140), ("tulip", 2750, 1120, 150),
+                                             ("butterfly", 2300, 560, 140), ("herb", 2250, 1140, 120)],
          "words": ["池塘边住着一只小青蛙。", "它想找一个好朋友。"],
-         "spots": [{"animal": "frog", "at": (1500, 900), "sound": "呱呱呱,你好呀!"}]},
-        {"scene": scenery.seaside, "words": ["小青蛙来到水边,看见了小鱼和小鸭。"],
-         "spots": [{"animal": "duck", "at": (2200, 950), "moves": ["bounce", "shake"], "sound": "嘎嘎嘎!"},
+         "spots": [{"animal": "frog", "at": (1500, 900), "sound": "呱呱呱，你好呀！"}]},
+        {"scene": scenery.seaside, "words": ["小青蛙来到水边，看见了小鱼和小鸭。"],
+         "things": [("sailboat", 2550, 640, 260), ("crab", 450, 1130, 170), ("shell", 2650, 1160, 130)],
+         "spots": [{"animal": "duck", "at": (2200, 950), "moves": ["bounce", "shake"], "sound": "嘎嘎嘎！"},
                    {"animal": "tropical_fish", "at": (900, 950), "kind": "2", "sound": "小鱼吐泡泡。"},
                    {"animal": "butterfly", "at": (1500, 420), "moves": ["float"], "sound": "蝴蝶飞呀飞。",
                     "auto": True}]},
-        {"scene": scenery.night, "things": [("house_with_garden", 1500, 880, 420)],
-         "words": ["天黑了,好朋友们一起回家。"]},
+        {"scene": scenery.night, "things": [("house_with_garden", 1500, 880, 420), ("evergreen_tree", 700, 820, 520),
+                                            ("frog", 1900, 1060, 180), ("duck", 2150, 1050, 200)],
+         "words": ["天黑了，好朋友们一起回家。"]},
     ])
 
 
 def bear_dream(out):
     """Eight pages, for a book that is never held whole."""
-    garden = [("sunflower", 600, 900, 300), ("tulip", 2400, 950, 240)]
+    garden = [("sunflower", 600, 900, 300), ("tulip", 2400, 950, 240), ("deciduous_tree", 2750, 760, 620),
+              ("bee", 850, 640, 110), ("butterfly", 2150, 560, 130)]
     return picture_book(out, 302, "小熊的一天", "bear", [
-        {"scene": scenery.meadow, "things": garden, "words": ["早上,小熊醒来了。"],
-         "spots": [{"animal": "bear", "at": (1500, 880), "moves": ["bounce"], "sound": "早上好!"}]},
-        {"scene": scenery.meadow, "words": ["小熊去摘苹果。"],
+        {"scene": scenery.meadow, "things": garden, "words": ["早上，小熊醒来了。"],
+         "spots": [{"animal": "bear", "at": (1500, 880), "moves": ["bounce"], "sound": "早上好！"}]},
+        {"scene": scenery.meadow, "words": ["小熊去摘苹果。"], "things": [("deciduous_tree", 2100, 760, 900)],
          "spots": [{"animal": "apple", "at": (2100, 700), "kind": "2", "sound": "红红的苹果。"},
-                   {"animal": "bear", "at": (1000, 900), "moves": ["shake"], "sound": "真香呀!"}]},
+                   {"animal": "bear", "at": (1000, 900), "moves": ["shake"], "sound": "真香呀！"}]},
         {"scene": scenery.seaside, "words": ["小熊来到海边。"],
+         "things": [("sailboat", 2450, 640, 260), ("shell", 700, 1160, 140), ("bear", 1100, 1020, 300)],
          "spots": [{"animal": "turtle", "at": (1800, 1000), "moves": ["appear"], "transition": True,
                     "sound": "小乌龟探出了头。"}]},
         {"scene": scenery.seaside, "words": ["它和小鱼一起玩水。"],
-         "spots": [{"animal": "tropical_fish", "at": (1200, 950), "moves": ["float"], "sound": "哗啦啦!"}]},
+         "things": [("bear", 1700, 1000, 320), ("whale", 2500, 700, 260), ("shell", 2700, 1160, 120)],
+         "spots": [{"animal": "tropical_fish", "at": (1200, 950), "moves": ["float"], "sound": "哗啦啦！"}]},
         # The sun has no sound of its own: it turns once, silently.
-        {"scene": scenery.meadow, "things": [("rainbow", 1500, 400, 700)], "words": ["天上出现了彩虹。"],
+        {"scene": scenery.meadow, "things": [("rainbow", 1500, 500, 700), ("bear", 1200, 1010, 320),
+                                             ("tulip", 2300, 1110, 150), ("blossom", 800, 1120, 120)],
+         "words": ["天上出现了彩虹。"],
          "spots": [{"animal": "sun_with_face", "at": (2500, 280), "moves": ["spin"]}]},
         {"scene": scenery.meadow, "words": ["小兔跑来找小熊。"],
-         "spots": [{"animal": "rabbit", "at": (1700, 900), "moves": ["bounce", "shake"], "sound": "一起玩吧!"}]},
+         "things": [("bear", 1000, 960, 320), ("mushroom", 2400, 1080, 150), ("blossom", 600, 1110, 120)],
+         "spots": [{"animal": "rabbit", "at": (1700, 900), "moves": ["bounce", "shake"], "sound": "一起玩吧！"}]},
         {"scene": scenery.night, "words": ["月亮出来了。"],
-         "spots": [{"animal": "owl", "at": (2300, 500), "moves": ["sway"], "sound": "咕咕,咕咕。"}]},
-        {"scene": scenery.night, "things": [("house_with_garden", 1500, 880, 420)], "words": ["小熊回家睡觉了。"],
-         "spots": [{"animal": "bear", "at": (900, 950), "moves": ["sway"], "sound": "晚安!"}]},
+         "things": [("evergreen_tree", 2300, 780, 700), ("bear", 1100, 1010, 300)],
+         "spots": [{"animal": "owl", "at": (2300, 500), "moves": ["sway"], "sound": "咕咕，咕咕。"}]},
+        {"scene": scenery.night, "things": [("house_with_garden", 1500, 880, 420), ("evergreen_tree", 2400, 820, 520)],
+         "words": ["小熊回家睡觉了。"],
+         "spots": [{"animal": "bear", "at": (900, 950), "moves": ["sway"], "sound": "晚安！"}]},
     ])
 
 
 def one_page(out):
     return picture_book(out, 303, "小鸡 捉虫子", "hatching_chick", [
         {"scene": scenery.meadow, "words": ["小鸡在草地上捉虫子。"],
-         "spots": [{"animal": "hatching_chick", "at": (1500, 900), "sound": "叽叽叽!"}]},
+         "things": [("sunflower", 600, 900, 300), ("bug", 1900, 1110, 100), ("tulip", 2400, 1090, 160),
+                    ("hatched_chick", 1100, 1020, 180)],
+         "spots": [{"animal": "hatching_chick", "at": (1500, 900), "sound": "叽叽叽！"}]},
     ])
 
 
@@ -138,13 +178,13 @@ def older_book(out):
     heads = [out.served(f"{prefix}/head_{name}.png", thing(name, 200)) for name in ("rabbit", "bear")]
     pages = [
         (scenery.meadow, [("bear", 2000, 900)], [("rabbit", "1")],
-         [(1, "小熊,早上好!", None), (2, "小兔,早上好!\\n我们去玩吧。", None)]),
-        (scenery.meadow, [("four_leaf_clover", 900, 1050)], [("apple", "1")],
-         [(1, "看,树上有红苹果。", "apple"), (2, "我来摘一个给你。", None)]),
+         [(1, "小熊，早上好！", None), (2, "小兔，早上好！\\n我们去玩吧。", None)]),
+        (scenery.meadow, [("four_leaf_clover", 900, 1050), ("deciduous_tree", 1500, 820, 1000)], [("apple", "1")],
+         [(1, "看，树上有红苹果。", "apple"), (2, "我来摘一个给你。", None)]),
         (scenery.seaside, [], [("tropical_fish", "1")],
-         [(2, "我们去海边吧。", "sailboat"), (1, "海里有小鱼!", "tropical_fish")]),
+         [(2, "我们去海边吧。", "sailboat"), (1, "海里有小鱼！", "tropical_fish")]),
         (scenery.night, [("house_with_garden", 1500, 880)], [],
-         [(1, "天黑了,回家吧。", None), (2, "明天再一起玩!", "crescent_moon")]),
+         [(1, "天黑了，回家吧。", None), (2, "明天再一起玩！", "crescent_moon")]),
     ]
     page_list = []
     for number, (scene, things, spots, lines) in enumerate(pages):
@@ -155,7 +195,7 @@ def older_book(out):
             hot_list.append({**out.served(f"{prefix}/p{number}_{k}.zip",
                                           hot_spot(name, k + 1, at, ["bounce"], scale)),
                              "hotEffect": kind, "isTransition": False, "animationIsTransition": False})
-            hot_audio.append(out.served(f"{prefix}/p{number}_{k}.mp3", speech("咚咚!")))
+            hot_audio.append(out.served(f"{prefix}/p{number}_{k}.mp3", speech("咚咚！")))
         dialog = []
         for j, (role, words, picture) in enumerate(lines):
             line = {"dialogAudio": out.served(f"{prefix}/p{number}_l{j}.mp3", speech(words.replace("\\n", ""))),
@@ -163,7 +203,8 @@ def older_book(out):
             if picture:
                 line["dialogPic"] = out.served(f"{prefix}/p{number}_l{j}.png", thing(picture, 220))
             dialog.append(line)
-        picture = page_picture(scene, [(name, x, y, 420) for name, x, y in things])
+        # A thing is 420 pixels unless its entry gives a size: the apple's tree stands tall behind the apple.
+        picture = page_picture(scene, [(*thing_entry, 420)[:4] for thing_entry in things])
         if scale != 1:
             picture = picture.resized(SCAN_WIDTH, round(PAGE[1] * scale))
         page_list.append({
@@ -224,7 +265,7 @@ def build(out):
                data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]})
     # The card that the first end of the older book collects.
     card_picture = out.served("card305.png", card("rabbit", 600, "小兔和小熊"))
-    card_sound = out.served("card305.mp3", speech("你得到了一张新卡片!"))
+    card_sound = out.served("card305.mp3", speech("你得到了一张新卡片！"))
     out.lesson("book-older-card", "The older book's first end: its collection card flies into the collection",
                card("star"), message=message(older, gameType="1"),
                data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]},

@@ -152,8 +152,13 @@ class Questions:
             "isAnswer": "1",
         }
 
-    def find(self, right, *options, text=None):
-        return self.ask(OBSERVING, text or f"哪一个是{WORDS[right]}？", right, options, read_out=True)
+    def find(self, right, *options, text=None, **pictures):
+        return self.ask(OBSERVING, text or f"哪一个是{WORDS[right]}？", right, options, read_out=True, **pictures)
+
+    def wished(self, animal, right, *options):
+        """Which one is it, beside an animal who wishes for it: the wish shows once it is found."""
+        pictures = self.revealed(f"wish_{animal}_{right}", lambda found: wishing(animal, right if found else None))
+        return self.find(right, *options, **pictures)
 
     def feed(self, animal, right, *options):
         pictures = self.revealed(f"feed_{animal}", lambda found: wishing(animal, right if found else None))

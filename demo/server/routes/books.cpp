@@ -24,7 +24,7 @@ void AddBookRoutes(Api& api) {
     // Every list carries the notice that the shelf's copyright button shows; a lesson may word its own.
     Json data = {{"version", std::to_string(std::hash<std::string>()(books.dump()) % kVersions)},
                  {"isUpdate", "0"},
-                 {"copyright", "绘本的图画与声音,版权归作者所有,只供宝宝在家阅读。"},
+                 {"copyright", "绘本的图画与声音，版权归作者所有，只供宝宝在家阅读。"},
                  {"gameDetailsVOList", books}};
     data.update(At(call.lesson, "/data", Json::object()));
     return data;

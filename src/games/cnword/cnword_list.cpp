@@ -574,11 +574,12 @@ void BuildWordListScene(Builder scene) {
                                          {.anchor = Anchor::Left, .at = {share * kBar.x, 30}, .size = {100, 130}},
                                          {.mode = ImageMode::Fit});
   }
-  list.SterVfx = safe.Image("SterVfx", {.at = {990, 475}, .size = {300, 300}}, {.mode = ImageMode::Fit});
+  list.SterVfx = safe.Image("SterVfx", {.at = {965, 475}, .size = {300, 300}}, {.mode = ImageMode::Fit});
   list.AchievementButton =
-      *safe.Button("AchievementButton", {.at = {990, 475}, .size = {230, 230}}, {.mode = ImageMode::Fit});
-  // The badge sits at the trophy's lower right, clear of its stand and of the third card.
-  list.label = safe.Image("label", {.at = {1105, 380}, .size = {110, 110}}, {.mode = ImageMode::Fit});
+      *safe.Button("AchievementButton", {.at = {965, 475}, .size = {230, 230}}, {.mode = ImageMode::Fit});
+  // The badge sits at the trophy's lower right, clear of its stand and of the third card, and inside the design's
+  // right end, which is a pad's right edge.
+  list.label = safe.Image("label", {.at = {1070, 380}, .size = {110, 110}}, {.mode = ImageMode::Fit});
   list.CDButton = safe.Button("CDButton", {.at = {740, 470}, .size = {150, 150}}, {.mode = ImageMode::Fit});
   list.TestDateButton = safe.Button("TestDateButton", {.at = {0, 560}, .size = {120, 80}, .hidden = true});
 

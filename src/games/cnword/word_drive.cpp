@@ -492,7 +492,8 @@ Handle<Node> BuildDriveCanvas(Builder scene, const cnword::WordPark& park) {
   const auto screen =
       story.Image("VideoplayRawImg", {.at = {-300, -40}, .size = {1120, 630}}, {.mode = ImageMode::Fit});
   game.VideoplayRawImg = screen.Add<VideoPlayer>();
-  game.thumkuang = story.Image("thumkuang", {.at = {700, -40}, .size = {500, 500}}, {.mode = ImageMode::Sliced});
+  // As tall as the film beside it, so that the two pictures line up at the top and at the bottom.
+  game.thumkuang = story.Image("thumkuang", {.at = {635, -40}, .size = {630, 630}}, {.mode = ImageMode::Sliced});
   game.btn_letgo = story.Button("btn_letgo", {.at = {0, -480}, .size = {420, 180}}, {.mode = ImageMode::Fit});
 
   game.ReturnBtn =

@@ -50,7 +50,7 @@ class OlderReader : public ModuleTest {
 TEST_F(OlderReader, InTheAutomaticModeEachLineShowsItsSpeakerAndWordsAndThePageTurnsAfterTheLast) {
   ASSERT_TRUE(Open());
   PageBanner& strip = *Strip(0);
-  EXPECT_EQ(strip.dialogue->text, "小熊,早上好!");
+  EXPECT_EQ(strip.dialogue->text, "小熊，早上好！");
   EXPECT_TRUE(strip.headImg->sprite());
   EXPECT_EQ(LitDot(0), 0);
   EXPECT_FALSE(strip.replay->node().active());
@@ -58,7 +58,7 @@ TEST_F(OlderReader, InTheAutomaticModeEachLineShowsItsSpeakerAndWordsAndThePageT
   const Vec2 rest = strip.node().worldPosition();
   ASSERT_TRUE(RunUntil([&] { return !strip.tweenEnd; }, 10));
   ASSERT_TRUE(RunUntil([&] { return strip.tweenEnd && strip.dialogue->text.starts_with("小兔"); }, 5));
-  EXPECT_EQ(strip.dialogue->text, "小兔,早上好!\n我们去玩吧。");
+  EXPECT_EQ(strip.dialogue->text, "小兔，早上好！\n我们去玩吧。");
   EXPECT_EQ(LitDot(0), 1);
   RunFor(0.6f);
   EXPECT_NEAR(strip.node().worldPosition().x, rest.x, 0.5f);
@@ -177,9 +177,9 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(swipe());
   RunFor(1);
   EXPECT_EQ(strip.curr_AudioIndex, before + 1);
-  EXPECT_EQ(strip.dialogue->text, "小熊,早上好!");
+  EXPECT_EQ(strip.dialogue->text, "小熊，早上好！");
   RunFor(3);
-  EXPECT_EQ(strip.dialogue->text, "小兔,早上好!\n我们去玩吧。");
+  EXPECT_EQ(strip.dialogue->text, "小兔，早上好！\n我们去玩吧。");
   ASSERT_TRUE(swipe());
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
 }

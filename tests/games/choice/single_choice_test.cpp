@@ -1,5 +1,8 @@
 #include "core/paths.h"
+#include "demo/server/lesson.h"
 #include "engine/base/strings.h"
+#include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "games/choice/choice_layout.h"
 #include "games/choice/quiz_sound.h"
@@ -86,6 +89,32 @@ const Expected kLessons[] = {
       "4 Old_Ver_Main 3 of 500x250 in 500x910", "1 Old_Ver_Main 4 of 500x180 in 500x960"}},
 };
 INSTANTIATE_TEST_SUITE_P(Lessons, EveryLayoutTest, testing::ValuesIn(kLessons));
+
+// A layout with a main picture shows its frame whatever the question brings, so a question of ours that picks one
+// must bring the picture too, or the child is asked about an empty frame.
+TEST(DemoSingleChoice, EveryQuestionWhoseLayoutHasAMainPictureBringsOne) {
+  constexpr std::string_view kSingleChoiceType = "2";
+  std::vector<std::string> empty;
+  for (const demo::Lesson& lesson : demo::Lesson::All()) {
+    const auto file = Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons" / (lesson.name + ".json")));
+    ASSERT_TRUE(file) << lesson.name;
+    const bool younger = lesson.MessageValue("period") == "1";
+    for (const auto& [type, records] : (*file)["modules"].members()) {
+      if (!records.isArray()) continue;
+      for (const Json& record : records.items()) {
+        if (record["quesType"].text() != kSingleChoiceType) continue;
+        const auto choice = SingleChoiceLayout(ParseInt(record["subType"].text()).value_or(0), younger);
+        if (!choice) continue;
+        const auto style = std::ranges::find(LayoutStyles(), choice->templateName, &LayoutStyle::templateName);
+        const Json& content = record["quesContent"];
+        if (style->mainPicture && content["topic"].isNull() && content["topicResource"].isNull()) {
+          empty.push_back(fmt::format("{} {}", lesson.name, record["id"].Dump()));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(empty, IsEmpty());
+}
 
 TEST_F(SingleChoiceTest, AYoungerChildTriesAgainAndOnlyTheFirstPickCounts) {
   Begin("choice-small-options");

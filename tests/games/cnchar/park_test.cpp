@@ -299,6 +299,25 @@ TEST_F(Park, TheDetailsCardsOpenTheirMonthOrSpeakWhenLocked) {
   EXPECT_EQ(list->dropdown->value(), 1);
 }
 
+// The open details panel dims and blocks the whole page, its own return button included: only the panel's close
+// button leads back.
+TEST_F(Park, TheOpenDetailsCoverThePagesReturnButton) {
+  StartLesson("cnchar-park");
+  Open();
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
+  ASSERT_TRUE(Do(demo::Tap(screen->detailBtn->node())));
+  const auto details = MonthDetailsManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return details && details->cards.size() == 12; }));
+  EXPECT_FALSE(demo::CanTouch(screen->returnBtn->node()));
+  ASSERT_TRUE(Do(demo::TapAt(screen->returnBtn->node().worldBounds().center())));
+  RunFor(0.5);
+  EXPECT_EQ(scene(), "ChineseCharacterAchievement_2409");
+  EXPECT_TRUE(details->node().activeInTree());
+}
+
 TEST_F(Park, WithASingleMonthNeitherPagingButtonMoves) {
   StartLesson("cnchar-park");
   Open();

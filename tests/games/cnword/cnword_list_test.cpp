@@ -86,6 +86,24 @@ TEST_F(LevelList, TheFirstVisitGuidesTheChildToTheFirstLevel) {
   EXPECT_EQ(server.Events("cnword_list_list").size(), 1u) << "once a run";
 }
 
+// The design is wider than a pad, so what stands near its right and left ends must stay inside the part a pad shows.
+TEST_F(LevelList, OnAPadAndAPhoneTheTrophyItsBadgeAndTheCalendarStandWhole) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto list = Open();
+    RunFor(1);
+    for (const Node* shown : {&list->AchievementButton->node(), &list->label->node(), &list->SterVfx->node(),
+                              list->Calendar.get(), &list->ReturnButton->node()}) {
+      const Rect bounds = shown->worldBounds();
+      EXPECT_GE(bounds.min.x, 0) << shown->name;
+      EXPECT_LE(bounds.max().x, screen.width) << shown->name;
+      EXPECT_LE(bounds.max().y, screen.height) << shown->name;
+    }
+  }
+}
+
 TEST_F(LevelList, TheMonthsStarsBringTheirCupOnce) {
   const auto list = Open(36, 2);
   EXPECT_TRUE(RunUntil([] { return Prefs().GetInt(std::string(kPrefix) + "Silver7") == 1; }, 5));

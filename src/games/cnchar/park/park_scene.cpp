@@ -84,6 +84,9 @@ void BuildLevelList(Builder scene) {
   const auto dropdown =
       canvas.With<Dropdown>("dropdown", {.anchor = Anchor::TopLeft, .at = {470, -110}, .size = {365, 140}});
   list.dropdown = dropdown;
+  // The months lie on the open list's framed background, which shows round them; only the chosen one is marked.
+  dropdown->listColor = kClear;
+  dropdown->chosenColor = Color::Hex(0xffd98a);
   list.Dropdownimg = dropdown.Image("Dropdownimg", kFill, {.mode = ImageMode::Sliced, .hitTarget = true});
   dropdown->caption = dropdown.Text("Label", kFill, {.size = 60, .color = palette::kInk});
   list.dropdoenbg = dropdown.Image("dropdoenbg", {.anchor = Anchor::Bottom, .pivot = Vec2(0.5f, 1), .hidden = true},
@@ -191,6 +194,9 @@ void BuildAchievements(Builder scene) {
   const auto back = canvas.Button("returnBtn", kReturnPlace, {.mode = ImageMode::Fit});
   screen.returnBtn = back;
   screen.returnImg = back.node().Get<Image>();
+  // Under the play field, whose details panel dims and blocks it with the rest of the page; nothing of the page
+  // itself reaches the top left corner.
+  back.node().SetSiblingIndex(panel.node().siblingIndex());
 
   const auto detailsPanel = panel.Child("monthDetailsPanel", {.anchor = Anchor::Fill});
   auto& manager = detailsPanel.Add<MonthDetailsManager>();
