@@ -188,7 +188,7 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
 TEST_F(OlderReader, SwitchingToTheManualModeLetsThePageReadOnToItsNextLine) {
   ASSERT_TRUE(Open());
   PageBanner& strip = *Strip(0);
-  ASSERT_EQ(strip.dialogue->text, "小熊,早上好!");
+  ASSERT_EQ(strip.dialogue->text, "小熊，早上好！");
   ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
   EXPECT_EQ(reader().autoModel, AutoModel::Manual);
   EXPECT_TRUE(reader().autoPlayStatus);
@@ -245,7 +245,7 @@ TEST_F(OlderReader, ALineThatCannotBeHeardShowsTheErrorAndTheNextOpeningFetchesO
   ASSERT_TRUE(Open());
   EXPECT_EQ(server.Count("*book305/p1_l0.mp3"), spoiledFetches + 1);
   EXPECT_EQ(server.Count("*book305/p0_l0.mp3"), wholeFetches);
-  EXPECT_EQ(Strip(0)->dialogue->text, "小熊,早上好!");
+  EXPECT_EQ(Strip(0)->dialogue->text, "小熊，早上好！");
 }
 
 TEST_F(OlderReader, APageWithoutLinesCountsAsHeardInTheAutomaticModeItTurns) {
