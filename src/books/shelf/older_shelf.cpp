@@ -4,7 +4,7 @@
 
 #include "assets/load_resources.h"
 #include "books/shelf/book_files.h"
-#include "books/shelf/finger_drag.h"
+#include "ui/finger_drag.h"
 #include "books/shelf/shelf_screen.h"
 #include "core/paths.h"
 #include "core/tools.h"

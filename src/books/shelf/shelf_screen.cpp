@@ -3,7 +3,7 @@
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/book_files.h"
-#include "books/shelf/finger_drag.h"
+#include "ui/finger_drag.h"
 #include "core/host.h"
 #include "core/http_request.h"
 #include "core/paths.h"

@@ -10,7 +10,6 @@
 #include "core/paths.h"
 #include "core/theme_state.h"
 #include "core/tools.h"
-#include "engine/input/input.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/registry.h"
@@ -29,7 +28,7 @@ using namespace thinking;
 
 namespace {
 
-constexpr float kPageSeconds = 0.5f, kSwipeShare = 0.05f;
+constexpr float kPageSeconds = 0.5f;
 constexpr float kPulseDelay = 0.2f, kPulseSeconds = 0.5f, kPulseScale = 1.2f;
 constexpr char kNotOpen[] = "这个月的内容还没有开放哟！";
 constexpr char kLockedLevel[] = "请先完成前面的关卡哦";
@@ -79,19 +78,10 @@ const model::resourceContent& MapMedia() {
 
 }  // namespace
 
-void ThinkGameFingerDrag::GestureOnClick() {
-  if (!thinkgame || thinkgame->raycastStatus) return;
-  const Input& input = Get<Input>();
-  if (input.pointerWentDown()) {
-    _MousePos = input.pointer();
-    _IsInvaild = true;
-    return;
-  }
-  if (!input.pointerIsDown()) return;
-  const Vec2 d = input.pointer() - _MousePos;
-  if (glm::length(d) <= kSwipeShare * Tools::ScreenWidth()) return;
-  if (std::abs(d.x) < std::abs(d.y) && _IsInvaild) d.y > 0 ? thinkgame->NextPage() : thinkgame->PreviousPage();
-  _IsInvaild = false;
+ThinkGameFingerDrag::ThinkGameFingerDrag() {
+  busy = [this] { return !thinkgame || thinkgame->raycastStatus; };
+  NextPage = [this] { thinkgame->NextPage(); };
+  PreviousPage = [this] { thinkgame->PreviousPage(); };
 }
 
 void ThinkingGameListLevel::ResNetworkLoad(int index) {

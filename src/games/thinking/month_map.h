@@ -7,6 +7,7 @@
 
 #include "core/screen.h"
 #include "engine/ui/builder.h"
+#include "ui/finger_drag.h"
 #include "ui/theme_adaptation.h"
 
 namespace tumbo {
@@ -14,18 +15,11 @@ namespace tumbo {
 class ThinkingGameListV2;
 
 // Turns one page a press, once the pointer has moved 5 % of the screen's width mainly up or down.
-class ThinkGameFingerDrag : public Component {
+class ThinkGameFingerDrag : public FingerDrag {
  public:
+  ThinkGameFingerDrag();
+
   Handle<ThinkingGameListV2> thinkgame;
-
-  void GestureOnClick();
-
- protected:
-  void OnUpdate() override { GestureOnClick(); }
-
- private:
-  Vec2 _MousePos;
-  bool _IsInvaild = false;
 };
 
 // One month: its title picture and three sub-levels with their badges and locks.

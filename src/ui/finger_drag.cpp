@@ -1,4 +1,4 @@
-#include "books/shelf/finger_drag.h"
+#include "ui/finger_drag.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-// The shelves' swipe: a press that goes further than 5% of the screen's width, and more along the axis than
-// across it, turns one page, however far it goes on. It reads the pointer itself, under whatever is on screen, so
-// that a press that the sliding row's blocker takes still counts once the row has stopped.
+// The swipe that turns a shelf's or a map's pages: a press that goes further than 5% of the screen's width, and more
+// along the axis than across it, turns one page, however far it goes on. It reads the pointer itself, under whatever is
+// on screen, so that a press that the sliding row's blocker takes still counts once the row has stopped.
 #pragma once
 
 #include <functional>
