@@ -5,7 +5,7 @@
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/down_panel.h"
-#include "books/shelf/finger_drag.h"
+#include "ui/finger_drag.h"
 #include "books/shelf/older_shelf.h"
 #include "demo/players/hands.h"
 #include "engine/graphics/bitmap.h"
