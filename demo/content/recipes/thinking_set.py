@@ -11,8 +11,9 @@ from kit.mascot import portrait
 from recipes.common_set import OTHER, chest, treasure
 from recipes.letter_map_set import bubble
 
-# Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them.
-STOPS = [(-420, 330), (300, 330), (-1000, -180), (-330, -250), (380, -220), (1000, -60), (860, 310)]
+# Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them: the
+# box where a tap opens it, beside the mascot's last stand.
+STOPS = [(-420, 330), (300, 330), (-1000, -180), (-330, -250), (380, -220), (1000, -60), (840, 255)]
 REWARDS = {"car": "red_car", "lion": "lion_face", "teacher": "books", "bear": "bear", "zirra": "unicorn"}
 
 
@@ -43,7 +44,8 @@ def build(out):
         "motianlun/spine.motianlun": ("motianlun", rigs.prop(thing("ferris_wheel", 420), animation="sway")),
         "water/spine.water": ("water", rigs.prop(pond, animation="sway")),
         "tumbo/spine.tumbo": ("tumbo", mascot(idle2="idle", walk="walk", happy="cheer", idle="idle")),
-        "paopao/spine.paopao": ("paopao1", bubble()),
+        # A locked stop shows its lock, not the top of its number peeking out above it.
+        "paopao/spine.paopao": ("paopao1", bubble(lock=180)),
         "caidai/spine.action_caidai": ("a_action_animation", rigs.confetti("a_action_animation")),
         "baowu/spine.action_baowu": ("baowu", thinking_treasure()),
     }.items():
