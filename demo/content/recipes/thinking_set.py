@@ -2,7 +2,7 @@
 
 from kit import rigs
 from kit.mascot import mascot
-from kit.palette import BLUE, GRAY, GREEN, INK, ORANGE, SAND, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, SAND, WHITE, YELLOW, darker, lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow
 from kit.sound import speech
@@ -36,7 +36,20 @@ def thinking_treasure():
     return rig
 
 
+def board():
+    """The puzzle board of the route map's picture topics: a cream card in a rounded frame of leafy green, with a lit
+    inner edge, sliced at 64 pixels."""
+    p = Picture(200).box(0, 0, 200, 200, 56, darker(GREEN, 0.2))
+    p.box(6, 6, 188, 188, 50, (lighter(GREEN, 0.3), GREEN))
+    p.box(22, 22, 156, 156, 38, darker(CREAM, 0.06))
+    p.box(26, 26, 148, 148, 34, (WHITE, CREAM))
+    for x, y in ((30, 30), (170, 30), (30, 170), (170, 170)):
+        p.circle(x - 12 if x < 100 else x + 12, y - 12 if y < 100 else y + 12, 5, lighter(GREEN, 0.55))
+    return p
+
+
 def build(out):
+    out.art("thinking/board", board())
     pond = Picture(420, 160).ellipse(210, 80, 205, 75, (lighter(BLUE), BLUE))
     for path, (asset, rig) in {
         "bganim/spine.bganim": ("bg", rigs.prop(meadow(), 2, animation="still")),
