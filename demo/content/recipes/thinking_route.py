@@ -213,7 +213,8 @@ def map_backdrop():
     p.ellipse(750, 600, 700, 120, lighter(BLUE, 0.35))
     for x in (140, 420, 1080, 1360):
         p.paste(stone(70), x, 610)
-    return p.emoji("sun_with_face", 1330, 120, 150)
+    # The sun stays inside what a phone shows of the height and a pad of the width.
+    return p.emoji("sun_with_face", 1200, 220, 150)
 
 
 def list_question(number, theme):
