@@ -124,9 +124,9 @@ constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
 
 // The level icons along the path, the box last, and where the mascot stands at each: beside the box, not over it.
 constexpr std::array<Vec2, 7> kIcons{
-    {{-420, 330}, {300, 330}, {-1000, -180}, {-330, -250}, {380, -220}, {1000, -60}, {840, 255}}};
+    {{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {380, -220}, {1000, -60}, {840, 255}}};
 constexpr std::array<Vec2, 7> kStands{
-    {{-204, 189}, {500, 200}, {-800, -330}, {-130, -400}, {580, -370}, {1180, -210}, {600, 165}}};
+    {{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {580, -370}, {1260, -300}, {600, 165}}};
 constexpr float kMascotScale = 0.7f;
 
 AirshiptoGame GameOfSubType(const std::string& subType) {

@@ -13,7 +13,7 @@ from recipes.letter_map_set import bubble
 
 # Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them: the
 # box where a tap opens it, beside the mascot's last stand.
-STOPS = [(-420, 330), (300, 330), (-1000, -180), (-330, -250), (380, -220), (1000, -60), (840, 255)]
+STOPS = [(-420, 330), (300, 330), (-1000, -180), (-400, -250), (380, -220), (1000, -60), (840, 255)]
 REWARDS = {"car": "red_car", "lion": "lion_face", "teacher": "books", "bear": "bear", "zirra": "unicorn"}
 
 

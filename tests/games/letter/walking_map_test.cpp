@@ -241,7 +241,8 @@ TEST_F(WalkingMap, TheOtherLayoutScalesTheListToCoverTheScreenAndScrollsOnlyAWid
 // the letter map and on the thinking map that shares it.
 TEST_F(WalkingMap, TheMapOpensOnTheMascotWithNoCastleCutByTheScreensEdge) {
   for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
-    for (const char* lesson : {"letters-biscuits", "letters-adventure", "letters-treasure", "thinking-first"}) {
+    for (const char* lesson : {"letters-biscuits", "letters-penalty", "letters-adventure", "letters-treasure",
+                               "thinking-first", "thinking-first-last"}) {
       SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
       settings.screen = screen;
       Reopen();
