@@ -114,8 +114,9 @@ namespace {
 constexpr Vec2 kDesign{2996, 1284};
 // A map wider than the screen scrolls; the list is a little wider than its art.
 constexpr float kListWidth = 2778, kListMargin = 20, kScrollSlack = 120;
-// Where the map opens, a castle whole at an edge keeps this much room, in pixels, from it.
-constexpr float kCastleGap = 24;
+// Where the map opens, a castle whole at an edge keeps this much room, in pixels, from it; cutting a castle counts
+// this many times as much as cutting the rim of a bubble.
+constexpr float kCastleGap = 24, kCastleWeight = 8;
 constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
 constexpr float kFirstWalkSeconds = 1.8f, kWalkSeconds = 3, kBurstSeconds = 0.8f, kClickSeconds = 1.3f;
 constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kCleanUpDelay = 0.2f;
@@ -124,9 +125,9 @@ constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
 
 // The level icons along the path, the box last, and where the mascot stands at each: beside the box, not over it.
 constexpr std::array<Vec2, 7> kIcons{
-    {{-420, 330}, {300, 330}, {-1000, -180}, {-330, -250}, {380, -220}, {1000, -60}, {840, 255}}};
+    {{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {380, -220}, {1000, -60}, {840, 255}}};
 constexpr std::array<Vec2, 7> kStands{
-    {{-204, 189}, {500, 200}, {-800, -330}, {-130, -400}, {580, -370}, {1180, -210}, {600, 165}}};
+    {{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {580, -370}, {1260, -300}, {600, 165}}};
 constexpr float kMascotScale = 0.7f;
 
 AirshiptoGame GameOfSubType(const std::string& subType) {
@@ -282,43 +283,52 @@ Routine gamelevelistMain::LoadSource() {
   TumboWalkPos();
 }
 
-// A map wider than the screen opens where the mascot stands: as near its middle as the castles let it, since none is
-// left cut in half at an edge while the mascot stays in view.
+// A map wider than the screen opens where the mascot stands: as near its middle as the castles let it, so that none
+// is left cut in half at an edge while the mascot stays in view. A castle cut weighs more than the rim of a bubble.
 void gamelevelistMain::ShowPoint(int point) {
   if (!scrollView->horizontal) return;
   const float width = scrollView->content->rect().size.x, screen = Tools::ScreenWidth(), scale = mapRoot->scale.x;
   const float x = pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1)).x * scale + width / 2;
-  std::vector<std::pair<float, float>> castles;
-  for (const Node* castle :
-       {&levelViews[0]->node(), &levelViews[1]->node(), &levelViews[2]->node(), &levelViews[3]->node(),
-        &levelViews[4]->node(), &levelViews[5]->node(), &treabox->node()}) {
-    const float middle = castle->position.x * scale + width / 2, half = castle->size.x * scale / 2;
-    castles.emplace_back(middle - half, middle + half);
-  }
+  struct Shape {
+    float from, to, weight;
+  };
+  std::vector<Shape> shapes;
+  const auto add = [&](const Node& node, float weight) {
+    const float middle = node.position.x * scale + width / 2, half = node.size.x * scale / 2;
+    shapes.push_back({middle - half, middle + half, weight});
+  };
+  for (const auto& level : levelViews) add(level->node(), kCastleWeight);
+  add(treabox->node(), kCastleWeight);
+  add(paopao0_Skeleton->node(), 1);
+  for (const auto& bubble : UnlockSkeletionList) add(bubble->node(), 1);
   const float mascotHalf = tumbo->node().size.x * tumbo->node().scale.x * scale / 2;
   const float centred = std::clamp(x - screen / 2, 0.f, width - screen);
-  const auto fits = [&](float left) {
-    if (x - mascotHalf < left || x + mascotHalf > left + screen) return false;
-    return std::ranges::none_of(castles, [&](const auto& castle) {
-      return (castle.first < left && castle.second > left) ||
-             (castle.first < left + screen && castle.second > left + screen);
-    });
+  // How much is cut: of each shape across an edge, the smaller of its parts on either side.
+  const auto cut = [&](float left) {
+    float sum = 0;
+    for (const Shape& shape : shapes) {
+      for (const float edge : {left, left + screen}) {
+        if (shape.from < edge && shape.to > edge) sum += shape.weight * std::min(edge - shape.from, shape.to - edge);
+      }
+    }
+    return sum;
   };
-  // Where a castle stands at one edge or the other, whole or just gone, with a little room if there is any.
+  // Where a shape stands at one edge or the other, whole or just gone, with a little room if there is any.
   std::vector<float> candidates{centred};
-  for (const auto& [from, to] : castles) {
+  for (const Shape& shape : shapes) {
     for (const float gap : {kCastleGap, 0.f}) {
-      for (const float left : {from - gap, to + gap, from - gap - screen, to + gap - screen}) {
+      for (const float left : {shape.from - gap, shape.to + gap, shape.from - gap - screen, shape.to + gap - screen}) {
         candidates.push_back(std::clamp(left, 0.f, width - screen));
       }
     }
   }
-  float best = centred;
-  bool found = false;
+  float best = centred, bestCut = cut(centred);
   for (const float left : candidates) {
-    if (fits(left) && (!found || std::abs(left - centred) < std::abs(best - centred))) {
+    if (x - mascotHalf < left || x + mascotHalf > left + screen) continue;
+    const float loss = cut(left);
+    if (loss < bestCut - 0.5f || (loss < bestCut + 0.5f && std::abs(left - centred) < std::abs(best - centred))) {
       best = left;
-      found = true;
+      bestCut = loss;
     }
   }
   scrollView->SetFraction({best / (width - screen), 0});
@@ -609,11 +619,12 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   map.listbg = root.Image("listbg", {.size = kDesign}, {.mode = ImageMode::Cover});
   map.luxian = root.Image("luxian", {.at = {0, 20}, .size = {2700, 900}});
   if (theme.thinking) {
-    // The backdrop and the way over it, the wheel beside it and the pond.
+    // The backdrop and the way over it, the wheel beside it and the pond: the wheel in from the edge, where a pad sees
+    // it and the back button does not cover it, and the pond low in the corner, clear of where the mascot stands.
     constexpr Place kThinkingScenery[] = {{.size = kDesign},
                                           {.at = {0, 20}, .size = {2700, 900}},
-                                          {.at = {-1150, 250}, .size = {420, 420}},
-                                          {.at = {1150, -380}, .size = {420, 160}}};
+                                          {.at = {-850, 270}, .size = {420, 420}},
+                                          {.at = {1250, -520}, .size = {420, 160}}};
     const char* names[] = {"bg", "bgmap", "motianlun", "wateranim"};
     for (size_t i = 0; i < std::size(names); ++i)
       map.scenery.push_back(root.With<SkeletonView>(names[i], kThinkingScenery[i]));

@@ -31,8 +31,8 @@ def prop(picture, zoom=1, **animations):
     return rig
 
 
-def burst(*names, pictures=None, radius=260, seconds=1, count=12):
-    """Stars that fly outward and fade, under each of the animation names. Nothing shows at rest."""
+def burst(*names, pictures=None, radius=260, seconds=1, count=12, at=(0, 0)):
+    """Stars that fly outward from `at` and fade, under each of the animation names. Nothing shows at rest."""
     pictures, rig = pictures or [star(72)], Skeleton()
     for index in range(count):
         rig.part(f"piece{index}", pictures[index % len(pictures)], hidden=True)
@@ -40,8 +40,9 @@ def burst(*names, pictures=None, radius=260, seconds=1, count=12):
         for index in range(count):
             angle, reach = math.tau * index / count, radius * (1, 0.72, 0.86)[index % 3]
             x, y = reach * math.cos(angle), reach * math.sin(angle)
-            piece = f"piece{index}"
-            animation.move(piece, {0: (x * 0.2, y * 0.2), 0.35: (x * 0.85, y * 0.85), 1: (x, y - 30)}, linear=True)
+            piece, (cx, cy) = f"piece{index}", at
+            animation.move(piece, {0: (cx + x * 0.2, cy + y * 0.2), 0.35: (cx + x * 0.85, cy + y * 0.85),
+                                   1: (cx + x, cy + y - 30)}, linear=True)
             animation.rotate(piece, 0, 140).scale(piece, 0.4, 1.1, 0.8).fade(piece, {0: 1, 0.6: 1, 1: 0})
     return rig
 

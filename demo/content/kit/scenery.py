@@ -135,7 +135,12 @@ def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):
     unit = min(width, height)
     size = unit * 0.24
     bloom = sunflower(size)
-    x, y = max(across(width, height, 0.04), size * 0.6), height * 0.8 - unit * 0.3
+    # Whole in the corner, where a pad does not see it at all; on a picture too narrow for that, whole inside what
+    # every screen shows.
+    left = shown(width, height)[0]
+    x, y = size * 0.6, height * 0.8 - unit * 0.3
+    if x + size / 2 > left:
+        x = left + size * 0.6
     picture.line([(x, y), (x, height * 0.8)], LEAF, unit * 0.018)
     picture.ellipse(x + unit * 0.035, height * 0.8 - unit * 0.1, unit * 0.035, unit * 0.014, GREEN, LEAF, 2, -30)
     return picture.paste(bloom, x, y)

@@ -11,6 +11,7 @@ from kit.picture import Picture
 from kit.scenery import meadow, seaside
 from kit.sound import speech
 from kit.widgets import rounded
+from recipes._think_v2_art import end_picture
 
 CARD = 380
 
@@ -115,6 +116,7 @@ def memory_level(out, number):
         "thinkV2BackPic": cards.file("bg.jpg", lambda: meadow(1500, 845)),
         "beginAnimation": cards.file("opening.zip", lambda: opening("我们来玩记忆游戏吧！")),
         "pageList": pages,
+        "levelEndBackPic": cards.file("end.jpg", end_picture),
     }
     return content
 
@@ -136,5 +138,5 @@ def pair_level(out, number, card_type):
                           "connectList": entries})
     backdrop = seaside if card_type == "1" else meadow
     content = {"thinkV2BackPic": cards.file("bg.jpg", lambda: backdrop(1500, 845)), "cardType": card_type,
-               "pageList": pages}
+               "pageList": pages, "levelEndBackPic": cards.file("end.jpg", end_picture)}
     return content

@@ -56,10 +56,11 @@ def hill_fort():
     return p
 
 
-def bubble():
-    # As wide as the castle it closes, so that neighbouring bubbles and the box keep clear of each other.
+def bubble(lock=110):
+    """As wide as the castle it closes, so that neighbouring bubbles and the box keep clear of each other. `lock` is
+    the lock's size: a map whose stops carry their numbers under the bubble hides them behind a larger one."""
     p = Picture(350).circle(175, 175, 169, faded(SKY, 0.45), WHITE, 8).arc(175, 175, 138, 200, 250, WHITE, 12)
-    return rigs.prop(p.paste(round_button("lock", BLUE, 110), 175, 175), idle="float", broken="pop", click="shake")
+    return rigs.prop(p.paste(round_button("lock", BLUE, lock), 175, 175), idle="float", broken="pop", click="shake")
 
 
 def trail(width=1500, height=640, color=SAND):

@@ -11,7 +11,7 @@ from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, LEAF, ORANGE, SKY, WHITE,
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, slide, speech
-from kit.widgets import card, disc, frame, round_button, rounded, slab
+from kit.widgets import card, disc, round_button, rounded, slab
 from recipes._thinking_topics import topic
 
 ROUTE_GAME = "21"
@@ -93,8 +93,8 @@ def pond(stage, walks):
     p.box(0, 560, BACKDROP[0], 315, 0, lighter(GREEN, 0.25))
     p.ellipse(750, 420, 760, 330, water, lighter(BLUE, 0.1), 10)
     # A pad shows the middle 1142 of the width and a phone the middle 642 of the height: what stands by the pond stays
-    # inside both.
-    for x, y in ((262, 612), (1232, 618), (262, 300), (1232, 320)):
+    # inside both, and above the piece tray, which covers the pond's lower rim.
+    for x, y in ((262, 300), (1232, 320)):
         lily_pad(p, x, y, water)
     p.emoji("frog", 1240, 520, 90).emoji("duck", 260, 520, 80)
     for walk in walks:
@@ -118,8 +118,9 @@ def leader():
 
 
 def opening():
-    rig = rigs.burst("appear", radius=700, seconds=3)
-    # The sign stands above the board, so that the stones stay in view while it shows.
+    # The sign stands above the board, so that the stones stay in view while it shows, and its stars burst about it
+    # rather than over the stones and the tray.
+    rig = rigs.burst("appear", radius=320, seconds=3, at=(0, 360))
     rig.part("sign", card("frog", 380, "过河啦"), at=(0, 360), hidden=True)
     rig.animations["appear"].scale("sign", {0: 0.2, 0.25: 1.1, 0.35: 1, 0.85: 1, 1: 0.3})
     rig.animations["appear"].fade("sign", {0: 0, 0.06: 1, 0.85: 1, 1: 0}).event("cheer", 0.3)
@@ -129,8 +130,10 @@ def opening():
 def ripples(color):
     """Rings on the water about the duck and the frog, away from the stones."""
     rig, animation = Skeleton(), None
+    rings = Picture(300, 110).ellipse(150, 55, 142, 48, None, faded(color, 0.6), 6)
+    rings.ellipse(150, 55, 96, 30, None, faded(color, 0.45), 5)
     for name, at in (("left", (-980, -230)), ("right", (980, -230))):
-        rig.part(name, frame(300, 110, faded(color, 0.5), 55, 8), at=at)
+        rig.part(name, rings, at=at)
     animation = rig.animation("animation", 4)
     for name in ("left", "right"):
         animation.scale(name, 0.85, 1.1, 0.85).fade(name, 0.3, 0.8, 0.3)
@@ -210,7 +213,8 @@ def map_backdrop():
     p.ellipse(750, 600, 700, 120, lighter(BLUE, 0.35))
     for x in (140, 420, 1080, 1360):
         p.paste(stone(70), x, 610)
-    return p.emoji("sun_with_face", 1330, 120, 150)
+    # The sun stays inside what a phone shows of the height and a pad of the width.
+    return p.emoji("sun_with_face", 1200, 220, 150)
 
 
 def list_question(number, theme):

@@ -2,7 +2,7 @@
 
 from kit import rigs
 from kit.mascot import mascot
-from kit.palette import BLUE, GRAY, GREEN, INK, ORANGE, SAND, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, SAND, WHITE, YELLOW, darker, lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow
 from kit.sound import speech
@@ -11,8 +11,9 @@ from kit.mascot import portrait
 from recipes.common_set import OTHER, chest, treasure
 from recipes.letter_map_set import bubble
 
-# Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them.
-STOPS = [(-420, 330), (300, 330), (-1000, -180), (-330, -250), (380, -220), (1000, -60), (860, 310)]
+# Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them: the
+# box where a tap opens it, beside the mascot's last stand.
+STOPS = [(-420, 330), (300, 330), (-1000, -180), (-400, -250), (380, -220), (1000, -60), (840, 255)]
 REWARDS = {"car": "red_car", "lion": "lion_face", "teacher": "books", "bear": "bear", "zirra": "unicorn"}
 
 
@@ -35,7 +36,20 @@ def thinking_treasure():
     return rig
 
 
+def board():
+    """The puzzle board of the route map's picture topics: a cream card in a rounded frame of leafy green, with a lit
+    inner edge, sliced at 64 pixels."""
+    p = Picture(200).box(0, 0, 200, 200, 56, darker(GREEN, 0.2))
+    p.box(6, 6, 188, 188, 50, (lighter(GREEN, 0.3), GREEN))
+    p.box(22, 22, 156, 156, 38, darker(CREAM, 0.06))
+    p.box(26, 26, 148, 148, 34, (WHITE, CREAM))
+    for x, y in ((30, 30), (170, 30), (30, 170), (170, 170)):
+        p.circle(x - 12 if x < 100 else x + 12, y - 12 if y < 100 else y + 12, 5, lighter(GREEN, 0.55))
+    return p
+
+
 def build(out):
+    out.art("thinking/board", board())
     pond = Picture(420, 160).ellipse(210, 80, 205, 75, (lighter(BLUE), BLUE))
     for path, (asset, rig) in {
         "bganim/spine.bganim": ("bg", rigs.prop(meadow(), 2, animation="still")),
@@ -43,7 +57,8 @@ def build(out):
         "motianlun/spine.motianlun": ("motianlun", rigs.prop(thing("ferris_wheel", 420), animation="sway")),
         "water/spine.water": ("water", rigs.prop(pond, animation="sway")),
         "tumbo/spine.tumbo": ("tumbo", mascot(idle2="idle", walk="walk", happy="cheer", idle="idle")),
-        "paopao/spine.paopao": ("paopao1", bubble()),
+        # A locked stop shows its lock, not the top of its number peeking out above it.
+        "paopao/spine.paopao": ("paopao1", bubble(lock=180)),
         "caidai/spine.action_caidai": ("a_action_animation", rigs.confetti("a_action_animation")),
         "baowu/spine.action_baowu": ("baowu", thinking_treasure()),
     }.items():

@@ -12,13 +12,13 @@ from recipes._thinking_cards import memory_level, pair_level
 
 # Each month's title: a thing of its season, and the three sub-levels' icons.
 MONTHS = [
-    ("snowflake", "一月", ("cat", "apple", "bird")),
+    ("snowman", "一月", ("cat", "apple", "bird")),
     ("cherry_blossom", "二月", ("dog", "banana", "butterfly")),
     ("tulip", "三月", ("rabbit", "grapes", "fish")),
     ("sunflower", "四月", ("bear", "watermelon", "frog")),
     ("watermelon", "五月", ("lion_face", "strawberry", "duck")),
-    ("maple_leaf", "六月", ("monkey_face", "cherries", "turtle")),
-    ("jack_o_lantern", "七月", ("panda_face", "lemon", "whale")),
+    ("beach_umbrella", "六月", ("monkey_face", "cherries", "turtle")),
+    ("icecream", "七月", ("panda_face", "lemon", "whale")),
 ]
 COLORS = [lighter(BLUE, 0.3), lighter(GREEN, 0.3), lighter(ORANGE, 0.3), lighter(YELLOW, 0.2)]
 

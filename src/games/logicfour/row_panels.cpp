@@ -34,16 +34,13 @@ void RowPanel::BuildRow(Builder root, RowPanel& panel, const std::string& title)
   window.Add<Mask>();
   panel.window = window;
   panel.content = window.Child("content", {.pivot = Vec2(0, 0.5f)});
+  // The page arrows are the map's own, not the way out.
   panel.pre = sheet.Button("pre", {.anchor = Anchor::Left, .at = {20, -40}, .size = {130, 130}, .hidden = true},
-                           {.art = "ui/return"});
-  panel.next = sheet.Button("next",
-                            {.anchor = Anchor::Right,
-                             .at = {-85, -40},
-                             .size = {130, 130},
-                             .pivot = Vec2(0.5f, 0.5f),
-                             .angle = 180,
-                             .hidden = true},
-                            {.art = "ui/return"});
+                           {.art = "logicfour/page_previous"});
+  panel.next = sheet.Button(
+      "next",
+      {.anchor = Anchor::Right, .at = {-85, -40}, .size = {130, 130}, .pivot = Vec2(0.5f, 0.5f), .hidden = true},
+      {.art = "logicfour/page_next"});
   panel.close =
       sheet.Button("close", {.anchor = Anchor::TopRight, .at = {-30, -30}, .size = {130, 130}}, {.art = "ui/close"});
   panel.raycast = root.Blocker("raycast", kFillHidden);

@@ -44,7 +44,9 @@ void BuildMonth(Node& root) {
   root.size = {kViewport.x, kNodeHeight};
   const Builder row(root);
   auto& month = root.Add<ThinkingGameListLevel>();
-  month.leveltitle = row.Image("leveltitle", {.at = {kTitleX, 0}, .size = kTitleSize}, {.color = palette::kYellow});
+  // The month's picture shows in its own colours, and nothing shows of it until it has come.
+  month.leveltitle = row.Image("leveltitle", {.at = {kTitleX, 0}, .size = kTitleSize});
+  month.leveltitle->hiddenWhileEmpty = true;
   for (int sub = 0; sub < 3; ++sub) {
     const auto button = row.Button(fmt::format("button{}", sub + 1), {.at = {kIconX[sub], 30}, .size = kIconSize},
                                    {.color = palette::kCream});
@@ -52,8 +54,9 @@ void BuildMonth(Node& root) {
     month.levels[sub] = button.node().Get<Image>();
     month.displayicons[sub] = row.Image(fmt::format("displayicon{}", sub + 1),
                                         {.at = {kIconX[sub], -170}, .size = kBadgeSize, .hidden = true});
+    // The lock sits on the level's top right corner, clear of its label.
     month.lockimgs[sub] =
-        row.Image(fmt::format("lockimg{}", sub + 1), {.at = {kIconX[sub] + 110, -80}, .size = kLockSize});
+        row.Image(fmt::format("lockimg{}", sub + 1), {.at = {kIconX[sub] + 115, 150}, .size = kLockSize});
   }
 }
 

@@ -331,8 +331,9 @@ void ThinkingGame::BuildScene(Builder scene) {
   const auto parent =
       canvas.Child("gameparent", {.size = {Tools::ScreenWidth_Reference, Tools::ScreenHeight_Reference}});
   game.gameparent = parent;
+  // The board's top stays below the back button.
   game.GameMainPanel =
-      parent.Image("GameMainPanel", {.at = {0, -30}, .size = {2240, 1080}}, {.art = "ui/rounded", .border = 60});
+      parent.Image("GameMainPanel", {.at = {0, -70}, .size = {2240, 940}}, {.art = "thinking/board", .border = 64});
   game.GameMainPanel->color = kClear;
   game.optionparent = parent.Grid("optionparent", {.at = kAreaAt, .size = kAreaSize},
                                   {.spacing = {70, 60}, .cell = kOption, .columns = 3});

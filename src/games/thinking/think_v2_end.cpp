@@ -29,7 +29,8 @@ namespace {
 constexpr Color kPanelCream{1, 0.98039216f, 0.9019608f, 1};
 constexpr Color kPanelBlack{0, 0, 0, 1};
 constexpr Vec2 kBackdrop{3000, 1760}, kStar{300, 300}, kMascot{820, 820};
-constexpr std::array<Vec2, 3> kStarAt{{{-380, 380}, {0, 450}, {380, 380}}};
+// High enough that the middle star clears the mascot's sprout on a pad too, where the mascot is drawn larger.
+constexpr std::array<Vec2, 3> kStarAt{{{-380, 430}, {0, 500}, {380, 430}}};
 constexpr float kPadMascotScale = 1.35f, kEndAnimationScale = 1.3f;
 constexpr float kBeforeStars = 1, kStarPulse = 0.2f, kStarPulseScale = 1.5f, kBeforeMap = 1.5f;
 

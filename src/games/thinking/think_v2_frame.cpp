@@ -236,9 +236,10 @@ Builder BuildThinkV2Frame(Builder canvas, ThinkV2Game& game) {
   game.openshowMask = parent.Image("openshowMask", {.size = kOpeningCover, .hidden = true}, {.color = palette::kCream});
   game.Skeleton_openshow = parent.With<SkeletonView>("Skeleton_openshow", {.size = kBackdrop, .hidden = true});
   game.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
-  game.ReturnBtn = canvas.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {150, -140}, .size = kReturnSize});
+  // The back button stands where the maps have theirs; the speaker beside it, on the same line.
+  game.ReturnBtn = canvas.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = kReturnSize});
   const auto speaker = canvas.With<SkeletonView>("Skeleton_sounds",
-                                                 {.anchor = Anchor::TopLeft, .at = {400, -200}, .size = kSpeakerSize});
+                                                 {.anchor = Anchor::TopLeft, .at = {350, -122}, .size = kSpeakerSize});
   speaker->hitTarget = true;
   game.Skeleton_sounds = speaker;
   speaker.Add<Button>();

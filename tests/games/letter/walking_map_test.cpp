@@ -285,11 +285,13 @@ TEST_F(WalkingMap, TheOtherLayoutScalesTheListToCoverTheScreenAndScrollsOnlyAWid
   }
 }
 
-// A map wider than the screen opens with the mascot in view and every castle, and the box, either whole on the screen
-// or off it, never cut in half at an edge: wherever the mascot stands, on a pad as on a phone.
+// A map wider than the screen opens with the mascot in view and every castle, the box and the bubbles over them either
+// whole on the screen or off it, never cut in half at an edge: wherever the mascot stands, on a pad as on a phone, on
+// the letter map and on the thinking map that shares it.
 TEST_F(WalkingMap, TheMapOpensOnTheMascotWithNoCastleCutByTheScreensEdge) {
   for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
-    for (const char* lesson : {"letters-biscuits", "letters-adventure", "letters-treasure"}) {
+    for (const char* lesson : {"letters-biscuits", "letters-penalty", "letters-adventure", "letters-treasure",
+                               "thinking-first", "thinking-first-last"}) {
       SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
       settings.screen = screen;
       Reopen();
@@ -299,14 +301,25 @@ TEST_F(WalkingMap, TheMapOpensOnTheMascotWithNoCastleCutByTheScreensEdge) {
       const Rect mascot = map->tumbo->node().worldBounds();
       EXPECT_GE(mascot.min.x, 0);
       EXPECT_LE(mascot.max().x, screen.width);
+      // How much of a shape an edge of the screen cuts off, as a share of its width: none for a castle, only a
+      // bubble's rim.
+      const auto cutOff = [&screen](const Node& node) {
+        const Rect shape = node.worldBounds();
+        const float width = static_cast<float>(screen.width);
+        float cut = 0;
+        for (const float edge : {0.f, width}) {
+          if (shape.min.x < edge && shape.max().x > edge) {
+            cut += std::min(edge - shape.min.x, shape.max().x - edge) / shape.size.x;
+          }
+        }
+        return cut;
+      };
       std::vector<Node*> castles{&map->treabox->node()};
       for (const auto& level : map->levelViews) castles.push_back(&level->node());
-      for (const Node* castle : castles) {
-        const Rect shape = castle->worldBounds();
-        const float width = static_cast<float>(screen.width);
-        const bool cut = (shape.min.x < 0 && shape.max().x > 0) || (shape.min.x < width && shape.max().x > width);
-        EXPECT_FALSE(cut) << castle->name << " from " << shape.min.x << " to " << shape.max().x;
-      }
+      for (const Node* castle : castles) EXPECT_EQ(cutOff(*castle), 0) << castle->name;
+      std::vector<Node*> bubbles{&map->paopao0_Skeleton->node()};
+      for (const auto& bubble : map->UnlockSkeletionList) bubbles.push_back(&bubble->node());
+      for (const Node* bubble : bubbles) EXPECT_LE(cutOff(*bubble), 0.1f) << bubble->name;
     }
   }
 }
