@@ -216,7 +216,7 @@ def build(out):
                          month=month, week=1, folder=f"older{book_id}")
              for book_id, title, animal, kind, month in [
                  (12, "小熊 过河", "bear", "1", 202305), (30, "小鸟 唱歌", "bird", "2", 202306),
-                 (7, "小羊 回家", "sheep", "1", 202307), (5, "小鹿 找妈妈", "rabbit", "2", 202308),
+                 (7, "小羊 回家", "sheep", "1", 202307), (5, "小鹿 找妈妈", "deer", "2", 202308),
                  (40, "新书 不在这里", "owl", "3", 202305), (41, "明年 的书", "whale", "1", 202309)]]
     out.lesson("shelf-older", "The older picture-book shelf of a course lesson, three books a page",
                cover("我的书架", "bear"), message={"courseId": "7410", "versionName": EDITION, "themeId": THEME},
