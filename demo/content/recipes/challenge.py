@@ -6,7 +6,7 @@ import math
 from kit import rigs, scenery
 from kit.mascot import portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
@@ -53,15 +53,36 @@ def number_card(number):
     return rounded(400, 400, CREAM, 60).text(str(number), 200, 205, 300, BLUE, WHITE)
 
 
+def saucer(color):
+    """The ship's hull, seen from the side: a rim with lights round a darker belly, and a nozzle below."""
+    hull = Picture(360, 240).box(150, 168, 60, 44, 12, darker(GRAY, 0.1), darker(GRAY, 0.4), 6)
+    hull.ellipse(180, 140, 150, 50, (color, darker(color, 0.25)), darker(color, 0.4), 8)
+    hull.ellipse(180, 112, 172, 38, (lighter(color, 0.45), lighter(color, 0.15)), darker(color, 0.3), 8)
+    for index in range(5):
+        hull.circle(80 + index * 50, 134 - abs(index - 2) * 5, 10, YELLOW, darker(ORANGE, 0.1), 3)
+    return hull.ellipse(130, 100, 34, 7, faded(WHITE, 0.6))
+
+
+def dome():
+    """A glass bubble over the pilot, with a shine on it."""
+    glass = Picture(220, 120)
+    glass.polygon([(110 + 104 * math.cos(math.pi + t / 24 * math.pi), 116 + 104 * math.sin(math.pi + t / 24 * math.pi))
+                   for t in range(25)], faded(lighter(SKY, 0.5), 0.3), faded(WHITE, 0.85), 5)
+    return glass.ellipse(62, 52, 12, 26, faded(WHITE, 0.7), angle=35)
+
+
+def flame():
+    return Picture(140, 200).ellipse(70, 90, 42, 88, (YELLOW, ORANGE, CORAL)).ellipse(70, 70, 20, 55, faded(WHITE, 0.5))
+
+
 def ship(pilot, color):
     """A little airship with a pilot, with the eight moves of the race."""
     rig = Skeleton()
     # The flame hangs from the hull, behind it, and grows downwards from the nozzle, so it goes wherever the ship goes.
-    rig.part("flame", Picture(140, 200).ellipse(70, 100, 50, 95, (YELLOW, CORAL)), at=(0, -70), offset=(0, -90),
-             parent="hull")
-    rig.part("hull", Picture(360, 240).ellipse(180, 120, 170, 100, (lighter(color, 0.3), color), darker(color), 10)
-             .box(120, 40, 120, 40, 20, faded(WHITE, 0.6)), at=(0, -20))
-    rig.part("pilot", pilot, at=(0, 90), parent="hull")
+    rig.part("flame", flame(), at=(0, -70), offset=(0, -90), parent="hull")
+    rig.part("hull", saucer(color), at=(0, -20))
+    rig.part("pilot", pilot, at=(0, 62), parent="hull", zoom=0.78)
+    rig.part("dome", dome(), at=(0, 58), parent="hull")
     bob = {0: (0, 0), 0.5: (0, 14), 1: (0, 0)}
     rig.animation("idle", 2).move("hull", bob).scale("flame", 1, 0.85, 1)
     rig.animation("fly", 1.2).move("hull", {0: (0, -160), 0.7: (0, 20), 1: (0, 0)}).scale("flame", 0.6, 1.4, 1)
