@@ -39,18 +39,21 @@ def title(text):
 
 
 def scene_with(*names, fill=(SKY, CREAM)):
-    p = Picture(600, 600, fill)
+    """A question's picture, as wide as the race's picture frame, with its things standing on a little hill."""
+    p = Picture(800, 600, fill).ellipse(400, 640, 520, 170, lighter(GREEN, 0.45))
+    size = 380 if len(names) == 1 else 240
     for index, name in enumerate(names):
-        p.emoji(name, 300 + (index - (len(names) - 1) / 2) * 170, 320, 260 if len(names) == 1 else 170)
+        p.emoji(name, 400 + (index - (len(names) - 1) / 2) * 230, 330, size)
     return p
 
 
+# The options' tiles bring their own frame and ground, so an option is the thing alone.
 def option_card(name):
-    return rounded(400, 400, CREAM, 60).emoji(name, 200, 200, 300)
+    return Picture(400).emoji(name, 200, 200, 320)
 
 
 def number_card(number):
-    return rounded(400, 400, CREAM, 60).text(str(number), 200, 205, 300, BLUE, WHITE)
+    return Picture(400).text(str(number), 200, 205, 300, BLUE, WHITE)
 
 
 def saucer(color):
