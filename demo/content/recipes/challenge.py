@@ -29,7 +29,25 @@ def sky_strip(things, seed):
     for index, (x, y) in enumerate(((180, 150), (620, 420), (1050, 210), (1420, 470), (880, 560), (330, 520))):
         p.paste(scenery.cloud(150 + (index * 37 + seed) % 90), x, y)
     for index, name in enumerate(things):
-        p.emoji(name, 260 + index * 540, 320 + (index % 2) * 120 - seed % 60, 90)
+        x, y = 260 + index * 540, 320 + (index % 2) * 120 - seed % 60
+        if name == "rainbow":
+            rainbow(p, x, y + 30, 70)
+        else:
+            p.emoji(name, x, y, 90)
+    return p
+
+
+RAINBOW = ("#f26b5b", "#f9a24b", "#ffd45a", "#7cc96b", "#5bb4e8", "#9b86d9")
+
+
+def rainbow(p, x, y, radius):
+    """A whole rainbow, its feet in two little clouds."""
+    band = radius * 0.09
+    for index, color in enumerate(RAINBOW):
+        p.arc(x, y, radius - index * band, 180, 360, color, band + 1)
+    middle = radius - band * (len(RAINBOW) - 1) / 2
+    for side in (-1, 1):
+        p.paste(scenery.cloud(round(radius * 0.9)), x + side * middle, y + 4)
     return p
 
 
