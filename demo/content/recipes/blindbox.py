@@ -200,7 +200,9 @@ class Catalogue:
     def shared(self, editions=("4",), labels=("动物", "植物"), months=()):
         served = self.out.served
         resource = lambda record, **more: {"resource.json": record, **more}  # noqa: E731
-        scenes = [scenery.meadow(), scenery.seaside(), scenery.night(moon=(0.72, 0.16)), scenery.room(), scenery.sky()]
+        # The card pages' arrows stand at the sides, so the seaside keeps no palm there.
+        scenes = [scenery.meadow(), scenery.seaside(palm=None), scenery.night(moon=(0.72, 0.16)), scenery.room(),
+                  scenery.sky()]
         titles = [
             {"resource": label, "backVersion": edition, "sor": str(order),
              "titlePic.json": served(f"title_{edition}_{order}.png", tab(label, color))}
