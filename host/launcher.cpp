@@ -99,7 +99,8 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
           {.text = lesson->family, .size = 56, .color = kInk, .align = {0, 0}, .wraps = false, .shrinksToFit = true});
       spans.push_back(heading);
     }
-    const auto shelf = content.Grid(lesson->family, {}, {.spacing = Vec2(kSpacing), .align = {0, 1}, .cell = kTile});
+    // The rows stand in the middle of the list, so that a window narrower than a phone's keeps even margins.
+    const auto shelf = content.Grid(lesson->family, {}, {.spacing = Vec2(kSpacing), .align = {0.5f, 1}, .cell = kTile});
     shelf->padding = {kSpacing, kSpacing, kSpacing, 0};
     shelf.Add<SizeFitter>(false, true);
     spans.push_back(shelf);

@@ -33,8 +33,14 @@ def _emoji_files():
 
 
 # Pictures that bring a square of their own ground get a ground shaped like the rest of the art: the sailboat's flat
-# blue rectangle becomes a rounded wave under its hull, so it floats in any scene or on any card.
+# blue rectangle becomes a rounded wave under its hull, so it floats in any scene or on any card. The sunflower's
+# near-black middle, which reads as a hole at a distance, becomes a brown head of seeds.
+_SEEDS = "".join(f'<circle cx="{30.7 + dx}" cy="{24.4 + dy}" r="1.3" fill="#a7784a"/>'
+                 for dx, dy in ((-4, -3), (0, -5), (4, -3), (-5, 1.5), (0, 0), (5, 1.5), (-2.5, 5), (2.5, 5)))
 _REGROUNDED = {
+    "1F33B": ('<circle cx="30.7" cy="24.4" r="10" fill="#3e4347"/>',
+              '<circle cx="30.7" cy="24.4" r="10" fill="#7a5232"/>' + _SEEDS +
+              '<circle cx="27.5" cy="20.8" r="3.2" fill="#b98a5a" opacity=".55"/>'),
     "26F5": ('<path fill="#42ade2" d="m0 48h64v16h-64z"/>',
              '<path fill="#42ade2" d="M5 55q3.5-2.6 7 0t7 0 7 0 7 0 7 0 7 0 7 0 7 0v3.5a3.5 3.5 0 0 1-3.5 3.5h-47'
              'a3.5 3.5 0 0 1-3.5-3.5z"/><path fill="#8fd3f4" d="M10 60.2h8M24 60.2h14M44 60.2h9" stroke="#8fd3f4" '

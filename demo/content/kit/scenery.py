@@ -90,11 +90,14 @@ def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN):
     return picture
 
 
-def seaside(width=WIDTH, height=HEIGHT):
+def seaside(width=WIDTH, height=HEIGHT, palm=0.06):
+    """`palm` is where the palm tree stands, as a share of the width; None leaves it out, for a screen whose side
+    buttons would stand on it."""
     picture = wave(sky(width, height), 0.58, 0.006, 9, (lighter(BLUE), BLUE))
     wave(wave(picture, 0.76, 0.02, 2, faded(WHITE, 0.8)), 0.78, 0.02, 2, SAND)
     unit = min(width, height)
-    picture.emoji("palm_tree", width * 0.06, height * 0.84 - unit * 0.2, unit * 0.45)
+    if palm is not None:
+        picture.emoji("palm_tree", width * palm, height * 0.84 - unit * 0.2, unit * 0.45)
     return picture.emoji("shell", width * 0.88, height * 0.92, unit * 0.08)
 
 

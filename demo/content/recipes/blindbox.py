@@ -111,7 +111,10 @@ def box_rig():
     rig = Skeleton().part("glow", widgets.glow(520, YELLOW), at=(0, 40), hidden=True)
     rig.part("body", chest(open_lid=True)).part("lid", lid(), at=(0, 120))
     opening = rig.animation("animation", 1.5)
-    opening.rotate("body", 0, -4, 4, -4, 0).move("lid", (0, 0), (0, 10), (-60, 260)).rotate("lid", 0, 0, 30)
+    # The lid springs off and tumbles away out of sight, so nothing of the box hangs in the air over the card that
+    # rises from it.
+    opening.rotate("body", 0, -4, 4, -4, 0).move("lid", (0, 0), (0, 10), (-260, 420), (-420, 560))
+    opening.rotate("lid", 0, 0, 50, 80).fade("lid", {0: 1, 0.5: 1, 0.85: 0, 1: 0})
     opening.fade("glow", {0: 0, 0.5: 0, 0.8: 1, 1: 1}).scale("glow", {0: 0.3, 0.5: 0.3, 1: 1.4})
     return rig
 
@@ -197,7 +200,9 @@ class Catalogue:
     def shared(self, editions=("4",), labels=("动物", "植物"), months=()):
         served = self.out.served
         resource = lambda record, **more: {"resource.json": record, **more}  # noqa: E731
-        scenes = [scenery.meadow(), scenery.seaside(), scenery.night(moon=(0.72, 0.16)), scenery.room(), scenery.sky()]
+        # The card pages' arrows stand at the sides, so the seaside keeps no palm there.
+        scenes = [scenery.meadow(), scenery.seaside(palm=None), scenery.night(moon=(0.72, 0.16)), scenery.room(),
+                  scenery.sky()]
         titles = [
             {"resource": label, "backVersion": edition, "sor": str(order),
              "titlePic.json": served(f"title_{edition}_{order}.png", tab(label, color))}
@@ -217,7 +222,7 @@ class Catalogue:
                 flash_rig().files())})), cartoonName="cardshine")],
             "picList": [
                 resource(served("cardbook_bg.jpg", scenery.room(plant=False)), picName="卡册背景"),
-                resource(served("draw_bg.jpg", scenery.night(moon=(0.72, 0.16))), picName="抽卡背景"),
+                resource(served("draw_bg.jpg", scenery.night(moon=(0.72, 0.26))), picName="抽卡背景"),
                 resource(served("popup.png", popup()), picName="跳转弹窗"),
             ],
             "apList": [resource(served(f"voice_{index}.mp3", sound), audioName=name)

@@ -29,6 +29,7 @@ def cover(title, animal):
 
 # The readers' page, in pixels: a page picture of this size fills the book.
 PAGE = (2996, 1284)
+HOT_PICTURE = 520
 # The animals of a page stand in a row on the grass, clear of the arrows, and nearly a third of the page tall.
 ANIMAL_LEFT, ANIMAL_STEP, ANIMAL_FLOOR, ANIMAL_SIZE = 0.3, 0.38, 0.72, 0.28
 # The animal that moves stands a little larger over the painted one, so that none of the painted one shows.
@@ -58,6 +59,12 @@ def hot_spot_package(animal, number, move="bounce", place=0):
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
 
 
+def hot_picture(name):
+    """What a touched thing shows up close: the thing whole, clear of the edges, where the pop-up's frame, which
+    takes the picture's size and shows through round it, and its sound button stand."""
+    return Picture(HOT_PICTURE).emoji(name, HOT_PICTURE / 2, HOT_PICTURE / 2, HOT_PICTURE * 0.6)
+
+
 def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1, start=None, folder=None):
     """A book of the list with every file that it names served. Each page is (words, animals, hot spots), a hot spot
     being (animal, kind), where kind "2" also shows a picture and "cartoon" brings an animation package too."""
@@ -70,7 +77,7 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
             hot = {**out.served(f"{prefix}/p{number}_{spot}.zip", hot_spot_package(spot, k + 1, place=place)),
                    "hotEffect": "2" if kind == "2" else "1"}
             if kind == "2":
-                hot["hotPic"] = out.served(f"{prefix}/p{number}_{spot}.png", thing(spot, 360))
+                hot["hotPic"] = out.served(f"{prefix}/p{number}_{spot}.png", hot_picture(spot))
             if kind == "cartoon":
                 hot["hotCartoon"] = out.served(f"{prefix}/p{number}_{spot}_run.zip",
                                                hot_spot_package(spot, k + 1, "sway", place))
@@ -209,7 +216,7 @@ def build(out):
                          month=month, week=1, folder=f"older{book_id}")
              for book_id, title, animal, kind, month in [
                  (12, "小熊 过河", "bear", "1", 202305), (30, "小鸟 唱歌", "bird", "2", 202306),
-                 (7, "小羊 回家", "sheep", "1", 202307), (5, "小鹿 找妈妈", "rabbit", "2", 202308),
+                 (7, "小羊 回家", "sheep", "1", 202307), (5, "小鹿 找妈妈", "deer", "2", 202308),
                  (40, "新书 不在这里", "owl", "3", 202305), (41, "明年 的书", "whale", "1", 202309)]]
     out.lesson("shelf-older", "The older picture-book shelf of a course lesson, three books a page",
                cover("我的书架", "bear"), message={"courseId": "7410", "versionName": EDITION, "themeId": THEME},

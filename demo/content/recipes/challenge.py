@@ -6,7 +6,7 @@ import math
 from kit import rigs, scenery
 from kit.mascot import portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
@@ -29,7 +29,25 @@ def sky_strip(things, seed):
     for index, (x, y) in enumerate(((180, 150), (620, 420), (1050, 210), (1420, 470), (880, 560), (330, 520))):
         p.paste(scenery.cloud(150 + (index * 37 + seed) % 90), x, y)
     for index, name in enumerate(things):
-        p.emoji(name, 260 + index * 540, 320 + (index % 2) * 120 - seed % 60, 90)
+        x, y = 260 + index * 540, 320 + (index % 2) * 120 - seed % 60
+        if name == "rainbow":
+            rainbow(p, x, y + 30, 70)
+        else:
+            p.emoji(name, x, y, 90)
+    return p
+
+
+RAINBOW = ("#f26b5b", "#f9a24b", "#ffd45a", "#7cc96b", "#5bb4e8", "#9b86d9")
+
+
+def rainbow(p, x, y, radius):
+    """A whole rainbow, its feet in two little clouds."""
+    band = radius * 0.09
+    for index, color in enumerate(RAINBOW):
+        p.arc(x, y, radius - index * band, 180, 360, color, band + 1)
+    middle = radius - band * (len(RAINBOW) - 1) / 2
+    for side in (-1, 1):
+        p.paste(scenery.cloud(round(radius * 0.9)), x + side * middle, y + 4)
     return p
 
 
@@ -39,29 +57,53 @@ def title(text):
 
 
 def scene_with(*names, fill=(SKY, CREAM)):
-    p = Picture(600, 600, fill)
+    """A question's picture, as wide as the race's picture frame, with its things standing on a little hill."""
+    p = Picture(800, 600, fill).ellipse(400, 640, 520, 170, lighter(GREEN, 0.45))
+    size = 380 if len(names) == 1 else 240
     for index, name in enumerate(names):
-        p.emoji(name, 300 + (index - (len(names) - 1) / 2) * 170, 320, 260 if len(names) == 1 else 170)
+        p.emoji(name, 400 + (index - (len(names) - 1) / 2) * 230, 330, size)
     return p
 
 
+# The options' tiles bring their own frame and ground, so an option is the thing alone.
 def option_card(name):
-    return rounded(400, 400, CREAM, 60).emoji(name, 200, 200, 300)
+    return Picture(400).emoji(name, 200, 200, 320)
 
 
 def number_card(number):
-    return rounded(400, 400, CREAM, 60).text(str(number), 200, 205, 300, BLUE, WHITE)
+    return Picture(400).text(str(number), 200, 205, 300, BLUE, WHITE)
+
+
+def saucer(color):
+    """The ship's hull, seen from the side: a rim with lights round a darker belly, and a nozzle below."""
+    hull = Picture(360, 240).box(150, 168, 60, 44, 12, darker(GRAY, 0.1), darker(GRAY, 0.4), 6)
+    hull.ellipse(180, 140, 150, 50, (color, darker(color, 0.25)), darker(color, 0.4), 8)
+    hull.ellipse(180, 112, 172, 38, (lighter(color, 0.45), lighter(color, 0.15)), darker(color, 0.3), 8)
+    for index in range(5):
+        hull.circle(80 + index * 50, 134 - abs(index - 2) * 5, 10, YELLOW, darker(ORANGE, 0.1), 3)
+    return hull.ellipse(130, 100, 34, 7, faded(WHITE, 0.6))
+
+
+def dome():
+    """A glass bubble over the pilot, with a shine on it."""
+    glass = Picture(220, 120)
+    glass.polygon([(110 + 104 * math.cos(math.pi + t / 24 * math.pi), 116 + 104 * math.sin(math.pi + t / 24 * math.pi))
+                   for t in range(25)], faded(lighter(SKY, 0.5), 0.3), faded(WHITE, 0.85), 5)
+    return glass.ellipse(62, 52, 12, 26, faded(WHITE, 0.7), angle=35)
+
+
+def flame():
+    return Picture(140, 200).ellipse(70, 90, 42, 88, (YELLOW, ORANGE, CORAL)).ellipse(70, 70, 20, 55, faded(WHITE, 0.5))
 
 
 def ship(pilot, color):
     """A little airship with a pilot, with the eight moves of the race."""
     rig = Skeleton()
     # The flame hangs from the hull, behind it, and grows downwards from the nozzle, so it goes wherever the ship goes.
-    rig.part("flame", Picture(140, 200).ellipse(70, 100, 50, 95, (YELLOW, CORAL)), at=(0, -70), offset=(0, -90),
-             parent="hull")
-    rig.part("hull", Picture(360, 240).ellipse(180, 120, 170, 100, (lighter(color, 0.3), color), darker(color), 10)
-             .box(120, 40, 120, 40, 20, faded(WHITE, 0.6)), at=(0, -20))
-    rig.part("pilot", pilot, at=(0, 90), parent="hull")
+    rig.part("flame", flame(), at=(0, -70), offset=(0, -90), parent="hull")
+    rig.part("hull", saucer(color), at=(0, -20))
+    rig.part("pilot", pilot, at=(0, 62), parent="hull", zoom=0.78)
+    rig.part("dome", dome(), at=(0, 58), parent="hull")
     bob = {0: (0, 0), 0.5: (0, 14), 1: (0, 0)}
     rig.animation("idle", 2).move("hull", bob).scale("flame", 1, 0.85, 1)
     rig.animation("fly", 1.2).move("hull", {0: (0, -160), 0.7: (0, 20), 1: (0, 0)}).scale("flame", 0.6, 1.4, 1)

@@ -325,5 +325,7 @@ def build(out):
                    "webID": "1001"}
         out.lesson(f"park-first-{edition}",
                    f"The character park, edition {edition}: name the picture with the right word",
-                   card("apple", label="苹果"), message=message, modules=modules, checkpoints=checkpoints,
+                   # The tile's own title names the lesson, so its picture carries no word; each edition has its own.
+                   card({"6": "apple", "7": "rabbit"}[edition]), message=message, modules=modules,
+                   checkpoints=checkpoints,
                    park={"today": "20240903", "themes": replies})

@@ -1,9 +1,12 @@
 """Preload phase 1: what course lessons show in either age band."""
 
+import math
+
 from kit import rigs
 from kit.icons import icon
 from kit.mascot import portrait
-from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PINK, SAND, SKY, WHITE, YELLOW, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PINK, SAND, SKY, WHITE, YELLOW, darker, faded, \
+    lighter
 from kit.picture import Picture
 from kit.scenery import meadow
 from kit.skeleton import Skeleton
@@ -50,8 +53,27 @@ def notice(text):
     return rounded(1100, 130, faded(INK, 0.8), 65).emoji("frame_photo", 90, 65, 80).text(text, 600, 65, 58, WHITE, fit=880)
 
 
+HAIR, SKIN = "#5a3b2a", "#ffd9bc"
+
+
 def avatar(size=200):
-    return disc(size, SKY).emoji("baby", size / 2, size / 2, size * 0.72)
+    """The child's own picture when the host has none: a smiling child of four or five, drawn on a sky-blue disc."""
+    picture = disc(size, SKY)
+    with picture.at(0, 0, size / 200):
+        picture.pen.arc(100, 100, 99, 0, math.tau)
+        picture.pen.clip()
+        picture.ellipse(100, 205, 74, 50, CORAL).ellipse(100, 160, 16, 8, darker(SKIN, 0.08))
+        picture.circle(100, 90, 60, HAIR).circle(46, 112, 16, HAIR).circle(154, 112, 16, HAIR)
+        picture.ellipse(100, 104, 50, 53, SKIN)
+        picture.ellipse(50, 106, 8, 11, SKIN).ellipse(150, 106, 8, 11, SKIN)
+        picture.polygon([(48, 94), (56, 62), (80, 44), (112, 42), (140, 54), (154, 90), (140, 76), (118, 82),
+                         (102, 70), (84, 82), (64, 78)], HAIR)
+        for x in (80, 120):
+            picture.circle(x, 108, 7, INK).circle(x + 2.5, 105, 2.4, WHITE)
+            picture.ellipse(x + (-10 if x < 100 else 10), 126, 10, 6, faded(CORAL, 0.45))
+        mouth = [(100 + 15 * math.cos(t / 10 * math.pi), 125 + 11 * math.sin(t / 10 * math.pi)) for t in range(11)]
+        picture.polygon(mouth, "#c8574f")
+    return picture
 
 
 def build(out):

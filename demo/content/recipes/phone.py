@@ -1,5 +1,7 @@
 """The mascot's phone calls, played upright: rock-paper-scissors and pick-n-of-six, in one course of five calls."""
 
+import math
+
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
@@ -89,10 +91,26 @@ def puzzled():
 
 
 def in_sky(*names):
+    """The question's picture: its things side by side in the middle of a patch of sky with rounded corners, as the
+    white card that holds it has."""
     p = scenery.sky(900, 900)
     for index, name in enumerate(names):
-        p.emoji(name, 280 + index * 360, 420 + (index % 2) * 80, 300)
-    return p
+        p.emoji(name, 450 + (index - (len(names) - 1) / 2) * 360, 470 + (index % 2) * 80, 300)
+    return rounded_off(p, 90)
+
+
+def rounded_off(picture, radius):
+    """`picture` with its corners cut round."""
+    cut = Picture(picture.width, picture.height)
+    pen, (width, height) = cut.pen, (picture.width, picture.height)
+    for quarter, (x, y) in enumerate([(width - radius, height - radius), (radius, height - radius), (radius, radius),
+                                      (width - radius, radius)]):
+        pen.arc(x, y, radius, quarter * math.pi / 2, (quarter + 1) * math.pi / 2)
+    pen.close_path()
+    pen.clip()
+    pen.set_source_surface(picture.surface, 0, 0)
+    pen.paint()
+    return cut
 
 
 def answer_picture(*names):

@@ -8,7 +8,7 @@ from kit.skeleton import Skeleton
 from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card, panel
-from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record
+from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record, hot_picture
 from recipes.single_choice import OLDER, Questions
 
 # The width of the older book's first page picture.
@@ -89,7 +89,7 @@ def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
                    "hotEffect": spot.get("kind", "1"), "isTransition": spot.get("transition", False),
                    "animationIsTransition": spot.get("auto", False)}
             if spot.get("kind") == "2":
-                hot["hotPic"] = out.served(f"{prefix}/p{number}_{k}.png", card(spot["animal"], 520))
+                hot["hotPic"] = out.served(f"{prefix}/p{number}_{k}.png", hot_picture(spot["animal"]))
             hot_list.append(hot)
             if "sound" in spot:
                 hot_audio.append(out.served(f"{prefix}/p{number}_{k}.mp3", speech(spot["sound"])))

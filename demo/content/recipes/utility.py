@@ -45,8 +45,9 @@ def counting():
     numerals, beat = "一二三四五", 0.8
 
     def draw(time):
-        # A white mat and a rim of ink frame the count, since the picture is all the screen shows of the video.
-        picture = Picture(1280, 720, WHITE).box(20, 20, 1240, 680, 48, SKY, INK, 8)
+        # A white mat and a rim of ink frame the count, since the picture is all the screen shows of the video. A film
+        # is square-cornered, so the rim is too, and the mat shows as an even band all round it.
+        picture = Picture(1280, 720, WHITE).box(20, 20, 1240, 680, 0, SKY, INK, 8)
         shown = min(5, int(time / beat) + 1)
         for index in range(shown):
             x = 240 + index * 200

@@ -18,6 +18,8 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kDotGap = 10;
 constexpr int kPageOfFullCursor = 5;
 constexpr Vec2 kStrip{1800, 250};
+// The radius of the strip picture's corners.
+constexpr float kStripCorner = 60;
 
 bool IsAnimation(const Node& child) {
   return child.Get<SkeletonView>() && child.name.find("Finger") == std::string::npos;
@@ -56,7 +58,8 @@ void PageControl::ChangeRaycast(bool openRaycast, bool) {
 void PageBanner::Build(Node& node) {
   Builder strip(node);
   strip.Put({.at = {0, -395}, .size = kStrip});
-  strip.Add<Image>().SetSprite(Art("books/strip"));
+  // Sliced at its rounded corners, so that its rim keeps one thickness however far the strip is stretched.
+  strip.Add<Image>().SetSprite(Art("books/strip", Insets::All(kStripCorner)));
   strip.node().Get<Image>()->mode = ImageMode::Sliced;
   auto& banner = strip.Add<PageBanner>();
   banner.progressParent =

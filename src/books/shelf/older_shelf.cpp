@@ -80,8 +80,8 @@ void BookShelfPanel::Build(Node& root) {
         {.mode = ImageMode::Sliced});
     ShowWhenLoaded(board, art.holder);
   }
-  shelf.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {-120, 0}, .size = {150, 150}});
-  shelf.next = area.Button("Next", {.anchor = Anchor::Right, .at = {120, 0}, .size = {150, 150}});
+  shelf.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {-95, 0}, .size = {150, 150}});
+  shelf.next = area.Button("Next", {.anchor = Anchor::Right, .at = {95, 0}, .size = {150, 150}});
   ShowWhenLoaded(shelf.pre->node().Get<Image>(), art.Left);
   ShowWhenLoaded(shelf.next->node().Get<Image>(), art.Right);
 

@@ -47,6 +47,18 @@ class OlderReader : public ModuleTest {
   }
 };
 
+// The strip is stretched far wider than its picture, so it is sliced at its rounded corners: unsliced, its rim
+// grows three times as thick at the ends as along the sides.
+TEST_F(OlderReader, TheSpeechStripKeepsItsRoundedCornersWhenStretched) {
+  ASSERT_TRUE(Open());
+  const Image& strip = *Strip(0)->node().Get<Image>();
+  EXPECT_EQ(strip.mode, ImageMode::Sliced);
+  for (const float side : {strip.sprite().border.left, strip.sprite().border.right, strip.sprite().border.top,
+                           strip.sprite().border.bottom}) {
+    EXPECT_EQ(side, 60);
+  }
+}
+
 TEST_F(OlderReader, InTheAutomaticModeEachLineShowsItsSpeakerAndWordsAndThePageTurnsAfterTheLast) {
   ASSERT_TRUE(Open());
   PageBanner& strip = *Strip(0);
