@@ -14,8 +14,9 @@ constexpr int kManyEntries = 100'000;
 constexpr size_t kBlock = 1 << 20;
 constexpr int kBlocksOfTheHugeEntry = 1024;
 
+// Little-endian, in `size` bytes; those beyond the value's own eight are zero.
 void Put(std::string& bytes, uint64_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
 }
 
 // A deflated block that a full flush ends on a byte and cut off from what came before, so that it can be repeated.
