@@ -51,16 +51,25 @@ def waiting_mascot():
     return rig
 
 
-def throws(start, end):
-    """One hand flies in from `start` and lands at `end`, with a shake: paper, rock, scissors."""
+def owner_tag(label, color):
+    """The name under a thrown hand, so that the child sees which hand is whose."""
+    return Picture(240, 96).box(6, 6, 228, 84, 42, color, WHITE, 8).text(label, 120, 50, 54, WHITE, fit=200)
+
+
+def throws(start, end, owner, color, zoom=1):
+    """One hand flies in from `start` and lands at `end`, beside the mascot and never behind him, with a shake: paper,
+    rock, scissors. The owner's name shows under it once it has landed. The game shows the child's rig at full size and
+    the mascot's smaller, so `zoom` makes the child's hand as large as his."""
     rig = Skeleton()
-    for name, emoji, color in HANDS:
-        rig.part(name, hand_button(emoji, color, 280), at=end, hidden=True)
+    for name, emoji, hand_color in HANDS:
+        rig.part(name, hand_button(emoji, hand_color, 230), at=end, zoom=zoom, hidden=True)
+    rig.part("owner", owner_tag(owner, color), at=(end[0], end[1] - 175 * zoom), zoom=zoom, hidden=True)
     for name, _, _ in HANDS:
         animation = rig.animation(name, 1.0)
         offset = (start[0] - end[0], start[1] - end[1])
         animation.move(name, {0: offset, 0.35: (0, 0), 1: (0, 0)}).fade(name, {0: 0, 0.2: 1, 1: 1})
         animation.rotate(name, {0: 0, 0.35: 0, 0.5: 12, 0.65: -12, 0.8: 6, 1: 0}).scale(name, {0: 0.6, 0.35: 1.1, 1: 1})
+        animation.fade("owner", {0: 0, 0.35: 0, 0.5: 1, 1: 1})
     return rig
 
 
@@ -147,8 +156,8 @@ class Calls(Served):
             "actionPic": self.file("hand.png", lambda: thing("raised_hand", 300)),
             "guessingList": pictures,
             "StandbyAnimation": self.spine("spr_wait", "spr_wait", waiting_mascot()),
-            "punchesAnimation": self.spine("spr_tumbovp", "spr_tumbovp", throws((-60, 600), (-190, 60))),
-            "punchesAnimation2": self.spine("pvtumbo", "pvtumbo", throws((60, -700), (190, -180))),
+            "punchesAnimation": self.spine("spr_tumbovp", "spr_tumbovp", throws((-60, 600), (-330, -60), "Tumbo", ORANGE)),
+            "punchesAnimation2": self.spine("pvtumbo", "pvtumbo", throws((60, -700), (300, -50), "你", CORAL, zoom=0.84)),
             "resultAnimation": self.spine("spr_result", "spr_result", result_banner()),
             "subAudio": self.say(hello),
             "tipAudio": self.say("快出拳呀，剪刀、石头还是布？"),
