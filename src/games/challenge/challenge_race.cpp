@@ -1,5 +1,6 @@
 #include "core/defines.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/group.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
@@ -30,6 +31,14 @@ constexpr float kBucketSeconds = 60;
 constexpr int kBuckets = 5;
 constexpr char kFestival[] = "2";
 constexpr float kRibbonInset = 380, kRibbonHeight = 430;
+// As dark as the reward's shade makes the race behind it.
+constexpr float kShadedBack = 0.7f;
+
+// The back button lies above the race, out of the reward's shade, so it is dimmed and closed with it here.
+void CoverWayBack(challengeGame& game, bool covered) {
+  if (auto* group = game.btnparents->Get<Group>()) group->interactable = !covered;
+  game.ReturnBtn->shade = covered ? kShadedBack : 1;
+}
 
 size_t AnimationCount(const SkeletonView& view) { return view.data() ? view.data()->animations.size() : 0; }
 
@@ -232,6 +241,7 @@ void challengeGame::questionProgressAnim() {
 
 Routine challengeGame::PlayReward(RaceReward reward) {
   transitionMask->SetActive(true);
+  CoverWayBack(*this, true);
   Playback animation;
   float animationLength = 0;
   if (reward.view) {
@@ -255,6 +265,7 @@ Routine challengeGame::NextGame(Handle<SkeletonView> feekanim, float durationtim
   co_await Seconds(durationtime);
   if (feekanim) feekanim->node().SetActive(false);
   transitionMask->SetActive(false);
+  CoverWayBack(*this, false);
   NextOrFinish();
 }
 

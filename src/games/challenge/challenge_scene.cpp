@@ -237,6 +237,7 @@ void BuildRace(Builder scene) {
 
   const auto buttons = canvas.Child("btnparents", {});
   game.btnparents = buttons;
+  buttons.Add<Group>();
   game.returnButton = buttons.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {40, -30}, .size = kReturnSize},
                                      {.mode = ImageMode::Fit});
   game.ReturnBtn = game.returnButton->node().Get<Image>();

@@ -305,6 +305,24 @@ TEST_F(ChallengeRace, AStreakRewardIsPreferredHoldsTheRaceForItsVoiceAndKeepsIts
   EXPECT_EQ(race->QuesNumindex, 3);
 }
 
+// The reward's shade lies over the way back too: the back button is dimmed with the race and takes no tap until the
+// reward is over.
+TEST_F(ChallengeRace, ARewardDimsAndBlocksTheBackButtonUntilItIsOver) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(RunUntil([&] { return !race->streakRewards.empty(); }));
+  EXPECT_TRUE(demo::CanTouch(race->returnButton->node()));
+  ASSERT_TRUE(Play(race, std::string(race->streakRewards[0].trigger, 'r')));
+  ASSERT_TRUE(RunUntil([&] { return race->transitionMask->active(); }));
+  EXPECT_FALSE(demo::CanTouch(race->returnButton->node()));
+  EXPECT_LT(race->ReturnBtn->shade, 0.9f);
+  ASSERT_TRUE(Do(demo::TapAt(race->returnButton->node().worldBounds().center())));
+  RunFor(0.3);
+  EXPECT_TRUE(race->transitionMask->active());
+  ASSERT_TRUE(RunUntil([&] { return !race->transitionMask->active(); }));
+  EXPECT_TRUE(demo::CanTouch(race->returnButton->node()));
+  EXPECT_EQ(race->ReturnBtn->shade, 1);
+}
+
 TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMarkIsCleared) {
   const auto race = OpenRace("challenge-retry");
   const int topic = main().testDetails.at(0).id;
