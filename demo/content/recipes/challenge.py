@@ -188,7 +188,9 @@ def start_ground():
     """Wider and taller than the play area, whose middle 2284 x 1284 holds all that matters."""
     p = scenery.meadow(2800, 1712)
     p.paste(ribbon("Tumbo挑战赛", ORANGE, 1000, 240), 1400, 384)
-    return p.paste(portrait(360), 778, 974).paste(avatar(), 2018, 974)
+    # The child stands as large as the mascot across the VS, on a white ring as on the race's portrait.
+    p.paste(portrait(360), 778, 974).circle(2018, 974, 172, WHITE)
+    return p.paste(avatar(320), 2018, 974)
 
 
 def guide_frame(time):
