@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "demo/players/players.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "games/logicfour/logic_four_game.h"
 #include "games/logicfour/logic_four_list.h"
 #include "ui/pause_window.h"
@@ -15,6 +18,8 @@ struct LogicFourVisits {
 };
 
 constexpr float kThinking = 0.6f;
+// How long after the last piece the finished board shows its lines, and how far into the result the child looks.
+constexpr float kEndLinesShown = 4, kResultShown = 1.5f;
 // How long a child looks at a map that shows no levels before going home.
 constexpr double kBlankMapPatience = 30;
 // The child plays the guide and three levels, one of each difficulty, before it turns a page and leaves.
@@ -106,7 +111,17 @@ Routine PlayBoard(Handle<LogicFourGameController> game) {
     co_await Tap(game->myOkButton->node());
     co_await WaitFor("the computer's turn", [&] { return !turns.isMeHandleOne || game->isOver(); });
   }
+  // The finished board draws its scored runs a while after the last piece, and the result follows them.
+  co_await Seconds(kEndLinesShown);
   Snapshot("over");
+  const auto resultShown = [&] {
+    if (!game) return false;
+    const auto views = game->centerAnimationPosition->AllBelow<SkeletonView>();
+    return std::ranges::any_of(views, [](const SkeletonView* view) { return view->node().activeInTree(); });
+  };
+  co_await WaitFor("the result", [&] { return !game || resultShown(); });
+  co_await Seconds(kResultShown);
+  if (resultShown()) Snapshot("result");
 }
 
 Routine PlayLogicFourGame(Turn) {

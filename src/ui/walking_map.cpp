@@ -629,7 +629,7 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
     for (size_t i = 0; i < std::size(names); ++i)
       map.scenery.push_back(root.With<SkeletonView>(names[i], kThinkingScenery[i]));
   } else {
-    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1380, -330}, .size = {300, 320}}),
+    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1330, -330}, .size = {300, 320}}),
                    root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1110, 130}, .size = {360, 360}}),
                    root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1130, 200}, .size = {160, 160}})};
   }

@@ -76,12 +76,20 @@ def sky(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM)):
     return picture
 
 
-def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN):
+MEADOW_TREES = ((0.04, 0.36), (0.12, 0.24), (0.95, 0.33))
+
+
+def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=MEADOW_TREES):
+    """`trees` gives each tree's place, as a share of the width, and its height, as a share of the shorter side."""
     picture = sky(width, height, colors)
     unit = min(width, height)
     wave(picture, 0.68, 0.05, 1.6, lighter(grass, 0.5), 1)
-    for x, size in [(0.04, 0.36), (0.12, 0.24), (0.95, 0.33)]:
-        picture.paste(tree(unit * size, darker(grass, 0.1)), width * x, height * 0.8 - unit * size / 2)
+    for x, size in trees:
+        # Each tree stands whole inside the picture, a little in from its sides, since a screen as wide as the
+        # picture shows its edges.
+        half = unit * (size * 0.4 + 0.02)
+        x = min(max(width * x, half), width - half)
+        picture.paste(tree(unit * size, darker(grass, 0.1)), x, height * 0.8 - unit * size / 2)
     wave(picture, 0.78, 0.02, 1.1, (lighter(grass, 0.25), grass), 3)
     chance = random.Random(1)
     for index in range(11):

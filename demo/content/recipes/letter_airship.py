@@ -54,11 +54,73 @@ def prop(picture, moves, **skins):
     return rig
 
 
+def standing_rabbit(width=360, height=420):
+    """A whole white rabbit standing up, long ears raised and paws out, ready to walk beside the child."""
+    fur, rim, pink = "#f6f1ea", "#9b8d80", "#f4a9b8"
+    p = Picture(width, height)
+    with p.at(0, 0, width / 360):
+        for x in (132, 228):
+            p.ellipse(x, 392, 48, 22, darker(fur, 0.06), rim, 6)
+        for x, angle in ((86, 30), (274, -30)):
+            p.ellipse(x, 280, 26, 58, fur, rim, 6, angle=angle)
+        p.ellipse(180, 300, 98, 100, (WHITE, fur), rim, 6)
+        p.ellipse(180, 320, 58, 64, lighter(CREAM, 0.3))
+        for x, angle in ((140, -10), (220, 10)):
+            p.ellipse(x, 88, 30, 74, fur, rim, 6, angle=angle).ellipse(x, 94, 14, 54, pink, angle=angle)
+        p.circle(180, 180, 84, (WHITE, fur), rim, 6)
+        for x in (148, 212):
+            p.circle(x, 168, 10, INK).circle(x + 3, 164, 3, WHITE)
+        p.ellipse(180, 196, 11, 8, CORAL)
+        p.arc(170, 206, 10, 20, 160, INK, 4).arc(190, 206, 10, 20, 160, INK, 4)
+        for side in (-1, 1):
+            p.line([(180 + side * 30, 200), (180 + side * 66, 192)], rim, 3)
+            p.line([(180 + side * 30, 208), (180 + side * 66, 212)], rim, 3)
+            p.ellipse(180 + side * 48, 218, 13, 8, pink)
+    return p
+
+
+def standing_panda(width=360, height=420):
+    """A whole panda standing up, black arms out and a round white tummy."""
+    black, rim = "#3a3536", "#1f1b1c"
+    fur = "#f7f4ef"
+    p = Picture(width, height)
+    with p.at(0, 0, width / 360):
+        for x in (128, 232):
+            p.ellipse(x, 390, 50, 26, black, rim, 6)
+        for x, angle in ((80, 32), (280, -32)):
+            p.ellipse(x, 270, 30, 62, black, rim, 6, angle=angle)
+        p.ellipse(180, 300, 104, 102, (WHITE, fur), darker(fur, 0.35), 6)
+        p.ellipse(180, 318, 60, 66, lighter(CREAM, 0.3))
+        for x in (110, 250):
+            p.circle(x, 100, 34, black, rim, 6)
+        p.circle(180, 170, 92, (WHITE, fur), darker(fur, 0.35), 6)
+        for x, angle in ((146, 25), (214, -25)):
+            p.ellipse(x, 164, 22, 30, black, angle=angle)
+            p.circle(x + (2 if x < 180 else -2), 160, 8, WHITE).circle(x + (2 if x < 180 else -2), 160, 4, INK)
+        p.ellipse(180, 200, 16, 11, black)
+        p.arc(170, 212, 10, 20, 160, INK, 4).arc(190, 212, 10, 20, 160, INK, 4)
+        for x in (124, 236):
+            p.ellipse(x, 214, 14, 8, "#f4a9b8")
+    return p
+
+
+# Each companion stands on its shadow; a scarf, when it wears one, sits at its neck.
+FIGURES = {"rabbit": (standing_rabbit, 266), "panda_face": (standing_panda, 270)}
+
+
 def companion(emoji, color, scarf=None):
     p = Picture(320, 420).ellipse(160, 395, 110, 18, darker(color, 0.4))
-    p.paste(thing(emoji, 300), 160, 210)
+    if emoji in FIGURES:
+        draw, neck = FIGURES[emoji]
+        figure = draw(288, 336)
+        p.paste(figure, 160, 402 - figure.height / 2)
+        neck = 402 - figure.height + neck * figure.height / 420
+    else:
+        p.paste(thing(emoji, 300), 160, 210)
+        neck = 348
     if scarf:
-        p.box(70, 330, 180, 36, 18, scarf, darker(scarf))
+        across = 150 if emoji in FIGURES else 180
+        p.box(160 - across / 2, neck - 18, across, 36, 18, scarf, darker(scarf))
     return p
 
 

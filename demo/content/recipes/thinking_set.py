@@ -52,7 +52,9 @@ def build(out):
     out.art("thinking/board", board())
     pond = Picture(420, 160).ellipse(210, 80, 205, 75, (lighter(BLUE), BLUE))
     for path, (asset, rig) in {
-        "bganim/spine.bganim": ("bg", rigs.prop(meadow(), 2, animation="still")),
+        # As wide as the map and the scroll's margins, so that neither end of the scroll cuts its trees or shows plain
+        # ground beside them.
+        "bganim/spine.bganim": ("bg", rigs.prop(meadow(1508, 642), 2, animation="still")),
         "mapanim/spine.mapanim": ("map", rigs.prop(stops_map(), 2, animation="still")),
         "motianlun/spine.motianlun": ("motianlun", rigs.prop(thing("ferris_wheel", 420), animation="sway")),
         "water/spine.water": ("water", rigs.prop(pond, animation="sway")),

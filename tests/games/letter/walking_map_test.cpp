@@ -324,6 +324,34 @@ TEST_F(WalkingMap, TheMapOpensOnTheMascotWithNoCastleCutByTheScreensEdge) {
   }
 }
 
+// The map's scenery over its backdrop, the tree, the fort and the figure on the letter map and the wheel and the pond
+// on the thinking map, stands whole inside the map, so that scrolled to an end none of it is cut by the screen's edge.
+TEST_F(WalkingMap, TheSceneryStandsWholeInsideTheMap) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    for (const char* lesson : {"letters-biscuits", "thinking-first"}) {
+      SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
+      settings.screen = screen;
+      Reopen();
+      const auto map = OpenMap(lesson);
+      ASSERT_FALSE(map->scenery.empty());
+      ASSERT_TRUE(RunUntil([map] {
+        return std::ranges::all_of(map->scenery, [](const auto& piece) { return piece->data() != nullptr; });
+      }));
+      RunFrames(2);
+      const Rect whole = map->mapRoot->worldBounds();
+      for (const auto& piece : map->scenery) {
+        // The backdrops run on under the scroll's margins.
+        if (piece->node().worldBounds().size.x >= whole.size.x - 1) continue;
+        // What the picture covers, which may run past its node's rectangle.
+        const Rect drawn = piece->Bounds();
+        const float left = piece->node().ToWorld(drawn.min).x, right = piece->node().ToWorld(drawn.max()).x;
+        EXPECT_GE(left, whole.min.x - 0.5f) << piece->node().name;
+        EXPECT_LE(right, whole.max().x + 0.5f) << piece->node().name;
+      }
+    }
+  }
+}
+
 // Scrolled to either end, the map's backdrop still reaches both edges of the screen: no strip of the plain ground
 // shows.
 TEST_F(WalkingMap, TheBackdropReachesTheScreensEdgesAtBothEndsOfTheScroll) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "assets/load_resources.h"
 #include "demo/players/hands.h"
@@ -630,6 +631,41 @@ TEST_F(LogicFourGameTest, ATakeBackAfterTheConfirmThatEndedTheGameTakesNothingBa
   ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(40))));
   EXPECT_FALSE(game().myItem->node().active());
   EXPECT_FALSE(game().redFrame->node().active());
+}
+
+// The finished board draws every run that scored, the child's and the computer's, as a line on its cells, and
+// keeps them up until the scene is left.
+TEST_F(LogicFourGameTest, TheFinishedBoardDrawsALineOnEveryCellOfEveryScoredRun) {
+  AddNearlyFullLevel("logicfour-over-lines", true);
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-over-lines"));
+  ASSERT_TRUE(OpenLevel(5));
+  LayLastPiece();
+  ASSERT_TRUE(game().isOver());
+  const auto shownLines = [&] {
+    std::set<std::string> shown;
+    for (Image* line : game().lineLayer->AllBelow<Image>()) {
+      if (line->node().activeInTree() && line->color.a > 0.99f && line->sprite().texture) {
+        shown.insert(line->node().name);
+      }
+    }
+    return shown;
+  };
+  std::set<std::string> scored;
+  int childCells = 0;
+  for (int cell = 0; cell < game().board().size(); ++cell) {
+    for (const logicfour::Direction direction : logicfour::kDirections) {
+      const bool child = game().marks().IsNew(logicfour::kChildOver, direction, cell);
+      childCells += child;
+      if (child || game().marks().IsNew(logicfour::kComputerOver, direction, cell)) {
+        scored.insert(fmt::format("Line{}_{}", static_cast<int>(direction), cell));
+      }
+    }
+  }
+  EXPECT_GE(childCells, 4);
+  RunFor(3.6);
+  EXPECT_EQ(shownLines(), scored);
+  RunFor(4);
+  EXPECT_EQ(shownLines(), scored);
 }
 
 TEST_F(LogicFourGameTest, APieceDroppedOffTheBoardGoesBackToTheCellItLastSnappedTo) {
