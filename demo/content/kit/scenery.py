@@ -76,7 +76,8 @@ def sky(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM)):
     return picture
 
 
-def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN):
+def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, flowers=(0.87, 0.97)):
+    """`flowers` is the band, as shares of the height, where the flowers stand in the grass."""
     picture = sky(width, height, colors)
     unit = min(width, height)
     wave(picture, 0.68, 0.05, 1.6, lighter(grass, 0.5), 1)
@@ -85,7 +86,7 @@ def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN):
     wave(picture, 0.78, 0.02, 1.1, (lighter(grass, 0.25), grass), 3)
     chance = random.Random(1)
     for index in range(11):
-        x, y = width * (index + chance.random()) / 11, height * chance.uniform(0.87, 0.97)
+        x, y = width * (index + chance.random()) / 11, height * chance.uniform(*flowers)
         picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), x, y, unit * 0.05)
     return picture
 
