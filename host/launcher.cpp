@@ -33,15 +33,41 @@ Sprite PictureOf(const demo::Lesson& lesson) {
   return texture ? Sprite(*texture) : Sprite();
 }
 
-Handle<Button> BuildTile(Builder shelf, const demo::Lesson& lesson, const Sprite& card) {
+struct TileWords {
+  std::vector<Handle<Text>> names, descriptions;
+};
+
+Handle<Button> BuildTile(Builder shelf, const demo::Lesson& lesson, const Sprite& card, TileWords& words) {
   auto tile = shelf.Button(lesson.name, {.size = kTile}, {.sprite = card, .mode = ImageMode::Sliced});
   tile.Image("Picture", {.anchor = Anchor::Top, .at = {0, -18}, .size = {300, 200}},
              {.sprite = PictureOf(lesson), .mode = ImageMode::Fit});
-  tile.Text("Name", {.anchor = Anchor::Bottom, .at = {0, 92}, .size = {316, 44}},
-            {.text = TitleOf(lesson), .size = 36, .color = kInk, .wraps = false, .shrinksToFit = true});
-  tile.Text("Description", {.anchor = Anchor::Bottom, .at = {0, 12}, .size = {304, 80}},
-            {.text = lesson.description, .size = 24, .color = kInk.WithAlpha(0.75f), .shrinksToFit = true});
+  words.names.push_back(
+      tile.Text("Name", {.anchor = Anchor::Bottom, .at = {0, 92}, .size = {316, 44}},
+                {.text = TitleOf(lesson), .size = 36, .color = kInk, .wraps = false, .shrinksToFit = true}));
+  words.descriptions.push_back(
+      tile.Text("Description", {.anchor = Anchor::Bottom, .at = {0, 12}, .size = {304, 80}},
+                {.text = lesson.description, .size = 24, .color = kInk.WithAlpha(0.75f), .shrinksToFit = true}));
   return tile;
+}
+
+// Gives the labels one size, the largest from their own down to `smallest` at which every one of them fits its box,
+// so that the tiles' words read alike from tile to tile. A label too long even then still shrinks on its own.
+void EvenOut(const std::vector<Handle<Text>>& labels, int smallest) {
+  if (labels.empty()) return;
+  const auto fits = [](const Text& label) {
+    constexpr float kSlack = 0.1f;
+    const Vec2 need = label.PreferredSize(), room = label.node().rect().size;
+    return (label.wraps || need.x <= room.x + kSlack) && need.y <= room.y + kSlack;
+  };
+  int size = labels.front()->fontSize;
+  const auto allFit = [&] {
+    return std::ranges::all_of(labels, [&](const Handle<Text>& label) {
+      label->fontSize = size;
+      return fits(*label);
+    });
+  };
+  while (size > smallest && !allFit()) --size;
+  for (const Handle<Text>& label : labels) label->fontSize = size;
 }
 
 }  // namespace
@@ -87,6 +113,7 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
   // The headings and the rows of tiles span the list, whose width follows the window.
   std::vector<Handle<Node>> spans;
   std::vector<Handle<Node>> tiles;
+  TileWords words;
   for (auto lesson = lessons.begin(); lesson != lessons.end();) {
     const auto family = std::find_if(lesson, lessons.end(), [&](const demo::Lesson& other) {
       return other.family != lesson->family || other.scene.empty() != lesson->scene.empty();
@@ -105,7 +132,7 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
     shelf.Add<SizeFitter>(false, true);
     spans.push_back(shelf);
     for (; lesson != family; ++lesson) {
-      const auto tile = BuildTile(shelf, *lesson, card);
+      const auto tile = BuildTile(shelf, *lesson, card, words);
       tile->onClick.Connect(*list, [&picked, name = lesson->name] { picked = name; });
       tiles.push_back(tile->node());
     }
@@ -146,6 +173,9 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
   };
   fitTheWindow();
   LayOutNow(canvas.node());
+  constexpr int kSmallestName = 28, kSmallestDescription = 20;
+  EvenOut(words.names, kSmallestName);
+  EvenOut(words.descriptions, kSmallestDescription);
   for (Pacer pacer; !picked && !IsClosed(*settings.window); pacer.WaitForNextFrame(engine)) {
     fitTheWindow();
     showTilesInSight();

@@ -79,8 +79,9 @@ def sky(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM)):
 MEADOW_TREES = ((0.04, 0.36), (0.12, 0.24), (0.95, 0.33))
 
 
-def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=MEADOW_TREES):
-    """`trees` gives each tree's place, as a share of the width, and its height, as a share of the shorter side."""
+def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=MEADOW_TREES, flowers=(0.87, 0.97)):
+    """`trees` gives each tree's place, as a share of the width, and its height, as a share of the shorter side;
+    `flowers` is the band, as shares of the height, where the flowers stand in the grass."""
     picture = sky(width, height, colors)
     unit = min(width, height)
     wave(picture, 0.68, 0.05, 1.6, lighter(grass, 0.5), 1)
@@ -93,7 +94,7 @@ def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=M
     wave(picture, 0.78, 0.02, 1.1, (lighter(grass, 0.25), grass), 3)
     chance = random.Random(1)
     for index in range(11):
-        x, y = width * (index + chance.random()) / 11, height * chance.uniform(0.87, 0.97)
+        x, y = width * (index + chance.random()) / 11, height * chance.uniform(*flowers)
         picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), x, y, unit * 0.05)
     return picture
 

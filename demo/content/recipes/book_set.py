@@ -67,7 +67,7 @@ def build(out):
         "PeripheryShop": round_button("shopping_bags", PURPLE),
         "jw2": portrait(),
         "ren2": thing("girl"),
-        "xiaobaby": thing("baby"),
+        "xiaobaby": avatar(256),
         "DexFrame": frame(300, 400, SAND),
         "DexDefaultBG": rounded(300, 400, CREAM).emoji("grey_question", 150, 200, 160),
         "loading": icon("replay", 120, ORANGE),

@@ -81,10 +81,11 @@ def build(out):
     for index, move in enumerate(POSES):
         out.art(f"KivUtility/Images/kivbutton{index}", pose(move))
     out.art("KivUtility/Images/kivbuttonbg", slab(96, 96, ORANGE, 30))
-    # One meadow for each shape of screen, phone and pad, each way up.
+    # One meadow for each shape of screen, phone and pad, each way up. The pages' captions run along the grass a tenth
+    # of the way up, so the flowers keep to the strip below them.
     for name, size in (("kivbg", (2340, 1080)), ("kivbg_pad", (2048, 1536)), ("kivbg_portrait", (1080, 2340)),
                        ("kivbg_portrait_pad", (1536, 2048))):
-        out.art(f"KivUtility/Images/{name}", scenery.meadow(*size))
+        out.art(f"KivUtility/Images/{name}", scenery.meadow(*size, flowers=(0.955, 0.975)))
     out.art("KivUtility/Images/kivcheck", Picture(64).circle(32, 32, 26, GREEN))
     out.art("KivUtility/Images/kivfield", rounded(96, 96, WHITE, 24))
     out.art("KivUtility/Images/kivtrack", slab(200, 40, GRAY))

@@ -206,9 +206,9 @@ void BuildAchievements(Builder scene) {
   const auto mask = detailsPanel.Blocker("mask", {.size = kField}, kClear);
   mask.Image("shade", {.anchor = Anchor::Fill, .size = {0, kField.y}}, {.color = palette::kDim, .hitTarget = true});
   manager.mask = mask.node();
-  manager.bg = detailsPanel.Image("bg", {.size = {2000, 1100}}, {.color = palette::kCream});
+  manager.bg = detailsPanel.Image("bg", {.size = {2000, 960}}, {.color = palette::kCream});
   manager.content = detailsPanel
-                        .Grid("content", {.at = {0, -30}, .size = {1900, 700}},
+                        .Grid("content", {.at = {0, -10}, .size = {1900, 700}},
                               {.spacing = {20, 40}, .cell = {300, 300}, .columns = 6})
                         .node();
   // The adaptation draws this in towards the middle by the screen's width, to the panel's top left corner above the
