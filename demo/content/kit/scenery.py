@@ -79,7 +79,8 @@ def sky(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM)):
 MEADOW_TREES = ((0.04, 0.36), (0.12, 0.24), (0.95, 0.33))
 
 
-def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=MEADOW_TREES, flowers=(0.87, 0.97)):
+def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=MEADOW_TREES,
+           flowers=(0.87, 0.97)):
     """`trees` gives each tree's place, as a share of the width, and its height, as a share of the shorter side;
     `flowers` is the band, as shares of the height, where the flowers stand in the grass."""
     picture = sky(width, height, colors)
