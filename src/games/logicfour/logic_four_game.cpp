@@ -461,6 +461,8 @@ bool LogicFourGameController::HandleItemByAI(int cell, int rotation) {
 
 void LogicFourGameController::GameOverJudge() {
   if (boardItemState.HasFreePair()) return;
+  // Whichever move filled the board, nothing can be taken back over it.
+  if (!turns.tutorial()) SetButton(myTakeBackButton2, false, LoadResources::ins().spriteTakeBackGray);
   gameOverBG->node().SetActive(true);
   BoardItemStateLogic(false);
   if (!std::exchange(isGameOver, false)) return;

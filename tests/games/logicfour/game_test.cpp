@@ -633,6 +633,23 @@ TEST_F(LogicFourGameTest, ATakeBackAfterTheConfirmThatEndedTheGameTakesNothingBa
   EXPECT_FALSE(game().redFrame->node().active());
 }
 
+// The computer's move that fills the board puts the take-back out too: it was lit by the child's confirm before it,
+// and over a finished board it would promise a move that can no longer be taken back.
+TEST_F(LogicFourGameTest, TheComputersMoveThatEndsTheGamePutsTheTakeBackOut) {
+  AddLevel("logicfour-computer-ends", [](int cell) { return cell >= 76 ? "0" : "3"; }, "1");
+  ASSERT_TRUE(OpenMap("5", "6", "logicfour-computer-ends"));
+  ASSERT_TRUE(OpenLevel(5));
+  ASSERT_TRUE(Do(demo::TapAt(game().CellOnScreen(76))));
+  ASSERT_EQ(game().pieceCell(), 76);
+  ASSERT_TRUE(Do(demo::Tap(game().myOkButton->node())));
+  RunFor(0.5);
+  ASSERT_FALSE(game().isOver());
+  ASSERT_TRUE(RunUntil([&] { return game().isOver(); }, 5));
+  EXPECT_FALSE(game().myTakeBackButton2->interactable);
+  RunFrames(2);
+  EXPECT_TRUE(game().myTakeBackButton2->node().Get<Image>()->sprite() == LoadResources::ins().spriteTakeBackGray);
+}
+
 // The finished board draws every run that scored, the child's and the computer's, as a line on its cells, and
 // keeps them up until the scene is left.
 TEST_F(LogicFourGameTest, TheFinishedBoardDrawsALineOnEveryCellOfEveryScoredRun) {
