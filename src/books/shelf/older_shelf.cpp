@@ -4,7 +4,6 @@
 
 #include "assets/load_resources.h"
 #include "books/shelf/book_files.h"
-#include "ui/finger_drag.h"
 #include "books/shelf/shelf_screen.h"
 #include "core/paths.h"
 #include "core/tools.h"
@@ -16,6 +15,7 @@
 #include "engine/skeleton/skeleton_view.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/builder.h"
+#include "ui/finger_drag.h"
 #include "ui/palette.h"
 
 namespace tumbo {

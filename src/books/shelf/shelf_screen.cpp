@@ -3,7 +3,6 @@
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/book_files.h"
-#include "ui/finger_drag.h"
 #include "core/host.h"
 #include "core/http_request.h"
 #include "core/paths.h"
@@ -22,6 +21,7 @@
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
 #include "ui/exit_panel.h"
+#include "ui/finger_drag.h"
 #include "ui/hand_back.h"
 #include "ui/palette.h"
 
@@ -790,6 +790,8 @@ void NewBookItem::ShowMarks() {
 
 void NewBookItem::OnTap() {
   if (locked || index < 0) return;
+  // A cover of the list before a new one came in names a book that may no longer be there.
+  if (index < kPlaceholdersFrom && index >= std::ssize(main.testDetails)) return;
   if (!row.tellsReaders) {
     main.bookID = std::to_string(bookId);
     audioManager.PlayAudio(SoundEnum::ClickAudio);

@@ -5,7 +5,6 @@
 #include "assets/load_resources.h"
 #include "books/shelf/book_download.h"
 #include "books/shelf/down_panel.h"
-#include "ui/finger_drag.h"
 #include "books/shelf/older_shelf.h"
 #include "demo/players/hands.h"
 #include "engine/graphics/bitmap.h"
@@ -14,6 +13,7 @@
 #include "tests/download/loader_test.h"
 #include "tests/support/engine/media_fixtures.h"
 #include "ui/exit_panel.h"
+#include "ui/finger_drag.h"
 
 namespace tumbo {
 namespace {
