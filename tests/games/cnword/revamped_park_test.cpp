@@ -17,6 +17,17 @@ using namespace testing;
 // through the loading scene, as the map's level tap does.
 class RevampedPark : public LessonTest {
  protected:
+  // Once the drive has started, steers into three cards of the target word.
+  void DriveIntoThreeRightCards(const Handle<MainGameWordDrive>& drive) {
+    ASSERT_TRUE(RunUntil([&] { return drive->ismove; }, 60));
+    int hit = 0;
+    for (const auto& card : drive->option) {
+      if (card->key != std::string_view(drive->target.key) || hit == 3) continue;
+      card->node().SetWorldPosition(drive->Skeleton_feedback->node().worldPosition());
+      RunFor(0.1);
+      ++hit;
+    }
+  }
   void OpenLevel(const std::string& theme, bool directUnlock = true, std::function<void()> edit = {}) {
     AddScene("CNWordList");
     AddScene("ChineseCharacterSelectLevel");
@@ -178,14 +189,7 @@ TEST_F(RevampedPark, TheMultiSelectRecordsItsWordAfterThreeRightTurns) {
 TEST_F(RevampedPark, ADriveIntoThreeRightCardsRecordsItsWordAndUnlocksTheNextLevel) {
   OpenLevel("149");
   const auto game = demo::Visible<MainGameWordDrive>().at(0);
-  ASSERT_TRUE(RunUntil([&] { return game->ismove; }, 60));
-  int hit = 0;
-  for (const auto& card : game->option) {
-    if (card->key != std::string_view(game->target.key) || hit == 3) continue;
-    card->node().SetWorldPosition(game->Skeleton_feedback->node().worldPosition());
-    RunFor(0.1);
-    ++hit;
-  }
+  DriveIntoThreeRightCards(game);
   EXPECT_EQ(LevelProgress::Instance().correcttopicindex, 3);
   ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 60));
   EXPECT_EQ(main().starNums, 2) << "three of four";
@@ -205,14 +209,7 @@ TEST_F(RevampedPark, ADriveIntoThreeRightCardsRecordsItsWordAndUnlocksTheNextLev
 TEST_F(RevampedPark, TheNextLevelAfterADriveReportsOnlyItsOwnWords) {
   OpenLevel("149");
   const auto drive = demo::Visible<MainGameWordDrive>().at(0);
-  ASSERT_TRUE(RunUntil([&] { return drive->ismove; }, 60));
-  int hit = 0;
-  for (const auto& card : drive->option) {
-    if (card->key != std::string_view(drive->target.key) || hit == 3) continue;
-    card->node().SetWorldPosition(drive->Skeleton_feedback->node().worldPosition());
-    RunFor(0.1);
-    ++hit;
-  }
+  DriveIntoThreeRightCards(drive);
   ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, 60));
   ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveWordGameRecord") == 1; }, 5));
   const auto driven = Json::Parse(server.Last("*/saveWordGameRecord").body);
