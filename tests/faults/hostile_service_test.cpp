@@ -39,6 +39,18 @@ const Attack kAttacks[] = {
     {"a file name with a line break and a backslash", Kind::BadName, &Target::looseFile, 10s},
 };
 
+// How much more a hostile answer may make the process hold than a normal run. The sanitizers' own bookkeeping
+// grows with every allocation, so they measure more for the same work.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int64_t kMemorySlack = int64_t{150} << 20;
+#else
+constexpr int64_t kMemorySlack = int64_t{50} << 20;
+#endif
+#else
+constexpr int64_t kMemorySlack = int64_t{50} << 20;
+#endif
+
 // "VmRSS", what the process holds now, or "VmHWM", the most that it has held since the last reset.
 int64_t ResidentBytes(std::string_view which) {
   std::ifstream status("/proc/self/status");
@@ -123,7 +135,7 @@ void HostileService::AttackOnThisScreen(const std::string& device) {
     const Measure hostile = PlayMeasured();
     EXPECT_TRUE(MetErrorDialog());
     EXPECT_LT(hostile.took, attack.most);
-    EXPECT_LT(hostile.peakBytes, normal.peakBytes + (50 << 20));
+    EXPECT_LT(hostile.peakBytes, normal.peakBytes + kMemorySlack);
     EXPECT_LE(hostile.diskBytes, normal.diskBytes);
     EXPECT_LE(hostile.longestLine, limits::kLongestLogLine + 100);
     fmt::print("figure: {} {} {}: {:.1f} s, {} MB more at the peak, {} MB on disk, longest log line {} bytes\n",
