@@ -1,7 +1,7 @@
 """The loading scene: its background, and the voices of the banner between two steps of a course flow."""
 
 from kit.palette import CREAM, GREEN, SKY, lighter
-from kit.scenery import sky, tree, wave
+from kit.scenery import shown, sky, tree, wave
 from kit.sound import speech
 
 VOICES = {
@@ -13,10 +13,15 @@ VOICES = {
 
 def background():
     """Pale and empty in the middle, where the mascot and the bar stand on any screen."""
-    p = sky(2400, 1200, (SKY, CREAM))
+    width, height = 2400, 1200
+    p = sky(width, height, (SKY, CREAM))
     wave(p, 0.60, 0.025, 3, lighter(GREEN, 0.6), 1)
-    for x, height in ((180, 300), (400, 220), (1990, 230), (2220, 320)):
-        p.paste(tree(height), x, 800 - height / 2)
+    # On each side of what a pad shows stands a pair of trees, clear of the bar and of an error's dialog on either
+    # screen, and further out a smaller one that only a phone's wider screen reaches.
+    left, _, right, _ = shown(width, height)
+    for x, tall in ((left - 190, 190), (left + 210, 180), (left + 125, 280), (right - 210, 180), (right - 125, 300),
+                    (right + 190, 200)):
+        p.paste(tree(tall), x, 800 - tall / 2)
     return wave(p, 0.66, 0.015, 2, (lighter(GREEN, 0.4), lighter(GREEN, 0.2)))
 
 
