@@ -1,6 +1,8 @@
 #include "demo/players/hands.h"
 #include "engine/audio/sound_source.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/hit_test.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
@@ -575,6 +577,24 @@ TEST_F(UtilityDemoTest, TheGridShowsTwentyButtonsInTwoColumnsBelowARowOfThree) {
   EXPECT_GT(cells[1]->worldPosition().y, cells[2]->worldPosition().y);
   ASSERT_TRUE(Do(demo::Tap(grid->ScrollViewVerticalGridItem[7])));
   EXPECT_TRUE(Logged("第几个item被点击 = 7"));
+}
+
+// On a pad the row of three stands over the foot of the grid, whose cut cells must not show through it.
+TEST_F(UtilityDemoTest, OnAPadTheRowOfThreeHidesTheFootOfTheGridBehindIt) {
+  settings.screen = {2048, 1536};
+  Open("KivToolPortraitGrid");
+  const auto grid = demo::Visible<demos::KivToolPortraitGridController>().at(0);
+  const auto& buttons = grid->horizontalLayoutGroupItem;
+  ASSERT_EQ(buttons.size(), 3u);
+  const Vec2 from = LocalToScreen(*buttons[0], buttons[0]->rect().At({1, 0}));
+  const Vec2 to = LocalToScreen(*buttons[1], buttons[1]->rect().At({0, 1}));
+  const Rect gap{from, to - from};
+  ASSERT_GT(gap.size.x, 10);
+  ASSERT_GT(gap.size.y, 10);
+  const Bitmap withGrid = Get<Renderer>().CaptureScreen(gap);
+  grid->ScrollViewVerticalGridPrefab->SetActive(false);
+  RunFor(0.1);
+  EXPECT_TRUE(Get<Renderer>().CaptureScreen(gap).rgba == withGrid.rgba);
 }
 
 TEST_F(UtilityDemoTest, TheTableLabelsFromOneAndLogsFromZero) {

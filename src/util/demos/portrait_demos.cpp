@@ -118,6 +118,12 @@ void KivToolPortraitGridController::InstHorizontalGroupPrefab(int num) {
   KivTool::SizeDelta(row, {gamePortraitWidth, 200});
   KivTool::AnchorMinMax(row, {0.5f, 0.06f});
   KivTool::Adapt(row, 0, true);
+  // Where the design fills the screen by its height, the row stands over the foot of the grid, so it is a solid bar
+  // that the cells scroll under rather than a pane they show through.
+  Image& bar = *row.Get<Image>();
+  bar.SetSprite(Art("KivUtility/Images/kivfield", Insets::All(24)));
+  bar.mode = ImageMode::Sliced;
+  bar.color = kWhite;
   for (int index = 0; index < num; ++index) {
     Node& button = InstantiatePrefab("Button", row);
     KivTool::SizeDelta(button, {width, 200});
