@@ -12,9 +12,10 @@ NEXT_LESSON = "/courseV3/queryNextCourseDetails"
 
 
 def cover(scene, *things):
+    """The card's play arrow stands in the cover's lower right corner, so the things stand a little to its left."""
     picture = scene(720, 495)
     for index, name in enumerate(things):
-        picture.emoji(name, 360 + (index - (len(things) - 1) / 2) * 240, 270, 230)
+        picture.emoji(name, 310 + (index - (len(things) - 1) / 2) * 230, 255, 210)
     return picture
 
 
@@ -45,7 +46,9 @@ def build(out):
         message = {"courseId": str(course), "period": period} | message
         out.lesson(name, description, card(tile), message=message, modules=records, **members)
 
-    seaside = out.served("seaside.png", cover(scenery.seaside, "sailboat", "turtle"))["url"]
+    # No palm tree: the cover's edge would cut it.
+    beach = lambda width, height: scenery.seaside(width, height, palm=None)
+    seaside = out.served("seaside.png", cover(beach, "sailboat", "turtle"))["url"]
     lesson("flow-next-lesson", "Course flow: the practice, the task, then the card of the next lesson", "sailboat", OLDER,
            FLOW | {"courseVersion": "5", "versionName": "5"},
            {"1": [(10, q.find("fish", "cat", "fish", "bird")),
