@@ -91,8 +91,19 @@ def growing(opening, first, stages, base=None):
     return story.package("click")
 
 
+def tilled(width, height):
+    """A patch of dug earth, lighter on top, with a few clods."""
+    p = Picture(width, height)
+    # Low enough that the outline stays inside the picture's bottom edge.
+    p.ellipse(width / 2, height * 0.52, width / 2 - 10, min(height * 0.46, height * 0.48 - 6), (lighter(WOOD, 0.15), WOOD),
+              darker(WOOD, 0.2))
+    for x, y, r in ((0.23, 0.62, 0.062), (0.75, 0.65, 0.05), (0.37, 0.79, 0.042), (0.64, 0.37, 0.038), (0.81, 0.46, 0.035)):
+        p.circle(width * x, height * y, min(width, height * 2) / 2 * r, darker(WOOD, 0.12))
+    return p
+
+
 def sunflower():
-    soil = Picture(380, 120).ellipse(190, 60, 185, 52, WOOD, darker(WOOD, 0.2))
+    soil = tilled(380, 120).ellipse(190, 62, 66, 17, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
     return growing("我们来种向日葵吧！", thing("chestnut", 130), [
         ("点一点，给种子浇浇水。", thing("seedling", 230), "发芽啦！"),
         ("再点一点，晒晒太阳。", thing("herb", 360), "长高啦！"),
@@ -161,10 +172,7 @@ def balloon():
 def carrot():
     def add_parts(rig):
         # Tilled earth with the hole that the carrot comes out of, so the carrot plainly grew there.
-        mound = Picture(520, 260).ellipse(260, 135, 250, 120, (lighter(WOOD, 0.15), WOOD), darker(WOOD, 0.2))
-        for x, y, r in ((120, 160, 16), (390, 170, 13), (190, 205, 11), (335, 95, 10), (420, 120, 9)):
-            mound.circle(x, y, r, darker(WOOD, 0.12))
-        mound.ellipse(260, 105, 78, 28, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
+        mound = tilled(520, 260).ellipse(260, 105, 78, 28, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
         rig.part("carrot", Picture(480).emoji("carrot", 240, 240, 340, -45), at=(120, -150))
         rig.part("mound", mound.ellipse(110, 70, 34, 14, LEAF, angle=-30), at=(120, -270))
 
