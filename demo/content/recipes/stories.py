@@ -94,10 +94,11 @@ def growing(opening, first, stages, base=None):
 def tilled(width, height):
     """A patch of dug earth, lighter on top, with a few clods."""
     p = Picture(width, height)
+    earth = (lighter(WOOD, 0.15), WOOD)
     # Low enough that the outline stays inside the picture's bottom edge.
-    p.ellipse(width / 2, height * 0.52, width / 2 - 10, min(height * 0.46, height * 0.48 - 6), (lighter(WOOD, 0.15), WOOD),
-              darker(WOOD, 0.2))
-    for x, y, r in ((0.23, 0.62, 0.062), (0.75, 0.65, 0.05), (0.37, 0.79, 0.042), (0.64, 0.37, 0.038), (0.81, 0.46, 0.035)):
+    p.ellipse(width / 2, height * 0.52, width / 2 - 10, min(height * 0.46, height * 0.48 - 6), earth, darker(WOOD, 0.2))
+    clods = ((0.23, 0.62, 0.062), (0.75, 0.65, 0.05), (0.37, 0.79, 0.042), (0.64, 0.37, 0.038), (0.81, 0.46, 0.035))
+    for x, y, r in clods:
         p.circle(width * x, height * y, min(width, height * 2) / 2 * r, darker(WOOD, 0.12))
     return p
 
