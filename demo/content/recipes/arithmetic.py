@@ -84,7 +84,7 @@ def build(out):
         ]),
         ("sums-steps", "Arithmetic: work a sum out line by line, on each of the three keypads", "pencil", [
             steps(ADDING, "2,+,3,+,4", "5,+,4", "9"),
-            steps(ALL_FOUR, "3,+,5,*,2", "3,+,5,*,2", "3,+,10", "13"),
+            steps(ALL_FOUR, "3,+,5,*,2", "3,+,10", "13"),
             steps(BRACKETS, "(,1,+,3,),/,2", "4,/,2", "2"),
         ]),
     ]

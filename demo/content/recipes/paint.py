@@ -168,9 +168,11 @@ def celebration():
 
 
 def aquarium():
-    """Weeds and friends gather round the fish, and stay for the poster."""
+    """Weeds and friends gather round the fish, and stay for the poster. The poster's saved notice covers the bottom's
+    middle, and a phone shows only 480 below the fish's middle, so the crab and the shell keep to the sides."""
     friends = Skeleton()
-    places = {"herb": (-640, -280), "crab": (-330, -400), "shell": (330, -400), "octopus": (660, -230), "blowfish": (-640, 250)}
+    places = {"herb": (-760, -170), "crab": (-540, -350), "shell": (560, -350), "octopus": (750, -140),
+              "blowfish": (-640, 250)}
     for name, place in places.items():
         friends.part(name, thing(name, 200), at=place)
     arrive = friends.animation("arrive", 2.2)

@@ -47,11 +47,12 @@ def read_aloud_art(out):
     out.skeleton("PeiYinLaBa/spine.record_yellowplay", speaker, "audio_SkeletonData")
 
 
-def stage(story, scale=1.2):
+def stage(story, scale=1.2, tulips=None):
+    """`scale` enlarges the scenery; the tulips, which need not reach the edges, may keep a scale of their own."""
     layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside()}
-    for layer in layers.values():
+    for layer, size in zip(layers.values(), (tulips or scale, scale)):
         for animation in layer.animations.values():
-            animation.scale("root", scale)
+            animation.scale("root", size)
     return bundle(story.rig.files(), *(layer.files(name) for name, layer in layers.items()), story.sounds)
 
 
@@ -59,7 +60,9 @@ def opening(name):
     story = Story((-300, -110))
     story.rig.part("thing", thing(name, 460), at=(300, -110))
     story.step("hello", "wave", say=f"看，{WORDS[name]}来啦！").scale("thing", {0: 0, 0.2: 1.1, 0.3: 1})
-    return stage(story, 1.5)
+    # Drawn at a height of 1200, so a phone sees 2600 of the width and a pad 1600: the land just covers the one, and
+    # the sun and the tulips stand inside the other.
+    return stage(story, 1.32, tulips=1)
 
 
 def in_window(name):

@@ -1,9 +1,11 @@
 """The toddlers' animated lessons, in which a tap or a long press moves the story on."""
 
+import math
+
 from kit import scenery
 from kit.mascot import MOVES, add_mascot
 from kit.output import bundle, package
-from kit.palette import CREAM, GREEN, LEAF, ORANGE, SKY, WOOD, darker, faded, lighter
+from kit.palette import CREAM, GRAY, GREEN, LEAF, ORANGE, SAND, SKY, WHITE, WOOD, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, rustle, slide, speech
@@ -18,7 +20,7 @@ STAGE = (2000, 1240)
 def countryside():
     land = scenery.wave(Picture(STAGE[0] // 2, STAGE[1] // 2, (SKY, CREAM)), 0.6, 0.03, 1.4, lighter(GREEN, 0.5), 1)
     scenery.wave(land, 0.67, 0.012, 1, (lighter(GREEN, 0.25), GREEN), 3)
-    rig = Skeleton().part("land", land, zoom=2).part("sun", thing("sunny", 190), at=(580, 280))
+    rig = Skeleton().part("land", land, zoom=2).part("sun", thing("sunny", 190), at=(500, 280))
     rig.part("near", scenery.cloud(260), at=(-430, 280)).part("far", scenery.cloud(170), at=(230, 330))
     drift = rig.animation("drift", 24).rotate("sun", 0, -360, linear=True)
     drift.move("near", (0, 0), (120, 0), (0, 0)).move("far", (0, 0), (-90, 0), (0, 0))
@@ -28,7 +30,7 @@ def countryside():
 def flowers():
     rig, tulip = Skeleton(), thing("tulip", 110)
     sway = rig.animation("sway", 3)
-    for index, x in enumerate((-690, -590, 600, 700)):
+    for index, x in enumerate((-680, -590, 600, 680)):
         rig.part(f"tulip{index}", tulip, at=(x, -395 + index % 2 * 20), offset=(0, 50))
         sway.rotate(f"tulip{index}", *((-6, 6, -6) if index % 2 else (6, -6, 6)))
     return rig
@@ -89,8 +91,20 @@ def growing(opening, first, stages, base=None):
     return story.package("click")
 
 
+def tilled(width, height):
+    """A patch of dug earth, lighter on top, with a few clods."""
+    p = Picture(width, height)
+    earth = (lighter(WOOD, 0.15), WOOD)
+    # Low enough that the outline stays inside the picture's bottom edge.
+    p.ellipse(width / 2, height * 0.52, width / 2 - 10, min(height * 0.46, height * 0.48 - 6), earth, darker(WOOD, 0.2))
+    clods = ((0.23, 0.62, 0.062), (0.75, 0.65, 0.05), (0.37, 0.79, 0.042), (0.64, 0.37, 0.038), (0.81, 0.46, 0.035))
+    for x, y, r in clods:
+        p.circle(width * x, height * y, min(width, height * 2) / 2 * r, darker(WOOD, 0.12))
+    return p
+
+
 def sunflower():
-    soil = Picture(380, 120).ellipse(190, 60, 185, 52, WOOD, darker(WOOD, 0.2))
+    soil = tilled(380, 120).ellipse(190, 62, 66, 17, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
     return growing("我们来种向日葵吧！", thing("chestnut", 130), [
         ("点一点，给种子浇浇水。", thing("seedling", 230), "发芽啦！"),
         ("再点一点，晒晒太阳。", thing("herb", 360), "长高啦！"),
@@ -98,9 +112,22 @@ def sunflower():
     ], soil)
 
 
+def egg(width=240, height=300):
+    """Narrower at the top, lit from the upper left, with a few freckles and the shadow it sits in."""
+    p = Picture(width, height).ellipse(width / 2, height - 16, width * 0.4, 13, faded(darker(GREEN, 0.3), 0.35))
+    rx, ry, cy = width * 0.45, height * 0.45, height * 0.49
+    for step in range(73):
+        t = math.tau * step / 72
+        p.pen.line_to(width / 2 + rx * math.sin(t) * (1 - 0.13 * math.cos(t)), cy - ry * math.cos(t))
+    p.pen.close_path()
+    p.paint((WHITE, CREAM, SAND), darker(SAND, 0.2), 6)
+    for x, y, r in ((0.62, 0.36, 7), (0.38, 0.55, 5), (0.66, 0.62, 9), (0.5, 0.78, 6), (0.3, 0.33, 4)):
+        p.circle(width * x, height * y, r, faded(darker(SAND, 0.35), 0.45))
+    return p.ellipse(width * 0.36, height * 0.3, width * 0.07, height * 0.11, faded(WHITE, 0.8), angle=20)
+
+
 def chick():
-    egg = Picture(240, 300).ellipse(120, 155, 112, 140, CREAM, darker(CREAM, 0.25))
-    return growing("咦，这里有一个蛋！", egg, [
+    return growing("咦，这里有一个蛋！", egg(), [
         ("点一点，敲敲蛋壳。", thing("hatching_chick", 340), "小鸡出来啦！"),
         ("再点一点，帮帮小鸡。", thing("hatched_chick", 420), "小鸡，你好！"),
     ])
@@ -119,9 +146,23 @@ def pressing(opening, ask, cheer, effect, add_parts, move):
     return story.package("longpress")
 
 
+def red_balloon(size=260):
+    """Round and shiny, since it is blown up to more than twice its size."""
+    p, x, red = Picture(size), size / 2, "#f0525f"
+    p.pen.move_to(x, size * 0.76)
+    p.pen.curve_to(x - size * 0.12, size * 0.84, x + size * 0.1, size * 0.9, x - size * 0.03, size * 0.99)
+    p.paint(None, GRAY, size * 0.02)
+    p.polygon([(x, size * 0.7), (x - size * 0.05, size * 0.77), (x + size * 0.05, size * 0.77)], darker(red, 0.2),
+              darker(red, 0.2), size * 0.02)
+    p.ellipse(x, size * 0.38, size * 0.3, size * 0.34, (lighter(red, 0.2), red, darker(red, 0.15)), darker(red, 0.3),
+              size * 0.015)
+    p.ellipse(x - size * 0.11, size * 0.22, size * 0.05, size * 0.1, faded(WHITE, 0.75), angle=25)
+    return p.circle(x - size * 0.05, size * 0.11, size * 0.02, faded(WHITE, 0.75))
+
+
 def balloon():
     def add_parts(rig):
-        rig.part("balloon", thing("balloon", 260), at=(120, -270), offset=(0, 120))
+        rig.part("balloon", red_balloon(), at=(120, -270), offset=(0, 120))
 
     def swell(act):
         act.scale("balloon", {0: 1, 0.8: 2.3}, linear=True).move("balloon", {0.8: (0, 0), 1: (60, 90)})
@@ -132,10 +173,7 @@ def balloon():
 def carrot():
     def add_parts(rig):
         # Tilled earth with the hole that the carrot comes out of, so the carrot plainly grew there.
-        mound = Picture(520, 260).ellipse(260, 135, 250, 120, (lighter(WOOD, 0.15), WOOD), darker(WOOD, 0.2))
-        for x, y, r in ((120, 160, 16), (390, 170, 13), (190, 205, 11), (335, 95, 10), (420, 120, 9)):
-            mound.circle(x, y, r, darker(WOOD, 0.12))
-        mound.ellipse(260, 105, 78, 28, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
+        mound = tilled(520, 260).ellipse(260, 105, 78, 28, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
         rig.part("carrot", Picture(480).emoji("carrot", 240, 240, 340, -45), at=(120, -150))
         rig.part("mound", mound.ellipse(110, 70, 34, 14, LEAF, angle=-30), at=(120, -270))
 

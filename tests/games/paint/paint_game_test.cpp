@@ -180,6 +180,33 @@ TEST_F(PaintTest, ThePosterShowsStrokeStickerAndTopicButNoButtons) {
   EXPECT_LT(distance({1880, 60}, Color::Hex(0xd8ad85)), 0.1f) << "the party room's floor, where Next stood";
 }
 
+// The margins round the poster show a washed, enlarged picture behind it. An enlarged copy of the poster would show
+// the painting a second time, larger, where it reaches out under a tilted photo; the topic picture has no painting.
+TEST_F(PaintTest, ThePostersMarginsShowItsTopicOrWithoutOneThePosterItself) {
+  const struct {
+    std::string_view lesson;
+    bool topic;
+  } cases[] = {{"paint-house", true}, {"paint-surprise", true}, {"paint-boat", false}};
+  settings.screen = {2048, 1536};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lesson);
+    Reopen();
+    ASSERT_TRUE(Open(c.lesson));
+    for (int press = 0; press < 6 && Records().empty(); ++press) {
+      ASSERT_TRUE(RunUntil([&] { return Game().TakesNext() || !Records().empty(); }));
+      if (Records().empty()) TapNext();
+      RunFrames(3);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !Records().empty(); }));
+    const Image& margins = *Game().scene.blackGround;
+    const Node* poster = Game().scene.imageParent->Find("Poster");
+    ASSERT_TRUE(poster && margins.node().activeInTree());
+    const Sprite& expected = c.topic ? Game().scene.whiteMask->sprite() : poster->Get<Image>()->sprite();
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(margins.sprite().texture == expected.texture) << (c.topic ? "not the topic" : "not the poster");
+  }
+}
+
 TEST_F(PaintTest, AFailedUploadShowsAToastAndStillCountsAsRight) {
   server.Inject({.kind = demo::Fault::Status, .path = "/games/upload", .status = 500});
   ASSERT_TRUE(Open("paint-house", [](TestDetails& question) { question.quesContents->zoomScale = "large"; }));
