@@ -17,6 +17,8 @@ MAIN_AREAS = [WIDE, TALL, WIDE, TALL, WIDE, SQUARE]
 ANIMATION = (530, 400)
 TOPIC = (568, 448)
 CELL = 240
+# These look to the left of their pictures, so beside a plate on their right they turn round to face it.
+FACING_LEFT = {"bird", "elephant", "turtle"}
 
 
 def field(size):
@@ -35,7 +37,9 @@ def hungry(size, animal, food=None):
     """An animal beside its plate."""
     width, height = size
     plate = width * 0.5 + height * 0.3, height * 0.74
-    picture = nook(size).emoji(animal, width * 0.5 - height * 0.27, height * 0.56, height * 0.62)
+    picture = nook(size)
+    with picture.at(width * 0.5 - height * 0.27, height * 0.56, (-1 if animal in FACING_LEFT else 1, 1)):
+        picture.emoji(animal, 0, 0, height * 0.62)
     picture.ellipse(*plate, height * 0.26, height * 0.1, WHITE, BLUE, 6).ellipse(*plate, height * 0.17, height * 0.055, SKY)
     if food:
         return picture.emoji(food, plate[0], height * 0.61, height * 0.34).emoji("two_hearts", width * 0.55, height * 0.22, height * 0.18)
@@ -91,7 +95,9 @@ class DragQuestions(Questions):
         return self.file(f"piece_{name}.png", lambda: carded(name))
 
     def outline(self, name):
-        return self.file(f"outline_{name}.png", lambda: carded(name).tinted(lighter(GRAY, 0.5)))
+        """What stays on the card once its picture is dragged away: a pale ghost of it, whose markings still show,
+        so that a ball leaves a ball behind and not a grey disc."""
+        return self.file(f"outline_{name}.png", lambda: carded(name).tinted(faded(lighter(GRAY, 0.55), 0.82)))
 
     def question(self, ques_type, subject, text, **content):
         content = {"type": "0", "audio": self.spoken(text), **content}

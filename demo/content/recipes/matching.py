@@ -19,11 +19,13 @@ class Matching(Questions):
 
         def heap():
             picture, columns = Picture(440), min(count, 2)
+            # One or two things fill the card as well as four do, so that a single apple is not lost in it.
+            size = {1: 250, 2: 175}.get(count, 135)
             for index in range(count):
                 row, column = divmod(index, columns)
                 across, rows = min(columns, count - row * columns), (count + 1) // 2
                 # Up and to the left of the middle, clear of the corner where the card's tick lands.
-                picture.emoji(name, 200 + (column - (across - 1) / 2) * 150, 200 + (row - (rows - 1) / 2) * 150, 135)
+                picture.emoji(name, 200 + (column - (across - 1) / 2) * (size + 15), 200 + (row - (rows - 1) / 2) * 150, size)
             return picture
 
         return self.file(f"{name}_x{count}.png", heap)

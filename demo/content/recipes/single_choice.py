@@ -6,7 +6,7 @@ import zlib
 
 from kit import scenery
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, WHITE, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, WHITE, WOOD, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, silence, slide, speech
@@ -51,20 +51,22 @@ def heap(name, count):
 
 
 def pattern(names, last=None):
-    picture = Picture(*SCENE, (SKY, lighter(SKY)))
+    """The row stands on a shelf in the meadow, the place of the next one kept by a question mark."""
+    picture = ground().box(40, 392, 800, 34, 17, WOOD, darker(WOOD, 0.2), 4)
     for index, name in enumerate([*names, last]):
         x = 440 + (index - len(names) / 2) * 160
-        picture.box(x - 74, 230, 148, 148, 28, WHITE)
+        picture.box(x - 74, 236, 148, 148, 28, WHITE, lighter(ORANGE, 0.5), 5)
         if name:
-            picture.emoji(name, x, 304, 120)
+            picture.emoji(name, x, 310, 120)
         else:
-            picture.text("?", x, 304, 120, ORANGE)
+            picture.text("?", x, 310, 120, ORANGE)
     return picture
 
 
 def shadow(name, lit=False):
     figure = thing(name, 420)
-    picture = Picture(*SCENE, (SKY, lighter(SKY))).circle(440, 304, 270, WHITE)
+    # A pool of light in the meadow, where the thing (or its shadow) stands.
+    picture = ground().circle(440, 304, 270, faded(WHITE, 0.88)).ellipse(440, 486, 190, 30, faded(INK, 0.12))
     return picture.paste(figure if lit else figure.tinted(INK), 440, 304)
 
 
