@@ -8,13 +8,12 @@ from kit.skeleton import Skeleton
 from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card, panel
-from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record, hot_picture
+from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record, hot_picture, page_picture
 from recipes.single_choice import OLDER, Questions
 
 # The width of the older book's first page picture.
 SCAN_WIDTH = 1000
 MOVES = {"bounce", "shake", "float", "sway", "appear", "spin"}
-WORDS_SIZE = 84
 
 
 def page_back():
@@ -41,36 +40,6 @@ def hot_spot(animal, number, at, moves, scale=1):
         seconds, animate = PROP_MOVES[move]
         animate(rig.animation(move, seconds))
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
-
-
-def pond(picture, x, y, width):
-    """A pond seen from the bank, with two lily pads: the thing named "pond" of a page."""
-    height = width * 0.22
-    picture.ellipse(x, y, width / 2, height / 2, "#5fb8e0", "#3f8fbf", 10)
-    picture.ellipse(x - width * 0.05, y - height * 0.12, width * 0.36, height * 0.26, "#86cdee")
-    for dx, dy, r in ((-0.3, 0.05, 0.07), (0.28, -0.02, 0.06)):
-        px, py, rx = x + dx * width, y + dy * height, r * width
-        picture.ellipse(px, py, rx, rx * 0.42, "#6fbf5a", "#4f9a43", 5)
-    return picture
-
-
-def page_picture(scene, things, words=()):
-    """A page as printed: its scene, the things standing in it, and its narration across the top on a pale band, as
-    a picture book prints its lines."""
-    picture = scene(*PAGE)
-    for name, x, y, size in things:
-        if name == "pond":
-            pond(picture, x, y, size)
-        else:
-            picture.paste(thing(name, size), x, y)
-    if words:
-        line_height, top = WORDS_SIZE * 1.35, 70
-        band = line_height * len(words) + 50
-        picture.box(PAGE[0] * 0.2, top, PAGE[0] * 0.6, band, 50, faded(WHITE, 0.72))
-        for index, line in enumerate(words):
-            picture.text(line, PAGE[0] / 2, top + 25 + line_height * (index + 0.5), WORDS_SIZE, INK,
-                         fit=PAGE[0] * 0.56)
-    return picture
 
 
 def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
