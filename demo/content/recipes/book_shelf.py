@@ -20,9 +20,10 @@ SHELF_DATA = {"copyright": "书架上的绘本，版权归作者与画者所有�
 
 
 def cover(title, animal):
-    """A book's front: its animal in a meadow, and the title on a band."""
+    """A book's front: its animal in a meadow, and the title on a band. The animal stands high, between the band
+    and the star badge that a classified shelf lays over the lower middle of the cover, so that its face shows."""
     picture = scenery.meadow(600, 800)
-    picture.paste(thing(animal, 420), 300, 430)
+    picture.paste(thing(animal, 330), 300, 345)
     picture.box(30, 40, 540, 150, 40, fill=CREAM, stroke=ORANGE, width=8)
     return picture.text(title, 300, 115, 70, fill=INK, fit=500)
 
