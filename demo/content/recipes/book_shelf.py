@@ -75,9 +75,19 @@ def page_picture(scene, things, words=()):
     return picture
 
 
+# A reader's page arrows stand at its sides halfway down, so the trees at the sides of a page's meadow stay low,
+# under them.
+PAGE_TREES = ((0.04, 0.2), (0.11, 0.15), (0.95, 0.2))
+
+
+def page_meadow(width, height):
+    """The meadow of a page that a reader turns."""
+    return scenery.meadow(width, height, trees=PAGE_TREES)
+
+
 def evening(width, height):
     """The meadow after sunset: a deep sky with the moon and the first stars over darker grass."""
-    picture = scenery.meadow(width, height, colors=(NIGHT, PURPLE), grass=darker(GREEN, 0.35))
+    picture = scenery.meadow(width, height, colors=(NIGHT, PURPLE), grass=darker(GREEN, 0.35), trees=PAGE_TREES)
     unit = min(width, height)
     for x, y in [(0.08, 0.12), (0.16, 0.3), (0.3, 0.08), (0.62, 0.1), (0.7, 0.32), (0.94, 0.4)]:
         picture.star(width * x, height * y, unit * 0.012, YELLOW, tips=4, waist=0.4)
@@ -88,13 +98,13 @@ def evening(width, height):
 # flowers at the sides and between the animals, and something in the sky and at the right, clear of the printed
 # line at the top and of the page arrows, which stand at the sides halfway down.
 DRESSING = {
-    scenery.meadow: [("tulip", 0.13, 0.84, 0.12), ("blossom", 0.49, 0.86, 0.08), ("butterfly", 0.5, 0.4, 0.1),
+    page_meadow: [("tulip", 0.13, 0.84, 0.12), ("blossom", 0.49, 0.86, 0.08), ("butterfly", 0.5, 0.4, 0.1),
                      ("sunflower", 0.8, 0.7, 0.22)],
     evening: [("house_with_garden", 0.8, 0.66, 0.3), ("blossom", 0.49, 0.86, 0.07), ("owl", 0.12, 0.8, 0.12)],
 }
 
 
-def shelf_page(words, animals, scene=scenery.meadow, things=()):
+def shelf_page(words, animals, scene=page_meadow, things=()):
     """A page of a shelf's book: its animals in a row on the grass, where their hot spots stand, in a dressed scene,
     with its line printed at the top. `things` are more, each (name, x, y, size) as shares of the page."""
     placed = [(name, PAGE[0] * x, PAGE[1] * y, round(PAGE[1] * size)) for name, x, y, size in [*DRESSING[scene],
@@ -161,9 +171,9 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
 
 def frog_book(out):
     return book_record(out, 77, "小青蛙 跳荷叶", "frog", [
-        ("小青蛙住在池塘边，每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")], scenery.meadow,
+        ("小青蛙住在池塘边，每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")], page_meadow,
          [("pond", 0.3, 0.8, 0.75)]),
-        ("它跳到荷叶上，看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")], scenery.meadow,
+        ("它跳到荷叶上，看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")], page_meadow,
          [("pond", 0.3, 0.8, 0.75)]),
         ("天黑了，小青蛙跳回家，明天再来玩。", ["frog"], [("frog", "1")], evening),
     ])
