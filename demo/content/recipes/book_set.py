@@ -37,8 +37,8 @@ def shelf_tab(label, sign, color):
 
 
 def build(out):
-    out.art("books/beiban", room())
-    # The newer shelf stretches its room to the screen, so the sunflower stands apart and keeps its shape.
+    # Each shelf shows its room's sunflower apart from the room, whole on a phone and on a pad, which crops the room.
+    out.art("books/beiban", room(plant=False))
     out.art("books/shelf_room", room(plant=False))
     out.art("books/shelf_wall", wall_band())
     out.art("books/shelf_floor", Picture(1560, 120, lighter(WOOD, 0.25)))

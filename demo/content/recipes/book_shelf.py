@@ -5,7 +5,7 @@ import json
 
 from kit import scenery
 from kit.output import bundle, package
-from kit.palette import CORAL, CREAM, INK, ORANGE, WHITE
+from kit.palette import CORAL, CREAM, GREEN, INK, NIGHT, ORANGE, PURPLE, WHITE, YELLOW, darker, faded
 from kit.picture import Picture, thing
 from kit.rigs import PROP_MOVES
 from kit.skeleton import Skeleton
@@ -20,9 +20,10 @@ SHELF_DATA = {"copyright": "书架上的绘本，版权归作者与画者所有�
 
 
 def cover(title, animal):
-    """A book's front: its animal in a meadow, and the title on a band."""
+    """A book's front: its animal in a meadow, and the title on a band. The animal stands high, between the band
+    and the star badge that a classified shelf lays over the lower middle of the cover, so that its face shows."""
     picture = scenery.meadow(600, 800)
-    picture.paste(thing(animal, 420), 300, 430)
+    picture.paste(thing(animal, 330), 300, 345)
     picture.box(30, 40, 540, 150, 40, fill=CREAM, stroke=ORANGE, width=8)
     return picture.text(title, 300, 115, 70, fill=INK, fit=500)
 
@@ -36,16 +37,81 @@ ANIMAL_LEFT, ANIMAL_STEP, ANIMAL_FLOOR, ANIMAL_SIZE = 0.3, 0.38, 0.72, 0.28
 MOVER = 1.3
 
 
+WORDS_SIZE = 84
+
+
 def animal_at(place):
-    """Where page_picture draws the `place`-th animal, in pixels of the page from its top left."""
+    """Where a shelf book's page draws the `place`-th animal, in pixels of the page from its top left."""
     return PAGE[0] * (ANIMAL_LEFT + ANIMAL_STEP * place), PAGE[1] * ANIMAL_FLOOR
 
 
-def page_picture(animals, scene=scenery.meadow):
-    picture = scene(*PAGE)
-    for index, animal in enumerate(animals):
-        picture.paste(thing(animal, round(PAGE[1] * ANIMAL_SIZE)), *animal_at(index))
+def pond(picture, x, y, width):
+    """A pond seen from the bank, with two lily pads: the thing named "pond" of a page."""
+    height = width * 0.22
+    picture.ellipse(x, y, width / 2, height / 2, "#5fb8e0", "#3f8fbf", 10)
+    picture.ellipse(x - width * 0.05, y - height * 0.12, width * 0.36, height * 0.26, "#86cdee")
+    for dx, dy, r in ((-0.3, 0.05, 0.07), (0.28, -0.02, 0.06)):
+        px, py, rx = x + dx * width, y + dy * height, r * width
+        picture.ellipse(px, py, rx, rx * 0.42, "#6fbf5a", "#4f9a43", 5)
     return picture
+
+
+def page_picture(scene, things, words=()):
+    """A page as printed: its scene, the things standing in it, and its narration across the top on a pale band, as
+    a picture book prints its lines."""
+    picture = scene(*PAGE)
+    for name, x, y, size in things:
+        if name == "pond":
+            pond(picture, x, y, size)
+        else:
+            picture.paste(thing(name, size), x, y)
+    if words:
+        line_height, top = WORDS_SIZE * 1.35, 70
+        band = line_height * len(words) + 50
+        picture.box(PAGE[0] * 0.2, top, PAGE[0] * 0.6, band, 50, faded(WHITE, 0.72))
+        for index, line in enumerate(words):
+            picture.text(line, PAGE[0] / 2, top + 25 + line_height * (index + 0.5), WORDS_SIZE, INK,
+                         fit=PAGE[0] * 0.56)
+    return picture
+
+
+# A reader's page arrows stand at its sides halfway down, so the trees at the sides of a page's meadow stay low,
+# under them.
+PAGE_TREES = ((0.04, 0.2), (0.11, 0.15), (0.95, 0.2))
+
+
+def page_meadow(width, height):
+    """The meadow of a page that a reader turns."""
+    return scenery.meadow(width, height, trees=PAGE_TREES)
+
+
+def evening(width, height):
+    """The meadow after sunset: a deep sky with the moon and the first stars over darker grass."""
+    picture = scenery.meadow(width, height, colors=(NIGHT, PURPLE), grass=darker(GREEN, 0.35), trees=PAGE_TREES)
+    unit = min(width, height)
+    for x, y in [(0.08, 0.12), (0.16, 0.3), (0.3, 0.08), (0.62, 0.1), (0.7, 0.32), (0.94, 0.4)]:
+        picture.star(width * x, height * y, unit * 0.012, YELLOW, tips=4, waist=0.4)
+    return picture.emoji("crescent_moon", width * 0.86, height * 0.2, unit * 0.16)
+
+
+# What dresses a page of a shelf's book round its animals, as shares of the page (x, y, size by the height): low
+# flowers at the sides and between the animals, and something in the sky and at the right, clear of the printed
+# line at the top and of the page arrows, which stand at the sides halfway down.
+DRESSING = {
+    page_meadow: [("tulip", 0.13, 0.84, 0.12), ("blossom", 0.49, 0.86, 0.08), ("butterfly", 0.5, 0.4, 0.1),
+                     ("sunflower", 0.8, 0.7, 0.22)],
+    evening: [("house_with_garden", 0.8, 0.66, 0.3), ("blossom", 0.49, 0.86, 0.07), ("owl", 0.12, 0.8, 0.12)],
+}
+
+
+def shelf_page(words, animals, scene=page_meadow, things=()):
+    """A page of a shelf's book: its animals in a row on the grass, where their hot spots stand, in a dressed scene,
+    with its line printed at the top. `things` are more, each (name, x, y, size) as shares of the page."""
+    placed = [(name, PAGE[0] * x, PAGE[1] * y, round(PAGE[1] * size)) for name, x, y, size in [*DRESSING[scene],
+                                                                                              *things]]
+    size = round(PAGE[1] * ANIMAL_SIZE)
+    placed += [(animal, *animal_at(index), size) for index, animal in enumerate(animals)]
+    return page_picture(scene, placed, [words])
 
 
 def hot_spot_package(animal, number, move="bounce", place=0):
@@ -67,10 +133,11 @@ def hot_picture(name):
 
 def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202409, week=1, start=None, folder=None):
     """A book of the list with every file that it names served. Each page is (words, animals, hot spots), a hot spot
-    being (animal, kind), where kind "2" also shows a picture and "cartoon" brings an animation package too."""
+    being (animal, kind), where kind "2" also shows a picture and "cartoon" brings an animation package too; a page
+    may add its scene and more things to stand in it, as `shelf_page` takes them."""
     prefix = folder or f"book{book_id}"
     page_list = []
-    for number, (words, animals, spots) in enumerate(pages):
+    for number, (words, animals, spots, *setting) in enumerate(pages):
         hot_list = []
         for k, (spot, kind) in enumerate(spots):
             place = animals.index(spot) if spot in animals else k
@@ -83,7 +150,7 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
                                                hot_spot_package(spot, k + 1, "sway", place))
             hot_list.append(hot)
         page_list.append({
-            "backImg": out.served(f"{prefix}/p{number}.jpg", page_picture(animals)),
+            "backImg": out.served(f"{prefix}/p{number}.jpg", shelf_page(words, animals, *setting)),
             "hotResList": hot_list,
             "hotAudioList": [],
             "narrationAudioList": [out.served(f"{prefix}/p{number}.mp3", speech(words))],
@@ -104,9 +171,11 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
 
 def frog_book(out):
     return book_record(out, 77, "小青蛙 跳荷叶", "frog", [
-        ("小青蛙住在池塘边，每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")]),
-        ("它跳到荷叶上，看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")]),
-        ("天黑了，小青蛙跳回家，明天再来玩。", ["frog", "crescent_moon"], [("frog", "1")]),
+        ("小青蛙住在池塘边，每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")], page_meadow,
+         [("pond", 0.3, 0.8, 0.75)]),
+        ("它跳到荷叶上，看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")], page_meadow,
+         [("pond", 0.3, 0.8, 0.75)]),
+        ("天黑了，小青蛙跳回家，明天再来玩。", ["frog"], [("frog", "1")], evening),
     ])
 
 
@@ -123,9 +192,14 @@ SHELF_ANIMALS = [
 ]
 
 
+def line(title):
+    """A one-page book's line: its title as a sentence, without the gap that the cover's title keeps."""
+    return title.replace(" ", "") + "。"
+
+
 def shelf_books(out, first_id, count, month, start=None):
     """Short books of one page each, for the shelves to have something to show."""
-    return [book_record(out, first_id + number, title, animal, [(f"{title}。", [animal], [(animal, "1")])],
+    return [book_record(out, first_id + number, title, animal, [(line(title), [animal], [(animal, "1")])],
                         month=month, week=number % 4 + 1, start=start)
             for number, (title, animal) in enumerate(SHELF_ANIMALS[:count])]
 
@@ -212,7 +286,7 @@ def build(out):
                data=SHELF_DATA, books={"5_22": fimra})
 
     # A course lesson of picture books opens the older shelf, which lists only the older kinds up to 2023/08.
-    older = [book_record(out, book_id, title, animal, [(f"{title}。", [animal], [(animal, "1")])], sub_type=kind,
+    older = [book_record(out, book_id, title, animal, [(line(title), [animal], [(animal, "1")])], sub_type=kind,
                          month=month, week=1, folder=f"older{book_id}")
              for book_id, title, animal, kind, month in [
                  (12, "小熊 过河", "bear", "1", 202305), (30, "小鸟 唱歌", "bird", "2", 202306),

@@ -8,13 +8,12 @@ from kit.skeleton import Skeleton
 from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card, panel
-from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record, hot_picture
+from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record, hot_picture, page_meadow, page_picture
 from recipes.single_choice import OLDER, Questions
 
 # The width of the older book's first page picture.
 SCAN_WIDTH = 1000
 MOVES = {"bounce", "shake", "float", "sway", "appear", "spin"}
-WORDS_SIZE = 84
 
 
 def page_back():
@@ -41,36 +40,6 @@ def hot_spot(animal, number, at, moves, scale=1):
         seconds, animate = PROP_MOVES[move]
         animate(rig.animation(move, seconds))
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})
-
-
-def pond(picture, x, y, width):
-    """A pond seen from the bank, with two lily pads: the thing named "pond" of a page."""
-    height = width * 0.22
-    picture.ellipse(x, y, width / 2, height / 2, "#5fb8e0", "#3f8fbf", 10)
-    picture.ellipse(x - width * 0.05, y - height * 0.12, width * 0.36, height * 0.26, "#86cdee")
-    for dx, dy, r in ((-0.3, 0.05, 0.07), (0.28, -0.02, 0.06)):
-        px, py, rx = x + dx * width, y + dy * height, r * width
-        picture.ellipse(px, py, rx, rx * 0.42, "#6fbf5a", "#4f9a43", 5)
-    return picture
-
-
-def page_picture(scene, things, words=()):
-    """A page as printed: its scene, the things standing in it, and its narration across the top on a pale band, as
-    a picture book prints its lines."""
-    picture = scene(*PAGE)
-    for name, x, y, size in things:
-        if name == "pond":
-            pond(picture, x, y, size)
-        else:
-            picture.paste(thing(name, size), x, y)
-    if words:
-        line_height, top = WORDS_SIZE * 1.35, 70
-        band = line_height * len(words) + 50
-        picture.box(PAGE[0] * 0.2, top, PAGE[0] * 0.6, band, 50, faded(WHITE, 0.72))
-        for index, line in enumerate(words):
-            picture.text(line, PAGE[0] / 2, top + 25 + line_height * (index + 0.5), WORDS_SIZE, INK,
-                         fit=PAGE[0] * 0.56)
-    return picture
 
 
 def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
@@ -109,7 +78,7 @@ def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
 
 def frog_friends(out):
     return picture_book(out, 301, "小青蛙找朋友", "frog", [
-        {"scene": scenery.meadow, "things": [("pond", 1500, 1060, 1100), ("four_leaf_clover", 2400, 1050, 160),
+        {"scene": page_meadow, "things": [("pond", 1500, 1060, 1100), ("four_leaf_clover", 2400, 1050, 160),
                                              ("mushroom", 700, 1060, 160),
                                              ("snail", 2050, 1110, 140), ("tulip", 2750, 1120, 150),
                                              ("butterfly", 2300, 560, 140), ("herb", 2250, 1140, 120)],
@@ -132,9 +101,9 @@ def bear_dream(out):
     garden = [("sunflower", 600, 900, 300), ("tulip", 2400, 950, 240), ("deciduous_tree", 2750, 760, 620),
               ("bee", 850, 640, 110), ("butterfly", 2150, 560, 130)]
     return picture_book(out, 302, "小熊的一天", "bear", [
-        {"scene": scenery.meadow, "things": garden, "words": ["早上，小熊醒来了。"],
+        {"scene": page_meadow, "things": garden, "words": ["早上，小熊醒来了。"],
          "spots": [{"animal": "bear", "at": (1500, 880), "moves": ["bounce"], "sound": "早上好！"}]},
-        {"scene": scenery.meadow, "words": ["小熊去摘苹果。"], "things": [("deciduous_tree", 2100, 760, 900)],
+        {"scene": page_meadow, "words": ["小熊去摘苹果。"], "things": [("deciduous_tree", 2100, 760, 900)],
          "spots": [{"animal": "apple", "at": (2100, 700), "kind": "2", "sound": "红红的苹果。"},
                    {"animal": "bear", "at": (1000, 900), "moves": ["shake"], "sound": "真香呀！"}]},
         {"scene": scenery.seaside, "words": ["小熊来到海边。"],
@@ -145,11 +114,11 @@ def bear_dream(out):
          "things": [("bear", 1700, 1000, 320), ("whale", 2500, 700, 260), ("shell", 2700, 1160, 120)],
          "spots": [{"animal": "tropical_fish", "at": (1200, 950), "moves": ["float"], "sound": "哗啦啦！"}]},
         # The sun has no sound of its own: it turns once, silently.
-        {"scene": scenery.meadow, "things": [("rainbow", 1500, 500, 700), ("bear", 1200, 1010, 320),
+        {"scene": page_meadow, "things": [("rainbow", 1500, 500, 700), ("bear", 1200, 1010, 320),
                                              ("tulip", 2300, 1110, 150), ("blossom", 800, 1120, 120)],
          "words": ["天上出现了彩虹。"],
          "spots": [{"animal": "sun_with_face", "at": (2500, 280), "moves": ["spin"]}]},
-        {"scene": scenery.meadow, "words": ["小兔跑来找小熊。"],
+        {"scene": page_meadow, "words": ["小兔跑来找小熊。"],
          "things": [("bear", 1000, 960, 320), ("mushroom", 2400, 1080, 150), ("blossom", 600, 1110, 120)],
          "spots": [{"animal": "rabbit", "at": (1700, 900), "moves": ["bounce", "shake"], "sound": "一起玩吧！"}]},
         {"scene": scenery.night, "words": ["月亮出来了。"],
@@ -163,7 +132,7 @@ def bear_dream(out):
 
 def one_page(out):
     return picture_book(out, 303, "小鸡 捉虫子", "hatching_chick", [
-        {"scene": scenery.meadow, "words": ["小鸡在草地上捉虫子。"],
+        {"scene": page_meadow, "words": ["小鸡在草地上捉虫子。"],
          "things": [("sunflower", 600, 900, 300), ("bug", 1900, 1110, 100), ("tulip", 2400, 1090, 160),
                     ("hatched_chick", 1100, 1020, 180)],
          "spots": [{"animal": "hatching_chick", "at": (1500, 900), "sound": "叽叽叽！"}]},

@@ -40,6 +40,7 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr Color kHalf{1, 1, 1, 0.5f};
 constexpr Color kClearWhite{1, 1, 1, 0};
 constexpr Color kBand = Color::Hex(0xC98B5A);
+constexpr Vec2 kMiddle{0.5f, 0.5f};
 
 }  // namespace
 
@@ -85,6 +86,9 @@ void BookShelfPanel::Build(Node& root) {
   ShowWhenLoaded(shelf.pre->node().Get<Image>(), art.Left);
   ShowWhenLoaded(shelf.next->node().Get<Image>(), art.Right);
 
+  // The room's sunflower stands apart from the background, which a pad crops at its sides, and in front of the shelf.
+  screen.Image("Sunflower", {.anchor = Anchor::BottomLeft, .pivot = kMiddle}, {.art = "books/sunflower"});
+
   shelf.close = screen.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {120, -80}, .size = {150, 150}},
                               {.color = kClearWhite});
   sprites.shelf_ReturnBtn = shelf.close->node().Get<Image>();
@@ -112,6 +116,11 @@ void BookShelfPanel::OnCreate() {
       Vec2(Tools::IsPhone() ? H / Tools::PhoneScreenHeight_Reference : W / Tools::PadScreenWidth_Reference * 0.9f);
   const float band = std::max(0.f, (H - W * 900 / 1600) / 2);
   for (const auto& child : bands->children()) child->size = {W, band};
+  // On the floor of the room's left corner, below the page arrow; the room covers the screen by its height, so its
+  // floor starts a fifth of the way up, and a pad's band covers its lower part.
+  Node& sunflower = *node().Find("Sunflower");
+  sunflower.size = Vec2(std::min((H - 2 * band) * 0.24f, W * 0.1f));
+  sunflower.position = {W * 0.065f, H * 0.16f + sunflower.size.y / 2};
   bands->SetActive(!Tools::IsPhone());
   if (levelProgress.ShowDexPanel) bookDexPanel->Show();
   bookDex->node().SetActive(false);

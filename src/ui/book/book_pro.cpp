@@ -183,11 +183,17 @@ void BookPro::UpdatePages() {
   const int p = pageDragging ? currentPaper - 2 : currentPaper - 1;
   const int n = static_cast<int>(papers.size());
   Node& panel = *BookPanel;
+  // Every page goes under the fold, the page places and the shadows, which stay drawn on top: the shown pages'
+  // places below count from the first child.
+  const auto gather = [&](Node& page) {
+    BookUtility::HidePage(page, currentPaper);
+    if (page.parent() == &panel) return;
+    page.SetParent(panel, Keep::World);
+    page.SendToBack();
+  };
   for (const Paper& paper : papers) {
-    BookUtility::HidePage(*paper.Front, currentPaper);
-    paper.Front->SetParent(panel, Keep::World);
-    BookUtility::HidePage(*paper.Back, currentPaper);
-    paper.Back->SetParent(panel, Keep::World);
+    gather(*paper.Front);
+    gather(*paper.Back);
   }
   if (hasTransparentPages) {
     for (int i = 0; i <= p && i < n; ++i) {

@@ -8,6 +8,7 @@
 #include "core/paths.h"
 #include "demo/players/hands.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/group.h"
 #include "engine/input/pointable.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/clock.h"
 #include "tests/books/reader/reader_checks.h"
 #include "tests/support/module/module_test.h"
+#include "ui/book/book_pro.h"
 #include "ui/exit_panel.h"
 
 namespace tumbo {
@@ -627,5 +629,35 @@ TEST_F(PictureReader, AOnePageBookWithOnlyItsPictureIsReadToTheEndAndReturnsToTh
   EXPECT_TRUE(engine().faults().empty());
   EXPECT_EQ(server.Last("/commonGame/tertiaryRecordV2").Field("gameId"), "303");
 }
+
+// A book of many sheets keeps its fold above every page that it lays out, so that a turn shows the sheet's paper
+// going over, not the next page with a shadow where the sheet should be.
+TEST_F(PictureReader, TheTurningSheetOfALongBookIsDrawnOverThePageItUncovers) {
+  StartLesson("book-flow3");
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([this] { return reader().loadSucc && Built(0); }, 30));
+  const BookPro& book = *BookPro::Instance();
+  ASSERT_GT(book.papers.size(), 4u);
+  // The child listens a moment first, as the scripted child does.
+  RunFor(1.5);
+  const Vec2 middle = demo::CenterOf(*reader().pages.at(0));
+  ASSERT_TRUE(Do(demo::Stroke({middle, middle + Vec2{-280, 0}}, 0)));
+  ASSERT_TRUE(RunUntil([this] { return reader().isPageFlipping; }, 5));
+  RunFor(0.15);
+  const Node& fold = *book.ClippingPlane;
+  ASSERT_TRUE(fold.activeInTree());
+  EXPECT_TRUE(book.Left->IsWithin(fold) && book.Right->IsWithin(fold));
+  const auto& laid = book.BookPanel->children();
+  const auto at = [&](const Node& node) {
+    return std::ranges::find_if(laid, [&](const auto& child) { return child.get() == &node; }) - laid.begin();
+  };
+  for (const Paper& paper : book.papers) {
+    for (const Node* page : {paper.Front.get(), paper.Back.get()}) {
+      if (page->IsWithin(fold) || page->Get<Group>()->alpha == 0) continue;
+      EXPECT_LT(at(*page), at(fold)) << page->name << " is drawn over the turning sheet";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbo

@@ -649,5 +649,33 @@ TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {
   EXPECT_EQ(LevelProgress::Instance().CurrQuesIndex, older()->itemButtons[3]->node().Get<BooksItem>()->index + 1);
 }
 
+TEST_F(ShelfScreen, TheOlderShelfsSunflowerStandsWholeBesideTheRowOnAPhoneAndAPad) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    Serve(Books(1, 4, 202305));
+    Begin({{"versionName", "4"}, {"themeId", "21"}});
+    Add("NetWorkLoad");
+    ASSERT_TRUE(RunUntilScene("BookShelf"));
+    const auto older = [] { return BookShelfPanel::Instance(); };
+    ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt(); }, 10));
+    RunFor(0.5);
+    const Node* sunflower = FindNode("BookShelf/Sunflower");
+    ASSERT_TRUE(sunflower) << screen.x;
+    EXPECT_TRUE(sunflower->activeInTree());
+    EXPECT_TRUE(sunflower->Get<Image>()->sprite());
+    // Inside the room, between a pad's bands, and beside or below the page arrow.
+    const float band = std::max(0.f, (screen.y - screen.x * 900 / 1600) / 2);
+    const Rect flower = sunflower->worldBounds();
+    EXPECT_GE(flower.min.x, 0) << screen.x;
+    EXPECT_GE(flower.min.y, band) << screen.x;
+    EXPECT_LE(flower.max().y, screen.y - band) << screen.x;
+    const Rect arrow = older()->pre->node().worldBounds();
+    EXPECT_TRUE(flower.max().x <= arrow.min.x || flower.max().y <= arrow.min.y)
+        << screen.x << ": " << flower.min.x << "," << flower.min.y << " " << flower.max().x << "," << flower.max().y
+        << " arrow " << arrow.min.x << "," << arrow.min.y;
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
