@@ -175,7 +175,9 @@ class Calls(Served):
     def pick(self, number, question, things, answers, count_time=8):
         content = {
             "countTime": count_time,
-            "background": self.file("call_room.jpg", lambda: scenery.room(1080, 1920, SKY)),
+            # The grid of answers covers the wall's lower left corner, where the room's sunflower would peek out
+            # from behind a tile.
+            "background": self.file("call_room.jpg", lambda: scenery.room(1080, 1920, SKY, plant=False)),
             "explain": self.file(f"ask_{number}.png", lambda: in_sky("question") .text(question, 450, 120, 90, INK)),
             "choiceList": [self.file(f"{name}.png", lambda n=name: rounded(TILE, TILE, CREAM, 40).emoji(
                 n, TILE / 2, TILE / 2, TILE * 0.7)) for name in things],
