@@ -5,7 +5,7 @@ import math
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, LEAF, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.served import Served
 from kit.skeleton import Skeleton
@@ -26,7 +26,13 @@ def hand_button(emoji, color, size=TILE):
 
 def room_for_calls():
     """A warm room, upright, with space for the mascot above and the hands below."""
-    picture = scenery.room(1080, 1920)
+    picture = scenery.room(1080, 1920, plant=False)
+    # A phone sees the room cropped to its width and a pad behind bars at both sides, so the sunflower stands in from
+    # the wall's edge, between the mascot's screen and the hands, where both show it whole.
+    size, x, y, floor = 230, 290, 1225, 1536
+    picture.line([(x, y), (x, floor)], LEAF, 19)
+    picture.ellipse(x + 38, floor - 108, 38, 15, GREEN, LEAF, 2, -30)
+    picture.paste(scenery.sunflower(size), x, y)
     return picture.box(90, 1330, 900, 420, 60, faded(WHITE, 0.55))
 
 
