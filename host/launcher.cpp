@@ -120,10 +120,20 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
     });
     const Builder content(*list->content);
     if (!lesson->family.empty()) {
+      // The heading starts where its first row does, and stands clear of the tiles below it.
+      const float width = canvas->referenceResolution->x;
+      const auto columns =
+          std::max(1, std::min(int((width - kSpacing) / (kTile.x + kSpacing)), int(std::distance(lesson, family))));
+      const float row = float(columns) * (kTile.x + kSpacing) - kSpacing;
+      const float inset = std::max(kSpacing, (width - row) / 2);
       const auto heading = content.Child("Heading", {.size = {0, kHeading}});
-      heading.Text(
-          "Text", {.anchor = Anchor::Fill, .at = {0, -kSpacing / 2}, .size = {-2 * kSpacing, -kSpacing}},
-          {.text = lesson->family, .size = 56, .color = kInk, .align = {0, 0}, .wraps = false, .shrinksToFit = true});
+      heading.Text("Text", {.anchor = Anchor::Fill, .size = {-2 * inset, -kSpacing}},
+                   {.text = lesson->family,
+                    .size = 56,
+                    .color = kInk,
+                    .align = {0, 0.5f},
+                    .wraps = false,
+                    .shrinksToFit = true});
       spans.push_back(heading);
     }
     // The rows stand in the middle of the list, so that a window narrower than a phone's keeps even margins.

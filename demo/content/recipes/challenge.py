@@ -11,7 +11,7 @@ from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
 from kit.video import video
-from kit.widgets import panel, ribbon, rounded, star
+from kit.widgets import panel, rays, ribbon, rounded, star
 from recipes.blindbox import MONTHS, Catalogue
 from recipes.course_set import avatar
 from recipes.flow import FLOW, NEXT_LESSON, reply
@@ -138,6 +138,14 @@ def win_ribbon():
     return rig
 
 
+def halo(radius, soft, color):
+    """A solid disc whose rim fades out over `soft` pixels."""
+    p = Picture(2 * (radius + soft))
+    for ring in range(16):
+        p.circle(*p.center, radius + soft * (1 - ring / 16), faded(color, 0.14))
+    return p.circle(*p.center, radius, color)
+
+
 def closing():
     """The scene over the sky when the race is over: a cup, two cups or a hug."""
     rig = Skeleton()
@@ -145,29 +153,41 @@ def closing():
     # caption is lettering inside the card, which no ribbon tail can overhang.
     looks = {"win": ("trophy", "真棒！", CORAL), "pingshou": ("handshake", "平手，一样棒！", TEAL),
              "lose": ("muscle", "下次加油哦！", BLUE)}
+    # The card shines out over a halo and a ring of rays, so that the strip's clouds, birds and rainbow, wherever the
+    # race left them, stay far behind it instead of perching on its rim.
+    rig.part("halo", halo(560, 120, CREAM), hidden=True)
+    rig.part("rays", rays(1300, faded(YELLOW, 0.7), 18), hidden=True)
     for key, (emoji, label, color) in looks.items():
         picture = panel(720, 540, radius=70).emoji(emoji, 360, 230, 280).text(label, 360, 450, 84, color, WHITE, 600)
         rig.part(key, picture, hidden=True)
     for key in looks:
-        rig.animation(f"{key}appear", 1).fade(key, {0: 0, 0.3: 1, 1: 1}).scale(key, {0: 0.2, 0.6: 1.08, 1: 1})
-        rig.animation(f"{key}idle", 2).fade(key, 1, 1).scale(key, 1, 1.04, 1)
+        appear = rig.animation(f"{key}appear", 1).fade(key, {0: 0, 0.3: 1, 1: 1})
+        appear.scale(key, {0: 0.2, 0.6: 1.08, 1: 1})
+        appear.fade("halo", {0: 0, 0.4: 1, 1: 1}).fade("rays", {0: 0, 0.5: 0, 1: 1}).scale("rays", {0: 0.6, 1: 1})
+        idle = rig.animation(f"{key}idle", 2).fade(key, 1, 1).scale(key, 1, 1.04, 1)
+        idle.fade("halo", 1, 1).fade("rays", 1, 1).rotate("rays", 0, 10, linear=True)
     return rig
 
 
+# The middle of the question card's title bar, in the race's play area.
+REWARD_BAND = (40, 320)
+
+
 def reward(label, color, animation):
-    """A banner over the middle of the question; its stars spring from the two tails and stay in the banner's band,
-    clear of the question's words above and of its pictures and answers below."""
-    rig = Skeleton()
+    """A banner over the question's words at the top of its card, which the child has already heard, so that the
+    picture and the answers below, the chosen one with its tick, stay in view. Its stars spring from the two tails and
+    stay in the banner's band, inside the card and clear of the names and the progress rows beside it."""
+    rig = Skeleton().part("band", at=REWARD_BAND)
     for index in range(16):
-        rig.part(f"piece{index}", star(72), hidden=True)
+        rig.part(f"piece{index}", star(64), parent="band", hidden=True)
     stars = rig.animation(animation, 1.6)
     for index in range(16):
         side, step = (-1, 1)[index % 2], index // 2
-        x, y = side * (520 + 35 * ((step * 3) % 8)), 105 * math.sin(math.tau * step / 8)
+        x, y = side * (480 + 24 * ((step * 3) % 8)), 95 * math.sin(math.tau * step / 8)
         piece = f"piece{index}"
         stars.move(piece, {0: (side * 380, 0), 0.35: (x * 0.92, y * 0.92), 1: (x, y)}, linear=True)
         stars.rotate(piece, 0, 140).scale(piece, 0.4, 1.1, 0.8).fade(piece, {0: 0, 0.1: 1, 0.6: 1, 1: 0})
-    rig.part("banner", ribbon(label, color, 860, 220), hidden=True)
+    rig.part("banner", ribbon(label, color, 860, 220), parent="band", hidden=True)
     rig.animations[animation].fade("banner", {0: 0, 0.15: 1, 0.85: 1, 1: 0}).scale("banner", {0: 0.3, 0.25: 1.1,
                                                                                                 0.4: 1, 1: 1})
     return rig

@@ -10,6 +10,7 @@ from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
 from kit.widgets import card, disc, panel, round_button, slab
 from recipes._character_drive import drive_checkpoint, drive_questions
+from recipes.character_park_set import cup as drawn_cup
 
 # A picture, its word, and two words that are not it.
 WORDS = [
@@ -183,10 +184,10 @@ def cartoon(name, index):
     return picture.emoji(name, 210, 200, 260).text(f"第{index}关", 210, 370, 60, ORANGE)
 
 
-def trophy(cup):
-    colors = ["#d9965b", "#c4cedb", YELLOW, GRAY]
-    picture = Picture(300, 300).circle(150, 120, 100, colors[cup]).box(110, 200, 80, 40, 10, WOOD)
-    return picture.box(70, 240, 160, 40, 14, WOOD).star(150, 120, 60, WHITE)
+def trophy(won):
+    """A cup in bronze, silver, gold or the grey of one not yet won."""
+    color = ["#d9965b", "#c4cedb", YELLOW, GRAY][won]
+    return drawn_cup(color, darker(color, 0.25))
 
 
 # The park's past months, each with the trophy the child took home.
@@ -219,7 +220,9 @@ def theme_reply(park, theme, index, cover, stage=1):
         "trophy.json": [park.file(f"trophy{cup}.png", lambda cup=cup: trophy(cup)) for cup in range(4)],
         "trophyAll": [{**each, "size": str(each["size"])} for each in history],
         "trophyBackground1.json": park.file("gallery_frame.png", gallery_frame),
-        "trophyBackground2.json": park.file("gallery_bg.png", lambda: scenery.room(3400, 1900).resized(*SHOWN)),
+        # The gallery's frame covers the room's corner, so the room has no sunflower to peek out behind it.
+        "trophyBackground2.json": park.file("gallery_bg.png",
+                                            lambda: scenery.room(3400, 1900, plant=False).resized(*SHOWN)),
     }
 
 

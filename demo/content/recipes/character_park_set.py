@@ -22,11 +22,22 @@ def calendar_page():
     return p
 
 
+def cup(color, rim, plinth=WOOD, shine=True):
+    """A cup with two handles and a star on a wooden plinth, 300 pixels square."""
+    picture = Picture(300, 300)
+    picture.arc(78, 92, 42, 90, 270, rim, 16).arc(222, 92, 42, -90, 90, rim, 16)
+    bowl = [(62, 40), (238, 40), (228, 110), (196, 160), (160, 182), (140, 182), (104, 160), (72, 110)]
+    picture.polygon(bowl, (lighter(color, 0.25), color), rim, 8)
+    picture.box(136, 178, 28, 40, 6, color, rim, 5).box(96, 214, 108, 26, 10, color, rim, 5)
+    if shine:
+        picture.ellipse(104, 92, 11, 30, lighter(color, 0.6), angle=-12)
+    return picture.box(70, 240, 160, 46, 14, plinth, darker(plinth, 0.2), 5).star(150, 104, 40, WHITE)
+
+
 def salver():
-    """An empty stand in a past trophy's frame, waiting for a cup."""
-    p = Picture(260, 300).circle(130, 96, 80, lighter(SAND, 0.6), lighter(WOOD, 0.45), 8)
-    p.star(130, 96, 44, lighter(WOOD, 0.7))
-    return p.box(98, 160, 64, 32, 8, lighter(WOOD, 0.2)).box(66, 192, 128, 32, 12, WOOD)
+    """A past trophy's frame whose cup is still to be won: the cup's pale outline on its stand."""
+    pale = cup(lighter(SAND, 0.75), lighter(WOOD, 0.5), lighter(WOOD, 0.2), shine=False)
+    return Picture(260, 300).paste(pale, 130, 130, 0.8)
 
 
 def build(out):

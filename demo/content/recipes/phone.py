@@ -5,7 +5,7 @@ import math
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, LEAF, ORANGE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.served import Served
 from kit.skeleton import Skeleton
@@ -26,7 +26,13 @@ def hand_button(emoji, color, size=TILE):
 
 def room_for_calls():
     """A warm room, upright, with space for the mascot above and the hands below."""
-    picture = scenery.room(1080, 1920)
+    picture = scenery.room(1080, 1920, plant=False)
+    # A phone sees the room cropped to its width and a pad behind bars at both sides, so the sunflower stands in from
+    # the wall's edge, between the mascot's screen and the hands, where both show it whole.
+    size, x, y, floor = 230, 290, 1225, 1536
+    picture.line([(x, y), (x, floor)], LEAF, 19)
+    picture.ellipse(x + 38, floor - 108, 38, 15, GREEN, LEAF, 2, -30)
+    picture.paste(scenery.sunflower(size), x, y)
     return picture.box(90, 1330, 900, 420, 60, faded(WHITE, 0.55))
 
 
@@ -175,7 +181,9 @@ class Calls(Served):
     def pick(self, number, question, things, answers, count_time=8):
         content = {
             "countTime": count_time,
-            "background": self.file("call_room.jpg", lambda: scenery.room(1080, 1920, SKY)),
+            # The grid of answers covers the wall's lower left corner, where the room's sunflower would peek out
+            # from behind a tile.
+            "background": self.file("call_room.jpg", lambda: scenery.room(1080, 1920, SKY, plant=False)),
             "explain": self.file(f"ask_{number}.png", lambda: in_sky("question") .text(question, 450, 120, 90, INK)),
             "choiceList": [self.file(f"{name}.png", lambda n=name: rounded(TILE, TILE, CREAM, 40).emoji(
                 n, TILE / 2, TILE / 2, TILE * 0.7)) for name in things],

@@ -34,11 +34,12 @@ Handle<Image> PictureButton(Builder parent, std::string name, const Place& place
 CardGrid BuildGrid(Builder page, BlindBoxStart& screen) {
   CardGrid grid;
   const float rowWidth = kColumns * kCell.x + (kColumns - 1) * kCellGap;
-  const auto area = page.Child("Grid", {.at = {0, -20}, .size = {rowWidth, kRows * kCell.y + kRowGap}});
+  // The rows stand in the grid's middle, so that a month whose cards fill only the first row shows it there.
+  const auto area =
+      page.Column("Grid", {.at = {0, -20}, .size = {rowWidth, kRows * kCell.y + kRowGap}}, {.spacing = {0, kRowGap}});
   for (int row = 0; row < kRows; ++row) {
-    const float y = (kCell.y + kRowGap) / 2 * (row == 0 ? 1 : -1);
-    const auto line = area.Row(fmt::format("Row{}", row + 1), {.at = {0, y}, .size = {rowWidth, kCell.y}},
-                               {.spacing = {kCellGap, 0}});
+    const auto line =
+        area.Row(fmt::format("Row{}", row + 1), {.size = {rowWidth, kCell.y}}, {.spacing = {kCellGap, 0}});
     for (int column = 0; column < kColumns; ++column) {
       const int index = row * kColumns + column;
       const auto cell =

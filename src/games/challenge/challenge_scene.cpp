@@ -218,9 +218,10 @@ void BuildRace(Builder scene) {
   game.Skeleton_User = ship("Skeleton_User", kSideX);
   game.Skeleton_starJW = area.With<SkeletonView>("Skeleton_starJW", {.at = {-kSideX, 40}, .size = {200, 200}});
   game.Skeleton_starUser = area.With<SkeletonView>("Skeleton_starUser", {.at = {kSideX, 40}, .size = {200, 200}});
+  // The closing card stands under the fireworks and the winner's ribbon, which fly in over its glow.
+  game.Skeleton_gameend = area.With<SkeletonView>("Skeleton_gameend", {.size = {1200, 900}, .hidden = true});
   game.Skeleton_fireworks = area.With<SkeletonView>("Skeleton_fireworks", {.size = {1400, 900}, .hidden = true});
   game.Skeleton_ribbon = area.With<SkeletonView>("Skeleton_ribbon", {.size = {700, 300}, .hidden = true});
-  game.Skeleton_gameend = area.With<SkeletonView>("Skeleton_gameend", {.size = {1200, 900}, .hidden = true});
   // A light shade, so that the reward stands out and the race behind it still shows in its own colours.
   game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true}, kRewardShade);
 

@@ -9,6 +9,7 @@
 #include "engine/base/strings.h"
 #include "engine/graphics/text.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/random.h"
 #include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
@@ -661,6 +662,9 @@ Routine MainGameWordMulti::GetStarNum() {
 namespace {
 
 constexpr Vec2 kDesign{2284, 1284}, kBackground{3400, 1900};
+// The most that the picture and the row of words grow where a pad leaves room above and below them; more would push
+// the row's ends and the word card past a pad's sides.
+constexpr float kMostGrowth = 1.15f;
 constexpr Vec2 kTile = kTileSize;
 constexpr float kTileGap = kTileSpacing;
 constexpr Color kInk = Color::Hex(0x7a4a1e);
@@ -688,26 +692,35 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
   MainGameWordMulti& game =
       park.revamped ? static_cast<MainGameWordMulti&>(root.Add<MainGameWordMultiV2>()) : root.Add<MainGameWordMulti1>();
   game.bg = root.Image("bg", {.size = kBackground}, {.color = palette::kCream, .mode = ImageMode::Cover});
+  // A pad shows the design whole across and a third more of it up and down. The page spreads over that height, as it
+  // fills a phone's, and its picture and words grow into the room.
+  const float spread = std::max(1.f, ScreenSize().y / FitTheme(ScreenSize()).ratio / kDesign.y);
+  const float growth = std::min(spread, kMostGrowth);
   const auto board = root.Child("gameparent", {.size = kDesign});
   game.gameparent = board;
   game.Skeleton_bg = board.With<SkeletonView>("Skeleton_bg");
   game.Skeleton_bg->hitTarget = false;
   const auto mainpage = board.Child("mainpage", kFill);
   game.mainpage = mainpage;
-  game.describeText = mainpage.Text("describeText", {.at = {0, 540}, .size = {1500, 120}},
+  game.describeText = mainpage.Text("describeText", {.at = {0, 540 * spread}, .size = {1500, 120}},
                                     {.size = 72, .color = kInk, .wraps = false, .shrinksToFit = true});
-  const auto thumb = mainpage.Image("thumkuang", {.at = {0, 190}, .size = {560, 460}}, {.mode = ImageMode::Sliced});
+  const auto thumb = mainpage.Image("thumkuang", {.at = {0, 190 * spread}, .size = Vec2(560, 460) * growth},
+                                    {.mode = ImageMode::Sliced});
   game.thumkuang = thumb;
-  game.thumbnailimg = thumb.Image("thumbnailimg", {.size = {500, 400}}, {.mode = ImageMode::Fit});
-  game.Skeleton_feedback = board.With<SkeletonView>("Skeleton_feedback", {.at = {-700, 40}, .size = {400, 500}});
+  game.thumbnailimg = thumb.Image("thumbnailimg", {.size = Vec2(500, 400) * growth}, {.mode = ImageMode::Fit});
+  game.Skeleton_feedback =
+      board.With<SkeletonView>("Skeleton_feedback", {.at = {-700, 40 * spread}, .size = {400, 500}});
   game.Skeleton_feedback->hitTarget = false;
-  const auto sound = mainpage.Button("soundButton", {.at = {400, 300}, .size = {170, 170}}, {.color = kClear});
+  const auto sound =
+      mainpage.Button("soundButton", {.at = Vec2(400 * growth, 300 * spread), .size = {170, 170}}, {.color = kClear});
   game.soundButton = sound;
   game.Skeleton_sounds = sound.With<SkeletonView>("Skeleton_sounds", kFill);
   game.Skeleton_sounds->hitTarget = false;
-  const auto row = board.Child("optionParent", {.at = {0, -360}, .size = {5 * kTile.x + 4 * kTileGap, kTile.y}});
+  const auto row =
+      board.Child("optionParent", {.at = {0, -360 * spread}, .size = {5 * kTile.x + 4 * kTileGap, kTile.y}});
   game.optionParent = row;
   row.node().position.x = 3000;
+  row.node().scale = Vec2(growth);
   const auto count = root.Image(
       "countimg",
       {.anchor = Anchor::TopRight, .at = {-60, -60}, .size = {260, 110}, .pivot = Vec2(1, 1), .hidden = true},
@@ -715,14 +728,14 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
   game.countimg = count;
   game.countText = count.Text("countText", kFill, {.size = 64, .color = kInk});
   // Beside the story's picture, so that the word grows without covering it.
-  const auto card =
-      board.Button("wordcard", {.at = {790, 130}, .size = {300, 190}, .hidden = true}, {.mode = ImageMode::Sliced});
+  const auto card = board.Button("wordcard", {.at = Vec2(790, 130 * spread), .size = {300, 190}, .hidden = true},
+                                 {.mode = ImageMode::Sliced});
   game.wordcard = card;
   game.wordcardImage = *card.node().Get<Image>();
   // Inside the frame of the card, so that several words keep clear of its edges.
   game.cardtext =
       card.Text("cardtext", {.size = {250, 150}}, {.size = 70, .color = kInk, .wraps = false, .shrinksToFit = true});
-  const EdgeMasks masks = BuildEdgeMasks(board, kDesign, kClear);
+  const EdgeMasks masks = BuildEdgeMasks(board, kDesign * Vec2(1, spread), kClear);
   game.topmask = masks.topmask;
   game.belowmask = masks.belowmask;
   game.leftmask = masks.leftmask;

@@ -18,7 +18,9 @@ constexpr Vec2 kPanelSize{1080, 1920};
 constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {40, -60}, .size = {150, 150}};
 constexpr Vec2 kHandSize{300, 300};
 constexpr float kHandGap = 50;
-constexpr Vec2 kTileSize{300, 300};
+// A tile pulses to 1.3 times its size, with its frame when it is chosen; the outer columns must still stand inside
+// the call's upright frame.
+constexpr Vec2 kTileSize{280, 280};
 constexpr float kTileGap = 40;
 constexpr int kTiles = 6, kTileColumns = 3;
 constexpr Color kWarm = Color::Hex(0xffe3b8);

@@ -347,6 +347,31 @@ TEST_F(BlindBox, TheGridPagesItsCardsAndBadgesTheirCounts) {
   EXPECT_EQ(CellsShown(grid), 5);
 }
 
+// A month of four cards or fewer fills one row, which stands in the middle of the grid as two rows do, not at its top.
+TEST_F(BlindBox, OneRowOfCardsStandsWhereTwoRowsHaveTheirMiddle) {
+  const auto middle = [](const CardGrid& grid, bool firstRowOnly) {
+    float top = -1e9f, bottom = 1e9f;
+    for (const auto& cell : grid.CardMasks) {
+      if (!cell->node().activeInTree()) continue;
+      const Rect bounds = cell->node().worldBounds();
+      top = std::max(top, bounds.max().y);
+      bottom = std::min(bottom, bounds.min.y);
+    }
+    EXPECT_EQ(grid.CardMasks.back()->node().parent()->activeInTree(), !firstRowOnly);
+    return (top + bottom) / 2;
+  };
+  Open(kCollection);
+  ASSERT_TRUE(RunUntilShown(box()._MyCard));
+  RunFor(0.5);
+  const float twoRows = middle(cards().grid, false);
+  Reopen();
+  Open(kCollection, {{"courseVersion", "5"}, {"courseMonth", "202410"}});
+  ASSERT_TRUE(RunUntilShown(box()._MyCard));
+  RunFor(0.5);
+  ASSERT_LE(CellsShown(cards().grid), 4);
+  EXPECT_NEAR(middle(cards().grid, true), twoRows, 2);
+}
+
 TEST_F(BlindBox, OnlyAMissingGroupAsksHowToGetACard) {
   Open(kCollection);
   ASSERT_TRUE(RunUntilShown(box()._MyCard));

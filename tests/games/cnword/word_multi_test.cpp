@@ -244,6 +244,37 @@ TEST_F(WordMulti, ATurnWhoseNextFilesAreNotInEndsInTheErrorDialog) {
   Get<Http>().ExpectNoStalls();
 }
 
+// A pad shows a third more of the design's height than a phone, at the same share of its width; the story's line
+// and the row of words stand as near its top and bottom edges as on a phone, so that no empty band lies above or
+// below them, and the picture and the words are bigger for it.
+TEST_F(WordMulti, OnAPadTheStoryAndTheWordsReachAsNearTheEdgesAsOnAPhone) {
+  struct Margins {
+    float above, below, picture, tile;
+  };
+  std::vector<Margins> seen;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = screen;
+    Reopen();
+    const auto game = StartLevel();
+    Go(*game);
+    AwaitTiles(*game);
+    const float height = float(screen.height);
+    const Rect story = game->describeText->node().worldBounds(), row = game->option.front()->node().worldBounds();
+    const Rect picture = game->thumkuang->node().worldBounds();
+    for (const Rect& shown : {story, row, picture, game->option.back()->node().worldBounds()}) {
+      EXPECT_GE(shown.min.x, 0) << screen.width;
+      EXPECT_LE(shown.max().x, float(screen.width)) << screen.width;
+    }
+    seen.push_back({(height - story.max().y) / height, row.min.y / height, picture.size.y / height,
+                    row.size.x / float(screen.width)});
+  }
+  const Margins phone = seen[0], pad = seen[1];
+  EXPECT_NEAR(pad.above, phone.above, 0.04);
+  EXPECT_NEAR(pad.below, phone.below, 0.04);
+  EXPECT_GT(pad.picture, 0.8f * phone.picture) << "the picture keeps most of its share of the screen";
+  EXPECT_GE(pad.tile, phone.tile) << "a pad shows its words at least as large as a phone, for its width";
+}
+
 TEST_F(WordMulti, FiveRightTurnsGiveThreeStars) {
   const auto game = StartLevel();
   Go(*game);

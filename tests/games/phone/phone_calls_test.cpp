@@ -180,6 +180,28 @@ TEST_F(PhoneCalls, TwoTilesOfTheSecondSetAreRightAndShowItsPicture) {
   EXPECT_TRUE(!game || game->maskImg->active());
 }
 
+// The tiles pulse in turn once the question is asked; a chosen tile pulses with its frame, which stays inside the
+// call's upright frame on either side.
+TEST_F(PhoneCalls, APulsingChosenTileKeepsItsFrameInsideTheCall) {
+  const auto game = Open<MutipleOptionsManager>("phone-stage-3");
+  Asked(*game);
+  for (const int tile : {1, 3}) Tap(*game->options.at(tile - 1));
+  const Rect call = game->panel->worldBounds();
+  float left = call.max().x, right = call.min.x;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    for (const auto& option : game->options) {
+      const Node* mark = option->Find("Checkmark");
+      if (!mark || !mark->active()) continue;
+      const Rect bounds = mark->worldBounds();
+      left = std::min(left, bounds.min.x);
+      right = std::max(right, bounds.max().x);
+    }
+    RunFor(1.0 / 60);
+  }
+  EXPECT_GE(left, call.min.x);
+  EXPECT_LE(right, call.max().x);
+}
+
 TEST_F(PhoneCalls, WrongTilesShowTheQuestionMarkForAsLongAsTheVoice) {
   const auto game = Open<MutipleOptionsManager>("phone-stage-3");
   Asked(*game);
