@@ -33,8 +33,8 @@ constexpr MapStops kLetterStops{
 // that at every stop one of them shows the mascot with nothing cut. The fourth stop stands in that band, narrower
 // than it, and all stay inside what a phone shows.
 constexpr MapStops kThinkingStops{
-    .icons = {{{-440, 330}, {420, 330}, {-1000, -180}, {0, -250}, {520, -220}, {1060, -60}, {840, 255}}},
-    .stands = {{{-204, 189}, {640, 180}, {-800, -330}, {-240, -400}, {740, -370}, {1260, -300}, {600, 165}}},
+    .icons = {{{-440, 330}, {420, 330}, {-1000, -180}, {0, -250}, {520, -220}, {1060, -60}, {900, 290}}},
+    .stands = {{{-204, 189}, {640, 180}, {-800, -330}, {-240, -400}, {740, -370}, {1260, -300}, {680, 170}}},
 };
 
 }  // namespace
