@@ -124,8 +124,9 @@ def backdrop(index, board=False):
         # clear of the counters and a pad not at all.
         picture.paste(scenery.tree(100), 1125, 380).paste(scenery.tree(100), 40, 415)
     else:
-        # Inside what a pad shows, at its sides: clear of the buttons and of the page arrow.
-        picture.paste(scenery.tree(100), at(0.92), 370).paste(scenery.tree(100), at(0.08), 440)
+        # On the ground below the levels, inside what a pad shows and clear of the buttons, where a phone, which
+        # spreads the levels wider, has none either.
+        picture.paste(scenery.tree(100), at(0.1), 470).paste(scenery.tree(100), at(0.66), 480)
     del tint
     return picture
 
