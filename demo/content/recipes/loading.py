@@ -1,7 +1,8 @@
 """The loading scene: its background, and the voices of the banner between two steps of a course flow."""
 
 from kit.palette import CREAM, GREEN, SKY, lighter
-from kit.scenery import sky, tree, wave
+from kit.picture import Picture
+from kit.scenery import across, cloud, tree, wave
 from kit.sound import speech
 
 VOICES = {
@@ -12,11 +13,17 @@ VOICES = {
 
 
 def background():
-    """Pale and empty in the middle, where the mascot and the bar stand on any screen."""
-    p = sky(2400, 1200, (SKY, CREAM))
+    """Pale and empty in the middle, where the mascot, the bar and a dialog stand on any screen; the clouds stand
+    inside what a pad shows too."""
+    width, height = 2400, 1200
+    p = Picture(width, height, (SKY, CREAM))
+    for share, y, size in ((0.16, 240, 340), (0.5, 120, 240), (0.84, 270, 380)):
+        p.paste(cloud(size), across(width, height, share), y, alpha=0.9)
     wave(p, 0.60, 0.025, 3, lighter(GREEN, 0.6), 1)
-    for x, height in ((180, 300), (400, 220), (1990, 230), (2220, 320)):
-        p.paste(tree(height), x, 800 - height / 2)
+    # The outer trees stand wholly outside what a pad shows, the inner ones inside it, and both clear of the dialog
+    # that a phone shows wider.
+    for x, tall in ((180, 300), (560, 220), (1840, 230), (2220, 320)):
+        p.paste(tree(tall), x, 800 - tall / 2)
     return wave(p, 0.66, 0.015, 2, (lighter(GREEN, 0.4), lighter(GREEN, 0.2)))
 
 
