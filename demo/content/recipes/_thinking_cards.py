@@ -5,11 +5,10 @@ import zlib
 
 from kit.palette import BLUE, CREAM, ORANGE, WHITE, YELLOW, darker, lighter
 from kit.picture import Picture
-from kit.scenery import seaside
 from kit.sound import speech
 from kit.widgets import rounded
 from recipes._think_v2_art import end_picture, opening_show
-from recipes._thinking_topics import edge_meadow
+from recipes._thinking_topics import bare_seaside, edge_meadow
 
 CARD = 380
 
@@ -125,7 +124,7 @@ def pair_level(out, number, card_type):
             first = f"看一看{kind}，记住每张卡片在哪里！"
             pages.append({"topicAudioList": [cards.voice(first), cards.voice("卡片翻过去啦，翻开两张一样的卡片吧！")],
                           "connectList": entries})
-    backdrop = seaside if card_type == "1" else edge_meadow
+    backdrop = bare_seaside if card_type == "1" else edge_meadow
     content = {"thinkV2BackPic": cards.file("bg.jpg", lambda: backdrop(1500, 845)), "cardType": card_type,
                "pageList": pages, "levelEndBackPic": cards.file("end.jpg", end_picture)}
     return content

@@ -53,8 +53,13 @@ def edge_meadow(width, height, *args):
     return meadow(width, height, *args, trees=EDGE_TREES)
 
 
+def bare_seaside(width, height):
+    """The seaside without its palm, which would stand cut at the edge of a phone and of a pad."""
+    return seaside(width, height, palm=None)
+
+
 def backdrop(index):
-    return (edge_meadow if index % 2 == 0 else seaside)(1500, 845)
+    return (edge_meadow if index % 2 == 0 else bare_seaside)(1500, 845)
 
 
 def topic(out, folder, number, index, with_opening=True, tip_time=0):
