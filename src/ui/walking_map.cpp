@@ -22,12 +22,30 @@ namespace tumbo {
 
 using A = PreloadedArt;
 
+namespace {
+
+constexpr MapStops kLetterStops{
+    .icons = {{{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {380, -220}, {1000, -60}, {840, 255}}},
+    .stands = {{{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {580, -370}, {1260, -300}, {600, 165}}},
+};
+
+// A pad shows only the map's left or right part: the stops keep clear of the middle band where either part ends, so
+// that at every stop one of them shows the mascot with nothing cut. The fourth stop stands in that band, narrower
+// than it, and all stay inside what a phone shows.
+constexpr MapStops kThinkingStops{
+    .icons = {{{-440, 330}, {420, 330}, {-1000, -180}, {0, -250}, {520, -220}, {1060, -60}, {900, 290}}},
+    .stands = {{{-204, 189}, {640, 180}, {-800, -330}, {-240, -400}, {740, -370}, {1260, -300}, {680, 170}}},
+};
+
+}  // namespace
+
 const MapTheme kLetterMap{
     .scene = "GameLevelListNew",
     .family = ThemeFamily::wordGame,
     .levels = {&A::level0, &A::level1, &A::level2, &A::level3, &A::level4, &A::level5},
     .scenery = {&A::shubg, &A::shanbao, &A::xiaoren},
     .treasure = &A::baowu,
+    .stops = kLetterStops,
     .downloadFolder = "/Download/lettergame/",
     .gameName = "字母游戏",
 };
@@ -39,6 +57,7 @@ const MapTheme kPinyinMap{
                &A::phonetic_level5},
     .scenery = {&A::shubg, &A::shanbao, &A::xiaoren},
     .treasure = &A::baowu,
+    .stops = kLetterStops,
     .downloadFolder = "/Download/phoneticgame/",
     .gameName = "拼音游戏",
     .airtogameBySubType = true,
@@ -53,6 +72,7 @@ const MapTheme kThinkingMap{
     .levels = {},
     .scenery = {&A::thinkbganim, &A::thinkmapanim, &A::thinkmotianlun, &A::thinkwater},
     .treasure = &A::thinkbaowu,
+    .stops = kThinkingStops,
     .downloadFolder = "/Download/thinkgame/",
     .gameName = "思维游戏",
     .advertStrip = true,
@@ -123,11 +143,6 @@ constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kClea
 constexpr int kTurningLevel = 2;
 constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
 
-// The level icons along the path, the box last, and where the mascot stands at each: beside the box, not over it.
-constexpr std::array<Vec2, 7> kIcons{
-    {{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {380, -220}, {1000, -60}, {840, 255}}};
-constexpr std::array<Vec2, 7> kStands{
-    {{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {580, -370}, {1260, -300}, {600, 165}}};
 constexpr float kMascotScale = 0.7f;
 
 AirshiptoGame GameOfSubType(const std::string& subType) {
@@ -283,38 +298,60 @@ Routine gamelevelistMain::LoadSource() {
   TumboWalkPos();
 }
 
-// A map wider than the screen opens where the mascot stands: as near its middle as the castles let it, so that none
-// is left cut in half at an edge while the mascot stays in view. A castle cut weighs more than the rim of a bubble.
-void gamelevelistMain::ShowPoint(int point) {
+// A map wider than the screen opens where the mascot will stand: as near its middle as the castles let it, so that
+// nothing on the map is left cut at an edge while the mascot stays in view. Each shape would rather keep a little room
+// from an edge, and a castle cut weighs more than the rim of a bubble or a piece of scenery.
+void gamelevelistMain::ShowMascot(Vec2 stand) {
   if (!scrollView->horizontal) return;
   const float width = scrollView->content->rect().size.x, screen = Tools::ScreenWidth(), scale = mapRoot->scale.x;
-  const float x = pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1)).x * scale + width / 2;
+  const float x = stand.x * scale + width / 2;
   struct Shape {
     float from, to, weight;
   };
   std::vector<Shape> shapes;
-  const auto add = [&](const Node& node, float weight) {
-    const float middle = node.position.x * scale + width / 2, half = node.size.x * scale / 2;
-    shapes.push_back({middle - half, middle + half, weight});
+  const auto add = [&](float from, float to, float weight) {
+    shapes.push_back({from * scale + width / 2, to * scale + width / 2, weight});
   };
-  for (const auto& level : levelViews) add(level->node(), kCastleWeight);
-  add(treabox->node(), kCastleWeight);
-  add(paopao0_Skeleton->node(), 1);
-  for (const auto& bubble : UnlockSkeletionList) add(bubble->node(), 1);
+  const auto addNode = [&](const Node& node, float weight) {
+    add(node.position.x - node.size.x / 2, node.position.x + node.size.x / 2, weight);
+  };
+  for (const auto& level : levelViews) addNode(level->node(), kCastleWeight);
+  addNode(treabox->node(), kCastleWeight);
+  if (paopao0_Skeleton->node().active()) addNode(paopao0_Skeleton->node(), 1);
+  for (const auto& bubble : UnlockSkeletionList) {
+    if (bubble->node().active()) addNode(bubble->node(), 1);
+  }
+  // The scenery by what its pictures cover; a backdrop as wide as the map runs on under both ends.
+  for (const auto& piece : scenery) {
+    if (!piece->data()) continue;
+    const Rect drawn = piece->Bounds();
+    const Node& node = piece->node();
+    const float from = node.position.x + drawn.min.x * node.scale.x,
+                to = node.position.x + drawn.max().x * node.scale.x;
+    if (to - from < kDesign.x - 1) add(from, to, 1);
+  }
   const float mascotHalf = tumbo->node().size.x * tumbo->node().scale.x * scale / 2;
   const float centred = std::clamp(x - screen / 2, 0.f, width - screen);
-  // How much is cut: of each shape across an edge, the smaller of its parts on either side.
-  const auto cut = [&](float left) {
-    float sum = 0;
+  // How much is cut, and how much of the room beside the shapes: of each shape across an edge, the smaller of its
+  // parts on either side.
+  struct Loss {
+    float cut, crowded;
+  };
+  const auto loss = [&](float left) {
+    Loss sum{0, 0};
     for (const Shape& shape : shapes) {
       for (const float edge : {left, left + screen}) {
-        if (shape.from < edge && shape.to > edge) sum += shape.weight * std::min(edge - shape.from, shape.to - edge);
+        if (shape.from < edge && shape.to > edge)
+          sum.cut += shape.weight * std::min(edge - shape.from, shape.to - edge);
+        if (shape.from - kCastleGap < edge && shape.to + kCastleGap > edge) {
+          sum.crowded += shape.weight * std::min(edge - shape.from + kCastleGap, shape.to + kCastleGap - edge);
+        }
       }
     }
     return sum;
   };
-  // Where a shape stands at one edge or the other, whole or just gone, with a little room if there is any.
-  std::vector<float> candidates{centred};
+  // Where a shape stands at one edge or the other, whole or just gone, with a little room or none.
+  std::vector<float> candidates{centred, 0, width - screen};
   for (const Shape& shape : shapes) {
     for (const float gap : {kCastleGap, 0.f}) {
       for (const float left : {shape.from - gap, shape.to + gap, shape.from - gap - screen, shape.to + gap - screen}) {
@@ -322,13 +359,21 @@ void gamelevelistMain::ShowPoint(int point) {
       }
     }
   }
-  float best = centred, bestCut = cut(centred);
+  // Less cut first, then more room, then nearer the middle.
+  constexpr float kSame = 0.5f;
+  float best = centred;
+  Loss bestLoss = loss(centred);
   for (const float left : candidates) {
     if (x - mascotHalf < left || x + mascotHalf > left + screen) continue;
-    const float loss = cut(left);
-    if (loss < bestCut - 0.5f || (loss < bestCut + 0.5f && std::abs(left - centred) < std::abs(best - centred))) {
+    const Loss here = loss(left);
+    const bool better =
+        here.cut < bestLoss.cut - kSame ||
+        (here.cut < bestLoss.cut + kSame &&
+         (here.crowded < bestLoss.crowded - kSame ||
+          (here.crowded < bestLoss.crowded + kSame && std::abs(left - centred) < std::abs(best - centred))));
+    if (better) {
       best = left;
-      bestCut = loss;
+      bestLoss = here;
     }
   }
   scrollView->SetFraction({best / (width - screen), 0});
@@ -336,7 +381,6 @@ void gamelevelistMain::ShowPoint(int point) {
 
 void gamelevelistMain::TumboWalkPos() {
   txt_integral->text = std::to_string(main.integrals);
-  ShowPoint(std::max(Prefs().GetInt(Key("currentlevel"), ParseInt(main.locatedLevel).value_or(1)), 1) - 1);
   const bool firstEntry = RunLevel() == 0;
   const auto passed = ParseInt(main.passedLevel), located = ParseInt(main.locatedLevel);
   if (firstEntry && (!passed || !located)) return QuitWithError("网络数据异常");
@@ -368,6 +412,10 @@ void gamelevelistMain::TumboWalkPos() {
     BaowuAnimPlay();
   }
   if (CurrentPosLevel == map_rules::kTreasureBox && Prefs().GetInt(Key("treaopen")) == 1) OpenBox();
+  const bool walks =
+      ismove && (ClearedLevel == map_rules::kMaxLevel || map_rules::NextLevelOpens(ClearedLevel, ProgressNow()));
+  ShowMascot(walks ? pointposlist.at(std::clamp(ClearedLevel, 0, map_rules::kTreasureBox - 1))
+                   : tumbo->node().position);
 }
 
 void gamelevelistMain::FirstEntry() {
@@ -423,6 +471,7 @@ void gamelevelistMain::UnlockSkeletionClose() {
 
 void gamelevelistMain::FirstLevelUnlock() {
   tumbo->node().position = kFirstWalkFrom;
+  ShowMascot(kFirstWalkTo);
   RayCastMask->SetActive(true);
   paopao0_Skeleton->node().SetActive(true);
   tumbo->Loop("walk");
@@ -620,11 +669,12 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
   map.luxian = root.Image("luxian", {.at = {0, 20}, .size = {2700, 900}});
   if (theme.thinking) {
     // The backdrop and the way over it, the wheel beside it and the pond: the wheel in from the edge, where a pad sees
-    // it and the back button does not cover it, and the pond low in the corner, clear of where the mascot stands.
+    // it and the back button does not cover it, and the pond low under the sixth stop, clear of where the mascot
+    // stands and inside what a phone shows.
     constexpr Place kThinkingScenery[] = {{.size = kDesign},
                                           {.at = {0, 20}, .size = {2700, 900}},
                                           {.at = {-850, 270}, .size = {420, 420}},
-                                          {.at = {1250, -520}, .size = {420, 160}}};
+                                          {.at = {1040, -520}, .size = {380, 160}}};
     const char* names[] = {"bg", "bgmap", "motianlun", "wateranim"};
     for (size_t i = 0; i < std::size(names); ++i)
       map.scenery.push_back(root.With<SkeletonView>(names[i], kThinkingScenery[i]));
@@ -634,28 +684,29 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
                    root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1130, 200}, .size = {160, 160}})};
   }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {
-    const auto icon = root.With<SkeletonView>(fmt::format("level{}", level), {.at = kIcons[level], .size = {320, 320}});
+    const auto icon =
+        root.With<SkeletonView>(fmt::format("level{}", level), {.at = theme.stops.icons[level], .size = {320, 320}});
     icon->hitTarget = true;
     icon.Add<Button>();
     map.levelViews[level] = icon;
   }
-  const auto box = root.With<SkeletonView>("treabox", {.at = kIcons[6], .size = {320, 320}});
+  const auto box = root.With<SkeletonView>("treabox", {.at = theme.stops.icons[6], .size = {320, 320}});
   box->hitTarget = true;
   box.Add<Button>();
   map.treabox = box;
   for (int i = 0; i < map_rules::kMaxLevel; ++i) {
-    map.XuanwoSkeletionList.push_back(
-        root.With<SkeletonView>(fmt::format("xuanwo{}", i), {.at = kStands[i], .size = {300, 300}, .hidden = true}));
+    map.XuanwoSkeletionList.push_back(root.With<SkeletonView>(
+        fmt::format("xuanwo{}", i), {.at = theme.stops.stands[i], .size = {300, 300}, .hidden = true}));
   }
   map.paopao0_Skeleton =
-      root.With<SkeletonView>("paopao0_Skeleton", {.at = kIcons[0], .size = {360, 360}, .hidden = true});
+      root.With<SkeletonView>("paopao0_Skeleton", {.at = theme.stops.icons[0], .size = {360, 360}, .hidden = true});
   for (int i = 1; i <= map_rules::kMaxLevel; ++i) {
-    map.UnlockSkeletionList.push_back(
-        root.With<SkeletonView>(fmt::format("paopao{}", i), {.at = kIcons[i], .size = {360, 360}, .hidden = true}));
+    map.UnlockSkeletionList.push_back(root.With<SkeletonView>(
+        fmt::format("paopao{}", i), {.at = theme.stops.icons[i], .size = {360, 360}, .hidden = true}));
   }
-  std::ranges::copy(kStands, map.pointposlist.begin());
-  map.tumbo =
-      root.With<SkeletonView>("tumbo", {.at = kStands[0], .size = {260, 300}, .scale = kMascotScale, .hidden = true});
+  std::ranges::copy(theme.stops.stands, map.pointposlist.begin());
+  map.tumbo = root.With<SkeletonView>(
+      "tumbo", {.at = theme.stops.stands[0], .size = {260, 300}, .scale = kMascotScale, .hidden = true});
   map.caidaiMask = canvas.Blocker("caidaiMask", {.anchor = Anchor::Fill, .size = {200, 200}, .hidden = true});
   map.caidai_Skeleton = canvas.With<SkeletonView>("caidai_Skeleton", {.size = kDesign, .hidden = true});
   map.baowuimg = canvas.Image("baowuimg", kFillHidden, {.color = palette::kInk.WithAlpha(0.6f)});

@@ -15,6 +15,12 @@ namespace tumbo {
 class LetterAudio;
 class AdvertStrip;
 
+// Where the level icons stand along the path, the box last, and where the mascot stands at each: beside the box, not
+// over it. In the design's units from the map's middle.
+struct MapStops {
+  std::array<Vec2, 7> icons, stands;
+};
+
 struct MapTheme {
   std::string_view scene;
   std::string_view family;  // The theme whose pause window and loader serve it.
@@ -23,6 +29,7 @@ struct MapTheme {
   // Animated scenery, each looping its first animation, and the treasure that shows a cleared level's reward.
   std::vector<SkeletonRef PreloadedArt::*> scenery;
   SkeletonRef PreloadedArt::* treasure;
+  const MapStops& stops;
   std::string_view downloadFolder;  // Emptied on entry under the older loader.
   std::string_view gameName;        // In the behaviour records: "字母游戏".
   // The game after the airship follows the level's sub-type, and not its button.
@@ -123,7 +130,8 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   void BaowuAnimPlay();
   void OpenBox();
   void PlaceMascot(int point);
-  void ShowPoint(int point);
+  // Scrolls a map wider than the screen to where the mascot stands once its walk is over.
+  void ShowMascot(Vec2 stand);
   Routine levelAfter(int sub);
   void SetThinkThemeId(int level);
   void ReportLevelTap(int level);

@@ -5,7 +5,7 @@ from kit import rigs
 from kit.mascot import MOVES, add_mascot, mascot
 from kit.output import bundle, package
 from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, YELLOW, lighter
-from kit.scenery import meadow
+from recipes._thinking_topics import edge_meadow
 from kit.sound import chime, speech
 from kit.widgets import card, panel, star
 
@@ -15,10 +15,10 @@ def spine_package(name, rig, voices=None):
     return package({f"Android/spine.action_{name}": bundle(rig.files("action_SkeletonData"), voices or {})})
 
 
-def opening_show(words="小朋友，我们一起来动动脑筋吧！"):
+def opening_show(words="小朋友，我们一起来动动脑筋吧！", title="动动脑筋"):
     """The sign of the day's thinking game, waved in by Tumbo, who greets the child."""
     rig = rigs.burst("appear", pictures=[star(80, YELLOW), star(60, PINK)], radius=760, seconds=3.2, count=16)
-    sign = panel(1100, 380, CREAM, ORANGE, 80).emoji("thinking_face", 170, 190, 240).text("动动脑筋", 660, 190, 150)
+    sign = panel(1100, 380, CREAM, ORANGE, 80).emoji("thinking_face", 170, 190, 240).text(title, 660, 190, 150)
     rig.part("sign", sign, at=(120, 220), hidden=True)
     add_mascot(rig, at=(-620, -160))
     appear = rig.animations["appear"]
@@ -51,7 +51,7 @@ def end_animation():
 
 def end_picture():
     """A sunny meadow behind the end panel's stars and mascot."""
-    return meadow(1500, 880, (lighter(BLUE, 0.5), CREAM), GREEN)
+    return edge_meadow(1500, 880, (lighter(BLUE, 0.5), CREAM), GREEN)
 
 
 def end_voice():

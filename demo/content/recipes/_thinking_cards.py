@@ -3,15 +3,12 @@ the pair game (find the two cards that belong together), each a level of five pa
 
 import zlib
 
-from kit import rigs
-from kit.mascot import add_mascot, perform
-from kit.output import bundle, package
 from kit.palette import BLUE, CREAM, ORANGE, WHITE, YELLOW, darker, lighter
 from kit.picture import Picture
-from kit.scenery import meadow, seaside
 from kit.sound import speech
 from kit.widgets import rounded
-from recipes._think_v2_art import end_picture
+from recipes._think_v2_art import end_picture, opening_show
+from recipes._thinking_topics import bare_seaside, edge_meadow
 
 CARD = 380
 
@@ -66,15 +63,6 @@ def back(color=BLUE):
     return p.star(CARD / 2, CARD / 2 + 4, 70, YELLOW, darker(YELLOW, 0.15), 6)
 
 
-def opening(words):
-    rig = add_mascot(rigs.burst("appear", radius=640, seconds=2.6))
-    # The mascot cheers, then shrinks away, so that the show leaves nothing over the game.
-    perform(rig, "appear", "cheer", 2.6).scale("mascot", {0: 1, 0.9: 1, 1: 0})
-    rig.animations["appear"].event("hello", 0.2)
-    return package({"Android/spine.action_openshow": bundle(rig.files("action_SkeletonData"),
-                                                             {"hello.mp3": speech(words)})})
-
-
 class Cards:
     """The served files of one level; a picture of a thing is made once however many cards show it."""
 
@@ -113,8 +101,8 @@ def memory_level(out, number):
         entries[0]["thinkV2CardPic"] = cards.back(BLUE)
         pages.append({"topicAudioList": [cards.voice(first), cards.voice(second)], "connectList": entries})
     content = {
-        "thinkV2BackPic": cards.file("bg.jpg", lambda: meadow(1500, 845)),
-        "beginAnimation": cards.file("opening.zip", lambda: opening("我们来玩记忆游戏吧！")),
+        "thinkV2BackPic": cards.file("bg.jpg", lambda: edge_meadow(1500, 845)),
+        "beginAnimation": cards.file("opening.zip", lambda: opening_show("我们来玩记忆游戏吧！", "记忆游戏")),
         "pageList": pages,
         "levelEndBackPic": cards.file("end.jpg", end_picture),
     }
@@ -136,7 +124,7 @@ def pair_level(out, number, card_type):
             first = f"看一看{kind}，记住每张卡片在哪里！"
             pages.append({"topicAudioList": [cards.voice(first), cards.voice("卡片翻过去啦，翻开两张一样的卡片吧！")],
                           "connectList": entries})
-    backdrop = seaside if card_type == "1" else meadow
+    backdrop = bare_seaside if card_type == "1" else edge_meadow
     content = {"thinkV2BackPic": cards.file("bg.jpg", lambda: backdrop(1500, 845)), "cardType": card_type,
                "pageList": pages, "levelEndBackPic": cards.file("end.jpg", end_picture)}
     return content

@@ -44,8 +44,22 @@ def animation_package(bundle_name, rig, asset, words):
                                                             {"say.mp3": speech(words), "hello.mp3": chime("C5 E5 G5")})})
 
 
+# Trees at the very sides of a meadow as wide as a phone's screen, small enough to stand wholly outside the middle
+# that a pad shows: a phone sees them whole and a pad not at all, rather than half a tree at its edge.
+EDGE_TREES = ((0, 0.2), (1, 0.2))
+
+
+def edge_meadow(width, height, *args):
+    return meadow(width, height, *args, trees=EDGE_TREES)
+
+
+def bare_seaside(width, height):
+    """The seaside without its palm, which would stand cut at the edge of a phone and of a pad."""
+    return seaside(width, height, palm=None)
+
+
 def backdrop(index):
-    return (meadow if index % 2 == 0 else seaside)(1500, 845)
+    return (edge_meadow if index % 2 == 0 else bare_seaside)(1500, 845)
 
 
 def topic(out, folder, number, index, with_opening=True, tip_time=0):

@@ -1,7 +1,8 @@
 """The loading scene: its background, and the voices of the banner between two steps of a course flow."""
 
 from kit.palette import CREAM, GREEN, SKY, lighter
-from kit.scenery import shown, sky, tree, wave
+from kit.picture import Picture
+from kit.scenery import across, cloud, shown, tree, wave
 from kit.sound import speech
 
 VOICES = {
@@ -12,9 +13,12 @@ VOICES = {
 
 
 def background():
-    """Pale and empty in the middle, where the mascot and the bar stand on any screen."""
+    """Pale and empty in the middle, where the mascot, the bar and a dialog stand on any screen; the clouds stand
+    inside what a pad shows too."""
     width, height = 2400, 1200
-    p = sky(width, height, (SKY, CREAM))
+    p = Picture(width, height, (SKY, CREAM))
+    for share, y, size in ((0.16, 240, 340), (0.5, 120, 240), (0.84, 270, 380)):
+        p.paste(cloud(size), across(width, height, share), y, alpha=0.9)
     wave(p, 0.60, 0.025, 3, lighter(GREEN, 0.6), 1)
     # On each side of what a pad shows stands a pair of trees, clear of the bar and of an error's dialog on either
     # screen, and further out a smaller one that only a phone's wider screen reaches.

@@ -110,13 +110,23 @@ def level_icon(number, passed, color):
     return picture
 
 
-def backdrop(index):
+def backdrop(index, board=False):
+    """A map's page, or with `board` the ground under a board."""
     land, tint = SETTINGS[index % len(SETTINGS)]
     picture = scenery.wave(Picture(*BACKDROP, (SKY, CREAM)), 0.62, 0.04, 1.3, lighter(land, 0.2), index)
     scenery.wave(picture, 0.75, 0.02, 2, land, index + 1)
-    picture.paste(scenery.cloud(180), 200 + 90 * index, 90).paste(scenery.cloud(120), 900 - 60 * index, 70)
-    # The trees stand at the very edges, clear of the counters beside a board and of the buttons of a map.
-    picture.paste(scenery.tree(100), 1125, 380).paste(scenery.tree(100), 40, 415)
+    # The clouds stand inside what a pad shows too.
+    at = lambda share: scenery.across(*BACKDROP, share)
+    step = index % len(SETTINGS)
+    picture.paste(scenery.cloud(180), at(0.15 + 0.07 * step), 90).paste(scenery.cloud(120), at(0.84 - 0.05 * step), 110)
+    if board:
+        # A pad shows less beside a board than of a map, so the trees stand at the very edges, where a phone sees them
+        # clear of the counters and a pad not at all.
+        picture.paste(scenery.tree(100), 1125, 380).paste(scenery.tree(100), 40, 415)
+    else:
+        # On the ground below the levels, inside what a pad shows and clear of the buttons, where a phone, which
+        # spreads the levels wider, has none either.
+        picture.paste(scenery.tree(100), at(0.1), 470).paste(scenery.tree(100), at(0.66), 480)
     del tint
     return picture
 
@@ -206,7 +216,7 @@ class Theme:
 
     def skin(self, level, index):
         # Each skin has a sky of its own, so that the chooser's small pictures tell them apart.
-        picture = backdrop(index + 3).emoji(("rainbow", "sun_with_face", "butterfly")[index], 420, 72, 84)
+        picture = backdrop(index + 3, board=True).emoji(("rainbow", "sun_with_face", "butterfly")[index], 420, 72, 84)
         return {"id": 90 + index, "unlockLevel": level, "gameSkin.json": self.out.served(f"skins/skin_{level}.png", picture)}
 
     def level(self, number, rows, columns, difficulty, order, preset=(), month=202409):

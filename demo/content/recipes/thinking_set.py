@@ -13,7 +13,10 @@ from recipes.letter_map_set import bubble
 
 # Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them: the
 # box where a tap opens it, beside the mascot's last stand.
-STOPS = [(-420, 330), (300, 330), (-1000, -180), (-400, -250), (380, -220), (1000, -60), (840, 255)]
+STOPS = [(-440, 330), (420, 330), (-1000, -180), (0, -250), (520, -220), (1060, -60), (900, 290)]
+# The meadow's trees, as shares of its width, and their heights: each stands where no end of what a pad or a phone
+# shows falls, under the first stop, beside the third's mascot and between the fifth and the sixth stops.
+TREES = ((0.268, 0.2), (0.354, 0.3), (0.762, 0.17))
 REWARDS = {"car": "red_car", "lion": "lion_face", "teacher": "books", "bear": "bear", "zirra": "unicorn"}
 
 
@@ -50,11 +53,10 @@ def board():
 
 def build(out):
     out.art("thinking/board", board())
-    pond = Picture(420, 160).ellipse(210, 80, 205, 75, (lighter(BLUE), BLUE))
+    pond = Picture(380, 160).ellipse(190, 80, 185, 75, (lighter(BLUE), BLUE))
     for path, (asset, rig) in {
-        # As wide as the map and the scroll's margins, so that neither end of the scroll cuts its trees or shows plain
-        # ground beside them.
-        "bganim/spine.bganim": ("bg", rigs.prop(meadow(1508, 642), 2, animation="still")),
+        # As wide as the map and the scroll's margins, so that neither end of the scroll shows plain ground.
+        "bganim/spine.bganim": ("bg", rigs.prop(meadow(1508, 642, trees=TREES), 2, animation="still")),
         "mapanim/spine.mapanim": ("map", rigs.prop(stops_map(), 2, animation="still")),
         "motianlun/spine.motianlun": ("motianlun", rigs.prop(thing("ferris_wheel", 420), animation="sway")),
         "water/spine.water": ("water", rigs.prop(pond, animation="sway")),

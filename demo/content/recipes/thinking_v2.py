@@ -4,11 +4,11 @@ import copy
 import json
 
 from kit.palette import BLUE, GREEN, INK, ORANGE, WHITE, YELLOW, lighter
-from kit.scenery import meadow
 from kit.sound import music, speech
 from kit.widgets import card, rounded
 from recipes._think_v2_click import click_level
 from recipes._thinking_cards import memory_level, pair_level
+from recipes._thinking_topics import edge_meadow
 
 # Each month's title: a thing of its season, and the three sub-levels' icons.
 MONTHS = [
@@ -47,7 +47,7 @@ def sub_level(name, number, sub):
 
 
 def backdrop():
-    return meadow(1500, 875)
+    return edge_meadow(1500, 875)
 
 
 def build(out):

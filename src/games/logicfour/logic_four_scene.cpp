@@ -121,9 +121,10 @@ void LogicFourGameController::BuildScene(Builder scene) {
   game.back = area.Button("back", {.anchor = Anchor::TopLeft, .at = {40, -30}, .size = {150, 150}});
   game.whoFirst = area.Image("whoFirst", {.size = {700, 200}, .hidden = true}, {.mode = ImageMode::Sliced});
   game.whoFirstText = Builder(*game.whoFirst).Text("whoFirstText", kFill, {.size = 64});
-  game.centerAnimationPosition = area.Child("centerAnimationPosition");
   game.gameOverBG = area.Image("gameOverBG", {.hidden = true}, {.color = kClear, .mode = ImageMode::Sliced});
   game.gameOverText = Builder(game.gameOverBG->node()).Text("gameOverText", kFill, {.text = "", .size = 84});
+  // The trophy and the cheer stand over the darkened screen.
+  game.centerAnimationPosition = area.Child("centerAnimationPosition");
   game.guideHand =
       area.Image("guideHand", {.size = {150, 150}, .pivot = Vec2(0.3f, 0.9f), .hidden = true}, {.art = "ui/hand"});
   canvas.Child("Dialogs", kFill).Add<Canvas>().sortingOrder = overlay::kDialog;

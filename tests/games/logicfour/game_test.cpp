@@ -327,6 +327,10 @@ TEST_F(LogicFourGameTest, AWinPlaysSixSecondsAfterTheLastPieceRecordsItsSkinAndL
   EXPECT_EQ(EndAnimation(), "");
   RunFor(0.4);
   EXPECT_EQ(EndAnimation(), "open");
+  // The trophy stands bright over the darkened screen, not dimmed under it with the board.
+  EXPECT_EQ(game().gameOverBG->color, kBlack.WithAlpha(0.7f));
+  EXPECT_EQ(game().gameOverBG->node().parent(), game().centerAnimationPosition->parent());
+  EXPECT_GT(game().centerAnimationPosition->siblingIndex(), game().gameOverBG->node().siblingIndex());
   EXPECT_EQ(server.Count("*/commonGame/guideSkinRecord"), 0u);
   ASSERT_TRUE(RunUntil([&] { return server.Count("*/commonGame/guideSkinRecord") == 1; }, 10));
   EXPECT_THAT(

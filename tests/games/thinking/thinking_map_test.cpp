@@ -92,6 +92,53 @@ TEST_F(ThinkingMap, ANewChildThatTheServerPutsNowhereStandsAtTheFirstLevel) {
   EXPECT_EQ(map->tumbo->node().position, Vec2(-204, 189));
 }
 
+// Wherever the mascot stands, from the first level to the box, the map opens with it in view and with nothing that
+// stands on the map cut by the screen's edge: no stop, no bubble over one, neither the wheel nor the pond, on a pad
+// that shows little more than half of the map as on a phone that shows nearly all of it.
+TEST_F(ThinkingMap, EveryStopOpensWithTheMascotInViewAndNothingCutByTheScreensEdge) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    for (int stop = 1; stop <= map_rules::kTreasureBox; ++stop) {
+      SCOPED_TRACE(fmt::format("{} at {}", screen.width, stop));
+      settings.screen = screen;
+      Reopen();
+      std::string themes;
+      for (const char* theme : {"40", "48", "51", "54", "57", "60"}) {
+        themes += fmt::format(R"({}"7/4/{}": {{"passedLevel": "{}", "locatedLevel": "{}"}})", themes.empty() ? "" : ",",
+                              theme, stop - 1, stop);
+      }
+      server.MergeProgress(fmt::format(R"({{"themes": {{{}}}}})", themes));
+      const auto map = OpenMap();
+      ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree() && !map->RayCastMask->active(); }));
+      RunFrames(3);
+      const float width = static_cast<float>(screen.width);
+      const Rect mascot = map->tumbo->node().worldBounds();
+      EXPECT_GE(mascot.min.x, 0);
+      EXPECT_LE(mascot.max().x, width);
+      const auto cut = [width](float from, float to) {
+        float sum = 0;
+        for (const float edge : {0.f, width}) {
+          if (from < edge && to > edge) sum += std::min(edge - from, to - edge);
+        }
+        return sum;
+      };
+      std::vector<const Node*> shapes{&map->treabox->node(), &map->paopao0_Skeleton->node()};
+      for (const auto& level : map->levelViews) shapes.push_back(&level->node());
+      for (const auto& bubble : map->UnlockSkeletionList) shapes.push_back(&bubble->node());
+      for (const Node* shape : shapes) {
+        if (!shape->activeInTree()) continue;
+        const Rect bounds = shape->worldBounds();
+        EXPECT_EQ(cut(bounds.min.x, bounds.max().x), 0) << shape->name;
+      }
+      // The wheel and the pond, by what their pictures cover.
+      for (size_t piece = 2; piece < map->scenery.size(); ++piece) {
+        const SkeletonView& view = *map->scenery[piece];
+        const Rect drawn = view.Bounds();
+        EXPECT_EQ(cut(view.node().ToWorld(drawn.min).x, view.node().ToWorld(drawn.max()).x), 0) << view.node().name;
+      }
+    }
+  }
+}
+
 TEST_F(ThinkingMap, AnAdvertPictureThatArrivesIsReportedAndOneThatFailsLeavesTheStripBlank) {
   const std::string good = server.AddFile("ad.png", EncodePng(Bitmap(60, 20, kWhite)));
   for (const bool arrives : {true, false}) {
