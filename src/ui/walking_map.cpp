@@ -115,8 +115,8 @@ constexpr Vec2 kDesign{2996, 1284};
 // A map wider than the screen scrolls; the list is a little wider than its art.
 constexpr float kListWidth = 2778, kListMargin = 20, kScrollSlack = 120;
 // Where the map opens, a castle whole at an edge keeps this much room, in pixels, from it; cutting a castle counts
-// this many times as much as cutting the rim of a bubble.
-constexpr float kCastleGap = 24, kCastleWeight = 8;
+// this many times as much as cutting the rim of a bubble, and cutting the tree, the fort or the figure this many.
+constexpr float kCastleGap = 24, kCastleWeight = 8, kSceneryWeight = 2;
 constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
 constexpr float kFirstWalkSeconds = 1.8f, kWalkSeconds = 3, kBurstSeconds = 0.8f, kClickSeconds = 1.3f;
 constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kCleanUpDelay = 0.2f;
@@ -125,9 +125,9 @@ constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
 
 // The level icons along the path, the box last, and where the mascot stands at each: beside the box, not over it.
 constexpr std::array<Vec2, 7> kIcons{
-    {{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {380, -220}, {1000, -60}, {840, 255}}};
+    {{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {335, -220}, {1000, -60}, {840, 255}}};
 constexpr std::array<Vec2, 7> kStands{
-    {{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {580, -370}, {1260, -300}, {600, 165}}};
+    {{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {535, -370}, {1260, -300}, {600, 165}}};
 constexpr float kMascotScale = 0.7f;
 
 AirshiptoGame GameOfSubType(const std::string& subType) {
@@ -284,7 +284,8 @@ Routine gamelevelistMain::LoadSource() {
 }
 
 // A map wider than the screen opens where the mascot stands: as near its middle as the castles let it, so that none
-// is left cut in half at an edge while the mascot stays in view. A castle cut weighs more than the rim of a bubble.
+// is left cut in half at an edge while the mascot stays in view. A castle cut weighs more than a piece of scenery cut,
+// and that more than the rim of a bubble.
 void gamelevelistMain::ShowPoint(int point) {
   if (!scrollView->horizontal) return;
   const float width = scrollView->content->rect().size.x, screen = Tools::ScreenWidth(), scale = mapRoot->scale.x;
@@ -293,14 +294,20 @@ void gamelevelistMain::ShowPoint(int point) {
     float from, to, weight;
   };
   std::vector<Shape> shapes;
-  const auto add = [&](const Node& node, float weight) {
-    const float middle = node.position.x * scale + width / 2, half = node.size.x * scale / 2;
-    shapes.push_back({middle - half, middle + half, weight});
+  // What a view draws, which may run past its rectangle, across the list.
+  const auto add = [&](const SkeletonView& view, float weight) {
+    const Node& node = view.node();
+    const Rect drawn = view.data() ? view.Bounds() : Rect{-node.size / 2.f, node.size};
+    const float from = (node.position.x + drawn.min.x * node.scale.x) * scale + width / 2;
+    const float to = (node.position.x + drawn.max().x * node.scale.x) * scale + width / 2;
+    // Scenery wider than the screen cannot stand whole on it.
+    if (to - from < screen) shapes.push_back({from, to, weight});
   };
-  for (const auto& level : levelViews) add(level->node(), kCastleWeight);
-  add(treabox->node(), kCastleWeight);
-  add(paopao0_Skeleton->node(), 1);
-  for (const auto& bubble : UnlockSkeletionList) add(bubble->node(), 1);
+  for (const auto& level : levelViews) add(*level, kCastleWeight);
+  add(*treabox, kCastleWeight);
+  for (const auto& piece : scenery) add(*piece, kSceneryWeight);
+  add(*paopao0_Skeleton, 1);
+  for (const auto& bubble : UnlockSkeletionList) add(*bubble, 1);
   const float mascotHalf = tumbo->node().size.x * tumbo->node().scale.x * scale / 2;
   const float centred = std::clamp(x - screen / 2, 0.f, width - screen);
   // How much is cut: of each shape across an edge, the smaller of its parts on either side.
@@ -629,8 +636,8 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
     for (size_t i = 0; i < std::size(names); ++i)
       map.scenery.push_back(root.With<SkeletonView>(names[i], kThinkingScenery[i]));
   } else {
-    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1330, -330}, .size = {300, 320}}),
-                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1110, 130}, .size = {360, 360}}),
+    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-700, -470}, .size = {180, 220}}),
+                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1000, 130}, .size = {360, 360}}),
                    root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1130, 200}, .size = {160, 160}})};
   }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {

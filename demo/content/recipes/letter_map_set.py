@@ -86,7 +86,7 @@ def build_maps(out):
         "tumbo": ("tumbo", mascot(idle="idle", walk="walk", happy="cheer", wave="wave")),
         "paopao": ("paopao1", bubble()),
         "xuanwo": ("xuanwo", rigs.prop(thing("cyclone", 200), animation="spin", idle="spin")),
-        "shu": ("tree", rigs.prop(tree(), animation="sway")),
+        "shu": ("tree", rigs.prop(tree(220), animation="sway")),
         "shanbao": ("shanbao", rigs.prop(hill_fort(), animation="still")),
         "xiaoren": ("soldiera", rigs.prop(thing("guardsman", 160), animation="float")),
         "caidai": ("caidai", rigs.confetti("animation")),
