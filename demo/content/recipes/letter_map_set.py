@@ -94,8 +94,9 @@ def build_maps(out):
         out.skeleton(f"letterlist/{name}/spine.action_{name}", rig, f"{asset}_SkeletonData")
     out.pictures("Texture/GameLeverList", {"perarrow": icon("down", 120, ORANGE), "returnbtn": round_button("back")})
     # The map opens on its first level with its right end out of sight on a phone, so the right-hand tree stands in
-    # from that end, where the first view still shows it whole.
-    trees = ((0.04, 0.36), (0.12, 0.24), (0.84, 0.33))
+    # from that end, where the first view still shows it whole. The left end, which a pad and a phone scrolled along
+    # cut at different places, has the hills and the bush of the map's own scenery in place of trees.
+    trees = ((0.84, 0.33),)
     out.pictures(f"{GAMES}/gamelist", {"dimian": meadow(trees=trees), "luxian": trail()})
 
 
