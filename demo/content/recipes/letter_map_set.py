@@ -136,9 +136,10 @@ def build_games(out):
         "star01": disc(160).paste(portrait(140), 80, 76),
         "star02": companion("rabbit"),
         "star03": companion("panda_face"),
-        **{f"jindu{number}": rounded(84, 200, color) for number, color in {1: YELLOW, 4: ORANGE, 5: CORAL}.items()},
+        **{f"jindu{number}": rounded(200, 84, color) for number, color in {1: YELLOW, 4: ORANGE, 5: CORAL}.items()},
     })
-    track = rounded(100, 220, faded(INK, 0.35))
+    # The bar's three slots lie across the top of the screen, each a sunken socket that a coloured segment fills.
+    track = rounded(220, 100, faded(INK, 0.3)).inset(4, 34, None, faded(WHITE, 0.85), 6)
     out.pictures("Texture/LetterAirshrecord/jindutiao", {f"jindudi{number}": track for number in (1, 2, 3)})
     out.pictures(f"{GAMES}/penaltykickgame", {
         f"jiantou{number}": Picture(200).paste(icon("forward", 180, YELLOW), 100, 100, angle=angle)
