@@ -96,8 +96,9 @@ def kicker():
 
 def referee():
     def bear(badge):
+        # The headmaster wears the round's number as a badge on his tummy.
         p = Picture(520, 620).paste(standing_bear(360, 420), 260, 250)
-        return p.paste(disc(170, YELLOW).text(badge, 85, 90, 120, INK), 260, 520)
+        return p.paste(disc(120, YELLOW).text(badge, 60, 64, 84, INK), 260, 340)
     rig = Skeleton().part("body", bear("1"), offset=(-760, -520))
     for badge in "123":
         rig.skin(badge, body=bear(badge))
