@@ -25,8 +25,8 @@ using A = PreloadedArt;
 namespace {
 
 constexpr MapStops kLetterStops{
-    .icons = {{{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {380, -220}, {1000, -60}, {840, 255}}},
-    .stands = {{{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {580, -370}, {1260, -300}, {600, 165}}},
+    .icons = {{{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {335, -220}, {1000, -60}, {840, 255}}},
+    .stands = {{{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {535, -370}, {1260, -300}, {600, 165}}},
 };
 
 // A pad shows only the map's left or right part: the stops keep clear of the middle band where either part ends, so
@@ -135,8 +135,8 @@ constexpr Vec2 kDesign{2996, 1284};
 // A map wider than the screen scrolls; the list is a little wider than its art.
 constexpr float kListWidth = 2778, kListMargin = 20, kScrollSlack = 120;
 // Where the map opens, a castle whole at an edge keeps this much room, in pixels, from it; cutting a castle counts
-// this many times as much as cutting the rim of a bubble.
-constexpr float kCastleGap = 24, kCastleWeight = 8;
+// this many times as much as cutting the rim of a bubble, and cutting the tree, the fort or the figure this many.
+constexpr float kCastleGap = 24, kCastleWeight = 8, kSceneryWeight = 2;
 constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
 constexpr float kFirstWalkSeconds = 1.8f, kWalkSeconds = 3, kBurstSeconds = 0.8f, kClickSeconds = 1.3f;
 constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kCleanUpDelay = 0.2f;
@@ -309,26 +309,22 @@ void gamelevelistMain::ShowMascot(Vec2 stand) {
     float from, to, weight;
   };
   std::vector<Shape> shapes;
-  const auto add = [&](float from, float to, float weight) {
-    shapes.push_back({from * scale + width / 2, to * scale + width / 2, weight});
+  // What a view draws, which may run past its rectangle, across the list.
+  const auto add = [&](const SkeletonView& view, float weight) {
+    const Node& node = view.node();
+    const Rect drawn = view.data() ? view.Bounds() : Rect{-node.size / 2.f, node.size};
+    const float from = (node.position.x + drawn.min.x * node.scale.x) * scale + width / 2;
+    const float to = (node.position.x + drawn.max().x * node.scale.x) * scale + width / 2;
+    // Scenery wider than the screen cannot stand whole on it.
+    if (to - from < screen) shapes.push_back({from, to, weight});
   };
-  const auto addNode = [&](const Node& node, float weight) {
-    add(node.position.x - node.size.x / 2, node.position.x + node.size.x / 2, weight);
-  };
-  for (const auto& level : levelViews) addNode(level->node(), kCastleWeight);
-  addNode(treabox->node(), kCastleWeight);
-  if (paopao0_Skeleton->node().active()) addNode(paopao0_Skeleton->node(), 1);
+  for (const auto& level : levelViews) add(*level, kCastleWeight);
+  add(*treabox, kCastleWeight);
+  for (const auto& piece : scenery) add(*piece, kSceneryWeight);
+  // Only the bubbles that show.
+  if (paopao0_Skeleton->node().active()) add(*paopao0_Skeleton, 1);
   for (const auto& bubble : UnlockSkeletionList) {
-    if (bubble->node().active()) addNode(bubble->node(), 1);
-  }
-  // The scenery by what its pictures cover; a backdrop as wide as the map runs on under both ends.
-  for (const auto& piece : scenery) {
-    if (!piece->data()) continue;
-    const Rect drawn = piece->Bounds();
-    const Node& node = piece->node();
-    const float from = node.position.x + drawn.min.x * node.scale.x,
-                to = node.position.x + drawn.max().x * node.scale.x;
-    if (to - from < kDesign.x - 1) add(from, to, 1);
+    if (bubble->node().active()) add(*bubble, 1);
   }
   const float mascotHalf = tumbo->node().size.x * tumbo->node().scale.x * scale / 2;
   const float centred = std::clamp(x - screen / 2, 0.f, width - screen);
@@ -377,6 +373,10 @@ void gamelevelistMain::ShowMascot(Vec2 stand) {
     }
   }
   scrollView->SetFraction({best / (width - screen), 0});
+}
+
+void gamelevelistMain::ShowPoint(int point) {
+  ShowMascot(pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1)));
 }
 
 void gamelevelistMain::TumboWalkPos() {
@@ -679,8 +679,8 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
     for (size_t i = 0; i < std::size(names); ++i)
       map.scenery.push_back(root.With<SkeletonView>(names[i], kThinkingScenery[i]));
   } else {
-    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1330, -330}, .size = {300, 320}}),
-                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1110, 130}, .size = {360, 360}}),
+    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-700, -470}, .size = {180, 220}}),
+                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1000, 130}, .size = {360, 360}}),
                    root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1130, 200}, .size = {160, 160}})};
   }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {

@@ -105,6 +105,8 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   // Another layout: the scroll view takes the scale that makes the backdrop cover the screen, and the list scrolls
   // only when it is clearly wider than the screen.
   void AdaptationPhoneAndPad();
+  // Scrolls a map wider than the screen to where the mascot stands at a stand point (0 to 6).
+  void ShowPoint(int point);
 
  protected:
   void OnCreate() override;

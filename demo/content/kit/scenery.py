@@ -136,8 +136,9 @@ def landing(width=WIDTH, height=HEIGHT, ground=PURPLE, moon=(0.88, 0.18)):
     return picture
 
 
-def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):
-    """A striped wall over a wooden floor; `plant` puts a sunflower in its left corner."""
+def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True, plant_in=0.6):
+    """A striped wall over a wooden floor; `plant` puts a sunflower in its left corner, its middle `plant_in` of its
+    size from the picture's left edge, for a screen that shows a little less than the picture's width."""
     picture = Picture(width, height, lighter(wall, 0.5))
     for stripe in range(0, 24, 2):
         picture.box(width * stripe / 24, 0, width / 24, height, 0, lighter(wall, 0.3))
@@ -151,7 +152,7 @@ def room(width=WIDTH, height=HEIGHT, wall=SAND, plant=True):
     # Whole in the corner, where a pad does not see it at all; on a picture too narrow for that, whole inside what
     # every screen shows.
     left = shown(width, height)[0]
-    x, y = size * 0.6, height * 0.8 - unit * 0.3
+    x, y = size * plant_in, height * 0.8 - unit * 0.3
     if x + size / 2 > left:
         x = left + size * 0.6
     picture.line([(x, y), (x, height * 0.8)], LEAF, unit * 0.018)

@@ -247,6 +247,19 @@ def rig_package(name, asset, rig):
     return package({f"Android/spine.{name}": bundle(rig.files(asset))})
 
 
+def quicksand(width=600, height=160):
+    """A pit of sinking sand: rings that swirl in towards its dark middle, with a few pebbles at its rim."""
+    p = Picture(width, height).ellipse(width / 2, height / 2, width / 2 - 10, height / 2 - 10,
+                                       (lighter(SAND, 0.1), darker(SAND, 0.25)), darker(SAND, 0.3), 5)
+    for share in (0.72, 0.48, 0.26):
+        p.ellipse(width / 2, height / 2 + 4, (width / 2 - 10) * share, (height / 2 - 10) * share, None,
+                  darker(SAND, 0.2 + share * 0.15), 5)
+    p.ellipse(width / 2, height / 2 + 6, width * 0.06, height * 0.07, darker(SAND, 0.5))
+    for x, y, r in ((70, 60, 10), (520, 70, 12), (470, 126, 8), (130, 118, 9)):
+        p.ellipse(x, y, r * 1.4, r, lighter(darker(SAND, 0.4), 0.2), darker(SAND, 0.5), 3)
+    return p
+
+
 def adventure_fields(level, voice, sounds_field=None):
     """The adventure's members of a level's question; `sounds_field` names the pinyin list of its syllables' sounds."""
     desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(300 + 500 * n, "palm_tree", 200), (1100, "cactus", 140)])
@@ -275,7 +288,7 @@ def adventure_fields(level, voice, sounds_field=None):
         "camelRes": level.file("adventure_camels.zip", rig_package("action_adcamel", "tuodui_SkeletonData",
                                                          simple(camel()))),
         "sandRes": level.file("adventure_sand.zip", rig_package("action_adsand", "liusha_SkeletonData", simple(
-            Picture(600, 160).ellipse(300, 80, 290, 70, (lighter(SAND, 0.2), darker(SAND, 0.2))), move="spin"))),
+            quicksand(), move="spin"))),
         "forestPlantRes": level.file("adventure_plants.zip", rig_package("action_adforestplant", "bg_SkeletonData",
                                                                simple(tree(420)))),
         "bearRes": level.file("adventure_bear.zip", rig_package("action_adbear", "xiongda_SkeletonData", bear())),

@@ -91,6 +91,31 @@ def high_five():
     return rig
 
 
+def mother(width=150, height=220):
+    """The child's mother, drawn whole, waving from her garden: golden hair, a purple dress and one hand raised."""
+    skin, skin_rim, hair, hair_rim = "#ffd9b0", "#d89a6a", YELLOW, darker(YELLOW, 0.35)
+    dress, dress_rim, shoes = "#b084e0", "#7d58b3", "#7a4b3a"
+    p = Picture(width, height)
+    with p.at(0, 0, width / 150):
+        for x in (60, 90):
+            p.box(x - 8, 170, 16, 36, 6, skin, skin_rim, 4).ellipse(x + (-4 if x < 75 else 4), 208, 14, 8, shoes)
+        p.ellipse(112, 70, 10, 34, dress, dress_rim, 4, angle=25).circle(126, 40, 11, skin, skin_rim, 4)
+        p.ellipse(38, 122, 10, 32, dress, dress_rim, 4, angle=14).circle(32, 150, 10, skin, skin_rim, 4)
+        p.polygon([(56, 84), (94, 84), (118, 178), (32, 178)], dress, dress_rim, 4)
+        p.box(68, 70, 14, 16, 5, skin, skin_rim, 3)
+        for x in (50, 100):
+            p.ellipse(x, 64, 11, 22, hair, hair_rim, 4)
+        p.ellipse(75, 42, 32, 28, hair, hair_rim, 4)
+        p.ellipse(75, 52, 24, 27, skin, skin_rim, 4)
+        p.polygon([(50, 40), (60, 26), (90, 24), (100, 40), (86, 34), (70, 38)], hair, hair, 4)
+        for x in (66, 84):
+            p.circle(x, 50, 3.5, INK)
+        p.arc(75, 58, 8, 30, 150, INK, 3)
+        for x in (61, 89):
+            p.ellipse(x, 60, 5, 3, faded("#ff7b6b", 0.45))
+    return p
+
+
 def title():
     p = Picture(1300, 360).box(20, 60, 1260, 240, 120, ORANGE, darker(ORANGE)).text("小桥搭一搭", 650, 185, 150, WHITE)
     return rigs.prop(p, appear="appear", disappear="disappear")
@@ -114,7 +139,7 @@ def bridge_fields(level, said, voice, sounds_field=None):
         "bridgeBackRes": level.file("bushes.zip", rig_package("action_blongbg", "huacong_SkeletonData", bushes())),
         "mutualBackRes": level.file("trees.zip", rig_package("action_binterbg", "beijing_SkeletonData", trees())),
         "waveHandRes": level.file("mother.zip", rig_package("action_bmomwave", "mama_SkeletonData",
-                                                            grounded(thing("raising_hand", 150), idle="sway"))),
+                                                            grounded(mother(90, 132), idle="sway"))),
         "fishRes": level.file("fish.zip", rig_package("action_bfish", "yu_SkeletonData", fish())),
         "bubbleRes": level.file("bubbles.zip", rig_package("action_bbubble", "paopap_SkeletonData", bubbles())),
         "waterGrassRes": level.file("plants.zip", rig_package("action_bplants", "shuicao_SkeletonData", plants())),

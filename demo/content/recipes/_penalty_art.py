@@ -10,6 +10,7 @@ from kit.scenery import meadow
 from kit.skeleton import Skeleton
 from kit.sound import music
 from kit.widgets import disc, glow, rays
+from recipes._adventure_art import standing_bear
 
 KEEPERS = [("action_goalkeeperhema", "pomsy  4 _SkeletonData", "pelmo  4 _SkeletonData", "water_buffalo"),
            ("action_goalkeeperhexiang", "grelda 6_SkeletonData", "varnu 6_SkeletonData", "elephant"),
@@ -29,13 +30,48 @@ def pitch():
     return p.circle(750, 560, 12, WHITE)
 
 
+def standing_deer(width=300, height=360):
+    """A whole young deer standing up in the goal, antlers high, white spots on its back and its hooves apart."""
+    fur, rim, light, antler = "#c98a55", "#86552e", "#f3d9b8", "#8a5a36"
+    p = Picture(width, height)
+    with p.at(0, 0, width / 300):
+        for x in (112, 188):
+            p.box(x - 15, 262, 30, 80, 12, fur, rim, 5).ellipse(x, 344, 20, 11, "#5a3a26")
+        for x, angle in ((70, 30), (230, -30)):
+            p.ellipse(x, 222, 20, 50, fur, rim, 5, angle=angle)
+            p.ellipse(x + (-18 if x < 150 else 18), 258, 15, 11, "#5a3a26")
+        p.ellipse(150, 236, 74, 70, (lighter(fur, 0.1), fur), rim, 6).ellipse(150, 250, 42, 44, light)
+        for x, y in ((108, 204), (124, 186), (184, 190), (196, 210)):
+            p.circle(x, y, 6, lighter(light, 0.3))
+        for side in (-1, 1):
+            x = 150 + side * 36
+            p.line([(x, 92), (x + side * 18, 44), (x + side * 10, 14)], antler, 9)
+            p.line([(x + side * 14, 54), (x + side * 42, 40)], antler, 8)
+            p.ellipse(150 + side * 64, 108, 26, 13, fur, rim, 5, angle=side * -25)
+        p.ellipse(150, 120, 54, 50, (lighter(fur, 0.15), fur), rim, 6)
+        p.ellipse(150, 146, 30, 22, light)
+        for x in (128, 172):
+            p.circle(x, 114, 9, INK).circle(x + 3, 110, 3, WHITE)
+        p.ellipse(150, 140, 11, 8, "#4a2f22")
+        p.arc(150, 148, 10, 30, 150, INK, 4)
+    return p
+
+
+# The keepers that have no whole picture of their own.
+FIGURES = {"deer": standing_deer}
+
+
+def figure(emoji, size):
+    return FIGURES[emoji](size * 300 / 360, size) if emoji in FIGURES else thing(emoji, size)
+
+
 def card(emoji, color):
     p = Picture(560, 340).box(10, 10, 540, 320, 60, lighter(color, 0.5), color, 10)
-    return p.paste(thing(emoji, 280), 280, 170)
+    return p.paste(figure(emoji, 280), 280, 170)
 
 
 def keeper(emoji):
-    body = Picture(300, 270).paste(thing(emoji, 240), 150, 135)
+    body = Picture(300, 270).paste(figure(emoji, 240), 150, 135)
     rig = Skeleton().part("body", body, offset=(0, 135))
     rigs.PROP_MOVES["float"][1](rig.animation("idle", 2.4))
     rig.animation("zuopu", 0.9).move("body", {0: (0, 0), 1: (-420, 0)}).rotate("body", {0: 0, 1: 40})
@@ -60,8 +96,9 @@ def kicker():
 
 def referee():
     def bear(badge):
-        p = Picture(520, 620).paste(thing("bear", 420), 260, 260)
-        return p.paste(disc(170, YELLOW).text(badge, 85, 90, 120, INK), 260, 520)
+        # The headmaster wears the round's number as a badge on his tummy.
+        p = Picture(520, 620).paste(standing_bear(360, 420), 260, 250)
+        return p.paste(disc(120, YELLOW).text(badge, 60, 64, 84, INK), 260, 340)
     rig = Skeleton().part("body", bear("1"), offset=(-760, -520))
     for badge in "123":
         rig.skin(badge, body=bear(badge))
@@ -77,7 +114,7 @@ def prize():
     p.paste(rays(740, lighter(YELLOW, 0.3)), 450, 370)
     p.box(150, 600, 600, 130, 30, BLUE, darker(BLUE), 10).box(170, 620, 560, 30, 14, lighter(BLUE, 0.4))
     p.star(450, 680, 30, YELLOW, darker(YELLOW), 4)
-    p.paste(thing("bear", 400), 310, 400).paste(thing("trophy", 230), 640, 470)
+    p.paste(standing_bear(300, 350), 310, 430).paste(thing("trophy", 230), 640, 470)
     rig = Skeleton().part("body", p)
     rig.animation("gei", 1.4).scale("body", {0: 0, 0.4: 1.1, 0.6: 1, 1: 1})
     rigs.PROP_MOVES["float"][1](rig.animation("idle", 1.6))

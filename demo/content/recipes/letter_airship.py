@@ -7,7 +7,7 @@ from kit import rigs
 from kit.mascot import mascot, portrait
 from kit.output import bundle, package
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, NIGHT, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker
-from kit.palette import lighter
+from kit.palette import faded, lighter
 from kit.picture import Picture, thing
 from kit.scenery import landing, meadow, night
 from kit.skeleton import Skeleton
@@ -104,6 +104,46 @@ def standing_panda(width=360, height=420):
     return p
 
 
+def professor(width=420, height=560):
+    """The professor who asks who will fly, drawn whole: a grey-haired man in round glasses and a white coat, one hand
+    raised to wave the children on. He stands in the upper part of his picture, since the screen sets him low, with
+    his feet near its bottom edge."""
+    coat, coat_rim, skin, skin_rim = "#fbfaf6", "#a9a197", "#ffd9b0", "#d89a6a"
+    hair, hair_rim, shirt, trousers = "#e9e6e1", "#9d968e", lighter(BLUE, 0.3), "#6d6a8a"
+    p = Picture(width, height)
+    with p.at(0, 0, width / 420):
+        p.ellipse(210, 372, 120, 16, faded(INK, 0.18))
+        for x in (176, 244):
+            p.box(x - 20, 300, 40, 62, 14, trousers, darker(trousers, 0.3))
+            p.ellipse(x + (-8 if x < 210 else 8), 362, 34, 16, "#4a3b34", darker("#4a3b34", 0.3))
+        # The waving arm behind the coat, then the other hanging at his side.
+        p.ellipse(318, 176, 20, 56, coat, coat_rim, 6, angle=35).circle(348, 132, 20, skin, skin_rim, 5)
+        p.polygon([(150, 178), (270, 178), (300, 318), (120, 318)], coat, coat_rim, 6)
+        p.polygon([(186, 178), (234, 178), (222, 300), (198, 300)], shirt, darker(shirt, 0.3), 4)
+        p.polygon([(196, 180), (210, 192), (224, 180), (224, 200), (210, 192), (196, 200)], CORAL, darker(CORAL), 3)
+        for side in (-1, 1):
+            p.line([(210 + side * 24, 178), (210 + side * 34, 236), (210 + side * 18, 300)], coat_rim, 4)
+        p.box(236, 236, 30, 26, 6, lighter(coat, 0.2), coat_rim, 3).line([(246, 232), (246, 248)], BLUE, 5)
+        p.ellipse(138, 240, 19, 58, coat, coat_rim, 6, angle=16).circle(122, 296, 19, skin, skin_rim, 5)
+        p.box(194, 152, 32, 30, 10, skin, skin_rim, 5)
+        # Tufts of white hair over the ears, behind the bald head, and a few strands on top.
+        for side in (-1, 1):
+            p.ellipse(210 + side * 58, 96, 18, 26, hair, hair_rim, 5, angle=side * 20)
+            p.ellipse(210 + side * 46, 70, 16, 20, hair, hair_rim, 5, angle=side * 30)
+        for x in (146, 274):
+            p.ellipse(x, 114, 12, 17, skin, skin_rim, 5)
+        p.circle(210, 104, 62, skin, skin_rim, 6)
+        p.arc(200, 64, 24, 200, 300, hair_rim, 4).arc(222, 64, 24, 240, 340, hair_rim, 4)
+        for x in (184, 236):
+            p.circle(x, 108, 21, faded(SKY, 0.6), INK, 6).circle(x, 108, 6, INK).circle(x + 2, 105, 2, WHITE)
+        p.line([(205, 106), (215, 106)], INK, 5).line([(163, 104), (150, 98)], INK, 5).line([(257, 104), (270, 98)], INK, 5)
+        for x in (174, 246):
+            p.ellipse(x, 134, 10, 6, faded(CORAL, 0.45))
+        p.ellipse(198, 138, 16, 8, hair, hair_rim, 4, angle=-12).ellipse(222, 138, 16, 8, hair, hair_rim, 4, angle=12)
+        p.arc(210, 140, 12, 30, 150, INK, 4)
+    return p
+
+
 # Each companion stands on its shadow; a scarf, when it wears one, sits at its neck.
 FIGURES = {"rabbit": (standing_rabbit, 266), "panda_face": (standing_panda, 270)}
 
@@ -164,14 +204,13 @@ def common_bundles():
     junk = Picture(500, 300)
     for x, y, name in ((110, 150, "satellite"), (260, 110, "wrench"), (390, 170, "gear")):
         junk.paste(thing(name, 150), x, y)
-    mordo = Picture(420, 560).paste(thing("older_man", 400), 210, 300)
     title = Picture(1300, 360).box(20, 60, 1260, 240, 120, BLUE, darker(BLUE)).text("火箭大冒险", 650, 185, 150, WHITE)
     stars = Picture(1600, 900)
     for n in range(40):
         stars.star(37 * n % 1600, 61 * n % 900, 10 + n % 3 * 6, YELLOW)
     rigs_ = {
         "action_choicebg": ("s1_SkeletonData", simple(stars, idle="float")),
-        "action_mordo": ("mordo_SkeletonData", simple(mordo, idle="float", speak="bounce")),
+        "action_mordo": ("mordo_SkeletonData", simple(professor(), idle="float", speak="bounce")),
         "action_airshiptitle": ("huojianbiao_SkeletonData", simple(title, appear="appear", disappear="disappear")),
         "action_rocket": ("huojian_SkeletonData", rocket()),
         "action_spacejunk": ("laji_SkeletonData", simple(junk, idle="float", scatter="pop")),

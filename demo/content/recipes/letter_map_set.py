@@ -56,6 +56,32 @@ def hill_fort():
     return p
 
 
+def balloon_guard(width=200, height=280):
+    """A toy guard in his tall black hat and red coat, drawn whole, who floats over the map under a bunch of
+    balloons."""
+    skin, skin_rim, coat, hat, trousers = "#ffd9b0", "#d89a6a", CORAL, "#3d3a40", "#3f4a7a"
+    p = Picture(width, height)
+    with p.at(0, 0, width / 200):
+        for x, y, color in ((116, 48, YELLOW), (170, 44, BLUE), (144, 22, GREEN)):
+            p.line([(x, y + 30), (146, 128)], INK, 2)
+            p.ellipse(x, y, 24, 28, (lighter(color, 0.3), color), darker(color), 4)
+            p.circle(x - 9, y - 10, 5, faded(WHITE, 0.7))
+        for x in (88, 112):
+            p.box(x - 9, 214, 18, 44, 6, trousers, darker(trousers, 0.3), 4).ellipse(x, 260, 13, 7, hat)
+        p.ellipse(134, 150, 9, 28, coat, darker(coat), 4, angle=40).circle(146, 130, 9, skin, skin_rim, 4)
+        p.ellipse(70, 192, 9, 26, coat, darker(coat), 4, angle=-10).circle(68, 216, 9, skin, skin_rim, 4)
+        p.box(74, 158, 52, 62, 12, coat, darker(coat), 4).box(74, 196, 52, 8, 2, WHITE)
+        for y in (170, 184):
+            p.circle(100, y, 3, YELLOW)
+        p.circle(100, 140, 20, skin, skin_rim, 4)
+        p.box(78, 78, 44, 62, 20, hat, darker(hat, 0.4), 4)
+        p.line([(82, 140), (118, 140)], YELLOW, 3)
+        for x in (93, 107):
+            p.circle(x, 142, 3, INK)
+        p.arc(100, 148, 6, 30, 150, INK, 3)
+    return p
+
+
 def bubble(lock=110):
     """As wide as the castle it closes, so that neighbouring bubbles and the box keep clear of each other. `lock` is
     the lock's size: a map whose stops carry their numbers under the bubble hides them behind a larger one."""
@@ -86,16 +112,17 @@ def build_maps(out):
         "tumbo": ("tumbo", mascot(idle="idle", walk="walk", happy="cheer", wave="wave")),
         "paopao": ("paopao1", bubble()),
         "xuanwo": ("xuanwo", rigs.prop(thing("cyclone", 200), animation="spin", idle="spin")),
-        "shu": ("tree", rigs.prop(tree(), animation="sway")),
+        "shu": ("tree", rigs.prop(tree(220), animation="sway")),
         "shanbao": ("shanbao", rigs.prop(hill_fort(), animation="still")),
-        "xiaoren": ("soldiera", rigs.prop(thing("guardsman", 160), animation="float")),
+        "xiaoren": ("soldiera", rigs.prop(balloon_guard(), animation="float")),
         "caidai": ("caidai", rigs.confetti("animation")),
     }.items():
         out.skeleton(f"letterlist/{name}/spine.action_{name}", rig, f"{asset}_SkeletonData")
     out.pictures("Texture/GameLeverList", {"perarrow": icon("down", 120, ORANGE), "returnbtn": round_button("back")})
     # The map opens on its first level with its right end out of sight on a phone, so the right-hand tree stands in
-    # from that end, where the first view still shows it whole.
-    trees = ((0.04, 0.36), (0.12, 0.24), (0.84, 0.33))
+    # from that end, where the first view still shows it whole. The left end, which a pad and a phone scrolled along
+    # cut at different places, has the hills and the bush of the map's own scenery in place of trees.
+    trees = ((0.84, 0.33),)
     out.pictures(f"{GAMES}/gamelist", {"dimian": meadow(trees=trees), "luxian": trail()})
 
 
@@ -109,9 +136,10 @@ def build_games(out):
         "star01": disc(160).paste(portrait(140), 80, 76),
         "star02": companion("rabbit"),
         "star03": companion("panda_face"),
-        **{f"jindu{number}": rounded(84, 200, color) for number, color in {1: YELLOW, 4: ORANGE, 5: CORAL}.items()},
+        **{f"jindu{number}": rounded(200, 84, color) for number, color in {1: YELLOW, 4: ORANGE, 5: CORAL}.items()},
     })
-    track = rounded(100, 220, faded(INK, 0.35))
+    # The bar's three slots lie across the top of the screen, each a sunken socket that a coloured segment fills.
+    track = rounded(220, 100, faded(INK, 0.3)).inset(4, 34, None, faded(WHITE, 0.85), 6)
     out.pictures("Texture/LetterAirshrecord/jindutiao", {f"jindudi{number}": track for number in (1, 2, 3)})
     out.pictures(f"{GAMES}/penaltykickgame", {
         f"jiantou{number}": Picture(200).paste(icon("forward", 180, YELLOW), 100, 100, angle=angle)

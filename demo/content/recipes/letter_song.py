@@ -17,6 +17,9 @@ from recipes.letter_airship import airship_level
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 
 AVATARS = [("princess", PURPLE), ("cat", ORANGE), ("robot", TEAL)]
+# The stage is drawn for a reference screen a little wider than a phone, so the phone loses a strip at each side: the
+# sunflower stands in from the left edge by that much more than the room's own corner gives it.
+STAGE_PLANT_IN = 0.9
 
 
 def tune(words, voice):
@@ -85,7 +88,7 @@ def song_level(out, folder, words, voice):
                                                             color, 10).paste(thing(name, size * 0.7), size / 2,
                                                                              size / 2)
     return {
-        "backgroundList": [level.file("stage.png", room(wall=lighter(PURPLE, 0.6))),
+        "backgroundList": [level.file("stage.png", room(wall=lighter(PURPLE, 0.6), plant_in=STAGE_PLANT_IN)),
                            level.file("concert.png", night())],
         "screen": [level.file("screen1.png", screen_frame(BLUE)), level.file("screen2.png", screen_frame(CORAL))],
         "persionchoise": [level.file(f"choice{k}.png", avatar(n, c, 460)) for k, (n, c) in enumerate(AVATARS)],

@@ -352,6 +352,47 @@ TEST_F(WalkingMap, TheSceneryStandsWholeInsideTheMap) {
   }
 }
 
+// Wherever the mascot stands, the map scrolls to show it with no castle, as drawn, and no piece of scenery narrower
+// than the screen (the tree, the fort and the figure, the wheel and the pond) cut in half by an edge of the screen.
+TEST_F(WalkingMap, AtEveryStandPointTheMapCutsNoCastleAndNoSceneryAtTheScreensEdge) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    for (const char* lesson : {"letters-biscuits", "thinking-first"}) {
+      settings.screen = screen;
+      Reopen();
+      const auto map = OpenMap(lesson);
+      ASSERT_TRUE(RunUntil([map] {
+        return std::ranges::all_of(map->scenery, [](const auto& piece) { return piece->data() != nullptr; });
+      }));
+      const float width = static_cast<float>(screen.width);
+      // What the picture covers, which may run past its node's rectangle.
+      const auto drawn = [](const SkeletonView& view) {
+        const Rect bounds = view.Bounds();
+        return std::pair{view.node().ToWorld(bounds.min).x, view.node().ToWorld(bounds.max()).x};
+      };
+      for (int point = 0; point < 7; ++point) {
+        SCOPED_TRACE(fmt::format("{} {} at {}", lesson, screen.width, point));
+        map->ShowPoint(point);
+        RunFrames(2);
+        const float stand = map->mapRoot->ToWorld(map->pointposlist[point]).x;
+        EXPECT_GE(stand, 0);
+        EXPECT_LE(stand, width);
+        std::vector<const SkeletonView*> shapes{&*map->treabox};
+        for (const auto& level : map->levelViews) shapes.push_back(&*level);
+        for (const auto& piece : map->scenery) {
+          const auto [left, right] = drawn(*piece);
+          if (right - left < width) shapes.push_back(&*piece);
+        }
+        for (const SkeletonView* shape : shapes) {
+          const auto [left, right] = drawn(*shape);
+          for (const float edge : {0.f, width}) {
+            EXPECT_FALSE(left < edge - 1 && right > edge + 1) << shape->node().name << " " << left << ".." << right;
+          }
+        }
+      }
+    }
+  }
+}
+
 // Scrolled to either end, the map's backdrop still reaches both edges of the screen: no strip of the plain ground
 // shows.
 TEST_F(WalkingMap, TheBackdropReachesTheScreensEdgesAtBothEndsOfTheScroll) {
