@@ -110,16 +110,18 @@ def bush(width=120, color=LEAF):
     return picture
 
 
-# The course questions' cards, keypads and buttons fill the screen up to 84 % of its width on a pad, and the level
-# strip and the back button stand at its left edge, so the grove stands in the corner beyond: each tree's place as a
-# share of the width, and its height as a share of what a phone shows of the height.
-COURSE_TREES = ((0.88, 0.2), (0.925, 0.32))
+# What a course question leaves free on a phone and on a pad alike, as shares of the screen: a column at the right,
+# between the multiple choice's OK button above and the picture talk's below, and a corner at the bottom left, under
+# the level strip and beside the cards. Each planting is (tree or bush, its place across, its height and the line of
+# its foot, the last two as shares of what a phone shows of the height).
+COURSE_PLANTS = (("tree", 0.87, 0.125, 0.835), ("tree", 0.925, 0.11, 0.83), ("bush", 0.968, 0.07, 0.835),
+                 ("tree", 0.035, 0.125, 0.905), ("bush", 0.07, 0.07, 0.91))
 
 
 def course_meadow(width=WIDTH, colors=(SKY, CREAM), grass=GREEN):
     """The meadow behind the course questions. It is drawn at a pad's shape, so that a phone and a pad both show its
-    whole width and each share of it falls at the same share of either screen: the grove then stands in the same
-    free corner on both. A phone shows the middle band of its height, where the hills and the flowers are; a pad
+    whole width and each share of it falls at the same share of either screen, so the trees stand in the same free
+    places on both. A phone shows the middle band of its height, where the hills and the flowers are; a pad
     sees more sky above and more grass below."""
     height = round(width / NARROWEST)
     picture = Picture(width, height, colors)
@@ -132,12 +134,11 @@ def course_meadow(width=WIDTH, colors=(SKY, CREAM), grass=GREEN):
     for x, y, size in [(0.17, 0.2, 0.3), (0.48, 0.1, 0.2), (0.76, 0.24, 0.34), (0.95, 0.42, 0.18), (0.33, -0.12, 0.26)]:
         picture.paste(cloud(band * size), width * x, down(y), alpha=0.9)
     wave(picture, down(0.68) / height, 0.05 * band / height, 1.6, lighter(grass, 0.5), 1)
-    for x, size in COURSE_TREES:
-        picture.paste(tree(band * size, darker(grass, 0.1)), width * x, down(0.8) - band * size / 2)
     wave(picture, down(0.78) / height, 0.02 * band / height, 1.1, (lighter(grass, 0.25), grass), 3)
-    # Low under the level strip, where a tree would stand behind it.
-    shrub = bush(band * 0.16, darker(grass, 0.1))
-    picture.paste(shrub, width * 0.05, down(0.9) - shrub.height / 2)
+    for kind, x, size, foot in COURSE_PLANTS:
+        plant = tree(band * size, darker(grass, 0.1)) if kind == "tree" else bush(band * size / 0.6, darker(grass, 0.05))
+        picture.ellipse(width * x, down(foot), plant.width * 0.45, band * 0.012, faded(darker(grass, 0.3), 0.35))
+        picture.paste(plant, width * x, down(foot) - plant.height / 2)
     chance = random.Random(1)
     for low, high in [(0.87, 0.97), (1.03, 1.27)]:
         for index in range(11):
