@@ -136,7 +136,10 @@ def course_meadow(width=WIDTH, colors=(SKY, CREAM), grass=GREEN):
     wave(picture, down(0.68) / height, 0.05 * band / height, 1.6, lighter(grass, 0.5), 1)
     wave(picture, down(0.78) / height, 0.02 * band / height, 1.1, (lighter(grass, 0.25), grass), 3)
     for kind, x, size, foot in COURSE_PLANTS:
-        plant = tree(band * size, darker(grass, 0.1)) if kind == "tree" else bush(band * size / 0.6, darker(grass, 0.05))
+        if kind == "tree":
+            plant = tree(band * size, darker(grass, 0.1))
+        else:
+            plant = bush(band * size / 0.6, darker(grass, 0.05))
         picture.ellipse(width * x, down(foot), plant.width * 0.45, band * 0.012, faded(darker(grass, 0.3), 0.35))
         picture.paste(plant, width * x, down(foot) - plant.height / 2)
     chance = random.Random(1)
