@@ -100,6 +100,56 @@ def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=M
     return picture
 
 
+def bush(width=120, color=LEAF):
+    """A low round shrub that sits on the grass, for where a tree would stand too tall."""
+    picture = Picture(width, width * 0.6)
+    with picture.at(0, 0, width / 100):
+        picture.circle(28, 38, 22, color).circle(72, 38, 22, color).circle(50, 30, 28, color)
+        picture.box(8, 40, 84, 20, 10, color)
+        picture.circle(42, 20, 8, lighter(color, 0.2)).circle(74, 32, 5, lighter(color, 0.2))
+    return picture
+
+
+# What a course question leaves free on a phone and on a pad alike, as shares of the screen: a column at the right,
+# between the multiple choice's OK button above and the picture talk's below, and a corner at the bottom left, under
+# the level strip and beside the cards. Each planting is (tree or bush, its place across, its height and the line of
+# its foot, the last two as shares of what a phone shows of the height).
+COURSE_PLANTS = (("tree", 0.87, 0.125, 0.835), ("tree", 0.925, 0.11, 0.83), ("bush", 0.968, 0.07, 0.835),
+                 ("tree", 0.035, 0.125, 0.905), ("bush", 0.07, 0.07, 0.91))
+
+
+def course_meadow(width=WIDTH, colors=(SKY, CREAM), grass=GREEN):
+    """The meadow behind the course questions. It is drawn at a pad's shape, so that a phone and a pad both show its
+    whole width and each share of it falls at the same share of either screen, so the trees stand in the same free
+    places on both. A phone shows the middle band of its height, where the hills and the flowers are; a pad
+    sees more sky above and more grass below."""
+    height = round(width / NARROWEST)
+    picture = Picture(width, height, colors)
+    _, top, _, bottom = shown(width, height)
+    band = bottom - top
+
+    def down(share):
+        return top + band * share
+
+    for x, y, size in [(0.17, 0.2, 0.3), (0.48, 0.1, 0.2), (0.76, 0.24, 0.34), (0.95, 0.42, 0.18), (0.33, -0.12, 0.26)]:
+        picture.paste(cloud(band * size), width * x, down(y), alpha=0.9)
+    wave(picture, down(0.68) / height, 0.05 * band / height, 1.6, lighter(grass, 0.5), 1)
+    wave(picture, down(0.78) / height, 0.02 * band / height, 1.1, (lighter(grass, 0.25), grass), 3)
+    for kind, x, size, foot in COURSE_PLANTS:
+        if kind == "tree":
+            plant = tree(band * size, darker(grass, 0.1))
+        else:
+            plant = bush(band * size / 0.6, darker(grass, 0.05))
+        picture.ellipse(width * x, down(foot), plant.width * 0.45, band * 0.012, faded(darker(grass, 0.3), 0.35))
+        picture.paste(plant, width * x, down(foot) - plant.height / 2)
+    chance = random.Random(1)
+    for low, high in [(0.87, 0.97), (1.03, 1.27)]:
+        for index in range(11):
+            x, y = width * (index + chance.random()) / 11, down(chance.uniform(low, high))
+            picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), x, y, band * 0.05)
+    return picture
+
+
 def seaside(width=WIDTH, height=HEIGHT, palm=0.06):
     """`palm` is where the palm tree stands, as a share of the width; None leaves it out, for a screen whose side
     buttons would stand on it."""

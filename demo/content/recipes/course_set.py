@@ -8,7 +8,7 @@ from kit.mascot import portrait
 from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PINK, SAND, SKY, WHITE, YELLOW, darker, faded, \
     lighter
 from kit.picture import Picture
-from kit.scenery import meadow
+from kit.scenery import course_meadow
 from kit.skeleton import Skeleton
 from kit.widgets import button, disc, frame, glow, panel, round_button, rounded, slab
 from recipes.common_set import COMMON, OTHER, title_card
@@ -85,7 +85,7 @@ def build(out):
         "trySmall": try_it,
         "challengeBig": challenge,
         "challengeSmall": challenge,
-        "GameMainBG": meadow(),
+        "GameMainBG": course_meadow(),
         "bg_phone": window(*PHONE),
         "bg_ipad": window(*PAD),
         "soundRec_phone_white": sheet(*PHONE, (1660, 1220), -115).resized(1498, 642),

@@ -9,6 +9,10 @@ constexpr Vec2 kBoxSize{200, 150}, kNumberSize{150, 150}, kSignSize{100, 150};
 constexpr Color normalFrameColor = Color::Hex(0xd7d7d7);
 constexpr Color selectFrameCoor = Color::Hex(0x55dbcb);
 constexpr float kInnerFrameAlpha = 0.18f;
+// Two figures fill most of a box, so its tick sits on the box's top right corner and the figures keep to its left,
+// off centre by a little, where the tick cannot touch them.
+constexpr Vec2 kTickSize{80, 80};
+constexpr float kFiguresLeft = 20, kFiguresRight = 44;
 
 }  // namespace
 
@@ -20,6 +24,10 @@ void P1InputItem::Init(const std::string& token) {
   }
   node().size = kBoxSize;
   field = BuildSumField(node(), "Box", kFill);
+  field.mark->node().position = {};
+  field.mark->node().size = kTickSize;
+  field.text->node().position = {(kFiguresLeft - kFiguresRight) / 2, 0};
+  field.text->node().size = {-(kFiguresLeft + kFiguresRight), 0};
   item_InnerFrame = Builder(*field.root)
                         .Image("InnerFrame", {.anchor = Anchor::Fill, .size = {-44, -44}},
                                {.art = "ui/rounded",

@@ -93,6 +93,34 @@ TEST_F(ArithmeticTest, EveryBoxIsFilledAndMarkedByItself) {
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 
+// The line that a box's figures take up, centred in the text's rectangle and no wider than it, in screen pixels.
+Rect FiguresOf(const Text& text) {
+  const Rect area = text.node().worldBounds();
+  const float pixels = area.size.y / text.node().rect().size.y;
+  const Vec2 line = Vec2(std::min(text.PreferredSize().x * pixels, area.size.x), text.fontSize * pixels);
+  return {.min = area.center() - line * 0.5f, .size = line};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+TEST_F(ArithmeticTest, EachBoxesTickStandsClearOfItsFigures) {
+  auto& board = Open<P1ArithmeticBoard>("sums-fill-in", [](QuesContent& content) {
+    content.formula = "?,+,?,=,?";
+    std::tie(content.num1, content.num2, content.num3) = std::tuple("6", "6", "12");
+  });
+  Type("6612\n");
+  RunFrames(2);
+  for (const auto& item : board.boxItems) {
+    const SumField& box = item->field;
+    ASSERT_TRUE(box.mark->node().active());
+    const Rect mark = box.mark->node().worldBounds(), figures = FiguresOf(*box.text);
+    EXPECT_FALSE(Overlap(mark, figures)) << box.text->text << ": tick at " << mark.min.x << ".." << mark.max().x
+                                         << ", figures at " << figures.min.x << ".." << figures.max().x;
+  }
+}
+
 TEST_F(ArithmeticTest, AWrongStepIsClearedAndOnlyTheLastLineIsReported) {
   auto& board = Open<P2ArithmeticBoard>("sums-steps", ThreeSteps);
   Type("(3+5)\n");
