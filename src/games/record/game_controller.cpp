@@ -9,7 +9,6 @@
 #include "engine/scene/scenes.h"
 #include "reporting/up_load_crm.h"
 #include "ui/alert_panel.h"
-#include "ui/ending/submit_results.h"
 #include "ui/mic_permission.h"
 #include "ui/picture_card.h"
 #include "util/kiv_gestures.h"
@@ -218,15 +217,7 @@ Routine GameController::Leave(std::string scene) {
     Log("没有录音合成页");
     files->UploadLast(QuestionNumber);
   }
-  if (scene == "EndScene") RateReading();
   LoadScene(std::move(scene));
-}
-
-// A reading has no wrong answer, so the child earns the share of the pages that it read aloud.
-void GameController::RateReading() const {
-  int read = 0;
-  for (int page = 0; page < QuestionNumber; ++page) read += files->Has(page) ? 1 : 0;
-  SubmitResults::Instance().RateOwnLesson(PercentOf(read, QuestionNumber));
 }
 
 Routine GameController::PaoMaDeng() {

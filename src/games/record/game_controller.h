@@ -50,7 +50,6 @@ class GameController : public ScreenBase {
   void ShowSynthesisPage();
   void onClickAgain();
   Routine Leave(std::string scene);
-  void RateReading() const;
   const model::PageList& CurrentPage() const { return testDetail().quesContents->pageList.at(numberPag); }
 
   // Voices, buttons and the guide.

@@ -55,7 +55,6 @@ void SubmitResults::ExecuteUIEvent(UIEventCode eventCode, const EventData& data)
     case UIEventCode::AnswerOver_2309:
       return RecordFlowAnswer(data.As<AnswerRecord>().answerRight);
     case UIEventCode::ResetResult:
-      ownPercent.reset();
       return fieldQues.clear();
     case UIEventCode::StarNumRes:
       return SetStarNum();
@@ -70,7 +69,6 @@ void SubmitResults::ExecuteUIEvent(UIEventCode eventCode, const EventData& data)
 }
 
 void SubmitResults::ForgetFlowAnswers() {
-  ownPercent.reset();
   testDetailsList_2309.clear();
   challengeSubmit::Instance().challengeresultList.clear();
   challengeSubmit::Instance().questrueindex = 0;
@@ -125,7 +123,6 @@ void SubmitResults::ReportFlowAnswer(bool right) const {
 }
 
 int SubmitResults::LessonPercent() const {
-  if (ownPercent) return *ownPercent;
   if (ParseInt(main.period) == 1) return PercentOf(RightAnswers(testDetailsList), questionCount());
   int right = 0;
   for (const FieldAnswers& field : fieldQues) right += RightAnswers(field.answers);
@@ -146,7 +143,7 @@ void SubmitResults::CalculateStarNum_2309() {
 
   const int right = RightAnswers(testDetailsList_2309);
   challengeSubmit::Instance().questrueindex += right;
-  const int percent = ownPercent.value_or(PercentOf(right, questionCount()));
+  const int percent = PercentOf(right, questionCount());
   if (main.gameType == "3") {
     // The race rates and reports itself.
     if (!IsTemplateChallenge(main)) return;
@@ -229,7 +226,6 @@ Routine SubmitResults::SubmitResult(Json form, int stars) {
 void SubmitResults::CleanDic() {
   fieldQues.clear();
   testDetailsList.clear();
-  ownPercent.reset();
 }
 
 }  // namespace tumbo

@@ -17,10 +17,6 @@ class SubmitResults : public ScreenBase {
 
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 
-  // A game that has no wrong answers, and so reports none, gives the lesson's percent itself; it stands in for the
-  // answers until the lesson is submitted or played again.
-  void RateOwnLesson(int percent) { ownPercent = percent; }
-
  protected:
   void OnCreate() override;
 
@@ -47,7 +43,6 @@ class SubmitResults : public ScreenBase {
   std::vector<bool> testDetailsList, testDetailsList_2309;
   ResultList resultCacheList;
   RoutineHandle submission;
-  std::optional<int> ownPercent;
 };
 
 }  // namespace tumbo

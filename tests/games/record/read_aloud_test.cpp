@@ -141,29 +141,6 @@ TEST_F(ReadAloudTest, PassingEveryPageWithoutRecordingStillEnds) {
   EXPECT_THAT(Uploads(), IsEmpty());
 }
 
-// A reading has no wrong answer: the lesson is rated by the share of its pages that the child has read aloud.
-TEST_F(ReadAloudTest, TheLessonIsRatedByThePagesReadAloud) {
-  struct Case {
-    bool reads;
-    const char *accuracy, *stars;
-  };
-  for (const auto& [reads, accuracy, stars] : {Case{false, "0", "1"}, Case{true, "100", "3"}}) {
-    SCOPED_TRACE(reads ? "read" : "passed by");
-    NewRun();
-    Open("record-rhyme", [](TestDetails& question) { question.quesContents->pageList[0].subButten = true; });
-    SkipGuide();
-    if (reads) Read(1.5);
-    const size_t before = server.Count("/games/record");
-    Tap(*game->NextButton);
-    ASSERT_TRUE(RunUntilScene("EndScene"));
-    ASSERT_TRUE(RunUntil([&] { return server.Count("/games/record") > before; }, 10));
-    const auto form = server.Last("/games/record");
-    EXPECT_EQ(form.Field("accuracy"), accuracy);
-    EXPECT_EQ(form.Field("starNum"), stars);
-    EXPECT_EQ(main().starNums, std::stoi(stars));
-  }
-}
-
 TEST_F(ReadAloudTest, AMissingPageOrIdsThatLeadOutOfTheFolderEndInTheErrorDialog) {
   const Edit edits[] = {[](TestDetails& question) { question.quesContents->pageList.clear(); },
                         [this](TestDetails&) { main().basicId = "/../../"; }};
