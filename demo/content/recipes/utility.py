@@ -7,7 +7,7 @@ from pathlib import Path
 from kit import scenery
 from kit.mascot import mascot, portrait
 from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW
-from kit.picture import Picture
+from kit.picture import Picture, thing
 from kit.sound import chime, music, speech
 from kit.video import video
 from kit.output import bundle
@@ -41,17 +41,23 @@ def waving(size=240, count=8):
 
 
 def counting():
-    """A spoken count from one to five, each number drawn as it is said."""
+    """A spoken count from one to five: the mascot counts stars aloud as they pop up over a meadow."""
     numerals, beat = "一二三四五", 0.8
+    width, height = 1280, 720
+    land = scenery.meadow(width - 48, height - 48, trees=())
+    host, star = mascot(speak="speak"), thing("star", 150)
 
     def draw(time):
         # A white mat and a rim of ink frame the count, since the picture is all the screen shows of the video. A film
         # is square-cornered, so the rim is too, and the mat shows as an even band all round it.
-        picture = Picture(1280, 720, WHITE).box(20, 20, 1240, 680, 0, SKY, INK, 8)
+        picture = Picture(width, height, WHITE).paste(land, width / 2, height / 2)
+        picture.box(20, 20, width - 40, height - 40, 0, None, INK, 8)
+        host.draw(picture, 200, 440, 0.75, "speak", time % 1.4)
         shown = min(5, int(time / beat) + 1)
         for index in range(shown):
-            x = 240 + index * 200
-            picture.circle(x, 360, 84, YELLOW).text(index + 1, x, 360, 112, INK)
+            x = 430 + index * 170
+            age = time - index * beat
+            picture.paste(star, x, 300, min(1, 0.3 + age * 3)).text(index + 1, x, 450, 96, INK, WHITE)
         return picture
 
     sound = sum((speech(numeral).lasting(beat) for numeral in numerals[1:]), speech(numerals[0]).lasting(beat))
