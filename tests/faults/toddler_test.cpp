@@ -101,8 +101,10 @@ class Toddler : public FaultTest {
         pressAny([](const std::string& name) { return name == "ConfirmBtn"; }) ||
             pressAny([](const std::string& name) { return demo::kWaysOut.contains(name); }) ||
             pressAny([](const std::string& name) {
-              // The song's share panel closes by a touch beside it, on its mask.
-              return name.starts_with("CloseButton") || name == "btn_close" || name == "close" || name == "sharemask";
+              // The song's share panel closes by a touch beside it, on its mask, and an open dropdown's list by a
+              // touch beside it, on its backdrop.
+              return name.starts_with("CloseButton") || name == "btn_close" || name == "close" || name == "sharemask" ||
+                     name == "Backdrop";
             });
       }
       Pass(60);
