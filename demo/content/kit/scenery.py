@@ -79,19 +79,60 @@ def sky(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM)):
 MEADOW_TREES = ((0.04, 0.36), (0.12, 0.24), (0.95, 0.33))
 
 
+def grove(width, height, trees):
+    """Where trees stand on a background `width` by `height` that covers the screen, so that every screen shows each
+    of them whole or not at all. `trees` gives each tree's middle and foot and its height, in pixels; the same comes
+    back. A tree wholly inside what every screen shows stays. The others at each side stand, as a group, in the band
+    that a phone shows and a pad does not, made smaller if they are wider than the band, and left out where it is too
+    narrow for a tree; none stands cut at a pad's edge. Trees inside what a pad shows would stand behind the game."""
+    narrow, wide = shown(width, height), min(width, height * WIDEST)
+    margin = min(width, height) * 0.02
+    edge = (width - wide) / 2
+    outer, inner = edge + margin, narrow[0] - margin
+    placed = list(trees)
+    for mirror in (lambda x: x, lambda x: width - x):
+        # Worked out for the left side; the right is its mirror.
+        near = [index for index, (x, _, tall) in enumerate(trees)
+                if mirror(x) < width / 2 and mirror(x) - tall * 0.4 < narrow[0]]
+        if not near:
+            continue
+        group = [(mirror(trees[index][0]), *trees[index][1:]) for index in near]
+        left = min(x - tall * 0.4 for x, _, tall in group)
+        right = max(x + tall * 0.4 for x, _, tall in group)
+        if left >= edge and right <= narrow[0]:
+            continue
+        scale = min(1, (inner - outer) / (right - left))
+        for index, (x, foot, tall) in zip(near, group):
+            # Too small to be worth drawing: none at all, rather than a shrub.
+            placed[index] = (mirror(inner - (right - x) * scale), foot, tall * scale) if scale >= 0.25 else None
+    return [spot for spot in placed if spot is not None]
+
+
+def plant(picture, trees, color=LEAF):
+    """Pastes the trees of `grove()`."""
+    for x, foot, tall in grove(picture.width, picture.height, trees):
+        picture.paste(tree(tall, color), x, foot - tall / 2)
+    return picture
+
+
 def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=MEADOW_TREES,
-           flowers=(0.87, 0.97)):
+           flowers=(0.87, 0.97), covers=True):
     """`trees` gives each tree's place, as a share of the width, and its height, as a share of the shorter side;
-    `flowers` is the band, as shares of the height, where the flowers stand in the grass."""
+    `flowers` is the band, as shares of the height, where the flowers stand in the grass. A meadow that `covers` the
+    screen stands its trees as `grove()` does; one that scrolls, as a map's ground, keeps them where they are given."""
     picture = sky(width, height, colors)
     unit = min(width, height)
     wave(picture, 0.68, 0.05, 1.6, lighter(grass, 0.5), 1)
+    standing = []
     for x, size in trees:
         # Each tree stands whole inside the picture, a little in from its sides, since a screen as wide as the
         # picture shows its edges.
         half = unit * (size * 0.4 + 0.02)
-        x = min(max(width * x, half), width - half)
-        picture.paste(tree(unit * size, darker(grass, 0.1)), x, height * 0.8 - unit * size / 2)
+        standing.append((min(max(width * x, half), width - half), height * 0.8, unit * size))
+    if covers:
+        standing = grove(width, height, standing)
+    for x, foot, tall in standing:
+        picture.paste(tree(tall, darker(grass, 0.1)), x, foot - tall / 2)
     wave(picture, 0.78, 0.02, 1.1, (lighter(grass, 0.25), grass), 3)
     chance = random.Random(1)
     for index in range(11):

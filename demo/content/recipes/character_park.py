@@ -87,9 +87,8 @@ SHOWN = (2267, 1267)
 
 def backdrop():
     picture = scenery.meadow(3400, 1900)
-    for x, y, size in [(260, 1500, 420), (3050, 1450, 480), (3200, 380, 300), (180, 300, 260)]:
-        picture.paste(scenery.tree(size), x, y)
-    return picture.resized(*SHOWN)
+    trees = [(260, 1500, 420), (3050, 1450, 480), (3200, 380, 300), (180, 300, 260)]
+    return scenery.plant(picture, [(x, y + size / 2, size) for x, y, size in trees]).resized(*SHOWN)
 
 
 def scenery_rig():
