@@ -83,8 +83,8 @@ def grove(width, height, trees):
     """Where trees stand on a background `width` by `height` that covers the screen, so that every screen shows each
     of them whole or not at all. `trees` gives each tree's middle and foot and its height, in pixels; the same comes
     back. A tree wholly inside what every screen shows stays. The others at each side stand, as a group, in the band
-    that a phone shows and a pad does not, made smaller if they are wider than the band, and left out where it is too
-    narrow for a tree; none stands cut at a pad's edge. Trees inside what a pad shows would stand behind the game."""
+    that a phone shows and a pad does not, made smaller if they are wider than the band, since inside what a pad shows
+    they would stand behind the game; where the band is too narrow for a tree, they step in, whole, inside it."""
     narrow, wide = shown(width, height), min(width, height * WIDEST)
     margin = min(width, height) * 0.02
     edge = (width - wide) / 2
@@ -103,9 +103,12 @@ def grove(width, height, trees):
             continue
         scale = min(1, (inner - outer) / (right - left))
         for index, (x, foot, tall) in zip(near, group):
-            # Too small to be worth drawing: none at all, rather than a shrub.
-            placed[index] = (mirror(inner - (right - x) * scale), foot, tall * scale) if scale >= 0.25 else None
-    return [spot for spot in placed if spot is not None]
+            if scale >= 0.3:
+                placed[index] = (mirror(inner - (right - x) * scale), foot, tall * scale)
+            else:
+                # A picture little wider than a pad: a step in, where every screen sees them whole.
+                placed[index] = (mirror(x + narrow[0] + margin - left), foot, tall)
+    return placed
 
 
 def plant(picture, trees, color=LEAF):
@@ -135,8 +138,14 @@ def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=M
         picture.paste(tree(tall, darker(grass, 0.1)), x, foot - tall / 2)
     wave(picture, 0.78, 0.02, 1.1, (lighter(grass, 0.25), grass), 3)
     chance = random.Random(1)
+    left, _, right, _ = shown(width, height)
     for index in range(11):
         x, y = width * (index + chance.random()) / 11, height * chance.uniform(*flowers)
+        if covers:
+            # Nor is a flower cut at a pad's edge: it steps to the nearer side of it.
+            for edge in (left, right):
+                if abs(x - edge) < unit * 0.03:
+                    x = edge + unit * 0.03 * (1 if x >= edge else -1)
         picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), x, y, unit * 0.05)
     return picture
 
