@@ -7,6 +7,7 @@
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/scenery.h"
 
 namespace tumbo {
 namespace {
@@ -14,31 +15,6 @@ namespace {
 using namespace testing;
 
 constexpr char kSave[] = "/api/v2.0/commonGame/saveCharacterGame";
-
-// How many pixels of the trees' leaves the background shows in the screen's column `x`; all of them when `x` is
-// negative.
-int LeavesShown(const Image& background, int x) {
-  const Sprite& sprite = background.sprite();
-  const Bitmap pixels = sprite.texture->ReadPixels();
-  // The picture covers the node's rectangle: as small as covers it, centred, the rest cut off.
-  const Rect box = background.node().worldBounds();
-  const float scale = std::max(box.size.x / sprite.area.size.x, box.size.y / sprite.area.size.y);
-  const Rect shown{box.center() - sprite.area.size * scale * 0.5f, sprite.area.size * scale};
-  int count = 0;
-  for (int column = 0; column < pixels.width; ++column) {
-    const float at = shown.min.x + (column + 0.5f - sprite.area.min.x) / sprite.area.size.x * shown.size.x;
-    if (at < 0 || at >= ScreenSize().x ||
-        (x >= 0 && std::abs(at - x) > 0.5f * shown.size.x / sprite.area.size.x + 0.5f)) {
-      continue;
-    }
-    for (int row = 0; row < pixels.height; ++row) {
-      const uint8_t* pixel = pixels.At(column, row);
-      // The leaves are the grass's green a tenth of the way to the ink.
-      if (std::abs(pixel[0] - 121) <= 5 && std::abs(pixel[1] - 188) <= 5 && std::abs(pixel[2] - 85) <= 5) ++count;
-    }
-  }
-  return count;
-}
 
 class CharacterTests : public LessonTest {
  protected:
@@ -79,17 +55,9 @@ TEST_F(CharacterTests, EachTestsTreesStandWholeOnAPhoneAndNoneIsCutAtAPadsEdge) 
                                            ? ChineseCharacterGame::Instance()->gamebg
                                            : ChineseCharacterGame2::Instance()->gamebg;
       ASSERT_TRUE(RunUntil([&] { return background->sprite() && background->node().activeInTree(); }));
-      std::cerr << "LEAVES " << LeavesShown(*background, -1) << " " << LeavesShown(*background, 0) << " "
-                << LeavesShown(*background, int(screen.x) - 1) << " " << background->node().worldBounds().min.x << ","
-                << background->node().worldBounds().size.x << "x" << background->node().worldBounds().size.y << " area "
-                << background->sprite().area.min.x << "," << background->sprite().area.size.x << " tex "
-                << background->sprite().texture->ReadPixels().width << "\n";
-      if (screen.x > 2 * screen.y) {
-        EXPECT_GT(LeavesShown(*background, -1), 10000) << "a phone shows the trees";
-      } else {
-        EXPECT_LT(LeavesShown(*background, 0), 5) << "the left edge";
-        EXPECT_LT(LeavesShown(*background, int(screen.x) - 1), 5) << "the right edge";
-      }
+      if (screen.x > 2 * screen.y) EXPECT_GT(LeavesShown(*background, -1), 10000) << "a phone shows the trees";
+      EXPECT_LT(LeavesShown(*background, 0), 5) << "the left edge";
+      EXPECT_LT(LeavesShown(*background, int(screen.x) - 1), 5) << "the right edge";
     }
   }
 }
