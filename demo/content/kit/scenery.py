@@ -114,7 +114,7 @@ def grove(width, height, trees, behind=None):
             continue
         scale = min(1, (inner - outer) / (right - left))
         for index, (x, foot, tall) in zip(near, group):
-            if scale >= 0.3:
+            if scale >= 0.2:
                 placed[index] = (mirror(inner - (right - x) * scale), foot, tall * scale)
             else:
                 # A picture little wider than a pad: a step in, where every screen sees them whole.

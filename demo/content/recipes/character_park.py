@@ -87,8 +87,9 @@ SHOWN = (2267, 1267)
 
 def backdrop():
     picture = scenery.meadow(3400, 1900, behind=WORD_SCENE)
-    trees = [(260, 1500, 420), (3050, 1450, 480), (3200, 380, 300), (180, 300, 260)]
-    return scenery.plant(picture, [(x, y + size / 2, size) for x, y, size in trees], behind=WORD_SCENE).resized(*SHOWN)
+    # A tree in front at each side, its foot on the near grass above what a phone cuts off at the bottom.
+    trees = [(260, 1560, 420), (3050, 1560, 480)]
+    return scenery.plant(picture, trees, behind=WORD_SCENE).resized(*SHOWN)
 
 
 def scenery_rig():
