@@ -27,6 +27,18 @@ def across(width, height, share):
     return left + (right - left) * share
 
 
+def edges(width, height, behind=None):
+    """How far in from its left edge a phone and a pad each begin to show a background `width` by `height`:
+    (phone, pad). It covers the screen, or, with `behind` = (node, design), it covers a node of that size behind a
+    design that every screen shows whole, as the word games' scenery does, larger than their design."""
+    if behind is None:
+        return tuple((width - min(width, height * ratio)) / 2 for ratio in (WIDEST, NARROWEST))
+    (node_width, node_height), (design_width, design_height) = behind
+    scale = max(node_width / width, node_height / height)
+    return tuple(width / 2 - min(node_width, max(design_width, design_height * ratio)) / (2 * scale)
+                 for ratio in (WIDEST, NARROWEST))
+
+
 def sunflower(size=200):
     """Petals round a brown, seeded heart: a flower, not a hole."""
     picture = Picture(size)
@@ -79,23 +91,73 @@ def sky(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM)):
 MEADOW_TREES = ((0.04, 0.36), (0.12, 0.24), (0.95, 0.33))
 
 
+def grove(width, height, trees, behind=None):
+    """Where trees stand on a background `width` by `height` that covers the screen, so that every screen shows each
+    of them whole or not at all. `trees` gives each tree's middle and foot and its height, in pixels; the same comes
+    back. A tree wholly inside what every screen shows stays. The others at each side stand, as a group, in the band
+    that a phone shows and a pad does not, made smaller if they are wider than the band, since inside what a pad shows
+    they would stand behind the game; where the band is too narrow for a tree, they step in, whole, inside it."""
+    edge, pad = edges(width, height, behind)
+    margin = min(width, height) * 0.02
+    outer, inner = edge + margin, pad - margin
+    placed = list(trees)
+    for mirror in (lambda x: x, lambda x: width - x):
+        # Worked out for the left side; the right is its mirror.
+        near = [index for index, (x, _, tall) in enumerate(trees)
+                if mirror(x) < width / 2 and mirror(x) - tall * 0.4 < pad]
+        if not near:
+            continue
+        group = [(mirror(trees[index][0]), *trees[index][1:]) for index in near]
+        left = min(x - tall * 0.4 for x, _, tall in group)
+        right = max(x + tall * 0.4 for x, _, tall in group)
+        if left >= edge and right <= pad:
+            continue
+        scale = min(1, (inner - outer) / (right - left))
+        for index, (x, foot, tall) in zip(near, group):
+            if scale >= 0.2:
+                placed[index] = (mirror(inner - (right - x) * scale), foot, tall * scale)
+            else:
+                # A picture little wider than a pad: a step in, where every screen sees them whole.
+                placed[index] = (mirror(x + pad + margin - left), foot, tall)
+    return placed
+
+
+def plant(picture, trees, color=LEAF, behind=None):
+    """Pastes the trees of `grove()`."""
+    for x, foot, tall in grove(picture.width, picture.height, trees, behind):
+        picture.paste(tree(tall, color), x, foot - tall / 2)
+    return picture
+
+
 def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=MEADOW_TREES,
-           flowers=(0.87, 0.97)):
+           flowers=(0.87, 0.97), covers=True, behind=None):
     """`trees` gives each tree's place, as a share of the width, and its height, as a share of the shorter side;
-    `flowers` is the band, as shares of the height, where the flowers stand in the grass."""
+    `flowers` is the band, as shares of the height, where the flowers stand in the grass. A meadow that `covers` the
+    screen stands its trees as `grove()` does, `behind` as there; one that scrolls, as a map's ground, keeps them
+    where they are given."""
     picture = sky(width, height, colors)
     unit = min(width, height)
     wave(picture, 0.68, 0.05, 1.6, lighter(grass, 0.5), 1)
+    standing = []
     for x, size in trees:
         # Each tree stands whole inside the picture, a little in from its sides, since a screen as wide as the
         # picture shows its edges.
         half = unit * (size * 0.4 + 0.02)
-        x = min(max(width * x, half), width - half)
-        picture.paste(tree(unit * size, darker(grass, 0.1)), x, height * 0.8 - unit * size / 2)
+        standing.append((min(max(width * x, half), width - half), height * 0.8, unit * size))
+    if covers:
+        standing = grove(width, height, standing, behind)
+    for x, foot, tall in standing:
+        picture.paste(tree(tall, darker(grass, 0.1)), x, foot - tall / 2)
     wave(picture, 0.78, 0.02, 1.1, (lighter(grass, 0.25), grass), 3)
     chance = random.Random(1)
+    cuts = [cut for edge in edges(width, height, behind) for cut in (edge, width - edge) if 0 < edge]
     for index in range(11):
         x, y = width * (index + chance.random()) / 11, height * chance.uniform(*flowers)
+        if covers:
+            # Nor is a flower cut at a screen's edge: it steps to the nearer side of it.
+            for edge in cuts:
+                if abs(x - edge) < unit * 0.03:
+                    x = edge + unit * 0.03 * (1 if x >= edge else -1)
         picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), x, y, unit * 0.05)
     return picture
 

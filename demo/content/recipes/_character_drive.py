@@ -168,8 +168,13 @@ def settlement_rig():
     return rig
 
 
+# The word games cover a node of 3400 x 1900 behind their 2284 x 1284 design with their scenery, so a phone sees about
+# its middle four fifths across and a pad its middle two thirds.
+WORD_SCENE = ((3400, 1900), (2284, 1284))
+
+
 def intro_background():
-    picture = scenery.meadow(1712, 963, (lighter(SKY, 0.2), CREAM))
+    picture = scenery.meadow(1712, 963, (lighter(SKY, 0.2), CREAM), behind=WORD_SCENE)
     picture.box(0, 700, 1712, 140, 0, darker(GRAY, 0.3))
     for x in range(0, 1712, 120):
         picture.box(x + 20, 765, 70, 10, 5, lighter(YELLOW, 0.6))
@@ -177,8 +182,10 @@ def intro_background():
 
 
 def end_background():
-    picture = scenery.meadow(1712, 963, (lighter(YELLOW, 0.5), CREAM))
-    for x, y in [(300, 300), (1400, 280), (860, 240)]:
+    picture = scenery.meadow(1712, 963, (lighter(YELLOW, 0.5), CREAM), behind=WORD_SCENE)
+    # The side stars stand a little inside what a pad shows.
+    pad = scenery.edges(1712, 963, WORD_SCENE)[1]
+    for x, y in [(pad + 100, 300), (1712 - pad - 100, 280), (856, 240)]:
         picture.star(x, y, 60, YELLOW, ORANGE, 4)
     return picture
 

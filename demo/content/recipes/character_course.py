@@ -1,7 +1,6 @@
 """The course's character choice: a practice that draws three of six questions, each a character to find among
 pictures of things."""
 
-from kit import scenery
 from kit.output import bundle, package
 from kit.palette import CREAM, INK, ORANGE, TEAL, WHITE, WOOD, YELLOW, lighter
 from kit.picture import Picture, thing
@@ -9,7 +8,7 @@ from kit.served import Served
 from kit.sound import chime, music
 from kit.widgets import card, panel, slab
 from recipes.character_park import backdrop, feedback_figure, mark_rig
-from recipes.flow import cover as next_cover
+from recipes.flow import card_meadow, cover as next_cover
 
 # The character, the picture of it, and the other pictures offered.
 QUESTIONS = [
@@ -71,7 +70,7 @@ def build(out):
     modules = {game_type: [question | {"id": 9700 + int(game_type) * 10 + question["id"]} for question in questions]
                for game_type in ("1", "2")}
     # The card names the next lesson under its picture, so the picture carries no words of its own.
-    cover = out.served("next_course.png", next_cover(scenery.meadow, "books", "pencil2"))["url"]
+    cover = out.served("next_course.png", next_cover(card_meadow, "books", "pencil2"))["url"]
     next_lesson = {"code": "200", "msg": "ok", "data": {"courseName": "认识更多汉字", "courseCover": cover, "courseType": "1"}}
     message = {"isSpecialTheme": "4", "gameTogether2309": "1", "period": "2", "gameType": "1", "courseId": COURSE,
                "courseVersion": VERSION, "versionName": VERSION, "courseMonth": "202409"}

@@ -9,7 +9,7 @@ from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
 from kit.widgets import card, disc, panel, round_button, slab
-from recipes._character_drive import drive_checkpoint, drive_questions
+from recipes._character_drive import WORD_SCENE, drive_checkpoint, drive_questions
 from recipes.character_park_set import cup as drawn_cup
 
 # A picture, its word, and two words that are not it.
@@ -86,10 +86,10 @@ SHOWN = (2267, 1267)
 
 
 def backdrop():
-    picture = scenery.meadow(3400, 1900)
-    for x, y, size in [(260, 1500, 420), (3050, 1450, 480), (3200, 380, 300), (180, 300, 260)]:
-        picture.paste(scenery.tree(size), x, y)
-    return picture.resized(*SHOWN)
+    picture = scenery.meadow(3400, 1900, behind=WORD_SCENE)
+    # A tree in front at each side, its foot on the near grass above what a phone cuts off at the bottom.
+    trees = [(260, 1560, 420), (3050, 1560, 480)]
+    return scenery.plant(picture, trees, behind=WORD_SCENE).resized(*SHOWN)
 
 
 def scenery_rig():
@@ -216,7 +216,8 @@ def theme_reply(park, theme, index, cover, stage=1):
         "starsMonth": 0,
         "stage": stage,
         "copyright": "图画与声音：图莫游戏",
-        "background.json": [{**park.file("list_bg_202409.png", lambda: scenery.meadow(3000, 1400)), "month": "202409"}],
+        "background.json": [{**park.file("list_bg_202409.png", lambda: scenery.meadow(3000, 1400, behind=WORD_SCENE)),
+                             "month": "202409"}],
         "trophy.json": [park.file(f"trophy{cup}.png", lambda cup=cup: trophy(cup)) for cup in range(4)],
         "trophyAll": [{**each, "size": str(each["size"])} for each in history],
         "trophyBackground1.json": park.file("gallery_frame.png", gallery_frame),
@@ -260,7 +261,7 @@ def multi_checkpoint(park):
 
 
 def party_intro():
-    picture = scenery.meadow(3400, 1900)
+    picture = scenery.meadow(3400, 1900, behind=WORD_SCENE)
     for name, x, y, size in [("rabbit", 1100, 1050, 420), ("cat", 2300, 1050, 420), ("birthday", 1700, 900, 380),
                              ("balloon", 800, 600, 260), ("balloon", 2600, 560, 260)]:
         picture.emoji(name, x, y, size)

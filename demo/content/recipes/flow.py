@@ -11,6 +11,11 @@ TODDLER = {"courseVersion": "3", "versionName": "3", "monthage": "30"}
 NEXT_LESSON = "/courseV3/queryNextCourseDetails"
 
 
+def card_meadow(width, height):
+    """A meadow for a card, which crops it alike on every screen, so its trees stay where they stand."""
+    return scenery.meadow(width, height, covers=False)
+
+
 def cover(scene, *things):
     """The card's play arrow stands in the cover's lower right corner, so the things stand a little to its left."""
     picture = scene(720, 495)
@@ -57,7 +62,7 @@ def build(out):
             "2": [(2, q.whose_shadow("turtle", "turtle", "rabbit"))]},
            routes={NEXT_LESSON: reply(courseName="海边的朋友", courseCover=seaside, courseType="1")})
 
-    trophy = out.served("trophy.png", cover(scenery.meadow, "trophy"))["url"]
+    trophy = out.served("trophy.png", cover(card_meadow, "trophy"))["url"]
     lesson("flow-challenge", "Course flow for ages 2 to 3: the practice, the task and the week's big challenge", "trophy", YOUNGER,
            FLOW | TODDLER | {"isHaveChallenage": "1"},
            {"1": [(2, q.find("cat", "cat", "dog"))],

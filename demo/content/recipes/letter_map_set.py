@@ -123,7 +123,7 @@ def build_maps(out):
     # from that end, where the first view still shows it whole. The left end, which a pad and a phone scrolled along
     # cut at different places, has the hills and the bush of the map's own scenery in place of trees.
     trees = ((0.84, 0.33),)
-    out.pictures(f"{GAMES}/gamelist", {"dimian": meadow(trees=trees), "luxian": trail()})
+    out.pictures(f"{GAMES}/gamelist", {"dimian": meadow(trees=trees, covers=False), "luxian": trail()})
 
 
 def build_games(out):

@@ -7,6 +7,7 @@
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/scenery.h"
 
 namespace tumbo {
 namespace {
@@ -38,6 +39,28 @@ class CharacterTests : public LessonTest {
     return stages;
   }
 };
+
+// The stage backgrounds cover the screen, so a pad sees less of their width than a phone: the trees at their sides
+// stand whole where a phone sees them and wholly outside what a pad sees, never cut by a pad's edge.
+TEST_F(CharacterTests, EachTestsTreesStandWholeOnAPhoneAndNoneIsCutAtAPadsEdge) {
+  for (const auto& [lesson, scene] : {std::pair{"cnchar-test", "ChineseCharacterTestGame2"},
+                                      std::pair{"cnchar-test-older", "ChineseCharacterTestGame"}}) {
+    for (const Vec2& screen : {Vec2(2048, 1536), Vec2(2340, 1080)}) {
+      SCOPED_TRACE(std::string(lesson) + " " + std::to_string(int(screen.x)));
+      Reopen();
+      engine().SetScreenSize(screen);
+      StartLesson(lesson);
+      ASSERT_TRUE(RunUntilScene(scene));
+      const Handle<Image> background = std::string(scene) == "ChineseCharacterTestGame"
+                                           ? ChineseCharacterGame::Instance()->gamebg
+                                           : ChineseCharacterGame2::Instance()->gamebg;
+      ASSERT_TRUE(RunUntil([&] { return background->sprite() && background->node().activeInTree(); }));
+      if (screen.x > 2 * screen.y) EXPECT_GT(LeavesShown(*background, -1), 10000) << "a phone shows the trees";
+      EXPECT_LT(LeavesShown(*background, 0), 5) << "the left edge";
+      EXPECT_LT(LeavesShown(*background, int(screen.x) - 1), 5) << "the right edge";
+    }
+  }
+}
 
 TEST_F(CharacterTests, TheNewerTestPostsItsFiveCharactersAfterTheFifthRewardAndHandsBackNothing) {
   StartLesson("cnchar-test");

@@ -9,6 +9,7 @@
 #include "games/cnword/word_choice.h"
 #include "games/cnword/word_rules.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/scenery.h"
 #include "ui/pause_window.h"
 
 namespace tumbo {
@@ -89,6 +90,23 @@ class WordChoice : public LessonTest {
     return std::filesystem::path(std::string(sound.localPath)).stem();
   }
 };
+
+// The word games' scenery is larger than their design, so a phone sees its middle four fifths across and a pad its
+// middle two thirds: each tree stands whole on both, or out of sight, never cut at a screen's edge.
+TEST_F(WordChoice, NoTreeOfTheSceneryIsCutAtAPhonesOrAPadsEdge) {
+  for (const Vec2& screen : {Vec2(2048, 1536), Vec2(2340, 1080)}) {
+    SCOPED_TRACE(screen.x);
+    Reopen();
+    engine().SetScreenSize(screen);
+    StartLevel();
+    const auto game = Asked();
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(game->bg->sprite());
+    if (screen.x > 2 * screen.y) EXPECT_GT(LeavesShown(*game->bg, -1), 10000) << "a phone shows the trees";
+    EXPECT_LT(LeavesShown(*game->bg, 0), 5) << "the left edge";
+    EXPECT_LT(LeavesShown(*game->bg, int(screen.x) - 1), 5) << "the right edge";
+  }
+}
 
 TEST_F(WordChoice, ALevelOfThreeQuestionsEndsWithAStarForEachRightAnswer) {
   StartLevel();
