@@ -273,7 +273,7 @@ def mini_board(picture, x, y, size, stones=()):
 # Each story's pages: who stands where (fractions of the page), and the board between them. What matters stays in the
 # middle that a pad shows too, and whoever is at the seaside stands on its sand.
 STORY_SCENES = {
-    1: [([("evergreen_tree", 0.26, 0.4, 0.5), ("bear", 0.4, 0.55, 0.44), ("mushroom", 0.7, 0.8, 0.14)],
+    1: [([("evergreen_tree", 0.31, 0.41, 0.42), ("bear", 0.4, 0.55, 0.44), ("mushroom", 0.7, 0.8, 0.14)],
          (0.6, 0.66, 0.3, [(1, 1, ORANGE)])),
         ([("bear", 0.33, 0.5, 0.46), ("chipmunk", 0.68, 0.55, 0.36)],
          (0.5, 0.7, 0.28, [(1, 1, ORANGE), (1, 2, ORANGE), (2, 2, BLUE), (2, 3, BLUE)]))],
