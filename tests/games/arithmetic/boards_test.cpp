@@ -180,6 +180,11 @@ TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
   Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.clear(); });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  // The keypads have no minus that a number may begin with, so a result below zero can never be typed.
+  Open<ArithmeticBoard>("sums-fill-in", [](QuesContent& content) { content.num3 = "-1"; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.back().item = "-1"; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
 }
 
 // A kind of question, or a keypad, that no board is made for leaves the scene without a board; its return button
