@@ -74,6 +74,21 @@ TEST_F(Matching, CardsShowForFourSecondsAndAMissBlocksLongerThanAPair) {
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
+// A card tapped during the preview turns down with the others when it ends, and is a card like any other after.
+TEST_F(Matching, ACardTurnedDuringThePreviewTurnsDownWithTheOthers) {
+  Open("flip-pairs");
+  RunFor(2);
+  Tap(card(0).node());
+  RunFor(3);
+  for (int index = 0; index < 6; ++index) EXPECT_FALSE(card(index).isFaceUp()) << index;
+  Tap(card(0).node());
+  RunFor(0.5);
+  EXPECT_TRUE(card(0).isFaceUp());
+  Tap(card(5).node());
+  EXPECT_NEAR(Time([] { return !CourseShell::Instance().raycast->active(); }), 1, 0.2);
+  EXPECT_TRUE(card(0).isFaceUp() && card(5).isFaceUp());
+}
+
 TEST_F(Matching, NeitherOneCardTwiceNorAFoundPairCounts) {
   Open("flip-pairs");
   RunFor(5);
