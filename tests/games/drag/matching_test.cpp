@@ -118,6 +118,28 @@ TEST_F(Matching, TheConfirmButtonLivesOnlyWhileEverythingIsJoined) {
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 
+// Until the scene leaves, the lines may still change after the judgement, and a second press judges them again
+// without a second report.
+TEST_F(Matching, AfterTheJudgementLinesChangeAndASecondPressJudgesWithoutReporting) {
+  Open("line-pairs");
+  const Handle<Node> confirm = lineGame().confirmButton->node();
+  Join(0, 2);
+  Join(1, 1);
+  Join(2, 0);
+  Tap(confirm);
+  const LineGameController::Item& wrong = lineGame().items[kUp][1];
+  EXPECT_EQ(wrong.dot->color, Color::Hex(0xff8c82));
+  Tap(wrong.root);
+  EXPECT_EQ(wrong.dot->color, Color::Hex(0x54b0f5));
+  EXPECT_FALSE(demo::CanTouch(confirm));
+  Tap(lineGame().items[kDown][1].root);
+  EXPECT_EQ(wrong.dot->color, Color::Hex(0xff9f43));
+  Tap(confirm);
+  EXPECT_EQ(wrong.dot->color, Color::Hex(0xff8c82));
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
 TEST_F(Matching, FinalLinesThatJudgeThemselvesAreReportedOnce) {
   AddScene("LineGame", [this](Builder scene) {
     LineGameController::BuildScene(scene);
