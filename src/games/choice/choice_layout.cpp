@@ -1,7 +1,10 @@
 #include "games/choice/choice_layout.h"
 
+#include <ranges>
 #include "assets/load_resources.h"
 #include "core/tools.h"
+
+#include "engine/base/strings.h"
 #include "engine/io/store.h"
 #include "engine/scene/random.h"
 #include "games/choice/quiz_sound.h"
@@ -58,10 +61,17 @@ Routine ChoiceLayout::Init() {
 
 void ChoiceLayout::CreateOptions() {
   auto& choiceList = testDetail().quesContents->choiceList;
+  // Without options the question could never end.
   if (choiceList.empty()) return RefuseQuestion();
   if (mainPicture && !style.younger) Shuffle(choiceList);
 
   const int count = std::min(optionNum, static_cast<int>(choiceList.size()));
+  // When no option is the answer every pick is wrong; a child who may try until right could never finish.
+  const auto answer = ParseInt(testDetail().quesContents->answer);
+  const auto isAnswer = [&](const FileRecord& choice) { return answer == choice.key; };
+  if (givesRetries() && std::ranges::none_of(choiceList | std::views::take(count), isAnswer)) {
+    return RefuseQuestion();
+  }
   const Vec2 sizeDelta = style.OptionSize(optionNum);
   for (int index = 0; index < count; ++index) {
     Node& node = *Instantiate(kOptionTemplate, *optionParent);
