@@ -1,9 +1,9 @@
 #include "games/choice/choice_layout.h"
 
 #include <ranges>
+
 #include "assets/load_resources.h"
 #include "core/tools.h"
-
 #include "engine/base/strings.h"
 #include "engine/io/store.h"
 #include "engine/scene/random.h"
