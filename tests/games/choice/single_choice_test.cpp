@@ -315,6 +315,8 @@ TEST_F(SingleChoiceTest, AnAnswerThatNamesNoOptionMakesEveryPickWrong) {
     Begin("choice-small-options", [&](TestDetails& question) { question.quesContents->answer = answer; });
     ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
     EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+    RunFor(10);
+    EXPECT_THAT(Sent(GameStartPlayAudio), IsEmpty()) << "the question is asked behind the dialog";
     EXPECT_THAT(Records(), IsEmpty());
   }
 }
