@@ -157,6 +157,22 @@ TEST_F(EndSceneTest, TheSettlementAnimationTakesTheMascotsPlace) {
   EXPECT_FALSE(stage().tumboImg->active());
 }
 
+// Some games of a course lesson end here rather than on the end panel; their record must still reach the host.
+TEST_F(EndSceneTest, ACourseLessonThatEndsHereIsSubmittedAndHandedBack) {
+  StartIdle({{"isSpecialTheme", "0"}, {"gameType", "1"}, {"period", "1"}});
+  main().testDetails.resize(2);
+  for (const bool right : {true, false}) DispatchUIEvent(UIEventCode::AnswerOver, AnswerRecord{5, "观察", right});
+  OpenScene("EndScene");
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/games/record") == 1; }));
+  EXPECT_EQ(server.Last("/games/record").Field("accuracy"), "50");
+  ASSERT_TRUE(RunUntil([&] { return stage().btns->active(); }));
+  ASSERT_TRUE(Press(stage().returnBtn));
+  const Json::Array results = Results();
+  ASSERT_EQ(results.size(), 1);
+  EXPECT_EQ(results[0]["starNum"].text(), "2");
+  EXPECT_EQ(results[0]["info"].text(), "next");
+}
+
 TEST_F(EndSceneTest, AGameThatRatesItselfMayEarnNoStar) {
   StartIdle({{"isSpecialTheme", "4"}, {"gameType", "2"}});
   main().curr_quesType = "24";
