@@ -111,6 +111,25 @@ TEST_F(Shell, TheStarsThatAreLeftFlyIntoTheBoxAndTheLessonGoesOn) {
   EXPECT_NEAR(Time([] { return LevelProgress::Instance().CurrQuesIndex == 2; }), 1, 0.1);
 }
 
+TEST_F(Shell, AQuitOrErrorDialogHidesTheBoxUntilTheNextRightAnswer) {
+  for (const UIEventCode dialog : {QuitShowAni, NetErrorQuit, ErrorForceQuit, ShowErrorWindow}) {
+    Reopen();
+    OpenShell({{"period", "1"}});
+    DispatchUIEvent(AswerRightShowStar, true);
+    ASSERT_TRUE(RunUntilEvent(CloseAudio));
+    ASSERT_TRUE(FindNode("StarMask/Box"));
+    DispatchUIEvent(dialog, std::string("网络数据异常"));
+    RunFrames(1);
+    EXPECT_FALSE(FindNode("StarMask/Box")) << static_cast<int>(dialog);
+  }
+  Reopen();
+  OpenShell({{"period", "1"}});
+  DispatchUIEvent(NetErrorQuit, std::string("网络数据异常"));
+  DispatchUIEvent(AswerRightShowStar, true);
+  ASSERT_TRUE(RunUntilEvent(CloseAudio));
+  EXPECT_TRUE(FindNode("StarMask/Box"));
+}
+
 TEST_F(Shell, TheVolumeButtonReplaysTheQuestionButNotWhileItSpeaks) {
   OpenShell({{"period", "2"}});
   DispatchUIEvent(Game_startAni);
