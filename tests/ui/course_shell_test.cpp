@@ -146,6 +146,19 @@ TEST_F(Shell, TheVolumeButtonReplaysTheQuestionButNotWhileItSpeaks) {
   EXPECT_THAT(overs, testing::ElementsAre(false, true, false));
 }
 
+// Each play keeps its own end: the first still says it is over at its time, while the second speaks on.
+TEST_F(Shell, PlayingTheQuestionAgainKeepsTheFirstPlaysEnd) {
+  OpenShell({{"period", "2"}});
+  DispatchUIEvent(Game_startAni);
+  DispatchUIEvent(GameStartPlayAudio);
+  RunFor(0.5);
+  DispatchUIEvent(GameStartPlayAudio);
+  const float first = Time([&] { return Sent(SoundOver).size() == 1; });
+  const float second = Time([&] { return Sent(SoundOver).size() == 2; });
+  EXPECT_GT(first, 0.1);
+  EXPECT_NEAR(second, 0.5, 0.1);
+}
+
 TEST_F(Shell, AQuestionWhoseVoiceIsMissingStillGoesOn) {
   OpenShell({}, [](TestDetails& question) { question.quesContents->audio.localPath = ""; });
   DispatchUIEvent(GameStartPlayAudio);
