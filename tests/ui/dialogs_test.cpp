@@ -210,6 +210,23 @@ TEST_F(Dialogs, TheShelfHandsBackABookExitAndABookReturnsToTheShelf) {
   EXPECT_THAT(handBacks, ElementsAre(R"([{"isUpdate":"0","info":"bookExit"}])"));
 }
 
+TEST_F(Dialogs, TheShelfsDownloadStripStaysTwoSecondsAfterItRises) {
+  OpenDialog("ExitPanel");
+  main().currentScene = SceneIndex::BookShelf;
+  main().downloadBookFirst = "1";
+  DispatchUIEvent(FirstDownLoadBook, std::string("绘本下载中"));
+  RunFor(0.15);
+  ASSERT_TRUE(FindNode("Warning/Text"));
+  const Node& strip = *FindNode("Warning");
+  EXPECT_EQ(FindNode("Warning/Text")->Get<Text>()->text, "绘本下载中");
+  RunFor(0.5 + 2 - 0.1);
+  EXPECT_EQ(strip.position.y, 0);
+  EXPECT_FLOAT_EQ(strip.Get<Image>()->color.a, 0.6f);
+  EXPECT_NEAR(Time([&] { return !strip.active(); }), 0.55, 0.05);
+  RunFrames(1);
+  EXPECT_THAT(main().downloadBookFirst, IsEmpty());
+}
+
 TEST_F(Dialogs, AFailedLoadOfTheParkStartsItAnew) {
   OpenDialog("ExitPanel");
   CNData::Instance().isload = true;
