@@ -490,6 +490,30 @@ TEST_F(LogicFourGameTest, TurningTheStoryRowSoundsThePageTurn) {
   EXPECT_THAT(Playing(), testing::Contains(testing::HasSubstr("TurnPage")));
 }
 
+// The page arrows of the map, the story row and the skin row all wear the shared return picture, the next one turned.
+TEST_F(LogicFourGameTest, EveryPageArrowWearsTheSharedReturnPicture) {
+  ASSERT_TRUE(OpenMap("3", "4"));
+  const auto map = LogicFourListManager::Instance();
+  const Sprite& shared = LoadResources::ins().returnBtn;
+  ASSERT_TRUE(shared);
+  const auto wears = [&](Node& arrow, float angle) {
+    SCOPED_TRACE(arrow.parent()->name + "/" + arrow.name);
+    EXPECT_TRUE(RunUntil([&] { return arrow.Get<Image>()->sprite() == shared; }, 5));
+    EXPECT_EQ(arrow.rotation.z, angle);
+  };
+  wears(map->previous->node(), 0);
+  wears(map->next->node(), 180);
+  for (const auto& [button, row] : {std::pair{map->story, map->storyList}, std::pair{map->skin, map->skinList}}) {
+    ASSERT_TRUE(Do(demo::Tap(button->node())));
+    ASSERT_TRUE(RunUntil([&] { return row->activeInTree(); }, 5));
+    wears(*row->Find("Sheet/pre"), 0);
+    wears(*row->Find("Sheet/next"), 180);
+    RunFor(1.5);
+    ASSERT_TRUE(Do(demo::Tap(*row->Find("Sheet/close"))));
+    ASSERT_TRUE(RunUntil([&] { return !row->activeInTree(); }, 5));
+  }
+}
+
 TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesTheChilds) {
   ASSERT_TRUE(OpenMap("3", "4"));
   ASSERT_TRUE(OpenLevel(3));
