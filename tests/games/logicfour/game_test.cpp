@@ -55,13 +55,19 @@ class LogicFourGameTest : public ModuleTest {
   // The first lesson, with a level of 80 cells that `piece` fills, first moves by `chessOrder`.
   void AddLevel(const std::string& name, const std::function<std::string(int)>& piece, const std::string& chessOrder,
                 int level = 5) {
-    Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
-    Json::Array levels = lesson["modules"]["14"].items();
     Json::Array cells;
     for (int cell = 0; cell < 80; ++cell) cells.push_back(Json::Object{{"key", cell}, {"piece", piece(cell)}});
+    AddChangedLevel(name, level, [&](Json& content) {
+      content.Set("pieceList", Json(std::move(cells)));
+      content.Set("chessOrder", chessOrder);
+    });
+  }
+  // The first lesson, with the content of one level changed.
+  void AddChangedLevel(const std::string& name, int level, const std::function<void(Json&)>& change) {
+    Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
+    Json::Array levels = lesson["modules"]["14"].items();
     Json content = levels[level]["quesContent"];
-    content.Set("pieceList", Json(std::move(cells)));
-    content.Set("chessOrder", chessOrder);
+    change(content);
     levels[level].Set("quesContent", std::move(content));
     Json modules = lesson["modules"];
     modules.Set("14", Json(std::move(levels)));
@@ -315,6 +321,29 @@ TEST_F(LogicFourGameTest, AMapWithoutItsListShowsNoLevelsAndStillLetsTheChildLea
   ASSERT_TRUE(RunUntil([] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); }, 5));
   ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
   EXPECT_TRUE(RunUntilHandBack(5));
+}
+
+// A board that cannot be read whole is refused: the game's dialog says so, and its confirm leads back to the host.
+TEST_F(LogicFourGameTest, ABoardThatCannotBeReadEndsInTheDataDialog) {
+  const struct {
+    const char* name;
+    std::function<void(Json&)> change;
+  } cases[] = {{"no cells", [](Json& content) { content.Set("pieceList", Json(Json::Array{})); }},
+               {"no rows", [](Json& content) { content.Set("lineSize", "-1"); }},
+               {"no columns", [](Json& content) { content.Set("columnSize", "-1"); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    AddChangedLevel("logicfour-bad-board", 5, c.change);
+    ASSERT_TRUE(OpenMap("5", "6", "logicfour-bad-board"));
+    LogicFourListManager::Instance()->Click(5);
+    ASSERT_TRUE(RunUntilScene("LogicFourGame", 30));
+    const auto shown = [] { return PauseWindow::Instance() && PauseWindow::Instance()->offersOnlyTheWayOut(); };
+    ASSERT_TRUE(RunUntil(shown, 5));
+    EXPECT_EQ(PauseWindow::Instance()->quitTtext->text, "网络数据异常");
+    ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack(5));
+  }
 }
 
 TEST_F(LogicFourGameTest, AWinPlaysSixSecondsAfterTheLastPieceRecordsItsSkinAndLeavesFourSecondsAfter) {
