@@ -11,6 +11,7 @@
 #include "games/logicfour/logic_four_game.h"
 #include "games/logicfour/logic_four_list.h"
 #include "tests/support/module/module_test.h"
+#include "ui/alert_panel.h"
 #include "ui/pause_window.h"
 
 namespace tumbo {
@@ -320,6 +321,22 @@ TEST_F(LogicFourGameTest, AMapWithoutItsListShowsNoLevelsAndStillLetsTheChildLea
   ASSERT_TRUE(Do(demo::Tap(map->returnBtn->node())));
   ASSERT_TRUE(RunUntil([] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); }, 5));
   ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
+  EXPECT_TRUE(RunUntilHandBack(5));
+}
+
+// A count of levels below zero counts no level, not even the guide: the loader's data dialog says so and leads out,
+// where the map would open without a level and nothing would say why.
+TEST_F(LogicFourGameTest, ALevelCountBelowZeroEndsInTheLoadersDataDialog) {
+  Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
+  Json data = lesson["data"];
+  data.Set("levelNumber", "-1");
+  lesson.Set("data", std::move(data));
+  server.AddLesson("logicfour-no-count", lesson.Dump());
+  StartLesson("logicfour-no-count");
+  ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->offersOnlyTheWayOut(); }, 30));
+  const auto alert = AlertPanel::Instance();
+  EXPECT_EQ(alert->quitTtext->text, "网络数据异常");
+  ASSERT_TRUE(Do(demo::Tap(alert->confirmBtn->node())));
   EXPECT_TRUE(RunUntilHandBack(5));
 }
 
