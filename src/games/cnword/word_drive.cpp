@@ -82,6 +82,9 @@ void MainGameWordDrive::AdaptationPhoneAndPad() {
   Node& car = Skeleton_feedback->node();
   car.anchorMin = car.anchorMax = anchor;
   car.position = {-anchor.x * Tools::ScreenWidth() + kCarWaitsIn + car.size.x * ratio / 2, 0};
+  // The word, at its largest, begins a little right of the waiting car, in the board's units from the screen's middle.
+  const float carEnds = kCarWaitsIn + car.size.x * ratio + kCarWaitsIn;
+  wordcard->position.x = (carEnds - Tools::ScreenWidth() / 2) / ratio + kCardGrow * wordcard->size.x / 2;
   bgparent->anchorMin = bgparent->anchorMax = {0, anchor.y};
 }
 
@@ -463,8 +466,9 @@ Handle<Node> BuildDriveCanvas(Builder scene, const cnword::WordPark& park) {
 
   const auto board = mainpage.Child("gameparent", {.size = kDesign});
   game.gameparent = board;
-  // Left of the middle, clear of the first row of cards, which stands on the road already, and of the waiting car.
-  const auto card = board.Image("wordcard", {.at = {-380, 160}, .size = {420, 260}}, {.mode = ImageMode::Sliced});
+  // Left of the middle, clear of the first row of cards, which stands on the road already; the screen's adaptation
+  // stands it just right of the waiting car.
+  const auto card = board.Image("wordcard", {.at = {-480, 160}, .size = {420, 260}}, {.mode = ImageMode::Sliced});
   game.wordcard = card;
   game.wordcardImage = card;
   game.cardtext = card.Text("cardtext", kFill, {.size = 110, .color = kInk, .wraps = false, .shrinksToFit = true});

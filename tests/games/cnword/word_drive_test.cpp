@@ -188,6 +188,13 @@ TEST_F(WordDrive, TheCarStandsWholeOnTheScreenFromTheWordToTheFirstPressOnAPhone
     ASSERT_TRUE(RunUntil([&] { return !game->initialpage; }, 30)) << screen.x;
     RunFor(0.1);
     EXPECT_TRUE(inside()) << screen.x << ": " << game->Skeleton_feedback->node().worldBounds().min.x;
+    // The word, at its largest, stands beside the car, not over it.
+    RunFor(1);
+    const Rect word = game->wordcard->worldBounds();
+    EXPECT_GT(word.min.x, game->Skeleton_feedback->node().worldBounds().max().x) << screen.x;
+    for (const auto& card : game->option) {
+      EXPECT_LT(word.max().x, card->node().worldBounds().min.x) << screen.x << ": the word covers a card on the road";
+    }
     ASSERT_TRUE(RunUntil([&] { return !game->RayCastMask->active(); }, 30)) << screen.x;
     EXPECT_TRUE(inside()) << screen.x << ": " << game->Skeleton_feedback->node().worldBounds().min.x;
   }
