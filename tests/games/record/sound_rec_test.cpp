@@ -1,7 +1,7 @@
 #include "core/paths.h"
 #include "games/record/sound_rec_controller.h"
 #include "tests/games/record/record_test.h"
-#include "tests/support/module/spoiled_bundles.h"
+#include "tests/support/module/package_faults.h"
 #include "ui/alert_panel.h"
 #include "ui/course_scene.h"
 
