@@ -30,7 +30,8 @@ def countryside():
 def flowers():
     rig, tulip = Skeleton(), thing("tulip", 110)
     sway = rig.animation("sway", 3)
-    for index, x in enumerate((-680, -590, 600, 680)):
+    # The left pair stands clear of the corner where the reward's treasure box lands.
+    for index, x in enumerate((-540, -460, 600, 680)):
         rig.part(f"tulip{index}", tulip, at=(x, -395 + index % 2 * 20), offset=(0, 50))
         sway.rotate(f"tulip{index}", *((-6, 6, -6) if index % 2 else (6, -6, 6)))
     return rig
