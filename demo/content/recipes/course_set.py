@@ -94,7 +94,8 @@ def build(out):
         "PhotoFramePad": photo_frame(1330, 756, 0.075),
         "Confirm-blue": button("", BLUE, "check", 280),
         "Confirm-gray": button("", GRAY, "check", 280),
-        "btnl": button("", BLUE, "check", 280),
+        # The typed sums' OK key is green like every other keypad's; only its switched-off face is grey.
+        "btnl": button("", GREEN, "check", 280),
         "btnh": button("", GRAY, "check", 280),
         "Pause": round_button("pause"),
         "Continue": round_button("play"),
