@@ -119,7 +119,8 @@ def build(out):
     out.pictures("Texture/Videoimages", {"player_back": round_button("back")})
     out.pictures("Texture/LogicFourGame", {"my_icon": avatar()})
 
-    record, playback = busy_button("microphone", "stop", CORAL, 220), busy_button("play", "speaker", GREEN, 220)
+    # The child's own take plays back under a circling arrow, so that it never looks like a picture's play button.
+    record, playback = busy_button("microphone", "stop", CORAL, 220), busy_button("replay", "speaker", GREEN, 220)
     microphone = rigs.record_button()
     # The video player borrows it as its waiting sign.
     microphone.animations["animation"] = microphone.animations["loop"]
