@@ -50,7 +50,8 @@ def photo_frame(width, height, side):
 
 
 def notice(text):
-    return rounded(1100, 130, faded(INK, 0.8), 65).emoji("frame_photo", 90, 65, 80).text(text, 600, 65, 58, WHITE, fit=880)
+    """Nearly opaque, so that no flower or stroke of the scene behind shows through beside its icon."""
+    return rounded(1100, 130, faded(INK, 0.94), 65).emoji("frame_photo", 90, 65, 80).text(text, 600, 65, 58, WHITE, fit=880)
 
 
 HAIR, SKIN = "#5a3b2a", "#ffd9bc"
