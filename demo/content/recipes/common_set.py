@@ -137,7 +137,9 @@ def build(out):
 
     out.skeleton("TheStars/thestars.thestars", rigs.burst("animation", pictures=[star(48)], radius=190))
     # A ring that hugs the chosen card, so that it stays off the cards beside it.
-    out.skeleton("RightStar/rightstar.rightstar", rigs.burst("action_animation", "animation", pictures=[star(56)], radius=170))
+    # A right answer's stars ring the chosen picture instead of bursting over it.
+    out.skeleton("RightStar/rightstar.rightstar",
+                 rigs.burst("action_animation", "animation", pictures=[star(48)], radius=240, start=0.7))
     out.skeleton("Volume/volume.volume", rigs.sounding_button(), "bofang_SkeletonData")
     out.skeleton("Volume/hotvolume.hotvolume", rigs.sounding_button(color=TEAL), "audio_SkeletonData")
     out.skeleton("Load/Tumbo/tumbo.loading", loading("wave", "telephone"))
