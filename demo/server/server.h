@@ -10,6 +10,7 @@
 
 #include "demo/server/exchange.h"
 #include "demo/server/lesson.h"
+#include "demo/server/spoil.h"
 
 namespace tumbo::demo {
 
@@ -46,6 +47,8 @@ struct Fault {
     ManyEntries,  // a package of 100,000 entries of one byte, which the file records of `path` announce
     HugeEntry,    // a package of some 1 MB that unpacks to 1 GiB, which the file records of `path` announce
     BadName,      // the file records of `path` name their file with a line break and a backslash
+    // What a service sends that is well formed and wrong.
+    Spoiled,  // the answer with `spoil`; a package's from the first request on, and its file records announce it
   };
 
   Kind kind = Status;
@@ -55,6 +58,7 @@ struct Fault {
   // This many matching requests pass unharmed first, so the n-th one is `after = n - 1, times = 1`.
   int after = 0;
   int times = std::numeric_limits<int>::max();
+  Spoil spoil;
 };
 
 // Serves from construction, which throws when the port is taken, to destruction. Any thread may call it.
@@ -87,6 +91,7 @@ class Server {
   void Override(std::string path, Handler handler);
   void Override(std::string path, Reply reply);
 
+  // Throws for a spoil that its reply or package cannot take.
   void Inject(Fault fault);
   // A fault of a package or a name changes the records that the course API sends for as long as it is there.
   // Lets every stalled reply go on, and stalls no more.
@@ -95,6 +100,9 @@ class Server {
 
   // The requests whose path matches, in order of arrival, the ones that met a fault included.
   std::vector<Request> Requests(std::string_view path = "*") const;
+  // What each of them was answered, in the same order, where that was JSON; empty for the others and for one that met
+  // a fault.
+  std::vector<std::string> Answers(std::string_view path = "*") const;
   size_t Count(std::string_view path = "*") const;
   // Throws when nothing matches.
   Request Last(std::string_view path) const;
