@@ -38,6 +38,23 @@ TEST_F(Dialogs, QuittingALessonHandsBackOneExitRecordBehindTheEndMask) {
   EXPECT_TRUE(RunUntil([&] { return !server.Events("cls_large_exercise_leave").empty(); }));
 }
 
+TEST_F(Dialogs, AnErrorThatItsSceneDoesNotHearIsAFaultAndStillGivesTheDialogAndItsWayOut) {
+  StartIdle({{"isSpecialTheme", "0"}, {"period", "2"}, {"gameType", "1"}});
+  LoadResources::ins().StartRoutine(LoadResources::ins().LoadPhase_1());
+  Get<Scenes>().Register("Deaf", [](Node&) {});
+  OpenScene("Deaf");
+  DispatchUIEvent(NetErrorQuit, "网络数据异常099");
+  EXPECT_THAT(engine().TakeFaults(),
+              ElementsAre(HasSubstr(R"(NetErrorQuit "网络数据异常099" has no listener in scene Deaf)")));
+  EXPECT_THAT(Texts(NetErrorQuit), SizeIs(1));
+  RunFor(0.5);
+  ASSERT_TRUE(alert().isShown());
+  EXPECT_EQ(alert().quitTtext->text, "网络数据异常099");
+  ASSERT_TRUE(Press(alert().confirmBtn));
+  ASSERT_THAT(HandedBack(), SizeIs(1));
+  EXPECT_EQ(HandedBack()[0]["info"].text(), "exit");
+}
+
 TEST_F(Dialogs, TheQuitQuestionHoldsRemindersAndSoundUntilItIsCancelled) {
   OpenShell({{"period", "1"}});
   DispatchUIEvent(UseAudioRemind, std::vector<Vec2>{{100, 100}});
