@@ -144,6 +144,25 @@ TEST_F(Dialogs, TheUpdateButtonExitsEvenFromALevelMapTheme) {
   EXPECT_EQ(HandedBack().at(0)["info"].text(), "exit");
 }
 
+TEST_F(Dialogs, TheThemesUpdatePromptOpensOnceItsButtonHasItsPicture) {
+  const std::pair<const char*, Sprite PreloadedArt::*> cases[] = {{"PauseWindow", &PreloadedArt::Update},
+                                                                  {"WordPauseWindow", &PreloadedArt::Update},
+                                                                  {"ExitPanel", &PreloadedArt::alertUpdate}};
+  for (const auto& [window, field] : cases) {
+    Reopen();
+    OpenDialog(window);
+    Sprite& picture = LoadResources::ins().*field;
+    const Sprite loaded = std::exchange(picture, Sprite());
+    DispatchUIEvent(GameVersionNotExist, "请更新");
+    RunFor(2);
+    EXPECT_FALSE(FindNode("QuitPanel")) << window;
+    picture = loaded;
+    RunFor(1.1);
+    EXPECT_TRUE(FindNode("QuitPanel")) << window;
+    EXPECT_EQ(timeScale(), 0) << window;
+  }
+}
+
 TEST_F(Dialogs, AFlowPracticeThatChainsExitsEvenOverAnError) {
   OpenDialog("AlertPanel", {{"isSpecialTheme", "4"}, {"gameType", "1"}, {"gameTogether2309", "6"}});
   main().resultCache = R"([{"gameId":"7","info":"error"}])";
