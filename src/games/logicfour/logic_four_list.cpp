@@ -306,8 +306,13 @@ Routine LogicFourListManager::EnterGameInfo(std::string text) {
   GetSkinPrev();
   main.locatedLevel = data.locatedLevel;
   const int entries = static_cast<int>(data.gameDetailsVOList.size());
-  numbers = MapProgress::From(main.levelNumber > 0 ? main.levelNumber : entries, ParseInt(data.passedLevel).value_or(0),
-                              ParseInt(data.locatedLevel).value_or(0));
+  const int passed = ParseInt(data.passedLevel).value_or(0), located = ParseInt(data.locatedLevel).value_or(0);
+  // A level below zero is none of the map's: every drawing of the page would count from before its first icon.
+  if (passed < 0 || located < 0) {
+    LogError("网络数据异常(Level) {} {}", passed, located);
+    co_return QuitWithError(*this, download::kBadData);
+  }
+  numbers = MapProgress::From(main.levelNumber > 0 ? main.levelNumber : entries, passed, located);
   main.SpecialThemeTwodata = data;
   main.version = ParseInt(data.version).value_or(main.version);
   main.unlockSkin = data.unlockSkin;

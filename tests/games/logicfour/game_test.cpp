@@ -340,6 +340,24 @@ TEST_F(LogicFourGameTest, ALevelCountBelowZeroEndsInTheLoadersDataDialog) {
   EXPECT_TRUE(RunUntilHandBack(5));
 }
 
+// A passed or located level below zero names no level of the map: the map's dialog says so and leads out.
+TEST_F(LogicFourGameTest, ALevelBelowZeroEndsInTheMapsDataDialog) {
+  for (const auto& [passed, located] : {std::pair{"0", "-1"}, std::pair{"15", "-1"}, std::pair{"-1", "1"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", passed, located));
+    Reopen();
+    server.MergeProgress(fmt::format(R"({{"themes": {{"10001/6/14": {{"passedLevel": "{}", "locatedLevel": "{}"}}}}}})",
+                                     passed, located));
+    StartLesson("logicfour-first");
+    ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+    const auto shown = [] { return PauseWindow::Instance() && PauseWindow::Instance()->offersOnlyTheWayOut(); };
+    ASSERT_TRUE(RunUntil(shown, 30));
+    EXPECT_EQ(PauseWindow::Instance()->quitTtext->text, "网络数据异常");
+    EXPECT_THAT(engine().faults(), testing::IsEmpty());
+    ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack(5));
+  }
+}
+
 // A board that cannot be read whole is refused: the game's dialog says so, and its confirm leads back to the host.
 TEST_F(LogicFourGameTest, ABoardThatCannotBeReadEndsInTheDataDialog) {
   const struct {
