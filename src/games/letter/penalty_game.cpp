@@ -160,7 +160,7 @@ void MainGamePenaltykick::OnStart() {
   const QuesContent& content = testDetail().quesContents;
   if (!penalty::Playable(content, pinyin() ? nullptr : globalletter)) {
     LogError("点球题目数量不足");
-    return QuitWithError("网络数据异常");
+    return QuitLevel(*this, "网络数据异常");
   }
   if (!ResInits()) return;
   auto& tip = node().Add<GameTipSound>();
