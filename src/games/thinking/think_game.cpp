@@ -35,7 +35,8 @@ constexpr char kOptionTemplate[] = "ThinkingGame/optionperfeb";
 constexpr char kMusic[] = "bgaudiosource";
 constexpr int kTopics = 3, kFirstMapLevels = 6;
 constexpr Vec2 kBackdrop{3000, 1760}, kOption{400, 400};
-constexpr Vec2 kAreaAt{0, -30}, kAreaSize{2200, 1033}, kNarrowAreaAt{300, -30}, kNarrowAreaSize{1600, 1033};
+constexpr Vec2 kAreaAt{0, -30}, kAreaSize{2200, 1033}, kBoardSize{2200, 600}, kNarrowAreaAt{300, -30},
+    kNarrowAreaSize{1600, 1033};
 constexpr float kShortestOpening = 1, kGrowSeconds = 1, kPulseSeconds = 0.5f, kPulseScale = 1.1f;
 constexpr float kBeforeFeedback = 1, kBeforeNextTopic = 0.2f, kHeldBackSeconds = 1, kOptionsDelay = 0.1f;
 
@@ -331,9 +332,10 @@ void ThinkingGame::BuildScene(Builder scene) {
   const auto parent =
       canvas.Child("gameparent", {.size = {Tools::ScreenWidth_Reference, Tools::ScreenHeight_Reference}});
   game.gameparent = parent;
-  // The board's top stays below the back button.
+  // The board frames the row of options and leaves the sky above it to the backdrop, whose picture carries the
+  // question: the game has no caption of its own.
   game.GameMainPanel =
-      parent.Image("GameMainPanel", {.at = {0, -70}, .size = {2240, 940}}, {.art = "thinking/board", .border = 64});
+      parent.Image("GameMainPanel", {.at = kAreaAt, .size = kBoardSize}, {.art = "thinking/board", .border = 64});
   game.GameMainPanel->color = kClear;
   game.optionparent = parent.Grid("optionparent", {.at = kAreaAt, .size = kAreaSize},
                                   {.spacing = {70, 60}, .cell = kOption, .columns = 3});
