@@ -111,14 +111,12 @@ void LogicFourListManager::BuildScene(Builder scene) {
     map.skinPreviewList.push_back(mark);
   }
   map.yanhua = panel.With<SkeletonView>("yanhua", {.anchor = Anchor::BottomLeft});
-  // The page arrows wear the shared return picture once the preload cache holds it; the next one is turned to point
-  // ahead.
-  map.next = panel.Button("next", {.anchor = Anchor::Right,
-                                   .at = {-115, 0},
-                                   .size = {150, 150},
-                                   .pivot = Vec2(0.5f, 0.5f),
-                                   .angle = 180,
-                                   .hidden = true});
+  // The page arrows wear the shared return picture once the preload cache holds it; the next one is mirrored to
+  // point ahead.
+  map.next = panel.Button(
+      "next",
+      {.anchor = Anchor::Right, .at = {-115, 0}, .size = {150, 150}, .pivot = Vec2(0.5f, 0.5f), .hidden = true});
+  map.next->node().rotation.y = 180;
   map.previous = panel.Button("previous", {.anchor = Anchor::Left, .at = {40, 0}, .size = {150, 150}, .hidden = true});
   map.returnBtn =
       panel.Button("returnBtn", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150}}, {.art = "ui/return"});

@@ -554,7 +554,7 @@ TEST_F(LogicFourGameTest, TurningTheStoryRowSoundsThePageTurn) {
   EXPECT_THAT(Playing(), testing::Contains(testing::HasSubstr("TurnPage")));
 }
 
-// The page arrows of the map, the story row and the skin row all wear the shared return picture, the next one turned.
+// The page arrows of the map, the story row and the skin row all wear the shared return picture, the next one mirrored.
 TEST_F(LogicFourGameTest, EveryPageArrowWearsTheSharedReturnPicture) {
   ASSERT_TRUE(OpenMap("3", "4"));
   const auto map = LogicFourListManager::Instance();
@@ -563,7 +563,7 @@ TEST_F(LogicFourGameTest, EveryPageArrowWearsTheSharedReturnPicture) {
   const auto wears = [&](Node& arrow, float angle) {
     SCOPED_TRACE(arrow.parent()->name + "/" + arrow.name);
     EXPECT_TRUE(RunUntil([&] { return arrow.Get<Image>()->sprite() == shared; }, 5));
-    EXPECT_EQ(arrow.rotation.z, angle);
+    EXPECT_EQ(arrow.rotation.y, angle);
   };
   wears(map->previous->node(), 0);
   wears(map->next->node(), 180);
