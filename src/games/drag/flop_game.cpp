@@ -73,6 +73,8 @@ void FlopTapGameController::OnStart() {
   BindUIEvent({UIEventCode::StartVolumeOver});
   main.currentScene = SceneIndex::FlopGame;
   Log("{}+{}", testDetail().fieldValue, std::string_view(testDetail().fieldName));
+  // Choices and cards are read by each other's count, and a card without a partner could never stay open: either way
+  // the game could not be played to its end.
   if (!DealCards()) return RefuseQuestion();
   StartRoutine(MoveToScene());
 }

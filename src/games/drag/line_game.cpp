@@ -53,6 +53,7 @@ void LineGameController::OnStart() {
   StartRoutine(NextLevelResLoad());
   BindUIEvent({GamePause, GameContinue, StartVolumeOver, HideLineInLineGame});
   main.currentScene = SceneIndex::LineGame;
+  // The rows are read by the top row's count: another count, or a shorter bottom row, could never be joined up.
   if (!BuildItems()) return RefuseQuestion();
   if (gameRule == GameRule::LimitChoice) Log("itemUp.Count = {}", lines.size());
   confirmButton->node().SetActive(judgeRule == JudgeRule::ConfirmButtonJudge);

@@ -68,6 +68,7 @@ void PaintGame::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
 Routine PaintGame::Play() {
   const int paintNums = CountSteps();
   Log("可以画{}次", paintNums);
+  // Each region is painted over its own outline: with fewer outlines the stages would read past them.
   if (paintNums == 0) co_return RefuseQuestion();
   if (levelProgress.CurrQuesIndex == 1) {
     DispatchUIEvent(StartPlayAudio, SceneIndex::PaintGame);

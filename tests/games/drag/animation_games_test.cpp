@@ -5,7 +5,7 @@
 #include "games/drag/long_press.h"
 #include "tests/support/engine/media_fixtures.h"
 #include "tests/support/module/lesson_test.h"
-#include "tests/support/module/spoiled_bundles.h"
+#include "tests/support/module/package_faults.h"
 #include "ui/alert_panel.h"
 #include "ui/tap_story.h"
 

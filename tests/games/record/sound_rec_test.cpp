@@ -1,7 +1,9 @@
 #include "core/paths.h"
 #include "games/record/sound_rec_controller.h"
 #include "tests/games/record/record_test.h"
-#include "tests/support/module/spoiled_bundles.h"
+#include "tests/support/module/package_faults.h"
+#include "ui/alert_panel.h"
+#include "ui/course_scene.h"
 
 namespace tumbo {
 namespace {
@@ -92,6 +94,19 @@ TEST_F(SoundRecTest, AVideoCanComeFromItsAddress) {
   const auto game = WaitFor<SoundRecController>();
   game->videoLocalFlag = 1;
   EXPECT_TRUE(RunUntil([&] { return game->panels->isPlaying(); }));
+}
+
+// A kind of question that the game does not know plays its opening and then leaves the child with the return button.
+TEST_F(SoundRecTest, AnUnknownKindStopsAfterTheOpening) {
+  Begin("record-echo", [](TestDetails& question) { question.quesContents->type = "5"; });
+  ASSERT_TRUE(RunUntil([&] { return Logged("开机动画播放结束"); }, 30));
+  EXPECT_FALSE(RunUntil(IsHeard, 20));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+  EXPECT_THAT(Records(), IsEmpty());
+  ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+  RunFor(1.5);
+  ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
+  EXPECT_TRUE(RunUntilHandBack());
 }
 
 TEST_F(SoundRecTest, AMissingStageOrARefusedMicrophoneEndsInTheErrorDialog) {
