@@ -142,7 +142,8 @@ void ChoiceLayout::OnPick(bool right) {
 
   if (!givesRetries()) DispatchUIEvent(CloseOldAgeRemind);
   shell.RecordAnswer(right);
-  if (prompter) prompter->Hush(gameEnd);
+  // Only a right pick ends the read-out; an older child's wrong one only silences the sound that is playing.
+  if (prompter) prompter->Hush(right);
   if (givesRetries()) {
     DispatchUIEvent(AswerRightShowStar, right);
   } else {

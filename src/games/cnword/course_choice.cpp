@@ -118,8 +118,7 @@ Routine ChinesecharacterChoice::gameInits() {
   const QuesContent& question = Question();
   // A question with its own picture brings the frames back after one that had none.
   const bool titled = !question.answerTopic.localPath.empty();
-  titlemapimgkuang->node().SetActive(titled);
-  titkuang->node().SetActive(titled);
+  ShowTitle(titled);
   if (titled) ShowPicture(titlemapimg, question.answerTopic);
   answer = question.check;
   Log("正确答案==========={}", answer);

@@ -25,6 +25,9 @@ constexpr Vec2 kDesign{2284, 1284};
 constexpr Vec2 kBackground{3400, 1900};
 constexpr Vec2 kTile{480, 300}, kMark{130, 130};
 constexpr float kTileGap = 90;
+// The question's picture stands above the tiles, and the speaker to its right; alone, the speaker takes its place.
+constexpr Vec2 kTitleAt{0, 250}, kSpeakerBeside{560, 120};
+constexpr float kSpeakerAloneScale = 2;
 constexpr float kTapDelay = 0.6f;
 constexpr Color kInk = Color::Hex(0x7a4a1e);
 
@@ -248,18 +251,26 @@ void ThreeTileBoard::optionassignment() {
   }
 }
 
+void ThreeTileBoard::ShowTitle(bool titled) {
+  titlemapimgkuang->node().SetActive(titled);
+  titkuang->node().SetActive(titled);
+  Node& button = speaker->node();
+  button.position = titled ? kSpeakerBeside : kTitleAt;
+  button.scale = Vec2(titled ? 1 : kSpeakerAloneScale);
+}
+
 void BuildThreeTileBoard(Builder root, ThreeTileBoard& board) {
   board.bg = root.Image("bg", {.size = kBackground}, {.color = palette::kCream, .mode = ImageMode::Cover});
   const auto game = root.Child("gameparent", {.size = kDesign});
   board.gameparent = game;
   board.Skeleton_bg = game.With<SkeletonView>("Skeleton_bg");
   board.Skeleton_bg->hitTarget = false;
-  board.titkuang = game.Image("titkuang", {.at = {0, 250}, .size = {900, 620}}, {.mode = ImageMode::Sliced});
-  const auto frame = game.Button("titlemapimgkuang", {.at = {0, 250}, .size = {780, 520}},
+  board.titkuang = game.Image("titkuang", {.at = kTitleAt, .size = {900, 620}}, {.mode = ImageMode::Sliced});
+  const auto frame = game.Button("titlemapimgkuang", {.at = kTitleAt, .size = {780, 520}},
                                  {.color = kWhite, .mode = ImageMode::Sliced});
   board.titlemapimgkuang = frame;
   board.titlemapimg = frame.Image("titlemapimg", {.size = {700, 440}}, {.mode = ImageMode::Fit});
-  const auto speaker = game.Button("speaker", {.at = {560, 120}, .size = {190, 190}}, {.color = kClear});
+  const auto speaker = game.Button("speaker", {.at = kSpeakerBeside, .size = {190, 190}}, {.color = kClear});
   board.speaker = speaker;
   board.Skeleton_sounds = speaker.With<SkeletonView>("Skeleton_sounds", kFill);
   board.Skeleton_sounds->hitTarget = false;

@@ -113,6 +113,9 @@ class ThreeTileBoard : public ScreenBase {
   // The return button, the speaker and the picture frame, once their art is in.
   Routine WireButtons();
 
+  // Shows the question's picture frames or hides them; a question only heard has its speaker, large, where its
+  // picture would stand, so that the middle of the board is not left empty.
+  void ShowTitle(bool titled);
   // The question's voice, after `intro` when there is one. The speaker moves while it speaks.
   void PlaytitltSound(std::string intro = {});
   Routine timuSound(float seconds);

@@ -105,12 +105,9 @@ Routine WordChoiceGame::Resgamefile() {
   if (!level.backgroundList.empty()) ShowPicture(bg, level.backgroundList[0]);
   if (!level.stemList.localPath.empty()) ShowPicture(titlemapimgkuang->node().Get<Image>(), level.stemList, true);
   if (!level.stemList2.localPath.empty()) ShowPicture(titkuang, level.stemList2, true);
-  if (const auto& topic = Question().answerTopic; !topic.localPath.empty()) {
-    ShowPicture(titlemapimg, topic);
-  } else {
-    titlemapimgkuang->node().SetActive(false);
-    titkuang->node().SetActive(false);
-  }
+  const auto& topic = Question().answerTopic;
+  ShowTitle(!topic.localPath.empty());
+  if (!topic.localPath.empty()) ShowPicture(titlemapimg, topic);
 
   const std::pair<std::string_view, Handle<SkeletonView>> figures[] = {
       {cnword::kFeedbackBundles[0], Skeleton_feedback4},

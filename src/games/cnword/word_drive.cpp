@@ -29,6 +29,9 @@ using enum UIEventCode;
 constexpr int kRoadPanels = 4, kEndBackground = 4, kIntroBackground = 5, kBackgrounds = 6;
 constexpr float kIntroDelay = 0.2f, kCardGrow = 1.6f, kCardSeconds = 1, kCountStep = 1;
 constexpr float kEntryX = 900, kEntrySeconds = 3, kExitBeyond = 600, kExitSeconds = 3;
+// The car waits this many pixels inside the screen's left edge while the word is presented, so that the child sees
+// what they will steer from the first moment; from there it drives to its place on the road.
+constexpr float kCarWaitsIn = 60;
 constexpr float kSpeedUp = 2, kSpeedUpSeconds = 1.5f, kLaneSeconds = 0.8f;
 constexpr float kPanelPassed[] = {3000, 6000};
 constexpr float kEndWait = 3;
@@ -79,7 +82,10 @@ void MainGameWordDrive::AdaptationPhoneAndPad() {
   const Vec2 anchor = fit.phone ? Vec2(0.11f, 0.39f) : Vec2(0.14f, 0.42f);
   Node& car = Skeleton_feedback->node();
   car.anchorMin = car.anchorMax = anchor;
-  car.position = {-anchor.x * Tools::ScreenWidth() - car.size.x * ratio, 0};
+  car.position = {-anchor.x * Tools::ScreenWidth() + kCarWaitsIn + car.size.x * ratio / 2, 0};
+  // The word, at its largest, begins a little right of the waiting car, in the board's units from the screen's middle.
+  const float carEnds = kCarWaitsIn + car.size.x * ratio + kCarWaitsIn;
+  wordcard->position.x = (carEnds - Tools::ScreenWidth() / 2) / ratio + kCardGrow * wordcard->size.x / 2;
   bgparent->anchorMin = bgparent->anchorMax = {0, anchor.y};
 }
 
@@ -464,7 +470,8 @@ Handle<Node> BuildDriveCanvas(Builder scene, const cnword::WordPark& park) {
 
   const auto board = mainpage.Child("gameparent", {.size = kDesign});
   game.gameparent = board;
-  // Left of the middle, clear of the first row of cards, which stands on the road already.
+  // Left of the middle, clear of the first row of cards, which stands on the road already; the screen's adaptation
+  // stands it just right of the waiting car.
   const auto card = board.Image("wordcard", {.at = {-480, 160}, .size = {420, 260}}, {.mode = ImageMode::Sliced});
   game.wordcard = card;
   game.wordcardImage = card;

@@ -118,7 +118,8 @@ Tween LineGameController::ScaleItems(float scale, float seconds) {
 }
 
 void LineGameController::Tap(LineRow row, int index) {
-  if (judged) return;
+  // A judgement of its own stops the items; after the confirm button's they take taps until the scene leaves.
+  if (judged && judgeRule == JudgeRule::AutoJudge) return;
   if (gameRule == GameRule::FreedomChioce) DispatchUIEvent(CloseOldAgeRemind);
   board.Tap(row, index);
   ShowBoard();
@@ -156,10 +157,12 @@ bool LineGameController::JudgePair(int up) {
 }
 
 Routine LineGameController::JudgeAnswer() {
-  judged = true;
   confirmButton->interactable = false;
+  if (!board.IsComplete()) co_return;
   bool allRight = true;
   for (int up = 0; up < std::ssize(lines); ++up) allRight &= JudgePair(up);
+  // A later press shows the verdicts of the lines as they are now, and the answer stays reported once.
+  if (std::exchange(judged, true)) co_return;
   PlayVerdictSound(allRight);
   CourseShell::Instance().RecordAnswer(allRight);
   DispatchUIEvent(CloseAudio);

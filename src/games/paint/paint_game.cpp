@@ -254,10 +254,6 @@ Routine PaintGame::ScreenShotAndUploadFile() {
 
   const TextureRef photo = Texture::FromBitmap(std::move(poster));
   ShowPoster(photo);
-  // The topic picture, where there is one, fills the margins: an enlarged copy of the poster would show the painting a
-  // second time, reaching out from under a tilted photo.
-  const Sprite& topic = scene.whiteMask->sprite();
-  scene.blackGround->SetSprite(topic ? topic : Tools::CreateSprite(photo, false));
   if (Node* shown = scene.imageParent->Find("Poster")) ShowPosterMargins(scene, *shown);
   scene.whiteMask->node().SetActive(false);
   audioManager.PlayAudio(SoundEnum::KaCha);

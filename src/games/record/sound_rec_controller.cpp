@@ -219,6 +219,8 @@ Routine SoundRecController::EndOfRecording() {
 
 void SoundRecController::SetAnswerOver() {
   auto& shell = CourseShell::Instance();
+  // A replay after the report runs the saved sequence again, but reports nothing more: the results count every report,
+  // so a second one would count this one question twice and show its stars twice.
   if (shell.isAnswered()) return;
   answerFile.Upload();
   shell.RecordAnswer(true);

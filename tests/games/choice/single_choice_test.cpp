@@ -144,6 +144,20 @@ TEST_F(SingleChoiceTest, AWrongPickEndsAnOlderChildsQuestionAfterASecond) {
   }
 }
 
+// An older child's wrong pick silences the option sound that is playing, but only a right one ends the read-out: the
+// next option is read while the question leaves.
+TEST_F(SingleChoiceTest, AnOlderChildsWrongPickLeavesTheReadOutGoing) {
+  Begin("choice-options");
+  ASSERT_TRUE(RunUntilEvent(FollowAudioShow));
+  ASSERT_TRUE(RunUntil([&] { return !IsPlaying("audioList"); }));
+  RunFor(0.5);
+  ASSERT_TRUE(Pick(false));
+  EXPECT_TRUE(RunUntil([&] { return Sent(FollowAudioShow).size() == 2; }, 1));
+  EXPECT_EQ(Question(), 1);
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
 TEST_F(SingleChoiceTest, RapidTapsNeverSkipAQuestion) {
   for (const auto [lesson, subType] :
        {std::array{"choice-first", "10"}, std::array{"choice-first", "12"}, std::array{"choice-small-sounds", "3"}}) {

@@ -1,6 +1,7 @@
 #include "core/paths.h"
 #include "games/record/sound_rec_controller.h"
 #include "tests/games/record/record_test.h"
+#include "tests/support/module/spoiled_bundles.h"
 
 namespace tumbo {
 namespace {
@@ -46,6 +47,23 @@ TEST_F(SoundRecTest, OpeningVideoPromptAndRecordingFollowOneAnotherAndAReplayRep
   EXPECT_THAT(Sent(UIEventCode::AswerRightShowStar), SizeIs(1));
   ASSERT_THAT(Uploads(), SizeIs(1));
   EXPECT_TRUE(Uploads()[0].uploads.at(0).bytes == *ReadFile(data / "soundRec.wav"));
+}
+
+// The second question's tap story has no animations: there is nothing to tap, and the child goes on to speak.
+TEST_F(SoundRecTest, AStoryWithoutAnimationsIsPassedOverOnTheWayToTheMicrophone) {
+  // Spoiled once the first question, during which the second one's bundles are unpacked, leaves.
+  Get<Scenes>().onUnloaded.Connect(owner, [spoiled = false](const std::string& left) mutable {
+    if (left == "SoundRecGame" && !std::exchange(spoiled, true)) {
+      StripAnimations(Tools::ABSpinePathNoFile(2, "") + "record1");
+    }
+  });
+  Begin("record-echo");
+  ASSERT_TRUE(RunUntilQuestion(2));
+  ASSERT_TRUE(RunUntil(IsHeard, 30));
+  ASSERT_TRUE(RunUntil([&] { return Records().size() == 2; }, 30));
+  EXPECT_THAT(Records(), ElementsAre(true, true));
+  EXPECT_TRUE(Logged("0 动画不存在"));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
 }
 
 TEST_F(SoundRecTest, AFestivalUploadsNothingAndAMissingVideoIsPassedOver) {
