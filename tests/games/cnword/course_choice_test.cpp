@@ -10,7 +10,7 @@
 #include "engine/net/http.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/module/lesson_test.h"
-#include "tests/support/module/package_faults.h"
+#include "tests/support/module/spoiled_bundles.h"
 
 namespace tumbo {
 namespace {

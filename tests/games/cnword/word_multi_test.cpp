@@ -11,7 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/module/lesson_test.h"
-#include "tests/support/module/package_faults.h"
+#include "tests/support/module/spoiled_bundles.h"
 
 namespace tumbo {
 namespace {

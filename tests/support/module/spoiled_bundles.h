@@ -23,4 +23,16 @@ inline void StripAnimations(const fs::path& bundle, std::string_view skeleton = 
   if (!WriteZip(bundle, items)) throw std::runtime_error("cannot write the bundle " + bundle.string());
 }
 
+// Rewrites the bundle with the skeleton `name` taken out, as a package made without it would be.
+inline void DropSkeleton(const fs::path& bundle, std::string_view name) {
+  const auto reader = ZipReader::Open(bundle);
+  if (!reader) throw std::runtime_error("cannot open the bundle " + bundle.string());
+  std::vector<ZipItem> kept;
+  for (size_t index = 0; index < reader->entries().size(); ++index) {
+    const std::string& entry = reader->entries()[index].name;
+    kept.push_back({entry.starts_with(name) ? "spare" + entry.substr(name.size()) : entry, *reader->Read(index)});
+  }
+  if (!WriteZip(bundle, kept)) throw std::runtime_error("cannot write the bundle " + bundle.string());
+}
+
 }  // namespace tumbo
