@@ -53,7 +53,9 @@ std::vector<model::Wordoptionlist> DrawTurn(const std::vector<model::Wordoptionl
 
 bool MultiPlayable(const QuesContent& question, const QuesContent& level) {
   const int wrongNeeded = question.quantity - static_cast<int>(question.trueList.size());
-  return !question.trueList.empty() && !question.AudioList.empty() &&
+  // A shown countdown of no time would judge the turn before it is asked.
+  const bool timed = question.isShow != "1" || question.countDown >= 1;
+  return timed && !question.trueList.empty() && !question.AudioList.empty() &&
          static_cast<int>(question.falseList.size()) >= wrongNeeded && level.trueAudioList.size() >= 2 &&
          level.falseAudioList.size() >= 2;
 }
@@ -399,6 +401,7 @@ Routine MainGameWordMulti::InsOptions() {
     made->position = {(index - middle) * (kTileSize.x + kTileSpacing), 0};
     option.push_back(*each);
   }
+  tilesMade = true;
   co_await Seconds(0.1f);
   for (int index = 0; index < std::ssize(option) && index < std::ssize(choiceList); ++index) {
     if (option[index]) option[index]->wordtext->text = choiceList[index].contest;
@@ -475,7 +478,12 @@ void MainGameWordMulti::Judge() {
   judged = true;
   // The child waits for the verdict without touching the tiles again.
   RayCastMask->SetActive(true);
-  DispatchUIEvent(ThreeWordMultiResult, answerList);
+  if (tilesMade) return DispatchUIEvent(ThreeWordMultiResult, answerList);
+  // A short countdown can run out before the tiles are made, and they are what gives the verdict.
+  StartRoutine([](MainGameWordMulti* self) -> Routine {
+    co_await Until([self] { return self->tilesMade; });
+    DispatchUIEvent(ThreeWordMultiResult, self->answerList);
+  }(this));
 }
 
 void MainGameWordMulti::ExecuteUIEvent(UIEventCode eventCode, const EventData&) {
@@ -585,7 +593,7 @@ void MainGameWordMulti::Inits() {
   alreadySelectList.clear();
   answerList.clear();
   isanswfalse = false;
-  judged = verdictTaken = false;
+  judged = verdictTaken = tilesMade = false;
   trueindex = 0;
   optionParent->position.x = kRowAway;
   for (Handle<WordOptionsMulti> tile : option) {

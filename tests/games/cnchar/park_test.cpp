@@ -231,6 +231,27 @@ TEST_F(Park, ACountBelowTheStoredOneIsShownAsItIsWithoutARoll) {
   EXPECT_EQ(Prefs().GetFloat(Key("202401") + "currentfinishWordsInto"), 12);
 }
 
+// A stored count that no set-up could have written reads as none: the bar shows the count with nothing to roll.
+TEST_F(Park, AStoredCountThatIsNoCountIsReadAsNone) {
+  const std::function<void(const std::string&)> stores[] = {
+      [](const std::string& key) { Prefs().SetFloat(key, -1000000); },
+      [](const std::string& key) { Prefs().SetString(key, "x"); },
+  };
+  for (const auto& store : stores) {
+    StartLesson("cnchar-park");
+    ASSERT_TRUE(RunUntil([&] { return main().themeId == "143" && main().version == 6; }));
+    store(Key("202401") + "currentfinishWordsInto");
+    LevelProgress::Instance().chinesefinshgameAnim = true;
+    const auto list = Open();
+    EXPECT_FALSE(list->learnedwordimg->node().active());
+    EXPECT_FLOAT_EQ(list->slider->value(), 12);
+    RunFor(1);
+    EXPECT_FALSE(list->rayCastMask->active());
+    EXPECT_EQ(Prefs().GetFloat(Key("202401") + "currentfinishWordsInto"), 12);
+    Reopen();
+  }
+}
+
 TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {
   StartLesson("cnchar-park");
   Open();
