@@ -96,6 +96,13 @@ def flame():
     return Picture(140, 200).ellipse(70, 90, 42, 88, (YELLOW, ORANGE, CORAL)).ellipse(70, 70, 20, 55, faded(WHITE, 0.5))
 
 
+def piloted(pilot, color):
+    """The race's ship at rest, its pilot under the dome, as one picture."""
+    p = Picture(360, 330)
+    p.paste(pilot, 180, 108, 0.78).paste(dome(), 180, 118)
+    return p.paste(saucer(color), 180, 212)
+
+
 def ship(pilot, color):
     """A little airship with a pilot, with the eight moves of the race."""
     rig = Skeleton()
@@ -197,7 +204,8 @@ def list_stage():
     """The list's show: the two ships meet under a VS, the same saucers that fly the race, Tumbo's blue and the
     child's coral."""
     rig = Skeleton()
-    rig.part("tumbo", saucer(BLUE).resized(300), at=(-300, 0)).part("child", saucer(CORAL).resized(300), at=(300, 0))
+    rig.part("tumbo", piloted(portrait(160), BLUE), at=(-300, 0)).part("child", piloted(avatar().resized(160), CORAL),
+                                                                        at=(300, 0))
     rig.part("vs", Picture(260, 190).text("VS", 130, 95, 170, CORAL, WHITE), at=(0, 20))
     appear = rig.animation("appear", 1.4)
     appear.move("tumbo", {0: (-500, 0), 0.6: (0, 0), 1: (0, 0)}).move("child", {0: (500, 0), 0.6: (0, 0), 1: (0, 0)})

@@ -57,8 +57,14 @@ CardGrid BuildGrid(Builder page, BlindBoxStart& screen) {
       const auto number = cell.Image("Number", {.anchor = Anchor::TopLeft, .at = {10, -10}, .size = {110, 80}});
       grid.CardNumbers.push_back(number.node());
       screen.Number.push_back(*number);
-      grid.CardNumberTexts.push_back(
-          *number.Text("Text", kFill, {.size = 46, .color = kWhite, .outline = 3, .outlineColor = palette::kInk}));
+      // Inside the pill's round ends, so that "99+" has room round it as a single figure has.
+      grid.CardNumberTexts.push_back(*number.Text("Text", {.anchor = Anchor::Fill, .size = {-36, -16}},
+                                                  {.size = 46,
+                                                   .color = kWhite,
+                                                   .outline = 3,
+                                                   .outlineColor = palette::kInk,
+                                                   .wraps = false,
+                                                   .shrinksToFit = true}));
     }
   }
   return grid;
