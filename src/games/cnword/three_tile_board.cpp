@@ -1,11 +1,14 @@
 #include "games/cnword/three_tile_board.h"
 
+#include <filesystem>
+
 #include "assets/load_resources.h"
 #include "core/http_request.h"
 #include "core/texture_cache.h"
 #include "core/tools.h"
 #include "engine/graphics/text.h"
 #include "engine/io/bundle.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/registry.h"
 #include "engine/skeleton/skeleton_reader.h"
 #include "engine/ui/button.h"
@@ -114,6 +117,23 @@ void ThreeTileBoard::getABPack(const std::string& file, std::string_view asset, 
   view.hitTarget = false;
   view.Reinitialize();
   view.SetEnabled(true);
+}
+
+Task<bool> ThreeTileBoard::LoadFigure(Handle<ScreenBase> game, std::string file, std::string asset,
+                                      Handle<SkeletonView> view) {
+  // The loaders unpack a level's bundles before its game opens; one still missing after this is not in the package.
+  constexpr double kBundleWait = 5;
+  const auto there = [&file] {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored);
+  };
+  const double since = Get<Clock>().time();
+  co_await Until([&] { return there() || Get<Clock>().time() - since > kBundleWait; });
+  if (there() && view) getABPack(file, asset, *view);
+  if (view && view->data()) co_return true;
+  LogError("动画资源不可用: {} {}", file, asset);
+  if (game) QuitWithError(*game, "网络数据异常");
+  co_return false;
 }
 
 Routine ThreeTileBoard::WireButtons() {

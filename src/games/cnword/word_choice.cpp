@@ -20,11 +20,6 @@ constexpr float kJumpDelay = 0.2f, kFailureDelay = 1;
 constexpr float kFirstParkEnd = 1, kRevampedEnd = 2;
 constexpr int kPrefetchUpTo = 1;  // The screen is built for three questions: it fetches ahead from the first two.
 
-bool FileThere(const std::string& file) {
-  std::error_code ignored;
-  return !file.empty() && std::filesystem::exists(file, ignored);
-}
-
 }  // namespace
 
 void WordChoiceGame::OnCreate() {
@@ -121,17 +116,10 @@ Routine WordChoiceGame::Resgamefile() {
       {cnword::kFeedbackBundles[3], marks[2]},
   };
   const std::string scenery = BundleFile(cnword::kBackgroundBundle);
-  co_await Until([scenery] { return FileThere(scenery); });
-  getABPack(scenery, cnword::kBackgroundSkeleton, *Skeleton_bg);
+  if (!co_await LoadFigure(*this, scenery, std::string(cnword::kBackgroundSkeleton), Skeleton_bg)) co_return;
   for (const auto& [bundle, figure] : figures) {
-    const std::string file = BundleFile(bundle);
-    co_await Until([file] { return FileThere(file); });
-    getABPack(file, cnword::kFeedbackSkeleton, *figure);
+    if (!co_await LoadFigure(*this, BundleFile(bundle), std::string(cnword::kFeedbackSkeleton), figure)) co_return;
   }
-  co_await Until([this] {
-    return Skeleton_bg->data() && Skeleton_feedback4->data() &&
-           std::ranges::all_of(marks, [](const Handle<SkeletonView>& mark) { return mark->data() != nullptr; });
-  });
 
   Skeleton_sounds->SetEnabled(false);
   co_await Loaded(art.volume);

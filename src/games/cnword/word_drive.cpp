@@ -120,13 +120,14 @@ void MainGameWordDrive::Initdata() {
   btn_letgo->node().SetActive(false);
 }
 
-void MainGameWordDrive::getABPack(std::string_view bundle, std::string_view asset, SkeletonView& view) const {
+bool MainGameWordDrive::getABPack(std::string_view bundle, std::string_view asset, SkeletonView& view) {
   const std::string file = Tools::ABSpinePathNoFile(playing, "wordgame/") + std::string(bundle);
   if (FileThere(file)) ThreeTileBoard::getABPack(file, asset, view);
-  if (!view.data()) {
-    LogError("驾驶游戏缺少动画{}", bundle);
-    QuitWithError("网络数据异常");
-  }
+  if (view.data()) return true;
+  LogError("驾驶游戏缺少动画{}", bundle);
+  // Every card asks for the same coins: the dialog comes once.
+  if (!std::exchange(quitting, true)) QuitWithError(*this, "网络数据异常");
+  return false;
 }
 
 void MainGameWordDrive::ShowBackground(const Handle<Image>& image, int index, bool border) {
@@ -154,7 +155,7 @@ Routine MainGameWordDrive::Resgamefile() {
   Skeleton_sounds->SetData(art.volume);
   ShowBackground(bg1, 0);
   co_await Until([this] { return static_cast<bool>(bg1->sprite().texture); });
-  getABPack("action_wordbg1", "BGanimation1_SkeletonData", *Skeleton_bg1);
+  if (!getABPack("action_wordbg1", "BGanimation1_SkeletonData", *Skeleton_bg1)) co_return;
   Skeleton_bg1->Loop(0);
   co_await Loaded(art.YellowBack);
   ReturnBtn->node().Get<Image>()->SetSprite(art.YellowBack);
@@ -176,9 +177,9 @@ Routine MainGameWordDrive::Resgamefile() {
   ShowPicture(thumkuang, level.chooseListList, true);
   ShowPicture(wordcardImage, level.subjectBackground, true);
   Skeleton_feedback->SetEnabled(false);
-  getABPack("action_wordjwdrive", "feedback1_SkeletonData", *Skeleton_feedback);
+  if (!getABPack("action_wordjwdrive", "feedback1_SkeletonData", *Skeleton_feedback)) co_return;
   Skeleton_feedback->Loop("idle1");
-  getABPack("action_wordsettlement", "feedback3_SkeletonData", *Skeleton_settlement);
+  if (!getABPack("action_wordsettlement", "feedback3_SkeletonData", *Skeleton_settlement)) co_return;
   soundButton->onClick.Connect(*this, [this] {
     audioManager.StopClipsWithoutBGM();
     Skeleton_sounds->Loop("animation");
@@ -187,9 +188,11 @@ Routine MainGameWordDrive::Resgamefile() {
   ShowBackground(bg2, 1);
   ShowBackground(bg3, 2);
   ShowBackground(bg4, 3);
-  getABPack("action_wordbg2", "BGanimation2_SkeletonData", *Skeleton_bg2);
-  getABPack("action_wordbg3", "BGanimation3_SkeletonData", *Skeleton_bg3);
-  getABPack("action_wordbg4", "BGanimation4_SkeletonData", *Skeleton_bg4);
+  if (!getABPack("action_wordbg2", "BGanimation2_SkeletonData", *Skeleton_bg2) ||
+      !getABPack("action_wordbg3", "BGanimation3_SkeletonData", *Skeleton_bg3) ||
+      !getABPack("action_wordbg4", "BGanimation4_SkeletonData", *Skeleton_bg4)) {
+    co_return;
+  }
   for (const Handle<SkeletonView>& scenery : {Skeleton_bg2, Skeleton_bg3, Skeleton_bg4}) scenery->Loop(0);
   PlaytitltSound();
 }

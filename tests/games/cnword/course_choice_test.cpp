@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <set>
 
+#include "core/paths.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/package_faults.h"
 
 namespace tumbo {
 namespace {
@@ -226,6 +228,25 @@ TEST_F(CourseChoice, AllWrongStillEarnsAStar) {
   for (int question = 0; question < 3; ++question) Answer(question, false);
   ASSERT_TRUE(RunUntilScene("EndScene"));
   EXPECT_EQ(main().starNums, 1);
+}
+
+// A question without choices, and a figure that the package lacks as a file or as the skeleton in its bundle, end in
+// the data dialog with no tile shown.
+TEST_F(CourseChoice, AQuestionWithoutChoicesOrAFigureThatCannotBeLoadedEndsInTheErrorDialog) {
+  const std::string bundles = Tools::ABSpinePathNoFile(0, "");
+  const std::function<void(TestDetails&)> spoils[] = {
+      [](TestDetails& first) { first.quesContents->choiceList.clear(); },
+      [bundles](TestDetails&) { std::filesystem::remove(bundles + "action_wordfb1"); },
+      [bundles](TestDetails&) { DropSkeleton(bundles + "action_wordfbmain", "feedback1_SkeletonData"); },
+  };
+  for (const auto& spoil : spoils) {
+    Begin("cnchar-course", spoil);
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+    RunFor(5);
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_TRUE(ChinesecharacterChoice::Instance()->option.empty());
+    Reopen();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/cn_data.h"
+#include "core/paths.h"
 #include "engine/graphics/text.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/clock.h"
@@ -263,6 +264,32 @@ TEST_F(WordDrive, ContentTheGameCannotPlayEndsInTheErrorDialog) {
     StartLevel([this, edit] { edit(main()); });
     ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
     EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+    Reopen();
+  }
+}
+
+// A bundle that the level's package lacks stops the drive behind its dialog: no voice, no countdown, no road.
+TEST_F(WordDrive, AMissingAnimationStopsTheGameBehindItsDialog) {
+  for (const char* bundle : {"action_wordbg1", "action_wordcoins"}) {
+    SCOPED_TRACE(bundle);
+    const auto game = StartLevel([bundle] {
+      std::filesystem::remove(Tools::ABSpinePathNoFile(LevelProgress::Instance().CurrQuesIndex, "wordgame/") + bundle);
+    });
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+    const QuesContent& level = main().quesContents;
+    std::set<std::string> heard;
+    (void)RunUntil(
+        [&] {
+          for (const auto& sound : {level.audioUp, level.audioStart}) {
+            if (IsPlaying(Stem(sound))) heard.insert(Stem(sound));
+          }
+          return game->ismove || game->countimg->node().active();
+        },
+        20);
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(game->countimg->node().active());
+    EXPECT_FALSE(game->ismove);
     Reopen();
   }
 }
