@@ -706,15 +706,17 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
   game.mainpage = mainpage;
   game.describeText = mainpage.Text("describeText", {.at = {0, 540 * spread}, .size = {1500, 120}},
                                     {.size = 72, .color = kInk, .wraps = false, .shrinksToFit = true});
-  const auto thumb = mainpage.Image("thumkuang", {.at = {0, 190 * spread}, .size = Vec2(560, 460) * growth},
+  // The picture where the things to find are hidden is as large as the room between the mascot, the title and the
+  // speaker lets it be, so that those things read at a child's glance.
+  const auto thumb = mainpage.Image("thumkuang", {.at = {0, 190 * spread}, .size = Vec2(720, 580) * growth},
                                     {.mode = ImageMode::Sliced});
   game.thumkuang = thumb;
-  game.thumbnailimg = thumb.Image("thumbnailimg", {.size = Vec2(500, 400) * growth}, {.mode = ImageMode::Fit});
+  game.thumbnailimg = thumb.Image("thumbnailimg", {.size = Vec2(650, 520) * growth}, {.mode = ImageMode::Fit});
   game.Skeleton_feedback =
       board.With<SkeletonView>("Skeleton_feedback", {.at = {-700, 40 * spread}, .size = {400, 500}});
   game.Skeleton_feedback->hitTarget = false;
   const auto sound =
-      mainpage.Button("soundButton", {.at = Vec2(400 * growth, 300 * spread), .size = {170, 170}}, {.color = kClear});
+      mainpage.Button("soundButton", {.at = Vec2(480 * growth, 300 * spread), .size = {170, 170}}, {.color = kClear});
   game.soundButton = sound;
   game.Skeleton_sounds = sound.With<SkeletonView>("Skeleton_sounds", kFill);
   game.Skeleton_sounds->hitTarget = false;

@@ -76,6 +76,23 @@ TEST_F(Park, TheListShowsTheMonthsNewestFirstAndReportsTheVisitOnce) {
   EXPECT_EQ(server.Events("cnword_list_list").size(), 1u);
 }
 
+TEST_F(Park, TheOpenMonthListEndsWhereItsBackgroundDoesAndTheFaceHidesTheBackgroundsTop) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  ASSERT_TRUE(Do(demo::Tap(list->dropdown->node())));
+  const Node* open = list->dropdown->node().Find("Dropdown List");
+  ASSERT_TRUE(open);
+  const Rect shown = open->worldBounds(), back = list->dropdoenbg->node().worldBounds();
+  const Rect face = list->Dropdownimg->node().worldBounds();
+  EXPECT_NEAR(back.min.y, shown.min.y, 1) << "no empty band under the last month";
+  EXPECT_LE(back.max().y, face.max().y) << "the background's top stays behind the face";
+  const auto& order = list->dropdown->node().children();
+  const auto at = [&](const Node& part) {
+    return std::ranges::find(order, &part, [](const auto& c) { return c.get(); });
+  };
+  EXPECT_LT(at(list->dropdoenbg->node()), at(list->Dropdownimg->node())) << "the face is drawn over it";
+}
+
 TEST_F(Park, AMonthThatUnlocksByStageOpensOnlyTheLevelsReached) {
   StartLesson("cnchar-park");
   auto list = Open();
