@@ -65,8 +65,8 @@ Result<> Driver::Do(Routine routine, double patience) {
   return outcome;
 }
 
-Result<> Driver::RunToHandBack() {
-  return RunUntil([] { return Get<Script>().done; }, kPatience);
+Result<> Driver::RunToHandBack(double patience) {
+  return RunUntil([] { return Get<Script>().done; }, patience);
 }
 
 Result<> Driver::RunUntil(const std::function<bool()>& done, double patience) {
@@ -81,7 +81,7 @@ Result<> Driver::RunUntil(const std::function<bool()>& done, double patience) {
     stopped = !step();
   }
   if (faults.empty()) return {};
-  return Failure{fmt::format("an exception escaped in the scene {}: {}", Get<Scenes>().current(), faults.front())};
+  return Failure{fmt::format("an engine fault in the scene {}: {}", Get<Scenes>().current(), faults.front())};
 }
 
 void Driver::WatchForPictures() {

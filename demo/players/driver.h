@@ -22,11 +22,11 @@ class Driver : public Object {
   // question of a module in turn; those beyond it are answered right. A chained module starts it again.
   void StartChildren(std::string answers = {});
 
-  // These run frames until they are done or the module has handed back. They fail when an exception escapes or the game
-  // stops answering, naming the scene and what was waited for.
+  // These run frames until they are done or the module has handed back. They fail on an engine fault, such as an
+  // exception that escapes, or when the game stops answering, naming the scene and what was waited for.
   Result<> Do(Routine routine, double patience = kPatience);
   // Also ends when the children of a run that hands nothing back are done.
-  Result<> RunToHandBack();
+  Result<> RunToHandBack(double patience = kPatience);
 
   Result<> SaveScreenshot(const std::filesystem::path& file);
   // False once the module has handed back or `step` has called it a day.

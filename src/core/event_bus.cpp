@@ -1,6 +1,8 @@
 #include "core/event_bus.h"
 
 #include "engine/scene/engine.h"
+#include "engine/scene/fault.h"
+#include "engine/scene/scenes.h"
 
 namespace tumbo {
 
@@ -39,6 +41,13 @@ void EventMgr::RemoveHandlers(const std::vector<UIEventCode>& codes, const MonoB
 void EventMgr::DispatchEvent(UIEventCode code, const EventData& data) {
   onDispatch.Emit(code, data);
   const auto* listeners = ListenersOf(code);
+  if (!listeners && std::ranges::find(kErrorCodes, code) != std::end(kErrorCodes)) {
+    const std::string* text = data.If<std::string>();
+    ReportFault(
+        fmt::format("{} \"{}\" has no listener in scene {}", NameOf(code), text ? *text : "", Get<Scenes>().current()));
+    if (hearUnheardError) hearUnheardError(code, data);
+    return;
+  }
   if (!listeners) return LogWarning("[么有注册事件]!! {}", NameOf(code));
   for (const auto snapshot = *listeners; const Registration& entry : snapshot) {
     if (MonoBase* listener = entry->get()) listener->ExecuteUIEvent(code, data);

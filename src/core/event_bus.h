@@ -8,6 +8,7 @@
 #pragma once
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,6 +87,10 @@ class MonoBase : public Component {
   virtual void ExecuteUIEvent(UIEventCode /*eventCode*/, const EventData& /*data*/) {}
 };
 
+// What a screen raises when it cannot go on, or to tell the child why not: each is answered by a dialog.
+inline constexpr UIEventCode kErrorCodes[] = {UIEventCode::NetErrorQuit, UIEventCode::ErrorForceQuit,
+                                              UIEventCode::GameVersionNotExist, UIEventCode::ShowErrorWindow};
+
 class EventMgr {
  public:
   static EventMgr& Instance();
@@ -102,6 +107,11 @@ class EventMgr {
 
   // Sees all traffic, ahead of the listeners.
   Signal<UIEventCode, const EventData&> onDispatch;
+
+  // An error that no listener of the scene hears is a mistake of ours, and a fault: the child would be left before a
+  // screen that has given up, with nothing to tell and no way out. Once it is reported, this gives the child the
+  // dialog and its way out all the same.
+  std::function<void(UIEventCode, const EventData&)> hearUnheardError;
 
  private:
   // Shared with the dispatches under way, so that emptying it reaches them.

@@ -1,5 +1,6 @@
 #include "ui/course_scene.h"
 
+#include "core/tools.h"
 #include "engine/io/store.h"
 #include "ui/common_ui_control.h"
 #include "ui/exit_panel.h"
@@ -95,6 +96,14 @@ void RegisterDialogs() {
   registry.AddTemplate("ExitPanel", ExitPanel::Build);
   registry.AddTemplate("PauseWindow", PauseWindow::Build);
   registry.AddTemplate("WordPauseWindow", WordPauseWindow::Build);
+  // A scene that raises an error it has no dialog for has been reported as a fault by then; the child gets the dialog
+  // of the course games over whatever the scene shows, and leaves through it.
+  EventMgr::Instance().hearUnheardError = [](UIEventCode code, const EventData& data) {
+    const auto canvas = Builder(SceneRoot()).Canvas("UnheardErrorCanvas", overlay::kDialog);
+    Tools::CanvasAdapt(canvas);
+    // Straight to it: the bus has seen the error already.
+    if (Node* panel = Instantiate("AlertPanel", canvas)) panel->Get<AlertPanel>()->ExecuteUIEvent(code, data);
+  };
 }
 
 }  // namespace tumbo

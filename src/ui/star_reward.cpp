@@ -52,6 +52,7 @@ Routine StarReward::Judge(bool right) {
     co_return;
   }
   co_await NextFrame();
+  box->node().SetActive(true);
   DispatchUIEvent(UIEventCode::CloseRemind);
   if (Main::Instance().period == "1" && !std::exchange(rewarding, true)) co_await Reward();
 }

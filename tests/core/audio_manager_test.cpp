@@ -98,6 +98,7 @@ TEST_F(AudioManagerTest, FilesPlayOnceOrAsMusicAndAStopOvertakesALoad) {
   EXPECT_THAT(Playing(), SizeIs(1));
   EXPECT_EQ(SourceCount(), 1u);
 
+  Spawn<ErrorDialogStandIn>();
   manager().GetAudioClip(path + ".missing", started);
   RunFrames(2);
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常026"));

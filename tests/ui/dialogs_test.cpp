@@ -38,6 +38,23 @@ TEST_F(Dialogs, QuittingALessonHandsBackOneExitRecordBehindTheEndMask) {
   EXPECT_TRUE(RunUntil([&] { return !server.Events("cls_large_exercise_leave").empty(); }));
 }
 
+TEST_F(Dialogs, AnErrorThatItsSceneDoesNotHearIsAFaultAndStillGivesTheDialogAndItsWayOut) {
+  StartIdle({{"isSpecialTheme", "0"}, {"period", "2"}, {"gameType", "1"}});
+  LoadResources::ins().StartRoutine(LoadResources::ins().LoadPhase_1());
+  Get<Scenes>().Register("Deaf", [](Node&) {});
+  OpenScene("Deaf");
+  DispatchUIEvent(NetErrorQuit, "网络数据异常099");
+  EXPECT_THAT(engine().TakeFaults(),
+              ElementsAre(HasSubstr(R"(NetErrorQuit "网络数据异常099" has no listener in scene Deaf)")));
+  EXPECT_THAT(Texts(NetErrorQuit), SizeIs(1));
+  RunFor(0.5);
+  ASSERT_TRUE(alert().isShown());
+  EXPECT_EQ(alert().quitTtext->text, "网络数据异常099");
+  ASSERT_TRUE(Press(alert().confirmBtn));
+  ASSERT_THAT(HandedBack(), SizeIs(1));
+  EXPECT_EQ(HandedBack()[0]["info"].text(), "exit");
+}
+
 TEST_F(Dialogs, TheQuitQuestionHoldsRemindersAndSoundUntilItIsCancelled) {
   OpenShell({{"period", "1"}});
   DispatchUIEvent(UseAudioRemind, std::vector<Vec2>{{100, 100}});
@@ -191,6 +208,23 @@ TEST_F(Dialogs, TheShelfHandsBackABookExitAndABookReturnsToTheShelf) {
   RunFor(1.1);
   ASSERT_TRUE(Press(ExitPanel::Instance()->confirmBtn));
   EXPECT_THAT(handBacks, ElementsAre(R"([{"isUpdate":"0","info":"bookExit"}])"));
+}
+
+TEST_F(Dialogs, TheShelfsDownloadStripStaysTwoSecondsAfterItRises) {
+  OpenDialog("ExitPanel");
+  main().currentScene = SceneIndex::BookShelf;
+  main().downloadBookFirst = "1";
+  DispatchUIEvent(FirstDownLoadBook, std::string("绘本下载中"));
+  RunFor(0.15);
+  ASSERT_TRUE(FindNode("Warning/Text"));
+  const Node& strip = *FindNode("Warning");
+  EXPECT_EQ(FindNode("Warning/Text")->Get<Text>()->text, "绘本下载中");
+  RunFor(0.5 + 2 - 0.1);
+  EXPECT_EQ(strip.position.y, 0);
+  EXPECT_FLOAT_EQ(strip.Get<Image>()->color.a, 0.6f);
+  EXPECT_NEAR(Time([&] { return !strip.active(); }), 0.55, 0.05);
+  RunFrames(1);
+  EXPECT_THAT(main().downloadBookFirst, IsEmpty());
 }
 
 TEST_F(Dialogs, AFailedLoadOfTheParkStartsItAnew) {

@@ -270,21 +270,23 @@ TEST_F(DemoPageTest, AnExpiredTokenIsRenewedOnceAndTheRequestRepeatedWithTheNewO
   EXPECT_EQ(server.Count("/commonGame/queryCommonGame"), 2u);
 }
 
-TEST_F(DemoPageTest, AnUnreadableUploadSendsNothingAndTheDownloadedPictureGoesUp) {
+TEST_F(DemoPageTest, AnUnreadableUploadSendsOneZeroByteAndTheDownloadedPictureGoesUp) {
   OpenPage(29);
-  RunFor(1);
-  EXPECT_TRUE(Logged("UploadFile error = "));
-  EXPECT_EQ(server.Count("/games/upload"), 0u);
+  ASSERT_TRUE(RunUntil([&] { return Logged("上传成功 = "); }));
+  EXPECT_FALSE(Logged("UploadFile error"));
+  EXPECT_EQ(server.Last("/games/upload").uploads.at(0).bytes, std::string(1, '\0'));
+  server.ClearRecord();
 
   OpenPage(30);
   ASSERT_TRUE(RunUntil([&] { return Logged("下载成功"); }));
   EXPECT_TRUE(std::filesystem::exists(data.path() / "Download/download/test/a.png"));
   OpenPage(29);
-  ASSERT_TRUE(RunUntil([&] { return Logged("上传成功 = "); }));
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/games/upload") == 1; }));
   const auto uploads = server.Last("/games/upload").uploads;
   ASSERT_EQ(uploads.size(), 1u);
   EXPECT_EQ(uploads[0].field, "file");
   EXPECT_EQ(uploads[0].fileName, "fileName");
+  EXPECT_EQ(uploads[0].bytes, *ReadFile(data.path() / "Download/download/test/a.png"));
 }
 
 TEST_F(DemoPageTest, TheTimerFiresAtOnceAndThenEveryTwoSecondsAfterOtherTimers) {

@@ -45,6 +45,15 @@ _REGROUNDED = {
              '<path fill="#42ade2" d="M5 55q3.5-2.6 7 0t7 0 7 0 7 0 7 0 7 0 7 0 7 0v3.5a3.5 3.5 0 0 1-3.5 3.5h-47'
              'a3.5 3.5 0 0 1-3.5-3.5z"/><path fill="#8fd3f4" d="M10 60.2h8M24 60.2h14M44 60.2h9" stroke="#8fd3f4" '
              'stroke-width="1.2" stroke-linecap="round"/>'),
+    # The duck's strip of water, as wide as its square, becomes a ripple round its body, so that it swims in a sea
+    # or a pond and does not stand on a blue slab on the sand.
+    "1F986": ('<path d="m57.7 53.4c-2.4 0-2.7-1.4-4.3-1.4s-1.9 1.4-4.3 1.4c-2.4 0-2.7-1.4-4.3-1.4s-1.9 1.4-4.3 1.4c-2.4 '
+              '0-2.7-1.4-4.3-1.4s-1.9 1.4-4.3 1.4-2.6-1.4-4.2-1.4c-1.6 0-1.9 1.4-4.3 1.4-2.4 0-2.7-1.4-4.3-1.4s-1.9 '
+              '1.4-4.3 1.4-2.7-1.4-4.2-1.4-1.9 1.4-4.3 1.4c-2.4 0-4.3-1.4-4.3-1.4v10h60v-10c0 0-1.9 1.4-4.3 1.4" '
+              'fill="#75d6ff"/><g fill="#42ade2"><path d="m29.6 57.9c-6.8.9-11.5-4.6-18.5-1.5 5.5-.4 13.6 3.9 18.5 '
+              '1.5"/><path d="m52.9 57.9c-6.8.9-11.5-4.6-18.5-1.5 5.5-.4 13.6 3.9 18.5 1.5"/></g>',
+             '<ellipse cx="35" cy="54.5" rx="27" ry="4.2" fill="#75d6ff" opacity=".85"/>'
+             '<path d="M15 55.2h9M30 56.4h12M47 55.2h8" stroke="#42ade2" stroke-width="1.2" stroke-linecap="round"/>'),
 }
 
 

@@ -130,8 +130,10 @@ def build(out):
     theme = {"isSpecialTheme": "1", "severType": "0", "webID": "u1"}
     letters_song = song_level(out, "letters-song", ["A", "B", "C", "D", "E", "F", "G"], "en-us")
     pinyin_song = song_level(out, "pinyin-song", ["a", "o", "e", "i", "u", "ü"], "cmn-latn-pinyin")
+    # The balloons show five letters at a time.
     letters = {"1": biscuit_level(out, "letters-song-biscuits", LETTERS, LETTERS, "en-us"),
-               "6": letters_song, **dict.fromkeys("2345", airship_level(out, "letters-song-air", LETTERS, "en-us"))}
+               "6": letters_song, **dict.fromkeys("235", airship_level(out, "letters-song-air", LETTERS, "en-us")),
+               "4": airship_level(out, "letters-song-balloons", ["A", "B", "C", "D", "E"], "en-us")}
     pinyin = {"18": biscuit_level(out, "pinyin-song-biscuits", SYLLABLES, SYLLABLES, "cmn-latn-pinyin"),
               "23": pinyin_song,
               **dict.fromkeys(["19", "20", "21", "22"],

@@ -25,8 +25,6 @@ def board_frame():
 
 
 def build(out):
-    out.art("logicfour/page_next", round_button("right", TEAL, 150))
-    out.art("logicfour/page_previous", round_button("left", TEAL, 150))
     out.art("logicfour/shop", coin_button())
     out.pictures(COMMON, {"w-1_00": portrait(300, "run")})
     out.pictures(OTHER, {"Selected": round_button("check", GREEN, 100), "Play": round_button("play")})

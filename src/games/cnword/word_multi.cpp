@@ -35,11 +35,6 @@ constexpr int kPrefetchUpTo = 3;
 constexpr Vec2 kTileSize{300, 220};
 constexpr float kTileSpacing = 40;
 
-bool FileThere(const std::string& file) {
-  std::error_code ignored;
-  return !file.empty() && std::filesystem::exists(file, ignored);
-}
-
 }  // namespace
 
 namespace cnword {
@@ -276,11 +271,10 @@ Routine MainGameWordMulti::gamefileFirst() {
   ShowPicture(thumbnailimg, level.gameThumbnail);
   ShowPicture(wordcardImage, level.stemList, true);
   const std::string scenery = BundleFile("action_wordbg"), figure = BundleFile("action_wordfbmain");
-  co_await Until([scenery] { return FileThere(scenery); });
-  ThreeTileBoard::getABPack(scenery, "BGanimation_SkeletonData", *Skeleton_bg);
-  co_await Until([figure] { return FileThere(figure); });
-  ThreeTileBoard::getABPack(figure, "feedback1_SkeletonData", *Skeleton_feedback);
-  co_await Until([this] { return Skeleton_feedback->data() != nullptr; });
+  if (!co_await ThreeTileBoard::LoadFigure(*this, scenery, "BGanimation_SkeletonData", Skeleton_bg) ||
+      !co_await ThreeTileBoard::LoadFigure(*this, figure, "feedback1_SkeletonData", Skeleton_feedback)) {
+    co_return;
+  }
   loadpage->SetActive(false);
 }
 

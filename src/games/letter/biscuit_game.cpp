@@ -284,7 +284,8 @@ Routine MainGame::TrueonClick() {
   ++GlobalControlLetter::Instance().Gradenums;
 }
 
-// The sound of the letter that is stamped, which is the one at the zone's index.
+// The sound of the letter that is stamped, which is the one at the zone's index. The count of launched biscuits
+// would name another letter, and runs past the stage's sounds on a belt with more biscuits than letters.
 void MainGame::LetterSound(int index) {
   const QuesContent& content = testDetail().quesContents;
   const auto& sounds = bakes() ? content.secondAudioList : content.audioList;

@@ -111,12 +111,15 @@ void LogicFourListManager::BuildScene(Builder scene) {
     map.skinPreviewList.push_back(mark);
   }
   map.yanhua = panel.With<SkeletonView>("yanhua", {.anchor = Anchor::BottomLeft});
-  // The page arrows are the map's own, not the way out: round, teal, and pointing where the page turns.
-  map.next = panel.Button(
-      "next", {.anchor = Anchor::Right, .at = {-115, 0}, .size = {150, 150}, .pivot = Vec2(0.5f, 0.5f), .hidden = true},
-      {.art = "logicfour/page_next"});
-  map.previous = panel.Button("previous", {.anchor = Anchor::Left, .at = {40, 0}, .size = {150, 150}, .hidden = true},
-                              {.art = "logicfour/page_previous"});
+  // The page arrows wear the shared return picture once the preload cache holds it; the next one is turned to point
+  // ahead.
+  map.next = panel.Button("next", {.anchor = Anchor::Right,
+                                   .at = {-115, 0},
+                                   .size = {150, 150},
+                                   .pivot = Vec2(0.5f, 0.5f),
+                                   .angle = 180,
+                                   .hidden = true});
+  map.previous = panel.Button("previous", {.anchor = Anchor::Left, .at = {40, 0}, .size = {150, 150}, .hidden = true});
   map.returnBtn =
       panel.Button("returnBtn", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150}}, {.art = "ui/return"});
   map.shop = panel.Button("shop", {.anchor = Anchor::TopRight, .at = {-40, -40}, .size = {150, 150}},
@@ -245,6 +248,7 @@ Routine LogicFourListManager::DressMap() {
     LogError("后台设置关卡数为{}", main.levelNumber);
   }
   co_await Loaded(art.returnBtn);
+  for (const auto& arrow : {next, previous}) arrow->node().Get<Image>()->SetSprite(art.returnBtn);
   if (const auto guide = GuideOpen(edition)) {
     co_await Loaded(art.*guide);
     guideLevel->SetSprite(art.*guide);

@@ -220,16 +220,17 @@ void SelectPaintModel::OnCreate() {
   if (const PaintTemplate* kind = FindPaintTemplate(testDetail().subType)) {
     Get<Registry>().Attach(kind->control, node());
   } else {
-    // A frame later the dialog is listening.
-    After(0, RefuseQuestion);
+    // No painting: the pencils, which draw nothing, and the return button are what is left.
+    LogError("no paint template for subType {}", testDetail().subType);
+    scene.whiteBoard->node().SetActive(false);
   }
 }
 
 void ShowPosterMargins(const PaintScene& scene, Node& poster) {
-  constexpr Color kWash{1, 0.97f, 0.9f, 1};
+  // A calm mount, a shade deeper than the paper, so that the poster stands out as one picture.
+  constexpr Color kMount = Color::Hex(0xf1e4c6);
   Image& margins = *scene.blackGround;
-  margins.mode = ImageMode::Cover;
-  margins.color = kWash;
+  margins.color = kMount;
   margins.node().SetActive(true);
   if (margins.node().parent() != poster.parent()) return;
   int behind = poster.siblingIndex();

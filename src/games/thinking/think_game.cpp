@@ -108,7 +108,7 @@ Routine ThinkingGame::InsOptions() {
   const auto shown = answer ? ShownChoices(keys, topic.quesContents->optionNumber, *answer,
                                            [](int low, int high) { return RandomInt(low, high + 1); })
                             : std::nullopt;
-  if (!shown) co_return DispatchUIEvent(UIEventCode::NetErrorQuit, std::string("数据异常"));
+  if (!shown) co_return QuitWithError(*this, "数据异常");
   if (auto* grid = optionparent->Get<Grid>()) grid->columns = shown->size() <= 4 ? static_cast<int>(shown->size()) : 3;
   for (const size_t at : *shown) {
     Node* copy = Instantiate(kOptionTemplate, *optionparent);
@@ -280,7 +280,7 @@ Routine ThinkingGame::jumpScene() {
   ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
   loadpage->SetActive(true);
   co_await Seconds(kHeldBackSeconds);
-  DispatchUIEvent(UIEventCode::NetErrorQuit, std::string("数据异常050"));
+  QuitWithError(*this, "数据异常050");
 }
 
 void ThinkingGame::GameFinish() {

@@ -753,13 +753,11 @@ void Controller::GetRequest2() {
                [bearer = token](HttpCall& call) { SetAuthorization(call, bearer, false); });
 }
 
-// A file that cannot be read is not sent at all, rather than as a stand-in byte.
+// Before the picture is downloaded, the page sends the one zero byte that stands for a file that cannot be read.
 void Controller::UploadFileRequest() {
   const std::string file = KivTool::CreateDirectoryCanWrite("download/test/") + "a.png";
-  const auto bytes = KivTool::LoadBytesFromFilePath(file);
-  if (!bytes) return ReportError("UploadFile error = {}", bytes.failure().reason);
   KivTool::UploadFile(Endpoints().testCourseApi + "/games/upload",
-                      {{"file", *bytes, "fileName", "multipart/form-data"}},
+                      {{"file", KivTool::LoadBytesFromFilePath(file), "fileName", "multipart/form-data"}},
                       {*this,
                        [this](const HttpReply& reply) {
                          if (reply.ok()) Report("上传成功 = {}", reply.body);
@@ -854,9 +852,8 @@ Routine Controller::SaveRecording() {
 
 void Controller::UploadRecordFile(const std::string& fileName) {
   const auto file = Engine::Current().config().dataFolder / WithWavExtension(fileName);
-  const auto bytes = KivTool::LoadBytesFromFilePath(file.string());
-  if (!bytes) return ReportError("UploadFile error = {}", bytes.failure().reason);
-  KivTool::UploadFile(Endpoints().testCourseApi + "/games/upload", {{"file", *bytes, fileName, "multipart/form-data"}},
+  KivTool::UploadFile(Endpoints().testCourseApi + "/games/upload",
+                      {{"file", KivTool::LoadBytesFromFilePath(file.string()), fileName, "multipart/form-data"}},
                       {*this,
                        [this](const HttpReply& reply) {
                          if (reply.ok()) Report("上传成功 = {}", reply.body);

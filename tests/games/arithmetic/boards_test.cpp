@@ -5,6 +5,8 @@
 #include "games/arithmetic/keypad_board.h"
 #include "games/arithmetic/step_board.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/alert_panel.h"
+#include "ui/course_scene.h"
 
 namespace tumbo {
 namespace {
@@ -178,9 +180,34 @@ TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
   Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.clear(); });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  Reopen();
-  Begin("sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "9"; });
-  EXPECT_TRUE(RunUntilEvent(NetErrorQuit));
+  // The keypads have no minus that a number may begin with, so a result below zero can never be typed.
+  Open<ArithmeticBoard>("sums-fill-in", [](QuesContent& content) { content.num3 = "-1"; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.back().item = "-1"; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+}
+
+// A kind of question, or a keypad, that no board is made for leaves the scene without a board; its return button
+// leads out.
+TEST_F(ArithmeticTest, AQuestionOfNoKnownBoardLeavesTheSceneEmptyWithItsWayOut) {
+  const std::pair<const char*, Edit> cases[] = {
+      {"sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "4"; }},
+      {"sums-equation", [](TestDetails& question) { question.quesContents->pressMode = "0"; }},
+      {"sums-fill-in", [](TestDetails& question) { question.subType = "5"; }},
+  };
+  for (const auto& [lesson, edit] : cases) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    Begin(lesson, edit);
+    ASSERT_TRUE(RunUntilScene("GreatageTapGame"));
+    RunFor(5);
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+    EXPECT_THAT(demo::Visible<ArithmeticBoard>(), IsEmpty());
+    ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+    RunFor(1.5);
+    ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack());
+  }
 }
 
 }  // namespace

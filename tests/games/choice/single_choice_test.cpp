@@ -144,6 +144,20 @@ TEST_F(SingleChoiceTest, AWrongPickEndsAnOlderChildsQuestionAfterASecond) {
   }
 }
 
+// An older child's wrong pick silences the option sound that is playing, but only a right one ends the read-out: the
+// next option is read while the question leaves.
+TEST_F(SingleChoiceTest, AnOlderChildsWrongPickLeavesTheReadOutGoing) {
+  Begin("choice-options");
+  ASSERT_TRUE(RunUntilEvent(FollowAudioShow));
+  ASSERT_TRUE(RunUntil([&] { return !IsPlaying("audioList"); }));
+  RunFor(0.5);
+  ASSERT_TRUE(Pick(false));
+  EXPECT_TRUE(RunUntil([&] { return Sent(FollowAudioShow).size() == 2; }, 1));
+  EXPECT_EQ(Question(), 1);
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
 TEST_F(SingleChoiceTest, RapidTapsNeverSkipAQuestion) {
   for (const auto [lesson, subType] :
        {std::array{"choice-first", "10"}, std::array{"choice-first", "12"}, std::array{"choice-small-sounds", "3"}}) {
@@ -284,12 +298,27 @@ TEST_F(SingleChoiceTest, APictureOfTheWrongSizeIsDeleted) {
   EXPECT_FALSE(fs::exists(path));
 }
 
-TEST_F(SingleChoiceTest, AnAnswerThatIsNoNumberEndsInTheErrorDialogAndIsNotRecorded) {
-  Begin("choice-first", [](TestDetails& question) { question.quesContents->answer = "B"; });
-  ASSERT_TRUE(RunUntilOpen());
-  ASSERT_TRUE(Pick(false));
-  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  EXPECT_THAT(Records(), IsEmpty());
+// An answer that is no option's key makes every pick wrong: an older child's question ends so, while a younger
+// child, who tries until right, could never finish and is shown the data dialog.
+TEST_F(SingleChoiceTest, AnAnswerThatNamesNoOptionMakesEveryPickWrong) {
+  for (const std::string answer : {"B", "99"}) {
+    SCOPED_TRACE(answer);
+    Reopen();
+    Begin("choice-first", [&](TestDetails& question) { question.quesContents->answer = answer; });
+    ASSERT_TRUE(RunUntilOpen());
+    ASSERT_TRUE(Do(demo::Tap(Options().front()->node())));
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_THAT(Records(), ElementsAre(false));
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+
+    Reopen();
+    Begin("choice-small-options", [&](TestDetails& question) { question.quesContents->answer = answer; });
+    ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+    EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+    RunFor(10);
+    EXPECT_THAT(Sent(GameStartPlayAudio), IsEmpty()) << "the question is asked behind the dialog";
+    EXPECT_THAT(Records(), IsEmpty());
+  }
 }
 
 TEST_F(SingleChoiceTest, AShortChoiceListGivesFewerOptions) {

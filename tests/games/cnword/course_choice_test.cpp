@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <set>
 
+#include "core/paths.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/package_faults.h"
 
 namespace tumbo {
 namespace {
@@ -140,10 +142,16 @@ TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   auto game = Ready(0);
   EXPECT_FALSE(game->titlemapimgkuang->node().active());
   EXPECT_FALSE(game->titkuang->node().active());
+  // A question only heard has its speaker, large, where the picture would stand above the tiles.
+  const Rect heard = game->speaker->node().worldBounds();
+  EXPECT_NEAR(heard.center().x, ScreenSize().x / 2, 2);
+  EXPECT_GT(heard.size.x, 1.5f * 190 * game->ratio);
   Answer(0, false);
   game = Ready(1);
   EXPECT_TRUE(game->titlemapimgkuang->node().active());
   EXPECT_TRUE(game->titkuang->node().active());
+  const Rect beside = game->speaker->node().worldBounds();
+  EXPECT_GT(beside.min.x, game->titlemapimgkuang->node().worldBounds().max().x) << "the speaker stands beside it";
   EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents->answerTopic.localPath));
 }
 
@@ -209,6 +217,25 @@ TEST_F(CourseChoice, AllWrongStillEarnsAStar) {
   for (int question = 0; question < 3; ++question) Answer(question, false);
   ASSERT_TRUE(RunUntilScene("EndScene"));
   EXPECT_EQ(main().starNums, 1);
+}
+
+// A question without choices, and a figure that the package lacks as a file or as the skeleton in its bundle, end in
+// the data dialog with no tile shown.
+TEST_F(CourseChoice, AQuestionWithoutChoicesOrAFigureThatCannotBeLoadedEndsInTheErrorDialog) {
+  const std::string bundles = Tools::ABSpinePathNoFile(0, "");
+  const std::function<void(TestDetails&)> spoils[] = {
+      [](TestDetails& first) { first.quesContents->choiceList.clear(); },
+      [bundles](TestDetails&) { std::filesystem::remove(bundles + "action_wordfb1"); },
+      [bundles](TestDetails&) { DropSkeleton(bundles + "action_wordfbmain", "feedback1_SkeletonData"); },
+  };
+  for (const auto& spoil : spoils) {
+    Begin("cnchar-course", spoil);
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+    RunFor(5);
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_TRUE(ChinesecharacterChoice::Instance()->option.empty());
+    Reopen();
+  }
 }
 
 }  // namespace

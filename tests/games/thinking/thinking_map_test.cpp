@@ -268,7 +268,8 @@ TEST_F(ThinkingMap, TheRemindersComeEveryFourSecondsAndAHeldBackTopicEndsTheRun)
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常050"));
 }
 
-TEST_F(ThinkingMap, AnAnswerThatIsNoNumberEndsInTheDataDialog) {
+// The game stops behind its dialog: neither the music, the question nor its reminder comes after it.
+TEST_F(ThinkingMap, AnAnswerThatIsNoNumberEndsInTheDataDialogWithTheGameStoppedBehindIt) {
   // Were it read as −1, the option of that key would pass for the answer.
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
     if (left != "LoadScene" || main().testDetails.empty()) return;
@@ -284,6 +285,10 @@ TEST_F(ThinkingMap, AnAnswerThatIsNoNumberEndsInTheDataDialog) {
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常"));
   const auto game = demo::Visible<ThinkingGame>().front();
   EXPECT_THAT(game->option, IsEmpty());
+  const QuesContent& content = main().testDetails.front().quesContents;
+  const std::string question = std::filesystem::path(std::string(content.subjectAudio.localPath)).stem(),
+                    tip = std::filesystem::path(std::string(content.tipAudio.localPath)).stem();
+  EXPECT_FALSE(RunUntil([&] { return IsPlaying("music") || IsPlaying(question) || IsPlaying(tip); }, 15));
 }
 
 TEST_F(ThinkingMap, TheOptionsAndTheMusicComeWithTheOpeningAndTheQuestionAfterIt) {

@@ -66,14 +66,17 @@ void ModuleTest::StartLesson(std::string_view lesson, const demo::Fields& change
 
 void ModuleTest::StartIdle(const demo::Fields& changes, std::string_view lesson) {
   Scenes& scenes = Get<Scenes>();
-  scenes.Register("LoadScene", [](Node&) {}, kLoadingScene);
+  scenes.Register("LoadScene", [](Node& root) { root.AddChild("Dialog").Add<ErrorDialogStandIn>(); }, kLoadingScene);
   StartLesson(lesson, changes);
   const int before = scenes.visits();
   EXPECT_TRUE(RunUntil([&] { return scenes.visits() > before; }));
 }
 
 void ModuleTest::AddScene(std::string name, Scenes::Build build) {
-  Get<Scenes>().Register(std::move(name), std::move(build));
+  Get<Scenes>().Register(std::move(name), [build = std::move(build)](Node& root) {
+    root.AddChild("Dialog").Add<ErrorDialogStandIn>();
+    build(root);
+  });
 }
 
 void ModuleTest::OpenScene(std::string name) {
@@ -105,9 +108,9 @@ testing::AssertionResult ModuleTest::Do(Routine routine) {
 
 void ModuleTest::StartChildren(std::string answers) { driver().StartChildren(std::move(answers)); }
 
-testing::AssertionResult ModuleTest::Autoplay(std::string answers) {
+testing::AssertionResult ModuleTest::Autoplay(std::string answers, double patience) {
   StartChildren(std::move(answers));
-  const auto outcome = driver().RunToHandBack();
+  const auto outcome = driver().RunToHandBack(patience);
   return outcome ? testing::AssertionSuccess() : testing::AssertionFailure() << outcome.failure().reason;
 }
 

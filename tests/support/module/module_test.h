@@ -17,6 +17,15 @@
 
 namespace tumbo {
 
+// Stands in for the dialog in a scene of a test's own: it hears the errors, which the test reads from what was sent. A
+// scene of the module's own without a listener for its error is a fault, which fails the test.
+class ErrorDialogStandIn : public MonoBase {
+ protected:
+  void OnCreate() override {
+    EventMgr::Instance().AddHandlers({std::begin(kErrorCodes), std::end(kErrorCodes)}, *this);
+  }
+};
+
 class ModuleTest : public FrameTest {
  protected:
   // Opens the module, which then waits in its start scene.
@@ -36,10 +45,11 @@ class ModuleTest : public FrameTest {
   // Sends the start message of a lesson of the server, or its default one, with some keys changed.
   void Start(const demo::Fields& changes = {}) { StartLesson("", changes); }
   void StartLesson(std::string_view lesson, const demo::Fields& changes = {});
-  // Applies such a message but stops in an empty loading scene, for tests of one service or screen.
+  // Applies such a message but stops in a loading scene that holds only an ErrorDialogStandIn, for tests of one service
+  // or screen.
   void StartIdle(const demo::Fields& changes = {}, std::string_view lesson = "");
 
-  // Adds a scene, or replaces one of the module's.
+  // Adds a scene, or replaces one of the module's, with an ErrorDialogStandIn.
   void AddScene(std::string name, Scenes::Build build = [](Node&) {});
   // Opens a scene, and runs its first frame.
   void OpenScene(std::string name);
@@ -59,7 +69,7 @@ class ModuleTest : public FrameTest {
   // The scripted children play from now on, in whatever frames the test runs; "rwr" answers right, wrong, right.
   void StartChildren(std::string answers = {});
   // Lets them play up to the hand-back.
-  [[nodiscard]] testing::AssertionResult Autoplay(std::string answers = {});
+  [[nodiscard]] testing::AssertionResult Autoplay(std::string answers = {}, double patience = demo::Driver::kPatience);
   demo::Driver& driver();
 
   // What was sent on the bus under that code.
