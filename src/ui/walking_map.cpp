@@ -720,8 +720,12 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
       canvas.Image("integralParent", {.anchor = Anchor::TopRight, .at = {-60, -50}, .size = {360, 130}},
                    {.art = "ui/panel", .border = 40});
   map.integralParent = integral.node();
-  map.txt_integral = integral.Text("txt_integral", kFill, {.size = 64, .color = palette::kInk});
+  // The points stand beside a coin, which tells what they count; the shop's button shows what a tap opens.
+  integral.Image("coin", {.anchor = Anchor::Left, .at = {24, 0}, .size = {96, 96}}, {.art = "lettermap/coin"});
+  map.txt_integral = integral.Text("txt_integral", {.anchor = Anchor::Fill, .at = {50, 0}, .size = {-140, 0}},
+                                   {.size = 64, .color = palette::kInk});
   map.btn_shop = canvas.Button("btn_shop", {.anchor = Anchor::TopRight, .at = {-440, -50}, .size = {140, 140}});
+  Builder(map.btn_shop->node()).Image("sign", {.at = {0, 6}, .size = {92, 92}}, {.art = "lettermap/shop"});
   map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
   if (theme.advertStrip) {
     // It waits above the screen for a slide-in that no step of the map asks for.
