@@ -78,6 +78,24 @@ def song_bundles():
     return {f"Android/spine.{name}": bundle(rig.files(asset)) for name, (asset, rig) in rigs_.items()}
 
 
+def stage():
+    """The song room: bunting over a striped wall, notes in the air and a round rug on the floor, all in the middle
+    that a pad shows as well as a phone."""
+    p = room(wall=lighter(PURPLE, 0.6), plant_in=STAGE_PLANT_IN)
+    width, height = p.width, p.height
+    half = width / 2
+    sag = lambda x: 30 + 26 * math.sin(math.pi * (x % half) / half)
+    flags = 22
+    for index in range(flags):
+        x, across = width * index / flags, width / flags
+        p.polygon([(x + 4, sag(x + 4)), (x + across - 4, sag(x + across - 4)), (x + across / 2, sag(x + across / 2) + 52)],
+                  (CORAL, YELLOW, TEAL, BLUE)[index % 4])
+    p.line([(width * step / 44, sag(width * step / 44)) for step in range(45)], WHITE, 4)
+    for x, y, size, color in ((420, 190, 80, BLUE), (1120, 170, 90, CORAL), (640, 150, 60, TEAL), (900, 210, 56, ORANGE)):
+        p.paste(thing("musical_note" if size > 70 else "notes", size).tinted(color), x, y)
+    return p.ellipse(width / 2, height * 0.9, width * 0.2, height * 0.05, lighter(CORAL, 0.35), lighter(CORAL, 0.1), 5)
+
+
 def screen_frame(color):
     return Picture(800, 600).inset(8, 40, None, color, 16)
 
@@ -88,7 +106,7 @@ def song_level(out, folder, words, voice):
                                                             color, 10).paste(thing(name, size * 0.7), size / 2,
                                                                              size / 2)
     return {
-        "backgroundList": [level.file("stage.png", room(wall=lighter(PURPLE, 0.6), plant_in=STAGE_PLANT_IN)),
+        "backgroundList": [level.file("stage.png", stage()),
                            level.file("concert.png", night())],
         "screen": [level.file("screen1.png", screen_frame(BLUE)), level.file("screen2.png", screen_frame(CORAL))],
         "persionchoise": [level.file(f"choice{k}.png", avatar(n, c, 460)) for k, (n, c) in enumerate(AVATARS)],

@@ -120,8 +120,9 @@ def opening():
     # rather than over the stones and the tray.
     rig = rigs.burst("appear", radius=320, seconds=3, at=(0, 360))
     rig.part("sign", card("frog", 380, "过河啦"), at=(0, 360), hidden=True)
-    rig.animations["appear"].scale("sign", {0: 0.2, 0.25: 1.1, 0.35: 1, 0.85: 1, 1: 0.3})
-    rig.animations["appear"].fade("sign", {0: 0, 0.06: 1, 0.85: 1, 1: 0}).event("cheer", 0.3)
+    # It is gone well before the puzzle waits for the child, which it does as the stars fade.
+    rig.animations["appear"].scale("sign", {0: 0.2, 0.2: 1.1, 0.3: 1, 0.6: 1, 0.72: 0.3})
+    rig.animations["appear"].fade("sign", {0: 0, 0.06: 1, 0.6: 1, 0.72: 0}).event("cheer", 0.3)
     return rig
 
 

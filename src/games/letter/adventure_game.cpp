@@ -462,7 +462,8 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
                                       .With<SkeletonView>(name, {.hidden = hidden}));
     };
     if (land == 0) {
-      game.Skeleton_luopuo = creature("Skeleton_luopuo", {2800, -250});
+      // Before the nearer cactus, where a pad's first view, narrower than a phone's, still shows the camel whole.
+      game.Skeleton_luopuo = creature("Skeleton_luopuo", {1000, -250});
       game.Skeleton_liusha = creature("Skeleton_liusha", {kObstacleX, -520});
     } else if (land == 1) {
       game.Skeleton_plant = creature("Skeleton_plant", {5200, -420});
