@@ -399,6 +399,25 @@ TEST_F(CharacterTests, TheOlderTestsRewardsAndTheMemoryPhaseAfterAMiss) {
   EXPECT_EQ(std::string(game->CurrentQuestion().character), asked);
 }
 
+// A card mode that is neither face-up nor dark would leave the cards under their mask after the first question.
+TEST_F(CharacterTests, AnOlderTestWithAnUnknownCardModeShowsTheDataErrorAndAsksNothing) {
+  for (const char* stage : {"cardType1", "cardType2"}) {
+    Reopen();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "/api/v2.0/CommonGameCheckpoints/queryResourceV3",
+                   .spoil = {.way = demo::Spoil::MinusOne,
+                             .place = std::string("/data/thinkResList/0/resourceContent/") + stage}});
+    StartLesson("cnchar-test-older");
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit)) << stage;
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常")) << stage;
+    RunFor(5);
+    const auto game = ChineseCharacterGame::Instance();
+    ASSERT_TRUE(game) << stage;
+    EXPECT_TRUE(game->optionlist.empty()) << stage;
+    EXPECT_EQ(server.Count(kSave), 0u) << stage;
+  }
+}
+
 TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {
   StartLesson("cnchar-test-older");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));

@@ -48,6 +48,13 @@ void ChineseCharacterGame::OnStart() {
   if (content.stageNum1 < content.stageNum2 || content.stageNum1 < 1 || content.stageNum2 < 1) {
     return QuitWithError("网络数据异常");
   }
+  // Only a face-up stage lifts the card mask as its row slides in, and only a dark one lifts it after the flip: a
+  // stage of any other card mode would leave its cards untappable from the second question on.
+  const auto known = [](std::string_view mode) { return mode == "1" || mode == "2"; };
+  if (!known(content.cardType1) || !known(content.cardType2)) {
+    LogError("卡牌模式错误{},{}", std::string_view(content.cardType1), std::string_view(content.cardType2));
+    return QuitWithError("网络数据异常");
+  }
   StartRoutine(Resgamefile());
   BindSpeaker(false);
   audioManager.PlayAudio(std::string(content.backAudio.localPath), {}, true);
