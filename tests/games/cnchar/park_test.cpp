@@ -142,6 +142,20 @@ TEST_F(Park, InAMonthWithoutARecordOnlyTheFirstLevelStarts) {
   EXPECT_FALSE(AlertPanel::Instance()->cancelBtn->node().active()) << "the dialog leads back to the host";
 }
 
+// The newest month, where the list opens, without a record of the park's theme: the coming-soon window, no set-up,
+// and the way home still open.
+TEST_F(Park, OpeningOnAMonthWithoutARecordShowsTheComingSoonWindowAndTheChildCanLeave) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/CommonGameCheckpoints/queryAllV2",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/monthCartoonList/0/themeId"}});
+  StartLesson("cnchar-park");
+  ASSERT_TRUE(Autoplay());
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("新的冒险即将开始，敬请期待！"));
+  EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, "202401");
+  EXPECT_FALSE(main().monthCartoonList.contains("202401"));
+  EXPECT_EQ(handBacks.size(), 1u);
+}
+
 TEST_F(Park, ASwitchToAMonthWithoutARecordShowsTheComingSoonWindowAndKeepsTheScreen) {
   StartLesson("cnchar-park");
   const auto list = Open();
