@@ -425,6 +425,27 @@ TEST_F(Park, AGreyBadgeSpeaksFirstAndTheReturnButtonWinsOverItsJump) {
   EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, month);
 }
 
+// Without the year's frame the loader's dialog ends the visit: the count stops rolling and the roll stays unseen, so
+// the stored total is not moved on.
+TEST_F(Park, AchievementsWithoutTheYearsFrameStopBehindTheDialog) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  const std::string key =
+      fmt::format("{}_{}_{}_2023_finishWords_Chinese", main().webID, main().version, main().themeId);
+  Prefs().SetInt(key, 67);
+  LevelProgress::Instance().kuang = {};
+  list->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络不稳定，请更换网络再试试！"));
+  RunFor(10);
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  EXPECT_TRUE(screen->badges.empty());
+  EXPECT_NE(screen->finishText->text, "70");
+  EXPECT_EQ(Prefs().GetInt(key), 67);
+  EXPECT_TRUE(AlertPanel::Instance()->isShown());
+}
+
 TEST_F(Park, ABadgeBundleThatCannotBeReadEndsInTheResourceError) {
   StartLesson("cnchar-park");
   const auto list = Open();
