@@ -156,6 +156,17 @@ TEST_F(Park, OpeningOnAMonthWithoutARecordShowsTheComingSoonWindowAndTheChildCan
   EXPECT_EQ(handBacks.size(), 1u);
 }
 
+// A word that the lesson left empty leaves its tile blank; the level plays on to its end all the same.
+TEST_F(Park, AnEmptyWordLeavesItsTileBlankAndTheLevelPlaysOn) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/commonGame/queryForWordGame",
+                 .spoil = {.way = demo::Spoil::EmptyText, .place = "/data/gameDetailsVOList/0/quesContent/chinese1"}});
+  StartLesson("cnchar-park");
+  ASSERT_TRUE(Autoplay());
+  EXPECT_EQ(handBacks.size(), 1u);
+  EXPECT_EQ(server.Count("/api/v2.0/commonGame/queryForWordGame"), 1u);
+}
+
 TEST_F(Park, ASwitchToAMonthWithoutARecordShowsTheComingSoonWindowAndKeepsTheScreen) {
   StartLesson("cnchar-park");
   const auto list = Open();
