@@ -257,15 +257,17 @@ TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad)
   }
 }
 
-// The desert opens with its camel whole on the screen, on a pad, which shows less of the desert, as on a phone.
+// When its title goes, the desert shows its camel whole, on a pad, which shows less of the desert, as on a phone;
+// the drive then carries it off to the left.
 TEST_F(AdventureTest, TheDesertOpensWithItsCamelWholeOnAPhoneAndAPad) {
   for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
     SCOPED_TRACE(screen.width);
     settings.screen = screen;
     Reopen();
     const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
-    ASSERT_TRUE(RunUntil([game] { return game->Skeleton_luopuo->data() != nullptr; }, 20));
-    RunFrames(2);
+    ASSERT_TRUE(
+        RunUntil([game] { return game->Skeleton_luopuo->data() != nullptr && game->titlemask->activeInTree(); }, 20));
+    ASSERT_TRUE(RunUntil([game] { return !game->titlemask->activeInTree(); }, 20));
     // What the camel's picture covers, before the drive moves the desert on.
     const SkeletonView& camel = *game->Skeleton_luopuo;
     DrawList list;
