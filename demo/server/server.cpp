@@ -1,8 +1,10 @@
 #include "demo/server/server.h"
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 
+#include "demo/server/content_host.h"
 #include "demo/server/hostile.h"
 #include "demo/server/listener.h"
 #include "demo/server/services.h"
@@ -21,6 +23,21 @@ std::string Nonsense(size_t size) {
 }
 
 constexpr uint64_t kFloodBytes = 200'000'000;
+
+// The port that the file keeps, when it keeps one.
+std::optional<int> KeptPort(const std::filesystem::path& file) {
+  int port = 0;
+  if (file.empty() || !(std::ifstream(file) >> port) || port <= 0 || port > 65535) return std::nullopt;
+  return port;
+}
+
+// Written beside the file and then renamed, so that a run that is killed leaves the old port or the new.
+void KeepPort(const std::filesystem::path& file, int port) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path(), ignored);
+  const std::filesystem::path draft = std::filesystem::absolute(file) += ".new";
+  if (std::ofstream(draft) << port << '\n' << std::flush) std::filesystem::rename(draft, file, ignored);
+}
 
 // JSON text of `kFloodBytes`, made as it goes out: the envelope and one long text.
 std::string Flood(uint64_t offset) {
@@ -49,6 +66,9 @@ struct Server::Impl {
     for (const Fault& fault : faults) {
       if (const std::string* package = HostilePackage(fault.kind)) {
         ForEachRecordOf(lesson, fault.path, [&](Json& record) { record["size"] = package->size(); });
+      } else if (const auto spoiled = spoiledPackages.find(fault.path);
+                 fault.kind == Fault::Spoiled && spoiled != spoiledPackages.end()) {
+        ForEachRecordOf(lesson, fault.path, [&](Json& record) { record["size"] = spoiled->second.size(); });
       } else if (fault.kind == Fault::BadName) {
         ForEachRecordOf(lesson, fault.path,
                         [](Json& record) { record["name"] = "坏\r\n名\\" + record.value("name", std::string()); });
@@ -63,9 +83,17 @@ struct Server::Impl {
     // The lock is held from the record to the answer, so whoever sees a request also sees what it did.
     Lock lock(mutex);
     requests.push_back(request);
+    answers.emplace_back();
+    const size_t index = requests.size() - 1;
     changed.notify_all();
     const std::optional<Fault> fault = TakeFault(request);
-    return fault ? Misbehave(*fault, request, lock) : Delivery{Answer(request, lock)};
+    if (fault) return Misbehave(*fault, request, lock);
+    Delivery delivery{Answer(request, lock)};
+    if (!lock.owns_lock()) lock.lock();
+    // Only JSON is kept, and not when ClearRecord has forgotten the request meanwhile.
+    const bool isJson = delivery.reply.contentType.starts_with("application/json");
+    if (isJson && index < answers.size() && requests[index].path == request.path) answers[index] = delivery.reply.body;
+    return delivery;
   }
 
   std::optional<Fault> TakeFault(const Request& request) {
@@ -103,6 +131,10 @@ struct Server::Impl {
       return {Reply{.body = *package, .contentType = "application/zip"}};
     }
     if (fault.kind == Fault::Flood) return {.reply = Reply{}, .streamedLength = kFloodBytes, .piece = Flood};
+    if (const auto spoiled = spoiledPackages.find(fault.path);
+        fault.kind == Fault::Spoiled && spoiled != spoiledPackages.end()) {
+      return {Reply{.body = spoiled->second, .contentType = "application/zip"}};
+    }
 
     Delivery delivery{Answer(request, lock)};
     std::string& body = delivery.reply.body;
@@ -112,6 +144,9 @@ struct Server::Impl {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         return body.substr(offset, 1);
       };
+    }
+    if (fault.kind == Fault::Spoiled) {
+      if (auto spoiled = demo::Spoiled(body, fault.spoil)) body = std::move(*spoiled);
     }
     if (fault.kind == Fault::Empty) body.clear();
     if (fault.kind == Fault::Garbage) body = Nonsense(body.size());
@@ -140,9 +175,13 @@ struct Server::Impl {
   std::condition_variable changed;
   Services services;
   std::vector<Request> requests;
+  // What each of them was answered, when it met no fault.
+  std::vector<std::string> answers;
   // The latest comes first.
   std::deque<std::pair<std::string, Handler>> overrides;
   std::vector<Fault> faults;
+  // By address, the packages of the spoils that are injected.
+  std::map<std::string, std::string, std::less<>> spoiledPackages;
   int releases = 0;
   bool stopping = false;
   std::optional<Listener> listener;
@@ -150,8 +189,18 @@ struct Server::Impl {
 
 Server::Server(ServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {
   const Lock lock(impl->mutex);
-  impl->listener.emplace(impl->services.options.port,
-                         [state = impl.get()](Request request) { return state->Receive(std::move(request)); });
+  const auto answer = [state = impl.get()](Request request) { return state->Receive(std::move(request)); };
+  const ServerOptions& chosen = impl->services.options;
+  const std::optional<int> kept = KeptPort(chosen.portFile);
+  if (kept) {
+    try {
+      impl->listener.emplace(*kept, answer);
+    } catch (const std::runtime_error&) {
+      fmt::print(stderr, "tumbo-server: port {} is taken, so the addresses stored with it do not serve\n", *kept);
+    }
+  }
+  if (!impl->listener) impl->listener.emplace(chosen.port, answer);
+  if (!chosen.portFile.empty() && kept != impl->listener->port()) KeepPort(chosen.portFile, impl->listener->port());
   impl->services.url = fmt::format("http://127.0.0.1:{}", impl->listener->port());
 }
 
@@ -208,7 +257,17 @@ void Server::Override(std::string path, Reply reply) {
 void Server::Inject(Fault fault) {
   // Made at once, which takes a moment, and not while the module waits for it.
   HostilePackage(fault.kind);
+  std::optional<std::string> package;
+  if (fault.kind == Fault::Spoiled && fault.spoil.way >= Spoil::NoAnimations) {
+    constexpr std::string_view kFiles = "/files/";
+    const auto original = fault.path.starts_with(kFiles)
+                              ? ReadInside(options().contentFolder / "files", fault.path.substr(kFiles.size()))
+                              : std::nullopt;
+    package = original ? Spoiled(*original, fault.spoil) : std::nullopt;
+    if (!package) throw std::invalid_argument(fmt::format("{} cannot take {}", fault.path, fault.spoil.Name()));
+  }
   const Lock lock(impl->mutex);
+  if (package) impl->spoiledPackages[fault.path] = std::move(*package);
   impl->faults.push_back(std::move(fault));
 }
 
@@ -223,6 +282,7 @@ void Server::ClearFaults() {
   Release();
   const Lock lock(impl->mutex);
   impl->faults.clear();
+  impl->spoiledPackages.clear();
 }
 
 std::vector<Request> Server::Requests(std::string_view path) const {
@@ -230,6 +290,16 @@ std::vector<Request> Server::Requests(std::string_view path) const {
   const Lock lock(impl->mutex);
   std::vector<Request> found;
   std::ranges::copy_if(impl->requests, std::back_inserter(found), [&](const Request& it) { return it.Matches(path); });
+  return found;
+}
+
+std::vector<std::string> Server::Answers(std::string_view path) const {
+  if (options().beforeLooking) options().beforeLooking();
+  const Lock lock(impl->mutex);
+  std::vector<std::string> found;
+  for (size_t i = 0; i < impl->requests.size(); ++i) {
+    if (impl->requests[i].Matches(path)) found.push_back(impl->answers[i]);
+  }
   return found;
 }
 
@@ -265,6 +335,7 @@ std::vector<LogItem> Server::Events(std::string_view name) const {
 void Server::ClearRecord() {
   const Lock lock(impl->mutex);
   impl->requests.clear();
+  impl->answers.clear();
   impl->services.logItems.clear();
 }
 

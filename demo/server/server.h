@@ -10,6 +10,7 @@
 
 #include "demo/server/exchange.h"
 #include "demo/server/lesson.h"
+#include "demo/server/spoil.h"
 
 namespace tumbo::demo {
 
@@ -20,6 +21,9 @@ struct ServerOptions {
   std::filesystem::path progressFile;
   // 0 takes a free one.
   int port = 0;
+  // Keeps the port, so that a server started again with the same file answers at the same address, as a real service
+  // does: the module stores the addresses it was given. When that port is taken, `port` serves, and the file names it.
+  std::filesystem::path portFile;
   std::string logKeyId = "demoKeyId";
   std::string logKeySecret = "demoKeySecret";
   // Checks the download addresses that carry a signature.
@@ -46,6 +50,8 @@ struct Fault {
     ManyEntries,  // a package of 100,000 entries of one byte, which the file records of `path` announce
     HugeEntry,    // a package of some 1 MB that unpacks to 1 GiB, which the file records of `path` announce
     BadName,      // the file records of `path` name their file with a line break and a backslash
+    // What a service sends that is well formed and wrong.
+    Spoiled,  // the answer with `spoil`; a package's from the first request on, and its file records announce it
   };
 
   Kind kind = Status;
@@ -55,6 +61,7 @@ struct Fault {
   // This many matching requests pass unharmed first, so the n-th one is `after = n - 1, times = 1`.
   int after = 0;
   int times = std::numeric_limits<int>::max();
+  Spoil spoil;
 };
 
 // Serves from construction, which throws when the port is taken, to destruction. Any thread may call it.
@@ -87,6 +94,7 @@ class Server {
   void Override(std::string path, Handler handler);
   void Override(std::string path, Reply reply);
 
+  // Throws for a spoil that its reply or package cannot take.
   void Inject(Fault fault);
   // A fault of a package or a name changes the records that the course API sends for as long as it is there.
   // Lets every stalled reply go on, and stalls no more.
@@ -95,6 +103,9 @@ class Server {
 
   // The requests whose path matches, in order of arrival, the ones that met a fault included.
   std::vector<Request> Requests(std::string_view path = "*") const;
+  // What each of them was answered, in the same order, where that was JSON; empty for the others and for one that met
+  // a fault.
+  std::vector<std::string> Answers(std::string_view path = "*") const;
   size_t Count(std::string_view path = "*") const;
   // Throws when nothing matches.
   Request Last(std::string_view path) const;

@@ -40,8 +40,20 @@ void EventMgr::RemoveHandlers(const std::vector<UIEventCode>& codes, const MonoB
 
 void EventMgr::DispatchEvent(UIEventCode code, const EventData& data) {
   onDispatch.Emit(code, data);
+  Deliver(code, data, false);
+}
+
+// What was raised in one frame is tried again in the next: a scene that was made meanwhile has its listeners by then.
+void EventMgr::Tick(Phase phase) {
+  if (phase == Phase::Draw) std::ranges::move(std::exchange(unheard, {}), std::back_inserter(due));
+  if (phase != Phase::Io || due.empty()) return;
+  for (const auto& [code, data] : std::exchange(due, {})) Deliver(code, data, true);
+}
+
+void EventMgr::Deliver(UIEventCode code, const EventData& data, bool late) {
   const auto* listeners = ListenersOf(code);
   if (!listeners && std::ranges::find(kErrorCodes, code) != std::end(kErrorCodes)) {
+    if (!late) return unheard.emplace_back(code, data), void();
     const std::string* text = data.If<std::string>();
     ReportFault(
         fmt::format("{} \"{}\" has no listener in scene {}", NameOf(code), text ? *text : "", Get<Scenes>().current()));

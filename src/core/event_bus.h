@@ -16,6 +16,7 @@
 
 #include "core/event_codes.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine.h"
 
 namespace tumbo {
 
@@ -91,7 +92,7 @@ class MonoBase : public Component {
 inline constexpr UIEventCode kErrorCodes[] = {UIEventCode::NetErrorQuit, UIEventCode::ErrorForceQuit,
                                               UIEventCode::GameVersionNotExist, UIEventCode::ShowErrorWindow};
 
-class EventMgr {
+class EventMgr : public Service {
  public:
   static EventMgr& Instance();
 
@@ -109,11 +110,16 @@ class EventMgr {
   Signal<UIEventCode, const EventData&> onDispatch;
 
   // An error that no listener of the scene hears is a mistake of ours, and a fault: the child would be left before a
-  // screen that has given up, with nothing to tell and no way out. Once it is reported, this gives the child the
-  // dialog and its way out all the same.
+  // screen that has given up, with nothing to tell and no way out. A scene that is being made may raise one before its
+  // dialog is there, so an error waits a frame for its listener; after that it is reported, and this gives the child
+  // the dialog and its way out all the same.
   std::function<void(UIEventCode, const EventData&)> hearUnheardError;
 
+  void Tick(Phase phase) override;
+
  private:
+  void Deliver(UIEventCode code, const EventData& data, bool late);
+
   // Shared with the dispatches under way, so that emptying it reaches them.
   using Registration = std::shared_ptr<Handle<MonoBase>>;
 
@@ -121,6 +127,7 @@ class EventMgr {
   std::vector<Registration>* ListenersOf(UIEventCode code);
 
   std::map<UIEventCode, std::vector<Registration>> handlePanelDic;
+  std::vector<std::pair<UIEventCode, EventData>> unheard, due;
 };
 
 inline void DispatchUIEvent(UIEventCode eventCode, const EventData& message = {}) {

@@ -161,6 +161,10 @@ std::string gamelevelistMain::Key(std::string_view name) const {
   return main.webID + main.versionName + main.themeId + std::string(name);
 }
 
+int gamelevelistMain::StoredLevel(std::string_view name, int last) const {
+  return std::clamp(Prefs().GetInt(Key(name)), 0, last);
+}
+
 int& gamelevelistMain::RunLevel() const {
   return theme.thinking ? Get<TinkingControl>().Globallevel : GlobalControlLetter::Instance().Globallevel;
 }
@@ -388,8 +392,8 @@ void gamelevelistMain::TumboWalkPos() {
     Prefs().SetInt(Key("Globallevel"), *passed);
     Prefs().SetInt(Key("currentlevel"), *located);
   }
-  ClearedLevel = Prefs().GetInt(Key("Globallevel"));
-  CurrentPosLevel = Prefs().GetInt(Key("currentlevel"));
+  ClearedLevel = StoredLevel("Globallevel", map_rules::kMaxLevel);
+  CurrentPosLevel = StoredLevel("currentlevel", map_rules::kTreasureBox);
   // A new child whom the server puts elsewhere stands at the first level, once it is open.
   if (firstEntry && ClearedLevel == 0 && CurrentPosLevel != 1 && map_rules::NextLevelOpens(0, ProgressNow())) {
     Prefs().SetInt(Key("currentlevel"), 1);
@@ -427,7 +431,7 @@ void gamelevelistMain::FirstEntry() {
     if (ClearedLevel == map_rules::kMaxLevel || map_rules::NextLevelOpens(ClearedLevel, ProgressNow())) {
       Prefs().SetInt(Key("currentlevel"), map_rules::LocatedAfter(ClearedLevel, ProgressNow()));
     }
-    CurrentPosLevel = Prefs().GetInt(Key("currentlevel"));
+    CurrentPosLevel = StoredLevel("currentlevel", map_rules::kTreasureBox);
     ismove = true;
     UnlockSkeletionClose();
     PlaceMascot(ClearedLevel - 1);

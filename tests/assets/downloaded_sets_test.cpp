@@ -153,6 +153,8 @@ TEST_F(DownloadedSetsTest, TheFlagOfASecondRunWaitsForThatRunsSkeletons) {
 }
 
 TEST_F(DownloadedSetsTest, AMissingFolderOrBundleEndsInTheErrorDialog) {
+  // A theme's loading scene has the dialog; this test loads in the start scene.
+  Spawn<ErrorDialogStandIn>();
   EXPECT_FALSE(Load(art().LoadlogicthinkGameRes(), art().logicThinking_loadres));
   WriteSet(PreloadSet::LogicalThinkingGame, gameFolder);
   fs::remove(gameFolder + "spine/Android/leaderAnim/spine.leaderanim");

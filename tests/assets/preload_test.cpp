@@ -142,6 +142,8 @@ TEST_F(PreloadTest, AMissingPictureRaisesTheErrorDialogAndTheRestStillLoads) {
   StartIdle();
   RunFor(1);
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常027"));
+  // What ships with the module is missing: a packaging mistake, told where nothing can show it.
+  EXPECT_THAT(engine().TakeFaults(), ElementsAre(testing::HasSubstr("has no listener in scene GameDelegate")));
   EXPECT_FALSE(art().cencel);
   EXPECT_TRUE(art().DownLoad);
 }

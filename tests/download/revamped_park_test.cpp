@@ -248,6 +248,16 @@ TEST_F(RevampedPark, WithoutTheYearsResourcesOrAMonthsOwnRecordTheMapStillOpens)
   }
 }
 
+// A package whose transfer is cut once is fetched again when the sizes are checked, and the map opens with it.
+TEST_F(RevampedPark, APackageCutShortOnceIsFetchedAgainAndTheMapOpens) {
+  server.Inject({.kind = Fault::Cut, .path = "*/m09.zip", .times = 1});
+  Enter();
+  ASSERT_TRUE(RunUntilScene(kMap, 5)) << FatalDialog();
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络异常,请重新登录036"));
+  EXPECT_EQ(server.Count("*/m09.zip"), 2u);
+  EXPECT_TRUE(Exists("ChineseCharacter/6/143/202309/m09.ab"));
+}
+
 TEST_F(RevampedPark, TheHostsValuesAreEncodedInTheQuery) {
   // No month has a record of that theme.
   Enter("14 3");

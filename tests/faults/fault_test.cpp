@@ -12,6 +12,18 @@ constexpr char kStore[] = "store.db";
 
 void FaultTest::Restart() {
   settings.seed = RoundSeed();
+  // A demo scene's entry gets no start message: the module opens its scene, with the service's tokens for it.
+  if (const auto entry = demo::Lesson::Find(GetParam()); entry && !entry->scene.empty()) {
+    const std::string& url = server.Url();
+    settings.demo = {.scene = entry->scene,
+                     .token = server.Token(GetParam()),
+                     .refreshToken = server.RefreshToken(GetParam()),
+                     .courseApi = url + "/api/v2.0",
+                     .testCourseApi = url + "/api/v2.0",
+                     .tokenHost = url,
+                     .testDataHost = url,
+                     .contentHost = url};
+  }
   if (storeKept) {
     Close();
     ASSERT_TRUE(WriteFile(data / kStore, *storeKept));
@@ -47,9 +59,9 @@ void FaultTest::EmptyCache() {
   for (const char* folder : {"Download", "Books", "BookShelf"}) fs::remove_all(data / folder);
 }
 
-testing::AssertionResult FaultTest::Play() {
-  StartLesson(GetParam());
-  if (const auto played = Autoplay(); !played) return played;
+testing::AssertionResult FaultTest::Play(double patience) {
+  if (settings.demo.scene.empty()) StartLesson(GetParam());
+  if (const auto played = Autoplay({}, patience); !played) return played;
   for (const std::string& secret :
        {"demo-access"s, "demo-refresh"s, settings.cloudLog.accessKey, settings.cdnPrivateKey}) {
     if (Logged(secret)) return testing::AssertionFailure() << "the log holds " << secret;
@@ -57,9 +69,9 @@ testing::AssertionResult FaultTest::Play() {
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult FaultTest::PlaysToTheEnd() {
+testing::AssertionResult FaultTest::PlaysToTheEnd(double patience) {
   Restart();
-  if (const auto played = Play(); !played) return played;
+  if (const auto played = Play(patience); !played) return played;
   const auto error =
       std::ranges::find_if(log, [](const auto& line) { return Contains(line, "the error dialog says"); });
   return error == log.end() ? testing::AssertionSuccess() : testing::AssertionFailure() << *error;
@@ -72,6 +84,14 @@ std::vector<std::string> LessonNames(std::initializer_list<std::string_view> pre
     if (prefixes.size() > 0 ? std::ranges::any_of(prefixes, fits)
                             : !fits("error-") && lesson.name.find("-error-") == std::string::npos)
       names.push_back(lesson.name);
+  }
+  return names;
+}
+
+std::vector<std::string> EveryEntry() {
+  std::vector<std::string> names = LessonNames();
+  for (const auto& entry : demo::Lesson::Entries()) {
+    if (!entry.scene.empty()) names.push_back(entry.name);
   }
   return names;
 }

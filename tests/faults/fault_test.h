@@ -21,11 +21,12 @@ class FaultTest : public ModuleTest, public testing::WithParamInterface<std::str
   // From now on each restart finds the module's own store as it is now: what the child has already seen on this
   // device stays seen, and what one case stored does not carry over into the next.
   void KeepStore();
-  // Starts the lesson and lets the children play it, or leave it through the error dialog.
-  testing::AssertionResult Play();
+  // Starts the lesson and lets the children play it, or leave it through the error dialog. It fails when the game
+  // keeps them waiting longer than `patience`.
+  testing::AssertionResult Play(double patience = demo::Driver::kPatience);
   bool MetErrorDialog() const { return Logged("the error dialog says"); }
   // Plays it with nothing in its way.
-  testing::AssertionResult PlaysToTheEnd();
+  testing::AssertionResult PlaysToTheEnd(double patience = demo::Driver::kPatience);
 
   // A lesson may chain several modules, which each count from 1.
   std::string QuestionInPlay();
@@ -38,6 +39,9 @@ class FaultTest : public ModuleTest, public testing::WithParamInterface<std::str
 
 // Those that start with one of the prefixes, or else all but the ones about errors.
 std::vector<std::string> LessonNames(std::initializer_list<std::string_view> prefixes = {});
+
+// Those, and the entries that open a demo scene of the utility layer.
+std::vector<std::string> EveryEntry();
 
 inline std::string LessonLabel(const testing::TestParamInfo<std::string>& info) {
   return ReplaceAll(info.param, "-", "_");

@@ -29,7 +29,10 @@ using HostileContent = testing::TestWithParam<Target>;
 
 TEST_P(HostileContent, IsRefusedOrHarmless) {
   std::mt19937 random(RoundSeed());
-  for (const std::string& seed : GetParam().seeds()) {
+  const std::vector<std::string> seeds = GetParam().seeds();
+  ASSERT_FALSE(seeds.empty()) << "a target without seeds tries nothing";
+  for (const std::string& seed : seeds) {
+    ASSERT_FALSE(seed.empty());
     for (int i = 0; i < 200; ++i) {
       const std::string input = i == 0 ? seed : Mutated(seed, random);
       ASSERT_EQ(GetParam().attack(input), "") << testing::PrintToString(input);

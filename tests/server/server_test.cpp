@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <zip.h>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -161,6 +162,29 @@ TEST_F(StandIn, TheBestStarsAndTheLearnedQuestionsOutliveTheServer) {
   EXPECT_EQ(json::parse(next.StartMessage("fruit"))["obtainStar"], "3");
 }
 
+// A server started again with the same port file answers where the last one did; while that port is taken, it takes
+// another and keeps that one from then on.
+TEST_F(StandIn, APortFileKeepsTheAddressFromOneServerToTheNext) {
+  ServerOptions options = server.options();
+  options.portFile = content / "data/server-port";
+  std::string first;
+  {
+    const Server once(options);
+    first = once.Url();
+  }
+  const Server again(options);
+  EXPECT_EQ(again.Url(), first);
+  {
+    const Server beside(options);
+    EXPECT_NE(beside.Url(), first) << "the port is taken";
+  }
+  int kept = 0;
+  std::ifstream(options.portFile) >> kept;
+  EXPECT_NE("http://127.0.0.1:" + std::to_string(kept), first);
+  std::ofstream(options.portFile) << "x";
+  EXPECT_NE(Server(options).Url(), "");
+}
+
 TEST_F(StandIn, AFaultStrikesOnlyTheRequestsItNames) {
   const auto fetch = [&] {
     const auto result = client.Get("/files/apple.png");
@@ -253,6 +277,121 @@ TEST_F(StandIn, TheCardsKeepTheDrawsSpentAndTheCardsObtained) {
   EXPECT_EQ(Post("/CommonGameCard/queryPublicSource", "{}")["nowTime"], "2024-09-01");
   server.MergeProgress(R"({"serverDay": 1})");
   EXPECT_NE(Post("/CommonGameCard/queryPublicSource", "{}")["nowTime"], "2024-09-01");
+}
+
+}  // namespace
+}  // namespace tumbo::demo
+
+namespace tumbo::demo {
+namespace {
+
+std::vector<std::string> Names(const std::vector<Spoil>& spoils) {
+  std::vector<std::string> names;
+  for (const Spoil& spoil : spoils) names.push_back(spoil.Name());
+  return names;
+}
+
+TEST(Spoiling, EveryListNumberAndTextOfAReplyIsSpoiledOnceAndItsNestedJsonStaysText) {
+  const std::string reply =
+      R"({"code":"200","data":{"levels":[{"n":3},{"n":4}],"quesContent":"{\"pieceList\":[\"a\",\"b\"]}",)"
+      R"("file":{"url":"http://h/files/a.png","size":5}}})";
+  EXPECT_THAT(
+      Names(SpoilsOfReply(reply)),
+      ElementsAre("/code set to -1", "/code set to 0", "/code set to 1000000", "/code set to \"\"",
+                  "/data/levels emptied", "/data/levels cut to one item", "/data/levels/0/n set to -1",
+                  "/data/levels/0/n set to 0", "/data/levels/0/n set to 1000000", "/data/quesContent/pieceList emptied",
+                  "/data/quesContent/pieceList cut to one item", "/data/quesContent/pieceList/0 set to \"\""));
+  EXPECT_THAT(SpoilsOfReply("<html>"), testing::IsEmpty());
+
+  const auto spoiled = [&](Spoil::Way way, std::string place) {
+    return json::parse(Spoiled(reply, {.way = way, .place = std::move(place)}).value());
+  };
+  EXPECT_EQ(spoiled(Spoil::MinusOne, "/code")["code"], "-1");
+  EXPECT_EQ(spoiled(Spoil::Huge, "/data/levels/0/n")["data"]["levels"][0]["n"], 1'000'000);
+  EXPECT_EQ(spoiled(Spoil::OneItem, "/data/levels")["data"]["levels"], json::parse(R"([{"n":3}])"));
+  EXPECT_EQ(spoiled(Spoil::EmptyList, "/data/quesContent/pieceList")["data"]["quesContent"], R"({"pieceList":[]})");
+  EXPECT_FALSE(Spoiled(reply, {.way = Spoil::Zero, .place = "/data/none"}));
+}
+
+std::string Zipped(const std::vector<std::pair<std::string, std::string>>& entries) {
+  const fs::path file = fs::temp_directory_path() / fmt::format("tumbo-spoil-{}.zip", getpid());
+  zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+  for (const auto& [name, bytes] : entries) {
+    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+  }
+  zip_close(archive);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  fs::remove(file);
+  return bytes;
+}
+
+// The entries of a zip, by name.
+std::map<std::string, std::string> Unzipped(const std::string& bytes) {
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+  std::map<std::string, std::string> entries;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+    zip_stat_t stat;
+    zip_stat_index(archive, i, 0, &stat);
+    std::string data(stat.size, '\0');
+    zip_file_t* file = zip_fopen_index(archive, i, 0);
+    zip_fread(file, data.data(), data.size());
+    zip_fclose(file);
+    entries[stat.name] = data;
+  }
+  zip_discard(archive);
+  return entries;
+}
+
+TEST_F(StandIn, ASkeletonOfAPackageLosesItsAnimationsAndItsRecordAnnouncesTheNewSize) {
+  const std::string bundle = Zipped({{"rig.json", R"({"bones":[],"animations":{"idle":{},"disappear":{}}})"},
+                                     {"rig.atlas", "page.png"},
+                                     {"song.mp3", "la"}});
+  const std::string package = Zipped({{"Android/spine.rig", bundle}});
+  EXPECT_THAT(Names(SpoilsOfPackage(package)),
+              ElementsAre("the skeleton Android/spine.rig|rig without animations",
+                          "the skeleton Android/spine.rig|rig without the animation \"idle\"",
+                          "the skeleton Android/spine.rig|rig without the animation \"disappear\"",
+                          "the skeleton Android/spine.rig|rig missing from its bundle"));
+  const auto skeletonOf = [](const std::string& spoiled) {
+    return Unzipped(Unzipped(spoiled).at("Android/spine.rig"));
+  };
+  const Spoil without{.way = Spoil::WithoutAnimation, .place = "Android/spine.rig|rig", .animation = "disappear"};
+  EXPECT_EQ(json::parse(skeletonOf(*Spoiled(package, without)).at("rig.json"))["animations"],
+            json::parse(R"({"idle":{}})"));
+  EXPECT_THAT(skeletonOf(*Spoiled(package, {.way = Spoil::MissingSkeleton, .place = "Android/spine.rig|rig"})),
+              ElementsAre(Pair("song.mp3", "la")));
+
+  std::ofstream(content / "files/rig.zip", std::ios::binary) << package;
+  server.AddLesson("rigged", R"({"message": {"courseId": "8"},
+    "modules": {"1": [{"id": 21, "quesContent": {"rig": {"url": "{host}/files/rig.zip", "size": 1}}}]}})");
+  client.set_default_headers({{"Authorization", server.Token("rigged")}});
+  server.Inject({.kind = Fault::Spoiled,
+                 .path = "/files/rig.zip",
+                 .spoil = {.way = Spoil::NoAnimations, .place = "Android/spine.rig|rig"}});
+  const std::string served = client.Get("/files/rig.zip")->body;
+  EXPECT_EQ(json::parse(skeletonOf(served).at("rig.json"))["animations"], json::object());
+  const json list = Get("/games/queryTestGame?courseId=8&gameType=1");
+  EXPECT_EQ(json::parse(list["gameDetailsVOList"][0]["quesContent"].get<std::string>())["rig"]["size"], served.size());
+  EXPECT_THROW(server.Inject({.kind = Fault::Spoiled,
+                              .path = "/files/rig.zip",
+                              .spoil = {.way = Spoil::NoAnimations, .place = "Android/spine.none|rig"}}),
+               std::invalid_argument);
+}
+
+TEST_F(StandIn, ASpoiledReplyIsSpoiledOnlyWhereAndWhenItIsAskedFor) {
+  server.Inject({.kind = Fault::Spoiled,
+                 .path = "/api/v2.0/games/queryTestGame",
+                 .after = 1,
+                 .times = 1,
+                 .spoil = {.way = Spoil::EmptyList, .place = "/data/gameDetailsVOList"}});
+  const auto count = [&] { return Get("/games/queryTestGame?courseId=7&gameType=1")["gameDetailsVOList"].size(); };
+  EXPECT_EQ(count(), 2u);
+  EXPECT_EQ(count(), 0u);
+  EXPECT_EQ(count(), 2u);
+  EXPECT_EQ(server.Answers("/api/v2.0/games/queryTestGame").size(), 3u);
+  EXPECT_EQ(server.Answers("/api/v2.0/games/queryTestGame")[1], "");
 }
 
 }  // namespace

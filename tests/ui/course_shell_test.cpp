@@ -175,7 +175,15 @@ TEST_F(Shell, AnIdleChildIsShownTheDragUntilRemindersAreClosed) {
   EXPECT_EQ(Playing(SoundEnum::ChoiceRemind), 1);
   const Handle<Node> hand = FindNode("Hand");
   EXPECT_THAT(hand->worldPosition(), IsAt(300, 200));
-  EXPECT_NEAR(Time([&] { return !Sent(HandRemindEnd).empty(); }), 9, 0.1);
+  // The hand fades in as it comes.
+  const Image& picture = *FindNode("Hand/Picture")->Get<Image>();
+  EXPECT_LT(picture.color.a, 0.1);
+  RunFor(0.25);
+  EXPECT_GT(picture.color.a, 0.3);
+  EXPECT_LT(picture.color.a, 0.95);
+  RunFor(0.3);
+  EXPECT_EQ(picture.color.a, 1);
+  EXPECT_NEAR(Time([&] { return !Sent(HandRemindEnd).empty(); }), 9 - 0.55, 0.1);
   EXPECT_THAT(hand->worldPosition(), IsAt(900, 600));
 
   DispatchUIEvent(CloseRemind);

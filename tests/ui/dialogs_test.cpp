@@ -44,6 +44,8 @@ TEST_F(Dialogs, AnErrorThatItsSceneDoesNotHearIsAFaultAndStillGivesTheDialogAndI
   Get<Scenes>().Register("Deaf", [](Node&) {});
   OpenScene("Deaf");
   DispatchUIEvent(NetErrorQuit, "网络数据异常099");
+  EXPECT_THAT(engine().faults(), IsEmpty());
+  RunFrames(2);
   EXPECT_THAT(engine().TakeFaults(),
               ElementsAre(HasSubstr(R"(NetErrorQuit "网络数据异常099" has no listener in scene Deaf)")));
   EXPECT_THAT(Texts(NetErrorQuit), SizeIs(1));
@@ -53,6 +55,26 @@ TEST_F(Dialogs, AnErrorThatItsSceneDoesNotHearIsAFaultAndStillGivesTheDialogAndI
   ASSERT_TRUE(Press(alert().confirmBtn));
   ASSERT_THAT(HandedBack(), SizeIs(1));
   EXPECT_EQ(HandedBack()[0]["info"].text(), "exit");
+}
+
+// A screen that reads its content as it is made, and finds it wrong before its dialog is made.
+struct HastyScreen : MonoBase {
+  void OnCreate() override { DispatchUIEvent(NetErrorQuit, "网络数据异常098"); }
+};
+
+TEST_F(Dialogs, AnErrorOfASceneThatIsBeingMadeReachesItsDialog) {
+  StartIdle({{"isSpecialTheme", "0"}, {"period", "2"}, {"gameType", "1"}});
+  LoadResources::ins().StartRoutine(LoadResources::ins().LoadPhase_1());
+  Get<Scenes>().Register("Hasty", [](Node& root) {
+    const auto canvas = Builder(root).Canvas("Canvas");
+    canvas.Add<HastyScreen>();
+    Instantiate("AlertPanel", canvas);
+  });
+  OpenScene("Hasty");
+  RunFor(0.5);
+  EXPECT_THAT(engine().faults(), IsEmpty());
+  ASSERT_TRUE(alert().isShown());
+  EXPECT_EQ(alert().quitTtext->text, "网络数据异常098");
 }
 
 TEST_F(Dialogs, TheQuitQuestionHoldsRemindersAndSoundUntilItIsCancelled) {
@@ -120,6 +142,25 @@ TEST_F(Dialogs, TheUpdateButtonExitsEvenFromALevelMapTheme) {
   DispatchUIEvent(GameVersionNotExist, "请更新");
   ASSERT_TRUE(Press(alert().cancelBtn));
   EXPECT_EQ(HandedBack().at(0)["info"].text(), "exit");
+}
+
+TEST_F(Dialogs, TheThemesUpdatePromptOpensOnceItsButtonHasItsPicture) {
+  const std::pair<const char*, Sprite PreloadedArt::*> cases[] = {{"PauseWindow", &PreloadedArt::Update},
+                                                                  {"WordPauseWindow", &PreloadedArt::Update},
+                                                                  {"ExitPanel", &PreloadedArt::alertUpdate}};
+  for (const auto& [window, field] : cases) {
+    Reopen();
+    OpenDialog(window);
+    Sprite& picture = LoadResources::ins().*field;
+    const Sprite loaded = std::exchange(picture, Sprite());
+    DispatchUIEvent(GameVersionNotExist, "请更新");
+    RunFor(2);
+    EXPECT_FALSE(FindNode("QuitPanel")) << window;
+    picture = loaded;
+    RunFor(1.1);
+    EXPECT_TRUE(FindNode("QuitPanel")) << window;
+    EXPECT_EQ(timeScale(), 0) << window;
+  }
 }
 
 TEST_F(Dialogs, AFlowPracticeThatChainsExitsEvenOverAnError) {

@@ -133,7 +133,14 @@ TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndComesBackFromBeyondThem) {
     bool right;
     int to;
     bool titled;
-  } cases[] = {{0, false, 0, true}, {46, true, 46, true}, {60, true, 46, false}, {60, false, 59, false}};
+  } cases[] = {{0, false, 0, true},
+               {46, true, 46, true},
+               {60, true, 46, false},
+               {60, false, 59, false},
+               {-1, true, 0, false},
+               {-1'000'000, true, -999'999, false},
+               {std::numeric_limits<int>::max(), true, 46, false},
+               {std::numeric_limits<int>::min(), false, 0, false}};
   for (const auto& [from, right, to, titled] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", from, right ? ">" : "<"));
     OpenPage(from);

@@ -19,7 +19,8 @@ class TumboPhoneGameLoad : public download::Loader {
  protected:
   Routine Load() override;
 
- private:
+ public:
+  // The course's reply, which a fuzzer reads as the loader does.
 #define FIELDS(F)          \
   F(int, id)               \
   F(JsonText, flag)        \
@@ -43,6 +44,7 @@ class TumboPhoneGameLoad : public download::Loader {
   TUMBO_RECORD(SeniorCourseJwPhoneList, FIELDS);
 #undef FIELDS
 
+ private:
   // The calls of the course, as the server lists them. Nothing after ErrorQuit.
   Task<std::optional<std::vector<Value>>> RequestFromCourse(std::string token);
   // Gives each chosen call its content, one request after the other. False after ErrorQuit.

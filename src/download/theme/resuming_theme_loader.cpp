@@ -63,7 +63,8 @@ Routine NetWorkLoadToyFixed::Load() {
   if (ReleaseHeldScene()) co_return Log("解压成功,进入场景3");
   // The character test's scene is known only now, and a word game asks for its scene once its files are there.
   if (!GameScene(main)) co_return ErrorQuit(kBadData);
-  if (IsWordGame()) Log("进入游戏33333333333");
+  if (!IsWordGame()) co_return StartCorout(GameScene(main), false);
+  Log("进入游戏33333333333");
   AsyncLoading(false);
 }
 

@@ -69,6 +69,12 @@ bool Store::Execute(const char* sql, const std::string* key, const Value* value)
   return status == SQLITE_DONE;
 }
 
+std::vector<std::pair<std::string, Store::Kind>> Store::Listing() const {
+  std::vector<std::pair<std::string, Kind>> listing;
+  for (const auto& [key, value] : values) listing.emplace_back(key, static_cast<Kind>(value.index()));
+  return listing;
+}
+
 Store& Prefs() { return Get<Store>(); }
 
 }  // namespace tumbo

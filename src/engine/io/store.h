@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -29,6 +30,9 @@ class Store {
   void SetFloat(const std::string& key, float value) { Write(key, value); }
   void SetString(const std::string& key, std::string value) { Write(key, std::move(value)); }
   void Delete(const std::string& key);
+  // Every key, with what it holds, for a look at the store as a whole.
+  enum class Kind { Int, Float, Text };
+  std::vector<std::pair<std::string, Kind>> Listing() const;
   void DeleteAll();
 
  private:

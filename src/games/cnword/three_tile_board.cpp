@@ -276,14 +276,15 @@ void BuildThreeTileBoard(Builder root, ThreeTileBoard& board) {
   board.Skeleton_sounds->hitTarget = false;
   board.optionParent = game.Row("optionParent", {.at = {0, -330}, .size = {3 * kTile.x + 2 * kTileGap, kTile.y}},
                                 {.spacing = {kTileGap, 0}});
-  constexpr Vec2 kFirstMark{700, 520};
+  // The marks and the main figure stand well inside a pad's edges too, where the board is scaled by the width.
+  constexpr Vec2 kFirstMark{660, 520};
   constexpr float kMarkStep = 160;
   for (int mark = 0; mark < cnword::kTiles; ++mark) {
     board.marks[mark] = game.With<SkeletonView>(fmt::format("Skeleton_feedback{}", mark + 1),
                                                 {.at = kFirstMark + Vec2(mark * kMarkStep, 0), .size = kMark});
     board.marks[mark]->hitTarget = false;
   }
-  board.Skeleton_feedback4 = game.With<SkeletonView>("Skeleton_feedback4", {.at = {-900, 120}, .size = {400, 500}});
+  board.Skeleton_feedback4 = game.With<SkeletonView>("Skeleton_feedback4", {.at = {-860, 120}, .size = {400, 500}});
   board.Skeleton_feedback4->hitTarget = false;
   // Nothing on this board flies past its edges, so the masks stay clear.
   const EdgeMasks masks = BuildEdgeMasks(game, kDesign, kClear);

@@ -46,8 +46,9 @@ bool FileThere(const std::string& file) {
 namespace cnword {
 
 bool DrivePlayable(const QuesContent& question, const QuesContent& level) {
-  return !question.trueList.empty() && !question.falseList.empty() && !question.AudioList.empty() &&
-         level.trueAudioList.size() >= 2 && level.falseAudioList.size() >= 2 &&
+  // A road driven at no speed, or backwards, would never end.
+  return question.speed > 0 && !question.trueList.empty() && !question.falseList.empty() &&
+         !question.AudioList.empty() && level.trueAudioList.size() >= 2 && level.falseAudioList.size() >= 2 &&
          level.backgroundList.size() >= kBackgrounds;
 }
 

@@ -34,14 +34,12 @@ void RowPanel::BuildRow(Builder root, RowPanel& panel, const std::string& title)
   window.Add<Mask>();
   panel.window = window;
   panel.content = window.Child("content", {.pivot = Vec2(0, 0.5f)});
-  // The page arrows wear the shared return picture (DressArrows); the next one is turned to point ahead.
+  // The page arrows wear the shared return picture (DressArrows); the next one is mirrored to point ahead.
   panel.pre = sheet.Button("pre", {.anchor = Anchor::Left, .at = {20, -40}, .size = {130, 130}, .hidden = true});
-  panel.next = sheet.Button("next", {.anchor = Anchor::Right,
-                                     .at = {-85, -40},
-                                     .size = {130, 130},
-                                     .pivot = Vec2(0.5f, 0.5f),
-                                     .angle = 180,
-                                     .hidden = true});
+  panel.next = sheet.Button(
+      "next",
+      {.anchor = Anchor::Right, .at = {-85, -40}, .size = {130, 130}, .pivot = Vec2(0.5f, 0.5f), .hidden = true});
+  panel.next->node().rotation.y = 180;
   panel.close =
       sheet.Button("close", {.anchor = Anchor::TopRight, .at = {-30, -30}, .size = {130, 130}}, {.art = "ui/close"});
   panel.raycast = root.Blocker("raycast", kFillHidden);

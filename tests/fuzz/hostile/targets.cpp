@@ -155,13 +155,15 @@ std::string AttackExpression(const std::string& input) {
 }  // namespace
 
 std::vector<Target> Targets() {
-  return {
+  std::vector<Target> targets{
       {"message", MessageSeeds, AttackMessage},
       {"questions", QuestionSeeds, AttackQuestions},
       {"zip", ZipSeeds, AttackZip},
       {"skeleton", SkeletonSeeds, AttackSkeleton},
       {"expression", ExpressionSeeds, AttackExpression},
   };
+  std::ranges::copy(ReplyTargets(), std::back_inserter(targets));
+  return targets;
 }
 
 }  // namespace tumbo::hostile

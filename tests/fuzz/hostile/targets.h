@@ -15,5 +15,7 @@ struct Target {
 };
 
 std::vector<Target> Targets();
+// The replies of the theme families, one target for each model; Targets holds them too.
+std::vector<Target> ReplyTargets();
 
 }  // namespace tumbo::hostile

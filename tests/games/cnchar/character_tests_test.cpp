@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/paths.h"
 #include "engine/io/json.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
@@ -202,6 +203,21 @@ TEST_F(CharacterTests, ABankOneShortShowsTheDataErrorAndPostsNothing) {
   ASSERT_TRUE(game);
   EXPECT_TRUE(game->optionlist.empty());
   EXPECT_EQ(server.Count(kSave), 0u);
+}
+
+// A show that cannot be read stops the test behind its dialog: no question is asked and no reminder speaks.
+TEST_F(CharacterTests, AShowThatCannotBeReadStopsTheTestBehindItsDialog) {
+  Begin("cnchar-test", [](TestDetails&) {
+    const std::string folder = Tools::ABSpinePath();
+    std::filesystem::remove(folder.substr(folder.find("//") + 2) + "action_winfeedback1");
+  });
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  RunFor(20);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("资源加载错误002"));
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(game->rayCastMask->active());
+  EXPECT_FALSE(game->reminded);
 }
 
 TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharacterAgain) {

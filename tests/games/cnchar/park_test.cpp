@@ -76,6 +76,23 @@ TEST_F(Park, TheListShowsTheMonthsNewestFirstAndReportsTheVisitOnce) {
   EXPECT_EQ(server.Events("cnword_list_list").size(), 1u);
 }
 
+TEST_F(Park, TheOpenMonthListEndsWhereItsBackgroundDoesAndTheFaceHidesTheBackgroundsTop) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  ASSERT_TRUE(Do(demo::Tap(list->dropdown->node())));
+  const Node* open = list->dropdown->node().Find("Dropdown List");
+  ASSERT_TRUE(open);
+  const Rect shown = open->worldBounds(), back = list->dropdoenbg->node().worldBounds();
+  const Rect face = list->Dropdownimg->node().worldBounds();
+  EXPECT_NEAR(back.min.y, shown.min.y, 1) << "no empty band under the last month";
+  EXPECT_LE(back.max().y, face.max().y) << "the background's top stays behind the face";
+  const auto& order = list->dropdown->node().children();
+  const auto at = [&](const Node& part) {
+    return std::ranges::find(order, &part, [](const auto& c) { return c.get(); });
+  };
+  EXPECT_LT(at(list->dropdoenbg->node()), at(list->Dropdownimg->node())) << "the face is drawn over it";
+}
+
 TEST_F(Park, AMonthThatUnlocksByStageOpensOnlyTheLevelsReached) {
   StartLesson("cnchar-park");
   auto list = Open();
@@ -229,6 +246,27 @@ TEST_F(Park, ACountBelowTheStoredOneIsShownAsItIsWithoutARoll) {
   EXPECT_FLOAT_EQ(list->slider->value(), 12);
   EXPECT_EQ(list->treasurebox[1]->Current().name(), "get2");
   EXPECT_EQ(Prefs().GetFloat(Key("202401") + "currentfinishWordsInto"), 12);
+}
+
+// A stored count that no set-up could have written reads as none: the bar shows the count with nothing to roll.
+TEST_F(Park, AStoredCountThatIsNoCountIsReadAsNone) {
+  const std::function<void(const std::string&)> stores[] = {
+      [](const std::string& key) { Prefs().SetFloat(key, -1000000); },
+      [](const std::string& key) { Prefs().SetString(key, "x"); },
+  };
+  for (const auto& store : stores) {
+    StartLesson("cnchar-park");
+    ASSERT_TRUE(RunUntil([&] { return main().themeId == "143" && main().version == 6; }));
+    store(Key("202401") + "currentfinishWordsInto");
+    LevelProgress::Instance().chinesefinshgameAnim = true;
+    const auto list = Open();
+    EXPECT_FALSE(list->learnedwordimg->node().active());
+    EXPECT_FLOAT_EQ(list->slider->value(), 12);
+    RunFor(1);
+    EXPECT_FALSE(list->rayCastMask->active());
+    EXPECT_EQ(Prefs().GetFloat(Key("202401") + "currentfinishWordsInto"), 12);
+    Reopen();
+  }
 }
 
 TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {

@@ -132,6 +132,17 @@ TEST_F(CourseChoice, EachQuestionShowsSpeaksAndReportsItself) {
 
 // Once a question had no title picture, the next one that has its own brings the frames back: hiding them for the
 // rest of the play would leave the child a question with nothing to look at.
+TEST_F(CourseChoice, OnAPadTheFigureAndTheMarksStandWellInsideTheEdges) {
+  settings.screen = {2048, 1536};
+  Reopen();
+  Begin("cnchar-course");
+  ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
+  const auto game = Ready(0);
+  constexpr float kMargin = 60;
+  EXPECT_GE(game->Skeleton_feedback4->node().worldBounds().min.x, kMargin);
+  EXPECT_LE(game->marks[2]->node().worldBounds().max().x, 2048 - kMargin);
+}
+
 TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   Begin("cnchar-course", [this](TestDetails& first) {
     QuesContent& second = main().testDetails.at(1).quesContents;

@@ -259,6 +259,7 @@ TEST_F(WordDrive, ContentTheGameCannotPlayEndsInTheErrorDialog) {
       [](Main& main) { main.testDetails.at(0).quesContents->falseList.clear(); },
       [](Main& main) { main.quesContents->backgroundList.resize(5); },
       [](Main& main) { main.quesContents->trueAudioList.resize(1); },
+      [](Main& main) { main.testDetails.at(0).quesContents->speed = -1; },
   };
   for (const auto& edit : edits) {
     StartLevel([this, edit] { edit(main()); });

@@ -236,6 +236,22 @@ TEST_F(WordMulti, ACountdownThatRunsOutMarksEveryRightTileMissed) {
   EXPECT_EQ(Tile(*game, true)->resultImg->sprite().texture, LoadResources::ins().optionfalseT.texture);
 }
 
+// A countdown shorter than the making of the tiles still ends in its verdict; one of no time at all is no question.
+TEST_F(WordMulti, ACountdownOfASecondIsJudgedOnceTheTilesAreThereAndOneBelowThatEndsInTheErrorDialog) {
+  const auto game = StartLevel();
+  // The next turn's fetch reads the list again as the game opens.
+  ASSERT_TRUE(RunUntil([&] { return !game->loadpage->active(); }));
+  game->testDetail().quesContents->countDown = 1;
+  Go(*game);
+  EXPECT_TRUE(RunUntil([this] { return !Sent(UIEventCode::ThreeWordmultifalse).empty(); }, 10));
+  EXPECT_EQ(Tile(*game, true)->resultImg->sprite().texture, LoadResources::ins().optionfalseT.texture);
+  Reopen();
+
+  StartLevel([this] { main().testDetails.at(0).quesContents->countDown = -1; });
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 10));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+}
+
 TEST_F(WordMulti, ATurnWhoseNextFilesAreNotInEndsInTheErrorDialog) {
   // The prefetch of the next turn asks for its resources again, and has no answer.
   server.Inject({.kind = demo::Fault::Stall, .path = "*/CommonGameCheckpoints/resourceNew", .after = 1});

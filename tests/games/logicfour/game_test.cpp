@@ -340,6 +340,24 @@ TEST_F(LogicFourGameTest, ALevelCountBelowZeroEndsInTheLoadersDataDialog) {
   EXPECT_TRUE(RunUntilHandBack(5));
 }
 
+// A passed or located level below zero names no level of the map: the map's dialog says so and leads out.
+TEST_F(LogicFourGameTest, ALevelBelowZeroEndsInTheMapsDataDialog) {
+  for (const auto& [passed, located] : {std::pair{"0", "-1"}, std::pair{"15", "-1"}, std::pair{"-1", "1"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", passed, located));
+    Reopen();
+    server.MergeProgress(fmt::format(R"({{"themes": {{"10001/6/14": {{"passedLevel": "{}", "locatedLevel": "{}"}}}}}})",
+                                     passed, located));
+    StartLesson("logicfour-first");
+    ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+    const auto shown = [] { return PauseWindow::Instance() && PauseWindow::Instance()->offersOnlyTheWayOut(); };
+    ASSERT_TRUE(RunUntil(shown, 30));
+    EXPECT_EQ(PauseWindow::Instance()->quitTtext->text, "网络数据异常");
+    EXPECT_THAT(engine().faults(), testing::IsEmpty());
+    ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack(5));
+  }
+}
+
 // A board that cannot be read whole is refused: the game's dialog says so, and its confirm leads back to the host.
 TEST_F(LogicFourGameTest, ABoardThatCannotBeReadEndsInTheDataDialog) {
   const struct {
@@ -536,7 +554,7 @@ TEST_F(LogicFourGameTest, TurningTheStoryRowSoundsThePageTurn) {
   EXPECT_THAT(Playing(), testing::Contains(testing::HasSubstr("TurnPage")));
 }
 
-// The page arrows of the map, the story row and the skin row all wear the shared return picture, the next one turned.
+// The page arrows of the map, the story row and the skin row all wear the shared return picture, the next one mirrored.
 TEST_F(LogicFourGameTest, EveryPageArrowWearsTheSharedReturnPicture) {
   ASSERT_TRUE(OpenMap("3", "4"));
   const auto map = LogicFourListManager::Instance();
@@ -545,7 +563,7 @@ TEST_F(LogicFourGameTest, EveryPageArrowWearsTheSharedReturnPicture) {
   const auto wears = [&](Node& arrow, float angle) {
     SCOPED_TRACE(arrow.parent()->name + "/" + arrow.name);
     EXPECT_TRUE(RunUntil([&] { return arrow.Get<Image>()->sprite() == shared; }, 5));
-    EXPECT_EQ(arrow.rotation.z, angle);
+    EXPECT_EQ(arrow.rotation.y, angle);
   };
   wears(map->previous->node(), 0);
   wears(map->next->node(), 180);

@@ -57,7 +57,7 @@ Task<SkeletonRef> ChineseCharacterGame::LoadSkeletonOf(std::string bundle, std::
   const auto loaded = co_await LoadBundle(std::move(bundle));
   if (!loaded) co_return nullptr;
   SkeletonRef skeleton = LoadSkeleton(*loaded, asset);
-  if (!skeleton) QuitWithError("资源加载错误002");
+  if (!skeleton) QuitWithError(*this, "资源加载错误002");
   co_return skeleton;
 }
 

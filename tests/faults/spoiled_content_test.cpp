@@ -1,0 +1,131 @@
+// Content that is well formed and wrong, one change at a time: each list of each reply emptied and cut to one item,
+// each number -1, 0 and huge, each text empty; each skeleton of each package without its animations, without one of
+// them, or gone from its bundle; each key of the device's store -1, huge, hugely negative, or text. The game may end
+// in its dialog, hand back, or play on, but it may not crash, fault, or keep the child waiting.
+#include <set>
+
+#include "demo/server/spoil.h"
+#include "engine/io/store.h"
+#include "tests/faults/fault_test.h"
+
+namespace tumbo {
+namespace {
+
+// How long the game may leave the children with nothing to do.
+constexpr double kPatience = 30;
+
+struct SpoilCase {
+  std::string name;
+  // Spoils the content of the run that is open.
+  std::function<void(FaultTest&, demo::Server&)> apply;
+};
+
+// Each reply of JSON, known by its path and by how many of that path came before, spoiled once in each way.
+std::vector<SpoilCase> ReplyCases(const demo::Server& server) {
+  const std::vector<demo::Request> requests = server.Requests();
+  const std::vector<std::string> answers = server.Answers();
+  std::map<std::string, int> seen;
+  std::vector<SpoilCase> cases;
+  for (size_t i = 0; i < requests.size(); ++i) {
+    const std::string& path = requests[i].path;
+    const int after = seen[path]++;
+    for (const demo::Spoil& spoil : demo::SpoilsOfReply(answers[i])) {
+      const demo::Fault fault{.kind = demo::Fault::Spoiled, .path = path, .after = after, .times = 1, .spoil = spoil};
+      cases.push_back({fmt::format("the reply #{} of {} with {}", after + 1, path, spoil.Name()),
+                       [fault](FaultTest&, demo::Server& server) { server.Inject(fault); }});
+    }
+  }
+  return cases;
+}
+
+// Each skeleton of each package that the run downloaded.
+std::vector<SpoilCase> PackageCases(const demo::Server& server) {
+  std::set<std::string> paths;
+  for (const demo::Request& request : server.Requests("/files/*.zip")) paths.insert(request.path);
+  std::vector<SpoilCase> cases;
+  for (const std::string& path : paths) {
+    const auto bytes = ReadFile(server.options().contentFolder / path.substr(1));
+    if (!bytes) continue;
+    for (const demo::Spoil& spoil : demo::SpoilsOfPackage(*bytes)) {
+      const demo::Fault fault{.kind = demo::Fault::Spoiled, .path = path, .spoil = spoil};
+      cases.push_back({fmt::format("{} with {}", path, spoil.Name()),
+                       [fault](FaultTest&, demo::Server& server) { server.Inject(fault); }});
+    }
+  }
+  return cases;
+}
+
+// Each key that the lesson's plays left in the store.
+std::vector<SpoilCase> StoreCases(const std::vector<std::pair<std::string, Store::Kind>>& keys) {
+  constexpr int kHuge = 1'000'000;
+  std::vector<SpoilCase> cases;
+  for (const auto& [key, kind] : keys) {
+    for (const int value : {-1, kHuge, -kHuge}) {
+      cases.push_back(
+          {fmt::format("the stored {} set to {}", key, value), [key, kind, value](FaultTest&, demo::Server&) {
+             if (kind == Store::Kind::Int) return Prefs().SetInt(key, value);
+             if (kind == Store::Kind::Float) return Prefs().SetFloat(key, static_cast<float>(value));
+             Prefs().SetString(key, std::to_string(value));
+           }});
+    }
+    cases.push_back({fmt::format("the stored {} set to \"x\"", key),
+                     [key](FaultTest&, demo::Server&) { Prefs().SetString(key, "x"); }});
+  }
+  return cases;
+}
+
+// A short round takes a few of each kind.
+std::vector<SpoilCase> Few(std::vector<SpoilCase> cases, size_t few) {
+  if (IsLongRound() || cases.size() <= few) return cases;
+  std::ranges::shuffle(cases, std::mt19937(RoundSeed()));
+  cases.resize(few);
+  return cases;
+}
+
+class SpoiledContent : public FaultTest {};
+
+TEST_P(SpoiledContent, EndsInTheDialogAHandBackOrPlaysOn) {
+  // The first play of a template has a tutorial, which the others lack.
+  ASSERT_TRUE(PlaysToTheEnd(kPatience));
+  EmptyCache();
+  KeepStore();
+  ASSERT_TRUE(PlaysToTheEnd(kPatience));
+  const auto wholeLesson = answered;
+  std::vector<SpoilCase> cases = Few(ReplyCases(server), 2), packages = Few(PackageCases(server), 1);
+  Restart();
+  std::vector<SpoilCase> stored = Few(StoreCases(Prefs().Listing()), 1);
+  cases.insert(cases.end(), packages.begin(), packages.end());
+  cases.insert(cases.end(), stored.begin(), stored.end());
+  cases = CasesOfRound(std::move(cases), SIZE_MAX);
+
+  int dialogs = 0, handBacksEarly = 0, playedOn = 0, failed = 0;
+  for (const SpoilCase& each : cases) {
+    // Named ahead, so that a crash can be traced to its case.
+    fmt::print("case: {}\n", each.name);
+    std::fflush(stdout);
+    EmptyCache();
+    Restart();
+    each.apply(*this, server);
+    const testing::AssertionResult played = Play(kPatience);
+    server.ClearFaults();
+    // Told in the failure, where there was one.
+    (void)engine().TakeFaults();
+    if (!played) {
+      ++failed;
+      ADD_FAILURE() << GetParam() << ", " << each.name << ": " << played.message();
+    } else if (MetErrorDialog()) {
+      ++dialogs;
+    } else if (answered == wholeLesson) {
+      ++playedOn;
+    } else {
+      ++handBacksEarly;
+    }
+  }
+  fmt::print("figure: {}: {} spoils, {} ended in the dialog, {} in an early hand-back, {} played on, {} failed\n",
+             GetParam(), cases.size(), dialogs, handBacksEarly, playedOn, failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, SpoiledContent, testing::ValuesIn(EveryEntry()), LessonLabel);
+
+}  // namespace
+}  // namespace tumbo
