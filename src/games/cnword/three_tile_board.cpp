@@ -121,7 +121,8 @@ void ThreeTileBoard::getABPack(const std::string& file, std::string_view asset, 
 
 Task<bool> ThreeTileBoard::LoadFigure(Handle<ScreenBase> game, std::string file, std::string asset,
                                       Handle<SkeletonView> view) {
-  // The loaders unpack a level's bundles before its game opens; one still missing after this is not in the package.
+  // The loaders unpack a level's bundles before its game opens, so one still missing after this is not in the package:
+  // waiting on for it would leave the child before a board that never starts.
   constexpr double kBundleWait = 5;
   const auto there = [&file] {
     std::error_code ignored;

@@ -10,8 +10,8 @@
 #include "games/cnword/word_choice.h"
 #include "games/cnword/word_rules.h"
 #include "tests/support/module/lesson_test.h"
-#include "tests/support/module/scenery.h"
 #include "tests/support/module/package_faults.h"
+#include "tests/support/module/scenery.h"
 #include "ui/pause_window.h"
 
 namespace tumbo {

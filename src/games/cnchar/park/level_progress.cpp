@@ -48,7 +48,8 @@ bool ChineseCharacterSelectLevelManager::ProgressSetUp() {
   if (listed && !record->wordMon.monthInfo.empty() && record->levelMonth == month) {
     currentfinishWords = static_cast<float>(record->wordMon.finishedWordCount);
     const std::string key = commonKey + "currentfinishWordsInto";
-    // A count is never below zero: a stored one that is, or that is no number, is read as none.
+    // A count is never below zero: a stored one that is, or that is no number, is read as none, rather than rolling
+    // the counter through a million characters under the touch mask.
     const float stored = Prefs().GetFloat(key, currentfinishWords);
     currentfinishWordsInto = std::isfinite(stored) && stored >= 0 ? stored : currentfinishWords;
     Prefs().SetFloat(key, currentfinishWords);
