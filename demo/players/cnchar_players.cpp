@@ -162,9 +162,9 @@ Routine PlayCourseChoice(Turn turn) {
     co_await RealSeconds(kLooking);
     Snapshot("asked");
     const bool wrong = !turn.Right(static_cast<size_t>(LevelProgress::Instance().CurrQuesIndex - 1));
-    const auto tile =
-        std::ranges::find_if(game->option, [wrong](const auto& option) { return option->isRight() != wrong; });
-    if (tile == game->option.end()) throw std::runtime_error("no tile to tap");
+    auto tile = std::ranges::find_if(game->option, [wrong](const auto& option) { return option->isRight() != wrong; });
+    // A question whose answer is none of its tiles judges every tap wrong: the child taps the first.
+    if (tile == game->option.end()) tile = game->option.begin();
     co_await Tap((*tile)->node());
     co_await RealSeconds(1);
     Snapshot(wrong ? "missed" : "found");
