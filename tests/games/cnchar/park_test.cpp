@@ -167,6 +167,25 @@ TEST_F(Park, AnEmptyWordLeavesItsTileBlankAndTheLevelPlaysOn) {
   EXPECT_EQ(server.Count("/api/v2.0/commonGame/queryForWordGame"), 1u);
 }
 
+// A figure missing from its bundle: the achievements work without it, and the level list's set-up waits for it
+// while its buttons still lead home.
+TEST_F(Park, AFigureMissingFromItsBundleLeavesTheWayHome) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/files/character_park_levels/badges_2023.zip", "Android/spine.badge|action_SkeletonData"},
+      {"/files/character_park_levels/month_202401.zip",
+       "monthGamelist/spine/Android/progresslionAnim/spine.progresslionanim|action_SkeletonData"}};
+  for (const auto& [package, skeleton] : cases) {
+    Reopen();
+    server.ClearFaults();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = package,
+                   .spoil = {.way = demo::Spoil::MissingSkeleton, .place = skeleton}});
+    StartLesson("cnchar-park");
+    EXPECT_TRUE(Autoplay()) << package;
+    EXPECT_EQ(handBacks.size(), 1u) << package;
+  }
+}
+
 TEST_F(Park, ASwitchToAMonthWithoutARecordShowsTheComingSoonWindowAndKeepsTheScreen) {
   StartLesson("cnchar-park");
   const auto list = Open();

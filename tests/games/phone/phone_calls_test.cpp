@@ -102,6 +102,25 @@ TEST_F(PhoneCalls, ARockAgainstACertainWinShowsBothThrowsTheResultAndThenTheNext
   EXPECT_EQ(server.Count(kRecords), records);
 }
 
+// A tile call whose answer names no tile, or that has no answer at all, can never be answered right; it is played
+// all the same, and the lesson goes on to its end.
+TEST_F(PhoneCalls, ACallWhoseAnswerNamesNoTileIsStillPlayedToTheEnd) {
+  const std::pair<demo::Spoil::Way, std::string> cases[] = {
+      {demo::Spoil::MinusOne, "/data/answerChoiseList/0/theAnswerList/0"},
+      {demo::Spoil::Huge, "/data/answerChoiseList/0/theAnswerList/0"},
+      {demo::Spoil::EmptyList, "/data/answerChoiseList"}};
+  for (const auto& [way, place] : cases) {
+    Reopen();
+    server.ClearFaults();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "/api/v2.0/commonGame/queryContent/9602",
+                   .spoil = {.way = way, .place = place}});
+    StartLesson("phone-call");
+    EXPECT_TRUE(Autoplay()) << place;
+    EXPECT_EQ(handBacks.size(), 1u) << place;
+  }
+}
+
 TEST_F(PhoneCalls, ACallWhoseSoundsAndAnimationsCannotBeReadIsStillPlayedToItsEnd) {
   const auto game = Open<FingerGuessingGameManager>("phone-call", [this](TestDetails& call) {
     fs::remove_all(data / "AssetBundle/1");
