@@ -37,16 +37,28 @@ struct TileWords {
   std::vector<Handle<Text>> names, descriptions;
 };
 
+// The last two words of a description are joined by a space that does not break, so that a short last word such as
+// the "1" of "level 1" never stands alone on a line.
+std::string KeepLastWordsTogether(std::string text) {
+  if (const size_t space = text.rfind(' '); space != std::string::npos && space > 0) {
+    text.replace(space, 1, "\u00a0");
+  }
+  return text;
+}
+
 Handle<Button> BuildTile(Builder shelf, const demo::Lesson& lesson, const Sprite& card, TileWords& words) {
   auto tile = shelf.Button(lesson.name, {.size = kTile}, {.sprite = card, .mode = ImageMode::Sliced});
-  tile.Image("Picture", {.anchor = Anchor::Top, .at = {0, -18}, .size = {300, 200}},
+  // The description has room for three lines, so that the longest of them share one size with the rest.
+  tile.Image("Picture", {.anchor = Anchor::Top, .at = {0, -16}, .size = {300, 178}},
              {.sprite = PictureOf(lesson), .mode = ImageMode::Fit});
   words.names.push_back(
-      tile.Text("Name", {.anchor = Anchor::Bottom, .at = {0, 92}, .size = {316, 44}},
+      tile.Text("Name", {.anchor = Anchor::Bottom, .at = {0, 112}, .size = {316, 44}},
                 {.text = TitleOf(lesson), .size = 36, .color = kInk, .wraps = false, .shrinksToFit = true}));
-  words.descriptions.push_back(
-      tile.Text("Description", {.anchor = Anchor::Bottom, .at = {0, 12}, .size = {304, 80}},
-                {.text = lesson.description, .size = 24, .color = kInk.WithAlpha(0.75f), .shrinksToFit = true}));
+  words.descriptions.push_back(tile.Text("Description", {.anchor = Anchor::Bottom, .at = {0, 10}, .size = {304, 100}},
+                                         {.text = KeepLastWordsTogether(lesson.description),
+                                          .size = 24,
+                                          .color = kInk.WithAlpha(0.75f),
+                                          .shrinksToFit = true}));
   return tile;
 }
 
@@ -114,18 +126,17 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
   std::vector<Handle<Node>> spans;
   std::vector<Handle<Node>> tiles;
   TileWords words;
+  // The margin of a full row of tiles, centred in the list.
+  const float width = canvas->referenceResolution->x;
+  const int columns = std::max(1, int((width - kSpacing) / (kTile.x + kSpacing)));
+  const float inset = std::max(kSpacing, (width - (float(columns) * (kTile.x + kSpacing) - kSpacing)) / 2);
   for (auto lesson = lessons.begin(); lesson != lessons.end();) {
     const auto family = std::find_if(lesson, lessons.end(), [&](const demo::Lesson& other) {
       return other.family != lesson->family || other.scene.empty() != lesson->scene.empty();
     });
     const Builder content(*list->content);
     if (!lesson->family.empty()) {
-      // The heading starts where its first row does, and stands clear of the tiles below it.
-      const float width = canvas->referenceResolution->x;
-      const auto columns =
-          std::max(1, std::min(int((width - kSpacing) / (kTile.x + kSpacing)), int(std::distance(lesson, family))));
-      const float row = float(columns) * (kTile.x + kSpacing) - kSpacing;
-      const float inset = std::max(kSpacing, (width - row) / 2);
+      // The heading starts where every family's rows do, and stands clear of the tiles below it.
       const auto heading = content.Child("Heading", {.size = {0, kHeading}});
       heading.Text("Text", {.anchor = Anchor::Fill, .size = {-2 * inset, -kSpacing}},
                    {.text = lesson->family,
@@ -136,9 +147,11 @@ std::optional<std::string> Launcher::Pick(const std::string& news) {
                     .shrinksToFit = true});
       spans.push_back(heading);
     }
-    // The rows stand in the middle of the list, so that a window narrower than a phone's keeps even margins.
-    const auto shelf = content.Grid(lesson->family, {}, {.spacing = Vec2(kSpacing), .align = {0.5f, 1}, .cell = kTile});
-    shelf->padding = {kSpacing, kSpacing, kSpacing, 0};
+    // The rows start at one margin under their headings, wide enough for as many tiles as the list holds across and
+    // standing in its middle, so that a window narrower than a phone's keeps even margins; a family of fewer tiles
+    // fills its row from the left, as the text of its heading does.
+    const auto shelf = content.Grid(lesson->family, {}, {.spacing = Vec2(kSpacing), .align = {0, 1}, .cell = kTile});
+    shelf->padding = {inset, kSpacing, kSpacing, 0};
     shelf.Add<SizeFitter>(false, true);
     spans.push_back(shelf);
     for (; lesson != family; ++lesson) {

@@ -74,7 +74,10 @@ class Host {
 
   void StartServices() {
     const fs::path data = fs::absolute(options.data.empty() ? UserDataFolder() : options.data).lexically_normal();
-    if (options.server.empty()) server.emplace(demo::ServerOptions{.progressFile = data / "server-progress.json"});
+    if (options.server.empty()) {
+      server.emplace(
+          demo::ServerOptions{.progressFile = data / "server-progress.json", .portFile = data / "server-port"});
+    }
     settings = demo::ModuleSettings(server ? server->Url() : options.server);
     settings.dataFolder = data.has_filename() ? data : data.parent_path();
     settings.screen = options.device;

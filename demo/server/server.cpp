@@ -1,6 +1,7 @@
 #include "demo/server/server.h"
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 
 #include "demo/server/content_host.h"
@@ -22,6 +23,21 @@ std::string Nonsense(size_t size) {
 }
 
 constexpr uint64_t kFloodBytes = 200'000'000;
+
+// The port that the file keeps, when it keeps one.
+std::optional<int> KeptPort(const std::filesystem::path& file) {
+  int port = 0;
+  if (file.empty() || !(std::ifstream(file) >> port) || port <= 0 || port > 65535) return std::nullopt;
+  return port;
+}
+
+// Written beside the file and then renamed, so that a run that is killed leaves the old port or the new.
+void KeepPort(const std::filesystem::path& file, int port) {
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::absolute(file).parent_path(), ignored);
+  const std::filesystem::path draft = std::filesystem::absolute(file) += ".new";
+  if (std::ofstream(draft) << port << '\n' << std::flush) std::filesystem::rename(draft, file, ignored);
+}
 
 // JSON text of `kFloodBytes`, made as it goes out: the envelope and one long text.
 std::string Flood(uint64_t offset) {
@@ -173,8 +189,18 @@ struct Server::Impl {
 
 Server::Server(ServerOptions options) : impl(std::make_unique<Impl>(std::move(options))) {
   const Lock lock(impl->mutex);
-  impl->listener.emplace(impl->services.options.port,
-                         [state = impl.get()](Request request) { return state->Receive(std::move(request)); });
+  const auto answer = [state = impl.get()](Request request) { return state->Receive(std::move(request)); };
+  const ServerOptions& chosen = impl->services.options;
+  const std::optional<int> kept = KeptPort(chosen.portFile);
+  if (kept) {
+    try {
+      impl->listener.emplace(*kept, answer);
+    } catch (const std::runtime_error&) {
+      fmt::print(stderr, "tumbo-server: port {} is taken, so the addresses stored with it do not serve\n", *kept);
+    }
+  }
+  if (!impl->listener) impl->listener.emplace(chosen.port, answer);
+  if (!chosen.portFile.empty() && kept != impl->listener->port()) KeepPort(chosen.portFile, impl->listener->port());
   impl->services.url = fmt::format("http://127.0.0.1:{}", impl->listener->port());
 }
 

@@ -21,6 +21,9 @@ struct ServerOptions {
   std::filesystem::path progressFile;
   // 0 takes a free one.
   int port = 0;
+  // Keeps the port, so that a server started again with the same file answers at the same address, as a real service
+  // does: the module stores the addresses it was given. When that port is taken, `port` serves, and the file names it.
+  std::filesystem::path portFile;
   std::string logKeyId = "demoKeyId";
   std::string logKeySecret = "demoKeySecret";
   // Checks the download addresses that carry a signature.

@@ -22,6 +22,8 @@ std::vector<int> DrawFromBank(const std::string& prefix, const std::string& subT
 
   std::vector<int> positions;
   int position = sameDay ? Prefs().GetInt(positionKey, -1) : -1;
+  // The store may be spoiled: a place outside the bank starts it again.
+  if (position < 0 || position >= kBankSize) position = -1;
   while (std::ssize(positions) < count) {
     position = position < kBankSize - 1 ? position + 1 : 0;
     positions.push_back(position);

@@ -108,6 +108,8 @@ Routine LoadResources::LoadRouteEnds(int route, int steps, std::string root) {
     const std::string url = fmt::format("{0}route{1}end{2}Anim/spine.route{1}end{2}anim", root, route, step);
     Log("阶段{}动画路径===={}", route, url);
     Animation animation = co_await FetchAnimation(url);
+    // A step whose bundle is missing keeps its place, empty: leaving it out would move every later step's end
+    // animation and sounds up one place, so that each of those steps would play the ending of the next.
     skeletons.push_back(animation.skeleton);
     clips.push_back(std::move(animation.clips));
     answered.at(step - 1) = true;

@@ -187,10 +187,7 @@ void Main::NextGameType(const std::string& type) {
 
 void Main::AndroidToVortaMethod(const std::string& text) { Log("Main:    接收到的Android信息{}", WithoutTokens(text)); }
 
-void Main::LoadScene() {
-  onModuleStart.Emit();
-  StartRoutine(loadSceneIE());
-}
+void Main::LoadScene() { StartRoutine(loadSceneIE()); }
 
 void Main::AppendParam(const StartMessage& message) {
   hasMessage = true;

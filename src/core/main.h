@@ -29,9 +29,6 @@ class Main : public Component, public HostParams {
   void NextGameType(const std::string& type);
   void AndroidToVortaMethod(const std::string& text);
   void LoadScene();
-  // A module is about to start: the first, a replay or a chained one.
-  Signal<> onModuleStart;
-
   // Counts `questimes` from "0".
   void StartTime();
   // Whether `testDetails` has that position, counted from 0.

@@ -129,6 +129,8 @@ HttpCall WithHeaders(Headers profile, HttpCall call) {
 
 Task<std::optional<std::string>> RefreshToken() {
   if (co_await RenewToken("刷新Token上传的参数==")) co_return Main::Instance().TestToken;
+  // An answer that holds no token ends here too, not only a failed request: the caller is never called back after a
+  // failed refresh, so without the dialog its screen would wait for ever.
   DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常037");
   co_return std::nullopt;
 }

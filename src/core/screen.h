@@ -25,6 +25,13 @@ namespace tumbo {
 
 // Ends the run in the error dialog.
 inline void QuitWithError(std::string_view message) { DispatchUIEvent(UIEventCode::NetErrorQuit, message); }
+// The same, for a game that stops behind its dialog: its routines and delayed calls end first, so that nothing it
+// was loading or about to say comes after the dialog.
+inline void QuitWithError(Component& game, std::string_view message) {
+  game.StopAllRoutines();
+  game.CancelDelayed();
+  QuitWithError(message);
+}
 // The same, because the lesson needs a scene or a loader that this build lacks.
 void QuitAsTooOld();
 

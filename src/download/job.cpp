@@ -285,17 +285,24 @@ Routine Job::SaveEntry() {
 
 Task<bool> Job::Verify() {
   if (!order.manifest.isSafe()) co_return false;
-  // The quit dialog of a failed transfer is up, and the file it lost is not counted.
-  if (halted) co_await HoldBehindDialog();
+  // A pass that stopped at its failure fetches nothing more behind the dialog.
+  if (halted && order.stopAfterFailedTransfer) co_await HoldBehindDialog();
   Log("{}", order.texts.verifying);
   const std::string& folder = order.manifest.folder();
   std::vector<Finding> lost = co_await Judge(folder, order.manifest.files());
+  // A failed transfer that wrote nothing has its file missing, and is not counted: its quit dialog is the only way on.
+  // One that left part of its file has it fetched again like any damaged file, so a cut that happens once recovers.
+  const auto leftNothing = [this](const Finding& found) {
+    return !found.size && failedTransfers.contains(found.file.key);
+  };
+  const bool held = halted && std::erase_if(lost, leftNothing) > 0;
   std::vector<File> bad;
   for (const Finding& found : lost) {
     if (order.onLost) order.onLost(found.file, !found.size);
     bad.push_back(found.file);
   }
   if (bad.empty()) {
+    if (held) co_await HoldBehindDialog();
     Log("{}", order.texts.verified);
     co_return true;
   }
@@ -303,21 +310,25 @@ Task<bool> Job::Verify() {
   if (order.secondTry) {
     for (const File& file : bad) Log("文件第一次损坏=============================={}", file.key);
     co_await Download(bad, Width::AllAtOnce);
-    if (halted && !order.secondTryFailureEnds) co_await HoldBehindDialog();
     lost = co_await Judge(folder, bad);
+    // Whatever is still damaged ends the load in its own dialog; a file that is not there stays behind the network's.
+    if (halted && !order.secondTryFailureEnds && std::erase_if(lost, leftNothing) > 0 && lost.empty()) {
+      co_await HoldBehindDialog();
+    }
   }
   if (!lost.empty()) {
     Log("文件第二次损坏=============================={}", lost.front().file.key);
     bool damaged = false;
     for (const Finding& found : lost) {
-      // A failed transfer has been told of already.
-      if (failedTransfers.contains(found.file.key)) continue;
+      // A failed transfer that left nothing has been told of already.
+      if (leftNothing(found)) continue;
       damaged = true;
       Fail(found.size ? FileFailure::WrongSize : FileFailure::Missing, found.file.key);
     }
     if (damaged) co_await DeleteQuestionList(order.questionListPath);
     co_return false;
   }
+  if (held) co_await HoldBehindDialog();
   if (resumed) {
     // A file has changed on the server, and the stored size would have it deleted again at every start.
     entry.manifest = order.manifest;

@@ -71,8 +71,8 @@ struct Order {
   bool retryOnArrival = false;
   // Without it a file that fails verifying is lost at once.
   bool secondTry = true;
-  // A failed transfer shows "网络异常,请重新登录036", which ends the lesson: the job then never finishes, and no
-  // later verdict on the file covers that dialog.
+  // A failed transfer shows "网络异常,请重新登录036". When it left no file, the job then never finishes and nothing
+  // covers that dialog; part of a file is fetched again by verifying, and the load goes on or ends as for damage.
   bool transportDialog = true;
   // With the dialog, a failed transfer of verifying's second try ends the job with the failure instead.
   bool secondTryFailureEnds = false;
@@ -121,7 +121,7 @@ class Job : public Object {
   // Plans first, unless that is done. A failed download raises NetErrorQuit, and goes on with the other files.
   Routine Fetch();
   // Fetches once more what is missing or of the wrong size. A second miss deletes it and the saved question list.
-  // After a transfer that raised NetErrorQuit it never ends: the load stays behind that dialog.
+  // While a file whose transfer raised NetErrorQuit is not there, it never ends: the load stays behind that dialog.
   Task<bool> Verify();
   // A package that fails is deleted in the same way, or its right size would keep it for ever.
   Task<bool> Unpack();

@@ -76,7 +76,7 @@ void CalculateGameDuration::OnCreate() {
 }
 
 void CalculateGameDuration::OnDestroy() {
-  Stop();
+  if (main.isTiming) Stop();
   ScreenBase::OnDestroy();
 }
 
@@ -91,8 +91,6 @@ void CalculateGameDuration::Start(std::string moduleCode) {
   Log("开始游戏计时:{}", ModuleLabel(module));
   ReportStoredRecord();
   startTimeSpan = Tools::GetTimeSecondStamp();
-  unfocusTimeSpan.reset();
-  backgroundMinutes = backgroundSeconds = 0;
 }
 
 void CalculateGameDuration::OnFocus(bool focused) {
@@ -107,8 +105,10 @@ void CalculateGameDuration::OnFocus(bool focused) {
   backgroundSeconds += away;
 }
 
+// Also when nothing is timed: it then measures from 1970, which stores and sends nothing, but spends the run's one
+// seconds report.
 void CalculateGameDuration::Stop() {
-  if (!std::exchange(main.isTiming, false)) return;
+  main.isTiming = false;
   const int64_t seconds = Tools::GetTimeSecondStamp() - startTimeSpan;
   if (seconds <= 0) return Log("时间错误,不上报游戏时长");
   if (ReportsSeconds(main)) {
@@ -116,6 +116,10 @@ void CalculateGameDuration::Stop() {
     if (module == kUnnamedModule) return;
   }
   StoreMinutes(seconds / kMinute - backgroundMinutes);
+  // The seconds spent in the background stay for the rest of the run.
+  startTimeSpan = 0;
+  unfocusTimeSpan.reset();
+  backgroundMinutes = 0;
 }
 
 void CalculateGameDuration::StoreMinutes(int64_t minutes) const {

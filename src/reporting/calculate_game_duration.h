@@ -33,7 +33,8 @@ class CalculateGameDuration : public SingletonBaseUI<CalculateGameDuration> {
   // Unix seconds.
   int64_t startTimeSpan = 0;
   std::optional<int64_t> unfocusTimeSpan;
-  // Each spell in the background is cut to whole minutes on its own.
+  // Each spell in the background is cut to whole minutes on its own. The minutes are forgotten at each stop, the
+  // seconds only with the run.
   int64_t backgroundMinutes = 0, backgroundSeconds = 0;
 };
 

@@ -81,6 +81,8 @@ void AlertPanel::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
   if (eventCode == ShowErrorText) return ShowError->Show(text);
 
   FinishClosing();
+  constexpr UIEventCode kHideTheBox[] = {QuitShowAni, NetErrorQuit, ErrorForceQuit, UIEventCode::ShowErrorWindow};
+  if (std::ranges::count(kHideTheBox, eventCode)) stars->HideBox();
   switch (eventCode) {
     case QuitShowAni:
       return AskToQuit(text);

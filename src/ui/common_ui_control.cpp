@@ -153,7 +153,8 @@ std::string CommonUIControl::PhaseAudio() const {
 
 void CommonUIControl::PlayQuestion(std::string path) {
   AudioManager::Instance().StopClipsWithoutBGM();
-  RestartRoutine(Speak(std::move(path)), "Speak");
+  // An earlier play keeps its end step: it still says, at its own time, that it is over.
+  StartRoutine(Speak(std::move(path)));
 }
 
 Routine CommonUIControl::Speak(std::string path) {

@@ -44,7 +44,8 @@ void ExitPanel::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
     case CloseErrorText:
       return ShowError->Hide();
     case GameVersionNotExist:
-      return AskToUpdate(text);
+      StartRoutine(AskToUpdate(text));
+      return;
     case FirstDownLoadBook:
       if (main.currentScene == SceneIndex::BookShelf) StartRoutine(RemindOfDownload(text));
       return;
@@ -80,10 +81,11 @@ void ExitPanel::ShowFailure(const std::string& text) {
   SlideIn();
 }
 
-void ExitPanel::AskToUpdate(const std::string& text) {
+Routine ExitPanel::AskToUpdate(std::string text) {
   FinishClosing();
   Log("{}", text);
   ShowNotice(text.empty() ? quitTtext->text : text);
+  co_await Loaded(LoadResources::ins().alertUpdate);
   Dress(confirmBtn, LoadResources::ins().alertUpdate);
   Bind(confirmBtn, [this] { ReturnApp("1"); });
   SlideIn(FreezeGame);

@@ -26,7 +26,8 @@ class ExitPanel : public DialogBoard {
  private:
   void AskToQuit(const std::string& text);
   void ShowFailure(const std::string& text);
-  void AskToUpdate(const std::string& text);
+  // The prompt opens once its button's picture is there.
+  Routine AskToUpdate(std::string text);
   Routine RemindOfDownload(std::string text);
   void ReportPageExit() const;
   bool ReturnsToShelf() const;

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kMaskAlways = 1, kMaskOnHarmony = 2;
 
+// Each theme goes back to its own level list: the word-game list would show another theme's levels to a child of the
+// phonics or the logic theme. Logic four reopens its map through its loader; when its list itself failed, there is no
+// list to go back to, and the host takes over.
 const char* ThemeListScene(const Main& main) {
   if (IsTheme(ThemeFamily::phoneticGame)) return "PhoneticLevelList";
   if (!IsTheme(ThemeFamily::logicFourGame)) return "GameLevelListNew";

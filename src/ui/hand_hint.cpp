@@ -29,11 +29,16 @@ Tween HandHint::HandTwinkle(Vec2 point) {
 
 Tween HandHint::HandMove(Vec2 from, Vec2 to) {
   Log("开始小手移动协程");
-  return Repeat(Appear(from).Append(tween::MoveWorld(node(), to, kMove)));
+  TweenSequence gesture = Appear(from);
+  // The dragging hand fades in once as it comes, beside its gestures.
+  handSprite->color.a = 0;
+  tween::Fade(handSprite, 1, kFade);
+  return Repeat(gesture.Append(tween::MoveWorld(node(), to, kMove)));
 }
 
 TweenSequence HandHint::Appear(Vec2 point) {
   tween::Kill(*this);
+  tween::Kill(handSprite);
   handSprite->color.a = 1;
   node().SetWorldPosition(point);
   node().SetActive(true);

@@ -41,7 +41,7 @@ void ThemeDialog::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
   if (eventCode == Code::ShowEndMask) EndMask->node().SetActive(true);
   if (eventCode == Code::ShowErrorText) ShowError->Show(text);
   if (eventCode == Code::NetErrorQuit) NetErrorQuit(text);
-  if (eventCode == Code::GameVersionNotExist) ChangeAlertEvent(text);
+  if (eventCode == Code::GameVersionNotExist) StartRoutine(ChangeAlertEvent(text));
   if (eventCode == Code::LogicFourShowPauseWindow) QuitShowAni(data.Or(false));
 }
 
@@ -52,10 +52,12 @@ void ThemeDialog::QuitShowAni(bool returnApp) {
   SlideIn([returnApp] { returnApp ? FreezeGame() : SetTimeScale(0); });
 }
 
-void ThemeDialog::ChangeAlertEvent(const std::string& text) {
+Routine ThemeDialog::ChangeAlertEvent(std::string text) {
   FinishClosing();
   Log("{}", text);
   SetMessage(text);
+  Bind(cancelBtn, [] {});
+  co_await Loaded(LoadResources::ins().Update);
   ShowBothButtons();
   confirmBtn->node().SetActive(false);
   Dress(cancelBtn, LoadResources::ins().Update);

@@ -14,7 +14,8 @@ class ThemeDialog : public DialogBoard {
   // With `returnApp` the confirm button leaves the module rather than the game.
   virtual void QuitShowAni(bool returnApp);
   virtual void NetErrorQuit(const std::string& text) = 0;
-  void ChangeAlertEvent(const std::string& text);
+  // The prompt opens once its button's picture is there.
+  Routine ChangeAlertEvent(std::string text);
 
   // Back to the theme's list.
   virtual void ConfirmButtonClick() = 0;

@@ -20,6 +20,8 @@ class StarReward : public Component {
   Signal<> onDone;
 
   void Answer(bool right) { StartRoutine(Judge(right)); }
+  // A quit or error dialog takes the box away; the next right answer brings it back.
+  void HideBox() { box->node().SetActive(false); }
   int starsKept() const { return kept; }
 
  private:

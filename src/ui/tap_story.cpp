@@ -27,19 +27,25 @@ void TapStory::OnCreate() {
   });
 }
 
-Routine TapStory::Play() {
-  const int last = static_cast<int>(spineAni->data()->animations.size()) - 1;
-  for (const auto& animation : spineAni->data()->animations) Log("动画片段:  {}", animation.name);
+Task<bool> TapStory::Play() {
+  const auto& animations = spineAni->data()->animations;
+  const int last = static_cast<int>(animations.size()) - 1;
+  for (const auto& animation : animations) Log("动画片段:  {}", animation.name);
   Log("共有动画个数:  {}", last + 1);
+  if (animations.empty()) {
+    LogError("{} 动画不存在", 0);
+    co_return false;
+  }
   const Playback opening = spineAni->Play(0);
   Log("开场动画持续时间: {}", opening.duration());
-  Log("当前动画: {}", spineAni->data()->animations.front().name);
+  Log("当前动画: {}", animations.front().name);
   co_await opening;
   for (int guide = 1; guide <= last; guide += kAnimationsPerStage) {
     if (guide < last) co_await AwaitTap(guide, last);
     co_await Interact(std::min(guide + 2, last));
   }
   Log("结束了");
+  co_return true;
 }
 
 Routine TapStory::AwaitTap(int guide, int last) {

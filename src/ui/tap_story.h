@@ -19,8 +19,9 @@ class TapStory : public Component {
   // Every Defines::RemindTime seconds for which an idle loop waits.
   Signal<> onReminder;
 
-  // Ends when the last animation has played, whether that completes a stage or not.
-  Routine Play();
+  // Ends when the last animation has played, whether that completes a stage or not; false at once, with nothing
+  // played, for a skeleton without animations.
+  Task<bool> Play();
   bool awaitsTap() const { return spineAni->hitTarget; }
 
  protected:

@@ -35,7 +35,8 @@ void Toast::Show(std::string text) {
 Tween Toast::Remind(std::string text) {
   constexpr float kRise = 0.5f, kStay = 2, kLeave = 0.5f;
   if (!text.empty()) label->text = std::move(text);
-  return FloatAway(Start(kAlpha, 1).Append(tween::MoveY(node(), 0, kRise)), kStay, kLeave);
+  // It stays its two seconds once it has risen.
+  return FloatAway(Start(kAlpha, 1).Append(tween::MoveY(node(), 0, kRise)), kRise + kStay, kLeave);
 }
 
 void Toast::Hide() {

@@ -161,6 +161,10 @@ std::string gamelevelistMain::Key(std::string_view name) const {
   return main.webID + main.versionName + main.themeId + std::string(name);
 }
 
+int gamelevelistMain::StoredLevel(std::string_view name, int last) const {
+  return std::clamp(Prefs().GetInt(Key(name)), 0, last);
+}
+
 int& gamelevelistMain::RunLevel() const {
   return theme.thinking ? Get<TinkingControl>().Globallevel : GlobalControlLetter::Instance().Globallevel;
 }
@@ -388,8 +392,8 @@ void gamelevelistMain::TumboWalkPos() {
     Prefs().SetInt(Key("Globallevel"), *passed);
     Prefs().SetInt(Key("currentlevel"), *located);
   }
-  ClearedLevel = Prefs().GetInt(Key("Globallevel"));
-  CurrentPosLevel = Prefs().GetInt(Key("currentlevel"));
+  ClearedLevel = StoredLevel("Globallevel", map_rules::kMaxLevel);
+  CurrentPosLevel = StoredLevel("currentlevel", map_rules::kTreasureBox);
   // A new child whom the server puts elsewhere stands at the first level, once it is open.
   if (firstEntry && ClearedLevel == 0 && CurrentPosLevel != 1 && map_rules::NextLevelOpens(0, ProgressNow())) {
     Prefs().SetInt(Key("currentlevel"), 1);
@@ -427,7 +431,7 @@ void gamelevelistMain::FirstEntry() {
     if (ClearedLevel == map_rules::kMaxLevel || map_rules::NextLevelOpens(ClearedLevel, ProgressNow())) {
       Prefs().SetInt(Key("currentlevel"), map_rules::LocatedAfter(ClearedLevel, ProgressNow()));
     }
-    CurrentPosLevel = Prefs().GetInt(Key("currentlevel"));
+    CurrentPosLevel = StoredLevel("currentlevel", map_rules::kTreasureBox);
     ismove = true;
     UnlockSkeletionClose();
     PlaceMascot(ClearedLevel - 1);
@@ -716,8 +720,12 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
       canvas.Image("integralParent", {.anchor = Anchor::TopRight, .at = {-60, -50}, .size = {360, 130}},
                    {.art = "ui/panel", .border = 40});
   map.integralParent = integral.node();
-  map.txt_integral = integral.Text("txt_integral", kFill, {.size = 64, .color = palette::kInk});
+  // The points stand beside a coin, which tells what they count; the shop's button shows what a tap opens.
+  integral.Image("coin", {.anchor = Anchor::Left, .at = {24, 0}, .size = {96, 96}}, {.art = "lettermap/coin"});
+  map.txt_integral = integral.Text("txt_integral", {.anchor = Anchor::Fill, .at = {50, 0}, .size = {-140, 0}},
+                                   {.size = 64, .color = palette::kInk});
   map.btn_shop = canvas.Button("btn_shop", {.anchor = Anchor::TopRight, .at = {-440, -50}, .size = {140, 140}});
+  Builder(map.btn_shop->node()).Image("sign", {.at = {0, 6}, .size = {92, 92}}, {.art = "lettermap/shop"});
   map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
   if (theme.advertStrip) {
     // It waits above the screen for a slide-in that no step of the map asks for.

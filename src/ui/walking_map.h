@@ -114,6 +114,8 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
 
  private:
   std::string Key(std::string_view name) const;
+  // A level the store keeps, which may be spoiled: past either end of the map, it counts as that end.
+  int StoredLevel(std::string_view name, int last) const;
   // The run's progress and the levels of the map, by theme.
   int& RunLevel() const;
   bool RunFinished() const;

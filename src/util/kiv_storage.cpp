@@ -112,7 +112,10 @@ std::string LoadBytesFromFile(std::string_view fileName, std::string_view path) 
   return bytes ? *bytes : std::string(1, '\0');
 }
 
-Result<std::string> LoadBytesFromFilePath(const std::string& filePath) { return ReadFile(filePath); }
+std::string LoadBytesFromFilePath(const std::string& filePath) {
+  auto bytes = ReadFile(filePath);
+  return bytes ? *std::move(bytes) : std::string(1, '\0');
+}
 
 bool detail::ReadModel(std::string_view json, Field model) {
   const auto read = ReadDocument(json, model, JsonReader::General);

@@ -32,8 +32,8 @@ std::string LoadStringFromFile(std::string_view fileName, std::string_view path)
 std::string GetStringFromFileOnlyReadPath(std::string_view fileName, std::string_view path);
 // One zero byte after a failure.
 std::string LoadBytesFromFile(std::string_view fileName, std::string_view path);
-// Takes a whole path, makes nothing and logs nothing.
-Result<std::string> LoadBytesFromFilePath(const std::string& filePath);
+// Takes a whole path, makes nothing and logs nothing. One zero byte after a failure, as LoadBytesFromFile.
+std::string LoadBytesFromFilePath(const std::string& filePath);
 
 namespace detail {
 bool ReadModel(std::string_view json, Field model);

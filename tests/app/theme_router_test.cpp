@@ -137,6 +137,15 @@ TEST_F(ThemeRouterTest, AListThatCannotBeUsedEndsInTheQuitDialog) {
   EXPECT_EQ(Outcome(), Names{"网络异常039"});
 }
 
+// The stored place in the bank may be spoiled: one outside the bank starts it again.
+TEST_F(ThemeRouterTest, AStoredBankPlaceOutsideTheBankStartsItAgain) {
+  for (const int position : {-1'000'000, -2, 10, 1'000'000}) {
+    SCOPED_TRACE(position);
+    EXPECT_THAT(EnterPark("2", position), ElementsAre("NetWorkLoadToyFixed", "NetWorkLoadSceneResFixed"));
+    EXPECT_EQ(LevelProgress::Instance().level2quesNum, 0);
+  }
+}
+
 TEST_F(ThemeRouterTest, TheParksBankGoesRoundDuringADayAndStartsAgainOnTheNext) {
   EXPECT_THAT(EnterPark("1", 8), ElementsAre("NetWorkLoadToyFixed", "NetWorkLoadSceneResFixed"));
   EXPECT_EQ(server.Last("*ForWordGame").body, R"({"version":6,"themeId":"144","monthInfo":202409})");

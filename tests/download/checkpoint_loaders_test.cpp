@@ -209,6 +209,23 @@ TEST_F(CheckpointLoaders, InTheBackgroundAFailureStaysSilentAndOnlyTheOwnPairRai
   EXPECT_EQ(FatalDialog(), "文件损坏064");
 }
 
+// Both pairs stop at a package that does not unpack, and say so, rather than open the game without it.
+TEST_F(CheckpointLoaders, APackageThatDoesNotUnpackEndsEitherPairInTheDialog) {
+  for (const char* checkpoint : {kFixed, kOlder}) {
+    fs::remove_all(data / "Download");
+    fs::remove_all(data / "AssetBundle");
+    server.ClearFaults();
+    ChooseLevel();
+    server.Inject({Fault::Garbage, "*/gold.zip"});
+    AddPair(checkpoint);
+    EXPECT_EQ(FatalDialog(), "文件损坏064") << checkpoint;
+    RunFor(2);
+    EXPECT_NE(scene(), kWordGame);
+    EXPECT_FALSE(main().isdownloadWordres0 || main().isdownloadWordres1);
+    EXPECT_FALSE(Exists("AssetBundle/wordgame/3/gold.ab"));
+  }
+}
+
 TEST_F(CheckpointLoaders, TheOlderPairComparesVersionsAndKeepsNoRecord) {
   ChooseLevel();
   server.Inject({.kind = Fault::WrongSize, .path = "*/gold.zip", .times = 1});

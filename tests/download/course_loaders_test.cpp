@@ -314,6 +314,21 @@ TEST_F(CourseLoaders, TheWordCourseRotatesThroughItsBank) {
                           "2_choiceList_0_a.png", "ResumeFromBreakPoint.json"));
 }
 
+// A course of three with fewer questions keeps its dialog, with the way back to the host, and fetches nothing: a game
+// opened behind it would take the dialog away and play a course that is shorter than it is made.
+TEST_F(CourseLoaders, ACourseOfThreeWithFewerQuestionsEndsInItsDialog) {
+  for (const int count : {1, 2}) {
+    Serve(Bank(count, "24"));
+    Begin({{"isSpecialTheme", "4"}});
+    Add(kEveryLevel);
+    EXPECT_EQ(FatalDialog(), "网络数据异常(Content3)") << count;
+    RunFor(3);
+    EXPECT_EQ(scene(), "LoadScene");
+    EXPECT_EQ(FatalDialog(), "网络数据异常(Content3)");
+    EXPECT_THAT(Fetched(), IsEmpty());
+  }
+}
+
 TEST_F(CourseLoaders, TheBridgeCourseHasItsOwnFolderAndCount) {
   Serve(Bank(3, "23"));
   Begin({{"isSpecialTheme", "4"}});

@@ -10,6 +10,8 @@ namespace {
 struct LoaderCase {
   const char *name, *loader, *quesType, *package;
   demo::Fields message;
+  // What a file still damaged after its second fetch shows.
+  const char* damaged;
   bool showsBar = true;
 };
 
@@ -18,12 +20,12 @@ const demo::Fields kThinking{{"isSpecialTheme", "2"}, {"versionName", "4"}, {"th
 
 const LoaderCase kLoaders[] = {
     // Its bar is for videos only.
-    {"EveryLevel", "NetWorkLoadEveryLevel", "4", "gameResource", kFlow, false},
-    {"Flow3", "NetWorkLoadEveryLevel", "24", "fkAnimation1", kFlow},
-    {"Challenge", "NetWorkLoadBigchallenge", "4", nullptr, kFlow},
-    {"WholeLesson", "NetWorkLoad", "4", "gameResource", {}},
-    {"Theme", "NetWorkLoadToyFixed", "20", "trueAnimation", kThinking},
-    {"OlderTheme", "NetWorkLoadToy", "20", "trueAnimation", kThinking},
+    {"EveryLevel", "NetWorkLoadEveryLevel", "4", "gameResource", kFlow, "文件损坏060", false},
+    {"Flow3", "NetWorkLoadEveryLevel", "24", "fkAnimation1", kFlow, "文件损坏060"},
+    {"Challenge", "NetWorkLoadBigchallenge", "4", nullptr, kFlow, "文件损坏060"},
+    {"WholeLesson", "NetWorkLoad", "4", "gameResource", {}, "文件损坏057"},
+    {"Theme", "NetWorkLoadToyFixed", "20", "trueAnimation", kThinking, "文件损坏067"},
+    {"OlderTheme", "NetWorkLoadToy", "20", "trueAnimation", kThinking, "文件损坏067"},
 };
 
 struct FailingLoad : LoaderTest, testing::WithParamInterface<LoaderCase> {
@@ -69,6 +71,43 @@ TEST_P(FailingLoad, EndsInTheGameOrTheDialogAndTheNextStartWorks) {
   }
 }
 
+// A transfer cut short leaves part of its file behind. The size check finds it and fetches it again, so a cut that
+// happens once costs the child the network's dialog for a moment and the lesson plays; only a file that is still
+// damaged after that ends the load, in the loader's own dialog, and takes the saved question list with it.
+TEST_P(FailingLoad, AFileCutShortIsFetchedAgainAndOnlyASecondDamageEndsTheLoad) {
+  Items questions;
+  for (int id = 1; id <= 3; ++id) {
+    Members content{{"choiceList", Items{File(fmt::format("a{}.png", id)), File(fmt::format("b{}.png", id))}}};
+    if (GetParam().package) content.emplace_back(GetParam().package, Package("pack"));
+    questions.push_back(Question(id, GetParam().quesType, content));
+  }
+  Serve(questions);
+  for (const int cuts : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << cuts << " cuts");
+    Close();
+    fs::remove_all(data / "Download");
+    events.clear();
+    server.ClearRecord();
+    BeginLoad();
+    server.Inject({.kind = demo::Fault::Cut, .path = "*/a1.png", .times = cuts});
+    if (cuts == 1) {
+      ASSERT_TRUE(RunUntil([&] { return Opened(); }, 60)) << FatalDialog();
+      ExpectWholeFiles();
+    } else {
+      EXPECT_EQ(FatalDialog(), GetParam().damaged);
+      RunFor(2);
+      EXPECT_FALSE(Opened());
+      EXPECT_FALSE(Exists("Download/JsonTestDetails.json"));
+    }
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络异常,请重新登录036"));
+    EXPECT_EQ(server.Count("*/a1.png"), 2u);
+    server.ClearFaults();
+  }
+  BeginLoad();
+  ASSERT_TRUE(RunUntil([&] { return Opened(); }, 5));
+  ExpectWholeFiles();
+}
+
 // A file that cannot be fetched, however it fails, leaves the network's dialog up with nothing over it, the bar as it
 // stood, and nothing of the failure under the file's name; the next start plays.
 TEST_P(FailingLoad, AFailedFileShowsTheNetworksDialogAndNothingOverIt) {
@@ -80,7 +119,7 @@ TEST_P(FailingLoad, AFailedFileShowsTheNetworksDialogAndNothingOverIt) {
   }
   Serve(questions);
   const demo::Fault faults[] = {
-      {demo::Fault::Status, "*/a1.png", 404}, {demo::Fault::Status, "*/a1.png"}, {demo::Fault::Cut, "*/a1.png"}};
+      {demo::Fault::Status, "*/a1.png", 404}, {demo::Fault::Status, "*/a1.png"}, {demo::Fault::Refuse, "*/a1.png"}};
   for (const demo::Fault& fault : faults) {
     SCOPED_TRACE(testing::Message() << fault.kind << ' ' << fault.status);
     Close();

@@ -143,13 +143,13 @@ TEST_F(JobTest, EachFailureIsToldByItsKind) {
   }
 }
 
-// After the network's dialog the job stays behind it: nothing fetches the file again, deletes the saved list or
-// gives a verdict that would cover the dialog, and the bar stands where it was.
-TEST_F(JobTest, AFailedTransferHoldsTheJobBehindItsDialog) {
+// After the network's dialog for a transfer that left no file, the job stays behind it: nothing fetches the file
+// again, deletes the saved list or gives a verdict that would cover the dialog, and the bar stands where it was.
+TEST_F(JobTest, AFailedTransferThatLeftNoFileHoldsTheJobBehindItsDialog) {
   const std::string list = Tools::BookPath("12/list.json");
   for (const demo::Fault& fault :
        {demo::Fault{demo::Fault::Status, "*/b.png", 404}, demo::Fault{demo::Fault::Status, "*/b.png"},
-        demo::Fault{demo::Fault::Cut, "*/b.png"}, demo::Fault{demo::Fault::Refuse, "*/b.png"}}) {
+        demo::Fault{demo::Fault::Refuse, "*/b.png"}}) {
     SCOPED_TRACE(fault.kind);
     fs::remove_all(Tools::BookPath("12/"));
     ASSERT_TRUE(WriteFile(list, "{}"));
@@ -172,11 +172,54 @@ TEST_F(JobTest, AFailedTransferHoldsTheJobBehindItsDialog) {
     EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络异常,请重新登录036"));
     EXPECT_THAT(Fetched(), ElementsAre("a.png", "b.png", "c.png"));
     EXPECT_TRUE(fs::exists(list));
-    // An error page is never kept under the file's name; a cut transfer leaves what it had, for the sizes to judge.
-    if (fault.kind == demo::Fault::Status) EXPECT_FALSE(fs::exists(Tools::BookPath("12/pages/b.png")));
+    // An error page is never kept under the file's name.
+    EXPECT_FALSE(fs::exists(Tools::BookPath("12/pages/b.png")));
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(shown.back().halted);
     EXPECT_EQ(shown.back().doneSize, 10) << "only a.png had come whole";
+  }
+}
+
+// A transfer cut short leaves what it had for the sizes to judge: verifying fetches it again, and the job ends well
+// behind the dialog that the cut raised, or, cut again, in damage, which takes the saved list with it. A file that is
+// not there at all still holds the job, whatever came of the others.
+TEST_F(JobTest, AFileCutShortIsFetchedAgainByVerifying) {
+  const std::string list = Tools::BookPath("12/list.json");
+  struct Case {
+    int cuts;
+    bool missingToo;
+    Told told;
+    bool done;
+  };
+  const Case cases[] = {
+      {1, false, {{Transport, "pages/b.png"}}, true},
+      {2, false, {{Transport, "pages/b.png"}, {Transport, "pages/b.png"}, {WrongSize, "pages/b.png"}}, true},
+      {1, true, {{Transport, "pages/b.png"}, {Transport, "pages/c.png"}}, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.cuts << each.missingToo);
+    fs::remove_all(Tools::BookPath("12/"));
+    ASSERT_TRUE(WriteFile(list, "{}"));
+    server.ClearFaults();
+    server.ClearRecord();
+    events.clear();
+    server.Inject({.kind = demo::Fault::Cut, .path = "*/b.png", .times = each.cuts});
+    if (each.missingToo) server.Inject({.path = "*/c.png", .status = 404});
+    Order order = OrderOf({"a.png", "b.png", "c.png"});
+    order.questionListPath = list;
+    Told told;
+    order.onFailure = [&](FileFailure failure, const std::string& what) { told.emplace_back(failure, what); };
+    Job job(std::move(order));
+    main().StartRoutine(Run(&job));
+    RunFor(3);
+    EXPECT_EQ(job.IsDone(), each.done);
+    EXPECT_EQ(told, each.told);
+    EXPECT_EQ(server.Count("*/b.png"), 2u);
+    EXPECT_EQ(server.Count("*/c.png"), 1u);
+    if (job.IsDone()) EXPECT_EQ(job.Outcome(), each.cuts == 1);
+    EXPECT_EQ(fs::exists(list), each.cuts == 1);
+    EXPECT_EQ(FileSize(Tools::BookPath("12/pages/b.png")),
+              each.cuts == 1 ? std::optional<uintmax_t>(10) : std::nullopt);
   }
 }
 

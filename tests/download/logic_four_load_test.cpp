@@ -117,7 +117,8 @@ TEST_F(LogicFourLoading, WhatCannotBeLoadedEndsInTheQuitDialog) {
       // The network's own dialog, which no verdict on the missing map covers.
       {"a map that is not found", [this] { server.Inject({.path = "*/map.zip", .status = 404}); },
        "网络异常,请重新登录036"},
-      {"a map whose transfer is cut", [this] { server.Inject({Fault::Cut, "*/map.zip"}); }, "网络异常,请重新登录036"},
+      // A cut leaves part of the map, which is fetched once more and is still damaged.
+      {"a map whose transfer is cut every time", [this] { server.Inject({Fault::Cut, "*/map.zip"}); }, "文件损坏064"},
       {"a file name that leaves the folder",
        [this] {
          Json skin = File("x.png");

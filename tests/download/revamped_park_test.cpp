@@ -23,7 +23,8 @@ class RevampedPark : public LoaderTest {
   Json Month(int theme, const char* month, const std::string& cartoon) {
     return Members{{"version", 6}, {"themeId", theme}, {"levelMonth", month}, {"levelCartoon", File(cartoon)}};
   }
-  void ServePark(std::function<void(Items& months, Items& years)> change = {}) {
+  // Without `withYears` the reply has no annual resources at all.
+  void ServePark(std::function<void(Items& months, Items& years)> change = {}, bool withYears = true) {
     Items months{
         Json(Month(143, "202403", "l1.png"))
             .Set("levelRes.json", Package("m03"))
@@ -45,10 +46,9 @@ class RevampedPark : public LoaderTest {
     const Items words{Members{{"monthInfo", "202403"}, {"wordCount", 10}, {"finishedWordCount", 4}},
                       Members{{"monthInfo", "202309"}, {"wordCount", 5}, {"finishedWordCount", 5}},
                       Members{{"monthInfo", "202201"}, {"wordCount", 7}, {"finishedWordCount", 7}}};
-    Serve({}, {},
-          {{"park", Members{{"today", "20240915"}}},
-           {"revampedPark",
-            Members{{"monthCartoonList", months}, {"annualResource.json", years}, {"wordMonList", words}}}});
+    Members park{{"monthCartoonList", months}, {"wordMonList", words}};
+    if (withYears) park.emplace_back("annualResource.json", years);
+    Serve({}, {}, {{"park", Members{{"today", "20240915"}}}, {"revampedPark", park}});
   }
 
   void Enter(const char* theme = "143") {
@@ -186,8 +186,6 @@ TEST_F(RevampedPark, FaultsEndInTheQuitDialogAndTheMapStaysShut) {
          months[0].Set("levelMonth", "202410");
        }),
        "新的冒险即将开始，敬请期待！"},
-      {serve([](Items&, Items& years) { years[0].Set("year", "2022"); }), "网络数据异常"},
-      {serve([](Items& months, Items&) { months[2].Set("themeId", 144); }), "网络数据异常"},
       {serve([this](Items&, Items& years) {
          years[0].Set("backGround1", Json(File("k.png")).Set("name", "../../../x.png"));
        }),
@@ -216,6 +214,48 @@ TEST_F(RevampedPark, FaultsEndInTheQuitDialogAndTheMapStaysShut) {
     ServePark();
   }
   EXPECT_FALSE(Exists("x.png") || Exists("Download/x.png") || Exists("x"));
+}
+
+// The map opens without the year's resources, with an empty year group and nothing of the year on it, and with a
+// listed month that has no record of the park's own theme: the map tells of that month itself when it is chosen.
+TEST_F(RevampedPark, WithoutTheYearsResourcesOrAMonthsOwnRecordTheMapStillOpens) {
+  const struct {
+    const char* name;
+    std::function<void(Items&, Items&)> change;
+    bool withYears;
+  } cases[] = {
+      {"no annual resources", {}, false},
+      {"none of the school year", [](Items&, Items& years) { years[0].Set("year", "2022"); }, true},
+      {"a month of another theme only", [](Items& months, Items&) { months[2].Set("themeId", 144); }, true},
+  };
+  for (const auto& [name, change, withYears] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(data / "Download");
+    fs::remove_all(data / "ChineseCharacter");
+    ServePark(change, withYears);
+    Enter();
+    ASSERT_TRUE(RunUntilScene(kMap, 5)) << FatalDialog();
+    EXPECT_EQ(Logged("年度资源未上传,列表为空"), !withYears);
+    const LevelProgress& progress = LevelProgress::Instance();
+    const bool schoolYear = std::string_view(name) == "a month of another theme only";
+    EXPECT_EQ(progress.chinesecopyright, schoolYear ? "春华秋实" : "");
+    EXPECT_EQ(progress.res.localPath.empty(), !schoolYear);
+    EXPECT_THAT(progress.CurrMonthList, ElementsAre("202403", "202309"));
+    EXPECT_EQ(main().monthCartoonList.contains("202309"), !schoolYear);
+    EXPECT_TRUE(Exists("ChineseCharacter/6/143/202403/m03.ab"));
+    const Json record = *Json::Parse(*ReadFile(data / Park("ResumeFromBreakPoint.json")));
+    EXPECT_EQ(record["dicForVersion_year"]["allNum"].integer(), withYears ? 3 : 0);
+  }
+}
+
+// A package whose transfer is cut once is fetched again when the sizes are checked, and the map opens with it.
+TEST_F(RevampedPark, APackageCutShortOnceIsFetchedAgainAndTheMapOpens) {
+  server.Inject({.kind = Fault::Cut, .path = "*/m09.zip", .times = 1});
+  Enter();
+  ASSERT_TRUE(RunUntilScene(kMap, 5)) << FatalDialog();
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络异常,请重新登录036"));
+  EXPECT_EQ(server.Count("*/m09.zip"), 2u);
+  EXPECT_TRUE(Exists("ChineseCharacter/6/143/202309/m09.ab"));
 }
 
 TEST_F(RevampedPark, TheHostsValuesAreEncodedInTheQuery) {

@@ -256,5 +256,50 @@ TEST_F(ThemeLoaders, TheOlderLoaderFetchesTheSecondStageBehindTheGame) {
   EXPECT_FALSE(main().isdownloadSucceed);
 }
 
+// The game's scene is asked for, held, before the first file is, and opens only once the files are unpacked. A word
+// game asks for its scene only after its downloads.
+TEST_F(ThemeLoaders, TheGameSceneIsAskedForBeforeTheFilesAndHeldUntilTheyAreUnpacked) {
+  const auto at = [this](std::string_view line) {
+    return std::ranges::find_if(log, [&](const std::string& each) { return each.ends_with(line); }) - log.begin();
+  };
+  Choose(kLetters, 3, letters);
+  Stall("press.png");
+  Add(kResuming);
+  RunFor(1);
+  ASSERT_TRUE(server.WaitFor("*/press.png"));
+  EXPECT_EQ(scene(), "LoadScene");
+  EXPECT_LT(at("进入游戏11111111111111111"), at("准备进入游戏15"));
+  EXPECT_LT(at("准备进入游戏15"), at("进入哪个游戏====15"));
+  EXPECT_LT(at("进入哪个游戏====15"), at("没有本地缓存============="));
+  Release();
+  ASSERT_TRUE(RunUntilScene(kLetterScene));
+  EXPECT_LT(at("解压成功,进入场景1"), at("解压成功,进入场景3"));
+
+  Choose(kWords, 1, Question(1, "18", {{"explain", File("w.mp3")}}));
+  main().isdownloadWordres0 = true;
+  ASSERT_TRUE(Opens(kResuming, "ThreeWordGame1"));
+  EXPECT_EQ(at("进入游戏11111111111111111"), std::ssize(log));
+  EXPECT_LT(at("下载题目数量:  1"), at("进入游戏33333333333"));
+}
+
+// The older loader starts the second stage as soon as the first stage's files are there, before their sizes are
+// judged: a damaged file of the first stage that is fetched again does not hold the second stage back.
+TEST_F(ThemeLoaders, TheOlderLoadersSecondStageStartsOnceTheFirstStagesFilesAreThere) {
+  const Json biscuits =
+      Question(1, "15", {{"pressList", Items{File("press.png")}}, {"stovingList", Items{File("stove.png")}}});
+  Choose(kLetters, 1, biscuits);
+  ASSERT_TRUE(WriteFile(data / "Download/lettergame/1_pressList_press.png", "012"));
+  Stall("press.png");
+  Add(kOlder);
+  RunFor(1);
+  ASSERT_TRUE(server.WaitFor("*/press.png"));
+  RunFor(1);
+  EXPECT_EQ(server.Count("*/stove.png"), 1u);
+  Release();
+  ASSERT_TRUE(RunUntilScene(kLetterScene));
+  EXPECT_TRUE(RunUntil([&] { return main().isdownloadSucceed; }, 1));
+  EXPECT_EQ(FileSize(data / "Download/lettergame/1_pressList_press.png"), 10u);
+}
+
 }  // namespace
 }  // namespace tumbo

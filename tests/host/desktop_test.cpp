@@ -8,6 +8,7 @@ namespace tumbo {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(Desktop, BadUsageGetsOneLineAndStatusTwo) {
   const ScratchFolder folder;
@@ -49,6 +50,23 @@ TEST(Desktop, WithNoDisplayALessonPlaysItselfAndIsPhotographed) {
     EXPECT_TRUE(drawn) << file << " is blank";
   }
   EXPECT_EQ(verdicts, 3);
+}
+
+// The stand-in answers at the same address for the same data folder, as a real service does: what the module stored in
+// one run, such as a book's addresses in its resume record, still serves in the next.
+TEST(Desktop, ABookOpenedAgainInALaterRunWithTheSameDataFolderPlays) {
+  const ScratchFolder data;
+  const DesktopRun first = RunDesktop("book-flow1 --headless --autoplay", {}, {}, data.path());
+  ASSERT_EQ(first.status, 0) << first.err;
+  ASSERT_EQ(first.err.find("the error dialog says"), std::string::npos);
+  // A page that is gone is fetched again from where the record says it lies.
+  const fs::path book = data / "Books/4/21/Book301";
+  ASSERT_TRUE(fs::remove(book / "301_backImg_p1.jpg"));
+  const DesktopRun second = RunDesktop("book-flow1 --headless --autoplay", {}, {}, data.path());
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(second.err.find("the error dialog says"), std::string::npos) << second.out;
+  EXPECT_THAT(second.out, Not(HasSubstr(R"("info":"exit")")));
+  EXPECT_TRUE(fs::exists(book / "301_backImg_p1.jpg"));
 }
 
 TEST(Desktop, AMessageFilePlaysAgainstAnotherServerAndADeadOneEndsInTheErrorDialog) {

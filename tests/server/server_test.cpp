@@ -162,6 +162,29 @@ TEST_F(StandIn, TheBestStarsAndTheLearnedQuestionsOutliveTheServer) {
   EXPECT_EQ(json::parse(next.StartMessage("fruit"))["obtainStar"], "3");
 }
 
+// A server started again with the same port file answers where the last one did; while that port is taken, it takes
+// another and keeps that one from then on.
+TEST_F(StandIn, APortFileKeepsTheAddressFromOneServerToTheNext) {
+  ServerOptions options = server.options();
+  options.portFile = content / "data/server-port";
+  std::string first;
+  {
+    const Server once(options);
+    first = once.Url();
+  }
+  const Server again(options);
+  EXPECT_EQ(again.Url(), first);
+  {
+    const Server beside(options);
+    EXPECT_NE(beside.Url(), first) << "the port is taken";
+  }
+  int kept = 0;
+  std::ifstream(options.portFile) >> kept;
+  EXPECT_NE("http://127.0.0.1:" + std::to_string(kept), first);
+  std::ofstream(options.portFile) << "x";
+  EXPECT_NE(Server(options).Url(), "");
+}
+
 TEST_F(StandIn, AFaultStrikesOnlyTheRequestsItNames) {
   const auto fetch = [&] {
     const auto result = client.Get("/files/apple.png");

@@ -111,6 +111,25 @@ TEST_F(Shell, TheStarsThatAreLeftFlyIntoTheBoxAndTheLessonGoesOn) {
   EXPECT_NEAR(Time([] { return LevelProgress::Instance().CurrQuesIndex == 2; }), 1, 0.1);
 }
 
+TEST_F(Shell, AQuitOrErrorDialogHidesTheBoxUntilTheNextRightAnswer) {
+  for (const UIEventCode dialog : {QuitShowAni, NetErrorQuit, ErrorForceQuit, ShowErrorWindow}) {
+    Reopen();
+    OpenShell({{"period", "1"}});
+    DispatchUIEvent(AswerRightShowStar, true);
+    ASSERT_TRUE(RunUntilEvent(CloseAudio));
+    ASSERT_TRUE(FindNode("StarMask/Box"));
+    DispatchUIEvent(dialog, std::string("网络数据异常"));
+    RunFrames(1);
+    EXPECT_FALSE(FindNode("StarMask/Box")) << static_cast<int>(dialog);
+  }
+  Reopen();
+  OpenShell({{"period", "1"}});
+  DispatchUIEvent(NetErrorQuit, std::string("网络数据异常"));
+  DispatchUIEvent(AswerRightShowStar, true);
+  ASSERT_TRUE(RunUntilEvent(CloseAudio));
+  EXPECT_TRUE(FindNode("StarMask/Box"));
+}
+
 TEST_F(Shell, TheVolumeButtonReplaysTheQuestionButNotWhileItSpeaks) {
   OpenShell({{"period", "2"}});
   DispatchUIEvent(Game_startAni);
@@ -125,6 +144,19 @@ TEST_F(Shell, TheVolumeButtonReplaysTheQuestionButNotWhileItSpeaks) {
   std::vector<bool> overs;
   for (const EventData& over : Sent(StartVolumeOver)) overs.push_back(over.As<bool>());
   EXPECT_THAT(overs, testing::ElementsAre(false, true, false));
+}
+
+// Each play keeps its own end: the first still says it is over at its time, while the second speaks on.
+TEST_F(Shell, PlayingTheQuestionAgainKeepsTheFirstPlaysEnd) {
+  OpenShell({{"period", "2"}});
+  DispatchUIEvent(Game_startAni);
+  DispatchUIEvent(GameStartPlayAudio);
+  RunFor(0.5);
+  DispatchUIEvent(GameStartPlayAudio);
+  const float first = Time([&] { return Sent(SoundOver).size() == 1; });
+  const float second = Time([&] { return Sent(SoundOver).size() == 2; });
+  EXPECT_GT(first, 0.1);
+  EXPECT_NEAR(second, 0.5, 0.1);
 }
 
 TEST_F(Shell, AQuestionWhoseVoiceIsMissingStillGoesOn) {
@@ -143,7 +175,15 @@ TEST_F(Shell, AnIdleChildIsShownTheDragUntilRemindersAreClosed) {
   EXPECT_EQ(Playing(SoundEnum::ChoiceRemind), 1);
   const Handle<Node> hand = FindNode("Hand");
   EXPECT_THAT(hand->worldPosition(), IsAt(300, 200));
-  EXPECT_NEAR(Time([&] { return !Sent(HandRemindEnd).empty(); }), 9, 0.1);
+  // The hand fades in as it comes.
+  const Image& picture = *FindNode("Hand/Picture")->Get<Image>();
+  EXPECT_LT(picture.color.a, 0.1);
+  RunFor(0.25);
+  EXPECT_GT(picture.color.a, 0.3);
+  EXPECT_LT(picture.color.a, 0.95);
+  RunFor(0.3);
+  EXPECT_EQ(picture.color.a, 1);
+  EXPECT_NEAR(Time([&] { return !Sent(HandRemindEnd).empty(); }), 9 - 0.55, 0.1);
   EXPECT_THAT(hand->worldPosition(), IsAt(900, 600));
 
   DispatchUIEvent(CloseRemind);

@@ -144,6 +144,25 @@ TEST_F(Dialogs, TheUpdateButtonExitsEvenFromALevelMapTheme) {
   EXPECT_EQ(HandedBack().at(0)["info"].text(), "exit");
 }
 
+TEST_F(Dialogs, TheThemesUpdatePromptOpensOnceItsButtonHasItsPicture) {
+  const std::pair<const char*, Sprite PreloadedArt::*> cases[] = {{"PauseWindow", &PreloadedArt::Update},
+                                                                  {"WordPauseWindow", &PreloadedArt::Update},
+                                                                  {"ExitPanel", &PreloadedArt::alertUpdate}};
+  for (const auto& [window, field] : cases) {
+    Reopen();
+    OpenDialog(window);
+    Sprite& picture = LoadResources::ins().*field;
+    const Sprite loaded = std::exchange(picture, Sprite());
+    DispatchUIEvent(GameVersionNotExist, "请更新");
+    RunFor(2);
+    EXPECT_FALSE(FindNode("QuitPanel")) << window;
+    picture = loaded;
+    RunFor(1.1);
+    EXPECT_TRUE(FindNode("QuitPanel")) << window;
+    EXPECT_EQ(timeScale(), 0) << window;
+  }
+}
+
 TEST_F(Dialogs, AFlowPracticeThatChainsExitsEvenOverAnError) {
   OpenDialog("AlertPanel", {{"isSpecialTheme", "4"}, {"gameType", "1"}, {"gameTogether2309", "6"}});
   main().resultCache = R"([{"gameId":"7","info":"error"}])";
@@ -230,6 +249,23 @@ TEST_F(Dialogs, TheShelfHandsBackABookExitAndABookReturnsToTheShelf) {
   RunFor(1.1);
   ASSERT_TRUE(Press(ExitPanel::Instance()->confirmBtn));
   EXPECT_THAT(handBacks, ElementsAre(R"([{"isUpdate":"0","info":"bookExit"}])"));
+}
+
+TEST_F(Dialogs, TheShelfsDownloadStripStaysTwoSecondsAfterItRises) {
+  OpenDialog("ExitPanel");
+  main().currentScene = SceneIndex::BookShelf;
+  main().downloadBookFirst = "1";
+  DispatchUIEvent(FirstDownLoadBook, std::string("绘本下载中"));
+  RunFor(0.15);
+  ASSERT_TRUE(FindNode("Warning/Text"));
+  const Node& strip = *FindNode("Warning");
+  EXPECT_EQ(FindNode("Warning/Text")->Get<Text>()->text, "绘本下载中");
+  RunFor(0.5 + 2 - 0.1);
+  EXPECT_EQ(strip.position.y, 0);
+  EXPECT_FLOAT_EQ(strip.Get<Image>()->color.a, 0.6f);
+  EXPECT_NEAR(Time([&] { return !strip.active(); }), 0.55, 0.05);
+  RunFrames(1);
+  EXPECT_THAT(main().downloadBookFirst, IsEmpty());
 }
 
 TEST_F(Dialogs, AFailedLoadOfTheParkStartsItAnew) {

@@ -68,6 +68,20 @@ TEST_F(EndPanelTest, AnEarlyPressWaitsForTheSubmission) {
   EXPECT_THAT(Texts(UIEventCode::ShowErrorText), ElementsAre("数据发送失败[0]"));
 }
 
+TEST_F(EndPanelTest, AReplayThatWaitsForTheSubmissionLeavesTheCountDownRunning) {
+  server.Inject({demo::Fault::Stall, kRecord});
+  Get<Http>().ExpectStall(kRecord);
+  PlayOlderLesson("rrr");
+  ASSERT_TRUE(RunUntil([&] { return stage().btns->active(); }));
+  RunFor(0.5);
+  ASSERT_TRUE(Press(stage().restartBtn));
+  const Image& face = *stage().nextBtn->node().Get<Image>();
+  const Sprite shown = face.sprite();
+  RunFor(1.1);
+  EXPECT_NE(face.sprite(), shown);
+  EXPECT_TRUE(RunUntil([&] { return main().redoing; }));
+}
+
 TEST_F(EndPanelTest, LeavingKeepsTheCountDownFromChaining) {
   PlayOlderLesson("rrr", {{"bigChallenge", "0"}, {"isExp", "0"}});
   ASSERT_TRUE(Press(stage().returnBtn));

@@ -35,7 +35,8 @@ struct EndSceneTest : EndingTest {
   }
 };
 
-TEST_F(EndSceneTest, EachPartOfAFlowIsRatedByItsOwnAnswers) {
+// The flow keeps every verdict of the run: a replay is rated with the right answers of the first play too.
+TEST_F(EndSceneTest, EachPartOfAFlowIsRatedByEveryRightAnswerOfTheRun) {
   Open("flow-next-lesson");
   ASSERT_TRUE(Answer("rrr"));
   ASSERT_TRUE(Press(stage().restartBtn));
@@ -43,9 +44,9 @@ TEST_F(EndSceneTest, EachPartOfAFlowIsRatedByItsOwnAnswers) {
             R"({"version":5,"courseId":7300,"practiceId":22,"basicId":12,"obtainStar":3})");
 
   ASSERT_TRUE(Answer("www"));
-  EXPECT_EQ(challengeSubmit::Instance().challengeresultList.size(), 3);
+  EXPECT_EQ(challengeSubmit::Instance().challengeresultList.size(), 6);
   ASSERT_TRUE(Press(stage().nextBtn));
-  EXPECT_EQ(server.Last("/studyV3/savePracticeRecord").Field("obtainStar"), "1");
+  EXPECT_EQ(server.Last("/studyV3/savePracticeRecord").Field("obtainStar"), "3");
 
   ASSERT_TRUE(Answer("w"));
   ASSERT_TRUE(Press(stage().returnBtn));
@@ -105,11 +106,12 @@ TEST_F(EndSceneTest, TheTaskLeadsIntoTheChallengeWhichIsSubmitted) {
   Open("flow-challenge");
   for (const char* answers : {"r", "r", "rw"}) ASSERT_TRUE(Answer(answers));
   EXPECT_THAT(Infos(), ElementsAre("challengeHome"));
-  EXPECT_EQ(server.Last("/gameV3/saveSynthRecord").body,
-            R"({"bestNum":1,"synthStatus":"2","monthAge":30,"version":3,"basicId":12,"monthInfo":"202409",)"
-            R"("synthId":24,"obtainStar":2,"hasChance":0})");
+  // Each part's rating adds the run's right answers so far: 1, then 2, then 3.
+  EXPECT_EQ(server.Last("/gameV3/saveSynthRecord").Field("bestNum"), "6");
+  EXPECT_EQ(server.Last("/gameV3/saveSynthRecord").Field("obtainStar"), "3");
   EXPECT_THAT(server.Last("/gameV3/saveSynthDetailRecord").body,
-              testing::HasSubstr(R"("resultList":[{"id":730131,"result":"1"},{"id":730132,"result":"2"}])"));
+              testing::HasSubstr(R"("resultList":[{"id":730111,"result":"1"},{"id":730121,"result":"1"},)"
+                                 R"({"id":730131,"result":"1"},{"id":730132,"result":"2"}])"));
 }
 
 TEST_F(EndSceneTest, APictureBookCanBeTheThirdPart) {
@@ -153,6 +155,22 @@ TEST_F(EndSceneTest, TheSettlementAnimationTakesTheMascotsPlace) {
   RunFor(0.5);
   EXPECT_TRUE(EndScene::Instance()->Skeleton_settlement->data());
   EXPECT_FALSE(stage().tumboImg->active());
+}
+
+// Some games of a course lesson end here rather than on the end panel; their record must still reach the host.
+TEST_F(EndSceneTest, ACourseLessonThatEndsHereIsSubmittedAndHandedBack) {
+  StartIdle({{"isSpecialTheme", "0"}, {"gameType", "1"}, {"period", "1"}});
+  main().testDetails.resize(2);
+  for (const bool right : {true, false}) DispatchUIEvent(UIEventCode::AnswerOver, AnswerRecord{5, "观察", right});
+  OpenScene("EndScene");
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/games/record") == 1; }));
+  EXPECT_EQ(server.Last("/games/record").Field("accuracy"), "50");
+  ASSERT_TRUE(RunUntil([&] { return stage().btns->active(); }));
+  ASSERT_TRUE(Press(stage().returnBtn));
+  const Json::Array results = Results();
+  ASSERT_EQ(results.size(), 1);
+  EXPECT_EQ(results[0]["starNum"].text(), "2");
+  EXPECT_EQ(results[0]["info"].text(), "next");
 }
 
 TEST_F(EndSceneTest, AGameThatRatesItselfMayEarnNoStar) {

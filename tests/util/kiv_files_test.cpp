@@ -47,8 +47,10 @@ TEST_F(KivFiles, FilesAndModelsComeBackAsTheyWereSaved) {
   KivTool::SaveBytesToFile("0123456789", "a", "x/y");
   KivTool::SaveStringToFile("\xEF\xBB\xBF猫", "a", "x/y");
   EXPECT_EQ(KivTool::LoadStringFromFile("a", "x/y"), "猫");
-  EXPECT_TRUE(KivTool::LoadBytesFromFilePath(data / "Download/x/y/a"));
-  EXPECT_FALSE(KivTool::LoadBytesFromFilePath(data / "missing"));
+  EXPECT_EQ(KivTool::LoadBytesFromFilePath(data / "Download/x/y/a"), "\xEF\xBB\xBF猫");
+  // What cannot be read is one zero byte.
+  EXPECT_EQ(KivTool::LoadBytesFromFilePath(data / "missing"), std::string(1, '\0'));
+  EXPECT_EQ(KivTool::LoadBytesFromFilePath(data / "Download/x"), std::string(1, '\0'));
 
   model::Challengeresult result;
   result.id = 7;

@@ -133,7 +133,14 @@ TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndComesBackFromBeyondThem) {
     bool right;
     int to;
     bool titled;
-  } cases[] = {{0, false, 0, true}, {46, true, 46, true}, {60, true, 46, false}, {60, false, 59, false}};
+  } cases[] = {{0, false, 0, true},
+               {46, true, 46, true},
+               {60, true, 46, false},
+               {60, false, 59, false},
+               {-1, true, 0, false},
+               {-1'000'000, true, -999'999, false},
+               {std::numeric_limits<int>::max(), true, 46, false},
+               {std::numeric_limits<int>::min(), false, 0, false}};
   for (const auto& [from, right, to, titled] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", from, right ? ">" : "<"));
     OpenPage(from);
@@ -270,21 +277,23 @@ TEST_F(DemoPageTest, AnExpiredTokenIsRenewedOnceAndTheRequestRepeatedWithTheNewO
   EXPECT_EQ(server.Count("/commonGame/queryCommonGame"), 2u);
 }
 
-TEST_F(DemoPageTest, AnUnreadableUploadSendsNothingAndTheDownloadedPictureGoesUp) {
+TEST_F(DemoPageTest, AnUnreadableUploadSendsOneZeroByteAndTheDownloadedPictureGoesUp) {
   OpenPage(29);
-  RunFor(1);
-  EXPECT_TRUE(Logged("UploadFile error = "));
-  EXPECT_EQ(server.Count("/games/upload"), 0u);
+  ASSERT_TRUE(RunUntil([&] { return Logged("上传成功 = "); }));
+  EXPECT_FALSE(Logged("UploadFile error"));
+  EXPECT_EQ(server.Last("/games/upload").uploads.at(0).bytes, std::string(1, '\0'));
+  server.ClearRecord();
 
   OpenPage(30);
   ASSERT_TRUE(RunUntil([&] { return Logged("下载成功"); }));
   EXPECT_TRUE(std::filesystem::exists(data.path() / "Download/download/test/a.png"));
   OpenPage(29);
-  ASSERT_TRUE(RunUntil([&] { return Logged("上传成功 = "); }));
+  ASSERT_TRUE(RunUntil([&] { return server.Count("/games/upload") == 1; }));
   const auto uploads = server.Last("/games/upload").uploads;
   ASSERT_EQ(uploads.size(), 1u);
   EXPECT_EQ(uploads[0].field, "file");
   EXPECT_EQ(uploads[0].fileName, "fileName");
+  EXPECT_EQ(uploads[0].bytes, *ReadFile(data.path() / "Download/download/test/a.png"));
 }
 
 TEST_F(DemoPageTest, TheTimerFiresAtOnceAndThenEveryTwoSecondsAfterOtherTimers) {

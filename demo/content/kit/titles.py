@@ -43,6 +43,7 @@ TITLES = {
     "error-damaged-file": "出错：图片大小不对",
     "error-empty": "出错：没有题目",
     "error-missing-file": "出错：服务器上没有这张图",
+    "error-letters-balloons": "出错：字母气球少一个字母",
     "error-pinyin-balloons": "出错：拼音气球少一个声音",
     "error-shelf-book-id": "出错：书的编号不是数字",
     "error-shelf-cover": "出错：封面大小不对",

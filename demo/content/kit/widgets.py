@@ -29,7 +29,7 @@ def button(label="", color=ORANGE, sign=None, width=400, height=140, kept=0):
     if not label:
         return picture.paste(icon(sign, sign_width), width / 2, middle) if sign else picture
     room = width - kept
-    label_width = min(len(label) * height * 0.44, room - sign_width - height * (0.2 if kept else 0.5))
+    label_width = min(len(label) * height * 0.44, room - sign_width - height * 0.5)
     if sign:
         picture.paste(icon(sign, height * 0.5), (room - label_width) / 2, middle)
     return picture.text(label, (room + sign_width) / 2, middle, height * 0.44, WHITE, darker(color), label_width)

@@ -37,6 +37,8 @@ PANEL = (round(3000 * SCALE), round(1720 * SCALE))
 LANE_LINE = 0.42  # The middle lane, up from the bottom edge of a panel.
 LANE = 420 * SCALE
 ROADSIDE_SIZE, ROADSIDE_FEET = 76, 8
+# The roadside places of the first stretch that stand under the back button and the speaker on a phone.
+BEHIND_BUTTONS = (0, 5)
 
 
 def road_panel(number):
@@ -53,9 +55,13 @@ def road_panel(number):
                 ["evergreen_tree", "tulip", "deciduous_tree"], ["house", "evergreen_tree", "sunflower"]][number - 1]
     # A phone shows the roadside only about 90 pixels of a panel above the kerb, so the houses and trees stand on the
     # kerb and no taller than that; a pad shows the sky above them too.
+    # The first stretch is what the screen shows while the word is presented: its roadside leaves room under the back
+    # button at the left and the speaker at the right, so that nothing peeks out from behind them.
+    hidden = BEHIND_BUTTONS if number == 1 else ()
     for index in range(7):
         x, size = width * (index + 0.35 + chance.random() * 0.3) / 7, ROADSIDE_SIZE + chance.random() * 10
-        picture.emoji(roadside[index % 3], x, top - ROADSIDE_FEET - size / 2, size)
+        if index not in hidden:
+            picture.emoji(roadside[index % 3], x, top - ROADSIDE_FEET - size / 2, size)
     picture.box(0, bottom, width, height - bottom, 0, (lighter(GREEN, 0.2), GREEN))
     for index in range(16):
         picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), width * (index + 0.2 + chance.random() * 0.6) / 16,
@@ -202,9 +208,10 @@ def intro_picture():
 
 def mounted(picture, rim):
     """A picture in a white mat with an orange line inside it, as the story screen shows its film and its picture: the
-    two mats look alike at the sizes they are shown at."""
-    picture.box(rim / 2, rim / 2, picture.width - rim, picture.height - rim, 0, None, WHITE, rim)
+    two mats look alike at the sizes they are shown at. The mat reaches the orange line, so that no road or sky
+    shows between the two."""
     inner = rim * 1.3
+    picture.box(inner / 2, inner / 2, picture.width - inner, picture.height - inner, 0, None, WHITE, inner)
     return picture.box(inner, inner, picture.width - 2 * inner, picture.height - 2 * inner, rim * 0.4, None,
                        lighter(ORANGE, 0.2), rim * 0.25)
 

@@ -4,7 +4,7 @@ referee."""
 from kit import rigs
 from kit.mascot import mascot, portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SKY, WHITE, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow
 from kit.skeleton import Skeleton
@@ -22,12 +22,35 @@ def pitch():
     p.box(0, 300, 1500, 343, 0, (lighter(GREEN, 0.2), GREEN))
     for x in range(0, 1500, 150):
         p.box(x, 300, 75, 343, 0, lighter(GREEN, 0.3))
-    p.box(470, 80, 560, 240, 0, None, WHITE, 14)
-    for x in range(490, 1030, 40):
-        p.line([(x, 90), (x, 318)], lighter(WHITE, 0.2), 2)
-    for y in range(100, 320, 40):
-        p.line([(480, y), (1020, y)], lighter(WHITE, 0.2), 2)
-    return p.circle(750, 560, 12, WHITE)
+    # The goal stands in depth: its net runs back from the posts to a smaller frame behind them, over its shadow on the
+    # grass, and the front posts are round, lit on one side.
+    left, right, top, foot = 470, 1030, 80, 318
+    back_left, back_right, back_top, back_foot = 520, 980, 112, 300
+    net = faded(WHITE, 0.5)
+    p.polygon([(left, foot), (right, foot), (back_right + 30, foot + 14), (back_left - 30, foot + 14)],
+              faded(darker(GREEN, 0.3), 0.35))
+    p.polygon([(back_left, back_top), (back_right, back_top), (back_right, back_foot), (back_left, back_foot)],
+              faded(WHITE, 0.18), net, 3)
+    for x in range(back_left, back_right + 1, 38):
+        p.line([(x, back_top), (x, back_foot)], net, 2)
+    for y in range(back_top, back_foot + 1, 34):
+        p.line([(back_left, y), (back_right, y)], net, 2)
+    for share in (0.25, 0.5, 0.75):
+        p.line([(left + (back_left - left) * share, top + (back_top - top) * share),
+                (left + (back_left - left) * share, foot - (foot - back_foot) * share)], net, 2)
+        p.line([(right - (right - back_right) * share, top + (back_top - top) * share),
+                (right - (right - back_right) * share, foot - (foot - back_foot) * share)], net, 2)
+        x = left + (right - left) * share
+        p.line([(x, top), (back_left + (back_right - back_left) * share, back_top)], net, 2)
+    for a, b in (((left, top), (back_left, back_top)), ((right, top), (back_right, back_top)),
+                 ((left, foot), (back_left, back_foot)), ((right, foot), (back_right, back_foot))):
+        p.line([a, b], faded(WHITE, 0.8), 4)
+    post = lighter(GRAY, 0.5)
+    for x in (left, right):
+        p.box(x - 11, top - 11, 22, foot - top + 11, 11, (WHITE, post), darker(post, 0.15), 3)
+    p.box(left - 11, top - 11, right - left + 22, 22, 11, (WHITE, post), darker(post, 0.15), 3)
+    # The penalty spot lies under the ball, where the kicker's rig stands it.
+    return p.ellipse(750, 486, 34, 11, WHITE)
 
 
 def standing_deer(width=300, height=360):

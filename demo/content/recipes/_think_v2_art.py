@@ -4,10 +4,11 @@ picture, each a package that the loader unpacks into the level's folder (a page'
 from kit import rigs
 from kit.mascot import MOVES, add_mascot, mascot
 from kit.output import bundle, package
-from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, YELLOW, lighter
+from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, YELLOW, darker, lighter
+from kit.picture import Picture
 from recipes._thinking_topics import edge_meadow
 from kit.sound import chime, speech
-from kit.widgets import card, panel, star
+from kit.widgets import card, panel, rays, star
 
 
 def spine_package(name, rig, voices=None):
@@ -40,10 +41,24 @@ def persona(color=ORANGE, hello="我来考考你！"):
     return spine_package("persona", rig, voices)
 
 
+def end_hill(width=1300, height=380):
+    """A round green hill with flowers and two bushes, for Tumbo to stand on when the end has no picture of its own."""
+    p = Picture(width, height)
+    p.ellipse(width / 2, height * 0.62, width * 0.48, height * 0.36, (lighter(GREEN, 0.3), GREEN), darker(GREEN, 0.15), 6)
+    for x, name, size in ((0.16, "deciduous_tree", 220), (0.84, "evergreen_tree", 200)):
+        p.emoji(name, width * x, height * 0.5 - size * 0.35, size)
+    for x, y, name in ((0.3, 0.72, "tulip"), (0.42, 0.86, "blossom"), (0.6, 0.84, "tulip"), (0.7, 0.7, "blossom")):
+        p.emoji(name, width * x, height * y, 64)
+    return p
+
+
 def end_animation():
-    """Tumbo jumps for joy in a shower of confetti."""
+    """Tumbo jumps for joy on a hill, under turning rays and a shower of confetti."""
     rig = rigs.confetti("animation", seconds=2.4)
+    rig.part("rays", rays(1100, lighter(YELLOW, 0.3)), at=(0, 40))
+    rig.part("hill", end_hill(), at=(0, -260))
     add_mascot(rig)
+    rig.animations["animation"].rotate("rays", 0, -30, linear=True).fade("rays", 0.7, 0.9, 0.7)
     MOVES["cheer"][1](rig.animations["animation"])
     rig.animations["animation"].event("yay", 0.2)
     return spine_package("settlement", rig, {"yay.mp3": chime("C5 E5 G5 C6 E6")})

@@ -1,14 +1,16 @@
 """The topics of the first-generation thinking levels: a spoken question over real pictures, each with its opening,
 its right and its wrong animation, for the route map's first level and the first thinking map."""
 
+import math
+
 from kit import rigs
-from kit.mascot import add_mascot, perform
+from kit.mascot import add_mascot, perform, portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CREAM, GREEN, SKY, WHITE, lighter
-from kit.picture import Picture, thing
+from kit.palette import INK, ORANGE, WHITE
 from kit.scenery import meadow, seaside
 from kit.sound import chime, music, slide, speech
-from kit.widgets import card
+from kit.skeleton import Skeleton
+from kit.widgets import card, disc, panel, star
 
 THINKING_GAME = "20"
 
@@ -23,11 +25,43 @@ TOPICS = [
 ]
 
 
+# The game's backdrop covers a node of this size, centred on its design. The row of options stands from 230 below
+# the middle to 170 above it, on a route map's board up to 270, and a phone shows 642 above it: the question's sign
+# hangs in the sky between, in the node's units, y up, so that neither the board nor a phone's top edge touch it.
+BACKDROP_NODE, BACKDROP = (3000, 1760), (2600, 1464)
+SIGN_AT, SIGN_SIZE = 432, (1240, 230)
+
+
+def question_sign(question):
+    """The question on a board, after a round sign that asks."""
+    width, height = SIGN_SIZE
+    picture = panel(width, height)
+    mark = height * 0.66
+    picture.paste(disc(mark + 16, WHITE), height * 0.62, height / 2).paste(disc(mark, ORANGE), height * 0.62, height / 2)
+    picture.text("?", height * 0.62, height / 2, mark * 0.7, WHITE)
+    return picture.text(question, (width + height * 1.1) / 2, height / 2, height * 0.42, INK, fit=width - height * 1.5)
+
+
 def opening(title):
-    rig = rigs.burst("a_action_animation", radius=600, seconds=2.4)
-    rig.part("sign", card("thinking_face", 460, title), hidden=True)
-    animation = rig.animations["a_action_animation"]
-    animation.scale("sign", {0: 0.2, 0.25: 1.08, 0.35: 1, 0.8: 1, 1: 0.4}).fade("sign", {0: 0, 0.15: 1, 0.85: 1, 1: 0})
+    """Tumbo wonders, and the question lands on its sign in the sky, where the backdrop keeps it once the opening
+    fades: away from the options, which show meanwhile."""
+    rig = Skeleton()
+    sparks = [(side, angle) for side in (-1, 1) for angle in (-35, -10, 15, 40)]
+    for index in range(len(sparks)):
+        rig.part(f"spark{index}", star(72), at=(0, SIGN_AT), hidden=True)
+    rig.part("sign", question_sign(title), at=(0, SIGN_AT), hidden=True)
+    rig.part("thinker", portrait(300, "think"), at=(-SIGN_SIZE[0] / 2 - 120, SIGN_AT), hidden=True)
+    animation = rig.animation("a_action_animation", 2.4)
+    # The sparks fly out of the sign's ends, level enough to stay in the sky over the options.
+    for index, (side, angle) in enumerate(sparks):
+        start = (side * SIGN_SIZE[0] * 0.4, 0)
+        reach = (side * (SIGN_SIZE[0] / 2 + 260 * math.cos(math.radians(angle))), 200 * math.sin(math.radians(angle)))
+        animation.move(f"spark{index}", {0: start, 0.2: start, 0.55: reach, 1: (reach[0], reach[1] + 30)})
+        animation.rotate(f"spark{index}", 0, 140).scale(f"spark{index}", 0.4, 1.1, 0.8)
+        animation.fade(f"spark{index}", {0: 0, 0.2: 0, 0.25: 1, 0.7: 1, 1: 0})
+    animation.scale("sign", {0: 0.2, 0.25: 1.08, 0.35: 1}).fade("sign", {0: 0, 0.15: 1, 0.85: 1, 1: 0})
+    animation.scale("thinker", {0: 0.3, 0.3: 1.1, 0.4: 1, 0.8: 1, 1: 0.6})
+    animation.fade("thinker", {0: 0, 0.2: 1, 0.8: 1, 1: 0})
     animation.event("hello", 0.2)
     return rig
 
@@ -58,8 +92,12 @@ def bare_seaside(width, height):
     return seaside(width, height, palm=None)
 
 
-def backdrop(index):
-    return (edge_meadow if index % 2 == 0 else bare_seaside)(1500, 845)
+def backdrop(index, question):
+    """Drawn near the size that the screen shows it, so that the question's letters stay sharp."""
+    width, height = BACKDROP
+    picture = (edge_meadow if index % 2 == 0 else bare_seaside)(width, height)
+    scale = max(BACKDROP_NODE[0] / width, BACKDROP_NODE[1] / height)
+    return picture.paste(question_sign(question), width / 2, height / 2 - SIGN_AT / scale, 1 / scale)
 
 
 def topic(out, folder, number, index, with_opening=True, tip_time=0):
@@ -78,7 +116,7 @@ def topic(out, folder, number, index, with_opening=True, tip_time=0):
         "trueAudio": served("right.mp3", chime("C5 E5 G5 C6")),
         "falseAudio": served("wrong.mp3", slide(420, 220, 0.35)),
         "backgroundAudio": served("music.mp3", music(0.3)),
-        "backgroundPic": served("bg.jpg", backdrop(index)),
+        "backgroundPic": served("bg.jpg", backdrop(index, question)),
         "trueAnimation": served("right.zip", animation_package("truefbanim", feedback("b_right_animation", "cheer", True),
                                                                "action2_SkeletonData", praise)),
         "falseAnimation": served("wrong.zip", animation_package("falsefbanim", feedback("c_wrong_animation", "try_again", False),

@@ -146,8 +146,10 @@ def screen_art(out):
         "ChangeBack": widgets.button("", ORANGE, width=480, height=150),
         "Close2": widgets.round_button("close", CORAL, 150),
         "Close": widgets.round_button("close", CORAL, 130),
-        "up": widgets.round_button("back", BLUE, 130),
-        "Down": widgets.round_button("forward", BLUE, 130),
+        # The card pages turn up and down, so their buttons point that way and do not look like the months' arrows
+        # at the sides.
+        "up": widgets.round_button("up", BLUE, 130),
+        "Down": widgets.round_button("down", BLUE, 130),
         "DrawCard": widgets.button("抽卡", ORANGE, width=460, height=170),
         "DropDown": Picture(64, 48).polygon([(0, 0), (64, 0), (32, 48)], INK),
         "EditionBack": widgets.rounded(500, 110, WHITE, 50),
@@ -200,8 +202,9 @@ class Catalogue:
     def shared(self, editions=("4",), labels=("动物", "植物"), months=()):
         served = self.out.served
         resource = lambda record, **more: {"resource.json": record, **more}  # noqa: E731
-        # The card pages' arrows stand at the sides, so the seaside keeps no palm there.
-        scenes = [scenery.meadow(), scenery.seaside(palm=None), scenery.night(moon=(0.72, 0.16)), scenery.room(),
+        # The card pages' arrows stand at the sides, so the seaside keeps no palm there and the meadow's trees stand
+        # in from the edges, between the arrows and the cards.
+        scenes = [scenery.meadow(trees=((0.2, 0.22), (0.8, 0.2))), scenery.seaside(palm=None), scenery.night(moon=(0.72, 0.16)), scenery.room(),
                   scenery.sky()]
         titles = [
             {"resource": label, "backVersion": edition, "sor": str(order),

@@ -21,9 +21,10 @@ SHELF_DATA = {"copyright": "书架上的绘本，版权归作者与画者所有�
 
 def cover(title, animal):
     """A book's front: its animal in a meadow, and the title on a band. The animal stands high, between the band
-    and the star badge that a classified shelf lays over the lower middle of the cover, so that its face shows."""
+    and the star badge that a classified shelf lays over the lower middle of the cover (from about y = 460 of the
+    cover down), so that the whole face and body show above the badge."""
     picture = scenery.meadow(600, 800)
-    picture.paste(thing(animal, 330), 300, 345)
+    picture.paste(thing(animal, 260), 300, 322)
     picture.box(30, 40, 540, 150, 40, fill=CREAM, stroke=ORANGE, width=8)
     return picture.text(title, 300, 115, 70, fill=INK, fit=500)
 
@@ -56,6 +57,12 @@ def pond(picture, x, y, width):
     return picture
 
 
+def lily_pad(picture, x, y, width):
+    """A lily pad seen from the bank, large enough for a frog to sit on, with its notch towards the viewer."""
+    picture.ellipse(x, y, width / 2, width * 0.2, "#6fbf5a", "#4f9a43", 8)
+    return picture.ellipse(x + width * 0.1, y + width * 0.1, width * 0.07, width * 0.05, "#5fb8e0")
+
+
 def page_picture(scene, things, words=()):
     """A page as printed: its scene, the things standing in it, and its narration across the top on a pale band, as
     a picture book prints its lines."""
@@ -63,6 +70,8 @@ def page_picture(scene, things, words=()):
     for name, x, y, size in things:
         if name == "pond":
             pond(picture, x, y, size)
+        elif name == "lily_pad":
+            lily_pad(picture, x, y, size)
         else:
             picture.paste(thing(name, size), x, y)
     if words:
@@ -170,36 +179,47 @@ def book_record(out, book_id, title, animal, pages, sub_type=NEW_BOOK, month=202
 
 
 def frog_book(out):
-    return book_record(out, 77, "小青蛙 跳荷叶", "frog", [
+    return book_record(out, 77, "小青蛙跳荷叶", "frog", [
+        # The frog and the clover stand on the banks of a pond wider than both.
         ("小青蛙住在池塘边，每天都要跳一跳。", ["frog", "four_leaf_clover"], [("frog", "cartoon")], page_meadow,
-         [("pond", 0.3, 0.8, 0.75)]),
+         [("pond", 0.49, 0.86, 1.0)]),
+        # The pond fills the page's foot: the fish swims in it, and the frog sits on a lily pad that carries it.
         ("它跳到荷叶上，看见了一条小鱼。", ["fish", "frog"], [("frog", "1"), ("fish", "2")], page_meadow,
-         [("pond", 0.3, 0.8, 0.75)]),
+         [("pond", 0.49, 0.86, 2.3), ("lily_pad", 0.68, 0.85, 0.44)]),
         ("天黑了，小青蛙跳回家，明天再来玩。", ["frog"], [("frog", "1")], evening),
     ])
 
 
 def cat_book(out):
-    return book_record(out, 12, "小猫 钓鱼", "cat", [
+    return book_record(out, 12, "小猫钓鱼", "cat", [
         ("小猫拿着鱼竿，去河边钓鱼。", ["cat", "fishing_pole_and_fish"], [("cat", "1")]),
     ], sub_type=OLDER_BOOK, month=202408, week=2)
 
 
 SHELF_ANIMALS = [
-    ("小狗 找骨头", "dog"), ("小兔 拔萝卜", "rabbit"), ("熊猫 吃竹子", "panda_face"), ("小鸡 捉虫子", "hatching_chick"),
-    ("大象 洗澡", "elephant"), ("猴子 摘桃子", "monkey"), ("小猪 盖房子", "pig"), ("小鸭 学游泳", "duck"),
-    ("老虎 过生日", "tiger"), ("狮子 睡午觉", "lion_face"), ("企鹅 滑冰", "penguin"), ("蜗牛 去旅行", "snail"),
+    ("小狗找骨头", "dog2"), ("小兔拔萝卜", "rabbit2"), ("熊猫吃竹子", "panda_face"), ("小鸡捉虫子", "hatching_chick"),
+    ("大象洗澡", "elephant"), ("猴子摘桃子", "monkey"), ("小猪盖房子", "pig2"), ("小鸭学游泳", "duck"),
+    ("老虎过生日", "tiger2"), ("狮子睡午觉", "lion_face"), ("企鹅滑冰", "penguin"), ("蜗牛去旅行", "snail"),
 ]
 
 
 def line(title):
-    """A one-page book's line: its title as a sentence, without the gap that the cover's title keeps."""
-    return title.replace(" ", "") + "。"
+    """A one-page book's line: its title as a sentence."""
+    return title + "。"
+
+
+# What a one-page book's page shows beside its animal, so that the picture shows what its line says, each
+# (name, x, y, size) as shares of the page: the elephant stands in a pool and sprays water over its back.
+SHELF_SETTINGS = {
+    "大象洗澡": [("pond", 0.3, 0.86, 1.0), ("sweat_drops", 0.2, 0.5, 0.13), ("droplet", 0.28, 0.44, 0.07),
+             ("droplet", 0.14, 0.62, 0.06)],
+}
 
 
 def shelf_books(out, first_id, count, month, start=None):
     """Short books of one page each, for the shelves to have something to show."""
-    return [book_record(out, first_id + number, title, animal, [(line(title), [animal], [(animal, "1")])],
+    return [book_record(out, first_id + number, title, animal,
+                        [(line(title), [animal], [(animal, "1")], page_meadow, SHELF_SETTINGS.get(title, []))],
                         month=month, week=number % 4 + 1, start=start)
             for number, (title, animal) in enumerate(SHELF_ANIMALS[:count])]
 
@@ -278,7 +298,7 @@ def build(out):
                books={f"{EDITION}_{THEME}": emvo, "5_22": fimra}, data=SHELF_DATA)
 
     out.lesson("shelf-book", "One picture book that the host names, downloaded, read, and back to its shelf",
-               cover("小青蛙 跳荷叶", "frog"), message=message(bookID="77"), data=SHELF_DATA,
+               cover("小青蛙跳荷叶", "frog"), message=message(bookID="77"), data=SHELF_DATA,
                books={f"{EDITION}_{THEME}": emvo})
     out.lesson("shelf-fimra", "The picture-book shelf of the Fimra edition: twelve books on two pages",
                cover("Fimra 书架", "panda_face"), message=message(bookID="", versionName="5", themeId="22",
@@ -289,9 +309,9 @@ def build(out):
     older = [book_record(out, book_id, title, animal, [(line(title), [animal], [(animal, "1")])], sub_type=kind,
                          month=month, week=1, folder=f"older{book_id}")
              for book_id, title, animal, kind, month in [
-                 (12, "小熊 过河", "bear", "1", 202305), (30, "小鸟 唱歌", "bird", "2", 202306),
-                 (7, "小羊 回家", "sheep", "1", 202307), (5, "小鹿 找妈妈", "deer", "2", 202308),
-                 (40, "新书 不在这里", "owl", "3", 202305), (41, "明年 的书", "whale", "1", 202309)]]
+                 (12, "小熊过河", "bear", "1", 202305), (30, "小鸟唱歌", "bird", "2", 202306),
+                 (7, "小羊回家", "sheep", "1", 202307), (5, "小鹿找妈妈", "deer", "2", 202308),
+                 (40, "新书不在这里", "owl", "3", 202305), (41, "明年的书", "whale", "1", 202309)]]
     out.lesson("shelf-older", "The older picture-book shelf of a course lesson, three books a page",
                cover("我的书架", "bear"), message={"courseId": "7410", "versionName": EDITION, "themeId": THEME},
                modules={"1": older})

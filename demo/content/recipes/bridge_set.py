@@ -16,17 +16,26 @@ def ground(width=512, height=800):
     chance = random.Random(7)
     for level, color in ((0.35, darker(soil, 0.08)), (0.62, darker(soil, 0.16))):
         wave(p, level, 0.02, 2, color, level * 10)
-    for _ in range(16):
+    for _ in range(16 * width // 512):
         x, y, r = chance.uniform(0, width), chance.uniform(130, height - 30), chance.uniform(8, 20)
         p.ellipse(x, y, r * 1.4, r, lighter(soil, chance.uniform(0.15, 0.35)), darker(soil, 0.3), 3)
-    for x in (110, 380):
+    for x in (x + repeat for repeat in range(0, width, 512) for x in (110, 380)):
         p.line([(x, 90), (x - 18, 150), (x + 6, 200), (x - 10, 240)], darker(soil, 0.35), 5)
+    # Life under the road, for the long drive home over it, once in a tile wide enough to hold it: a carrot growing
+    # down from the grass, an ant's tunnel with its ant, and a snail and a potato deeper down.
+    if width >= 1024:
+        # Shallow enough that a phone, which shows the least of the ground, sees all of it.
+        p.emoji("carrot", width * 0.25, 130, 150, angle=-45).emoji("potato", width * 0.06, 300, 100, angle=20)
+        tunnel = [(width * 0.8 + dx, y) for dx, y in ((50, 200), (0, 240), (60, 285), (14, 330))]
+        p.line(tunnel, darker(soil, 0.3), 24).emoji("ant", width * 0.8 + 16, 328, 70, angle=20)
+        p.emoji("snail", width * 0.52, 340, 110)
     edge = [(width * step / 32, 70 + 10 * (step % 2)) for step in range(33)]
     p.polygon([(0, 0), (width, 0), *reversed(edge)], (lighter(grass, 0.15), grass))
     p.box(0, 0, width, 8, 0, darker(grass, 0.15))
     for x in range(16, width, 32):
         p.line([(x, 66), (x + 6, 48)], darker(grass, 0.2), 4)
-    for x, color in ((70, YELLOW), (250, WHITE), (430, CORAL)):
+    for x, color in ((x + repeat, color) for repeat in range(0, width, 512)
+                     for x, color in ((70, YELLOW), (250, WHITE), (430, CORAL))):
         p.circle(x, 34, 9, color, darker(color, 0.25), 2).circle(x, 34, 3, ORANGE)
     return p
 
@@ -42,7 +51,7 @@ def banks():
 
 
 def build(out):
-    out.art("bridge/ground", ground())
+    out.art("bridge/ground", ground(1024))
     plank = slab(260, 200, lighter(WOOD, 0.35), 26).inset(20, 14, None, faded(darker(WOOD), 0.35), 5)
     crates = {"xiang": plank, "kuang": frame(260, 200, WHITE, 26).inset(10, 18, faded(WHITE, 0.3))}
     landscape = {

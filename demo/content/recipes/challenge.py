@@ -96,6 +96,13 @@ def flame():
     return Picture(140, 200).ellipse(70, 90, 42, 88, (YELLOW, ORANGE, CORAL)).ellipse(70, 70, 20, 55, faded(WHITE, 0.5))
 
 
+def piloted(pilot, color):
+    """The race's ship at rest, its pilot under the dome, as one picture."""
+    p = Picture(360, 330)
+    p.paste(pilot, 180, 108, 0.78).paste(dome(), 180, 118)
+    return p.paste(saucer(color), 180, 212)
+
+
 def ship(pilot, color):
     """A little airship with a pilot, with the eight moves of the race."""
     rig = Skeleton()
@@ -194,9 +201,11 @@ def reward(label, color, animation):
 
 
 def list_stage():
-    """The list's show: the two ships meet under a VS."""
+    """The list's show: the two ships meet under a VS, the same saucers that fly the race, Tumbo's blue and the
+    child's coral."""
     rig = Skeleton()
-    rig.part("tumbo", thing("rocket", 260), at=(-300, 0)).part("child", thing("airplane", 260), at=(300, 0))
+    rig.part("tumbo", piloted(portrait(160), BLUE), at=(-300, 0)).part("child", piloted(avatar().resized(160), CORAL),
+                                                                        at=(300, 0))
     rig.part("vs", Picture(260, 190).text("VS", 130, 95, 170, CORAL, WHITE), at=(0, 20))
     appear = rig.animation("appear", 1.4)
     appear.move("tumbo", {0: (-500, 0), 0.6: (0, 0), 1: (0, 0)}).move("child", {0: (500, 0), 0.6: (0, 0), 1: (0, 0)})
@@ -214,13 +223,14 @@ def start_ground():
 
 
 def guide_frame(time):
-    """The race in small: the child's plane pulls ahead of Tumbo's rocket along two lanes to the finish flag."""
+    """The race in small: the child's coral saucer pulls ahead of Tumbo's blue one along two lanes to the finish
+    flag."""
     p = scenery.sky(1280, 720)
     for lane in (330, 560):
         p.box(120, lane + 70, 1000, 14, 7, faded(WHITE, 0.85))
     p.emoji("checkered_flag", 1160, 420, 150)
     share = min(time / 3.5, 1)
-    p.emoji("rocket", 220 + 560 * share, 330, 170, angle=45).emoji("airplane", 220 + 820 * share, 560, 170)
+    p.paste(saucer(BLUE), 220 + 560 * share, 330, 0.55).paste(saucer(CORAL), 220 + 820 * share, 560, 0.55)
     p.paste(ribbon("答对题目，飞船就会加速！", ORANGE, 1000, 150), 640, 110)
     if time > 2:
         p.box(470, 610, 340, 92, 40, faded(WHITE, 0.92), GREEN, 6).emoji("star", 540, 656, 60).text("点一点", 680, 656,

@@ -20,7 +20,7 @@ from recipes._bridge_art import bridge_fields
 from recipes._penalty_art import penalty_fields
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 
-COMPANIONS = {"jw": ("tumbo", ORANGE), "zr": ("rabbit", YELLOW), "pnd": ("panda_face", GREEN)}
+COMPANIONS = {"jw": "tumbo", "zr": "rabbit", "pnd": "panda_face"}
 LINES = [
     "我们一起坐火箭出发吧！先跟我读一读这个字母。",
     "读得真响亮！", "没关系，我们再读一次。", "太棒了！", "好啦，我们继续。",
@@ -148,8 +148,9 @@ def professor(width=420, height=560):
 FIGURES = {"rabbit": (standing_rabbit, 266), "panda_face": (standing_panda, 270)}
 
 
-def companion(emoji, color, scarf=None):
-    p = Picture(320, 420).ellipse(160, 395, 110, 18, darker(color, 0.4))
+def companion(emoji, scarf=None):
+    # A see-through shade, which darkens whatever ground the companion stands on rather than lying on it.
+    p = Picture(320, 420).ellipse(160, 395, 110, 18, faded(INK, 0.3))
     if emoji in FIGURES:
         draw, neck = FIGURES[emoji]
         figure = draw(288, 336)
@@ -164,9 +165,9 @@ def companion(emoji, color, scarf=None):
     return p
 
 
-def walker(emoji, color):
-    return prop(companion(emoji, color), MOVES, lv=companion(emoji, color, GREEN),
-                lvyin=companion(emoji, color, TEAL), huang=companion(emoji, color, YELLOW))
+def walker(emoji):
+    return prop(companion(emoji), MOVES, lv=companion(emoji, GREEN), lvyin=companion(emoji, TEAL),
+                huang=companion(emoji, YELLOW))
 
 
 def face(emoji):
@@ -218,12 +219,29 @@ def common_bundles():
                                                          appear="appear", idle="float", lu="bounce")),
         "action_transition": ("zhuan_SkeletonData", transition()),
         "action_jwscene": ("changjing_SkeletonData", simple(thing("milky_way", 700), animation="spin")),
-        "action_zrscene": ("zrchangjing_SkeletonData", simple(thing("crescent_moon", 600), idle="float")),
+        "action_zrscene": ("zrchangjing_SkeletonData", simple(ringed_planet(), idle="float")),
         "action_pndscene": ("pindlechangjing_SkeletonData", simple(thing("earth_asia", 650), idle="sway")),
         "action_jwalien": ("jiqiren_SkeletonData", simple(thing("robot", 300), animation="bounce")),
         "action_pndalien": ("waixingr_SkeletonData", simple(thing("alien", 300), idle="float")),
     }
     return {f"Android/spine.{name}": bundle(rig.files(asset)) for name, (asset, rig) in rigs_.items()}
+
+
+def ringed_planet(size=600):
+    """A banded planet in a tilted ring: the rabbit's landing place has it in the sky, which holds a moon already."""
+    p, middle, radius = Picture(size, size * 0.7), size / 2, size * 0.27
+    y, tilt, ring = size * 0.35, -14, (size * 0.47, size * 0.12)
+    rim = darker(ORANGE, 0.2)
+    p.ellipse(middle, y, *ring, None, lighter(YELLOW, 0.3), size * 0.035, tilt)
+    p.circle(middle, y, radius, (lighter(ORANGE, 0.3), ORANGE), rim, size * 0.012)
+    for band, share in ((-0.45, 0.05), (0.1, 0.07), (0.5, 0.045)):
+        with p.at(middle, y, 1, tilt):
+            half = radius * (1 - (abs(band) + share) ** 2) ** 0.5 * 0.92
+            p.box(-half, radius * (band - share), half * 2, radius * share * 2, radius * share, faded(CORAL, 0.55))
+    # The ring's near half passes in front of the planet.
+    with p.at(middle, y, ring, tilt):
+        p.pen.arc(0, 0, 1, 0, 3.1416)
+    return p.paint(None, lighter(YELLOW, 0.3), size * 0.035)
 
 
 def transition():
@@ -232,14 +250,14 @@ def transition():
     return rig
 
 
-def person_bundles(folder, emoji, color):
+def person_bundles(folder, emoji):
     walk = {"jw": "action_jwwalk", "zr": "action_zrwalk", "pnd": "action_pndwalk"}[folder]
     asset = {"jw": "tumboxin_SkeletonData", "zr": "zr_SkeletonData", "pnd": "pindle1_SkeletonData"}[folder]
     fly = f"action_{folder}flyland"
     fly_asset = {"jw": "tumbojiangluoqifei", "zr": "zrjiangluoqifei", "pnd": "pindlejiangluoqifei"}[folder]
     rig = mascot(**{name: move for name, move in {"idle": "idle", "speak": "speak", "dai": "wave", "walk": "walk",
                                                      "speak2": "speak", "idlezheng": "idle", "wave": "wave"}.items()}) \
-        if folder == "jw" else walker(emoji, color)
+        if folder == "jw" else walker(emoji)
     if folder == "jw":
         for skin, scarf in {"lv": GREEN, "lvyin": TEAL, "huang": YELLOW}.items():
             rig.skin(skin)
@@ -259,7 +277,7 @@ def airship_level(out, folder, letters, voice, bridge=None, penalty=None):
     `bridge` or `penalty` say otherwise; pinyin balloons have their twenty syllables. The letter games say theirs with
     the flight's sounds; pinyin has lists of its own."""
     level = Level(out, folder)
-    persons, crafts = zip(*(person_bundles(f, e, c) for f, (e, c) in COMPANIONS.items()))
+    persons, crafts = zip(*(person_bundles(f, e) for f, e in COMPANIONS.items()))
     letter_cards = [Picture(420).inset(10, 60, WHITE, BLUE, 10).text(l, 210, 215, 260, BLUE, fit=300) for l in letters]
     return {
         "back": level.file("launch.png", meadow(colors=(SKY, CREAM))),

@@ -65,14 +65,20 @@ def adventure_lessons(out, theme):
     lesson(out, "letters-adventure", "Letters: drive through the desert, the forest and the ridge with W, X, Y and Z",
            theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "5"],
            {"1": biscuit_level(out, "letters-adventure-biscuits", LETTERS, LETTERS, "en-us"),
-            **dict.fromkeys("2345", adventure_level(out))}, {"passedLevel": "4", "locatedLevel": "5"}, 9985)
+            **dict.fromkeys("235", adventure_level(out)), "4": balloon_letters(out)},
+           {"passedLevel": "4", "locatedLevel": "5"}, 9985)
     lesson(out, "pinyin-adventure", "Pinyin: drive through the desert, the forest and the ridge with their sounds",
            theme | {"versionName": "7", "themeId": "152"}, "29", ["22", "19", "20", "21", "22", "22"],
            dict.fromkeys(["19", "20", "21", "22"], pinyin), {"passedLevel": "0", "locatedLevel": "1"}, 9987)
 
 
+def balloon_letters(out):
+    """The balloons show five letters at a time."""
+    return airship_level(out, "letters-balloons", ["A", "B", "C", "D", "E"], "en-us")
+
+
 def balloon_lessons(out, theme):
-    letters = airship_level(out, "letters-balloons", ["A", "B", "C", "D", "E"], "en-us")
+    letters = balloon_letters(out)
     pinyin = airship_level(out, "pinyin-balloons", SYLLABLES, "cmn-latn-pinyin")
     lesson(out, "letters-balloons", "Letters: pop the balloon of the letter that the voice names, and catch its gift",
            theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "4"],
@@ -81,6 +87,10 @@ def balloon_lessons(out, theme):
     lesson(out, "pinyin-balloons", "Pinyin: pop the balloon of the sound that the voice names, and catch its gift",
            theme | {"versionName": "7", "themeId": "152"}, "29", ["21", "19", "20", "22", "21", "21"],
            dict.fromkeys(["19", "20", "21", "22"], pinyin), {"passedLevel": "0", "locatedLevel": "1"}, 9990)
+    lesson(out, "error-letters-balloons", "Error: a letter balloon level with four letters for its five balloons",
+           theme | {"versionName": "5", "themeId": "7"}, "15", ["1", "2", "3", "4", "5", "4"],
+           {"1": biscuit_level(out, "letters-balloons-biscuits", LETTERS, LETTERS, "en-us"),
+            **dict.fromkeys("2345", adventure_level(out))}, {"passedLevel": "3", "locatedLevel": "4"}, 9940)
     short = dict(pinyin, bolloonLetterAudioList=pinyin["bolloonLetterAudioList"][:19])
     lesson(out, "error-pinyin-balloons", "Error: a pinyin balloon level with 19 sounds for its 20 balloons",
            theme | {"versionName": "7", "themeId": "152"}, "29", ["21", "19", "20", "22", "21", "21"],

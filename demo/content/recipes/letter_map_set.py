@@ -119,6 +119,10 @@ def build_maps(out):
     }.items():
         out.skeleton(f"letterlist/{name}/spine.action_{name}", rig, f"{asset}_SkeletonData")
     out.pictures("Texture/GameLeverList", {"perarrow": icon("down", 120, ORANGE), "returnbtn": round_button("back")})
+    # What the points count, beside them, and what the points buy, on the shop's button.
+    coin = Picture(96).circle(48, 48, 44, (lighter(YELLOW, 0.2), YELLOW), darker(ORANGE, 0.1), 6)
+    out.art("lettermap/coin", coin.star(48, 50, 24, WHITE, None, 0))
+    out.art("lettermap/shop", Picture(92).emoji("gift", 46, 46, 84))
     # The map opens on its first level with its right end out of sight on a phone, so the right-hand tree stands in
     # from that end, where the first view still shows it whole. The left end, which a pad and a phone scrolled along
     # cut at different places, has the hills and the bush of the map's own scenery in place of trees.
@@ -138,8 +142,10 @@ def build_games(out):
         "star03": companion("panda_face"),
         **{f"jindu{number}": rounded(200, 84, color) for number, color in {1: YELLOW, 4: ORANGE, 5: CORAL}.items()},
     })
-    # The bar's three slots lie across the top of the screen, each a sunken socket that a coloured segment fills.
-    track = rounded(220, 100, faded(INK, 0.3)).inset(4, 34, None, faded(WHITE, 0.85), 6)
+    # The bar's three slots lie across the top of the screen: each an empty socket in a sandy rim, with the outline of
+    # a star to be won, until a coloured segment fills it.
+    track = rounded(220, 100, darker(SAND, 0.2)).inset(8, 42, (lighter(SAND, 0.5), CREAM))
+    track.star(110, 52, 30, lighter(SAND, 0.2), darker(SAND, 0.15), 5)
     out.pictures("Texture/LetterAirshrecord/jindutiao", {f"jindudi{number}": track for number in (1, 2, 3)})
     out.pictures(f"{GAMES}/penaltykickgame", {
         f"jiantou{number}": Picture(200).paste(icon("forward", 180, YELLOW), 100, 100, angle=angle)

@@ -78,6 +78,24 @@ def song_bundles():
     return {f"Android/spine.{name}": bundle(rig.files(asset)) for name, (asset, rig) in rigs_.items()}
 
 
+def stage():
+    """The song room: bunting over a striped wall, notes in the air and a round rug on the floor, all in the middle
+    that a pad shows as well as a phone."""
+    p = room(wall=lighter(PURPLE, 0.6), plant_in=STAGE_PLANT_IN)
+    width, height = p.width, p.height
+    half = width / 2
+    sag = lambda x: 30 + 26 * math.sin(math.pi * (x % half) / half)
+    flags = 22
+    for index in range(flags):
+        x, across = width * index / flags, width / flags
+        p.polygon([(x + 4, sag(x + 4)), (x + across - 4, sag(x + across - 4)), (x + across / 2, sag(x + across / 2) + 52)],
+                  (CORAL, YELLOW, TEAL, BLUE)[index % 4])
+    p.line([(width * step / 44, sag(width * step / 44)) for step in range(45)], WHITE, 4)
+    for x, y, size, color in ((420, 190, 80, BLUE), (1120, 170, 90, CORAL), (640, 150, 60, TEAL), (900, 210, 56, ORANGE)):
+        p.paste(thing("musical_note" if size > 70 else "notes", size).tinted(color), x, y)
+    return p.ellipse(width / 2, height * 0.9, width * 0.2, height * 0.05, lighter(CORAL, 0.35), lighter(CORAL, 0.1), 5)
+
+
 def screen_frame(color):
     return Picture(800, 600).inset(8, 40, None, color, 16)
 
@@ -88,7 +106,7 @@ def song_level(out, folder, words, voice):
                                                             color, 10).paste(thing(name, size * 0.7), size / 2,
                                                                              size / 2)
     return {
-        "backgroundList": [level.file("stage.png", room(wall=lighter(PURPLE, 0.6), plant_in=STAGE_PLANT_IN)),
+        "backgroundList": [level.file("stage.png", stage()),
                            level.file("concert.png", night())],
         "screen": [level.file("screen1.png", screen_frame(BLUE)), level.file("screen2.png", screen_frame(CORAL))],
         "persionchoise": [level.file(f"choice{k}.png", avatar(n, c, 460)) for k, (n, c) in enumerate(AVATARS)],
@@ -112,8 +130,10 @@ def build(out):
     theme = {"isSpecialTheme": "1", "severType": "0", "webID": "u1"}
     letters_song = song_level(out, "letters-song", ["A", "B", "C", "D", "E", "F", "G"], "en-us")
     pinyin_song = song_level(out, "pinyin-song", ["a", "o", "e", "i", "u", "ü"], "cmn-latn-pinyin")
+    # The balloons show five letters at a time.
     letters = {"1": biscuit_level(out, "letters-song-biscuits", LETTERS, LETTERS, "en-us"),
-               "6": letters_song, **dict.fromkeys("2345", airship_level(out, "letters-song-air", LETTERS, "en-us"))}
+               "6": letters_song, **dict.fromkeys("235", airship_level(out, "letters-song-air", LETTERS, "en-us")),
+               "4": airship_level(out, "letters-song-balloons", ["A", "B", "C", "D", "E"], "en-us")}
     pinyin = {"18": biscuit_level(out, "pinyin-song-biscuits", SYLLABLES, SYLLABLES, "cmn-latn-pinyin"),
               "23": pinyin_song,
               **dict.fromkeys(["19", "20", "21", "22"],

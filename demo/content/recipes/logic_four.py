@@ -3,14 +3,17 @@
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SAND, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, slide, speech
-from kit.widgets import card, disc, frame, rounded, star
+from kit.widgets import card, frame, ribbon, rounded, star
+from recipes._adventure_art import standing_bear
 
 LOGIC_FOUR = "16"
 CELL = 120
+# The felt that a board's tiles are set into, in the game and in the stories' pictures of it.
+FELT = "#7cbf6a"
 BACKDROP = (1170, 540)
 # The first icon of a page is its level plus one, since entry 0 of the list is the guide.
 RANGES = ["1_11", "12_21", "22_31", "32_41", "42_51", "52_61"]
@@ -45,15 +48,21 @@ def ring():
 
 
 def trophy():
-    rig = rigs.burst("open", radius=420, seconds=2.4)
-    rig.part("cup", thing("trophy", 420), hidden=True)
-    rig.animations["open"].scale("cup", {0: 0.2, 0.3: 1.15, 0.45: 1, 1: 1}).fade("cup", {0: 0, 0.2: 1, 1: 1})
+    """The win: a cup in a burst of stars, over a ribbon that says who won."""
+    rig = rigs.burst("open", radius=420, seconds=2.4, at=(0, 60))
+    rig.part("cup", thing("trophy", 420), at=(0, 60), hidden=True)
+    rig.part("words", ribbon("你赢啦！", ORANGE, 760, 200), at=(0, -260), hidden=True)
+    open_ = rig.animations["open"]
+    open_.scale("cup", {0: 0.2, 0.3: 1.15, 0.45: 1, 1: 1}).fade("cup", {0: 0, 0.2: 1, 1: 1})
+    open_.scale("words", {0: 0.4, 0.3: 0.4, 0.5: 1.1, 0.6: 1}).fade("words", {0: 0, 0.3: 0, 0.4: 1, 1: 1})
     return rig
 
 
 def cheer_up():
-    rig = add_mascot(Skeleton())
-    perform(rig, "guli", "wave", 2.4)
+    """The loss, told kindly: Tumbo nods and a ribbon asks for another game."""
+    rig = add_mascot(Skeleton(), at=(0, 60))
+    rig.part("words", ribbon("差一点点，再来一次！", TEAL, 960, 200), at=(0, -280), hidden=True)
+    perform(rig, "guli", "try_again", 2.4).fade("words", {0: 0, 0.2: 1, 1: 1}).scale("words", {0: 0.5, 0.3: 1.08, 0.4: 1})
     return rig
 
 
@@ -208,7 +217,7 @@ class Theme:
         self.skins = [self.skin(level, index) for index, level in enumerate((0, 6, 16))]
 
     def story(self, number, title, lines, picture):
-        covers = self.out.served(f"stories/{number}/cover_{number}.png", card(picture, 480, title))
+        covers = self.out.served(f"stories/{number}/cover_{number}.png", story_cover(picture, title))
         pages = [self.out.served(f"stories/{number}/page_{number}_{k}.png", page_picture(number, k)) for k in range(len(lines))]
         sounds = [self.out.served(f"stories/{number}/voice_{number}_{k}.mp3", speech(text)) for k, text in enumerate(lines)]
         return {"id": 40 + number, "guideSort": number, "reducedCartoon.json": covers,
@@ -226,7 +235,7 @@ class Theme:
         content = {
             "aiDifficulty": difficulty,
             "chessOrder": order,
-            "chessboardColor": "#c98d55",
+            "chessboardColor": FELT,
             "lineSize": str(rows),
             "columnSize": str(columns),
             "pieceList": [{"key": index, "piece": value} for index, value in enumerate(cells)],
@@ -259,11 +268,11 @@ STORIES = [
 def mini_board(picture, x, y, size, stones=()):
     """A small board of four by four cells, as the game draws it, with stones at (row, column, colour)."""
     cell = size / 4
-    picture.box(x - size / 2 - 14, y - size / 2 - 14, size + 28, size + 28, 24, "#c98d55", darker("#c98d55", 0.2), 6)
+    picture.box(x - size / 2 - 14, y - size / 2 - 14, size + 28, size + 28, 24, FELT, darker(WOOD, 0.1), 8)
     for row in range(4):
         for column in range(4):
             left, top = x - size / 2 + column * cell, y - size / 2 + row * cell
-            picture.box(left + 5, top + 5, cell - 10, cell - 10, 10, lighter("#c98d55", 0.85))
+            picture.box(left + 5, top + 5, cell - 10, cell - 10, 10, lighter(WOOD, 0.85))
     for row, column, color in stones:
         cx, cy = x - size / 2 + (column + 0.5) * cell, y - size / 2 + (row + 0.5) * cell
         picture.circle(cx, cy, cell * 0.36, color, WHITE, 5).circle(cx - cell * 0.1, cy - cell * 0.1, cell * 0.08, WHITE)
@@ -288,6 +297,15 @@ STORY_SCENES = {
 }
 
 
+def story_cover(picture, title, size=480):
+    """A story's card: who it is about over its title; the bear whole, as its pages show it."""
+    if picture != "bear":
+        return card(picture, size, title)
+    cover = rounded(size, size, WHITE, size * 0.1)
+    cover.paste(standing_bear(round(size * 0.52), round(size * 0.6)), size / 2, size * 0.4)
+    return cover.text(title, size / 2, size * 0.85, size * 0.17, INK)
+
+
 def page_picture(number, index):
     """Drawn at the reference screen's size, which the story player scales to the screen's height, so that a page fills
     a phone and a pad; what matters stays in the middle that both show."""
@@ -302,7 +320,12 @@ def page_picture(number, index):
     figures, (x, y, size, stones) = STORY_SCENES[number][index]
     mini_board(picture, width * x, height * y, height * size, stones)
     for name, fx, fy, fsize in figures:
-        picture.emoji(name, width * fx, height * fy, height * fsize)
+        if name == "bear":
+            # The bear stands whole, a little lower than its box, with its feet in the grass.
+            bear = standing_bear(round(height * fsize * 0.86), round(height * fsize))
+            picture.paste(bear, width * fx, height * (fy + 0.05))
+        else:
+            picture.emoji(name, width * fx, height * fy, height * fsize)
     return picture
 
 

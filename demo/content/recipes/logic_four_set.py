@@ -25,8 +25,6 @@ def board_frame():
 
 
 def build(out):
-    out.art("logicfour/page_next", round_button("right", TEAL, 150))
-    out.art("logicfour/page_previous", round_button("left", TEAL, 150))
     out.art("logicfour/shop", coin_button())
     out.pictures(COMMON, {"w-1_00": portrait(300, "run")})
     out.pictures(OTHER, {"Selected": round_button("check", GREEN, 100), "Play": round_button("play")})
@@ -53,8 +51,9 @@ def build(out):
     out.pictures("Image/LogicFourGame", {
         "bg": seaside(),
         "frame1000": board_frame(),
-        # An empty cell: a cream tile with a lip and a shallow socket where a piece will sit, set into the board.
-        "white": slab(120, 120, lighter(WOOD, 0.85), 18).circle(60, 54, 30, faded(darker(WOOD, 0.3), 0.16)),
+        # An empty cell: a cream tile with a lip and a shallow star-shaped socket where a piece will sit, set into the
+        # board's green felt.
+        "white": slab(120, 120, lighter(WOOD, 0.85), 18).star(60, 56, 30, faded(darker(WOOD, 0.3), 0.14), None, 0),
         "guide": frame(120, 120, GREEN, 16),
         "confirm": round_button("check", GREEN),
         "confirm_gray": round_button("check", GRAY),

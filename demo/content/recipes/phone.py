@@ -49,7 +49,8 @@ def waiting_mascot():
     """Animation 0 talks into the receiver, 1 waits with it held."""
     rig = Skeleton().part("shadow", Picture(360, 60).ellipse(180, 30, 178, 28, faded(INK, 0.12)), at=(0, -330))
     add_mascot(rig, at=(0, -40))
-    rig.part("phone", thing("telephone_receiver", 220), at=(210, 120), parent="mascot")
+    # The receiver is held up at his cheek, clear of the child's hand that lands at his right.
+    rig.part("phone", thing("telephone_receiver", 180), at=(165, 175), parent="mascot")
     talk = perform(rig, "talk", "speak", 1.2)
     talk.rotate("phone", 0, -8, 0, -8, 0)
     wait = perform(rig, "wait", "idle", 2)
@@ -82,7 +83,8 @@ def throws(start, end, owner, color, zoom=1):
 def result_banner():
     """Draw, the mascot wins, the child wins."""
     labels = (("平局！", BLUE), ("Tumbo赢啦！", ORANGE), ("你赢啦！", CORAL))
-    rig = rigs.burst("draw", "tumbo", "child", radius=420, seconds=1.4)
+    # The stars stay round the mascot, inside the two hands that stand at his sides.
+    rig = rigs.burst("draw", "tumbo", "child", radius=200, seconds=1.4)
     for index, (label, color) in enumerate(labels):
         rig.part(f"ribbon{index}", ribbon(label, color, 820, 200), at=(0, 380), hidden=True)
     for index, name in enumerate(("draw", "tumbo", "child")):
@@ -107,8 +109,10 @@ def puzzled():
 
 def in_sky(*names):
     """The question's picture: its things side by side in the middle of a patch of sky with rounded corners, as the
-    white card that holds it has."""
-    p = scenery.sky(900, 900)
+    white card that holds it has. Its clouds stand whole inside the patch, clear of its edges."""
+    p = Picture(900, 900, (SKY, CREAM))
+    for x, y, size in ((230, 170, 250), (660, 120, 200), (700, 330, 150)):
+        p.paste(scenery.cloud(size), x, y, alpha=0.9)
     for index, name in enumerate(names):
         p.emoji(name, 450 + (index - (len(names) - 1) / 2) * 360, 470 + (index % 2) * 80, 300)
     return rounded_off(p, 90)

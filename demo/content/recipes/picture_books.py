@@ -31,11 +31,11 @@ def shadow(dark_on_right):
     return picture
 
 
-def hot_spot(animal, number, at, moves, scale=1):
-    """An animal standing at `at` (pixels of the page, from its top left) that moves when it is touched; `scale` is
-    that of a page picture drawn smaller than the page."""
+def hot_spot(animal, number, at, moves, scale=1, size=300):
+    """An animal `size` pixels tall standing at `at` (pixels of the page, from its top left) that moves when it is
+    touched; `scale` is that of a page picture drawn smaller than the page."""
     x, y = at[0] - PAGE[0] / 2, PAGE[1] / 2 - at[1]
-    rig = Skeleton().part("body", thing(animal, round(300 * scale)), at=(x * scale, y * scale))
+    rig = Skeleton().part("body", thing(animal, round(size * scale)), at=(x * scale, y * scale))
     for move in moves:
         seconds, animate = PROP_MOVES[move]
         animate(rig.animation(move, seconds))
@@ -54,7 +54,8 @@ def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
         hot_list, hot_audio = [], []
         for k, spot in enumerate(page.get("spots", [])):
             hot = {**out.served(f"{prefix}/p{number}_{k}.zip",
-                                hot_spot(spot["animal"], k + 1, spot["at"], spot.get("moves", ["bounce"]))),
+                                hot_spot(spot["animal"], k + 1, spot["at"], spot.get("moves", ["bounce"]),
+                                         size=spot.get("size", 300))),
                    "hotEffect": spot.get("kind", "1"), "isTransition": spot.get("transition", False),
                    "animationIsTransition": spot.get("auto", False)}
             if spot.get("kind") == "2":
@@ -86,8 +87,9 @@ def frog_friends(out):
          "spots": [{"animal": "frog", "at": (1500, 900), "sound": "呱呱呱，你好呀！"}]},
         {"scene": scenery.seaside, "words": ["小青蛙来到水边，看见了小鱼和小鸭。"],
          "things": [("sailboat", 2550, 640, 260), ("crab", 450, 1130, 170), ("shell", 2650, 1160, 130)],
-         "spots": [{"animal": "duck", "at": (2200, 950), "moves": ["bounce", "shake"], "sound": "嘎嘎嘎！"},
-                   {"animal": "tropical_fish", "at": (900, 950), "kind": "2", "sound": "小鱼吐泡泡。"},
+         # The duck swims and the fish leaps in the sea's band, above the sand.
+         "spots": [{"animal": "duck", "at": (2200, 800), "moves": ["bounce", "shake"], "sound": "嘎嘎嘎！"},
+                   {"animal": "tropical_fish", "at": (900, 820), "kind": "2", "sound": "小鱼吐泡泡。"},
                    {"animal": "butterfly", "at": (1500, 420), "moves": ["float"], "sound": "蝴蝶飞呀飞。",
                     "auto": True}]},
         {"scene": scenery.night, "things": [("house_with_garden", 1500, 880, 420), ("evergreen_tree", 700, 820, 520),
@@ -103,8 +105,12 @@ def bear_dream(out):
     return picture_book(out, 302, "小熊的一天", "bear", [
         {"scene": page_meadow, "things": garden, "words": ["早上，小熊醒来了。"],
          "spots": [{"animal": "bear", "at": (1500, 880), "moves": ["bounce"], "sound": "早上好！"}]},
-        {"scene": page_meadow, "words": ["小熊去摘苹果。"], "things": [("deciduous_tree", 2100, 760, 900)],
-         "spots": [{"animal": "apple", "at": (2100, 700), "kind": "2", "sound": "红红的苹果。"},
+        # An apple tree as tall as the page lets it be, with apples of an apple's size among its leaves; the one
+        # that opens its picture hangs low on the crown, within a child's reach.
+        {"scene": page_meadow, "words": ["小熊去摘苹果。"],
+         "things": [("deciduous_tree", 2150, 690, 1180), ("apple", 1880, 470, 110), ("apple", 2400, 420, 100),
+                    ("apple", 2250, 640, 100), ("apple", 1980, 300, 90)],
+         "spots": [{"animal": "apple", "at": (2080, 600), "kind": "2", "size": 160, "sound": "红红的苹果。"},
                    {"animal": "bear", "at": (1000, 900), "moves": ["shake"], "sound": "真香呀！"}]},
         {"scene": scenery.seaside, "words": ["小熊来到海边。"],
          "things": [("sailboat", 2450, 640, 260), ("shell", 700, 1160, 140), ("bear", 1100, 1020, 300)],
@@ -131,7 +137,7 @@ def bear_dream(out):
 
 
 def one_page(out):
-    return picture_book(out, 303, "小鸡 捉虫子", "hatching_chick", [
+    return picture_book(out, 303, "小鸡捉虫子", "hatching_chick", [
         {"scene": page_meadow, "words": ["小鸡在草地上捉虫子。"],
          "things": [("sunflower", 600, 900, 300), ("bug", 1900, 1110, 100), ("tulip", 2400, 1090, 160),
                     ("hatched_chick", 1100, 1020, 180)],

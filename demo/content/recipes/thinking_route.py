@@ -28,8 +28,6 @@ LEVELS = {
     4: ([(1, 6, 1), (0, 8, 1)], [(1, 7, 1), (0, 4, 1)]),
 }
 THEMES = {2: "139", 3: "140", 4: "141"}
-# Level 3's second route of stage 1 has no animation of its own at its end.
-WITHOUT_END = {(3, 1, 2)}
 
 ROUTE_VOICES = [
     "选出两排石头，正好铺满水面上的空格，帮Tumbo过河吧",
@@ -122,8 +120,9 @@ def opening():
     # rather than over the stones and the tray.
     rig = rigs.burst("appear", radius=320, seconds=3, at=(0, 360))
     rig.part("sign", card("frog", 380, "过河啦"), at=(0, 360), hidden=True)
-    rig.animations["appear"].scale("sign", {0: 0.2, 0.25: 1.1, 0.35: 1, 0.85: 1, 1: 0.3})
-    rig.animations["appear"].fade("sign", {0: 0, 0.06: 1, 0.85: 1, 1: 0}).event("cheer", 0.3)
+    # It is gone well before the puzzle waits for the child, which it does as the stars fade.
+    rig.animations["appear"].scale("sign", {0: 0.2, 0.2: 1.1, 0.3: 1, 0.6: 1, 0.72: 0.3})
+    rig.animations["appear"].fade("sign", {0: 0, 0.06: 1, 0.6: 1, 0.72: 0}).event("cheer", 0.3)
     return rig
 
 
@@ -159,9 +158,8 @@ def level_package(level):
         files[f"logicthinkGame/image/bg{stage}.jpg"] = pond(stage, walks)
         files[f"{spine}stagebg{stage}/spine.stagebg{stage}anim"] = skeleton(ripples(WHITE if stage == 1 else YELLOW))
         for number in range(1, len(walks) + 1):
-            if (level, stage, number) not in WITHOUT_END:
-                name = f"route{stage}end{number}Anim/spine.route{stage}end{number}anim"
-                files[spine + name] = skeleton(route_end(number), yay=chime("C5 E5 G5 C6"))
+            name = f"route{stage}end{number}Anim/spine.route{stage}end{number}anim"
+            files[spine + name] = skeleton(route_end(number), yay=chime("C5 E5 G5 C6"))
             voice = ROUTE_VOICES[(stage - 1) * 2 + number - 1]
             files[f"logicthinkGame/sound/titlesound_route{stage}_{number}.mp3"] = speech(voice)
     files[f"{spine}openshowAnim/spine.openshowanim"] = skeleton(opening(), cheer=speech("过河啦"))

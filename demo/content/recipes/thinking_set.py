@@ -55,8 +55,9 @@ def build(out):
     out.art("thinking/board", board())
     pond = Picture(380, 160).ellipse(190, 80, 185, 75, (lighter(BLUE), BLUE))
     for path, (asset, rig) in {
-        # As wide as the map and the scroll's margins, so that neither end of the scroll shows plain ground.
-        "bganim/spine.bganim": ("bg", rigs.prop(meadow(1508, 642, trees=TREES, covers=False), 2, animation="still")),
+        # Wider than the map and the scroll's margins, which are screen pixels, as a phone scales them: neither end
+        # of the map shows plain ground.
+        "bganim/spine.bganim": ("bg", rigs.prop(meadow(1516, 642, trees=TREES, covers=False), 2, animation="still")),
         "mapanim/spine.mapanim": ("map", rigs.prop(stops_map(), 2, animation="still")),
         "motianlun/spine.motianlun": ("motianlun", rigs.prop(thing("ferris_wheel", 420), animation="sway")),
         "water/spine.water": ("water", rigs.prop(pond, animation="sway")),

@@ -377,13 +377,17 @@ Routine NewPictureManager::InsantiateNewGroup(Handle<Node> page, bool alreadyHas
   const int hotCount = source ? source->hotCount() : 0;
   for (int k = 0; k < hotCount; ++k) {
     Node& spot = page->AddChild(HotName(k));
-    auto& view = spot.Add<SkeletonView>(source->skeData.at(k));
-    view.hitTarget = true;
+    const SkeletonRef& data = source->skeData.at(k);
+    auto& view = spot.Add<SkeletonView>(data);
     view.FitToBounds();
     spot.position = back.position;
     spot.SetSiblingIndex(1);
+    // A hot spot whose animation was missing from its bundle keeps its place in the count, shows nothing and takes
+    // no taps.
+    if (!data) continue;
+    view.hitTarget = true;
     spot.Add<Pointable>().onClick.Connect(*this, [this, k, view = Handle<SkeletonView>(view)] { HotClick(k, view); });
-    if (source->skeData.at(k)->animations.size() > 1 || !tipSke) continue;
+    if (data->animations.size() > 1 || !tipSke) continue;
     Node& finger = spot.AddChild("Finger_" + spot.name);
     finger.Add<SkeletonView>(tipSke);
     finger.SetParent(*page, Keep::World);

@@ -116,13 +116,14 @@ Task<PageSource> LoadPageSource(const model::PageList& page, int number, BookPla
   for (int k = 0; k < std::ssize(page.hotResList); ++k) {
     const model::HotRes& hot = page.hotResList[k];
     const auto bundle = co_await HttpRequest::FetchAssetBundle(place.BundleAddress(number, k));
-    SkeletonRef skeleton = bundle ? LoadSkeleton(**bundle, SkeletonName(k)) : nullptr;
-    if (!skeleton) {
-      LogError("第{}页,第{}个动画\n{}", number + 1, k + 1, bundle ? "no " + SkeletonName(k) : bundle.failure().reason);
+    if (!bundle) {
+      LogError("第{}页,第{}个动画\n{}", number + 1, k + 1, bundle.failure().reason);
       fail();
       co_return nullptr;
     }
-    source->skeData[k] = std::move(skeleton);
+    // A bundle that came but lacks the hot spot's animation leaves that place of the page empty; the book reads on.
+    source->skeData[k] = LoadSkeleton(**bundle, SkeletonName(k));
+    if (!source->skeData[k]) LogError("第{}页,第{}个动画\nno {}", number + 1, k + 1, SkeletonName(k));
     source->transitions[k] = hot.isTransition;
     source->autoPlay[k] = hot.animationIsTransition;
 
@@ -197,14 +198,15 @@ Task<std::vector<OlderPageRef>> LoadOlderPages(const JsonList<model::PageList>& 
     for (int h = 0; h < std::ssize(page.hotResList); ++h) {
       Log("加载AB包路径{}", place.BundleAddress(into->page, h));
       const auto bundle = co_await HttpRequest::FetchAssetBundle(place.BundleAddress(into->page, h));
-      const std::string name = "c_action_animation" + std::to_string(h + 1) + "_SkeletonData";
-      SkeletonRef skeleton = bundle ? LoadSkeleton(**bundle, name) : nullptr;
-      if (!skeleton) {
-        LogError("第{}页,第{}个动画\n{}", into->page + 1, h + 1, bundle ? "no " + name : bundle.failure().reason);
+      if (!bundle) {
+        LogError("第{}页,第{}个动画\n{}", into->page + 1, h + 1, bundle.failure().reason);
         QuitWithError(kPageLoadFailure);
         place.DeleteFolders();
         co_return {};
       }
+      // As in the newer reader, a bundle without the hot spot's animation leaves its place empty.
+      SkeletonRef skeleton = LoadSkeleton(**bundle, SkeletonName(h));
+      if (!skeleton) LogError("第{}页,第{}个动画\nno {}", into->page + 1, h + 1, SkeletonName(h));
       into->actions.push_back(std::move(skeleton));
       into->transitions.push_back(page.hotResList[h].isTransition);
       // A hot spot without its clip plays silently.

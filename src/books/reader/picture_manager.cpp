@@ -386,8 +386,8 @@ Routine PictureManager::InsantiateNewGroup(Handle<Node> page, bool alreadyHas) {
     view.FitToBounds();
     spot.position = back.position;
     spot.SetSiblingIndex(1);
-    // A hot spot of several animations plays by itself and takes no taps.
-    if (store.actions[i]->animations.size() > 1) continue;
+    // A hot spot of several animations plays by itself and takes no taps; one without its animation shows nothing.
+    if (!store.actions[i] || store.actions[i]->animations.size() > 1) continue;
     view.hitTarget = true;
     spot.Add<Pointable>().onClick.Connect(*this, [this, i, view = Handle<SkeletonView>(view)] { HotClick(i, view); });
     if (!tipSke) continue;

@@ -48,8 +48,8 @@ constexpr Vec2 kMiddle{0.5f, 0.5f}, kTopMiddle{0.5f, 1};
 constexpr float kTurnSeconds = 0.5f, kArrowRest = 0.5f;
 constexpr char kNotOpen[] = "暂未开放";
 constexpr Color kLockedCover = Color::Hex(0xB2B2B2);
-// The older shelf's lock, half seen until the cover is in.
-constexpr Color kHalfClear{1, 1, 1, 0.5f};
+// The older shelf's item is clear while its cover loads.
+constexpr Color kClearWhite{1, 1, 1, 0};
 constexpr Vec2 kStarAt{-99, -46};
 constexpr float kStarMargin = 12;
 constexpr float kPadNoticeScale = 0.826f;
@@ -737,7 +737,7 @@ Routine NewBookItem::WaitLoad() {
   if (row.lockFirst) {
     // The lock goes on first, so that it never covers a cover that came before it.
     co_await Until([this] { return static_cast<bool>(img->sprite()); });
-    img->color = kHalfClear;
+    img->color = kClearWhite;
   }
   const model::ImageFile& cover = main.testDetails[index].quesContents->bookCover;
   HttpRequest::Instance().GetLocalTexture2D(cover.localPath, cover.size,

@@ -118,6 +118,8 @@ Task<bool> CheckpointLoader::Download(Order order) {
   };
   Job job(std::move(order));
   *running = &job;
+  // A package that does not unpack ends the load as a damaged file does: going on would report the checkpoint ready
+  // and open the word game without the animations it waits for.
   if (!co_await job.Run()) {
     ErrorQuit("文件损坏064");
     co_return false;

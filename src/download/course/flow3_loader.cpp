@@ -47,7 +47,9 @@ Routine NetWorkLoadCourseZari3::Load() {
   LogError("课程改版题目数量{}", pick.positions.size());
   auto questions = Choose(reply->data, pick.positions);
   if (!questions) co_return;
-  if (questions->size() < kFlow3Questions) ErrorQuit("网络数据异常(Content3)");
+  // The load stops here: a game opened behind the dialog would take it away, and play a shorter course than the one
+  // the child was given, as if nothing had gone wrong.
+  if (questions->size() < kFlow3Questions) co_return ErrorQuit("网络数据异常(Content3)");
 
   Order order{.manifest = Manifest(Tools::path(course.folder)), .texts = {.counted = "下载题目资源数量:  "}};
   for (int index = 0; TestDetails & question : *questions) ExpandFlow3(question, index++, order.manifest);

@@ -352,14 +352,16 @@ bool NetWorkLoadChineseCharacter::ReadManifests(const ResData& data,
     }
   }
 
+  // A theme that is no number has no months.
   const auto mainTheme = ParseInt(main.themeId);
+  if (!mainTheme) return ErrorQuit(kBadData), false;
   const auto themeOf = [this](size_t level) {
     return level < themeIds.size() ? ParseInt(themeIds[level]) : std::nullopt;
   };
   for (size_t j = 0; j < matched.size(); ++j) {
     auto& record = matched[j];
     const std::string month = record.levelMonth;
-    if (mainTheme && record.themeId == *mainTheme) {
+    if (record.themeId == *mainTheme) {
       Group group;
       model::ChineseCharactermonthCartoon month_record;
       if (auto badges = Parsed<JsonList<model::ImageFile>>(record.badgeList)) {
@@ -419,9 +421,8 @@ bool NetWorkLoadChineseCharacter::ReadManifests(const ResData& data,
   if (!manifest.isSafe()) {
     return ErrorQuit(kBadData), false;
   }
-  // The map needs the school year and every listed month of the main theme.
-  const auto listed = [&](const std::string& month) { return main.monthCartoonList.contains(month); };
-  if (!schoolYear || !std::ranges::all_of(progress.CurrMonthList, listed)) return ErrorQuit(kBadData), false;
+  // Without the school year the map opens with nothing of it; a listed month without a record of the main theme
+  // has the map's own dialog when it is chosen.
   Log("文件总大小约为{},总数量为{}", Tools::FormatBytes(manifest.totalSize()), manifest.files().size());
   return true;
 }
@@ -484,8 +485,10 @@ Routine NetWorkLoadChineseCharacter::Download() {
   };
   if (!levelProgress.res.localPath.empty()) unpack(levelProgress.res.localPath, currYear);
   for (const std::string& month : levelProgress.CurrMonthList) {
-    const std::string& path = main.monthCartoonList.at(month).monthlevelRes.localPath;
-    if (!path.empty()) unpack(path, month);
+    const auto record = main.monthCartoonList.find(month);
+    if (record != main.monthCartoonList.end() && !record->second.monthlevelRes.localPath.empty()) {
+      unpack(record->second.monthlevelRes.localPath, month);
+    }
   }
   order.onUnpacked = [this, &labels](const Package& package, bool unpacked) {
     Log("versionName={},themeid={},{}月动画开始解压 ,{}\")", std::string_view(main.versionName),

@@ -34,6 +34,8 @@ Routine NetWorkLoadToy::Load() {
   if (IsTheme(ThemeFamily::ThinkingGame) && !co_await TakeThinkingTopic(true)) co_return;
   TestDetails& question = main.currentgamedown;
   const char* scene = GameScene(question.quesType);
+  // The scene loads while its files come.
+  if (!IsWordGame()) StartCorout(scene, true);
   if (!ReadQuestion(scene != nullptr)) co_return;
 
   Order first{.manifest = Manifest(Tools::path(ClassicFolder())), .width = Width::AllAtOnce};
@@ -50,9 +52,13 @@ Routine NetWorkLoadToy::Load() {
   } else {
     first.questionList = second.questionList = Lazily(question);
   }
-  if (!co_await Download(std::move(first))) co_return;
-  if (!second.manifest.files().empty()) HttpRequest::Instance().StartRoutine(DownLoadsecond(std::move(second)));
-  if (scene && OpensScene()) LoadScene(scene);
+  // The second stage follows as soon as the first stage's files have come.
+  const auto startSecond = [&second] {
+    if (!second.manifest.files().empty()) HttpRequest::Instance().StartRoutine(DownLoadsecond(std::move(second)));
+  };
+  if (!co_await Download(std::move(first), startSecond)) co_return;
+  if (!OpensScene() || ReleaseHeldScene()) co_return;
+  StartCorout(scene, false);
 }
 
 }  // namespace tumbo

@@ -60,10 +60,20 @@ Routine NetWorkLoadToyFixed::Load() {
   Log("解压成功,进入场景1");
   if (IsTheme(ThemeFamily::ChineseCharacterTest)) co_await AwaitCharacterTest();
   if (!OpensScene()) co_return;
-  const char* scene = GameScene(main);
-  if (!scene) co_return ErrorQuit(kBadData);
-  Log("进入哪个游戏===={}", std::string_view(main.currentgamedown.quesType));
-  LoadScene(scene);
+  if (ReleaseHeldScene()) co_return Log("解压成功,进入场景3");
+  // The character test's scene is known only now, and a word game asks for its scene once its files are there.
+  if (!GameScene(main)) co_return ErrorQuit(kBadData);
+  if (!IsWordGame()) co_return StartCorout(GameScene(main), false);
+  Log("进入游戏33333333333");
+  AsyncLoading(false);
+}
+
+void NetWorkLoadToyFixed::AsyncLoading(bool held) {
+  const std::string_view type = main.currentgamedown.quesType;
+  Log("准备进入游戏{}", type);
+  if (held && startedAhead) return;
+  Log("进入哪个游戏===={}", type);
+  StartCorout(held && type == "27" ? nullptr : GameScene(main), held);
 }
 
 std::string NetWorkLoadToyFixed::CacheFolder() const {
@@ -83,7 +93,11 @@ Task<bool> NetWorkLoadToyFixed::ChooseQuestion() {
 
 std::optional<Order> NetWorkLoadToyFixed::DataHandle(std::string folder) {
   TestDetails& question = main.currentgamedown;
-  Log("准备进入游戏{}", std::string_view(question.quesType));
+  // The scene loads while its files come.
+  if (!IsWordGame()) {
+    Log("进入游戏11111111111111111");
+    AsyncLoading(true);
+  }
   // The character test's scene is known only once the loader of its scenery has set Main::restype.
   if (!ReadQuestion(GameScene(main) || question.quesType == "27")) return {};
 

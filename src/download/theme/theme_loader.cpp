@@ -116,13 +116,25 @@ void ThemeLoader::FetchPlayerPictures() {
   HttpRequest::Instance().StartRoutine(SavePlayerPictures(url));
 }
 
-Task<bool> ThemeLoader::Download(Order order) {
+void ThemeLoader::StartCorout(const char* scene, bool held) {
+  if (!scene || (held && startedAhead)) return;
+  async = held ? LoadScene(scene).Hold() : LoadScene(scene);
+}
+
+bool ThemeLoader::ReleaseHeldScene() {
+  if (!async) return false;
+  async->Release();
+  return true;
+}
+
+Task<bool> ThemeLoader::Download(Order order, std::function<void()> fetched) {
   order.texts.counted = "下载题目数量:  ";
   order.onProgress = [this](Progress progress) { bar.Show(progress); };
   Log("testDetails=={}", main.testDetails.size());
   Job job(std::move(order));
   co_await job.Fetch();
   Log("题目下载完成======True");
+  if (fetched) fetched();
   bar.ceiling < 1 ? bar.SetValue(bar.ceiling) : bar.Complete();
 
   // The park's word games also need their scenery, which a loader beside this one fetches.

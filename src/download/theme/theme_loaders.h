@@ -3,6 +3,7 @@
 #pragma once
 
 #include "download/loader.h"
+#include "engine/scene/scenes.h"
 
 namespace tumbo {
 namespace download {
@@ -22,19 +23,27 @@ class ThemeLoader : public Loader {
 
   // The avatar and the skin, when the theme is logic four. They may arrive after the game has opened.
   void FetchPlayerPictures();
-  // Runs the job, and raises the games' flags. False after ErrorQuit.
-  Task<bool> Download(Order order);
+  // Runs the job, and raises the games' flags. False after ErrorQuit. `fetched` is told once every file has come,
+  // before their sizes are judged.
+  Task<bool> Download(Order order, std::function<void()> fetched = {});
+  // Asks for the game's scene, unless the loader works ahead of a running game. A scene that is `held` opens only once
+  // ReleaseHeldScene is called, so that it can load while its files come.
+  void StartCorout(const char* scene, bool held);
+  // Lets the held scene open. False when there is none.
+  bool ReleaseHeldScene();
   // The folder of the three oldest themes; empty for any other.
   std::string ClassicFolder() const;
   bool IsWordGame() const { return main.currentgamedown.quesType == "18"; }
   // Asked at the end: a word game may have stopped waiting for its next topic by then.
   bool OpensScene() const { return IsWordGame() ? !main.isautomaticskip : !startedAhead; }
 
+  const bool startedAhead = main.isautomaticskip;
+
  private:
   Task<bool> ThinkRequest();
   bool Refuse(const std::string& error);
 
-  const bool startedAhead = main.isautomaticskip;
+  std::optional<SceneLoad> async;
 };
 
 }  // namespace download
@@ -46,6 +55,8 @@ class NetWorkLoadToyFixed : public download::ThemeLoader {
   Task<bool> ChooseQuestion();
   std::optional<download::Order> DataHandle(std::string folder);
   Routine AwaitCharacterTest();
+  // Asks for the scene of the current question: held before its files come, or at once once they are there.
+  void AsyncLoading(bool held);
 };
 
 // All files at once, with no record. The biscuit game's second stage is fetched while its first is played.

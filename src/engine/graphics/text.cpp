@@ -133,6 +133,11 @@ std::vector<Text::Line> Text::Break(const std::vector<Letter>& letters, float wi
         } else if (atLastLetter.end > begin) {
           line = atLastLetter;
         }
+        // The spaces that end a broken line are not seen, so they take no room: a line that fits but for them
+        // neither shrinks its label nor stands off its centre.
+        for (size_t last = line.end; last > begin && letters[last - 1].code == ' '; --last) {
+          line.size.x -= letters[last - 1].advance;
+        }
         break;
       }
       line.size = {line.size.x + letter.advance, std::max(line.size.y, letter.size * Font::kLineHeight)};

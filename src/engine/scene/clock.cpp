@@ -10,9 +10,10 @@ namespace {
 // After a hitch the game carries on where it was, rather than leaping ahead.
 constexpr double kLongestFrame = 1 / 3.0;
 
+// To the nearest millisecond, a half to the even one, as every time stamp of the module is taken.
 int64_t SystemMillis() {
   using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return round<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace

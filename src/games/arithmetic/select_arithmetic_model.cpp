@@ -6,12 +6,15 @@
 namespace tumbo {
 namespace {
 
+// Empty when no board is made for the question: a sub-type other than 1 to 4, or a keypad other than 1 to 3.
 std::string BoardFor(const TestDetails& question) {
-  const std::string pressMode = std::to_string(ParseInt(question.quesContents->pressMode).value_or(0));
+  const int pressMode = ParseInt(question.quesContents->pressMode).value_or(0);
+  const std::string keypad = pressMode >= 1 && pressMode <= 3 ? std::to_string(pressMode) : "";
   if (question.subType == "1") return kKeypadBoard;
-  if (question.subType == "2") return kEquationBoards + pressMode;
   if (question.subType == "3") return kFillInBoard;
-  return question.subType == "4" ? kStepBoards + pressMode : "";
+  if (keypad.empty()) return "";
+  if (question.subType == "2") return kEquationBoards + keypad;
+  return question.subType == "4" ? kStepBoards + keypad : "";
 }
 
 }  // namespace
@@ -24,6 +27,10 @@ void SelectArithmeticModel::OnCreate() {
 void SelectArithmeticModel::OnStart() { LoadBoard(BoardFor(testDetail())); }
 
 void SelectArithmeticModel::LoadBoard(const std::string& path) {
+  // The scene stays without a board, and its return button is the way out.
+  if (path.empty())
+    return LogError("no arithmetic board for subType {} with pressMode {}", testDetail().subType,
+                    std::string_view(testDetail().quesContents->pressMode));
   if (!Instantiate(path, *ArithmeticPanel)) RefuseQuestion();
 }
 

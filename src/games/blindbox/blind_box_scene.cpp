@@ -21,6 +21,8 @@ constexpr Vec2 kPageButton{130, 130}, kMonthButton{150, 190};
 constexpr Vec2 kDrawCard{400, 540};
 constexpr float kDrawCardGap = 560;
 constexpr float kCorner = 36;
+// The darker shade of the teal that the my-cards button wears, round its lettering.
+constexpr Color kCountRim = Color::Hex(0x46aa95);
 
 // A child that stays at anchored (0, 0) inside a holder placed where it should be, since the hand takes a guide
 // target's anchored position.
@@ -55,8 +57,14 @@ CardGrid BuildGrid(Builder page, BlindBoxStart& screen) {
       const auto number = cell.Image("Number", {.anchor = Anchor::TopLeft, .at = {10, -10}, .size = {110, 80}});
       grid.CardNumbers.push_back(number.node());
       screen.Number.push_back(*number);
-      grid.CardNumberTexts.push_back(
-          *number.Text("Text", kFill, {.size = 46, .color = kWhite, .outline = 3, .outlineColor = palette::kInk}));
+      // Inside the pill's round ends, so that "99+" has room round it as a single figure has.
+      grid.CardNumberTexts.push_back(*number.Text("Text", {.anchor = Anchor::Fill, .size = {-36, -16}},
+                                                  {.size = 46,
+                                                   .color = kWhite,
+                                                   .outline = 3,
+                                                   .outlineColor = palette::kInk,
+                                                   .wraps = false,
+                                                   .shrinksToFit = true}));
     }
   }
   return grid;
@@ -119,7 +127,9 @@ void BuildDrawPage(Builder area, BlindBoxStart& screen) {
   draw.MyCardButton = myCards.node();
   screen.MyCardButton = *myCards;
   draw.MyCardButtonTimeText = *myCards.Text("Time", {.anchor = Anchor::Right, .at = {-30, 0}, .size = {140, 100}},
-                                            {.size = 54, .color = kWhite, .outline = 4, .outlineColor = palette::kInk});
+                                            // Lettered as the button's own label is, in white round the teal's
+                                            // darker shade.
+                                            {.size = 60, .color = kWhite, .outline = 6, .outlineColor = kCountRim});
 }
 
 void BuildMyCardPage(Builder area, BlindBoxStart& screen) {

@@ -1,7 +1,10 @@
 #include "games/choice/choice_layout.h"
 
+#include <ranges>
+
 #include "assets/load_resources.h"
 #include "core/tools.h"
+#include "engine/base/strings.h"
 #include "engine/io/store.h"
 #include "engine/scene/random.h"
 #include "games/choice/quiz_sound.h"
@@ -28,7 +31,19 @@ void ChoiceLayout::OnCreate() {
   Place();
 }
 
+bool ChoiceLayout::CanBeAnswered() const {
+  const QuesContent& question = testDetail().quesContents;
+  // Without options the question could never end.
+  if (question.choiceList.empty()) return false;
+  // When no option is the answer every pick is wrong, and a child who may try until right could never finish.
+  const auto answer = ParseInt(question.answer);
+  const auto isAnswer = [&](const FileRecord& choice) { return answer == choice.key; };
+  return !givesRetries() || std::ranges::any_of(question.choiceList | std::views::take(optionNum), isAnswer);
+}
+
 void ChoiceLayout::OnStart() {
+  // Refused before anything starts, so that nothing goes on behind the dialog.
+  if (!CanBeAnswered()) return RefuseQuestion();
   if (isAnimated() && !style.younger) audioManager.StopClipsWithoutBGM();
   StartRoutine(style.younger ? EnterForYounger() : EnterForOlder());
 }
@@ -39,6 +54,7 @@ void ChoiceLayout::Place() {
 }
 
 Routine ChoiceLayout::Init() {
+  if (!CanBeAnswered()) co_return;
   if (isSoundQues()) {
     BuildQuizSound(mainPicture->node(), shell.volumeBtn->Get<Graphic>());
   } else {
@@ -58,7 +74,6 @@ Routine ChoiceLayout::Init() {
 
 void ChoiceLayout::CreateOptions() {
   auto& choiceList = testDetail().quesContents->choiceList;
-  if (choiceList.empty()) return RefuseQuestion();
   if (mainPicture && !style.younger) Shuffle(choiceList);
 
   const int count = std::min(optionNum, static_cast<int>(choiceList.size()));
@@ -142,7 +157,8 @@ void ChoiceLayout::OnPick(bool right) {
 
   if (!givesRetries()) DispatchUIEvent(CloseOldAgeRemind);
   shell.RecordAnswer(right);
-  if (prompter) prompter->Hush(gameEnd);
+  // Only a right pick ends the read-out; an older child's wrong one only silences the sound that is playing.
+  if (prompter) prompter->Hush(right);
   if (givesRetries()) {
     DispatchUIEvent(AswerRightShowStar, right);
   } else {

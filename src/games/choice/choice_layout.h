@@ -20,6 +20,8 @@ class ChoiceLayout : public SingletonBaseUI<ChoiceLayout> {
 
   Routine Init();
   bool givesRetries() const { return style.younger && isSmallAge; }
+  // False for content that no pick could ever finish, which is refused.
+  bool CanBeAnswered() const;
   bool wasAsked() const { return asked; }
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 

@@ -34,9 +34,8 @@ void SingleOption::ClickEvent() {
   raycast->SetActive(true);
   if (std::exchange(main.isSingleclickfeek, true)) return;
 
-  const auto answer = ParseInt(testDetail().quesContents->answer);
-  if (!answer) return RefuseQuestion();
-  const bool right = *answer == key;
+  // An answer that is no option's key makes every pick wrong.
+  const bool right = ParseInt(testDetail().quesContents->answer) == key;
   audioManager.StopClipsWithoutBGM();
   PlayVerdictSound(right);
   card.ShowVerdict(right);

@@ -345,7 +345,7 @@ Routine CNWordListMain::AudioPlay() {
       UpLoadBILog::CnwordListTrophy(cup->event);
       co_await Say(this->*cup->clip);
       if (CNWCupAnim) {
-        tween::Fade(CNWCupAnimF->Get<Image>(), 0, kCupFlight).Ease(Ease::Linear);
+        CNWCupAnimF->Get<Image>()->color.a = 0;
         tween::Scale(CNWCupAnim->node(), kCupShrink, kCupFlight).Ease(Ease::Linear);
         tween::MoveWorld(CNWCupAnim->node(), AchievementButton->node().worldPosition(), kCupFlight).Ease(Ease::Linear);
         co_await Seconds(kCupFlight);

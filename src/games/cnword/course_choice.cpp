@@ -47,11 +47,6 @@ void RandomSort(List& list) {
   for (int i = 0; i < count; ++i) std::swap(list[i], list[RandomInt(i, count)]);
 }
 
-bool FileThere(const std::string& file) {
-  std::error_code ignored;
-  return !file.empty() && std::filesystem::exists(file, ignored);
-}
-
 }  // namespace
 
 const QuesContent& ChinesecharacterChoice::LevelContent() const {
@@ -102,8 +97,7 @@ Routine ChinesecharacterChoice::Resgamefile() {
   };
   for (const auto& [bundle, figure] : figures) {
     const std::string file = Tools::ABSpinePathNoFile(0, "") + std::string(bundle);
-    co_await Until([file] { return FileThere(file); });
-    getABPack(file, cnword::kFeedbackSkeleton, *figure);
+    if (!co_await LoadFigure(*this, file, std::string(cnword::kFeedbackSkeleton), figure)) co_return;
   }
   Skeleton_sounds->SetEnabled(false);
   co_await Loaded(art.volume);
@@ -115,6 +109,8 @@ Routine ChinesecharacterChoice::Resgamefile() {
 
 Routine ChinesecharacterChoice::gameInits() {
   const QuesContent& level = LevelContent();
+  // A question without choices could never be answered.
+  if (Question().choiceList.empty()) co_return QuitWithError(*this, "网络数据异常");
   if (progress.topicindex == 0 && !level.backgroundAudio.localPath.empty()) {
     audioManager.PlayAudio(level.backgroundAudio.localPath, {}, true);
   }
@@ -122,8 +118,7 @@ Routine ChinesecharacterChoice::gameInits() {
   const QuesContent& question = Question();
   // A question with its own picture brings the frames back after one that had none.
   const bool titled = !question.answerTopic.localPath.empty();
-  titlemapimgkuang->node().SetActive(titled);
-  titkuang->node().SetActive(titled);
+  ShowTitle(titled);
   if (titled) ShowPicture(titlemapimg, question.answerTopic);
   answer = question.check;
   Log("正确答案==========={}", answer);

@@ -1,11 +1,14 @@
 #include "games/cnword/three_tile_board.h"
 
+#include <filesystem>
+
 #include "assets/load_resources.h"
 #include "core/http_request.h"
 #include "core/texture_cache.h"
 #include "core/tools.h"
 #include "engine/graphics/text.h"
 #include "engine/io/bundle.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/registry.h"
 #include "engine/skeleton/skeleton_reader.h"
 #include "engine/ui/button.h"
@@ -22,6 +25,9 @@ constexpr Vec2 kDesign{2284, 1284};
 constexpr Vec2 kBackground{3400, 1900};
 constexpr Vec2 kTile{480, 300}, kMark{130, 130};
 constexpr float kTileGap = 90;
+// The question's picture stands above the tiles, and the speaker to its right; alone, the speaker takes its place.
+constexpr Vec2 kTitleAt{0, 250}, kSpeakerBeside{560, 120};
+constexpr float kSpeakerAloneScale = 2;
 constexpr float kTapDelay = 0.6f;
 constexpr Color kInk = Color::Hex(0x7a4a1e);
 
@@ -111,6 +117,24 @@ void ThreeTileBoard::getABPack(const std::string& file, std::string_view asset, 
   view.hitTarget = false;
   view.Reinitialize();
   view.SetEnabled(true);
+}
+
+Task<bool> ThreeTileBoard::LoadFigure(Handle<ScreenBase> game, std::string file, std::string asset,
+                                      Handle<SkeletonView> view) {
+  // The loaders unpack a level's bundles before its game opens, so one still missing after this is not in the package:
+  // waiting on for it would leave the child before a board that never starts.
+  constexpr double kBundleWait = 5;
+  const auto there = [&file] {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored);
+  };
+  const double since = Get<Clock>().time();
+  co_await Until([&] { return there() || Get<Clock>().time() - since > kBundleWait; });
+  if (there() && view) getABPack(file, asset, *view);
+  if (view && view->data()) co_return true;
+  LogError("动画资源不可用: {} {}", file, asset);
+  if (game) QuitWithError(*game, "网络数据异常");
+  co_return false;
 }
 
 Routine ThreeTileBoard::WireButtons() {
@@ -228,31 +252,40 @@ void ThreeTileBoard::optionassignment() {
   }
 }
 
+void ThreeTileBoard::ShowTitle(bool titled) {
+  titlemapimgkuang->node().SetActive(titled);
+  titkuang->node().SetActive(titled);
+  Node& button = speaker->node();
+  button.position = titled ? kSpeakerBeside : kTitleAt;
+  button.scale = Vec2(titled ? 1 : kSpeakerAloneScale);
+}
+
 void BuildThreeTileBoard(Builder root, ThreeTileBoard& board) {
   board.bg = root.Image("bg", {.size = kBackground}, {.color = palette::kCream, .mode = ImageMode::Cover});
   const auto game = root.Child("gameparent", {.size = kDesign});
   board.gameparent = game;
   board.Skeleton_bg = game.With<SkeletonView>("Skeleton_bg");
   board.Skeleton_bg->hitTarget = false;
-  board.titkuang = game.Image("titkuang", {.at = {0, 250}, .size = {900, 620}}, {.mode = ImageMode::Sliced});
-  const auto frame = game.Button("titlemapimgkuang", {.at = {0, 250}, .size = {780, 520}},
+  board.titkuang = game.Image("titkuang", {.at = kTitleAt, .size = {900, 620}}, {.mode = ImageMode::Sliced});
+  const auto frame = game.Button("titlemapimgkuang", {.at = kTitleAt, .size = {780, 520}},
                                  {.color = kWhite, .mode = ImageMode::Sliced});
   board.titlemapimgkuang = frame;
   board.titlemapimg = frame.Image("titlemapimg", {.size = {700, 440}}, {.mode = ImageMode::Fit});
-  const auto speaker = game.Button("speaker", {.at = {560, 120}, .size = {190, 190}}, {.color = kClear});
+  const auto speaker = game.Button("speaker", {.at = kSpeakerBeside, .size = {190, 190}}, {.color = kClear});
   board.speaker = speaker;
   board.Skeleton_sounds = speaker.With<SkeletonView>("Skeleton_sounds", kFill);
   board.Skeleton_sounds->hitTarget = false;
   board.optionParent = game.Row("optionParent", {.at = {0, -330}, .size = {3 * kTile.x + 2 * kTileGap, kTile.y}},
                                 {.spacing = {kTileGap, 0}});
-  constexpr Vec2 kFirstMark{700, 520};
+  // The marks and the main figure stand well inside a pad's edges too, where the board is scaled by the width.
+  constexpr Vec2 kFirstMark{660, 520};
   constexpr float kMarkStep = 160;
   for (int mark = 0; mark < cnword::kTiles; ++mark) {
     board.marks[mark] = game.With<SkeletonView>(fmt::format("Skeleton_feedback{}", mark + 1),
                                                 {.at = kFirstMark + Vec2(mark * kMarkStep, 0), .size = kMark});
     board.marks[mark]->hitTarget = false;
   }
-  board.Skeleton_feedback4 = game.With<SkeletonView>("Skeleton_feedback4", {.at = {-900, 120}, .size = {400, 500}});
+  board.Skeleton_feedback4 = game.With<SkeletonView>("Skeleton_feedback4", {.at = {-860, 120}, .size = {400, 500}});
   board.Skeleton_feedback4->hitTarget = false;
   // Nothing on this board flies past its edges, so the masks stay clear.
   const EdgeMasks masks = BuildEdgeMasks(game, kDesign, kClear);

@@ -96,6 +96,9 @@ class ThreeTileBoard : public ScreenBase {
   // Gives `view` the skeleton `asset` of the bundle `file`, which is closed at once. Logs and leaves the view empty
   // when the bundle cannot be read.
   static void getABPack(const std::string& file, std::string_view asset, SkeletonView& view);
+  // Waits for the unpacked bundle `file`, a few seconds at most, and gives `view` its skeleton `asset`. A bundle that
+  // does not come, or that lacks the skeleton, stops `game` behind the data dialog, and the routine gives false.
+  static Task<bool> LoadFigure(Handle<ScreenBase> game, std::string file, std::string asset, Handle<SkeletonView> view);
 
   // What the level shares: the tiles' own picture, the tap's sound and the feedback voices.
   virtual const QuesContent& LevelContent() const { return main.quesContents; }
@@ -110,6 +113,9 @@ class ThreeTileBoard : public ScreenBase {
   // The return button, the speaker and the picture frame, once their art is in.
   Routine WireButtons();
 
+  // Shows the question's picture frames or hides them; a question only heard has its speaker, large, where its
+  // picture would stand, so that the middle of the board is not left empty.
+  void ShowTitle(bool titled);
   // The question's voice, after `intro` when there is one. The speaker moves while it speaks.
   void PlaytitltSound(std::string intro = {});
   Routine timuSound(float seconds);

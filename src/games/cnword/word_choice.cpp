@@ -20,11 +20,6 @@ constexpr float kJumpDelay = 0.2f, kFailureDelay = 1;
 constexpr float kFirstParkEnd = 1, kRevampedEnd = 2;
 constexpr int kPrefetchUpTo = 1;  // The screen is built for three questions: it fetches ahead from the first two.
 
-bool FileThere(const std::string& file) {
-  std::error_code ignored;
-  return !file.empty() && std::filesystem::exists(file, ignored);
-}
-
 }  // namespace
 
 void WordChoiceGame::OnCreate() {
@@ -110,12 +105,9 @@ Routine WordChoiceGame::Resgamefile() {
   if (!level.backgroundList.empty()) ShowPicture(bg, level.backgroundList[0]);
   if (!level.stemList.localPath.empty()) ShowPicture(titlemapimgkuang->node().Get<Image>(), level.stemList, true);
   if (!level.stemList2.localPath.empty()) ShowPicture(titkuang, level.stemList2, true);
-  if (const auto& topic = Question().answerTopic; !topic.localPath.empty()) {
-    ShowPicture(titlemapimg, topic);
-  } else {
-    titlemapimgkuang->node().SetActive(false);
-    titkuang->node().SetActive(false);
-  }
+  const auto& topic = Question().answerTopic;
+  ShowTitle(!topic.localPath.empty());
+  if (!topic.localPath.empty()) ShowPicture(titlemapimg, topic);
 
   const std::pair<std::string_view, Handle<SkeletonView>> figures[] = {
       {cnword::kFeedbackBundles[0], Skeleton_feedback4},
@@ -124,17 +116,10 @@ Routine WordChoiceGame::Resgamefile() {
       {cnword::kFeedbackBundles[3], marks[2]},
   };
   const std::string scenery = BundleFile(cnword::kBackgroundBundle);
-  co_await Until([scenery] { return FileThere(scenery); });
-  getABPack(scenery, cnword::kBackgroundSkeleton, *Skeleton_bg);
+  if (!co_await LoadFigure(*this, scenery, std::string(cnword::kBackgroundSkeleton), Skeleton_bg)) co_return;
   for (const auto& [bundle, figure] : figures) {
-    const std::string file = BundleFile(bundle);
-    co_await Until([file] { return FileThere(file); });
-    getABPack(file, cnword::kFeedbackSkeleton, *figure);
+    if (!co_await LoadFigure(*this, BundleFile(bundle), std::string(cnword::kFeedbackSkeleton), figure)) co_return;
   }
-  co_await Until([this] {
-    return Skeleton_bg->data() && Skeleton_feedback4->data() &&
-           std::ranges::all_of(marks, [](const Handle<SkeletonView>& mark) { return mark->data() != nullptr; });
-  });
 
   Skeleton_sounds->SetEnabled(false);
   co_await Loaded(art.volume);

@@ -29,6 +29,9 @@ using enum UIEventCode;
 constexpr int kRoadPanels = 4, kEndBackground = 4, kIntroBackground = 5, kBackgrounds = 6;
 constexpr float kIntroDelay = 0.2f, kCardGrow = 1.6f, kCardSeconds = 1, kCountStep = 1;
 constexpr float kEntryX = 900, kEntrySeconds = 3, kExitBeyond = 600, kExitSeconds = 3;
+// The car waits this many pixels inside the screen's left edge while the word is presented, so that the child sees
+// what they will steer from the first moment; from there it drives to its place on the road.
+constexpr float kCarWaitsIn = 60;
 constexpr float kSpeedUp = 2, kSpeedUpSeconds = 1.5f, kLaneSeconds = 0.8f;
 constexpr float kPanelPassed[] = {3000, 6000};
 constexpr float kEndWait = 3;
@@ -43,8 +46,9 @@ bool FileThere(const std::string& file) {
 namespace cnword {
 
 bool DrivePlayable(const QuesContent& question, const QuesContent& level) {
-  return !question.trueList.empty() && !question.falseList.empty() && !question.AudioList.empty() &&
-         level.trueAudioList.size() >= 2 && level.falseAudioList.size() >= 2 &&
+  // A road driven at no speed, or backwards, would never end.
+  return question.speed > 0 && !question.trueList.empty() && !question.falseList.empty() &&
+         !question.AudioList.empty() && level.trueAudioList.size() >= 2 && level.falseAudioList.size() >= 2 &&
          level.backgroundList.size() >= kBackgrounds;
 }
 
@@ -78,7 +82,10 @@ void MainGameWordDrive::AdaptationPhoneAndPad() {
   const Vec2 anchor = fit.phone ? Vec2(0.11f, 0.39f) : Vec2(0.14f, 0.42f);
   Node& car = Skeleton_feedback->node();
   car.anchorMin = car.anchorMax = anchor;
-  car.position = {-anchor.x * Tools::ScreenWidth() - car.size.x * ratio, 0};
+  car.position = {-anchor.x * Tools::ScreenWidth() + kCarWaitsIn + car.size.x * ratio / 2, 0};
+  // The word, at its largest, begins a little right of the waiting car, in the board's units from the screen's middle.
+  const float carEnds = kCarWaitsIn + car.size.x * ratio + kCarWaitsIn;
+  wordcard->position.x = (carEnds - Tools::ScreenWidth() / 2) / ratio + kCardGrow * wordcard->size.x / 2;
   bgparent->anchorMin = bgparent->anchorMax = {0, anchor.y};
 }
 
@@ -114,13 +121,14 @@ void MainGameWordDrive::Initdata() {
   btn_letgo->node().SetActive(false);
 }
 
-void MainGameWordDrive::getABPack(std::string_view bundle, std::string_view asset, SkeletonView& view) const {
+bool MainGameWordDrive::getABPack(std::string_view bundle, std::string_view asset, SkeletonView& view) {
   const std::string file = Tools::ABSpinePathNoFile(playing, "wordgame/") + std::string(bundle);
   if (FileThere(file)) ThreeTileBoard::getABPack(file, asset, view);
-  if (!view.data()) {
-    LogError("驾驶游戏缺少动画{}", bundle);
-    QuitWithError("网络数据异常");
-  }
+  if (view.data()) return true;
+  LogError("驾驶游戏缺少动画{}", bundle);
+  // Every card asks for the same coins: the dialog comes once.
+  if (!std::exchange(quitting, true)) QuitWithError(*this, "网络数据异常");
+  return false;
 }
 
 void MainGameWordDrive::ShowBackground(const Handle<Image>& image, int index, bool border) {
@@ -148,7 +156,7 @@ Routine MainGameWordDrive::Resgamefile() {
   Skeleton_sounds->SetData(art.volume);
   ShowBackground(bg1, 0);
   co_await Until([this] { return static_cast<bool>(bg1->sprite().texture); });
-  getABPack("action_wordbg1", "BGanimation1_SkeletonData", *Skeleton_bg1);
+  if (!getABPack("action_wordbg1", "BGanimation1_SkeletonData", *Skeleton_bg1)) co_return;
   Skeleton_bg1->Loop(0);
   co_await Loaded(art.YellowBack);
   ReturnBtn->node().Get<Image>()->SetSprite(art.YellowBack);
@@ -170,9 +178,9 @@ Routine MainGameWordDrive::Resgamefile() {
   ShowPicture(thumkuang, level.chooseListList, true);
   ShowPicture(wordcardImage, level.subjectBackground, true);
   Skeleton_feedback->SetEnabled(false);
-  getABPack("action_wordjwdrive", "feedback1_SkeletonData", *Skeleton_feedback);
+  if (!getABPack("action_wordjwdrive", "feedback1_SkeletonData", *Skeleton_feedback)) co_return;
   Skeleton_feedback->Loop("idle1");
-  getABPack("action_wordsettlement", "feedback3_SkeletonData", *Skeleton_settlement);
+  if (!getABPack("action_wordsettlement", "feedback3_SkeletonData", *Skeleton_settlement)) co_return;
   soundButton->onClick.Connect(*this, [this] {
     audioManager.StopClipsWithoutBGM();
     Skeleton_sounds->Loop("animation");
@@ -181,9 +189,11 @@ Routine MainGameWordDrive::Resgamefile() {
   ShowBackground(bg2, 1);
   ShowBackground(bg3, 2);
   ShowBackground(bg4, 3);
-  getABPack("action_wordbg2", "BGanimation2_SkeletonData", *Skeleton_bg2);
-  getABPack("action_wordbg3", "BGanimation3_SkeletonData", *Skeleton_bg3);
-  getABPack("action_wordbg4", "BGanimation4_SkeletonData", *Skeleton_bg4);
+  if (!getABPack("action_wordbg2", "BGanimation2_SkeletonData", *Skeleton_bg2) ||
+      !getABPack("action_wordbg3", "BGanimation3_SkeletonData", *Skeleton_bg3) ||
+      !getABPack("action_wordbg4", "BGanimation4_SkeletonData", *Skeleton_bg4)) {
+    co_return;
+  }
   for (const Handle<SkeletonView>& scenery : {Skeleton_bg2, Skeleton_bg3, Skeleton_bg4}) scenery->Loop(0);
   PlaytitltSound();
 }
@@ -460,7 +470,8 @@ Handle<Node> BuildDriveCanvas(Builder scene, const cnword::WordPark& park) {
 
   const auto board = mainpage.Child("gameparent", {.size = kDesign});
   game.gameparent = board;
-  // Left of the middle, clear of the first row of cards, which stands on the road already.
+  // Left of the middle, clear of the first row of cards, which stands on the road already; the screen's adaptation
+  // stands it just right of the waiting car.
   const auto card = board.Image("wordcard", {.at = {-480, 160}, .size = {420, 260}}, {.mode = ImageMode::Sliced});
   game.wordcard = card;
   game.wordcardImage = card;

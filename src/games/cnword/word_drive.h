@@ -65,8 +65,9 @@ class MainGameWordDrive : public ScreenBase {
   bool isDestroy1 = false, isDestroy2 = false;
 
   WordLevelProgress& Progress() const { return park.Progress(); }
-  // Gives `view` the skeleton `asset` of the question's bundle `bundle`; the cards ask for their coins with it.
-  void getABPack(std::string_view bundle, std::string_view asset, SkeletonView& view) const;
+  // Gives `view` the skeleton `asset` of the question's bundle `bundle`; the cards ask for their coins with it. Without
+  // it the game stops behind the error dialog and this gives false.
+  bool getABPack(std::string_view bundle, std::string_view asset, SkeletonView& view);
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 
  protected:
@@ -77,7 +78,7 @@ class MainGameWordDrive : public ScreenBase {
 
  private:
   int playing = 0;
-  bool introOver = false, ended = false;
+  bool introOver = false, ended = false, quitting = false;
 
   void AdaptationPhoneAndPad();
   void Initdata();

@@ -66,7 +66,12 @@ void WordgameManager::OnCreate() {
   const auto* shown = std::ranges::find(kCanvases, subType, &GameCanvas::subType);
   if (shown == std::end(kCanvases)) {
     LogError("汉字游戏没有这个类型{}", subType);
-    return QuitWithError("网络数据异常");
+    // No game plays; the dialog waits for the scene's start, when its windows are there to show it.
+    unknownType = true;
+    for (const GameCanvas& each : kCanvases) {
+      if (const Handle<Node> canvas = this->*(each.canvas)) canvas->SetActive(false);
+    }
+    return;
   }
   const Handle<Node> canvas = this->*(shown->canvas);
   if (!canvas) return QuitAsTooOld();
@@ -76,6 +81,10 @@ void WordgameManager::OnCreate() {
   Log("{}", shown->log);
   canvas->SetActive(true);
   Tools::CanvasAdapt(*canvas);
+}
+
+void WordgameManager::OnStart() {
+  if (unknownType) QuitWithError("网络数据异常");
 }
 
 void RegisterCnwordGames() {

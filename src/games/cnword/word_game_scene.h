@@ -12,6 +12,10 @@ class WordgameManager : public SingletonBaseUI<WordgameManager> {
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  bool unknownType = false;
 };
 
 void RegisterCnwordGames();

@@ -35,11 +35,6 @@ constexpr int kPrefetchUpTo = 3;
 constexpr Vec2 kTileSize{300, 220};
 constexpr float kTileSpacing = 40;
 
-bool FileThere(const std::string& file) {
-  std::error_code ignored;
-  return !file.empty() && std::filesystem::exists(file, ignored);
-}
-
 }  // namespace
 
 namespace cnword {
@@ -58,7 +53,9 @@ std::vector<model::Wordoptionlist> DrawTurn(const std::vector<model::Wordoptionl
 
 bool MultiPlayable(const QuesContent& question, const QuesContent& level) {
   const int wrongNeeded = question.quantity - static_cast<int>(question.trueList.size());
-  return !question.trueList.empty() && !question.AudioList.empty() &&
+  // A shown countdown of no time would judge the turn before it is asked.
+  const bool timed = question.isShow != "1" || question.countDown >= 1;
+  return timed && !question.trueList.empty() && !question.AudioList.empty() &&
          static_cast<int>(question.falseList.size()) >= wrongNeeded && level.trueAudioList.size() >= 2 &&
          level.falseAudioList.size() >= 2;
 }
@@ -276,11 +273,10 @@ Routine MainGameWordMulti::gamefileFirst() {
   ShowPicture(thumbnailimg, level.gameThumbnail);
   ShowPicture(wordcardImage, level.stemList, true);
   const std::string scenery = BundleFile("action_wordbg"), figure = BundleFile("action_wordfbmain");
-  co_await Until([scenery] { return FileThere(scenery); });
-  ThreeTileBoard::getABPack(scenery, "BGanimation_SkeletonData", *Skeleton_bg);
-  co_await Until([figure] { return FileThere(figure); });
-  ThreeTileBoard::getABPack(figure, "feedback1_SkeletonData", *Skeleton_feedback);
-  co_await Until([this] { return Skeleton_feedback->data() != nullptr; });
+  if (!co_await ThreeTileBoard::LoadFigure(*this, scenery, "BGanimation_SkeletonData", Skeleton_bg) ||
+      !co_await ThreeTileBoard::LoadFigure(*this, figure, "feedback1_SkeletonData", Skeleton_feedback)) {
+    co_return;
+  }
   loadpage->SetActive(false);
 }
 
@@ -405,6 +401,7 @@ Routine MainGameWordMulti::InsOptions() {
     made->position = {(index - middle) * (kTileSize.x + kTileSpacing), 0};
     option.push_back(*each);
   }
+  tilesMade = true;
   co_await Seconds(0.1f);
   for (int index = 0; index < std::ssize(option) && index < std::ssize(choiceList); ++index) {
     if (option[index]) option[index]->wordtext->text = choiceList[index].contest;
@@ -481,7 +478,12 @@ void MainGameWordMulti::Judge() {
   judged = true;
   // The child waits for the verdict without touching the tiles again.
   RayCastMask->SetActive(true);
-  DispatchUIEvent(ThreeWordMultiResult, answerList);
+  if (tilesMade) return DispatchUIEvent(ThreeWordMultiResult, answerList);
+  // A short countdown can run out before the tiles are made, and they are what gives the verdict.
+  StartRoutine([](MainGameWordMulti* self) -> Routine {
+    co_await Until([self] { return self->tilesMade; });
+    DispatchUIEvent(ThreeWordMultiResult, self->answerList);
+  }(this));
 }
 
 void MainGameWordMulti::ExecuteUIEvent(UIEventCode eventCode, const EventData&) {
@@ -591,7 +593,7 @@ void MainGameWordMulti::Inits() {
   alreadySelectList.clear();
   answerList.clear();
   isanswfalse = false;
-  judged = verdictTaken = false;
+  judged = verdictTaken = tilesMade = false;
   trueindex = 0;
   optionParent->position.x = kRowAway;
   for (Handle<WordOptionsMulti> tile : option) {
@@ -704,15 +706,17 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
   game.mainpage = mainpage;
   game.describeText = mainpage.Text("describeText", {.at = {0, 540 * spread}, .size = {1500, 120}},
                                     {.size = 72, .color = kInk, .wraps = false, .shrinksToFit = true});
-  const auto thumb = mainpage.Image("thumkuang", {.at = {0, 190 * spread}, .size = Vec2(560, 460) * growth},
+  // The picture where the things to find are hidden is as large as the room between the mascot, the title and the
+  // speaker lets it be, so that those things read at a child's glance.
+  const auto thumb = mainpage.Image("thumkuang", {.at = {0, 190 * spread}, .size = Vec2(720, 580) * growth},
                                     {.mode = ImageMode::Sliced});
   game.thumkuang = thumb;
-  game.thumbnailimg = thumb.Image("thumbnailimg", {.size = Vec2(500, 400) * growth}, {.mode = ImageMode::Fit});
+  game.thumbnailimg = thumb.Image("thumbnailimg", {.size = Vec2(650, 520) * growth}, {.mode = ImageMode::Fit});
   game.Skeleton_feedback =
       board.With<SkeletonView>("Skeleton_feedback", {.at = {-700, 40 * spread}, .size = {400, 500}});
   game.Skeleton_feedback->hitTarget = false;
   const auto sound =
-      mainpage.Button("soundButton", {.at = Vec2(400 * growth, 300 * spread), .size = {170, 170}}, {.color = kClear});
+      mainpage.Button("soundButton", {.at = Vec2(480 * growth, 300 * spread), .size = {170, 170}}, {.color = kClear});
   game.soundButton = sound;
   game.Skeleton_sounds = sound.With<SkeletonView>("Skeleton_sounds", kFill);
   game.Skeleton_sounds->hitTarget = false;

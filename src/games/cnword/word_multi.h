@@ -98,6 +98,8 @@ class MainGameWordMulti : public ScreenBase {
   bool isanswfalse = false;
   // Set by the first judgement of a turn, after which neither tiles nor countdown judge again.
   bool judged = false, verdictTaken = false;
+  // The turn's tiles are there to hear its judgement.
+  bool tilesMade = false;
   int counttime = 0, initcounttime = 3;
   float downtime = 0, initdowntime = 0;
   bool iscount = false, isinitcount = false, isquecount = false;

@@ -39,8 +39,7 @@ Routine AnimationGame::Run() {
   bgImg->color = kBlack;
   const AnimatedStage stage = Init(*assets);
   co_await CourseShell::Instance().WaitForIntro();
-  co_await Play(*stage.action, assets->audioClips);
-  SpineIsOver();
+  if (co_await Play(*stage.action, assets->audioClips)) SpineIsOver();
 }
 
 void AnimationGame::FitFrame() {

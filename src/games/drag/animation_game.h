@@ -23,8 +23,8 @@ class AnimationGame : public ScreenBase {
   explicit AnimationGame(Kind kind) : kind(kind) {}
 
   void OnStart() override { StartRoutine(Run()); }
-  // Ends when the child has brought the figure to its end.
-  virtual Routine Play(SkeletonView& figure, std::vector<ClipRef> audioClips) = 0;
+  // Ends when the child has brought the figure to its end; false when that can never happen, after saying so.
+  virtual Task<bool> Play(SkeletonView& figure, std::vector<ClipRef> audioClips) = 0;
 
  private:
   Routine Run();

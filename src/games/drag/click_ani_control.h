@@ -10,7 +10,7 @@ class ClickAniControl : public AnimationGame {
   ClickAniControl() : AnimationGame({SceneIndex::ClickGame, "click", "资源加载错误001"}) {}
 
  protected:
-  Routine Play(SkeletonView& figure, std::vector<ClipRef> audioClips) override;
+  Task<bool> Play(SkeletonView& figure, std::vector<ClipRef> audioClips) override;
 };
 
 }  // namespace tumbo

@@ -87,6 +87,7 @@ void SmallAgeDragGame::OnCreate() {
 void SmallAgeDragGame::OnStart() {
   const auto chosen = SmallDragVariantOf(ParseInt(testDetail().subType).value_or(0));
   if (chosen) variant = *chosen;
+  // A layout that the game does not have, or options that no drop could ever make right, would never end.
   if (!chosen || testDetail().period != "1" || !CanBeSolved()) return RefuseQuestion();
 
   if (isRandom) Shuffle(testDetail().quesContents->choiceList);

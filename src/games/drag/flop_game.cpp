@@ -73,6 +73,8 @@ void FlopTapGameController::OnStart() {
   BindUIEvent({UIEventCode::StartVolumeOver});
   main.currentScene = SceneIndex::FlopGame;
   Log("{}+{}", testDetail().fieldValue, std::string_view(testDetail().fieldName));
+  // Choices and cards are read by each other's count, and a card without a partner could never stay open: either way
+  // the game could not be played to its end.
   if (!DealCards()) return RefuseQuestion();
   StartRoutine(MoveToScene());
 }
@@ -102,9 +104,10 @@ Routine FlopTapGameController::MoveToScene() {
   DispatchUIEvent(UIEventCode::Game_startAni);
   co_await CourseShell::Instance().Ask(Defines::FlopGame, "Flop");
   co_await Seconds(kPreviewSeconds);
-  for (const auto& card : cardBtns) {
-    if (!card->taken) card->Turn(false);
-  }
+  for (const auto& card : cardBtns) card->Turn(false);
+  // A card tapped during the preview is face down now like the rest: a pair found with it would count a card that the
+  // child no longer sees, so it waits for its tap again.
+  if (lastClickCard) std::exchange(lastClickCard, {})->taken = false;
 }
 
 void FlopTapGameController::CardBtnOnClick(FlopCard& card) {

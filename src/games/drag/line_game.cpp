@@ -53,6 +53,7 @@ void LineGameController::OnStart() {
   StartRoutine(NextLevelResLoad());
   BindUIEvent({GamePause, GameContinue, StartVolumeOver, HideLineInLineGame});
   main.currentScene = SceneIndex::LineGame;
+  // The rows are read by the top row's count: another count, or a shorter bottom row, could never be joined up.
   if (!BuildItems()) return RefuseQuestion();
   if (gameRule == GameRule::LimitChoice) Log("itemUp.Count = {}", lines.size());
   confirmButton->node().SetActive(judgeRule == JudgeRule::ConfirmButtonJudge);
@@ -118,7 +119,8 @@ Tween LineGameController::ScaleItems(float scale, float seconds) {
 }
 
 void LineGameController::Tap(LineRow row, int index) {
-  if (judged) return;
+  // A judgement of its own stops the items; after the confirm button's they take taps until the scene leaves.
+  if (judged && judgeRule == JudgeRule::AutoJudge) return;
   if (gameRule == GameRule::FreedomChioce) DispatchUIEvent(CloseOldAgeRemind);
   board.Tap(row, index);
   ShowBoard();
@@ -156,10 +158,12 @@ bool LineGameController::JudgePair(int up) {
 }
 
 Routine LineGameController::JudgeAnswer() {
-  judged = true;
   confirmButton->interactable = false;
+  if (!board.IsComplete()) co_return;
   bool allRight = true;
   for (int up = 0; up < std::ssize(lines); ++up) allRight &= JudgePair(up);
+  // A later press shows the verdicts of the lines as they are now, and the answer stays reported once.
+  if (std::exchange(judged, true)) co_return;
   PlayVerdictSound(allRight);
   CourseShell::Instance().RecordAnswer(allRight);
   DispatchUIEvent(CloseAudio);

@@ -19,9 +19,10 @@ constexpr float kRemindAfterRelease = 1, kRemindAgain = 9;
 
 }  // namespace
 
-Routine LongPressAniControl::Play(SkeletonView& figure, std::vector<ClipRef> audioClips) {
+Task<bool> LongPressAniControl::Play(SkeletonView& figure, std::vector<ClipRef> audioClips) {
   co_await figure.node().Add<LongPressHandle>(figure, std::move(audioClips)).Play();
   Log("游戏结束处理事件");
+  co_return true;
 }
 
 void LongPressHandle::OnCreate() {

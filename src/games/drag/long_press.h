@@ -12,7 +12,7 @@ class LongPressAniControl : public AnimationGame {
   LongPressAniControl() : AnimationGame({SceneIndex::LongPressGame, "longpress", "资源加载错误003"}) {}
 
  protected:
-  Routine Play(SkeletonView& figure, std::vector<ClipRef> audioClips) override;
+  Task<bool> Play(SkeletonView& figure, std::vector<ClipRef> audioClips) override;
 };
 
 // Goes on the figure's own node.

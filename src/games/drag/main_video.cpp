@@ -28,6 +28,7 @@ void MainVideo::OnStart() {
   main.currentScene = SceneIndex::VideoDemo;
   StartRoutine(NextLevelResLoad());
   const auto& videos = testDetail().quesContents->videoList;
+  // Without a video there is nothing to watch to its end, and the question would never end.
   if (videos.empty()) return RefuseQuestion();
 
   CourseShell::Instance().volumeBtn->SetActive(false);

@@ -23,6 +23,7 @@ void PuzzlesManager::OnCreate() {
 
 void PuzzlesManager::OnStart() {
   const auto planned = PlanPuzzle(testDetail().quesContents);
+  // Too few pieces would leave places that nothing fills, and a piece's cell off the board would be looked up past it.
   if (!planned) return RefuseQuestion();
   plan = *planned;
   ShowPicture(mainImg, testDetail().quesContents->topic);

@@ -11,6 +11,7 @@
 #include "engine/scene/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/skeleton/skeleton_reader.h"
+#include "games/letter/letter_frame.h"
 #include "games/letter/level_end.h"
 #include "ui/letter_audio.h"
 #include "ui/palette.h"
@@ -148,7 +149,7 @@ bool MainGame::Init() {
     yazhiskeleton = BuildGroup("action_hongkao", "hongkao_SkeletonData", {43, 875}, hongkaoparent);
   }
   if (initialList.empty()) {
-    QuitWithError("网络数据异常");
+    QuitLevel(*this, "网络数据异常");
     return false;
   }
   ShowPicture(*mainimg0->picture, initialList[0]);
@@ -284,7 +285,8 @@ Routine MainGame::TrueonClick() {
   ++GlobalControlLetter::Instance().Gradenums;
 }
 
-// The sound of the letter that is stamped, which is the one at the zone's index.
+// The sound of the letter that is stamped, which is the one at the zone's index. The count of launched biscuits
+// would name another letter, and runs past the stage's sounds on a belt with more biscuits than letters.
 void MainGame::LetterSound(int index) {
   const QuesContent& content = testDetail().quesContents;
   const auto& sounds = bakes() ? content.secondAudioList : content.audioList;
@@ -348,7 +350,7 @@ Routine MainGame::Downloadchange() {
   co_await Until([this] { return main.isFilecorruption || main.isdownloadSucceed; });
   if (main.isFilecorruption) {
     Log("出现文件损坏的弹窗============================");
-    QuitWithError("文件损坏046");
+    QuitLevel(*this, "文件损坏046");
     main.isFilecorruption = false;
     co_return;
   }

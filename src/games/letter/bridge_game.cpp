@@ -145,7 +145,7 @@ Routine MainGameBirdge::LoadCourseSource() {
 
 void MainGameBirdge::OnStart() {
   if (kind->course) {
-    if (!CourseInits()) return QuitWithError("网络数据异常");
+    if (!CourseInits()) return QuitLevel(*this, "网络数据异常");
     const QuesContent& content = testDetail_res->quesContents;
     optionAndtarget->SetActive(false);
     Node* right = bgparent->Find("Right");
@@ -161,7 +161,7 @@ void MainGameBirdge::OnStart() {
         .OnComplete(*this, [this] { Arrive(); });
     return;
   }
-  if (!Inits()) return QuitWithError("网络数据异常");
+  if (!Inits()) return QuitLevel(*this, "网络数据异常");
   globalletter->onLeave.Connect(*this, [this] { EndMusic(); });
   globalletter->Globalnum = 1;
   optionAndtarget->SetActive(false);

@@ -160,7 +160,7 @@ void MainGamePenaltykick::OnStart() {
   const QuesContent& content = testDetail().quesContents;
   if (!penalty::Playable(content, pinyin() ? nullptr : globalletter)) {
     LogError("点球题目数量不足");
-    return QuitWithError("网络数据异常");
+    return QuitLevel(*this, "网络数据异常");
   }
   if (!ResInits()) return;
   auto& tip = node().Add<GameTipSound>();
@@ -279,9 +279,15 @@ Routine MainGamePenaltykick::retereeAnimPlay(int round) {
   referee.SetSkin(std::to_string(round));
   referee.Reinitialize();
   referee.node().SetActive(true);
+  // Each round opens when the referee has spoken and gone: one who cannot would hold it shut for ever, so the level
+  // ends in its dialog instead.
   if (!referee.data()->Has("disappear")) {
     LogError("disappear 动画不存在");
-    co_return;
+    co_return QuitLevel(*this, "网络数据异常");
+  }
+  if (!referee.data()->Has("speak")) {
+    LogError("speak 动画不存在");
+    co_return QuitLevel(*this, "网络数据异常");
   }
   for (auto arrow : arrows) arrow->node().scale = {};
   referee.Play("appear");

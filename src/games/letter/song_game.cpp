@@ -225,19 +225,23 @@ void MainGameLetterSong::completetitle() {
       VideoplayRawImg->Stop();
       BackFromVideo();
     });
-    // A replay that waits for the take to be saved takes no second tap meanwhile, or the take would play twice.
-    Tap(btn_backplay, [this] {
-      if (!IsRoutineRunning("Replay")) StartRoutine(Replay(), "Replay");
-    });
-    Tap(btn_playagain, [this] {
+    // A control of the end page that waits for the take to be saved holds every other one, and itself: once the take
+    // is saved they would all act, playing the take twice or as the song leaves.
+    const auto endPageTap = [this](Handle<Button> button, std::function<void()> action) {
+      Tap(button, [this, action = std::move(action)] {
+        if (!IsRoutineRunning("Replay") && !IsRoutineRunning("Leave")) action();
+      });
+    };
+    endPageTap(btn_backplay, [this] { StartRoutine(Replay(), "Replay"); });
+    endPageTap(btn_playagain, [this] {
       Log("重玩{}", CurrentLetterTheme().gameScene);
-      StartRoutine(Leave(std::string(CurrentLetterTheme().gameScene)));
+      StartRoutine(Leave(std::string(CurrentLetterTheme().gameScene)), "Leave");
     });
-    Tap(btn_close, [this] {
+    endPageTap(btn_close, [this] {
       Log("关闭");
-      StartRoutine(Leave(std::string(CurrentLetterTheme().map.scene)));
+      StartRoutine(Leave(std::string(CurrentLetterTheme().map.scene)), "Leave");
     });
-    Tap(btn_share, [this] { Share(); });
+    endPageTap(btn_share, [this] { Share(); });
     Tap(sharemaskButton, [this] { CloseShare(); });
     StartRoutine(BanJWSound(), "BanJWSound");
   });

@@ -102,7 +102,6 @@ bool LogicFourGameController::InitDataFromDownloadJson() {
   auto read = Board::Read(rows, columns, cells);
   if (!read) {
     LogError("{}", read.failure().reason);
-    QuitWithError(kBadBoard);
     return false;
   }
   boardItemState = *std::move(read);
@@ -370,7 +369,8 @@ void LogicFourGameController::ShowSurplusNumbers() {
 }
 
 void LogicFourGameController::OnStart() {
-  if (!readable) return;
+  // Said once the scene is built, so that its dialog is there to hear it.
+  if (!readable) return QuitWithError(*this, kBadBoard);
   Main::Instance().isLogicFourSuccess = false;
   PlayBGM();
   boardBorderYValue = Tools::ScreenHeight() / Tools::PhoneScreenHeight_Reference * 15;

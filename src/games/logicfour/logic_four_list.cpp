@@ -111,12 +111,13 @@ void LogicFourListManager::BuildScene(Builder scene) {
     map.skinPreviewList.push_back(mark);
   }
   map.yanhua = panel.With<SkeletonView>("yanhua", {.anchor = Anchor::BottomLeft});
-  // The page arrows are the map's own, not the way out: round, teal, and pointing where the page turns.
+  // The page arrows wear the shared return picture once the preload cache holds it; the next one is mirrored to
+  // point ahead.
   map.next = panel.Button(
-      "next", {.anchor = Anchor::Right, .at = {-115, 0}, .size = {150, 150}, .pivot = Vec2(0.5f, 0.5f), .hidden = true},
-      {.art = "logicfour/page_next"});
-  map.previous = panel.Button("previous", {.anchor = Anchor::Left, .at = {40, 0}, .size = {150, 150}, .hidden = true},
-                              {.art = "logicfour/page_previous"});
+      "next",
+      {.anchor = Anchor::Right, .at = {-115, 0}, .size = {150, 150}, .pivot = Vec2(0.5f, 0.5f), .hidden = true});
+  map.next->node().rotation.y = 180;
+  map.previous = panel.Button("previous", {.anchor = Anchor::Left, .at = {40, 0}, .size = {150, 150}, .hidden = true});
   map.returnBtn =
       panel.Button("returnBtn", {.anchor = Anchor::TopLeft, .at = {40, -40}, .size = {150, 150}}, {.art = "ui/return"});
   map.shop = panel.Button("shop", {.anchor = Anchor::TopRight, .at = {-40, -40}, .size = {150, 150}},
@@ -245,6 +246,7 @@ Routine LogicFourListManager::DressMap() {
     LogError("后台设置关卡数为{}", main.levelNumber);
   }
   co_await Loaded(art.returnBtn);
+  for (const auto& arrow : {next, previous}) arrow->node().Get<Image>()->SetSprite(art.returnBtn);
   if (const auto guide = GuideOpen(edition)) {
     co_await Loaded(art.*guide);
     guideLevel->SetSprite(art.*guide);
@@ -302,8 +304,13 @@ Routine LogicFourListManager::EnterGameInfo(std::string text) {
   GetSkinPrev();
   main.locatedLevel = data.locatedLevel;
   const int entries = static_cast<int>(data.gameDetailsVOList.size());
-  numbers = MapProgress::From(main.levelNumber > 0 ? main.levelNumber : entries, ParseInt(data.passedLevel).value_or(0),
-                              ParseInt(data.locatedLevel).value_or(0));
+  const int passed = ParseInt(data.passedLevel).value_or(0), located = ParseInt(data.locatedLevel).value_or(0);
+  // A level below zero is none of the map's: every drawing of the page would count from before its first icon.
+  if (passed < 0 || located < 0) {
+    LogError("网络数据异常(Level) {} {}", passed, located);
+    co_return QuitWithError(*this, download::kBadData);
+  }
+  numbers = MapProgress::From(main.levelNumber > 0 ? main.levelNumber : entries, passed, located);
   main.SpecialThemeTwodata = data;
   main.version = ParseInt(data.version).value_or(main.version);
   main.unlockSkin = data.unlockSkin;

@@ -147,7 +147,11 @@ Task<bool> LogicFourLoad::Request() {
     co_return Refuse("资源加载错误");
   }
   main.logic_res.assign(resources.size(), {});
-  if (const auto levels = ParseInt(data.levelNumber)) main.levelNumber = *levels;
+  if (const auto levels = ParseInt(data.levelNumber)) {
+    // A count below zero counts no level, not even the guide: the map would open without one, and say nothing.
+    if (*levels < 0) co_return Refuse(kBadData);
+    main.levelNumber = *levels;
+  }
   for (size_t i = 0; i < resources.size(); ++i) {
     model::Resource& resource = resources[i];
     if (!resource.url.empty() && !AddFile(fmt::format("{}_resource_{}", i, std::string(resource.name)), resource)) {

@@ -34,13 +34,12 @@ void RowPanel::BuildRow(Builder root, RowPanel& panel, const std::string& title)
   window.Add<Mask>();
   panel.window = window;
   panel.content = window.Child("content", {.pivot = Vec2(0, 0.5f)});
-  // The page arrows are the map's own, not the way out.
-  panel.pre = sheet.Button("pre", {.anchor = Anchor::Left, .at = {20, -40}, .size = {130, 130}, .hidden = true},
-                           {.art = "logicfour/page_previous"});
+  // The page arrows wear the shared return picture (DressArrows); the next one is mirrored to point ahead.
+  panel.pre = sheet.Button("pre", {.anchor = Anchor::Left, .at = {20, -40}, .size = {130, 130}, .hidden = true});
   panel.next = sheet.Button(
       "next",
-      {.anchor = Anchor::Right, .at = {-85, -40}, .size = {130, 130}, .pivot = Vec2(0.5f, 0.5f), .hidden = true},
-      {.art = "logicfour/page_next"});
+      {.anchor = Anchor::Right, .at = {-85, -40}, .size = {130, 130}, .pivot = Vec2(0.5f, 0.5f), .hidden = true});
+  panel.next->node().rotation.y = 180;
   panel.close =
       sheet.Button("close", {.anchor = Anchor::TopRight, .at = {-30, -30}, .size = {130, 130}}, {.art = "ui/close"});
   panel.raycast = root.Blocker("raycast", kFillHidden);
@@ -58,7 +57,17 @@ void RowPanel::OnEnable() {
                               {*this, [this](const ClipRef& clip) { TurnPage = clip; }});
   }
   curr_page = 1;
+  StartRoutine(DressArrows());
   Fill();
+}
+
+// Blank until the preload cache holds the return picture.
+Routine RowPanel::DressArrows() {
+  const LoadResources& art = LoadResources::ins();
+  if (pre->node().Get<Image>()->sprite() == art.returnBtn && art.returnBtn) co_return;
+  for (const auto& arrow : {pre, next}) arrow->node().Get<Image>()->SetSprite(Art("Common/Images/blank"));
+  co_await Loaded(art.returnBtn);
+  for (const auto& arrow : {pre, next}) arrow->node().Get<Image>()->SetSprite(art.returnBtn);
 }
 
 float RowPanel::itemWidth() const { return (kWindow.x - (2 * kSpacing + 2 * kPadding)) / kPerWindow; }

@@ -37,6 +37,7 @@ class RowPanel : public ScreenBase {
  private:
   void Close();
   Routine Move(int pages);
+  Routine DressArrows();
   bool built = false;
   ClipRef TurnPage;
 };

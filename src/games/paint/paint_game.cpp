@@ -68,6 +68,7 @@ void PaintGame::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
 Routine PaintGame::Play() {
   const int paintNums = CountSteps();
   Log("可以画{}次", paintNums);
+  // Each region is painted over its own outline: with fewer outlines the stages would read past them.
   if (paintNums == 0) co_return RefuseQuestion();
   if (levelProgress.CurrQuesIndex == 1) {
     DispatchUIEvent(StartPlayAudio, SceneIndex::PaintGame);
@@ -254,10 +255,6 @@ Routine PaintGame::ScreenShotAndUploadFile() {
 
   const TextureRef photo = Texture::FromBitmap(std::move(poster));
   ShowPoster(photo);
-  // The topic picture, where there is one, fills the margins: an enlarged copy of the poster would show the painting a
-  // second time, reaching out from under a tilted photo.
-  const Sprite& topic = scene.whiteMask->sprite();
-  scene.blackGround->SetSprite(topic ? topic : Tools::CreateSprite(photo, false));
   if (Node* shown = scene.imageParent->Find("Poster")) ShowPosterMargins(scene, *shown);
   scene.whiteMask->node().SetActive(false);
   audioManager.PlayAudio(SoundEnum::KaCha);

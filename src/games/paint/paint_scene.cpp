@@ -185,8 +185,11 @@ void PaintUIAdapt(const PaintScene& scene, bool topicInFront) {
 
   Node& notice = scene.posterRemind->node();
   Tools::RectAdapt(notice);
-  // It stands one width left of the bottom's middle; its pivot, half a width beyond its left edge, centres it there.
-  notice.pivot = {-0.5f, 0.5f};
+  // It hangs one width left of the bottom's middle and one height up. On a pad its pivot, half a width beyond its left
+  // edge, centres it there, below the photo. A phone has no room below the photo: there the pivot lies on its left
+  // part and near its top, so that it lies low in the bottom left corner, where the tilted photo's lower edge rises
+  // and leaves the room that the toast needs to cover nothing of the child's picture.
+  notice.pivot = Tools::IsPhone() ? Vec2(0.3f, 0.8f) : Vec2(-0.5f, 0.5f);
   notice.position = {-notice.size.x, notice.size.y};
 
   Node& stickers = scene.stickerPanel->node();
@@ -220,16 +223,17 @@ void SelectPaintModel::OnCreate() {
   if (const PaintTemplate* kind = FindPaintTemplate(testDetail().subType)) {
     Get<Registry>().Attach(kind->control, node());
   } else {
-    // A frame later the dialog is listening.
-    After(0, RefuseQuestion);
+    // No painting: the pencils, which draw nothing, and the return button are what is left.
+    LogError("no paint template for subType {}", testDetail().subType);
+    scene.whiteBoard->node().SetActive(false);
   }
 }
 
 void ShowPosterMargins(const PaintScene& scene, Node& poster) {
-  constexpr Color kWash{1, 0.97f, 0.9f, 1};
+  // A calm mount, a shade deeper than the paper, so that the poster stands out as one picture.
+  constexpr Color kMount = Color::Hex(0xf1e4c6);
   Image& margins = *scene.blackGround;
-  margins.mode = ImageMode::Cover;
-  margins.color = kWash;
+  margins.color = kMount;
   margins.node().SetActive(true);
   if (margins.node().parent() != poster.parent()) return;
   int behind = poster.siblingIndex();

@@ -36,9 +36,8 @@ class SelectPaintModel : public SingletonBaseUI<SelectPaintModel> {
 
 void RegisterPaintGame();
 
-// The margins that the poster's proportions leave on the screen show the poster's picture (the sprite of
-// `blackGround`), enlarged to cover the screen and washed warm, so that sky and sea run on to the screen's edges
-// instead of stopping at a bar. It lies just behind `poster`.
+// Shows "BlackGround" just behind `poster`: where the poster's proportions leave the screen bare, one plain colour
+// frames it from edge to edge. A picture there would meet the poster at a seam.
 void ShowPosterMargins(const PaintScene& scene, Node& poster);
 
 }  // namespace tumbo

@@ -113,7 +113,6 @@ Task<bool> PaintGameNoStickerControl::ComposePoster() {
   scene.whiteMask->color = kClear;
   LoadPicture(question().topic, [this, &topic](const Sprite& picture) {
     scene.whiteMask->SetSprite(picture);
-    scene.blackGround->SetSprite(picture);
     topic.size = picture.size();
     topic.scale = FitToScreen(topic.size, ScreenSize()) / topic.size;
     Log("{}", topic.scale.x);
@@ -205,7 +204,6 @@ Task<bool> PaintFillNumberControl::ComposePoster() {
   Node& posterObject = scene.whiteMask->node();
   LoadPicture(question().topic, [this, &posterObject](const Sprite& picture) {
     scene.whiteMask->SetSprite(picture);
-    scene.blackGround->SetSprite(picture);
     posterObject.size = FitToScreen(picture.size(), ScreenSize());
   });
   const TextureRef painting = CameraCapture();

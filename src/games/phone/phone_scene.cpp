@@ -22,6 +22,9 @@ constexpr float kHandGap = 50;
 // the call's upright frame.
 constexpr Vec2 kTileSize{280, 280};
 constexpr float kTileGap = 40;
+// The rows stand further apart than the columns, so that a tile of the upper row, grown with its frame, stays clear
+// of the tile below it.
+constexpr float kRowGap = 90;
 constexpr int kTiles = 6, kTileColumns = 3;
 constexpr Color kWarm = Color::Hex(0xffe3b8);
 
@@ -74,8 +77,8 @@ Node& BuildChoice(Builder scene) {
   const auto grid = panel.Grid(
       "Options",
       {.at = {0, -330},
-       .size = {columns * kTileSize.x + (columns - 1) * kTileGap, rows * kTileSize.y + (rows - 1) * kTileGap}},
-      {.spacing = {kTileGap, kTileGap}, .cell = kTileSize, .columns = kTileColumns});
+       .size = {columns * kTileSize.x + (columns - 1) * kTileGap, rows * kTileSize.y + (rows - 1) * kRowGap}},
+      {.spacing = {kTileGap, kRowGap}, .cell = kTileSize, .columns = kTileColumns});
   for (int index = 0; index < kTiles; ++index) {
     const auto tile = grid.Toggle(fmt::format("Option{}", index), {.size = kTileSize},
                                   {.art = "ui/rounded", .color = kWhite, .mode = ImageMode::Sliced});

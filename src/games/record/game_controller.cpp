@@ -41,6 +41,7 @@ Routine CheckRecordRight() {
 void GameController::OnStart() {
   backButton->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
   AssemblyAvailable(false, {ClickrecordButton, NextButton, BoFangButton, Example1, Example});
+  // Without its recording folder, or without a page to read, the reading could never start.
   if (!initData()) return RefuseQuestion();
   UpLoadCRM::CRMRequestNow({.CRMelement3 = "3",
                             .CRMelement4 = "逻辑/阅读/特色",

@@ -22,7 +22,8 @@ class SelectRecordModel : public ScreenBase {
   void OnCreate() override { GetMainInfo(); }
   void OnStart() override {
     const std::string& subType = testDetail().subType;
-    if (subType != "2" && subType != "3") return RefuseQuestion();
+    // Neither canvas for another sub-type: the scene stays empty, and its return button leads out.
+    if (subType != "2" && subType != "3") return LogError("no record canvas for subType {}", subType);
     (subType == "2" ? canvas_Old : canvas_New)->SetActive(true);
   }
 };

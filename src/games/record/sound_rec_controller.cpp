@@ -43,8 +43,9 @@ void SoundRecController::OnStart() {
 
 Routine SoundRecController::Run() {
   const std::string resType = testDetail().quesContents->type;
-  if (!IsOneOf(resType, "0", "1", "2")) co_return RefuseQuestion();
   if (!co_await Opening()) co_return;
+  // Nothing follows the opening of a kind that the game does not know; the return button leads out.
+  if (!IsOneOf(resType, "0", "1", "2")) co_return LogError("no record phase for type {}", resType);
   if (resType == "1") co_await VideoPlay();
   if (resType == "2" && !co_await Guide()) co_return;
   co_await Record2Loop();
@@ -219,6 +220,8 @@ Routine SoundRecController::EndOfRecording() {
 
 void SoundRecController::SetAnswerOver() {
   auto& shell = CourseShell::Instance();
+  // A replay after the report runs the saved sequence again, but reports nothing more: the results count every report,
+  // so a second one would count this one question twice and show its stars twice.
   if (shell.isAnswered()) return;
   answerFile.Upload();
   shell.RecordAnswer(true);

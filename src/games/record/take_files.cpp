@@ -26,11 +26,13 @@ bool SaveTake(AudioClip& take, const fs::path& file) {
   return static_cast<bool>(saved);
 }
 
+// Whatever the file holds goes up, even what is no sound: one zero byte when it cannot be read at all. Its length in
+// whole seconds goes with it, 0 when it cannot be decoded.
 void UploadRecordFile(const fs::path& file) {
-  auto bytes = KivTool::LoadBytesFromFilePath(file);
-  const auto clip = bytes ? AudioClip::FromFileBytes(*bytes, file.stem()) : bytes.failure();
-  if (!clip) return ShowFailure(clip.failure());
-  UploadFile(*std::move(bytes), kReadingFlag, std::to_string((*clip)->frames() / (*clip)->rate()), kUploadName);
+  std::string bytes = KivTool::LoadBytesFromFilePath(file);
+  const auto clip = AudioClip::FromFileBytes(bytes, file.stem());
+  const int seconds = clip ? (*clip)->frames() / (*clip)->rate() : 0;
+  UploadFile(std::move(bytes), kReadingFlag, std::to_string(seconds), kUploadName);
 }
 
 }  // namespace

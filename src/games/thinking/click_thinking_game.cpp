@@ -166,7 +166,7 @@ Routine ClickThinkingGameV2::CreateShowOprion() {
   }
   RandomSort(page.optionPicList, static_cast<int>(page.optionPicList.size()));
   // Every slot needs its picture, or the page would show an empty card that no group can use.
-  if (page.optionPicList.size() < optionlist.size()) co_return QuitWithError(kBadPage);
+  if (page.optionPicList.size() < optionlist.size()) co_return QuitWithError(*this, kBadPage);
   Grid& grid = *OptionsParent->Get<Grid>();
   grid.SetEnabled(true);
   for (int slot = 0; slot < static_cast<int>(optionlist.size()); ++slot) {

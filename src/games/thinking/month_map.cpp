@@ -198,7 +198,7 @@ void ThinkingGameListV2::RegisterTemplates() { Get<Registry>().AddTemplate(kLeve
 Routine ThinkingGameListV2::InsLevels() {
   for (int i = 0; i < kMonths; ++i) {
     Node* row = Instantiate(kLevelTemplate, *levelContent);
-    if (!row) co_return QuitWithError("网络数据异常");
+    if (!row) co_return QuitWithError(*this, "网络数据异常");
     row->name = fmt::format("level{}", i);
     row->position = {0, -(kNodeHeight / 2 + i * (kNodeHeight + kSpacing))};
     nodes[i] = row->Get<ThinkingGameListLevel>();

@@ -190,7 +190,7 @@ void LogicalThinkingGame::currentgameroute(int routenum) {
 
 Routine LogicalThinkingGame::createOptions() {
   const auto bars = DrawBars(current.gapCount, [](int low, int high) { return RandomInt(low, high + 1); });
-  if (!bars) co_return DispatchUIEvent(UIEventCode::NetErrorQuit, std::string("网络数据异常"));
+  if (!bars) co_return QuitWithError(*this, "网络数据异常");
   std::array<int, 3> choicenumlist{bars->right1, bars->right2, bars->wrong};
   choicetotalnum = bars->right1 + bars->right2 + bars->wrong;
   co_await NextFrame();

@@ -35,7 +35,8 @@ constexpr char kOptionTemplate[] = "ThinkingGame/optionperfeb";
 constexpr char kMusic[] = "bgaudiosource";
 constexpr int kTopics = 3, kFirstMapLevels = 6;
 constexpr Vec2 kBackdrop{3000, 1760}, kOption{400, 400};
-constexpr Vec2 kAreaAt{0, -30}, kAreaSize{2200, 1033}, kNarrowAreaAt{300, -30}, kNarrowAreaSize{1600, 1033};
+constexpr Vec2 kAreaAt{0, -30}, kAreaSize{2200, 1033}, kBoardSize{2200, 600}, kNarrowAreaAt{300, -30},
+    kNarrowAreaSize{1600, 1033};
 constexpr float kShortestOpening = 1, kGrowSeconds = 1, kPulseSeconds = 0.5f, kPulseScale = 1.1f;
 constexpr float kBeforeFeedback = 1, kBeforeNextTopic = 0.2f, kHeldBackSeconds = 1, kOptionsDelay = 0.1f;
 
@@ -107,7 +108,7 @@ Routine ThinkingGame::InsOptions() {
   const auto shown = answer ? ShownChoices(keys, topic.quesContents->optionNumber, *answer,
                                            [](int low, int high) { return RandomInt(low, high + 1); })
                             : std::nullopt;
-  if (!shown) co_return DispatchUIEvent(UIEventCode::NetErrorQuit, std::string("数据异常"));
+  if (!shown) co_return QuitWithError(*this, "数据异常");
   if (auto* grid = optionparent->Get<Grid>()) grid->columns = shown->size() <= 4 ? static_cast<int>(shown->size()) : 3;
   for (const size_t at : *shown) {
     Node* copy = Instantiate(kOptionTemplate, *optionparent);
@@ -279,7 +280,7 @@ Routine ThinkingGame::jumpScene() {
   ReturnBtn->node().Get<Image>()->SetSprite(art.returnBtn);
   loadpage->SetActive(true);
   co_await Seconds(kHeldBackSeconds);
-  DispatchUIEvent(UIEventCode::NetErrorQuit, std::string("数据异常050"));
+  QuitWithError(*this, "数据异常050");
 }
 
 void ThinkingGame::GameFinish() {
@@ -331,9 +332,10 @@ void ThinkingGame::BuildScene(Builder scene) {
   const auto parent =
       canvas.Child("gameparent", {.size = {Tools::ScreenWidth_Reference, Tools::ScreenHeight_Reference}});
   game.gameparent = parent;
-  // The board's top stays below the back button.
+  // The board frames the row of options and leaves the sky above it to the backdrop, whose picture carries the
+  // question: the game has no caption of its own.
   game.GameMainPanel =
-      parent.Image("GameMainPanel", {.at = {0, -70}, .size = {2240, 940}}, {.art = "thinking/board", .border = 64});
+      parent.Image("GameMainPanel", {.at = kAreaAt, .size = kBoardSize}, {.art = "thinking/board", .border = 64});
   game.GameMainPanel->color = kClear;
   game.optionparent = parent.Grid("optionparent", {.at = kAreaAt, .size = kAreaSize},
                                   {.spacing = {70, 60}, .cell = kOption, .columns = 3});

@@ -59,11 +59,11 @@ void ThinkV2Game::AdaptationPhoneAndPad() {
 
 void ThinkV2Game::OnStart() {
   if (static_cast<int>(content().pageList.size()) < kMonthGamePages) {
-    return QuitWithError("网络数据异常");
+    return QuitWithError(*this, "网络数据异常");
   }
   if (const auto fault = CheckContent()) {
     LogError("思维游戏V2数据异常: {}", *fault);
-    return QuitWithError("网络数据异常");
+    return QuitWithError(*this, "网络数据异常");
   }
   StartRoutine(LoadSource());
 }

@@ -48,8 +48,8 @@ void EndPanel::OnCreate() {
 
   const NextFace face = PanelFace(main);
   stage->ShowFace(face == NextFace::Success ? LoadResources::ins().Success : FacesOf(face).back());
-  stage->OnPress(stage->restartBtn, [this] { WhenSubmitted(&EndPanel::Replay); });
-  stage->OnPress(stage->returnBtn, [this] { WhenSubmitted(&EndPanel::Return); });
+  stage->OnPress(stage->restartBtn, [this] { WhenSubmitted(&EndPanel::Replay); }, EndStage::CountDown::RunsOn);
+  stage->OnPress(stage->returnBtn, [this] { WhenSubmitted(&EndPanel::Return); }, EndStage::CountDown::RunsOn);
   stage->OnPress(stage->nextBtn, [this] {
     main.upLoadBI.type = "0";
     Log("下一步");

@@ -85,12 +85,15 @@ void EndScene::OnCreate() {
 
   stage->OnPress(stage->nextBtn, [this] { Next(); });
   stage->OnPress(nextLesson->nextImageBtn, [this] { NextFromCard(); });
-  stage->OnPress(stage->restartBtn, [this] { Replay(); });
-  stage->OnPress(stage->returnBtn, [this] {
-    isreturnBtn = true;
-    Zari3Over("1");
-    ReturnApp();
-  });
+  stage->OnPress(stage->restartBtn, [this] { Replay(); }, EndStage::CountDown::RunsOn);
+  stage->OnPress(
+      stage->returnBtn,
+      [this] {
+        isreturnBtn = true;
+        Zari3Over("1");
+        ReturnApp();
+      },
+      EndStage::CountDown::RunsOn);
 }
 
 void EndScene::Arrange() {
@@ -143,7 +146,8 @@ void EndScene::GameOverUIShow() {
   if (main.isSpecialTheme == "4" && main.gameType == "1") LoadFirstPositive::ins().FlowCalculateResults();
   stage->Show();
   DispatchUIEvent(SubmitResult_2309);
-  // A course lesson whose game ends here is rated and recorded as the end panel would do it.
+  // A course lesson whose game ends here is rated and recorded as the end panel would do it: only the end panel
+  // submits, so its record would be lost, and the host would be handed back a list without it.
   if (main.isSpecialTheme == "0" && !IsOpenFestival(main)) {
     DispatchUIEvent(SubmitResult);
     DispatchUIEvent(StarNumRes);

@@ -120,11 +120,11 @@ Routine EndStage::ShowStars(int lit) {
   }
 }
 
-void EndStage::OnPress(Handle<Button> button, Action action) {
-  button->onClick.Connect(*this, [this, action = std::move(action)] {
+void EndStage::OnPress(Handle<Button> button, Action action, CountDown effect) {
+  button->onClick.Connect(*this, [this, action = std::move(action), effect] {
     if (leaving) return;
     chosen = true;
-    countDown.Stop();
+    if (effect == CountDown::Stops) countDown.Stop();
     action();
   });
 }
@@ -174,6 +174,8 @@ void EndStage::Replay(const StartMessage& changes, std::string_view logPrefix) {
   Restart(changes, logPrefix);
 }
 
+// A count-down left running would take its automatic next step after the child has gone: a second hand-back, or a
+// module chained after the child chose to leave.
 void EndStage::Leave() {
   leaving = true;
   countDown.Stop();

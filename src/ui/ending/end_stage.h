@@ -39,8 +39,10 @@ class EndStage : public ScreenBase {
   // Pops up the stars one by one, the first `lit` of them filled.
   Routine ShowStars(int lit);
 
-  // A press stops the count-down for good. Once the screen is on its way out, presses do nothing.
-  void OnPress(Handle<Button> button, Action action);
+  // What a press does to a running count-down. Replay and return leave it running: they leave the screen by themselves,
+  // or wait for the lesson's record and then do. Once the screen is on its way out, presses do nothing.
+  enum class CountDown { Stops, RunsOn };
+  void OnPress(Handle<Button> button, Action action, CountDown countDown = CountDown::Stops);
   void ShowFace(const Sprite& face);
   // `faces` is a field of the preload cache.
   void StartCountDown(const std::array<Sprite, 4>& faces, Action whenOver);

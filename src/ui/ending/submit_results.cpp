@@ -45,7 +45,6 @@ void SubmitResults::OnCreate() {
   GetMainInfo();
   BindUIEvent({UIEventCode::SubmitResult, UIEventCode::AnswerOver, UIEventCode::ResetResult, UIEventCode::StarNumRes,
                UIEventCode::AnswerOver_2309, UIEventCode::SubmitResult_2309});
-  main.onModuleStart.Connect(*this, [this] { ForgetFlowAnswers(); });
 }
 
 void SubmitResults::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
@@ -66,12 +65,6 @@ void SubmitResults::ExecuteUIEvent(UIEventCode eventCode, const EventData& data)
     default:
       return;
   }
-}
-
-void SubmitResults::ForgetFlowAnswers() {
-  testDetailsList_2309.clear();
-  challengeSubmit::Instance().challengeresultList.clear();
-  challengeSubmit::Instance().questrueindex = 0;
 }
 
 void SubmitResults::RecordAnswer(const AnswerRecord& answer) {

@@ -21,7 +21,6 @@ class SubmitResults : public ScreenBase {
   void OnCreate() override;
 
  private:
-  void ForgetFlowAnswers();
   void RecordAnswer(const AnswerRecord& answer);
   void RecordFlowAnswer(bool right);
   void bigChallengeresult(bool right);
@@ -40,7 +39,9 @@ class SubmitResults : public ScreenBase {
   void CleanDic();
 
   std::vector<FieldAnswers> fieldQues;  // In the order of their first answers.
-  std::vector<bool> testDetailsList, testDetailsList_2309;
+  std::vector<bool> testDetailsList;
+  // Every verdict of the course flow in this run: its parts are rated together, so nothing empties it.
+  std::vector<bool> testDetailsList_2309;
   ResultList resultCacheList;
   RoutineHandle submission;
 };

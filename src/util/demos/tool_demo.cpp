@@ -225,6 +225,9 @@ void SetAuthorization(HttpCall& call, const std::string& bearer, bool json) {
   call.headers.emplace_back("Authorization", bearer);
 }
 
+// The page of a stored number, which comes from the store and may be any at all; none past either end.
+const Page* PageAt(int number) { return number >= 0 && number < kPageCount ? &kPages[number] : nullptr; }
+
 }  // namespace
 
 void Controller::OnCreate() { initData(); }
@@ -252,11 +255,11 @@ void Controller::OnStart() {
 
 void Controller::PageView() {
   PageViewIndex = KivTool::LoadInt(kPageStore, 0);
-  if (PageViewIndex < 0 || PageViewIndex >= kPageCount) return;
-  const Page& page = kPages[PageViewIndex];
+  const Page* page = PageAt(PageViewIndex);
+  if (!page) return;
   builtPage = PageViewIndex;
-  changeTextPrefab(*pageViewTextPrefab, page.title, {0.5f, 0.1f});
-  if (page.setUp) (this->*page.setUp)();
+  changeTextPrefab(*pageViewTextPrefab, page->title, {0.5f, 0.1f});
+  if (page->setUp) (this->*page->setUp)();
 }
 
 void Controller::PageViewController() {
@@ -271,8 +274,12 @@ void Controller::PageViewController() {
   };
   leftButton = paging("<", {0.1f, 0.5f});
   rightButton = paging(">", {0.9f, 0.5f});
-  leftButton->onClick.Connect(*this, [this] { ChangePage(std::max(0, PageViewIndex - 1), "leftButton"); });
-  rightButton->onClick.Connect(*this, [this] { ChangePage(std::min(PageViewMax, PageViewIndex + 1), "rightButton"); });
+  // The stored number may be any at all, so the step is taken where it cannot overflow.
+  leftButton->onClick.Connect(
+      *this, [this] { ChangePage(static_cast<int>(std::max<int64_t>(0, int64_t{PageViewIndex} - 1)), "leftButton"); });
+  rightButton->onClick.Connect(*this, [this] {
+    ChangePage(static_cast<int>(std::min<int64_t>(PageViewMax, int64_t{PageViewIndex} + 1)), "rightButton");
+  });
 }
 
 void Controller::ChangePage(int page, const char* side) {
@@ -288,8 +295,9 @@ void Controller::ChangePage(int page, const char* side) {
 void Controller::OnFixedUpdate() {
   if (!pageBuilt) return;
   PageViewIndex = KivTool::LoadInt(kPageStore, 0);
-  if (PageViewIndex != builtPage) return;
-  if (const Step step = kPages[PageViewIndex].step) (this->*step)();
+  const Page* page = PageAt(PageViewIndex);
+  if (!page || PageViewIndex != builtPage) return;
+  if (page->step) (this->*page->step)();
 }
 
 // The camera that page 36 opened goes out with its page.
@@ -753,13 +761,11 @@ void Controller::GetRequest2() {
                [bearer = token](HttpCall& call) { SetAuthorization(call, bearer, false); });
 }
 
-// A file that cannot be read is not sent at all, rather than as a stand-in byte.
+// Before the picture is downloaded, the page sends the one zero byte that stands for a file that cannot be read.
 void Controller::UploadFileRequest() {
   const std::string file = KivTool::CreateDirectoryCanWrite("download/test/") + "a.png";
-  const auto bytes = KivTool::LoadBytesFromFilePath(file);
-  if (!bytes) return ReportError("UploadFile error = {}", bytes.failure().reason);
   KivTool::UploadFile(Endpoints().testCourseApi + "/games/upload",
-                      {{"file", *bytes, "fileName", "multipart/form-data"}},
+                      {{"file", KivTool::LoadBytesFromFilePath(file), "fileName", "multipart/form-data"}},
                       {*this,
                        [this](const HttpReply& reply) {
                          if (reply.ok()) Report("上传成功 = {}", reply.body);
@@ -854,9 +860,8 @@ Routine Controller::SaveRecording() {
 
 void Controller::UploadRecordFile(const std::string& fileName) {
   const auto file = Engine::Current().config().dataFolder / WithWavExtension(fileName);
-  const auto bytes = KivTool::LoadBytesFromFilePath(file.string());
-  if (!bytes) return ReportError("UploadFile error = {}", bytes.failure().reason);
-  KivTool::UploadFile(Endpoints().testCourseApi + "/games/upload", {{"file", *bytes, fileName, "multipart/form-data"}},
+  KivTool::UploadFile(Endpoints().testCourseApi + "/games/upload",
+                      {{"file", KivTool::LoadBytesFromFilePath(file.string()), fileName, "multipart/form-data"}},
                       {*this,
                        [this](const HttpReply& reply) {
                          if (reply.ok()) Report("上传成功 = {}", reply.body);

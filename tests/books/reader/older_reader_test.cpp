@@ -144,6 +144,27 @@ TEST_F(OlderReader, ATapHintGrowsWithAPagePictureSmallerThanThePage) {
   EXPECT_NEAR(scaleOf(*page.Find("Hand")), 1, 1e-3f);
 }
 
+TEST_F(OlderReader, AHotSpotWhoseBundleLacksItsAnimationIsLeftOutOfThePageAndTheBookReadsOn) {
+  const std::string unpacked = Tools::ABPackOutPutPath("BookShelf/4/21/Books_305/");
+  bool dropped = false;
+  Get<Scenes>().onUnloaded.Connect(owner, [&](const std::string&) {
+    const std::string bundle = unpacked + "Page_0/0/Android/spine.picturebook";
+    if (!dropped && std::filesystem::exists(bundle)) DropSkeleton(bundle, "c_action_animation1_SkeletonData");
+    dropped = dropped || std::filesystem::exists(bundle);
+  });
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(dropped);
+  EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
+  EXPECT_TRUE(Logged("第1页,第1个动画"));
+  const Node& page = *reader().pages.front();
+  const Node* spot = page.Find("c_action_animation1_SkeletonData");
+  ASSERT_TRUE(spot);
+  EXPECT_FALSE(spot->Get<SkeletonView>()->data());
+  EXPECT_FALSE(page.Find("Finger_c_action_animation1_SkeletonData"));
+  EXPECT_EQ(Strip(0)->dialogue->text, "小熊，早上好！");
+  EXPECT_TRUE(std::filesystem::exists(unpacked));
+}
+
 // The next button on the last page cuts the line being read: the end's jingle plays alone.
 TEST_F(OlderReader, TheNextButtonOnTheLastPageEndsTheBookWithOnlyTheEndsJingle) {
   ASSERT_TRUE(Open());

@@ -3,6 +3,7 @@
 
 #include "books/reader/reader_core.h"
 #include "engine/graphics/image.h"
+#include "tests/support/module/package_faults.h"
 
 namespace tumbo {
 

@@ -176,6 +176,30 @@ TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndTheBo
   }
 }
 
+// The fish's bundle lacks its animation: the page shows the duck and the butterfly, the fish's place stays empty and
+// takes no hint, and the book reads on and stays on the device.
+TEST_F(PictureReader, AHotSpotWhoseBundleLacksItsAnimationIsLeftOutOfThePageAndTheBookReadsOn) {
+  ASSERT_TRUE(Open());
+  const std::string unpacked = Tools::ABPackOutPutPath("BookShelf/4/21/Books_301/");
+  DropSkeleton(unpacked + "Page_1/1/Android/spine.picturebook", "c_action_animation2_SkeletonData");
+  reader().Next(false);
+  ASSERT_TRUE(RunUntil([&] { return On(1); }, 40));
+  RunFor(1.2);
+  EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
+  EXPECT_TRUE(Logged("第2页,第2个动画"));
+  EXPECT_TRUE(std::filesystem::exists(unpacked));
+  ASSERT_TRUE(HotSpot(1, 0) && HotSpot(1, 1) && HotSpot(1, 2));
+  EXPECT_FALSE(HotSpot(1, 1)->Get<SkeletonView>()->data());
+  EXPECT_TRUE(HotSpot(1, 0)->Get<SkeletonView>()->data());
+  const NewPageControl& page = *reader().pages.at(1)->Get<NewPageControl>();
+  EXPECT_THAT(page.fingers, testing::ElementsAre(testing::Key(2)));
+  EXPECT_EQ(HotSpot(1, 2)->Get<SkeletonView>()->Current().name(), "float");
+  ASSERT_TRUE(Do(demo::Tap(HotSpot(1, 0))));
+  reader().Next(false);
+  EXPECT_TRUE(RunUntil([&] { return On(2); }, 40));
+  EXPECT_TRUE(Texts(UIEventCode::NetErrorQuit).empty());
+}
+
 // How the third part ends beside the next lesson's card: without a next lesson, by the close button, into the
 // challenge, and in the trial month's older paths.
 TEST_F(PictureReader, TheThirdPartGoesHomeLeavesLeadsIntoTheChallengeOrTakesTheOlderPaths) {

@@ -601,7 +601,22 @@ TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {
   Add("NetWorkLoad");
   ASSERT_TRUE(RunUntilScene("BookShelf"));
   const auto older = [] { return BookShelfPanel::Instance(); };
-  ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt(); }, 10));
+  // While a cover loads its item is clear: the lock is seen only in the moment before the cover is asked for.
+  std::set<float> lockAlphas;
+  const auto coversIn = [&] {
+    if (!older() || !older()->isBuilt()) return false;
+    bool all = true;
+    for (const Handle<Button>& item : older()->itemButtons) {
+      const Image& cover = *item->node().Get<Image>();
+      if (cover.sprite() != LoadResources::ins().BookLock) continue;
+      lockAlphas.insert(cover.color.a);
+      all = false;
+    }
+    return all;
+  };
+  ASSERT_TRUE(RunUntil(coversIn, 10));
+  EXPECT_THAT(lockAlphas, testing::Contains(0.f));
+  EXPECT_THAT(lockAlphas, testing::Not(testing::Contains(0.5f)));
   std::vector<int> ids;
   for (const Handle<Button>& item : older()->itemButtons) ids.push_back(item->node().Get<BooksItem>()->bookId);
   EXPECT_THAT(ids, ElementsAre(30, 12, 7, 5));

@@ -322,6 +322,15 @@ TEST_F(Drawing, ChineseTextBreaksBetweenWordsAndNeverBeforeClosingPunctuation) {
   EXPECT_GT(Ink(kGreen).min.x - Ink(kRed).min.x, 30);
 }
 
+TEST_F(Drawing, AWrappedLineThatFitsItsBoxButForTheSpaceAfterItKeepsItsSize) {
+  const auto label = canvas.Text("Label", {.size = {1000, 200}}, {.text = "aa bb", .size = 40, .color = kRed});
+  label.node().SetRectSize({label->PreferredSize().x + 1, 200});
+  label->text = "aa bb cc";
+  const Rect whole = Ink(kRed);
+  label->shrinksToFit = true;
+  EXPECT_NEAR(Ink(kRed).size.y, whole.size.y, 1) << "a label that fits is not shrunk";
+}
+
 TEST_F(Drawing, ManyPicturesShareADrawCallAndAStillFrameIsNotDrawnAgain) {
   const std::vector<TextureRef> pictures{Paint({"r"}), Paint({"g"}), Paint({"b"}), Paint({"w"})};
   for (int i = 0; i < 100; ++i) {

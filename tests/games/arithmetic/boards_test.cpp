@@ -5,6 +5,8 @@
 #include "games/arithmetic/keypad_board.h"
 #include "games/arithmetic/step_board.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/alert_panel.h"
+#include "ui/course_scene.h"
 
 namespace tumbo {
 namespace {
@@ -121,6 +123,26 @@ TEST_F(ArithmeticTest, EachBoxesTickStandsClearOfItsFigures) {
   }
 }
 
+// The boxes stand inside the formula's bar with room above and below, and a box's tick stays within the bar's rim.
+TEST_F(ArithmeticTest, TheFormulasBoxesAndTicksStandInsideItsBar) {
+  constexpr float kRim = 12, kRoom = 20;
+  auto& board = Open<P1ArithmeticBoard>("sums-fill-in", [](QuesContent& content) {
+    content.formula = "?,+,?,=,?";
+    std::tie(content.num1, content.num2, content.num3) = std::tuple("6", "6", "12");
+  });
+  Type("6612\n");
+  RunFrames(2);
+  const Rect bar = board.input_BG->node().parent()->worldBounds();
+  for (const auto& item : board.boxItems) {
+    const SumField& box = item->field;
+    const Rect face = box.root->worldBounds(), mark = box.mark->node().worldBounds();
+    EXPECT_GE(face.min.y - bar.min.y, kRoom) << "the box touches the bar's lower rim";
+    EXPECT_GE(bar.max().y - face.max().y, kRoom) << "the box touches the bar's upper rim";
+    ASSERT_TRUE(box.mark->node().active());
+    EXPECT_LE(mark.max().y, bar.max().y - kRim) << "the tick sits astride the bar's upper edge";
+  }
+}
+
 TEST_F(ArithmeticTest, AWrongStepIsClearedAndOnlyTheLastLineIsReported) {
   auto& board = Open<P2ArithmeticBoard>("sums-steps", ThreeSteps);
   Type("(3+5)\n");
@@ -178,9 +200,34 @@ TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
   Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.clear(); });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  Reopen();
-  Begin("sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "9"; });
-  EXPECT_TRUE(RunUntilEvent(NetErrorQuit));
+  // The keypads have no minus that a number may begin with, so a result below zero can never be typed.
+  Open<ArithmeticBoard>("sums-fill-in", [](QuesContent& content) { content.num3 = "-1"; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.back().item = "-1"; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+}
+
+// A kind of question, or a keypad, that no board is made for leaves the scene without a board; its return button
+// leads out.
+TEST_F(ArithmeticTest, AQuestionOfNoKnownBoardLeavesTheSceneEmptyWithItsWayOut) {
+  const std::pair<const char*, Edit> cases[] = {
+      {"sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "4"; }},
+      {"sums-equation", [](TestDetails& question) { question.quesContents->pressMode = "0"; }},
+      {"sums-fill-in", [](TestDetails& question) { question.subType = "5"; }},
+  };
+  for (const auto& [lesson, edit] : cases) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    Begin(lesson, edit);
+    ASSERT_TRUE(RunUntilScene("GreatageTapGame"));
+    RunFor(5);
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+    EXPECT_THAT(demo::Visible<ArithmeticBoard>(), IsEmpty());
+    ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+    RunFor(1.5);
+    ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack());
+  }
 }
 
 }  // namespace

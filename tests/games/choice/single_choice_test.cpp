@@ -1,6 +1,7 @@
 #include "core/paths.h"
 #include "demo/server/lesson.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
@@ -144,6 +145,20 @@ TEST_F(SingleChoiceTest, AWrongPickEndsAnOlderChildsQuestionAfterASecond) {
   }
 }
 
+// An older child's wrong pick silences the option sound that is playing, but only a right one ends the read-out: the
+// next option is read while the question leaves.
+TEST_F(SingleChoiceTest, AnOlderChildsWrongPickLeavesTheReadOutGoing) {
+  Begin("choice-options");
+  ASSERT_TRUE(RunUntilEvent(FollowAudioShow));
+  ASSERT_TRUE(RunUntil([&] { return !IsPlaying("audioList"); }));
+  RunFor(0.5);
+  ASSERT_TRUE(Pick(false));
+  EXPECT_TRUE(RunUntil([&] { return Sent(FollowAudioShow).size() == 2; }, 1));
+  EXPECT_EQ(Question(), 1);
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
 TEST_F(SingleChoiceTest, RapidTapsNeverSkipAQuestion) {
   for (const auto [lesson, subType] :
        {std::array{"choice-first", "10"}, std::array{"choice-first", "12"}, std::array{"choice-small-sounds", "3"}}) {
@@ -226,6 +241,54 @@ TEST_F(SingleChoiceTest, TheQuizSoundFollowsTheQuestionAndPlaysAgainOnRequestEve
   EXPECT_TRUE(RunUntil([&] { return IsPlaying("noise_drum"); }, 0.5));
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+// The reward's stars grow to three times their size before they fly into the box: grown, they must stand clear of the
+// answer the child chose and of the picture it answers, on every layout of the younger band and on both screens, and
+// the layer under them must leave the scene its colours.
+TEST_F(SingleChoiceTest, AYoungerChildsRewardStarsStandBesideTheAnswerNotOnIt) {
+  const std::tuple<std::string_view, ScreenPixels> cases[] = {
+      {"choice-small-animated", {2340, 1080}}, {"choice-small-options", {2340, 1080}},
+      {"choice-small-pictures", {2340, 1080}}, {"choice-small-options", {2048, 1536}},
+      {"choice-small-animated", {2048, 1536}}, {"choice-small-pictures", {2048, 1536}},
+  };
+  for (const auto& [lesson, pixels] : cases) {
+    settings.screen = pixels;
+    Reopen();
+    Begin(lesson);
+    for (int question = 1; question <= 3; ++question) {
+      ASSERT_TRUE(RunUntilQuestion(question));
+      ASSERT_TRUE(RunUntilOpen());
+      SCOPED_TRACE(fmt::format("{} on {}x{}, question {}", lesson, pixels.width, pixels.height, question));
+      std::vector<Rect> covered{Option(true).node().worldBounds()};
+      if (Board().mainPicture) covered.push_back(Board().mainPicture->node().worldBounds());
+      ASSERT_TRUE(Pick(true));
+      // The meadow beside the answers, which nothing moves over until the stars fly to the box.
+      const Vec2 meadow(pixels.width * 0.9f, 40);
+      const Color before = Get<Renderer>().CaptureScreen().Sample(meadow);
+      const auto grown = [] {
+        const Node* star = FindNode("Star2/Picture");
+        return star && star->activeInTree() && star->scale.x > 2.9f;
+      };
+      ASSERT_TRUE(RunUntil(grown, 10));
+      const Color during = Get<Renderer>().CaptureScreen().Sample(meadow);
+      EXPECT_LT(glm::distance(Vec3(during.r, during.g, during.b), Vec3(before.r, before.g, before.b)), 0.08f)
+          << "the veil washes the scene out: " << before.r * 255 << "," << before.g * 255 << "," << before.b * 255
+          << " became " << during.r * 255 << "," << during.g * 255 << "," << during.b * 255;
+      for (const char* star : {"Star0/Picture", "Star1/Picture", "Star2/Picture"}) {
+        const Rect shown = FindNode(star)->worldBounds();
+        for (const Rect& answer : covered) {
+          EXPECT_FALSE(Overlap(shown, answer))
+              << star << " at " << shown.min.x << "," << shown.min.y << " size " << shown.size.x << "x" << shown.size.y
+              << " over " << answer.min.x << "," << answer.min.y << " size " << answer.size.x << "x" << answer.size.y;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(SingleChoiceTest, ARightPickShowsTheAnswerPicture) {
   Begin("choice-pictures");
   ASSERT_TRUE(RunUntilOpen());
@@ -284,12 +347,27 @@ TEST_F(SingleChoiceTest, APictureOfTheWrongSizeIsDeleted) {
   EXPECT_FALSE(fs::exists(path));
 }
 
-TEST_F(SingleChoiceTest, AnAnswerThatIsNoNumberEndsInTheErrorDialogAndIsNotRecorded) {
-  Begin("choice-first", [](TestDetails& question) { question.quesContents->answer = "B"; });
-  ASSERT_TRUE(RunUntilOpen());
-  ASSERT_TRUE(Pick(false));
-  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  EXPECT_THAT(Records(), IsEmpty());
+// An answer that is no option's key makes every pick wrong: an older child's question ends so, while a younger
+// child, who tries until right, could never finish and is shown the data dialog.
+TEST_F(SingleChoiceTest, AnAnswerThatNamesNoOptionMakesEveryPickWrong) {
+  for (const std::string answer : {"B", "99"}) {
+    SCOPED_TRACE(answer);
+    Reopen();
+    Begin("choice-first", [&](TestDetails& question) { question.quesContents->answer = answer; });
+    ASSERT_TRUE(RunUntilOpen());
+    ASSERT_TRUE(Do(demo::Tap(Options().front()->node())));
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_THAT(Records(), ElementsAre(false));
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+
+    Reopen();
+    Begin("choice-small-options", [&](TestDetails& question) { question.quesContents->answer = answer; });
+    ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+    EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+    RunFor(10);
+    EXPECT_THAT(Sent(GameStartPlayAudio), IsEmpty()) << "the question is asked behind the dialog";
+    EXPECT_THAT(Records(), IsEmpty());
+  }
 }
 
 TEST_F(SingleChoiceTest, AShortChoiceListGivesFewerOptions) {

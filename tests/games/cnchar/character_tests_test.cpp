@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/paths.h"
 #include "engine/io/json.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
@@ -204,6 +205,21 @@ TEST_F(CharacterTests, ABankOneShortShowsTheDataErrorAndPostsNothing) {
   EXPECT_EQ(server.Count(kSave), 0u);
 }
 
+// A show that cannot be read stops the test behind its dialog: no question is asked and no reminder speaks.
+TEST_F(CharacterTests, AShowThatCannotBeReadStopsTheTestBehindItsDialog) {
+  Begin("cnchar-test", [](TestDetails&) {
+    const std::string folder = Tools::ABSpinePath();
+    std::filesystem::remove(folder.substr(folder.find("//") + 2) + "action_winfeedback1");
+  });
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  RunFor(20);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("资源加载错误002"));
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(game->rayCastMask->active());
+  EXPECT_FALSE(game->reminded);
+}
+
 TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharacterAgain) {
   StartLesson("cnchar-test");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
@@ -381,6 +397,28 @@ TEST_F(CharacterTests, TheOlderTestsRewardsAndTheMemoryPhaseAfterAMiss) {
   EXPECT_NEAR(Time([&] { return game->isCardBack; }), Main::Instance().quesContents->countDown, 0.3);
   ASSERT_TRUE(RunUntil(clickable, 5));
   EXPECT_EQ(std::string(game->CurrentQuestion().character), asked);
+}
+
+// A card mode that is neither face-up nor dark would leave the cards under their mask after the first question, and
+// a memory phase of days would keep them there as long.
+TEST_F(CharacterTests, AnOlderTestWithAnUnknownCardModeOrAnEndlessMemoryPhaseShowsTheDataError) {
+  const std::pair<std::string, demo::Spoil::Way> cases[] = {
+      {"countDown", demo::Spoil::Huge}, {"cardType1", demo::Spoil::MinusOne}, {"cardType2", demo::Spoil::EmptyText}};
+  for (const auto& [field, way] : cases) {
+    Reopen();
+    server.ClearFaults();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "/api/v2.0/CommonGameCheckpoints/queryResourceV3",
+                   .spoil = {.way = way, .place = "/data/thinkResList/0/resourceContent/" + field}});
+    StartLesson("cnchar-test-older");
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit)) << field;
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常")) << field;
+    RunFor(5);
+    const auto game = ChineseCharacterGame::Instance();
+    ASSERT_TRUE(game) << field;
+    EXPECT_TRUE(game->optionlist.empty()) << field;
+    EXPECT_EQ(server.Count(kSave), 0u) << field;
+  }
 }
 
 TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {

@@ -107,6 +107,12 @@ TEST_F(LevelList, OnAPadAndAPhoneTheTrophyItsBadgeAndTheCalendarStandWhole) {
 TEST_F(LevelList, TheMonthsStarsBringTheirCupOnce) {
   const auto list = Open(36, 2);
   EXPECT_TRUE(RunUntil([] { return Prefs().GetInt(std::string(kPrefix) + "Silver7") == 1; }, 5));
+  // As the cup flies off to its button, the dimmed screen behind it is clear at once.
+  ASSERT_TRUE(list->CNWCupAnim);
+  const float shown = list->CNWCupAnim->node().scale.x;
+  ASSERT_TRUE(RunUntil([&] { return list->CNWCupAnim->node().scale.x < shown; }, 10));
+  EXPECT_TRUE(list->CNWCupAnimF->active());
+  EXPECT_EQ(list->CNWCupAnimF->Get<Image>()->color.a, 0);
   ASSERT_TRUE(RunUntil([this] { return !server.Events("cnword_list_trophy").empty(); }, 5));
   EXPECT_EQ(server.Events("cnword_list_trophy")[0]["trophy"], "2");
   EXPECT_EQ(Prefs().GetInt(std::string(kPrefix) + "Bronze7"), 0) << "only the cup reached is announced";

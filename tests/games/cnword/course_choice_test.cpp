@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <set>
 
+#include "core/paths.h"
 #include "engine/io/files.h"
 #include "engine/net/http.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/package_faults.h"
 
 namespace tumbo {
 namespace {
@@ -130,6 +132,17 @@ TEST_F(CourseChoice, EachQuestionShowsSpeaksAndReportsItself) {
 
 // Once a question had no title picture, the next one that has its own brings the frames back: hiding them for the
 // rest of the play would leave the child a question with nothing to look at.
+TEST_F(CourseChoice, OnAPadTheFigureAndTheMarksStandWellInsideTheEdges) {
+  settings.screen = {2048, 1536};
+  Reopen();
+  Begin("cnchar-course");
+  ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
+  const auto game = Ready(0);
+  constexpr float kMargin = 60;
+  EXPECT_GE(game->Skeleton_feedback4->node().worldBounds().min.x, kMargin);
+  EXPECT_LE(game->marks[2]->node().worldBounds().max().x, 2048 - kMargin);
+}
+
 TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   Begin("cnchar-course", [this](TestDetails& first) {
     QuesContent& second = main().testDetails.at(1).quesContents;
@@ -140,10 +153,16 @@ TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   auto game = Ready(0);
   EXPECT_FALSE(game->titlemapimgkuang->node().active());
   EXPECT_FALSE(game->titkuang->node().active());
+  // A question only heard has its speaker, large, where the picture would stand above the tiles.
+  const Rect heard = game->speaker->node().worldBounds();
+  EXPECT_NEAR(heard.center().x, ScreenSize().x / 2, 2);
+  EXPECT_GT(heard.size.x, 1.5f * 190 * game->ratio);
   Answer(0, false);
   game = Ready(1);
   EXPECT_TRUE(game->titlemapimgkuang->node().active());
   EXPECT_TRUE(game->titkuang->node().active());
+  const Rect beside = game->speaker->node().worldBounds();
+  EXPECT_GT(beside.min.x, game->titlemapimgkuang->node().worldBounds().max().x) << "the speaker stands beside it";
   EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents->answerTopic.localPath));
 }
 
@@ -209,6 +228,25 @@ TEST_F(CourseChoice, AllWrongStillEarnsAStar) {
   for (int question = 0; question < 3; ++question) Answer(question, false);
   ASSERT_TRUE(RunUntilScene("EndScene"));
   EXPECT_EQ(main().starNums, 1);
+}
+
+// A question without choices, and a figure that the package lacks as a file or as the skeleton in its bundle, end in
+// the data dialog with no tile shown.
+TEST_F(CourseChoice, AQuestionWithoutChoicesOrAFigureThatCannotBeLoadedEndsInTheErrorDialog) {
+  const std::string bundles = Tools::ABSpinePathNoFile(0, "");
+  const std::function<void(TestDetails&)> spoils[] = {
+      [](TestDetails& first) { first.quesContents->choiceList.clear(); },
+      [bundles](TestDetails&) { std::filesystem::remove(bundles + "action_wordfb1"); },
+      [bundles](TestDetails&) { DropSkeleton(bundles + "action_wordfbmain", "feedback1_SkeletonData"); },
+  };
+  for (const auto& spoil : spoils) {
+    Begin("cnchar-course", spoil);
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+    RunFor(5);
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_TRUE(ChinesecharacterChoice::Instance()->option.empty());
+    Reopen();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/cn_data.h"
+#include "core/paths.h"
 #include "core/tools.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
@@ -9,6 +10,7 @@
 #include "games/cnword/word_choice.h"
 #include "games/cnword/word_rules.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/package_faults.h"
 #include "tests/support/module/scenery.h"
 #include "ui/pause_window.h"
 
@@ -266,6 +268,26 @@ TEST_F(WordChoice, ContentTheGameCannotPlayEndsInTheErrorDialog) {
     StartLevel({0, 1, 2}, [this, edit] { edit(main().testDetails.at(0)); });
     ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
     EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+    Reopen();
+  }
+}
+
+// A figure that the level's package lacks, as a file or as the skeleton in its bundle, ends in the data dialog, and
+// the question is never asked behind it.
+TEST_F(WordChoice, AFigureThatCannotBeLoadedEndsInTheErrorDialog) {
+  const std::function<void(const std::string&)> spoils[] = {
+      [](const std::string& bundles) { std::filesystem::remove(bundles + "action_wordfb2"); },
+      [](const std::string& bundles) { DropSkeleton(bundles + "action_wordbg", "BGanimation_SkeletonData"); },
+  };
+  for (const auto& spoil : spoils) {
+    StartLevel({0, 1, 2},
+               [spoil] { spoil(Tools::ABSpinePathNoFile(LevelProgress::Instance().CurrQuesIndex, "wordgame/")); });
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+    RunFor(5);
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    const auto game = MainGameWord1::Instance();
+    EXPECT_TRUE(game->option.empty());
+    EXPECT_FALSE(IsPlaying(Clip(main().testDetails.at(0).quesContents->AudioList.at(0))));
     Reopen();
   }
 }

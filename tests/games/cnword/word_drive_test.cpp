@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/cn_data.h"
+#include "core/paths.h"
 #include "engine/graphics/text.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/clock.h"
@@ -172,6 +173,34 @@ TEST_F(WordDrive, TheIntroEndsWithItsVoiceAndTheRoadTakesACardOfTheWordInEachRow
   EXPECT_FLOAT_EQ(game->laneTarget, -420 * game->ratio);
 }
 
+TEST_F(WordDrive, TheCarStandsWholeOnTheScreenFromTheWordToTheFirstPressOnAPhoneAndAPad) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    const auto game = StartLevel();
+    ASSERT_TRUE(game) << screen.x;
+    const auto inside = [&] {
+      const Node& car = game->Skeleton_feedback->node();
+      const Rect shown = car.worldBounds();
+      return car.activeInTree() && game->Skeleton_feedback->enabled() && shown.min.x >= 0 && shown.min.y >= 0 &&
+             shown.max().x <= screen.x && shown.max().y <= screen.y;
+    };
+    // The word is presented with the car on the road, and the car is there when the lane buttons first answer.
+    ASSERT_TRUE(RunUntil([&] { return !game->initialpage; }, 30)) << screen.x;
+    RunFor(0.1);
+    EXPECT_TRUE(inside()) << screen.x << ": " << game->Skeleton_feedback->node().worldBounds().min.x;
+    // The word, at its largest, stands beside the car, not over it.
+    RunFor(1);
+    const Rect word = game->wordcard->worldBounds();
+    EXPECT_GT(word.min.x, game->Skeleton_feedback->node().worldBounds().max().x) << screen.x;
+    for (const auto& card : game->option) {
+      EXPECT_LT(word.max().x, card->node().worldBounds().min.x) << screen.x << ": the word covers a card on the road";
+    }
+    ASSERT_TRUE(RunUntil([&] { return !game->RayCastMask->active(); }, 30)) << screen.x;
+    EXPECT_TRUE(inside()) << screen.x << ": " << game->Skeleton_feedback->node().worldBounds().min.x;
+  }
+}
+
 TEST_F(WordDrive, RightCardsCountOnceSpeedTheCarUpAndGiveTheStars) {
   const auto game = StartLevel();
   ASSERT_TRUE(RunUntil([&] { return game->ismove; }, 60));
@@ -230,11 +259,38 @@ TEST_F(WordDrive, ContentTheGameCannotPlayEndsInTheErrorDialog) {
       [](Main& main) { main.testDetails.at(0).quesContents->falseList.clear(); },
       [](Main& main) { main.quesContents->backgroundList.resize(5); },
       [](Main& main) { main.quesContents->trueAudioList.resize(1); },
+      [](Main& main) { main.testDetails.at(0).quesContents->speed = -1; },
   };
   for (const auto& edit : edits) {
     StartLevel([this, edit] { edit(main()); });
     ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
     EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+    Reopen();
+  }
+}
+
+// A bundle that the level's package lacks stops the drive behind its dialog: no voice, no countdown, no road.
+TEST_F(WordDrive, AMissingAnimationStopsTheGameBehindItsDialog) {
+  for (const char* bundle : {"action_wordbg1", "action_wordcoins"}) {
+    SCOPED_TRACE(bundle);
+    const auto game = StartLevel([bundle] {
+      std::filesystem::remove(Tools::ABSpinePathNoFile(LevelProgress::Instance().CurrQuesIndex, "wordgame/") + bundle);
+    });
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+    const QuesContent& level = main().quesContents;
+    std::set<std::string> heard;
+    (void)RunUntil(
+        [&] {
+          for (const auto& sound : {level.audioUp, level.audioStart}) {
+            if (IsPlaying(Stem(sound))) heard.insert(Stem(sound));
+          }
+          return game->ismove || game->countimg->node().active();
+        },
+        20);
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_FALSE(game->countimg->node().active());
+    EXPECT_FALSE(game->ismove);
     Reopen();
   }
 }

@@ -4,12 +4,14 @@
 
 #include "assets/load_resources.h"
 #include "core/cn_data.h"
+#include "core/paths.h"
 #include "engine/graphics/text.h"
 #include "engine/net/http.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/package_faults.h"
 
 namespace tumbo {
 namespace {
@@ -85,10 +87,16 @@ TEST(MultiRules, ContentWithoutRightWordsWrongWordsOrSoundsEnoughIsNotPlayed) {
 
 class WordMulti : public LessonTest {
  protected:
-  Handle<MainGameWordMulti> StartLevel() {
+  // `edit` may change the downloaded level just before its game opens.
+  Handle<MainGameWordMulti> StartLevel(std::function<void()> edit = {}) {
     AddScene("CNWordList");
     StartLesson("park-first-7");
     if (!RunUntilScene("CNWordList")) throw std::runtime_error("no list");
+    if (edit) {
+      Get<Scenes>().onUnloaded.Connect(owner, [this, edit](const std::string& left) {
+        if (left == "LoadScene" && !main().testDetails.empty()) edit();
+      });
+    }
     CNData& park = CNData::Instance();
     park.ThirdGameData = {0, 1, 2};
     park.LevelKey = "1";
@@ -228,6 +236,22 @@ TEST_F(WordMulti, ACountdownThatRunsOutMarksEveryRightTileMissed) {
   EXPECT_EQ(Tile(*game, true)->resultImg->sprite().texture, LoadResources::ins().optionfalseT.texture);
 }
 
+// A countdown shorter than the making of the tiles still ends in its verdict; one of no time at all is no question.
+TEST_F(WordMulti, ACountdownOfASecondIsJudgedOnceTheTilesAreThereAndOneBelowThatEndsInTheErrorDialog) {
+  const auto game = StartLevel();
+  // The next turn's fetch reads the list again as the game opens.
+  ASSERT_TRUE(RunUntil([&] { return !game->loadpage->active(); }));
+  game->testDetail().quesContents->countDown = 1;
+  Go(*game);
+  EXPECT_TRUE(RunUntil([this] { return !Sent(UIEventCode::ThreeWordmultifalse).empty(); }, 10));
+  EXPECT_EQ(Tile(*game, true)->resultImg->sprite().texture, LoadResources::ins().optionfalseT.texture);
+  Reopen();
+
+  StartLevel([this] { main().testDetails.at(0).quesContents->countDown = -1; });
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 10));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+}
+
 TEST_F(WordMulti, ATurnWhoseNextFilesAreNotInEndsInTheErrorDialog) {
   // The prefetch of the next turn asks for its resources again, and has no answer.
   server.Inject({.kind = demo::Fault::Stall, .path = "*/CommonGameCheckpoints/resourceNew", .after = 1});
@@ -289,6 +313,29 @@ TEST_F(WordMulti, FiveRightTurnsGiveThreeStars) {
   ASSERT_TRUE(RunUntil([this] { return server.Count("*/saveStars") > 0; }, 5));
   EXPECT_EQ(server.Last("*/saveStars").form, (demo::Fields{{"version", "7"}, {"themeId", "102"}, {"stars", "3"}}));
   EXPECT_EQ(server.Events("cnword_list_level_finish").at(0)["level"], "2");
+}
+
+// A figure that the level's package lacks, as a file or as the skeleton in its bundle, ends in the data dialog
+// before the child is asked to start.
+TEST_F(WordMulti, AFigureThatCannotBeLoadedEndsInTheErrorDialog) {
+  const std::function<void(const std::string&)> spoils[] = {
+      [](const std::string& bundles) { std::filesystem::remove(bundles + "action_wordfbmain"); },
+      [](const std::string& bundles) { DropSkeleton(bundles + "action_wordbg", "BGanimation_SkeletonData"); },
+  };
+  for (const auto& spoil : spoils) {
+    const auto game = StartLevel([this, spoil] {
+      // The next question's fetch, held back, would unpack the level's bundles again.
+      server.Inject({demo::Fault::Stall, "*/CommonGameCheckpoints/*"});
+      Get<Http>().ExpectStall("CommonGameCheckpoints");
+      spoil(Tools::ABSpinePathNoFile(LevelProgress::Instance().CurrQuesIndex, "wordgame/"));
+    });
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+    RunFor(5);
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_TRUE(game->option.empty());
+    server.ClearFaults();
+    Reopen();
+  }
 }
 
 }  // namespace

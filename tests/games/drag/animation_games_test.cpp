@@ -1,9 +1,12 @@
+#include "core/paths.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/skeleton/skeleton_reader.h"
 #include "games/drag/long_press.h"
 #include "tests/support/engine/media_fixtures.h"
 #include "tests/support/module/lesson_test.h"
+#include "tests/support/module/package_faults.h"
+#include "ui/alert_panel.h"
 #include "ui/tap_story.h"
 
 namespace tumbo {
@@ -53,7 +56,7 @@ TEST_F(AnimationGames, AStoryWhoseLastStageIsIncompleteEndsWithItsLastAnimation)
   for (const int count : {1, 2, 3, 5, 6}) {
     const auto view = canvas.With<SkeletonView>("Story", kFill, Numbered(count));
     auto& story = view.Add<TapStory>(*view, std::vector<ClipRef>{});
-    const RoutineHandle telling = story.StartRoutine(story.Play());
+    const RoutineHandle telling = story.StartRoutine([](TapStory& told) -> Routine { co_await told.Play(); }(story));
     if (count > 4) {
       ASSERT_TRUE(Do(demo::Tap(view)));
     }
@@ -61,6 +64,18 @@ TEST_F(AnimationGames, AStoryWhoseLastStageIsIncompleteEndsWithItsLastAnimation)
     EXPECT_EQ(view->Current().name(), std::to_string(count - 1));
   }
   EXPECT_TRUE(Logged("当前动画: 0"));
+}
+
+// A story that has no animations could never start: the child is shown the data dialog and its way out.
+TEST_F(AnimationGames, AStoryWithoutAnimationsEndsInTheDataDialog) {
+  Begin("tap-stories", [](TestDetails&) { StripAnimations(Tools::ABSpinePathNoFile(1, "") + "click"); });
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit, 20));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  RunFor(5);
+  EXPECT_THAT(Records(), IsEmpty());
+  EXPECT_TRUE(Logged("0 动画不存在"));
+  ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
+  EXPECT_TRUE(RunUntilHandBack());
 }
 
 TEST_F(AnimationGames, AFigureThatWasPutAwayPlaysNoMoreSoundsOfItsEvents) {

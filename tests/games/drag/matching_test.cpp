@@ -74,6 +74,21 @@ TEST_F(Matching, CardsShowForFourSecondsAndAMissBlocksLongerThanAPair) {
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
+// A card tapped during the preview turns down with the others when it ends, and is a card like any other after.
+TEST_F(Matching, ACardTurnedDuringThePreviewTurnsDownWithTheOthers) {
+  Open("flip-pairs");
+  RunFor(2);
+  Tap(card(0).node());
+  RunFor(3);
+  for (int index = 0; index < 6; ++index) EXPECT_FALSE(card(index).isFaceUp()) << index;
+  Tap(card(0).node());
+  RunFor(0.5);
+  EXPECT_TRUE(card(0).isFaceUp());
+  Tap(card(5).node());
+  EXPECT_NEAR(Time([] { return !CourseShell::Instance().raycast->active(); }), 1, 0.2);
+  EXPECT_TRUE(card(0).isFaceUp() && card(5).isFaceUp());
+}
+
 TEST_F(Matching, NeitherOneCardTwiceNorAFoundPairCounts) {
   Open("flip-pairs");
   RunFor(5);
@@ -100,6 +115,28 @@ TEST_F(Matching, TheConfirmButtonLivesOnlyWhileEverythingIsJoined) {
   EXPECT_EQ(lineGame().items[kUp][0].dot->color, Color::Hex(0x55dbcb));
   EXPECT_EQ(lineGame().items[kUp][1].dot->color, Color::Hex(0xff8c82));
   EXPECT_NEAR(Time([&] { return CourseShell::Instance().isOver(); }), 2, 0.1);
+  EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+// Until the scene leaves, the lines may still change after the judgement, and a second press judges them again
+// without a second report.
+TEST_F(Matching, AfterTheJudgementLinesChangeAndASecondPressJudgesWithoutReporting) {
+  Open("line-pairs");
+  const Handle<Node> confirm = lineGame().confirmButton->node();
+  Join(0, 2);
+  Join(1, 1);
+  Join(2, 0);
+  Tap(confirm);
+  const LineGameController::Item& wrong = lineGame().items[kUp][1];
+  EXPECT_EQ(wrong.dot->color, Color::Hex(0xff8c82));
+  Tap(wrong.root);
+  EXPECT_EQ(wrong.dot->color, Color::Hex(0x54b0f5));
+  EXPECT_FALSE(demo::CanTouch(confirm));
+  Tap(lineGame().items[kDown][1].root);
+  EXPECT_EQ(wrong.dot->color, Color::Hex(0xff9f43));
+  Tap(confirm);
+  EXPECT_EQ(wrong.dot->color, Color::Hex(0xff8c82));
+  ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 

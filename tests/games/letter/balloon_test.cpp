@@ -212,10 +212,22 @@ TEST_P(BalloonQuit, ALevelWithTooFewLettersEndsInTheErrorDialogAndPlaysNoFurther
   EXPECT_TRUE(RunUntilHandBack(5));
 }
 
-// The letter songs's map reaches a balloon level of four letters, one short of the five balloons.
+// A balloon level of four letters, one short of the five balloons.
 INSTANTIATE_TEST_SUITE_P(Levels, BalloonQuit,
-                         Values(std::tuple{"letters-song", "LetterBalloonMain", 4},
+                         Values(std::tuple{"error-letters-balloons", "LetterBalloonMain", 4},
                                 std::tuple{"error-pinyin-balloons", "PhoneticBalloomGmae", 0}));
+
+// Every demo lesson whose map leads to a balloon level gives it the letters of its five balloons.
+class DemoBalloonLevel : public BalloonTest, public WithParamInterface<std::string_view> {};
+
+TEST_P(DemoBalloonLevel, ShowsItsBalloonsWithoutTheErrorDialog) {
+  const auto game = FlyToGame<MainGameBallom>(OpenMap(GetParam()), "LetterBalloonMain", 4);
+  AwaitBalloons(game, 0);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, DemoBalloonLevel,
+                         Values("letters-song", "letters-treasure", "letters-adventure", "letters-balloons"));
 
 TEST_F(BalloonTest, ThePinyinBalloonsShowFifteenSyllablesOverThreeTurns) {
   Prefs().SetInt("u1" + std::string("7152") + "ballom_tipfinish", 1);

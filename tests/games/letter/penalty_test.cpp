@@ -7,6 +7,7 @@
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/engine/media_fixtures.h"
+#include "ui/alert_panel.h"
 #include "ui/letter_audio.h"
 
 namespace tumbo {
@@ -203,6 +204,26 @@ TEST_F(PenaltyTest, ALetterSoundThatCannotBeHadEndsInTheQuitDialog) {
   OpenPitch("pinyin-penalty", "PhoneticPenaltykickGame");
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 10));
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常026"));
+}
+
+// A referee who cannot leave would hold the round shut for ever: the game's dialog says the data is bad and leads out.
+TEST_F(PenaltyTest, ARefereeWithoutItsWayOffEndsInTheQuitDialog) {
+  for (const auto& [lesson, scene] :
+       {std::pair{"letters-penalty", "PenaltykickMain"}, std::pair{"pinyin-penalty", "PhoneticPenaltykickGame"}}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    const auto game = OpenPitch(lesson, scene);
+    auto referee = std::make_shared<SkeletonData>(*game->Skeleton_reteree->data());
+    std::erase_if(referee->animations, [](const SkeletonAnimation& each) { return each.name == "disappear"; });
+    game->Skeleton_reteree->SetData(std::move(referee));
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 10));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    const auto alert = AlertPanel::Instance();
+    ASSERT_TRUE(alert && alert->offersOnlyTheWayOut());
+    Tap(alert->confirmBtn->node());
+    EXPECT_TRUE(RunUntilHandBack(5));
+  }
 }
 
 TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {

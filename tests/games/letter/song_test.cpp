@@ -246,6 +246,46 @@ TEST_F(SongTest, TwoQuickTapsOnReplayRightAfterTheStopPlayTheTakeOnce) {
   EXPECT_EQ(count("播放回放视频"), 1);
 }
 
+// While one control of the end page waits for the take to be saved, the others take no tap: a replay followed at once
+// by a close, a play-again or a share plays the take and stays, and a close followed by a replay leaves without it.
+TEST_F(SongTest, TheEndPageActsOnItsFirstTapWhileTheTakeIsSaved) {
+  const struct {
+    Handle<Button> MainGameLetterSong::* first;
+    Handle<Button> MainGameLetterSong::* second;
+    bool replays;
+    const char* taps;
+  } cases[] = {{&MainGameLetterSong::btn_backplay, &MainGameLetterSong::btn_close, true, "replay, close"},
+               {&MainGameLetterSong::btn_backplay, &MainGameLetterSong::btn_playagain, true, "replay, again"},
+               {&MainGameLetterSong::btn_backplay, &MainGameLetterSong::btn_share, true, "replay, share"},
+               {&MainGameLetterSong::btn_close, &MainGameLetterSong::btn_backplay, false, "close, replay"},
+               {&MainGameLetterSong::btn_playagain, &MainGameLetterSong::btn_backplay, false, "again, replay"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.taps);
+    Reopen();
+    log.clear();
+    const auto song = OpenSong();
+    ChooseAvatar(song);
+    Tap(song->recordButton->node());
+    RunFor(2.5);
+    Tap(song->btn_recordclose->node());
+    ASSERT_TRUE(RunUntil([song] { return demo::CanTouch(song->btn_backplay->node()); }, 5));
+    ASSERT_TRUE(song->RecordScr->isRecording());
+    Tap(((*song).*c.first)->node());
+    RunFor(0.05);
+    ASSERT_TRUE(demo::CanTouch(((*song).*c.second)->node()));
+    Tap(((*song).*c.second)->node());
+    RunFor(2);
+    const auto replays = std::ranges::count_if(log, [](const std::string& line) { return line.starts_with("回放"); });
+    EXPECT_EQ(replays, c.replays ? 1 : 0);
+    EXPECT_EQ(static_cast<bool>(song), c.replays);
+    if (c.replays && song) {
+      EXPECT_TRUE(song->RecordPage->active());
+      EXPECT_FALSE(song->sharemask->active());
+      EXPECT_TRUE(AtEndPage(song));
+    }
+  }
+}
+
 // The video starts 1.2 s into the take's sound, and the end page comes back 1.2 s after that sound has ended.
 TEST_F(SongTest, TheReplaysEndPageComesBackAfterTheWholeTakeAndTheVideosDelay) {
   const auto song = OpenSong();

@@ -11,6 +11,7 @@
 #include "games/logicfour/logic_four_game.h"
 #include "games/logicfour/logic_four_list.h"
 #include "tests/support/module/module_test.h"
+#include "ui/alert_panel.h"
 #include "ui/pause_window.h"
 
 namespace tumbo {
@@ -55,13 +56,19 @@ class LogicFourGameTest : public ModuleTest {
   // The first lesson, with a level of 80 cells that `piece` fills, first moves by `chessOrder`.
   void AddLevel(const std::string& name, const std::function<std::string(int)>& piece, const std::string& chessOrder,
                 int level = 5) {
-    Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
-    Json::Array levels = lesson["modules"]["14"].items();
     Json::Array cells;
     for (int cell = 0; cell < 80; ++cell) cells.push_back(Json::Object{{"key", cell}, {"piece", piece(cell)}});
+    AddChangedLevel(name, level, [&](Json& content) {
+      content.Set("pieceList", Json(std::move(cells)));
+      content.Set("chessOrder", chessOrder);
+    });
+  }
+  // The first lesson, with the content of one level changed.
+  void AddChangedLevel(const std::string& name, int level, const std::function<void(Json&)>& change) {
+    Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
+    Json::Array levels = lesson["modules"]["14"].items();
     Json content = levels[level]["quesContent"];
-    content.Set("pieceList", Json(std::move(cells)));
-    content.Set("chessOrder", chessOrder);
+    change(content);
     levels[level].Set("quesContent", std::move(content));
     Json modules = lesson["modules"];
     modules.Set("14", Json(std::move(levels)));
@@ -317,6 +324,63 @@ TEST_F(LogicFourGameTest, AMapWithoutItsListShowsNoLevelsAndStillLetsTheChildLea
   EXPECT_TRUE(RunUntilHandBack(5));
 }
 
+// A count of levels below zero counts no level, not even the guide: the loader's data dialog says so and leads out,
+// where the map would open without a level and nothing would say why.
+TEST_F(LogicFourGameTest, ALevelCountBelowZeroEndsInTheLoadersDataDialog) {
+  Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
+  Json data = lesson["data"];
+  data.Set("levelNumber", "-1");
+  lesson.Set("data", std::move(data));
+  server.AddLesson("logicfour-no-count", lesson.Dump());
+  StartLesson("logicfour-no-count");
+  ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance() && AlertPanel::Instance()->offersOnlyTheWayOut(); }, 30));
+  const auto alert = AlertPanel::Instance();
+  EXPECT_EQ(alert->quitTtext->text, "网络数据异常");
+  ASSERT_TRUE(Do(demo::Tap(alert->confirmBtn->node())));
+  EXPECT_TRUE(RunUntilHandBack(5));
+}
+
+// A passed or located level below zero names no level of the map: the map's dialog says so and leads out.
+TEST_F(LogicFourGameTest, ALevelBelowZeroEndsInTheMapsDataDialog) {
+  for (const auto& [passed, located] : {std::pair{"0", "-1"}, std::pair{"15", "-1"}, std::pair{"-1", "1"}}) {
+    SCOPED_TRACE(fmt::format("{} {}", passed, located));
+    Reopen();
+    server.MergeProgress(fmt::format(R"({{"themes": {{"10001/6/14": {{"passedLevel": "{}", "locatedLevel": "{}"}}}}}})",
+                                     passed, located));
+    StartLesson("logicfour-first");
+    ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+    const auto shown = [] { return PauseWindow::Instance() && PauseWindow::Instance()->offersOnlyTheWayOut(); };
+    ASSERT_TRUE(RunUntil(shown, 30));
+    EXPECT_EQ(PauseWindow::Instance()->quitTtext->text, "网络数据异常");
+    EXPECT_THAT(engine().faults(), testing::IsEmpty());
+    ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack(5));
+  }
+}
+
+// A board that cannot be read whole is refused: the game's dialog says so, and its confirm leads back to the host.
+TEST_F(LogicFourGameTest, ABoardThatCannotBeReadEndsInTheDataDialog) {
+  const struct {
+    const char* name;
+    std::function<void(Json&)> change;
+  } cases[] = {{"no cells", [](Json& content) { content.Set("pieceList", Json(Json::Array{})); }},
+               {"no rows", [](Json& content) { content.Set("lineSize", "-1"); }},
+               {"no columns", [](Json& content) { content.Set("columnSize", "-1"); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    AddChangedLevel("logicfour-bad-board", 5, c.change);
+    ASSERT_TRUE(OpenMap("5", "6", "logicfour-bad-board"));
+    LogicFourListManager::Instance()->Click(5);
+    ASSERT_TRUE(RunUntilScene("LogicFourGame", 30));
+    const auto shown = [] { return PauseWindow::Instance() && PauseWindow::Instance()->offersOnlyTheWayOut(); };
+    ASSERT_TRUE(RunUntil(shown, 5));
+    EXPECT_EQ(PauseWindow::Instance()->quitTtext->text, "网络数据异常");
+    ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack(5));
+  }
+}
+
 TEST_F(LogicFourGameTest, AWinPlaysSixSecondsAfterTheLastPieceRecordsItsSkinAndLeavesFourSecondsAfter) {
   AddNearlyFullLevel("logicfour-nearly-won", true);
   ASSERT_TRUE(OpenMap("5", "6", "logicfour-nearly-won"));
@@ -488,6 +552,30 @@ TEST_F(LogicFourGameTest, TurningTheStoryRowSoundsThePageTurn) {
   ASSERT_TRUE(RunUntil([&] { return next.active(); }, 5));
   ASSERT_TRUE(Do(demo::Tap(next)));
   EXPECT_THAT(Playing(), testing::Contains(testing::HasSubstr("TurnPage")));
+}
+
+// The page arrows of the map, the story row and the skin row all wear the shared return picture, the next one mirrored.
+TEST_F(LogicFourGameTest, EveryPageArrowWearsTheSharedReturnPicture) {
+  ASSERT_TRUE(OpenMap("3", "4"));
+  const auto map = LogicFourListManager::Instance();
+  const Sprite& shared = LoadResources::ins().returnBtn;
+  ASSERT_TRUE(shared);
+  const auto wears = [&](Node& arrow, float angle) {
+    SCOPED_TRACE(arrow.parent()->name + "/" + arrow.name);
+    EXPECT_TRUE(RunUntil([&] { return arrow.Get<Image>()->sprite() == shared; }, 5));
+    EXPECT_EQ(arrow.rotation.y, angle);
+  };
+  wears(map->previous->node(), 0);
+  wears(map->next->node(), 180);
+  for (const auto& [button, row] : {std::pair{map->story, map->storyList}, std::pair{map->skin, map->skinList}}) {
+    ASSERT_TRUE(Do(demo::Tap(button->node())));
+    ASSERT_TRUE(RunUntil([&] { return row->activeInTree(); }, 5));
+    wears(*row->Find("Sheet/pre"), 0);
+    wears(*row->Find("Sheet/next"), 180);
+    RunFor(1.5);
+    ASSERT_TRUE(Do(demo::Tap(*row->Find("Sheet/close"))));
+    ASSERT_TRUE(RunUntil([&] { return !row->activeInTree(); }, 5));
+  }
 }
 
 TEST_F(LogicFourGameTest, TheHiddenLayButtonLaysTheComputersPieceAndOnlyTriesTheChilds) {

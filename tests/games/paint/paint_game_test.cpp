@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "engine/graphics/hit_test.h"
+#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/io/store.h"
 #include "games/paint/select_pencil.h"
@@ -180,30 +181,86 @@ TEST_F(PaintTest, ThePosterShowsStrokeStickerAndTopicButNoButtons) {
   EXPECT_LT(distance({1880, 60}, Color::Hex(0xd8ad85)), 0.1f) << "the party room's floor, where Next stood";
 }
 
-// The margins round the poster show a washed, enlarged picture behind it. An enlarged copy of the poster would show
-// the painting a second time, larger, where it reaches out under a tilted photo; the topic picture has no painting.
-TEST_F(PaintTest, ThePostersMarginsShowItsTopicOrWithoutOneThePosterItself) {
-  const struct {
-    std::string_view lesson;
-    bool topic;
-  } cases[] = {{"paint-house", true}, {"paint-surprise", true}, {"paint-boat", false}};
-  settings.screen = {2048, 1536};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.lesson);
+// Where the poster's proportions leave the screen bare, the bands are one calm colour from edge to edge: a picture
+// there, enlarged or not, would meet the poster at a seam that cuts its clouds, trees and sea.
+TEST_F(PaintTest, ThePostersMarginsAreOnePlainColourWithoutASeam) {
+  constexpr ScreenPixels kPhone{2340, 1080}, kPad{2048, 1536};
+  const std::tuple<std::string_view, ScreenPixels> cases[] = {
+      {"paint-boat", kPhone},   {"paint-boat", kPad},  {"paint-surprise", kPhone},
+      {"paint-surprise", kPad}, {"paint-house", kPad}, {"paint-cake", kPhone},
+  };
+  for (const auto& [lesson, pixels] : cases) {
+    SCOPED_TRACE(fmt::format("{} on {}x{}", lesson, pixels.width, pixels.height));
+    settings.screen = pixels;
+    const Vec2 screen(pixels.width, pixels.height);
     Reopen();
-    ASSERT_TRUE(Open(c.lesson));
-    for (int press = 0; press < 6 && Records().empty(); ++press) {
-      ASSERT_TRUE(RunUntil([&] { return Game().TakesNext() || !Records().empty(); }));
-      if (Records().empty()) TapNext();
+    // Without the poster effect, whose confetti rains over the margins too.
+    ASSERT_TRUE(Open(lesson, [](TestDetails& question) { question.quesContents->resource.localPath.clear(); }));
+    const auto poster = [&] { return Game().scene.imageParent->Find("Poster"); };
+    for (int press = 0; press < 6 && !poster(); ++press) {
+      ASSERT_TRUE(RunUntil([&] { return Game().TakesNext() || poster(); }, 60));
+      if (!poster()) TapNext();
       RunFrames(3);
     }
-    ASSERT_TRUE(RunUntil([&] { return !Records().empty(); }));
-    const Image& margins = *Game().scene.blackGround;
-    const Node* poster = Game().scene.imageParent->Find("Poster");
-    ASSERT_TRUE(poster && margins.node().activeInTree());
-    const Sprite& expected = c.topic ? Game().scene.whiteMask->sprite() : poster->Get<Image>()->sprite();
-    ASSERT_TRUE(expected);
-    EXPECT_TRUE(margins.sprite().texture == expected.texture) << (c.topic ? "not the topic" : "not the poster");
+    ASSERT_TRUE(RunUntil([&] { return poster() != nullptr; }, 60));
+    RunFor(1);  // Past the camera's flash.
+
+    std::vector<Rect> covered;
+    for (const Node* shown : {poster(), &Game().scene.PhotoFrame->node(), &Game().scene.posterRemind->node()}) {
+      if (shown->activeInTree()) covered.push_back(shown->worldBounds());
+    }
+    const Bitmap screenShot = Get<Renderer>().CaptureScreen();
+    std::vector<Vec2> bands;
+    for (float y = 2; y < screen.y; y += 24) {
+      for (float x = 2; x < screen.x; x += 24) {
+        const auto near = [&](const Rect& box) { return Rect{box.min - Vec2(4), box.size + Vec2(8)}.Contains({x, y}); };
+        if (std::ranges::none_of(covered, near)) bands.emplace_back(x, y);
+      }
+    }
+    ASSERT_GT(bands.size(), 100u) << "the poster leaves no margins";
+    const Color plain = screenShot.Sample(bands.front());
+    int differing = 0;
+    for (const Vec2& point : bands) {
+      const Color found = screenShot.Sample(point);
+      if (glm::distance(Vec3(found.r, found.g, found.b), Vec3(plain.r, plain.g, plain.b)) > 0.02f && ++differing <= 3) {
+        ADD_FAILURE() << "the margin at " << point.x << ", " << point.y << " reads " << found.r * 255 << ","
+                      << found.g * 255 << "," << found.b * 255 << " beside " << plain.r * 255 << "," << plain.g * 255
+                      << "," << plain.b * 255;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+// The toast that tells a parent the work was saved stands in the room that the tilted photo leaves at the bottom of
+// the screen, and covers no part of the photo.
+TEST_F(PaintTest, TheSavedToastLiesBesideTheTiltedPhotoNotOnIt) {
+  constexpr ScreenPixels kPhone{2340, 1080}, kPad{2048, 1536};
+  const std::tuple<std::string_view, ScreenPixels> cases[] = {
+      {"paint-cake", kPhone}, {"paint-ice-cream", kPhone}, {"paint-house", kPad}, {"paint-house", kPhone}};
+  for (const auto& [lesson, pixels] : cases) {
+    SCOPED_TRACE(fmt::format("{} on {}x{}", lesson, pixels.width, pixels.height));
+    settings.screen = pixels;
+    Reopen();
+    ASSERT_TRUE(Open(lesson, [](TestDetails& question) { question.quesContents->resource.localPath.clear(); }));
+    const Node& toast = Game().scene.posterRemind->node();
+    for (int press = 0; press < 6 && !toast.activeInTree(); ++press) {
+      ASSERT_TRUE(RunUntil([&] { return Game().TakesNext() || toast.activeInTree(); }, 60));
+      if (!toast.activeInTree()) TapNext();
+      RunFrames(3);
+    }
+    ASSERT_TRUE(RunUntil([&] { return toast.activeInTree(); }, 60));
+    const Node& photo = Game().scene.PhotoFrame->node();
+    ASSERT_TRUE(photo.activeInTree());
+    const Rect shown = toast.worldBounds(), framed = photo.rect();
+    for (float x = 0; x <= 1; x += 0.125f) {
+      for (const float y : {0.f, 0.5f, 1.f}) {
+        const Vec2 point = shown.At({x, y}), onPhoto = photo.ToLocal(point);
+        EXPECT_FALSE(framed.Contains(onPhoto)) << "the toast covers the photo at " << point.x << ", " << point.y;
+      }
+    }
+    EXPECT_GE(shown.min.x, 40) << "the toast runs to the screen's left edge";
+    EXPECT_GE(shown.min.y, 20) << "the toast runs to the screen's bottom edge";
   }
 }
 
@@ -301,7 +358,6 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
       {"paint-cake", [](TestDetails& question) { question.quesContents->outlineList.resize(2); }, "网络数据异常"},
       {"paint-cake", [](TestDetails& question) { question.quesContents->outlineList[1] = {}; }, "网络数据异常"},
       {"paint-surprise", [](TestDetails& question) { question.quesContents->regionList.clear(); }, "网络数据异常"},
-      {"paint-boat", [](TestDetails& question) { question.subType = "9"; }, "网络数据异常"},
       {"paint-boat", without("paint"), "资源加载错误015"},
   };
   for (const auto& [lesson, edit, message] : kCases) {
@@ -319,6 +375,26 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
   Next(2);
   ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("资源加载错误013"));
+}
+
+// A sub-type that no template knows leaves the scene without a painting: the pencils still answer, with no thickness,
+// and the return button leads out.
+TEST_F(PaintTest, AnUnknownSubTypeLeavesTheSceneWithoutAPaintingAndItsWayOut) {
+  Begin("paint-boat", [](TestDetails& question) { question.subType = "7"; });
+  ASSERT_TRUE(RunUntil([&] { return SelectPencil::Instance() && SelectPencil::Instance()->spineAni->data(); }));
+  RunFor(3);
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+  EXPECT_FALSE(PaintGame::Instance());
+  for (int pencil = 0; pencil < 7; ++pencil) ASSERT_TRUE(Do(demo::Tap(PencilButton(pencil)))) << pencil;
+  const auto choices = Sent(SwitchToolContent);
+  ASSERT_THAT(choices, SizeIs(7));
+  for (const EventData& choice : choices) EXPECT_EQ(choice.As<SwitchTools>().thickness, 0);
+  EXPECT_EQ(choices.back().As<SwitchTools>().paintTool, PaintTool::Eraser);
+
+  ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+  RunFor(1.5);
+  ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
+  EXPECT_TRUE(RunUntilHandBack());
 }
 
 TEST_F(PaintTest, AnIdleChildIsRemindedOfWhatTheStageAsks) {

@@ -202,6 +202,20 @@ TEST_F(PhoneCalls, APulsingChosenTileKeepsItsFrameInsideTheCall) {
   EXPECT_LE(right, call.max().x);
 }
 
+TEST_F(PhoneCalls, AChosenTileOfTheUpperRowGrowsClearOfTheTileBelowIt) {
+  const auto game = Open<MutipleOptionsManager>("phone-stage-3");
+  Asked(*game);
+  Tap(*game->options.at(2));
+  float deepest = -1e9f;
+  for (int frame = 0; frame < 4 * 60; ++frame) {
+    const Rect grown = game->options.at(2)->Find("Checkmark")->worldBounds();
+    const Rect under = game->options.at(5)->worldBounds();
+    deepest = std::max(deepest, std::min(grown.max().y, under.max().y) - std::max(grown.min.y, under.min.y));
+    RunFor(1.0 / 60);
+  }
+  EXPECT_LT(deepest, 0) << "the grown frame reaches into the tile below it";
+}
+
 TEST_F(PhoneCalls, WrongTilesShowTheQuestionMarkForAsLongAsTheVoice) {
   const auto game = Open<MutipleOptionsManager>("phone-stage-3");
   Asked(*game);

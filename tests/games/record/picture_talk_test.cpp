@@ -1,5 +1,7 @@
 #include "games/record/record_manager.h"
 #include "tests/games/record/record_test.h"
+#include "ui/alert_panel.h"
+#include "ui/course_scene.h"
 
 namespace tumbo {
 namespace {
@@ -123,6 +125,19 @@ TEST_F(PictureTalkTest, WithoutThePermissionTheNoticeShowsOnceAndNothingIsRecord
   Tap(*game->recordTog);
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre(kRefusal));
   EXPECT_FALSE(RunUntil(IsHeard, 5));
+}
+
+// A sub-type that names neither canvas shows neither; the return button leads out.
+TEST_F(PictureTalkTest, AnUnknownSubTypeShowsNoCanvasAndLeavesTheWayOut) {
+  Begin("record-talk", [](TestDetails& question) { question.subType = "7"; });
+  ASSERT_TRUE(RunUntilScene("RecordOldAge"));
+  RunFor(5);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+  EXPECT_THAT(demo::Visible<PictureTalk>(), IsEmpty());
+  ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+  RunFor(1.5);
+  ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
+  EXPECT_TRUE(RunUntilHandBack());
 }
 
 TEST_F(PictureTalkTest, OnlyAPictureWithASoundOfItsOwnGetsAButton) {

@@ -107,6 +107,19 @@ TEST_F(ReadAloudTest, APageStopsByItselfAndIsUploadedWhenThereIsNoSynthesis) {
   EXPECT_EQ(Uploads().at(0).Field("audioDuration"), std::to_string(static_cast<int>(std::ceil(limit))));
 }
 
+// Pages stay between runs, so the one sent may be an older run's, and it goes up as it is even when it is no sound.
+TEST_F(ReadAloudTest, WithoutSynthesisAnOlderPageThatIsNoSoundIsSentAsItIs) {
+  Open("record-rhyme", [](TestDetails& question) { question.quesContents->pageList[0].subButten = true; });
+  ASSERT_TRUE(WriteFile(File("soundRec0.wav"), "RIFF"));
+  Tap(*game->NextButton);
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorText), IsEmpty());
+  const auto uploads = Uploads();
+  ASSERT_THAT(uploads, SizeIs(1));
+  EXPECT_EQ(uploads[0].uploads.at(0).bytes, "RIFF");
+  EXPECT_EQ(uploads[0].Field("audioDuration"), "0");
+}
+
 TEST_F(ReadAloudTest, AQuickSecondRecordingWaitsForTheFirstAndPlayDropsIt) {
   Open("record-poem");
   SkipGuide();

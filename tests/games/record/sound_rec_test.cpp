@@ -1,6 +1,9 @@
 #include "core/paths.h"
 #include "games/record/sound_rec_controller.h"
 #include "tests/games/record/record_test.h"
+#include "tests/support/module/package_faults.h"
+#include "ui/alert_panel.h"
+#include "ui/course_scene.h"
 
 namespace tumbo {
 namespace {
@@ -48,6 +51,23 @@ TEST_F(SoundRecTest, OpeningVideoPromptAndRecordingFollowOneAnotherAndAReplayRep
   EXPECT_TRUE(Uploads()[0].uploads.at(0).bytes == *ReadFile(data / "soundRec.wav"));
 }
 
+// The second question's tap story has no animations: there is nothing to tap, and the child goes on to speak.
+TEST_F(SoundRecTest, AStoryWithoutAnimationsIsPassedOverOnTheWayToTheMicrophone) {
+  // Spoiled once the first question, during which the second one's bundles are unpacked, leaves.
+  Get<Scenes>().onUnloaded.Connect(owner, [spoiled = false](const std::string& left) mutable {
+    if (left == "SoundRecGame" && !std::exchange(spoiled, true)) {
+      StripAnimations(Tools::ABSpinePathNoFile(2, "") + "record1");
+    }
+  });
+  Begin("record-echo");
+  ASSERT_TRUE(RunUntilQuestion(2));
+  ASSERT_TRUE(RunUntil(IsHeard, 30));
+  ASSERT_TRUE(RunUntil([&] { return Records().size() == 2; }, 30));
+  EXPECT_THAT(Records(), ElementsAre(true, true));
+  EXPECT_TRUE(Logged("0 动画不存在"));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+}
+
 TEST_F(SoundRecTest, AFestivalUploadsNothingAndAMissingVideoIsPassedOver) {
   Begin("record-echo", [](TestDetails& question) { question.quesContents->video.localPath = "file:///gone.mp4"; });
   const auto game = WaitFor<SoundRecController>();
@@ -74,6 +94,19 @@ TEST_F(SoundRecTest, AVideoCanComeFromItsAddress) {
   const auto game = WaitFor<SoundRecController>();
   game->videoLocalFlag = 1;
   EXPECT_TRUE(RunUntil([&] { return game->panels->isPlaying(); }));
+}
+
+// A kind of question that the game does not know plays its opening and then leaves the child with the return button.
+TEST_F(SoundRecTest, AnUnknownKindStopsAfterTheOpening) {
+  Begin("record-echo", [](TestDetails& question) { question.quesContents->type = "5"; });
+  ASSERT_TRUE(RunUntil([&] { return Logged("开机动画播放结束"); }, 30));
+  EXPECT_FALSE(RunUntil(IsHeard, 20));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+  EXPECT_THAT(Records(), IsEmpty());
+  ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+  RunFor(1.5);
+  ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
+  EXPECT_TRUE(RunUntilHandBack());
 }
 
 TEST_F(SoundRecTest, AMissingStageOrARefusedMicrophoneEndsInTheErrorDialog) {

@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "games/thinking/think_game.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/palette.h"
 #include "ui/theme_map_exits.h"
 #include "ui/walking_map.h"
 
@@ -139,6 +140,26 @@ TEST_F(ThinkingMap, EveryStopOpensWithTheMascotInViewAndNothingCutByTheScreensEd
   }
 }
 
+// Scrolled to either end, the meadow behind the map still reaches both edges of the screen: no strip of the plain
+// ground shows beside it.
+TEST_F(ThinkingMap, TheMeadowReachesTheScreensEdgesAtBothEndsOfTheScroll) {
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto map = OpenMap();
+    ASSERT_TRUE(RunUntil([map] { return map->scenery[0]->data() != nullptr; }));
+    for (const float end : {0.f, 1.f}) {
+      map->scrollView->SetFraction({end, 0});
+      RunFrames(2);
+      const SkeletonView& meadow = *map->scenery[0];
+      const Rect drawn = meadow.Bounds();
+      EXPECT_LE(meadow.node().ToWorld(drawn.min).x, 0) << end;
+      EXPECT_GE(meadow.node().ToWorld(drawn.max()).x, static_cast<float>(screen.width)) << end;
+    }
+  }
+}
+
 TEST_F(ThinkingMap, AnAdvertPictureThatArrivesIsReportedAndOneThatFailsLeavesTheStripBlank) {
   const std::string good = server.AddFile("ad.png", EncodePng(Bitmap(60, 20, kWhite)));
   for (const bool arrives : {true, false}) {
@@ -247,7 +268,8 @@ TEST_F(ThinkingMap, TheRemindersComeEveryFourSecondsAndAHeldBackTopicEndsTheRun)
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常050"));
 }
 
-TEST_F(ThinkingMap, AnAnswerThatIsNoNumberEndsInTheDataDialog) {
+// The game stops behind its dialog: neither the music, the question nor its reminder comes after it.
+TEST_F(ThinkingMap, AnAnswerThatIsNoNumberEndsInTheDataDialogWithTheGameStoppedBehindIt) {
   // Were it read as −1, the option of that key would pass for the answer.
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
     if (left != "LoadScene" || main().testDetails.empty()) return;
@@ -263,6 +285,10 @@ TEST_F(ThinkingMap, AnAnswerThatIsNoNumberEndsInTheDataDialog) {
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常"));
   const auto game = demo::Visible<ThinkingGame>().front();
   EXPECT_THAT(game->option, IsEmpty());
+  const QuesContent& content = main().testDetails.front().quesContents;
+  const std::string question = std::filesystem::path(std::string(content.subjectAudio.localPath)).stem(),
+                    tip = std::filesystem::path(std::string(content.tipAudio.localPath)).stem();
+  EXPECT_FALSE(RunUntil([&] { return IsPlaying("music") || IsPlaying(question) || IsPlaying(tip); }, 15));
 }
 
 TEST_F(ThinkingMap, TheOptionsAndTheMusicComeWithTheOpeningAndTheQuestionAfterIt) {
@@ -287,6 +313,96 @@ TEST_F(ThinkingMap, TheOptionsAndTheMusicComeWithTheOpeningAndTheQuestionAfterIt
   EXPECT_TRUE(RunUntil([&] { return IsPlaying(question); }, 1));
   // The mascot is scaled as the backdrop is.
   EXPECT_FLOAT_EQ(game->Skeleton_jw->node().scale.x, game->bg->node().scale.x);
+}
+
+// What of the backdrop's picture a screen shows in the letters' ink, as screen rectangles of one pixel of the
+// picture each.
+std::vector<Rect> InkShown(const Image& background) {
+  const Sprite& sprite = background.sprite();
+  const Bitmap pixels = sprite.texture->ReadPixels();
+  const Rect box = background.node().worldBounds();
+  const float scale = std::max(box.size.x / sprite.area.size.x, box.size.y / sprite.area.size.y);
+  const Vec2 corner = box.center() + Vec2(-sprite.area.size.x, sprite.area.size.y) * scale * 0.5f;
+  std::vector<Rect> shown;
+  for (int row = 0; row < pixels.height; ++row) {
+    for (int column = 0; column < pixels.width; ++column) {
+      const uint8_t* pixel = pixels.At(column, row);
+      const Color ink = palette::kInk;
+      if (std::abs(pixel[0] - ink.r * 255) > 24 || std::abs(pixel[1] - ink.g * 255) > 24 ||
+          std::abs(pixel[2] - ink.b * 255) > 24) {
+        continue;
+      }
+      const Vec2 at = corner + Vec2(column - sprite.area.min.x, sprite.area.min.y - row - 1) * scale;
+      const Rect pixelBox{at, {scale, scale}};
+      if (pixelBox.min.x >= 0 && pixelBox.max().x <= ScreenSize().x && pixelBox.min.y >= 0 &&
+          pixelBox.max().y <= ScreenSize().y) {
+        shown.push_back(pixelBox);
+      }
+    }
+  }
+  return shown;
+}
+
+// The picture game has no caption: its question is spoken, and its backdrop, the one picture it shows besides the
+// options, carries it in the sky above them, where the opening shows it first without hiding any option.
+TEST_F(ThinkingMap, ThePictureGameShowsItsQuestionAboveTheOptionsAndItsOpeningLeavesThemClear) {
+  for (const std::string_view lesson : {"thinking-first", "thinking-route-first"}) {
+    for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+      SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
+      settings.screen = screen;
+      Reopen();
+      StartLesson(lesson);
+      StartChildren("rrr");
+      ASSERT_TRUE(RunUntilScene("ThinkingGame", 60));
+      const auto game = demo::Visible<ThinkingGame>().front();
+      ASSERT_TRUE(RunUntil([game] { return game->Skeleton_openshow->node().active(); }, 30));
+      // What the opening draws, frame by frame, in the screen's space.
+      std::vector<Rect> opening;
+      ASSERT_TRUE(RunUntil(
+          [&] {
+            if (game->isAsking()) return true;
+            DrawList list;
+            game->Skeleton_openshow->Draw(list, {});
+            const auto& drawn = list.vertices();
+            for (size_t quad = 0; quad + 6 <= drawn.size(); quad += 6) {
+              if (drawn[quad].color[3] < 8) continue;
+              Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+              for (size_t corner = quad; corner < quad + 6; ++corner) {
+                const Vec2 at = game->Skeleton_openshow->node().ToWorld({drawn[corner].x, drawn[corner].y});
+                low = glm::min(low, at);
+                high = glm::max(high, at);
+              }
+              opening.push_back({low, high - low});
+            }
+            return false;
+          },
+          10));
+      ASSERT_FALSE(opening.empty());
+      RunFor(1.1);
+      float optionsTop = 0;
+      for (const auto& option : game->option) {
+        const Rect card = option->node().worldBounds();
+        optionsTop = std::max(optionsTop, card.max().y);
+        const auto overlaps = [&card](const Rect& drawn) {
+          return drawn.min.x < card.max().x && card.min.x < drawn.max().x && drawn.min.y < card.max().y &&
+                 card.min.y < drawn.max().y;
+        };
+        EXPECT_FALSE(std::ranges::any_of(opening, overlaps)) << option->node().name;
+      }
+      if (game->GameMainPanel->node().activeInTree() && game->GameMainPanel->color.a > 0) {
+        optionsTop = std::max(optionsTop, game->GameMainPanel->node().worldBounds().max().y);
+      }
+      const std::vector<Rect> ink = InkShown(*game->bg);
+      // A line of large letters, all of it between the options and the screen's top, 40 pixels in.
+      EXPECT_GT(ink.size(), 3000u);
+      for (const Rect& pixel : ink) {
+        ASSERT_GT(pixel.min.y, optionsTop);
+        ASSERT_LT(pixel.max().y, ScreenSize().y - 40);
+        ASSERT_GT(pixel.min.x, 40);
+        ASSERT_LT(pixel.max().x, ScreenSize().x - 40);
+      }
+    }
+  }
 }
 
 struct LevelEndCase {

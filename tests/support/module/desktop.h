@@ -11,7 +11,8 @@ struct DesktopRun {
 };
 
 // `arguments` go through the shell, and `input` is the standard input. It has no display unless `wrapper`, which stands
-// before the program, gives it one.
-DesktopRun RunDesktop(const std::string& arguments, const std::string& input = {}, const std::string& wrapper = {});
+// before the program, gives it one. The data folder is a new one, unless `data` names one that outlives the run.
+DesktopRun RunDesktop(const std::string& arguments, const std::string& input = {}, const std::string& wrapper = {},
+                      const std::filesystem::path& data = {});
 
 }  // namespace tumbo

@@ -1,5 +1,7 @@
 // The level list's progress display: the bar of the month's characters with its four boxes, the lion that runs to
 // the next box, the rolling counter after a word game, and the medal at the end.
+#include <cmath>
+
 #include "core/http_request.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
@@ -46,7 +48,10 @@ bool ChineseCharacterSelectLevelManager::ProgressSetUp() {
   if (listed && !record->wordMon.monthInfo.empty() && record->levelMonth == month) {
     currentfinishWords = static_cast<float>(record->wordMon.finishedWordCount);
     const std::string key = commonKey + "currentfinishWordsInto";
-    currentfinishWordsInto = Prefs().Has(key) ? Prefs().GetFloat(key) : currentfinishWords;
+    // A count is never below zero: a stored one that is, or that is no number, is read as none, rather than rolling
+    // the counter through a million characters under the touch mask.
+    const float stored = Prefs().GetFloat(key, currentfinishWords);
+    currentfinishWordsInto = std::isfinite(stored) && stored >= 0 ? stored : currentfinishWords;
     Prefs().SetFloat(key, currentfinishWords);
     // A count that went down is shown as it is, with nothing to roll.
     currentfinishWordsInto = std::min(currentfinishWordsInto, currentfinishWords);

@@ -87,10 +87,11 @@ void BuildLevelList(Builder scene) {
   // The months lie on the open list's framed background, which shows round them; only the chosen one is marked.
   dropdown->listColor = kClear;
   dropdown->chosenColor = Color::Hex(0xffd98a);
-  list.Dropdownimg = dropdown.Image("Dropdownimg", kFill, {.mode = ImageMode::Sliced, .hitTarget = true});
-  dropdown->caption = dropdown.Text("Label", kFill, {.size = 60, .color = palette::kInk});
+  // The open list's background lies behind the face, which hides its top.
   list.dropdoenbg = dropdown.Image("dropdoenbg", {.anchor = Anchor::Bottom, .pivot = Vec2(0.5f, 1), .hidden = true},
                                    {.mode = ImageMode::Sliced});
+  list.Dropdownimg = dropdown.Image("Dropdownimg", kFill, {.mode = ImageMode::Sliced, .hitTarget = true});
+  dropdown->caption = dropdown.Text("Label", kFill, {.size = 60, .color = palette::kInk});
   const auto listTemplate = dropdown.Image(
       "Template", {.anchor = Anchor::BottomEdge, .size = {0, 570}, .pivot = Vec2{0.5f, 1}, .hidden = true},
       {.color = kClear});

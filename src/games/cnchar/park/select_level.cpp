@@ -98,6 +98,12 @@ void ChineseCharacterSelectLevelManager::AddMonthOption() {
   const park::ListSize size = park::OpenListSize(opDic.size());
   DropTemplate->size = {0, size.templateHeight};
   dropdoenbg->node().SetRectSize(size.background);
+  // Up to four months share the open list's height, so that no empty band stays under the last; more scroll at the
+  // face's own height. The background's extra height rises behind the face, and ends where the list does.
+  constexpr size_t kFillingMonths = 4;
+  dropdown->entryHeight =
+      opDic.size() <= kFillingMonths && !opDic.empty() ? size.templateHeight / static_cast<float>(opDic.size()) : 0;
+  dropdoenbg->node().position.y = size.background.y - size.templateHeight;
 }
 
 void ChineseCharacterSelectLevelManager::Inits() {

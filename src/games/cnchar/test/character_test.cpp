@@ -115,7 +115,7 @@ bool CharacterTest::wordQuestionBank(RunSize size) {
   if (learned && !learned->empty() && IsOlder()) Log("题库111111==========");
   auto drawn = learned ? DrawRun(testDetail().quesContents->charactList, *learned, size) : std::nullopt;
   if (!drawn) {
-    QuitWithError("网络数据异常");
+    QuitWithError(*this, "网络数据异常");
     return false;
   }
   run = *std::move(drawn);
@@ -125,7 +125,7 @@ bool CharacterTest::wordQuestionBank(RunSize size) {
 bool CharacterTest::ChangeNextquestions(const Character& question, int distractors) {
   auto choices = PickChoices(run.pool, question, distractors);
   if (!choices) {
-    QuitWithError("网络数据异常");
+    QuitWithError(*this, "网络数据异常");
     return false;
   }
   currentQuestion = question;
@@ -332,7 +332,7 @@ Task<std::shared_ptr<Bundle>> CharacterTest::LoadBundle(std::string name) {
   auto fetched = co_await HttpRequest::FetchAssetBundle(url);
   if (!fetched) {
     LogError("{}===AB包加载错误:  {}", url, fetched.failure().reason);
-    QuitWithError("资源加载错误002");
+    QuitWithError(*this, "资源加载错误002");
     co_return nullptr;
   }
   co_return *std::move(fetched);

@@ -97,7 +97,7 @@ Task<std::optional<ChineseCharacterGame2::Show>> ChineseCharacterGame2::LoadShow
   // Read off the frame: a show's skeleton takes a millisecond or two.
   SkeletonRef skeleton = co_await LoadSkeletonOnWorker(bundle, kAction);
   if (!skeleton) {
-    QuitWithError("资源加载错误002");
+    QuitWithError(*this, "资源加载错误002");
     co_return std::nullopt;
   }
   co_return Show{std::move(skeleton), LoadClips(*bundle)};
