@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/tools.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/store.h"
 #include "games/cnchar/park/achievement.h"
 #include "games/cnchar/park/park_rules.h"
@@ -217,6 +218,24 @@ TEST_F(Park, BackFromAWordGameTheNewCharactersRollFlyAndFillTheBarUpToTheNextBox
   EXPECT_FALSE(LevelProgress::Instance().chinesefinshgameAnim);
 }
 
+// The counter is what the dimmed screen is about: it shows in its own colours over the dimming and the level cards.
+TEST_F(Park, TheRollingCounterShowsOverTheDimmedLevelCards) {
+  StartLesson("cnchar-park");
+  ASSERT_TRUE(RunUntil([&] { return main().themeId == "143" && main().version == 6; }));
+  Prefs().SetFloat(Key("202401") + "currentfinishWordsInto", 3);
+  LevelProgress::Instance().chinesefinshgameAnim = LevelProgress::Instance().chinesefinshgame = true;
+  const auto list = Open();
+  ASSERT_TRUE(list->learnedwordimg->node().active());
+  ASSERT_TRUE(list->encourageMask->active());
+  RunFrames(2);
+  const Vec2 point = list->learnedwordimg->node().worldBounds().At({0.1f, 0.8f});
+  ASSERT_TRUE(list->btnlevel2->node().worldBounds().Contains(point)) << "the counter lies over the middle card";
+  const Color seen = Get<Renderer>().CaptureScreen().Sample(point), frame = list->learnedwordimg->color;
+  EXPECT_NEAR(seen.r, frame.r, 0.02f);
+  EXPECT_NEAR(seen.g, frame.g, 0.02f);
+  EXPECT_NEAR(seen.b, frame.b, 0.02f);
+}
+
 TEST_F(Park, ReachingTheLastThresholdBringsTheMedalAndTheLionLeaves) {
   StartLesson("cnchar-park");
   const auto list = Open();
@@ -354,6 +373,30 @@ TEST_F(Park, TheOpenDetailsCoverThePagesReturnButton) {
   RunFor(0.5);
   EXPECT_EQ(scene(), "ChineseCharacterAchievement_2409");
   EXPECT_TRUE(details->node().activeInTree());
+}
+
+// The panel ends a little under its second row of months, as far below it as it starts above the first.
+TEST_F(Park, TheMonthDetailsPanelFitsItsTwoRowsOfMonths) {
+  StartLesson("cnchar-park");
+  Open()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
+  ASSERT_TRUE(Do(demo::Tap(screen->detailBtn->node())));
+  const auto details = MonthDetailsManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return details && details->cards.size() == 12; }));
+  RunFrames(2);
+  const Rect panel = details->bg->node().worldBounds();
+  float lowest = panel.max().y, highest = panel.min.y;
+  for (const auto& card : details->cards) {
+    lowest = std::min(lowest, card->node().worldBounds().min.y);
+    highest = std::max(highest, card->node().worldBounds().max().y);
+  }
+  const float card = details->cards.front()->node().worldBounds().size.y;
+  const float below = lowest - panel.min.y, above = panel.max().y - highest;
+  EXPECT_GT(below, 0);
+  EXPECT_LE(below, card / 3) << "an empty band under the second row";
+  EXPECT_NEAR(above, below, card / 10);
 }
 
 TEST_F(Park, WithASingleMonthNeitherPagingButtonMoves) {
