@@ -94,6 +94,39 @@ TEST_F(Park, TheOpenMonthListEndsWhereItsBackgroundDoesAndTheFaceHidesTheBackgro
   EXPECT_LT(at(list->dropdoenbg->node()), at(list->Dropdownimg->node())) << "the face is drawn over it";
 }
 
+// The open list hides no card by half: on a phone, which has room beside the first level card, it stands clear of
+// that card; on a pad, which has none, it opens over the card's middle down to its foot. It never covers a threshold
+// label or the return button.
+TEST_F(Park, TheOpenMonthListStandsClearOfTheFirstCardOrOverItsMiddle) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    SCOPED_TRACE(screen.x);
+    Reopen();
+    engine().SetScreenSize(screen);
+    StartLesson("cnchar-park");
+    const auto list = Open();
+    ASSERT_TRUE(Do(demo::Tap(list->dropdown->node())));
+    const Node* open = list->dropdown->node().Find("Dropdown List");
+    ASSERT_TRUE(open);
+    const Rect shown = list->dropdoenbg->node().worldBounds(), card = list->btnlevel1->node().worldBounds();
+    const auto apart = [&](const Rect& at) {
+      return at.max().x < shown.min.x || at.min.x > shown.max().x || at.max().y < shown.min.y ||
+             at.min.y > shown.max().y;
+    };
+    EXPECT_TRUE(apart(list->returnButton->node().worldBounds())) << "the list lies on the return button";
+    if (screen.x / screen.y > 2) {
+      EXPECT_LT(shown.max().x, card.min.x) << "the first card peeks out beside the list";
+      EXPECT_GE(shown.min.x, 40);
+    } else {
+      EXPECT_NEAR(shown.center().x, card.center().x, 1) << "the first card peeks out at one side";
+      EXPECT_LE(shown.min.y, card.min.y + 1) << "the card's foot shows under the list";
+      EXPECT_GT(list->dropdown->node().worldBounds().min.y, card.max().y) << "the face lies on the card";
+    }
+    for (const auto& label : list->stagenum) {
+      EXPECT_TRUE(apart(label->node().worldBounds())) << label->text << " lies under the list";
+    }
+  }
+}
+
 TEST_F(Park, AMonthThatUnlocksByStageOpensOnlyTheLevelsReached) {
   StartLesson("cnchar-park");
   auto list = Open();
