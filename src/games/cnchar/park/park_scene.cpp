@@ -216,7 +216,7 @@ void BuildAchievements(Builder scene) {
           .node();
   // The adaptation draws this in towards the middle by the screen's width, to the panel's top left corner above the
   // cards.
-  const auto close = detailsPanel.Button("close", {.at = {-1200, 520}, .size = {150, 150}}, {.mode = ImageMode::Fit});
+  const auto close = detailsPanel.Button("close", {.at = {-1200, 565}, .size = {150, 150}}, {.mode = ImageMode::Fit});
   manager.close = close;
   manager.closeImg = close.node().Get<Image>();
   screen.monthDetailsPanel = detailsPanel.node();
