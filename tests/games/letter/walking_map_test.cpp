@@ -115,12 +115,6 @@ TEST_F(WalkingMap, TheShopHandsBackItsOwnMessage) {
   EXPECT_EQ(map->integralParent->scale, map->baowu_Skeleton->node().scale);
 }
 
-}  // namespace
-}  // namespace tumbo
-
-namespace tumbo {
-namespace {
-
 TEST_F(WalkingMap, ThePinyinMapAsksForItsAdvertAndReportsAPictureThatArrived) {
   server.Override("*/advertManage/advertCombine",
                   demo::Reply::Data(fmt::format(R"([{{"picture":"{}"}}])",
@@ -411,6 +405,31 @@ TEST_F(WalkingMap, TheBackdropReachesTheScreensEdgesAtBothEndsOfTheScroll) {
     }
   }
 }
+
+}  // namespace
+}  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+// A service that opens no level past the first, with a count of -1: the first level still plays, the others say that
+// they are not open yet, and the child can go home from there.
+class NoLevelOpened : public WalkingMap, public WithParamInterface<const char*> {};
+
+TEST_P(NoLevelOpened, OnlyTheFirstPlaysTheOthersAreNotOpenYetAndTheChildCanLeave) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/commonGame/queryCommonGame",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/levelNumber"}});
+  StartLesson(GetParam());
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("这个月的内容还没有开放哟"));
+  EXPECT_THAT(handBacks, SizeIs(1));
+  // A level passed opens none after it.
+  for (const demo::Request& record : Records()) EXPECT_EQ(record.Field("locatedLevel"), record.Field("passedLevel"));
+}
+
+// One child starts on the first level, the other at the last.
+INSTANTIATE_TEST_SUITE_P(Lessons, NoLevelOpened, Values("pinyin-biscuits", "letters-treasure"));
 
 }  // namespace
 }  // namespace tumbo
