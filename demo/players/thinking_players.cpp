@@ -64,7 +64,13 @@ Routine PlayThinkingMap(Turn) {
   const bool playedOne = thinking && thinking->Globallevel != 0;
   if (playedOne || map->CurrentPosLevel > map_rules::kMaxLevel)
     co_return co_await LeaveForHome(map->btn_return->node());
+  const int errors = Get<Script>().errorsAnswered;
   co_await Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+  // A level that is not open yet says so, and the child goes home.
+  co_await WaitFor("the level to open", [map, errors] { return !map || Get<Script>().errorsAnswered > errors; });
+  if (!map) co_return;
+  co_await WaitFor("the window to close", [] { return !AlertPanel::Instance()->isShown(); });
+  co_await LeaveForHome(map->btn_return->node());
 }
 
 // Each route: the two bars that fill its gap. A child who errs first picks the bar that does not fit, once.
