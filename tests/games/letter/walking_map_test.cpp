@@ -431,5 +431,20 @@ TEST_P(NoLevelOpened, OnlyTheFirstPlaysTheOthersAreNotOpenYetAndTheChildCanLeave
 // One child starts on the first level, the other at the last.
 INSTANTIATE_TEST_SUITE_P(Lessons, NoLevelOpened, Values("pinyin-biscuits", "letters-treasure"));
 
+// A first question of a type that chooses no map art would leave the letter and the thinking maps blank for ever.
+TEST_F(WalkingMap, AMapWhoseArtNeverComesEndsInTheDataDialog) {
+  for (const char* lesson : {"letters-biscuits", "thinking-first"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "/api/v2.0/commonGame/queryCommonGame",
+                   .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/quesType"}});
+    StartLesson(lesson);
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_TRUE(Autoplay({}, 30));
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
