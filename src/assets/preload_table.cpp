@@ -1,7 +1,5 @@
 #include "assets/preload_table.h"
 
-#include <algorithm>
-
 #include "core/main.h"
 #include "core/themes.h"
 #include "engine/base/strings.h"
@@ -504,13 +502,6 @@ bool ServesThisRun(PreloadSet set, const Main& main) {
     default:
       return true;
   }
-}
-
-bool ShippedSetsFill(Sprite PreloadedArt::* field, const Main& main) {
-  return std::ranges::any_of(PreloadTable(), [&](const PreloadGroup& group) {
-    if (IsDownloaded(group.set) || !ServesThisRun(group.set, main) || (group.when && !group.when(main))) return false;
-    return std::ranges::any_of(group.pictures, [field](const PictureRow& row) { return row.field == field; });
-  });
 }
 
 }  // namespace tumbo

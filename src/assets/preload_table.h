@@ -70,7 +70,4 @@ const std::vector<PreloadGroup>& PreloadTable();
 // Each phase serves only some kinds of run. The other sets serve all.
 bool ServesThisRun(PreloadSet set, const Main& main);
 
-// Whether a shipped set of this run fills the picture: a scene that waits for one that none fills waits for ever.
-bool ShippedSetsFill(Sprite PreloadedArt::* field, const Main& main);
-
 }  // namespace tumbo

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "assets/load_resources.h"
-#include "assets/preload_table.h"
 #include "core/paths.h"
 #include "core/theme_state.h"
 #include "core/tools.h"
@@ -259,10 +258,11 @@ void gamelevelistMain::OnStart() {
 
 Routine gamelevelistMain::LoadSource() {
   auto& art = LoadResources::ins();
-  // The map's art comes with the preload set that the type of the theme's first question chooses. A type that chooses
-  // none would leave the map blank for ever, its return button without a picture to find it by: the data dialog
-  // leads out instead.
-  if (!ShippedSetsFill(&PreloadedArt::btn_return, main)) {
+  // The map's art comes with the preload set that the type of the theme's question chooses. A type that chooses none
+  // would leave the map blank for ever, its return button without a picture to find it by: the data dialog leads out
+  // instead.
+  co_await Until([&art] { return art.setsChosen; });
+  if (!art.Asked(&PreloadedArt::btn_return)) {
     LogError("地图资源不会加载 quesType={}", main.curr_quesType);
     co_return QuitWithError(*this, "网络数据异常");
   }

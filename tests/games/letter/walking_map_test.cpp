@@ -431,13 +431,15 @@ TEST_P(NoLevelOpened, OnlyTheFirstPlaysTheOthersAreNotOpenYetAndTheChildCanLeave
 // One child starts on the first level, the other at the last.
 INSTANTIATE_TEST_SUITE_P(Lessons, NoLevelOpened, Values("pinyin-biscuits", "letters-treasure"));
 
-// A first question of a type that chooses no map art would leave the letter and the thinking maps blank for ever.
+// A first question of a type that chooses no map art would leave the letter and the thinking maps blank for ever; the
+// thinking map's first level chooses for all six.
 TEST_F(WalkingMap, AMapWhoseArtNeverComesEndsInTheDataDialog) {
   for (const char* lesson : {"letters-biscuits", "thinking-first"}) {
     SCOPED_TRACE(lesson);
     Reopen();
     server.Inject({.kind = demo::Fault::Spoiled,
                    .path = "/api/v2.0/commonGame/queryCommonGame",
+                   .times = 1,
                    .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/quesType"}});
     StartLesson(lesson);
     ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
