@@ -37,6 +37,15 @@ struct TileWords {
   std::vector<Handle<Text>> names, descriptions;
 };
 
+// The last two words of a description are joined by a space that does not break, so that a short last word such as
+// the "1" of "level 1" never stands alone on a line.
+std::string KeepLastWordsTogether(std::string text) {
+  if (const size_t space = text.rfind(' '); space != std::string::npos && space > 0) {
+    text.replace(space, 1, "\u00a0");
+  }
+  return text;
+}
+
 Handle<Button> BuildTile(Builder shelf, const demo::Lesson& lesson, const Sprite& card, TileWords& words) {
   auto tile = shelf.Button(lesson.name, {.size = kTile}, {.sprite = card, .mode = ImageMode::Sliced});
   // The description has room for three lines, so that the longest of them share one size with the rest.
@@ -45,9 +54,11 @@ Handle<Button> BuildTile(Builder shelf, const demo::Lesson& lesson, const Sprite
   words.names.push_back(
       tile.Text("Name", {.anchor = Anchor::Bottom, .at = {0, 112}, .size = {316, 44}},
                 {.text = TitleOf(lesson), .size = 36, .color = kInk, .wraps = false, .shrinksToFit = true}));
-  words.descriptions.push_back(
-      tile.Text("Description", {.anchor = Anchor::Bottom, .at = {0, 10}, .size = {304, 100}},
-                {.text = lesson.description, .size = 24, .color = kInk.WithAlpha(0.75f), .shrinksToFit = true}));
+  words.descriptions.push_back(tile.Text("Description", {.anchor = Anchor::Bottom, .at = {0, 10}, .size = {304, 100}},
+                                         {.text = KeepLastWordsTogether(lesson.description),
+                                          .size = 24,
+                                          .color = kInk.WithAlpha(0.75f),
+                                          .shrinksToFit = true}));
   return tile;
 }
 

@@ -43,15 +43,44 @@ struct PlayedParkLevels {
 
 // The newest month leads to the achievements; the month that the details led back to has a level played, and is
 // then looked at and left.
+// The child looks at the month list, asks to go home and says yes.
+Routine LeaveLevelList(Handle<ChineseCharacterSelectLevelManager> list) {
+  co_await Tap(list->dropdown->node());
+  co_await WaitFor("the month list", [list] { return list->dropdown->isOpen(); });
+  co_await RealSeconds(0.5f);
+  Snapshot("month list");
+  list->dropdown->Close();
+  co_await Tap(list->returnButton->node());
+  co_await WaitFor("the quit question", [] {
+    const auto panel = AlertPanel::Instance();
+    return panel && panel->isShown() && CanTouch(panel->confirmBtn->node());
+  });
+  Snapshot("leaving");
+  co_await Tap(AlertPanel::Instance()->confirmBtn->node());
+}
+
 Routine PlayLevelList(Turn turn) {
   const auto list = co_await See<ChineseCharacterSelectLevelManager>("the level list");
-  co_await WaitFor("the month set up", [list] {
+  const LevelProgress& progress = LevelProgress::Instance();
+  const auto setUp = [list] {
     return list->Skeleton_lion && list->Skeleton_lion->data() && !list->rayCastMask->active() &&
            CanTouch(list->sliderbtn->node());
-  });
+  };
+  // A month that has no levels yet opens on its coming-soon window and nothing else.
+  const auto comingSoon = [&progress] {
+    const auto panel = AlertPanel::Instance();
+    return !Main::Instance().monthCartoonList.contains(progress.ChineseCharacter_CurrMonth) && panel &&
+           panel->isShown() && CanTouch(panel->confirmBtn->node());
+  };
+  co_await WaitFor("the month set up", [&] { return setUp() || comingSoon(); });
   co_await RealSeconds(1);
+  if (!setUp()) {
+    Snapshot("coming soon");
+    co_await Tap(AlertPanel::Instance()->confirmBtn->node());
+    co_await WaitFor("the window closed", [] { return !AlertPanel::Instance()->isShown(); });
+    co_return co_await LeaveLevelList(list);
+  }
   Snapshot("months");
-  const LevelProgress& progress = LevelProgress::Instance();
   // A park of one month: each level as it opens, one after the other, and then home.
   if (progress.CurrMonthList.size() == 1) {
     const auto month = Main::Instance().monthCartoonList.find(progress.ChineseCharacter_CurrMonth);
@@ -81,18 +110,7 @@ Routine PlayLevelList(Turn turn) {
     Snapshot("rules");
     co_await Tap(list->ruleclose->node());
   }
-  co_await Tap(list->dropdown->node());
-  co_await WaitFor("the month list", [list] { return list->dropdown->isOpen(); });
-  co_await RealSeconds(0.5f);
-  Snapshot("month list");
-  list->dropdown->Close();
-  co_await Tap(list->returnButton->node());
-  co_await WaitFor("the quit question", [] {
-    const auto panel = AlertPanel::Instance();
-    return panel && panel->isShown() && CanTouch(panel->confirmBtn->node());
-  });
-  Snapshot("leaving");
-  co_await Tap(AlertPanel::Instance()->confirmBtn->node());
+  co_await LeaveLevelList(list);
 }
 
 Routine PlayAchievements(Turn) {

@@ -15,11 +15,22 @@ namespace tumbo::demo {
 namespace {
 
 // The tiles once their words are on them and they take taps.
+// Each tile has been given its word, and shows it: a word that the lesson left empty leaves its tile blank, and the
+// child may tap it all the same.
 bool TilesReady(const WordChoiceGame& game) {
-  return !game.loadpage->active() && !game.RayCastMask->active() && std::ssize(game.option) == cnword::kTiles &&
-         std::ranges::all_of(game.option, [](const Handle<WordOptions>& tile) {
-           return tile && !tile->wordtext->text.empty() && CanTouch(tile->node());
-         });
+  if (game.loadpage->active() || game.RayCastMask->active() || std::ssize(game.option) != cnword::kTiles ||
+      game.choiceList.size() != game.option.size()) {
+    return false;
+  }
+  for (size_t i = 0; i < game.option.size(); ++i) {
+    const Handle<WordOptions>& tile = game.option[i];
+    const std::string& word = game.choiceList[i];
+    if (!tile || (tile->node().name != word && !tile->isRight()) || tile->wordtext->text != word ||
+        !CanTouch(tile->node())) {
+      return false;
+    }
+  }
+  return true;
 }
 
 Handle<Node> FindTile(const WordChoiceGame& game, bool right) {

@@ -12,5 +12,8 @@ inline constexpr Color kYellow = Color::Hex(0xffcf3f);
 inline constexpr Color kDim{0.08f, 0.12f, 0.35f, 0.55f};
 // Lies between a reward and the game: it lifts the scene instead of darkening the child's moment.
 inline constexpr Color kGlow{1.f, 0.98f, 0.9f, 0.5f};
+// Lies under the younger children's reward stars: only a breath of warmth, so that the answer they chose keeps its
+// colours while the stars fly.
+inline constexpr Color kStarGlow{1.f, 0.98f, 0.9f, 0.08f};
 
 }  // namespace tumbo::palette

@@ -9,8 +9,10 @@
 namespace tumbo {
 namespace {
 
-// The row flies high, over the sky of a scene, where faces, answers and buttons do not stand.
-constexpr float kStarSide = 110, kStarSpacing = 420, kRowHeight = 240;
+// The row stands in the band along the top of the screen, level with the return button, where games put no answers:
+// grown to three times its size, a star lower down would land on the very picture the child chose. It is measured in
+// screen pixels from the top, so that the row keeps clear of the answers on a pad's taller screen too.
+constexpr float kStarSide = 80, kStarSpacing = 420, kRowBelowTop = 140;
 constexpr float kGrownScale = 3, kGrowSeconds = 0.5f;
 constexpr float kLostStarsGoAt = 2.4f, kTakeOffAt = 2.45f, kBoxOpensAt = 2.75f;
 constexpr float kFlightSeconds = 0.6f, kShrinkSeconds = 0.4f;
@@ -24,20 +26,21 @@ constexpr Vec2 kWaypoints[] = {{0.4f, 0.76f},  {0.32f, 0.82f}, {0.23f, 0.82f},
 
 Handle<StarReward> StarReward::Build(Builder parent) {
   const auto root = parent.With<StarReward>("Stars", kFill);
-  const auto layer = root.Blocker("StarMask", kFillHidden, palette::kGlow);
+  const auto layer = root.Blocker("StarMask", kFillHidden, palette::kStarGlow);
   root->starMask = layer;
   root->box =
       layer.Image("Box", {.anchor = Anchor::BottomLeft, .at = {300, 230}, .size = {380, 345}, .pivot = Vec2(0.5f)},
                   {.mode = ImageMode::Fit});
   Tools::RectAndPositionAdapt(root->box->node());
   for (int i = 0; i < kStars; ++i) {
-    const auto slot = layer.Child(fmt::format("Star{}", i), {.at = {(i - 1) * kStarSpacing, kRowHeight}});
+    const auto slot =
+        layer.Child(fmt::format("Star{}", i), {.anchor = Anchor::Top, .at = {(i - 1) * kStarSpacing, -kRowBelowTop}});
     slot.node().scale = Vec2(Tools::ScaleRatioWidthW());
     Tools::RectXAdapt(slot);
     Star& star = root->stars[i];
     star.sparkle = slot.With<SkeletonView>("Sparkle", {.hidden = true});
     star.picture = slot.Image("Picture", {.size = Vec2(kStarSide)}, {.mode = ImageMode::Fit});
-    const auto twinkle = slot.Image("LittleStar", {.at = {150, 150}, .size = {36, 36}, .hidden = true});
+    const auto twinkle = slot.Image("LittleStar", {.at = {110, 80}, .size = {36, 36}, .hidden = true});
     twinkle.Add<LittleStarAutoRotate>();
     star.twinkle = twinkle;
   }

@@ -31,8 +31,9 @@ def prop(picture, zoom=1, **animations):
     return rig
 
 
-def burst(*names, pictures=None, radius=260, seconds=1, count=12, at=(0, 0)):
-    """Stars that fly outward from `at` and fade, under each of the animation names. Nothing shows at rest."""
+def burst(*names, pictures=None, radius=260, seconds=1, count=12, at=(0, 0), start=0.2):
+    """Stars that fly outward from `at` and fade, under each of the animation names. Nothing shows at rest. They set
+    out at `start` of the way: a burst round a picture that must stay in sight starts near its rim."""
     pictures, rig = pictures or [star(72)], Skeleton()
     for index in range(count):
         rig.part(f"piece{index}", pictures[index % len(pictures)], hidden=True)
@@ -41,7 +42,7 @@ def burst(*names, pictures=None, radius=260, seconds=1, count=12, at=(0, 0)):
             angle, reach = math.tau * index / count, radius * (1, 0.72, 0.86)[index % 3]
             x, y = reach * math.cos(angle), reach * math.sin(angle)
             piece, (cx, cy) = f"piece{index}", at
-            animation.move(piece, {0: (cx + x * 0.2, cy + y * 0.2), 0.35: (cx + x * 0.85, cy + y * 0.85),
+            animation.move(piece, {0: (cx + x * start, cy + y * start), 0.35: (cx + x * 0.85, cy + y * 0.85),
                                    1: (cx + x, cy + y - 30)}, linear=True)
             animation.rotate(piece, 0, 140).scale(piece, 0.4, 1.1, 0.8).fade(piece, {0: 1, 0.6: 1, 1: 0})
     return rig

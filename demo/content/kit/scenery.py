@@ -180,6 +180,10 @@ COURSE_PLANTS = (("tree", 0.87, 0.125, 0.835), ("tree", 0.925, 0.11, 0.83), ("bu
                  ("tree", 0.035, 0.125, 0.905), ("bush", 0.07, 0.07, 0.91))
 
 
+# The share of the width that the course questions' cards and pictures span on a phone.
+CARDS_ACROSS = (0.2, 0.8)
+
+
 def course_meadow(width=WIDTH, colors=(SKY, CREAM), grass=GREEN):
     """The meadow behind the course questions. It is drawn at a pad's shape, so that a phone and a pad both show its
     whole width and each share of it falls at the same share of either screen, so the trees stand in the same free
@@ -208,7 +212,12 @@ def course_meadow(width=WIDTH, colors=(SKY, CREAM), grass=GREEN):
     for low, high in [(0.87, 0.97), (1.03, 1.27)]:
         for index in range(11):
             x, y = width * (index + chance.random()) / 11, down(chance.uniform(low, high))
-            picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), x, y, band * 0.05)
+            kind = chance.choice(["blossom", "tulip", "seedling"])
+            # The cards of a phone's questions reach down into the first row between the side plantings, where a
+            # flower would show only half of itself under a card's edge.
+            if low < 1 and CARDS_ACROSS[0] < x / width < CARDS_ACROSS[1]:
+                continue
+            picture.emoji(kind, x, y, band * 0.05)
     return picture
 
 

@@ -262,7 +262,10 @@ def quicksand(width=600, height=160):
 
 def adventure_fields(level, voice, sounds_field=None):
     """The adventure's members of a level's question; `sounds_field` names the pinyin list of its syllables' sounds."""
-    desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(300 + 500 * n, "palm_tree", 200), (1100, "cactus", 140)])
+    # The first panel's palm stands in from the left edge that a pad shows early in the drive, and its small cactus
+    # beyond the camel and beyond that view's right edge.
+    desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(340 if n == 0 else 300 + 500 * n, "palm_tree", 200),
+                                                          (1300 if n == 0 else 1100, "cactus", 140)])
     forest = lambda n: panel(GREEN, lighter(GREEN, 0.3), [(250, "evergreen_tree", 260), (750 + 200 * n, "mushroom", 90)])
     # The ridge's third panel takes the place of the first 447 units (half as many pixels) lower, so it is drawn higher.
     ridge = lambda n: ridge_panel(n, 447 / 2 if n == 2 else 0)

@@ -4,7 +4,7 @@ from kit import rigs
 from kit.icons import icon
 from kit.mascot import add_mascot, perform, portrait
 from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, LEAF, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, YELLOW
-from kit.palette import darker, faded, lighter
+from kit.palette import darker, faded, lighter, mix
 from kit.picture import Picture, thing
 from kit.scenery import polka
 from kit.skeleton import Skeleton
@@ -121,20 +121,25 @@ def build(out):
         "SelectItem12_Frame": frame(thickness=12),
         "Select06_Frame": frame(thickness=8),
     })
+    # The buttons that end a lesson take a deeper orange than the slabs of the dialogs: white letters on the light one
+    # read as a button that is switched off, beside the strong blue of "again".
+    ending = darker(mix(ORANGE, CORAL, 0.5), 0.15)
     for seconds in range(4):
         onward = countdown_button("下一关", LEAF, "forward", seconds)
-        done = countdown_button("完成", ORANGE, "home", seconds)
+        done = countdown_button("完成", ending, "home", seconds)
         out.pictures(COMMON, {
             f"next{seconds}": onward,
             f"next{seconds}_2": onward,
             f"nextUnit{seconds}": done,
             f"nextUnit{seconds}_2": done,
-            f"return_lession_{seconds}": countdown_button("回到课程", ORANGE, "home", seconds),
+            f"return_lession_{seconds}": countdown_button("回到课程", ending, "home", seconds),
         })
 
     out.skeleton("TheStars/thestars.thestars", rigs.burst("animation", pictures=[star(48)], radius=190))
     # A ring that hugs the chosen card, so that it stays off the cards beside it.
-    out.skeleton("RightStar/rightstar.rightstar", rigs.burst("action_animation", "animation", pictures=[star(56)], radius=170))
+    # A right answer's stars ring the chosen picture instead of bursting over it.
+    out.skeleton("RightStar/rightstar.rightstar",
+                 rigs.burst("action_animation", "animation", pictures=[star(48)], radius=240, start=0.7))
     out.skeleton("Volume/volume.volume", rigs.sounding_button(), "bofang_SkeletonData")
     out.skeleton("Volume/hotvolume.hotvolume", rigs.sounding_button(color=TEAL), "audio_SkeletonData")
     out.skeleton("Load/Tumbo/tumbo.loading", loading("wave", "telephone"))

@@ -50,7 +50,8 @@ def photo_frame(width, height, side):
 
 
 def notice(text):
-    return rounded(1100, 130, faded(INK, 0.8), 65).emoji("frame_photo", 90, 65, 80).text(text, 600, 65, 58, WHITE, fit=880)
+    """Nearly opaque, so that no flower or stroke of the scene behind shows through beside its icon."""
+    return rounded(1100, 130, faded(INK, 0.94), 65).emoji("frame_photo", 90, 65, 80).text(text, 600, 65, 58, WHITE, fit=880)
 
 
 HAIR, SKIN = "#5a3b2a", "#ffd9bc"
@@ -94,7 +95,8 @@ def build(out):
         "PhotoFramePad": photo_frame(1330, 756, 0.075),
         "Confirm-blue": button("", BLUE, "check", 280),
         "Confirm-gray": button("", GRAY, "check", 280),
-        "btnl": button("", BLUE, "check", 280),
+        # The typed sums' OK key is green like every other keypad's; only its switched-off face is grey.
+        "btnl": button("", GREEN, "check", 280),
         "btnh": button("", GRAY, "check", 280),
         "Pause": round_button("pause"),
         "Continue": round_button("play"),
@@ -118,7 +120,8 @@ def build(out):
     out.pictures("Texture/Videoimages", {"player_back": round_button("back")})
     out.pictures("Texture/LogicFourGame", {"my_icon": avatar()})
 
-    record, playback = busy_button("microphone", "stop", CORAL, 220), busy_button("play", "speaker", GREEN, 220)
+    # The child's own take plays back under a circling arrow, so that it never looks like a picture's play button.
+    record, playback = busy_button("microphone", "stop", CORAL, 220), busy_button("replay", "speaker", GREEN, 220)
     microphone = rigs.record_button()
     # The video player borrows it as its waiting sign.
     microphone.animations["animation"] = microphone.animations["loop"]

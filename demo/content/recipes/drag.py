@@ -19,6 +19,8 @@ TOPIC = (568, 448)
 CELL = 240
 # These look to the left of their pictures, so beside a plate on their right they turn round to face it.
 FACING_LEFT = {"bird", "elephant", "turtle"}
+# The set draws these animals as faces alone; beside a plate they stand whole.
+WHOLE = {"pig": "pig2", "cow": "cow2", "rabbit": "rabbit2"}
 
 
 def field(size):
@@ -39,7 +41,7 @@ def hungry(size, animal, food=None):
     plate = width * 0.5 + height * 0.3, height * 0.74
     picture = nook(size)
     with picture.at(width * 0.5 - height * 0.27, height * 0.56, (-1 if animal in FACING_LEFT else 1, 1)):
-        picture.emoji(animal, 0, 0, height * 0.62)
+        picture.emoji(WHOLE.get(animal, animal), 0, 0, height * 0.62)
     picture.ellipse(*plate, height * 0.26, height * 0.1, WHITE, BLUE, 6).ellipse(*plate, height * 0.17, height * 0.055, SKY)
     if food:
         return picture.emoji(food, plate[0], height * 0.61, height * 0.34).emoji("two_hearts", width * 0.55, height * 0.22, height * 0.18)

@@ -7,7 +7,7 @@ from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEA
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, slide, speech
-from kit.widgets import card, frame, ribbon, star
+from kit.widgets import card, frame, ribbon, rounded, star
 from recipes._adventure_art import standing_bear
 
 LOGIC_FOUR = "16"
@@ -217,7 +217,7 @@ class Theme:
         self.skins = [self.skin(level, index) for index, level in enumerate((0, 6, 16))]
 
     def story(self, number, title, lines, picture):
-        covers = self.out.served(f"stories/{number}/cover_{number}.png", card(picture, 480, title))
+        covers = self.out.served(f"stories/{number}/cover_{number}.png", story_cover(picture, title))
         pages = [self.out.served(f"stories/{number}/page_{number}_{k}.png", page_picture(number, k)) for k in range(len(lines))]
         sounds = [self.out.served(f"stories/{number}/voice_{number}_{k}.mp3", speech(text)) for k, text in enumerate(lines)]
         return {"id": 40 + number, "guideSort": number, "reducedCartoon.json": covers,
@@ -295,6 +295,15 @@ STORY_SCENES = {
         ([("owl", 0.3, 0.56, 0.34), ("bear", 0.7, 0.58, 0.36), ("sparkles", 0.5, 0.22, 0.14)],
          (0.5, 0.6, 0.32, [(2, column, YELLOW) for column in range(4)]))],
 }
+
+
+def story_cover(picture, title, size=480):
+    """A story's card: who it is about over its title; the bear whole, as its pages show it."""
+    if picture != "bear":
+        return card(picture, size, title)
+    cover = rounded(size, size, WHITE, size * 0.1)
+    cover.paste(standing_bear(round(size * 0.52), round(size * 0.6)), size / 2, size * 0.4)
+    return cover.text(title, size / 2, size * 0.85, size * 0.17, INK)
 
 
 def page_picture(number, index):

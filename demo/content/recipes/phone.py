@@ -109,8 +109,10 @@ def puzzled():
 
 def in_sky(*names):
     """The question's picture: its things side by side in the middle of a patch of sky with rounded corners, as the
-    white card that holds it has."""
-    p = scenery.sky(900, 900)
+    white card that holds it has. Its clouds stand whole inside the patch, clear of its edges."""
+    p = Picture(900, 900, (SKY, CREAM))
+    for x, y, size in ((230, 170, 250), (660, 120, 200), (700, 330, 150)):
+        p.paste(scenery.cloud(size), x, y, alpha=0.9)
     for index, name in enumerate(names):
         p.emoji(name, 450 + (index - (len(names) - 1) / 2) * 360, 470 + (index % 2) * 80, 300)
     return rounded_off(p, 90)

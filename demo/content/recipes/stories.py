@@ -30,7 +30,8 @@ def countryside():
 def flowers():
     rig, tulip = Skeleton(), thing("tulip", 110)
     sway = rig.animation("sway", 3)
-    for index, x in enumerate((-680, -590, 600, 680)):
+    # The left pair stands clear of the corner where the reward's treasure box lands.
+    for index, x in enumerate((-540, -460, 600, 680)):
         rig.part(f"tulip{index}", tulip, at=(x, -395 + index % 2 * 20), offset=(0, 50))
         sway.rotate(f"tulip{index}", *((-6, 6, -6) if index % 2 else (6, -6, 6)))
     return rig
@@ -152,8 +153,10 @@ def red_balloon(size=260):
     p.pen.move_to(x, size * 0.76)
     p.pen.curve_to(x - size * 0.12, size * 0.84, x + size * 0.1, size * 0.9, x - size * 0.03, size * 0.99)
     p.paint(None, GRAY, size * 0.02)
-    p.polygon([(x, size * 0.7), (x - size * 0.05, size * 0.77), (x + size * 0.05, size * 0.77)], darker(red, 0.2),
-              darker(red, 0.2), size * 0.02)
+    # The tied neck: a little fan below the balloon, gathered into a round knot where the string starts.
+    p.polygon([(x, size * 0.7), (x - size * 0.045, size * 0.765), (x + size * 0.045, size * 0.765)], darker(red, 0.2),
+              darker(red, 0.2), size * 0.012)
+    p.ellipse(x, size * 0.768, size * 0.026, size * 0.017, darker(red, 0.3))
     p.ellipse(x, size * 0.38, size * 0.3, size * 0.34, (lighter(red, 0.2), red, darker(red, 0.15)), darker(red, 0.3),
               size * 0.015)
     p.ellipse(x - size * 0.11, size * 0.22, size * 0.05, size * 0.1, faded(WHITE, 0.75), angle=25)
@@ -172,14 +175,15 @@ def balloon():
 
 def carrot():
     def add_parts(rig):
-        # Tilled earth with the hole that the carrot comes out of, so the carrot plainly grew there.
-        mound = tilled(520, 260).ellipse(260, 105, 78, 28, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
+        # Tilled earth with the hole that the carrot comes out of, so the carrot plainly grew there. The hole lies
+        # near the mound's far rim, just in front of where the pulled carrot comes to rest.
+        mound = tilled(520, 260).ellipse(260, 78, 78, 26, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
         rig.part("carrot", Picture(480).emoji("carrot", 240, 240, 340, -45), at=(120, -150))
         rig.part("mound", mound.ellipse(110, 70, 34, 14, LEAF, angle=-30), at=(120, -270))
 
     def pull(act):
         # Out with a tug, and it comes to rest just above its hole.
-        act.move("carrot", {0: (0, 0), 0.78: (0, 110), 0.88: (0, 240), 1: (0, 200)})
+        act.move("carrot", {0: (0, 0), 0.78: (0, 110), 0.88: (0, 200), 1: (0, 165)})
         act.rotate("carrot", *[0, 6, -6] * 5, 0, 0, 0)
 
     return pressing("好大一个胡萝卜！", "按住屏幕，用力拔。", "拔出来啦！", rustle(5.6) * 0.4, add_parts, pull)

@@ -23,7 +23,8 @@ def counting(name, word, count):
     def draw(time):
         picture = Picture(*SIZE).paste(land, SIZE[0] / 2, SIZE[1] / 2)
         move, period = ("speak", 1.4) if time < counted else ("cheer", 1.2)
-        host.draw(picture, 190, 318, 0.6, move, time % period)
+        # Small and far to the left: the player's jump-back button stands over the picture's left third when paused.
+        host.draw(picture, 130, 340, 0.52, move, time % period)
         picture.text(f"数{word}", 480, 70, 64, INK, WHITE)
         for index in range(count):
             if (age := time - INTRO - index * BEAT) > 0:

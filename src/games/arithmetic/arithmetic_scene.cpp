@@ -18,8 +18,8 @@ namespace {
 constexpr float kBoardY = 0.4f;
 constexpr Vec2 kLeftSize{960, 840};
 constexpr float kHalfX = 545;
-constexpr Place kPicture{.anchor = Anchor::TopEdge, .size = {0, 630}};
-constexpr Place kField{.anchor = Anchor::BottomEdge, .size = {0, 180}};
+constexpr Place kPicture{.anchor = Anchor::TopEdge, .size = {0, 610}};
+constexpr Place kField{.anchor = Anchor::BottomEdge, .size = {0, 210}};
 
 constexpr KeypadRows kSumKeys{"1 2 3 +", "4 5 6 -", "7 8 9 =", "0 0 OK OK"};
 constexpr KeypadRows kDigitKeys{"1 2 3", "4 5 6", "7 8 9", "⌫ 0 OK"};

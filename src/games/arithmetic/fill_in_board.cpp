@@ -13,6 +13,9 @@ constexpr float kInnerFrameAlpha = 0.18f;
 // off centre by a little, where the tick cannot touch them.
 constexpr Vec2 kTickSize{80, 80};
 constexpr float kFiguresLeft = 20, kFiguresRight = 44;
+// The row is drawn a little smaller than the formula's bar, so that the boxes leave the bar's rim some room and their
+// ticks stay inside it.
+constexpr float kRowFit = 0.76f;
 
 }  // namespace
 
@@ -70,7 +73,7 @@ void P1ArithmeticBoard::GetInputItem(const std::vector<std::string>& tokens) {
     item.onTap.Connect(*this, [this, box = boxItems.size()] { Select(box); });
     boxItems.push_back(item);
   }
-  row.scale = Vec2(std::min(1.f, row.size.x / input_BG->PreferredSize().x));
+  row.scale = Vec2(kRowFit * std::min(1.f, row.size.x / input_BG->PreferredSize().x));
 }
 
 void P1ArithmeticBoard::Select(size_t box) {

@@ -107,6 +107,9 @@ void SCGameController::Adaptation() {
   put(*AnswerArea, layout.areas);
   put(ChoicesLayout->node(), layout.tray);
   put(*OKButton, layout.button);
+  // On a phone the button hangs from its right edge at that anchor, which would otherwise leave half its face
+  // against the screen's edge; on a pad it stands centred below the tray.
+  OKButton->pivot = Tools::IsPhone() ? Vec2(1, 0.5f) : Vec2(0.5f);
   if (main.bigAgeAniStop) return;
 
   const auto growIn = [](Node& part) { tween::Scale(part, std::exchange(part.scale, {}), kEntranceSeconds); };

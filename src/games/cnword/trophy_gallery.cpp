@@ -209,6 +209,9 @@ void BuildTrophyGalleryScene(Builder scene) {
       {.mode = ImageMode::Fit});
   gallery.BackgroundAudio = PackagedClip("CNWordList/BackgroundAudio");
   gallery.ButtonAudio = PackagedClip("CNWordList/ButtonAudio");
+  // A picture that the texture loader cannot read ends the visit in the dialog of the park's screens, which leads
+  // home from any of them.
+  Instantiate("AlertPanel", canvas);
 }
 
 }  // namespace tumbo

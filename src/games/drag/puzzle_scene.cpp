@@ -7,7 +7,9 @@ namespace tumbo {
 namespace {
 
 constexpr float kCell = 240, kBoard = kPuzzleSide * kCell + 48, kPanelWidth = 556;
-constexpr Place kMark{.anchor = Anchor::TopRight, .at = {-8, -8}, .size = {90, 90}, .hidden = true};
+// A piece's mark is small and sits in its lower right corner: the upper corners of the middle pieces hold the
+// animal's ears and mouth, which the child has just put together.
+constexpr Place kMark{.anchor = Anchor::BottomRight, .at = {-6, 6}, .size = {72, 72}, .hidden = true};
 
 Handle<Image> BuildRim(Builder parent, const Place& place) {
   const auto rim = parent.Image("SelectFrame", place, {.pixelScale = 1.5f, .mode = ImageMode::Sliced});

@@ -462,8 +462,9 @@ void BuildAdventureScene(Builder scene, bool pinyin) {
                                       .With<SkeletonView>(name, {.hidden = hidden}));
     };
     if (land == 0) {
-      // Before the nearer cactus, where a pad's first view, narrower than a phone's, still shows the camel whole.
-      game.Skeleton_luopuo = creature("Skeleton_luopuo", {1000, -250});
+      // Beyond the nearer cactus, near enough that the drive brings the camel into a pad's narrower view at once,
+      // clear of the car and the cactus.
+      game.Skeleton_luopuo = creature("Skeleton_luopuo", {1930, -250});
       game.Skeleton_liusha = creature("Skeleton_liusha", {kObstacleX, -520});
     } else if (land == 1) {
       game.Skeleton_plant = creature("Skeleton_plant", {5200, -420});

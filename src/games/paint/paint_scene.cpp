@@ -185,8 +185,11 @@ void PaintUIAdapt(const PaintScene& scene, bool topicInFront) {
 
   Node& notice = scene.posterRemind->node();
   Tools::RectAdapt(notice);
-  // It stands one width left of the bottom's middle; its pivot, half a width beyond its left edge, centres it there.
-  notice.pivot = {-0.5f, 0.5f};
+  // It hangs one width left of the bottom's middle and one height up. On a pad its pivot, half a width beyond its left
+  // edge, centres it there, below the photo. A phone has no room below the photo: there the pivot lies on its left
+  // part and near its top, so that it lies low in the bottom left corner, where the tilted photo's lower edge rises
+  // and leaves the room that the toast needs to cover nothing of the child's picture.
+  notice.pivot = Tools::IsPhone() ? Vec2(0.3f, 0.8f) : Vec2(-0.5f, 0.5f);
   notice.position = {-notice.size.x, notice.size.y};
 
   Node& stickers = scene.stickerPanel->node();

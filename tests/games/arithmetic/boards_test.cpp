@@ -123,6 +123,26 @@ TEST_F(ArithmeticTest, EachBoxesTickStandsClearOfItsFigures) {
   }
 }
 
+// The boxes stand inside the formula's bar with room above and below, and a box's tick stays within the bar's rim.
+TEST_F(ArithmeticTest, TheFormulasBoxesAndTicksStandInsideItsBar) {
+  constexpr float kRim = 12, kRoom = 20;
+  auto& board = Open<P1ArithmeticBoard>("sums-fill-in", [](QuesContent& content) {
+    content.formula = "?,+,?,=,?";
+    std::tie(content.num1, content.num2, content.num3) = std::tuple("6", "6", "12");
+  });
+  Type("6612\n");
+  RunFrames(2);
+  const Rect bar = board.input_BG->node().parent()->worldBounds();
+  for (const auto& item : board.boxItems) {
+    const SumField& box = item->field;
+    const Rect face = box.root->worldBounds(), mark = box.mark->node().worldBounds();
+    EXPECT_GE(face.min.y - bar.min.y, kRoom) << "the box touches the bar's lower rim";
+    EXPECT_GE(bar.max().y - face.max().y, kRoom) << "the box touches the bar's upper rim";
+    ASSERT_TRUE(box.mark->node().active());
+    EXPECT_LE(mark.max().y, bar.max().y - kRim) << "the tick sits astride the bar's upper edge";
+  }
+}
+
 TEST_F(ArithmeticTest, AWrongStepIsClearedAndOnlyTheLastLineIsReported) {
   auto& board = Open<P2ArithmeticBoard>("sums-steps", ThreeSteps);
   Type("(3+5)\n");

@@ -1,6 +1,7 @@
 #include "core/paths.h"
 #include "demo/server/lesson.h"
 #include "engine/base/strings.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
@@ -238,6 +239,54 @@ TEST_F(SingleChoiceTest, TheQuizSoundFollowsTheQuestionAndPlaysAgainOnRequestEve
   ASSERT_TRUE(RunUntilEvent(OldAgeRemind));
   ASSERT_TRUE(Do(demo::Tap(button)));
   EXPECT_TRUE(RunUntil([&] { return IsPlaying("noise_drum"); }, 0.5));
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+// The reward's stars grow to three times their size before they fly into the box: grown, they must stand clear of the
+// answer the child chose and of the picture it answers, on every layout of the younger band and on both screens, and
+// the layer under them must leave the scene its colours.
+TEST_F(SingleChoiceTest, AYoungerChildsRewardStarsStandBesideTheAnswerNotOnIt) {
+  const std::tuple<std::string_view, ScreenPixels> cases[] = {
+      {"choice-small-animated", {2340, 1080}}, {"choice-small-options", {2340, 1080}},
+      {"choice-small-pictures", {2340, 1080}}, {"choice-small-options", {2048, 1536}},
+      {"choice-small-animated", {2048, 1536}}, {"choice-small-pictures", {2048, 1536}},
+  };
+  for (const auto& [lesson, pixels] : cases) {
+    settings.screen = pixels;
+    Reopen();
+    Begin(lesson);
+    for (int question = 1; question <= 3; ++question) {
+      ASSERT_TRUE(RunUntilQuestion(question));
+      ASSERT_TRUE(RunUntilOpen());
+      SCOPED_TRACE(fmt::format("{} on {}x{}, question {}", lesson, pixels.width, pixels.height, question));
+      std::vector<Rect> covered{Option(true).node().worldBounds()};
+      if (Board().mainPicture) covered.push_back(Board().mainPicture->node().worldBounds());
+      ASSERT_TRUE(Pick(true));
+      // The meadow beside the answers, which nothing moves over until the stars fly to the box.
+      const Vec2 meadow(pixels.width * 0.9f, 40);
+      const Color before = Get<Renderer>().CaptureScreen().Sample(meadow);
+      const auto grown = [] {
+        const Node* star = FindNode("Star2/Picture");
+        return star && star->activeInTree() && star->scale.x > 2.9f;
+      };
+      ASSERT_TRUE(RunUntil(grown, 10));
+      const Color during = Get<Renderer>().CaptureScreen().Sample(meadow);
+      EXPECT_LT(glm::distance(Vec3(during.r, during.g, during.b), Vec3(before.r, before.g, before.b)), 0.08f)
+          << "the veil washes the scene out: " << before.r * 255 << "," << before.g * 255 << "," << before.b * 255
+          << " became " << during.r * 255 << "," << during.g * 255 << "," << during.b * 255;
+      for (const char* star : {"Star0/Picture", "Star1/Picture", "Star2/Picture"}) {
+        const Rect shown = FindNode(star)->worldBounds();
+        for (const Rect& answer : covered) {
+          EXPECT_FALSE(Overlap(shown, answer))
+              << star << " at " << shown.min.x << "," << shown.min.y << " size " << shown.size.x << "x" << shown.size.y
+              << " over " << answer.min.x << "," << answer.min.y << " size " << answer.size.x << "x" << answer.size.y;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(SingleChoiceTest, ARightPickShowsTheAnswerPicture) {

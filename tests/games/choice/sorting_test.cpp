@@ -79,6 +79,16 @@ class SortingTest : public LessonTest {
   }
 };
 
+// On a phone the confirm button stands at the right-hand side, its whole face well inside the screen's edge.
+TEST_F(SortingTest, OnAPhoneTheConfirmButtonKeepsClearOfTheEdge) {
+  constexpr float kMargin = 40;
+  ASSERT_TRUE(OpenTwoPhases());
+  RunFor(1);
+  const Rect button = Judge().node().worldBounds();
+  EXPECT_LE(button.max().x, settings.screen.width - kMargin) << "the button's right edge is at " << button.max().x;
+  EXPECT_GT(button.min.x, settings.screen.width * 0.75f) << "the button left the right-hand side";
+}
+
 TEST_F(SortingTest, TilesTakeTheNextFreeSlotAndSendAnOccupantBackToTheTray) {
   ASSERT_TRUE(OpenTwoPhases());
   const Vec2 home = Tile(0).worldPosition();

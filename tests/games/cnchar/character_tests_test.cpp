@@ -399,6 +399,28 @@ TEST_F(CharacterTests, TheOlderTestsRewardsAndTheMemoryPhaseAfterAMiss) {
   EXPECT_EQ(std::string(game->CurrentQuestion().character), asked);
 }
 
+// A card mode that is neither face-up nor dark would leave the cards under their mask after the first question, and
+// a memory phase of days would keep them there as long.
+TEST_F(CharacterTests, AnOlderTestWithAnUnknownCardModeOrAnEndlessMemoryPhaseShowsTheDataError) {
+  const std::pair<std::string, demo::Spoil::Way> cases[] = {
+      {"countDown", demo::Spoil::Huge}, {"cardType1", demo::Spoil::MinusOne}, {"cardType2", demo::Spoil::EmptyText}};
+  for (const auto& [field, way] : cases) {
+    Reopen();
+    server.ClearFaults();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "/api/v2.0/CommonGameCheckpoints/queryResourceV3",
+                   .spoil = {.way = way, .place = "/data/thinkResList/0/resourceContent/" + field}});
+    StartLesson("cnchar-test-older");
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit)) << field;
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常")) << field;
+    RunFor(5);
+    const auto game = ChineseCharacterGame::Instance();
+    ASSERT_TRUE(game) << field;
+    EXPECT_TRUE(game->optionlist.empty()) << field;
+    EXPECT_EQ(server.Count(kSave), 0u) << field;
+  }
+}
+
 TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {
   StartLesson("cnchar-test-older");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));

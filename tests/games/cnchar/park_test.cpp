@@ -142,6 +142,31 @@ TEST_F(Park, InAMonthWithoutARecordOnlyTheFirstLevelStarts) {
   EXPECT_FALSE(AlertPanel::Instance()->cancelBtn->node().active()) << "the dialog leads back to the host";
 }
 
+// The newest month, where the list opens, without a record of the park's theme: the coming-soon window, no set-up,
+// and the way home still open.
+TEST_F(Park, OpeningOnAMonthWithoutARecordShowsTheComingSoonWindowAndTheChildCanLeave) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/CommonGameCheckpoints/queryAllV2",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/monthCartoonList/0/themeId"}});
+  StartLesson("cnchar-park");
+  ASSERT_TRUE(Autoplay());
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("新的冒险即将开始，敬请期待！"));
+  EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, "202401");
+  EXPECT_FALSE(main().monthCartoonList.contains("202401"));
+  EXPECT_EQ(handBacks.size(), 1u);
+}
+
+// A word that the lesson left empty leaves its tile blank; the level plays on to its end all the same.
+TEST_F(Park, AnEmptyWordLeavesItsTileBlankAndTheLevelPlaysOn) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/commonGame/queryForWordGame",
+                 .spoil = {.way = demo::Spoil::EmptyText, .place = "/data/gameDetailsVOList/0/quesContent/chinese1"}});
+  StartLesson("cnchar-park");
+  ASSERT_TRUE(Autoplay());
+  EXPECT_EQ(handBacks.size(), 1u);
+  EXPECT_EQ(server.Count("/api/v2.0/commonGame/queryForWordGame"), 1u);
+}
+
 TEST_F(Park, ASwitchToAMonthWithoutARecordShowsTheComingSoonWindowAndKeepsTheScreen) {
   StartLesson("cnchar-park");
   const auto list = Open();
@@ -409,6 +434,27 @@ TEST_F(Park, AGreyBadgeSpeaksFirstAndTheReturnButtonWinsOverItsJump) {
   screen->returnBtn->onClick.Emit();
   ASSERT_TRUE(RunUntilScene("ChineseCharacterSelectLevel"));
   EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, month);
+}
+
+// Without the year's frame the loader's dialog ends the visit: the count stops rolling and the roll stays unseen, so
+// the stored total is not moved on.
+TEST_F(Park, AchievementsWithoutTheYearsFrameStopBehindTheDialog) {
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  const std::string key =
+      fmt::format("{}_{}_{}_2023_finishWords_Chinese", main().webID, main().version, main().themeId);
+  Prefs().SetInt(key, 67);
+  LevelProgress::Instance().kuang = {};
+  list->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络不稳定，请更换网络再试试！"));
+  RunFor(10);
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  EXPECT_TRUE(screen->badges.empty());
+  EXPECT_NE(screen->finishText->text, "70");
+  EXPECT_EQ(Prefs().GetInt(key), 67);
+  EXPECT_TRUE(AlertPanel::Instance()->isShown());
 }
 
 TEST_F(Park, ABadgeBundleThatCannotBeReadEndsInTheResourceError) {

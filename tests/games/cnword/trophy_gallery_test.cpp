@@ -3,6 +3,7 @@
 #include "core/theme_state.h"
 #include "engine/ui/button.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/alert_panel.h"
 
 namespace tumbo {
 namespace {
@@ -79,6 +80,20 @@ TEST_F(Gallery, TheMonthsCupsShowWhatTheChildHasWon) {
   for (int cup = 0; cup < 3; ++cup) {
     EXPECT_THAT(Shown(*gallery->TrophyImage[cup]), HasSubstr("trophy" + std::to_string(cup))) << cup;
   }
+}
+
+// A picture of the history that cannot be read ends the visit in the park's dialog, whose button leads home.
+TEST_F(Gallery, AnUnreadableTrophyEndsInTheDialogThatLeadsHome) {
+  server.Inject({.kind = demo::Fault::Garbage, .path = "/files/character_park/history_2024_1.png", .times = 1});
+  const auto gallery = Open();
+  const auto panel = AlertPanel::Instance();
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(RunUntil([&] { return panel->isShown(); }, 5));
+  EXPECT_EQ(panel->quitTtext->text, "网络不稳定，请更换网络再试试！");
+  EXPECT_FALSE(panel->cancelBtn->node().active()) << "no way back into the gallery";
+  RunFor(1);
+  ASSERT_TRUE(Do(demo::Tap(panel->confirmBtn->node())));
+  EXPECT_TRUE(RunUntil([&] { return !handBacks.empty(); }, 5));
 }
 
 // Only a history shorter than one page shows its first page without naming each picture.

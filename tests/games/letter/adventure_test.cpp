@@ -257,30 +257,6 @@ TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad)
   }
 }
 
-// The desert opens with its camel whole on the screen, on a pad, which shows less of the desert, as on a phone.
-TEST_F(AdventureTest, TheDesertOpensWithItsCamelWholeOnAPhoneAndAPad) {
-  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
-    SCOPED_TRACE(screen.width);
-    settings.screen = screen;
-    Reopen();
-    const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
-    ASSERT_TRUE(RunUntil([game] { return game->Skeleton_luopuo->data() != nullptr; }, 20));
-    RunFrames(2);
-    // What the camel's picture covers, before the drive moves the desert on.
-    const SkeletonView& camel = *game->Skeleton_luopuo;
-    DrawList list;
-    camel.Draw(list, {});
-    float low = INFINITY, high = -INFINITY;
-    for (const DrawList::Vertex& corner : list.vertices()) {
-      const float x = camel.node().ToWorld({corner.x, corner.y}).x;
-      low = std::min(low, x);
-      high = std::max(high, x);
-    }
-    EXPECT_GE(low, 40);
-    EXPECT_LE(high, screen.width - 40);
-  }
-}
-
 // Once the drill is through, the ridge slides on to its end, and the cave that the car drives into stands whole on the
 // screen, with its mountain, on a phone as on a pad.
 TEST_F(AdventureTest, TheFinaleShowsTheCaveWholeOnAPhoneAndAPad) {

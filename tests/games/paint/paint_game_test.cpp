@@ -232,6 +232,38 @@ TEST_F(PaintTest, ThePostersMarginsAreOnePlainColourWithoutASeam) {
   }
 }
 
+// The toast that tells a parent the work was saved stands in the room that the tilted photo leaves at the bottom of
+// the screen, and covers no part of the photo.
+TEST_F(PaintTest, TheSavedToastLiesBesideTheTiltedPhotoNotOnIt) {
+  constexpr ScreenPixels kPhone{2340, 1080}, kPad{2048, 1536};
+  const std::tuple<std::string_view, ScreenPixels> cases[] = {
+      {"paint-cake", kPhone}, {"paint-ice-cream", kPhone}, {"paint-house", kPad}, {"paint-house", kPhone}};
+  for (const auto& [lesson, pixels] : cases) {
+    SCOPED_TRACE(fmt::format("{} on {}x{}", lesson, pixels.width, pixels.height));
+    settings.screen = pixels;
+    Reopen();
+    ASSERT_TRUE(Open(lesson, [](TestDetails& question) { question.quesContents->resource.localPath.clear(); }));
+    const Node& toast = Game().scene.posterRemind->node();
+    for (int press = 0; press < 6 && !toast.activeInTree(); ++press) {
+      ASSERT_TRUE(RunUntil([&] { return Game().TakesNext() || toast.activeInTree(); }, 60));
+      if (!toast.activeInTree()) TapNext();
+      RunFrames(3);
+    }
+    ASSERT_TRUE(RunUntil([&] { return toast.activeInTree(); }, 60));
+    const Node& photo = Game().scene.PhotoFrame->node();
+    ASSERT_TRUE(photo.activeInTree());
+    const Rect shown = toast.worldBounds(), framed = photo.rect();
+    for (float x = 0; x <= 1; x += 0.125f) {
+      for (const float y : {0.f, 0.5f, 1.f}) {
+        const Vec2 point = shown.At({x, y}), onPhoto = photo.ToLocal(point);
+        EXPECT_FALSE(framed.Contains(onPhoto)) << "the toast covers the photo at " << point.x << ", " << point.y;
+      }
+    }
+    EXPECT_GE(shown.min.x, 40) << "the toast runs to the screen's left edge";
+    EXPECT_GE(shown.min.y, 20) << "the toast runs to the screen's bottom edge";
+  }
+}
+
 TEST_F(PaintTest, AFailedUploadShowsAToastAndStillCountsAsRight) {
   server.Inject({.kind = demo::Fault::Status, .path = "/games/upload", .status = 500});
   ASSERT_TRUE(Open("paint-house", [](TestDetails& question) { question.quesContents->zoomScale = "large"; }));

@@ -71,7 +71,15 @@ void ChineseCharacterAchievementManager::OnCreate() {
     monthDetailsPanel->SetActive(true);
   });
   Adapt();
+  BindUIEvent({UIEventCode::NetErrorQuit});
   StartRoutine(GetABPack());
+}
+
+void ChineseCharacterAchievementManager::ExecuteUIEvent(UIEventCode eventCode, const EventData&) {
+  if (eventCode != UIEventCode::NetErrorQuit) return;
+  StopAllRoutines();
+  CancelDelayed();
+  audioManager.StopClipsWithoutBGM();
 }
 
 void ChineseCharacterAchievementManager::Idle() {
@@ -146,7 +154,7 @@ Routine ChineseCharacterAchievementManager::GetABPack() {
   const auto fetched = co_await HttpRequest::FetchAssetBundle(location);
   if (!fetched) {
     LogError("{}===AB包加载错误:  {}", location, fetched.failure().reason);
-    QuitWithError("资源加载错误002");
+    QuitWithError(*this, "资源加载错误002");
     co_return;
   }
   const std::shared_ptr<Bundle> bundle = *fetched;
@@ -388,7 +396,7 @@ Routine MonthDetailsManager::GetABPack() {
   const auto fetched = co_await HttpRequest::FetchAssetBundle(location);
   if (!fetched) {
     LogError("{}===AB包加载错误:  {}", location, fetched.failure().reason);
-    QuitWithError("资源加载错误002");
+    QuitWithError(*this, "资源加载错误002");
     co_return;
   }
   const std::shared_ptr<Bundle> bundle = *fetched;

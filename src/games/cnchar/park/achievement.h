@@ -88,6 +88,10 @@ class ChineseCharacterAchievementManager final : public SingletonBaseUI<ChineseC
   void Idle();
   bool Loaded() const { return skeletonGraphic && skeletonGraphic->data(); }
 
+  // An error raised on this screen, by its bundle or by a picture that cannot be read, stops the screen behind the
+  // dialog: the count, the voice and the wait for the strip's frame end there.
+  void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
+
  protected:
   void OnCreate() override;
 

@@ -24,6 +24,8 @@ constexpr int kPairedAfter = 3;
 constexpr char kTemplateName[] = "模版1", kAction[] = "action_SkeletonData";
 constexpr float kRowOut = -2500, kRowSlideDelay = 0.2f, kRowSlideSeconds = 1;
 constexpr Vec2 kRowEntry{2500, -80};
+// Longer than any memory phase that a lesson gives its cards.
+constexpr int kLongestMemorySeconds = 60;
 constexpr float kSwapSeconds = 0.1f, kPressExtra = 0.1f, kRewardVoiceLead = 2, kRewardIdle = 2;
 
 void ShowFigure(Handle<SkeletonView> view, bool shown) { view->node().SetActive(shown); }
@@ -46,6 +48,19 @@ void ChineseCharacterGame::OnStart() {
   const QuesContent& content = main.quesContents;
   // Without a question in either stage there would be nothing to ask, or a list to read past.
   if (content.stageNum1 < content.stageNum2 || content.stageNum1 < 1 || content.stageNum2 < 1) {
+    return QuitWithError("网络数据异常");
+  }
+  // Only a face-up stage lifts the card mask as its row slides in, and only a dark one lifts it after the flip: a
+  // stage of any other card mode would leave its cards untappable from the second question on.
+  const auto known = [](std::string_view mode) { return mode == "1" || mode == "2"; };
+  if (!known(content.cardType1) || !known(content.cardType2)) {
+    LogError("卡牌模式错误{},{}", std::string_view(content.cardType1), std::string_view(content.cardType2));
+    return QuitWithError("网络数据异常");
+  }
+  // The dark cards stay shown under the mask for the whole countdown: one of days would keep the child from them.
+  const bool dark = content.cardType1 == "2" || content.cardType2 == "2";
+  if (dark && content.countDown > kLongestMemorySeconds) {
+    LogError("明暗牌倒计时错误{}", content.countDown);
     return QuitWithError("网络数据异常");
   }
   StartRoutine(Resgamefile());
