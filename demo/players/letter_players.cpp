@@ -117,9 +117,19 @@ Routine PlaySong(Handle<MainGameLetterSong> song, Turn turn) {
 
 // The game scene shows the canvas of the level's game.
 Routine PlayLevel(Turn turn) {
-  co_await WaitFor("the level's game", [] {
+  const auto shown = [] {
     return !Visible<MainGame>().empty() || !Visible<AirshipChoice>().empty() || !Visible<MainGameLetterSong>().empty();
-  });
+  };
+  // A level of a template that the scene does not know shows no game, only the way back to the map, where the child
+  // goes home.
+  co_await RealSeconds(kLooking);
+  if (!shown()) {
+    Snapshot("no game");
+    co_await Tap("GameCanvas/UIControl/ReturnBtn");
+    co_await WaitFor("the pause window", [] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); });
+    ++Get<Script>().errorsAnswered;
+    co_return co_await Tap(PauseWindow::Instance()->confirmBtn->node());
+  }
   if (const auto songs = Visible<MainGameLetterSong>(); !songs.empty()) co_await PlaySong(songs.front(), turn);
   if (const auto games = Visible<MainGame>(); !games.empty()) co_await PlayBiscuits(games.front(), turn);
   if (const auto choices = Visible<AirshipChoice>(); !choices.empty())

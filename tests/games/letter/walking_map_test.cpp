@@ -448,5 +448,16 @@ TEST_F(WalkingMap, AMapWhoseArtNeverComesEndsInTheDataDialog) {
   }
 }
 
+// A level of a template that the game scene does not know shows no game but its way back to the map.
+TEST_F(WalkingMap, ALevelOfAnUnknownTemplateLeadsBackToTheMap) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/commonGame/queryCommonGame",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/subType"}});
+  StartLesson("pinyin-biscuits");
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(handBacks, SizeIs(1));
+  EXPECT_THAT(Records(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tumbo
