@@ -18,6 +18,9 @@ bool Arrived(const NewPictureManager& reader, int page) {
          reader.everyPageSkeIsLoad.at(page);
 }
 
+// Longer than any page of the demo books takes to read itself and turn.
+constexpr double kLongestPause = 30;
+
 Handle<Node> HotSpot(const NewPictureManager& reader, int page, int hot) {
   return reader.pages.at(page)->Find("c_action_animation" + std::to_string(hot + 1) + "_SkeletonData");
 }
@@ -93,8 +96,12 @@ Routine PlayNewPictureBook(Turn) {
     co_await SwipeOn(*reader->pages.at(reader->index));
     co_await WaitFor("the next page", [&] { return reader->index >= next && Arrived(*reader, reader->index); });
   }
-  // The last page reads itself and opens the end panel, whose count-down leads on.
-  co_await WaitFor("the end panel", [&] { return reader->gameOver; });
+  // The last page reads itself and opens the end panel, whose count-down leads on. A page whose pause before turning
+  // is no number, or longer than a child waits, does not turn by itself: the child swipes on.
+  Get<Script>().waitingFor = "the end panel";
+  while (!co_await Until([&] { return reader->gameOver; }, kLongestPause)) {
+    if (!reader->showIsOpen && !reader->isPageFlipping) co_await SwipeOn(*reader->pages.at(reader->index));
+  }
   const auto end = co_await See<NewPictureEnd>("the end panel");
   co_await WaitFor("the stars", [&] { return end->stage->stars.back()->node().active(); });
   co_await Seconds(0.6f);

@@ -14,6 +14,7 @@ namespace tumbo::demo {
 namespace {
 
 constexpr float kLooking = 0.4f;
+constexpr double kLongestSetUp = 15;
 
 bool Clickable(const CharacterTest& game) {
   return game.built && !game.rayCastMask->active() && !game.optionlist.empty() &&
@@ -72,12 +73,18 @@ Routine PlayLevelList(Turn turn) {
     return !Main::Instance().monthCartoonList.contains(progress.ChineseCharacter_CurrMonth) && panel &&
            panel->isShown() && CanTouch(panel->confirmBtn->node());
   };
-  co_await WaitFor("the month set up", [&] { return setUp() || comingSoon(); });
+  Get<Script>().waitingFor = "the month set up";
+  // A figure that the month's files lack leaves its set-up waiting for good; the buttons still lead home.
+  const bool ready = co_await Until([&] { return setUp() || comingSoon(); }, kLongestSetUp);
   co_await RealSeconds(1);
-  if (!setUp()) {
+  if (comingSoon()) {
     Snapshot("coming soon");
     co_await Tap(AlertPanel::Instance()->confirmBtn->node());
     co_await WaitFor("the window closed", [] { return !AlertPanel::Instance()->isShown(); });
+    co_return co_await LeaveLevelList(list);
+  }
+  if (!ready) {
+    Snapshot("no set-up");
     co_return co_await LeaveLevelList(list);
   }
   Snapshot("months");
@@ -115,7 +122,8 @@ Routine PlayLevelList(Turn turn) {
 
 Routine PlayAchievements(Turn) {
   const auto screen = co_await See<ChineseCharacterAchievementManager>("the achievements");
-  co_await WaitFor("the badges", [screen] { return screen->Loaded() && !screen->badges.empty(); });
+  // The figure may be missing from its bundle; the screen works without it.
+  co_await WaitFor("the badges", [screen] { return !screen->badges.empty(); });
   co_await RealSeconds(3);
   Snapshot("badges");
   if (CanTouch(screen->preBtn->node()) && screen->preBtn->interactable) {
@@ -154,9 +162,9 @@ Routine PlayCourseChoice(Turn turn) {
     co_await RealSeconds(kLooking);
     Snapshot("asked");
     const bool wrong = !turn.Right(static_cast<size_t>(LevelProgress::Instance().CurrQuesIndex - 1));
-    const auto tile =
-        std::ranges::find_if(game->option, [wrong](const auto& option) { return option->isRight() != wrong; });
-    if (tile == game->option.end()) throw std::runtime_error("no tile to tap");
+    auto tile = std::ranges::find_if(game->option, [wrong](const auto& option) { return option->isRight() != wrong; });
+    // A question whose answer is none of its tiles judges every tap wrong: the child taps the first.
+    if (tile == game->option.end()) tile = game->option.begin();
     co_await Tap((*tile)->node());
     co_await RealSeconds(1);
     Snapshot(wrong ? "missed" : "found");

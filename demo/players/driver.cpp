@@ -35,8 +35,8 @@ double Now() { return Get<Clock>().realTime(); }
 Driver::Driver(Module& module, std::function<bool()> step, std::filesystem::path shots)
     : module(module), step(std::move(step)), shots(std::move(shots)) {
   module.engine();
-  Get<Script>().onTouch.Connect(*this, [this] { lastProgress = Now(); });
-  Get<Scenes>().onLoaded.Connect(*this, [this] { lastProgress = Now(); });
+  Get<Script>().onTouch.Connect(*this, [this] { Progressed(); });
+  Get<Scenes>().onLoaded.Connect(*this, [this] { Progressed(); });
   if (!this->shots.empty()) WatchForPictures();
 }
 
@@ -56,6 +56,11 @@ void Driver::SeatChildren() {
     if (!player.scene.empty() && player.scene != Get<Scenes>().current()) continue;
     children.push_back(Get<Scheduler>().Start(*this, player.play(turn)));
   }
+}
+
+void Driver::Progressed() {
+  longestGap = std::max(longestGap, Now() - lastProgress);
+  lastProgress = Now();
 }
 
 Result<> Driver::Do(Routine routine, double patience) {

@@ -29,12 +29,15 @@ class Driver : public Object {
   Result<> RunToHandBack(double patience = kPatience);
 
   Result<> SaveScreenshot(const std::filesystem::path& file);
+  // The longest that the game has kept its player waiting so far, in seconds of the module's clock.
+  double longestWait() const { return longestGap; }
   // False once the module has handed back or `step` has called it a day.
   bool running() const { return !stopped && !module.finished(); }
 
  private:
   Result<> RunUntil(const std::function<bool()>& done, double patience);
   void SeatChildren();
+  void Progressed();
   void WatchForPictures();
   Routine ShootLater(float seconds, std::string label);
   void Shoot(std::string_view label);
@@ -44,7 +47,7 @@ class Driver : public Object {
   std::filesystem::path shots;
   std::string answers;
   std::vector<RoutineHandle> children;
-  double lastProgress = 0;
+  double lastProgress = 0, longestGap = 0;
   int shotCount = 0;
   bool touchedInScene = false, stopped = false;
 };

@@ -40,8 +40,10 @@ Routine PickTiles(Handle<MutipleOptionsManager> game, Turn turn) {
   co_await WaitFor("the question", [game] { return game->maskImg && !game->subPlay; });
   const auto answers = game->testDetail().quesContents->answerChoiseList;
   const auto set = answers.empty() ? std::nullopt : phone::ReadAnswerSet(answers.front().theAnswerList);
-  if (!set) throw std::runtime_error("the call has no answer to pick");
-  std::vector<int> tiles = *set;
+  // An answer that names no tile on the screen cannot be picked: the child picks the first tile and is told so.
+  std::vector<int> tiles = set.value_or(std::vector<int>{});
+  std::erase_if(tiles, [&game](int tile) { return tile < 1 || tile > std::ssize(game->options); });
+  if (tiles.empty()) tiles = {1};
   if (!turn.right) {
     co_await ThinkBetterOfIt(game->returnBtn);
     const int wrong = std::ranges::find(tiles, 1) == tiles.end() ? 1 : 2;

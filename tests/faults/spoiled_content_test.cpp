@@ -2,6 +2,10 @@
 // each number -1, 0 and huge, each text empty; each skeleton of each package without its animations, without one of
 // them, or gone from its bundle; each key of the device's store -1, huge, hugely negative, or text. The game may end
 // in its dialog, hand back, or play on, but it may not crash, fault, or keep the child waiting.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 #include <set>
 
 #include "demo/server/spoil.h"
@@ -11,7 +15,8 @@
 namespace tumbo {
 namespace {
 
-// How long the game may leave the children with nothing to do.
+// How much longer than it ever does unspoiled the game may leave the children with nothing to do: a flight or a story
+// that plays by itself is no wait that never ends.
 constexpr double kPatience = 30;
 
 struct SpoilCase {
@@ -74,52 +79,93 @@ std::vector<SpoilCase> StoreCases(const std::vector<std::pair<std::string, Store
   return cases;
 }
 
-// A short round takes a few of each kind.
+// The case in play, for the last words of a crash.
+char caseInPlay[512];
+
+void TellTheCrash(int signal) {
+  constexpr std::string_view kCrashed = "crashed in the case: ";
+  (void)!write(STDERR_FILENO, kCrashed.data(), kCrashed.size());
+  (void)!write(STDERR_FILENO, caseInPlay, std::strlen(caseInPlay));
+  (void)!write(STDERR_FILENO, "\n", 1);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+// TUMBO_CASE=text plays only the cases whose name holds that text, to replay one.
+bool IsWanted(const SpoilCase& each) {
+  const char* wanted = std::getenv("TUMBO_CASE");
+  return !wanted || Contains(each.name, wanted);
+}
+
+// A short round takes a few of each kind of those that are wanted.
 std::vector<SpoilCase> Few(std::vector<SpoilCase> cases, size_t few) {
+  std::erase_if(cases, [](const SpoilCase& each) { return !IsWanted(each); });
   if (IsLongRound() || cases.size() <= few) return cases;
   std::ranges::shuffle(cases, std::mt19937(RoundSeed()));
   cases.resize(few);
   return cases;
 }
 
-class SpoiledContent : public FaultTest {};
+class SpoiledContent : public FaultTest {
+ protected:
+  // An error that was raised while no dialog the child could leave through ever showed.
+  std::optional<std::string> UnseenError() const {
+    if (MetErrorDialog()) return std::nullopt;
+    for (const UIEventCode code : {UIEventCode::NetErrorQuit, UIEventCode::ErrorForceQuit}) {
+      if (const auto sent = Sent(code); !sent.empty()) return sent.front().Or<std::string>("");
+    }
+    return std::nullopt;
+  }
+};
 
 TEST_P(SpoiledContent, EndsInTheDialogAHandBackOrPlaysOn) {
   // The first play of a template has a tutorial, which the others lack.
-  ASSERT_TRUE(PlaysToTheEnd(kPatience));
+  ASSERT_TRUE(PlaysToTheEnd());
+  const double firstWait = driver().longestWait();
   EmptyCache();
   KeepStore();
-  ASSERT_TRUE(PlaysToTheEnd(kPatience));
+  ASSERT_TRUE(PlaysToTheEnd());
   const auto wholeLesson = answered;
+  const double patience = std::max(firstWait, driver().longestWait()) + kPatience;
   std::vector<SpoilCase> cases = Few(ReplyCases(server), 2), packages = Few(PackageCases(server), 1);
   Restart();
   std::vector<SpoilCase> stored = Few(StoreCases(Prefs().Listing()), 1);
   cases.insert(cases.end(), packages.begin(), packages.end());
   cases.insert(cases.end(), stored.begin(), stored.end());
   cases = CasesOfRound(std::move(cases), SIZE_MAX);
+  for (const int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) std::signal(signal, TellTheCrash);
 
   int dialogs = 0, handBacksEarly = 0, playedOn = 0, failed = 0;
   for (const SpoilCase& each : cases) {
     // Named ahead, so that a crash can be traced to its case.
-    fmt::print("case: {}\n", each.name);
-    std::fflush(stdout);
+    fmt::format_to_n(caseInPlay, sizeof caseInPlay - 1, "{}: {}", GetParam(), each.name).out[0] = '\0';
     EmptyCache();
     Restart();
     each.apply(*this, server);
-    const testing::AssertionResult played = Play(kPatience);
+    const testing::AssertionResult played = Play(patience);
     server.ClearFaults();
     // Told in the failure, where there was one.
     (void)engine().TakeFaults();
+    const std::optional<std::string> unseen = UnseenError();
+    std::string_view outcome = "failed";
     if (!played) {
-      ++failed;
-      ADD_FAILURE() << GetParam() << ", " << each.name << ": " << played.message();
+      ADD_FAILURE() << GetParam() << ", " << each.name << ": " << played.message()
+                    << fmt::format(" (after {:.0f} s)", patience);
+    } else if (unseen) {
+      ADD_FAILURE() << GetParam() << ", " << each.name << ": the error \"" << *unseen
+                    << "\" was raised, and the lesson went on without showing it";
     } else if (MetErrorDialog()) {
-      ++dialogs;
+      outcome = "ended in the dialog";
     } else if (answered == wholeLesson) {
-      ++playedOn;
+      outcome = "played on";
     } else {
-      ++handBacksEarly;
+      outcome = "handed back early";
     }
+    failed += outcome == "failed";
+    dialogs += outcome == "ended in the dialog";
+    playedOn += outcome == "played on";
+    handBacksEarly += outcome == "handed back early";
+    fmt::print("{}: {}\n", each.name, outcome);
   }
   fmt::print("figure: {}: {} spoils, {} ended in the dialog, {} in an early hand-back, {} played on, {} failed\n",
              GetParam(), cases.size(), dialogs, handBacksEarly, playedOn, failed);

@@ -54,6 +54,10 @@ _REGROUNDED = {
               '1.5"/><path d="m52.9 57.9c-6.8.9-11.5-4.6-18.5-1.5 5.5-.4 13.6 3.9 18.5 1.5"/></g>',
              '<ellipse cx="35" cy="54.5" rx="27" ry="4.2" fill="#75d6ff" opacity=".85"/>'
              '<path d="M15 55.2h9M30 56.4h12M47 55.2h8" stroke="#42ade2" stroke-width="1.2" stroke-linecap="round"/>'),
+    # The frog's lids hang half over its eyes, so that it looks sleepy or cross: it opens them, with a glint in each.
+    "1F438": ('<g fill="#83bf4f"><ellipse cx="14" cy="11.6" rx="9.7" ry="5.4"/><ellipse cx="50" cy="11.6" rx="9.7" '
+              'ry="5.4"/></g>',
+              '<circle cx="15.6" cy="15.4" r="1.5" fill="#fff"/><circle cx="51.6" cy="15.4" r="1.5" fill="#fff"/>'),
     # The banana's blue shop sticker in the crook of its curve reads as a stray blob on a card: the fruit goes bare.
     "1F34C": ('<path d="m34.5 41.1c2.9-1.8 4.4-4.9 3.3-6.9-.3-.6-.9-1-1.6-1.3-.2.3-.4.5-.5.8.5.2 1 .5 1.2 1 .9 1.6-.3 '
               '4.1-2.7 5.6-2.3 1.5-4.9 1.4-5.8-.1-.4.2-.7.4-1.1.6 1.1 2 4.3 2.1 7.2.3" fill="#f5f5f5"/><path d="m28.4 '

@@ -76,6 +76,20 @@ TEST_F(PictureReader, AFlowBookLeftAloneReadsItselfRecordsTheStudyAndChainsTheNe
 }
 
 // The behaviour records of a flow book: entering the flow and browsing on its first page, finishing on its last.
+// A pause before turning that is no number, or of days, leaves the page where it is; the child swipes on to the end.
+TEST_F(PictureReader, APageThatDoesNotTurnByItselfIsSwipedOnToTheEnd) {
+  for (const demo::Spoil::Way way : {demo::Spoil::EmptyText, demo::Spoil::Huge}) {
+    Reopen();
+    server.ClearFaults();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "/api/v2.0/commonGame/queryTertiaryGame",
+                   .spoil = {.way = way, .place = "/data/gameDetailsVOList/0/quesContent/waitTime"}});
+    StartLesson("book-flow1");
+    EXPECT_TRUE(Autoplay()) << static_cast<int>(way);
+    EXPECT_EQ(handBacks.size(), 1u) << static_cast<int>(way);
+  }
+}
+
 TEST_F(PictureReader, TheBooksBehaviourRecordsCarryTheirOwnFields) {
   ASSERT_TRUE(Open());
   ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));

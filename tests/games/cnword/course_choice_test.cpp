@@ -67,6 +67,18 @@ class CourseChoice : public LessonTest {
   }
 };
 
+// An answer key that is none of the tiles' keys judges every tap wrong, and the course goes on to its end.
+TEST_F(CourseChoice, AnAnswerThatIsNoTileIsJudgedWrongAndTheCourseGoesOn) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/gameV3/queryGameInfo",
+                 .after = 1,
+                 .times = 1,
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/quesContent/check"}});
+  StartLesson("cnchar-course");
+  ASSERT_TRUE(Autoplay());
+  EXPECT_EQ(handBacks.size(), 1u);
+}
+
 TEST_F(CourseChoice, RightWrongRightEarnsTwoStarsAndSendsEachAnswer) {
   StartLesson("cnchar-course");
   ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));

@@ -102,6 +102,25 @@ TEST_F(PhoneCalls, ARockAgainstACertainWinShowsBothThrowsTheResultAndThenTheNext
   EXPECT_EQ(server.Count(kRecords), records);
 }
 
+// A tile call whose answer names no tile, or that has no answer at all, can never be answered right; it is played
+// all the same, and the lesson goes on to its end.
+TEST_F(PhoneCalls, ACallWhoseAnswerNamesNoTileIsStillPlayedToTheEnd) {
+  const std::pair<demo::Spoil::Way, std::string> cases[] = {
+      {demo::Spoil::MinusOne, "/data/answerChoiseList/0/theAnswerList/0"},
+      {demo::Spoil::Huge, "/data/answerChoiseList/0/theAnswerList/0"},
+      {demo::Spoil::EmptyList, "/data/answerChoiseList"}};
+  for (const auto& [way, place] : cases) {
+    Reopen();
+    server.ClearFaults();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "/api/v2.0/commonGame/queryContent/9602",
+                   .spoil = {.way = way, .place = place}});
+    StartLesson("phone-call");
+    EXPECT_TRUE(Autoplay()) << place;
+    EXPECT_EQ(handBacks.size(), 1u) << place;
+  }
+}
+
 TEST_F(PhoneCalls, ACallWhoseSoundsAndAnimationsCannotBeReadIsStillPlayedToItsEnd) {
   const auto game = Open<FingerGuessingGameManager>("phone-call", [this](TestDetails& call) {
     fs::remove_all(data / "AssetBundle/1");
@@ -214,6 +233,18 @@ TEST_F(PhoneCalls, AChosenTileOfTheUpperRowGrowsClearOfTheTileBelowIt) {
     RunFor(1.0 / 60);
   }
   EXPECT_LT(deepest, 0) << "the grown frame reaches into the tile below it";
+}
+
+// The question's picture fills its white card, leaving only a thin rim, not a wide halo round it.
+TEST_F(PhoneCalls, TheQuestionPictureFillsItsCardToAThinRim) {
+  const auto game = Open<MutipleOptionsManager>("phone-stage-3");
+  Asked(*game);
+  const Rect card = game->explain->node().worldBounds(), picture = game->explain->node().Find("Image")->worldBounds();
+  const float rim = card.size.x * 0.03f;
+  EXPECT_LE(picture.min.x - card.min.x, rim);
+  EXPECT_LE(card.max().x - picture.max().x, rim);
+  EXPECT_LE(picture.min.y - card.min.y, rim);
+  EXPECT_LE(card.max().y - picture.max().y, rim);
 }
 
 TEST_F(PhoneCalls, WrongTilesShowTheQuestionMarkForAsLongAsTheVoice) {
