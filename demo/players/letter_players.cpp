@@ -20,6 +20,13 @@ namespace {
 
 constexpr float kLooking = 1.5f;
 
+Routine GoHome(Handle<gamelevelistMain> map) {
+  co_await Tap(map->btn_return->node());
+  co_await WaitFor("the quit dialog", [] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); });
+  co_await RealSeconds(kLooking);
+  co_await Tap(AlertPanel::Instance()->confirmBtn->node());
+}
+
 // Plays the level the mascot stands at, and leaves for the host once a level has been finished, or once an error has
 // led back to the map: a level whose file fails for good would fail again.
 Routine PlayMap(Turn) {
@@ -33,13 +40,19 @@ Routine PlayMap(Turn) {
   const bool playedOne = letters.Globallevel != 0;
   const bool failed = Get<Script>().errorsAnswered > 0;
   if ((playedOne && !letters.isglobalendgame) || map->CurrentPosLevel > map_rules::kMaxLevel || failed) {
-    co_await Tap(map->btn_return->node());
-    co_await WaitFor("the quit dialog", [] { return AlertPanel::Instance() && AlertPanel::Instance()->isShown(); });
-    co_await RealSeconds(kLooking);
-    co_await Tap(AlertPanel::Instance()->confirmBtn->node());
-    co_return;
+    co_return co_await GoHome(map);
   }
-  co_await Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+  // A finished level that opened no other leaves the mascot where it was: the child tries the next level then.
+  const int played = LevelProgress::Instance().CurrQuesIndex;
+  const bool stayed = playedOne && map->CurrentPosLevel == played && played < map_rules::kMaxLevel;
+  const int level = stayed ? played + 1 : std::max(map->CurrentPosLevel, 1);
+  const int errors = Get<Script>().errorsAnswered;
+  co_await Tap(map->levelViews.at(level - 1)->node());
+  // A level that is not open yet says so, and the child goes home.
+  co_await WaitFor("the level to open", [map, errors] { return !map || Get<Script>().errorsAnswered > errors; });
+  if (!map) co_return;
+  co_await WaitFor("the window to close", [] { return !AlertPanel::Instance()->isShown(); });
+  co_await GoHome(map);
 }
 
 // Presses while a biscuit stands under the stamp. A child who errs presses too early once, and twice on one biscuit.
@@ -104,9 +117,19 @@ Routine PlaySong(Handle<MainGameLetterSong> song, Turn turn) {
 
 // The game scene shows the canvas of the level's game.
 Routine PlayLevel(Turn turn) {
-  co_await WaitFor("the level's game", [] {
+  const auto shown = [] {
     return !Visible<MainGame>().empty() || !Visible<AirshipChoice>().empty() || !Visible<MainGameLetterSong>().empty();
-  });
+  };
+  // A level of a template that the scene does not know shows no game, only the way back to the map, where the child
+  // goes home.
+  co_await RealSeconds(kLooking);
+  if (!shown()) {
+    Snapshot("no game");
+    co_await Tap("GameCanvas/UIControl/ReturnBtn");
+    co_await WaitFor("the pause window", [] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); });
+    ++Get<Script>().errorsAnswered;
+    co_return co_await Tap(PauseWindow::Instance()->confirmBtn->node());
+  }
   if (const auto songs = Visible<MainGameLetterSong>(); !songs.empty()) co_await PlaySong(songs.front(), turn);
   if (const auto games = Visible<MainGame>(); !games.empty()) co_await PlayBiscuits(games.front(), turn);
   if (const auto choices = Visible<AirshipChoice>(); !choices.empty())

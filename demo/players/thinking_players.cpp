@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/theme_state.h"
 #include "demo/players/players.h"
 #include "games/thinking/card_game.h"
@@ -6,6 +8,7 @@
 #include "games/thinking/month_rules.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
+#include "games/thinking/route_rules.h"
 #include "games/thinking/think_game.h"
 #include "ui/alert_panel.h"
 #include "ui/pause_window.h"
@@ -32,7 +35,22 @@ Routine PlayRouteMap(Turn) {
   const TinkingControl* thinking = TinkingControl::Instance();
   if (thinking && thinking->Globallevel != 0) co_return co_await LeaveForHome(map->ReturnBtn->node());
   const int level = std::clamp(map->CurrentPosLevel, 1, thinking::kRouteLevels);
+  // The map may open on another page than the level's, where the child has passed further than it stands.
+  const auto page = [map] {
+    return 1 + static_cast<int>(std::lround(-map->levelMove->position.x / thinking::kPageWidth));
+  };
+  while (map && page() != level) {
+    co_await Tap((page() > level ? map->leftBtn : map->rightBtn)->node());
+    co_await WaitFor("the page to turn", [map] { return !map || !map->RayCastMask->active(); });
+  }
+  if (!map) co_return;
+  const int errors = Get<Script>().errorsAnswered;
   co_await Tap(map->gamelevels.at(level - 1)->node());
+  // A level that is not open yet says so, and the child goes home.
+  co_await WaitFor("the level to open", [map, errors] { return !map || Get<Script>().errorsAnswered > errors; });
+  if (!map) co_return;
+  co_await WaitFor("the window to close", [] { return !AlertPanel::Instance()->isShown(); });
+  co_await LeaveForHome(map->ReturnBtn->node());
 }
 
 // Plays the level the mascot stands at, and goes home once a level has been finished or the box is reached.
@@ -46,7 +64,13 @@ Routine PlayThinkingMap(Turn) {
   const bool playedOne = thinking && thinking->Globallevel != 0;
   if (playedOne || map->CurrentPosLevel > map_rules::kMaxLevel)
     co_return co_await LeaveForHome(map->btn_return->node());
+  const int errors = Get<Script>().errorsAnswered;
   co_await Tap(map->levelViews.at(std::max(map->CurrentPosLevel, 1) - 1)->node());
+  // A level that is not open yet says so, and the child goes home.
+  co_await WaitFor("the level to open", [map, errors] { return !map || Get<Script>().errorsAnswered > errors; });
+  if (!map) co_return;
+  co_await WaitFor("the window to close", [] { return !AlertPanel::Instance()->isShown(); });
+  co_await LeaveForHome(map->btn_return->node());
 }
 
 // Each route: the two bars that fill its gap. A child who errs first picks the bar that does not fit, once.

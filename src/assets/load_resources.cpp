@@ -42,6 +42,7 @@ Routine LoadResources::StartUp() {
   StartRoutine(LoadPhase_3());
   StartRoutine(LoadPhase_4());
   BookShelf();
+  setsChosen = true;
 }
 
 void LoadResources::LoadingCommonResources() { StartRoutine(LoadShipped(PreloadSet::Common)); }
@@ -81,6 +82,7 @@ void LoadResources::LoadPicture(const std::string& url, std::function<void(Textu
 }
 
 void LoadResources::LoadPicture(const std::string& root, const PictureRow& row) {
+  asked.push_back(row.field);
   LoadPicture(root + row.file, [this, &row](TextureRef texture) {
     if (row.pointFilter) texture->pointFilter = true;
     if (row.field == &PreloadedArt::LogicalThinking_gridframe) LogicalThinking_gridframeSize = texture->size();

@@ -7,6 +7,9 @@
 // Its sprites have a nine-slice border, which shows only in an image whose mode is Sliced.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/preloaded_art.h"
 #include "core/screen.h"
 
@@ -48,12 +51,18 @@ class LoadResources : public SingletonBaseUI<LoadResources>, public PreloadedArt
 
   using PreloadedArt::home;
 
+  // Whether the sets have been chosen by the theme's question type, and then whether one of them asked for the picture:
+  // a scene that waits for a picture that none asked for would wait for ever.
+  bool setsChosen = false;
+  bool Asked(Sprite PreloadedArt::* field) const { return std::ranges::find(asked, field) != asked.end(); }
+
  protected:
   void OnCreate() override;
   void OnStart() override;
 
  private:
   Routine StartUp();
+  std::vector<Sprite PreloadedArt::*> asked;
   Routine LoadShipped(PreloadSet set);
   void LoadPicture(const std::string& url, std::function<void(TextureRef)> store);
   void LoadPicture(const std::string& root, const PictureRow& row);

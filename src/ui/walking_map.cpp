@@ -258,6 +258,14 @@ void gamelevelistMain::OnStart() {
 
 Routine gamelevelistMain::LoadSource() {
   auto& art = LoadResources::ins();
+  // The map's art comes with the preload set that the type of the theme's question chooses. A type that chooses none
+  // would leave the map blank for ever, its return button without a picture to find it by: the data dialog leads out
+  // instead.
+  co_await Until([&art] { return art.setsChosen; });
+  if (!art.Asked(&PreloadedArt::btn_return)) {
+    LogError("地图资源不会加载 quesType={}", main.curr_quesType);
+    co_return QuitWithError(*this, "网络数据异常");
+  }
   if (!theme.thinking) {
     co_await Loaded(art.LongOK, art.listbg, art.luxian);
     btn_shop->node().Get<Image>()->SetSprite(art.LongOK);

@@ -115,12 +115,6 @@ TEST_F(WalkingMap, TheShopHandsBackItsOwnMessage) {
   EXPECT_EQ(map->integralParent->scale, map->baowu_Skeleton->node().scale);
 }
 
-}  // namespace
-}  // namespace tumbo
-
-namespace tumbo {
-namespace {
-
 TEST_F(WalkingMap, ThePinyinMapAsksForItsAdvertAndReportsAPictureThatArrived) {
   server.Override("*/advertManage/advertCombine",
                   demo::Reply::Data(fmt::format(R"([{{"picture":"{}"}}])",
@@ -410,6 +404,59 @@ TEST_F(WalkingMap, TheBackdropReachesTheScreensEdgesAtBothEndsOfTheScroll) {
       EXPECT_GE(backdrop.max().x, static_cast<float>(screen.width)) << end;
     }
   }
+}
+
+}  // namespace
+}  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+// A service that opens no level past the first, with a count of -1: the first level still plays, the others say that
+// they are not open yet, and the child can go home from there.
+class NoLevelOpened : public WalkingMap, public WithParamInterface<const char*> {};
+
+TEST_P(NoLevelOpened, OnlyTheFirstPlaysTheOthersAreNotOpenYetAndTheChildCanLeave) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/commonGame/queryCommonGame",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/levelNumber"}});
+  StartLesson(GetParam());
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("这个月的内容还没有开放哟"));
+  EXPECT_THAT(handBacks, SizeIs(1));
+  // A level passed opens none after it.
+  for (const demo::Request& record : Records()) EXPECT_EQ(record.Field("locatedLevel"), record.Field("passedLevel"));
+}
+
+// One child starts on the first level, the other at the last.
+INSTANTIATE_TEST_SUITE_P(Lessons, NoLevelOpened, Values("pinyin-biscuits", "letters-treasure"));
+
+// A first question of a type that chooses no map art would leave the letter and the thinking maps blank for ever; the
+// thinking map's first level chooses for all six.
+TEST_F(WalkingMap, AMapWhoseArtNeverComesEndsInTheDataDialog) {
+  for (const char* lesson : {"letters-biscuits", "thinking-first"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "/api/v2.0/commonGame/queryCommonGame",
+                   .times = 1,
+                   .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/quesType"}});
+    StartLesson(lesson);
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_TRUE(Autoplay({}, 30));
+  }
+}
+
+// A level of a template that the game scene does not know shows no game but its way back to the map.
+TEST_F(WalkingMap, ALevelOfAnUnknownTemplateLeadsBackToTheMap) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/commonGame/queryCommonGame",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/subType"}});
+  StartLesson("pinyin-biscuits");
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(handBacks, SizeIs(1));
+  EXPECT_THAT(Records(), IsEmpty());
 }
 
 }  // namespace

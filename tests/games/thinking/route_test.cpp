@@ -230,5 +230,21 @@ TEST_F(RoutePuzzles, LevelOneIsThreePictureTopicsOnAWhitePanelThatEndOnTheMap) {
   EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 2);
 }
 
+// Where the service places the child nowhere on the map, or past its end, the map opens on the page of the last level
+// passed; the child turns the pages to the level and plays it, or is told that it is not open yet, and can go home.
+class RouteMapPlace : public RoutePuzzles, public WithParamInterface<int> {};
+
+TEST_P(RouteMapPlace, TheChildTurnsToItsLevelAndCanGoHome) {
+  server.Inject(
+      {.kind = demo::Fault::Spoiled,
+       .path = "/api/v2.0/commonGame/queryCommonGame",
+       .spoil = {.way = GetParam() < 0 ? demo::Spoil::MinusOne : demo::Spoil::Huge, .place = "/data/locatedLevel"}});
+  StartLesson("thinking-route");
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(handBacks, SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RouteMapPlace, Values(-1, 1'000'000));
+
 }  // namespace
 }  // namespace tumbo

@@ -455,5 +455,17 @@ TEST_F(ThinkingMap, TheSixthLevelOpensTheBoxWithTheRibbon) {
   EXPECT_EQ(Prefs().GetInt(Key("AnimEnd")), 6);
 }
 
+// A service that counts -1 levels open: the level the child stands at says that it is not open yet, and the child can
+// go home.
+TEST_F(ThinkingMap, ANegativeCountOfOpenLevelsKeepsTheChildsLevelShutAndTheChildCanLeave) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/commonGame/queryCommonGame",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/levelNumber"}});
+  StartLesson("thinking-first-last");
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("这个月的内容还没有开放哟"));
+  EXPECT_THAT(handBacks, SizeIs(1));
+}
+
 }  // namespace
 }  // namespace tumbo
