@@ -6,6 +6,7 @@
 #include "demo/players/players.h"
 #include "engine/base/log.h"
 #include "engine/scene/clock.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "ui/exit_panel.h"
 
 namespace tumbo::demo {
@@ -21,8 +22,11 @@ bool Arrived(const NewPictureManager& reader, int page) {
 // Longer than any page of the demo books takes to read itself and turn.
 constexpr double kLongestPause = 30;
 
+// A hot spot whose animation its bundle lacked stands empty on the page and takes no touch, so the child finds none.
 Handle<Node> HotSpot(const NewPictureManager& reader, int page, int hot) {
-  return reader.pages.at(page)->Find("c_action_animation" + std::to_string(hot + 1) + "_SkeletonData");
+  Node* spot = reader.pages.at(page)->Find("c_action_animation" + std::to_string(hot + 1) + "_SkeletonData");
+  const auto* view = spot ? spot->Get<SkeletonView>() : nullptr;
+  return view && view->data() ? Handle<Node>(*spot) : Handle<Node>();
 }
 
 // The reader follows the finger itself, wherever on the page it goes down, even on a page whose pictures take no

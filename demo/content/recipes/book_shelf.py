@@ -11,6 +11,7 @@ from kit.rigs import PROP_MOVES
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, slide, speech
 from kit.widgets import card
+from recipes._adventure_art import standing_bear
 
 EDITION, THEME = "4", "21"
 NEW_BOOK, OLDER_BOOK = "3", "1"
@@ -63,6 +64,15 @@ def lily_pad(picture, x, y, width):
     return picture.ellipse(x + width * 0.1, y + width * 0.1, width * 0.07, width * 0.05, "#5fb8e0")
 
 
+# The animals whose emoji is only a head, drawn whole instead, `size` pixels tall.
+WHOLE = {"bear": lambda size: standing_bear(round(size * 360 / 420), size)}
+
+
+def figure(name, size):
+    """A thing of a page, `size` pixels tall: an animal whole, as the story shows it."""
+    return WHOLE[name](size) if name in WHOLE else thing(name, size)
+
+
 def page_picture(scene, things, words=()):
     """A page as printed: its scene, the things standing in it, and its narration across the top on a pale band, as
     a picture book prints its lines."""
@@ -73,7 +83,7 @@ def page_picture(scene, things, words=()):
         elif name == "lily_pad":
             lily_pad(picture, x, y, size)
         else:
-            picture.paste(thing(name, size), x, y)
+            picture.paste(figure(name, size), x, y)
     if words:
         line_height, top = WORDS_SIZE * 1.35, 70
         band = line_height * len(words) + 50
@@ -128,7 +138,7 @@ def hot_spot_package(animal, number, move="bounce", place=0):
     the units of the page's picture from its middle."""
     left, top = animal_at(place)
     x, y = left - PAGE[0] / 2, PAGE[1] / 2 - top
-    rig = Skeleton().part("body", thing(animal, round(PAGE[1] * ANIMAL_SIZE * MOVER)), at=(x, y))
+    rig = Skeleton().part("body", figure(animal, round(PAGE[1] * ANIMAL_SIZE * MOVER)), at=(x, y))
     seconds, animate = PROP_MOVES[move]
     animate(rig.animation("animation", seconds))
     return package({"Android/spine.picturebook": bundle(rig.files(f"c_action_animation{number}_SkeletonData"))})

@@ -134,7 +134,7 @@ class Park(Served):
                 "biao.png": round_button("left", TEAL, 150), "biao1.png": round_button("right", TEAL, 150),
                 "hui.png": slab(420, 120, ORANGE, 50),
                 "xiangxi.png": slab(360, 130, BLUE, 60).text("详细", 180, 65, 64, WHITE),
-                "detailBG.png": panel(2000, 960, CREAM, ORANGE, 70),
+                "detailBG.png": panel(2000, 800, CREAM, ORANGE, 70),
                 "detailskuang.png": panel(300, 300, WHITE, YELLOW, 40),
                 "suo.png": thing("lock", 110), "xx.png": star(90), "buke.png": round_button("pencil2", CORAL, 90),
             }

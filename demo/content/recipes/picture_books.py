@@ -8,7 +8,8 @@ from kit.skeleton import Skeleton
 from kit.rigs import PROP_MOVES
 from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card, panel
-from recipes.book_shelf import EDITION, PAGE, SHELF_DATA, THEME, book_record, hot_picture, page_meadow, page_picture
+from recipes.book_shelf import (EDITION, PAGE, SHELF_DATA, THEME, book_record, figure, hot_picture, page_meadow,
+                                page_picture)
 from recipes.single_choice import OLDER, Questions
 
 # The width of the older book's first page picture.
@@ -35,7 +36,7 @@ def hot_spot(animal, number, at, moves, scale=1, size=300):
     """An animal `size` pixels tall standing at `at` (pixels of the page, from its top left) that moves when it is
     touched; `scale` is that of a page picture drawn smaller than the page."""
     x, y = at[0] - PAGE[0] / 2, PAGE[1] / 2 - at[1]
-    rig = Skeleton().part("body", thing(animal, round(size * scale)), at=(x * scale, y * scale))
+    rig = Skeleton().part("body", figure(animal, round(size * scale)), at=(x * scale, y * scale))
     for move in moves:
         seconds, animate = PROP_MOVES[move]
         animate(rig.animation(move, seconds))

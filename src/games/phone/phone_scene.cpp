@@ -70,7 +70,8 @@ Node& BuildChoice(Builder scene) {
   const auto question = panel.Child("ExplainArea", {.anchor = Anchor::Top, .at = {0, -170}, .size = {1080, 700}});
   const auto frame = question.Image("explain", {.at = {170, 0}, .size = {660, 660}},
                                     {.art = "ui/rounded", .color = kWhite, .mode = ImageMode::Sliced});
-  frame.Image("Image", {.size = {600, 600}}, {.mode = ImageMode::Fit});
+  // A thin white rim round the picture, which fills the card.
+  frame.Image("Image", {.size = {634, 634}}, {.mode = ImageMode::Fit});
   game.explain = frame;
 
   const float columns = kTileColumns, rows = kTiles / kTileColumns;

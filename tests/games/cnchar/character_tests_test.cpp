@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/paths.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/json.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
@@ -218,6 +219,27 @@ TEST_F(CharacterTests, AShowThatCannotBeReadStopsTheTestBehindItsDialog) {
   ASSERT_TRUE(game);
   EXPECT_TRUE(game->rayCastMask->active());
   EXPECT_FALSE(game->reminded);
+}
+
+// While a found card shows, the veil behind it only lightens the scene: its trees and hills keep their colours.
+TEST_F(CharacterTests, TheVeilBehindAFoundCardLeavesTheSceneInItsColours) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(RunUntil([&] { return game->built && !game->rayCastMask->active(); }));
+  const Vec2 screen = engine().screenSize(), tree{screen.x * 0.06f, screen.y * 0.2f};
+  const Color before = Get<Renderer>().CaptureScreen().Sample(tree);
+  const auto right =
+      std::ranges::find_if(game->optionlist, [](const auto& card) { return card->node().name == "trueoption"; });
+  ASSERT_TRUE(Do(demo::Tap((*right)->node())));
+  ASSERT_TRUE(RunUntil([&] { return game->optionMask->active(); }));
+  RunFrames(2);
+  const Color after = Get<Renderer>().CaptureScreen().Sample(tree);
+  for (const auto& [was, is] : {std::pair{before.r, after.r}, {before.g, after.g}, {before.b, after.b}}) {
+    EXPECT_LE(std::abs(is - was), 0.12f) << "washed out from " << before.r * 255 << "," << before.g * 255 << ","
+                                         << before.b * 255 << " to " << after.r * 255 << "," << after.g * 255 << ","
+                                         << after.b * 255;
+  }
 }
 
 TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharacterAgain) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/tools.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/store.h"
 #include "games/cnchar/park/achievement.h"
 #include "games/cnchar/park/park_rules.h"
@@ -91,6 +92,39 @@ TEST_F(Park, TheOpenMonthListEndsWhereItsBackgroundDoesAndTheFaceHidesTheBackgro
     return std::ranges::find(order, &part, [](const auto& c) { return c.get(); });
   };
   EXPECT_LT(at(list->dropdoenbg->node()), at(list->Dropdownimg->node())) << "the face is drawn over it";
+}
+
+// The open list hides no card by half: on a phone, which has room beside the first level card, it stands clear of
+// that card; on a pad, which has none, it opens over the card's middle down to its foot. It never covers a threshold
+// label or the return button.
+TEST_F(Park, TheOpenMonthListStandsClearOfTheFirstCardOrOverItsMiddle) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    SCOPED_TRACE(screen.x);
+    Reopen();
+    engine().SetScreenSize(screen);
+    StartLesson("cnchar-park");
+    const auto list = Open();
+    ASSERT_TRUE(Do(demo::Tap(list->dropdown->node())));
+    const Node* open = list->dropdown->node().Find("Dropdown List");
+    ASSERT_TRUE(open);
+    const Rect shown = list->dropdoenbg->node().worldBounds(), card = list->btnlevel1->node().worldBounds();
+    const auto apart = [&](const Rect& at) {
+      return at.max().x < shown.min.x || at.min.x > shown.max().x || at.max().y < shown.min.y ||
+             at.min.y > shown.max().y;
+    };
+    EXPECT_TRUE(apart(list->returnButton->node().worldBounds())) << "the list lies on the return button";
+    if (screen.x / screen.y > 2) {
+      EXPECT_LT(shown.max().x, card.min.x) << "the first card peeks out beside the list";
+      EXPECT_GE(shown.min.x, 40);
+    } else {
+      EXPECT_NEAR(shown.center().x, card.center().x, 1) << "the first card peeks out at one side";
+      EXPECT_LE(shown.min.y, card.min.y + 1) << "the card's foot shows under the list";
+      EXPECT_GT(list->dropdown->node().worldBounds().min.y, card.max().y) << "the face lies on the card";
+    }
+    for (const auto& label : list->stagenum) {
+      EXPECT_TRUE(apart(label->node().worldBounds())) << label->text << " lies under the list";
+    }
+  }
 }
 
 TEST_F(Park, AMonthThatUnlocksByStageOpensOnlyTheLevelsReached) {
@@ -261,6 +295,24 @@ TEST_F(Park, BackFromAWordGameTheNewCharactersRollFlyAndFillTheBarUpToTheNextBox
   EXPECT_FALSE(LevelProgress::Instance().chinesefinshgameAnim);
 }
 
+// The counter is what the dimmed screen is about: it shows in its own colours over the dimming and the level cards.
+TEST_F(Park, TheRollingCounterShowsOverTheDimmedLevelCards) {
+  StartLesson("cnchar-park");
+  ASSERT_TRUE(RunUntil([&] { return main().themeId == "143" && main().version == 6; }));
+  Prefs().SetFloat(Key("202401") + "currentfinishWordsInto", 3);
+  LevelProgress::Instance().chinesefinshgameAnim = LevelProgress::Instance().chinesefinshgame = true;
+  const auto list = Open();
+  ASSERT_TRUE(list->learnedwordimg->node().active());
+  ASSERT_TRUE(list->encourageMask->active());
+  RunFrames(2);
+  const Vec2 point = list->learnedwordimg->node().worldBounds().At({0.1f, 0.8f});
+  ASSERT_TRUE(list->btnlevel2->node().worldBounds().Contains(point)) << "the counter lies over the middle card";
+  const Color seen = Get<Renderer>().CaptureScreen().Sample(point), frame = list->learnedwordimg->color;
+  EXPECT_NEAR(seen.r, frame.r, 0.02f);
+  EXPECT_NEAR(seen.g, frame.g, 0.02f);
+  EXPECT_NEAR(seen.b, frame.b, 0.02f);
+}
+
 TEST_F(Park, ReachingTheLastThresholdBringsTheMedalAndTheLionLeaves) {
   StartLesson("cnchar-park");
   const auto list = Open();
@@ -398,6 +450,30 @@ TEST_F(Park, TheOpenDetailsCoverThePagesReturnButton) {
   RunFor(0.5);
   EXPECT_EQ(scene(), "ChineseCharacterAchievement_2409");
   EXPECT_TRUE(details->node().activeInTree());
+}
+
+// The panel ends a little under its second row of months, as far below it as it starts above the first.
+TEST_F(Park, TheMonthDetailsPanelFitsItsTwoRowsOfMonths) {
+  StartLesson("cnchar-park");
+  Open()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
+  ASSERT_TRUE(Do(demo::Tap(screen->detailBtn->node())));
+  const auto details = MonthDetailsManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return details && details->cards.size() == 12; }));
+  RunFrames(2);
+  const Rect panel = details->bg->node().worldBounds();
+  float lowest = panel.max().y, highest = panel.min.y;
+  for (const auto& card : details->cards) {
+    lowest = std::min(lowest, card->node().worldBounds().min.y);
+    highest = std::max(highest, card->node().worldBounds().max().y);
+  }
+  const float card = details->cards.front()->node().worldBounds().size.y;
+  const float below = lowest - panel.min.y, above = panel.max().y - highest;
+  EXPECT_GT(below, 0);
+  EXPECT_LE(below, card / 3) << "an empty band under the second row";
+  EXPECT_NEAR(above, below, card / 10);
 }
 
 TEST_F(Park, WithASingleMonthNeitherPagingButtonMoves) {

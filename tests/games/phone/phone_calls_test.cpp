@@ -235,6 +235,18 @@ TEST_F(PhoneCalls, AChosenTileOfTheUpperRowGrowsClearOfTheTileBelowIt) {
   EXPECT_LT(deepest, 0) << "the grown frame reaches into the tile below it";
 }
 
+// The question's picture fills its white card, leaving only a thin rim, not a wide halo round it.
+TEST_F(PhoneCalls, TheQuestionPictureFillsItsCardToAThinRim) {
+  const auto game = Open<MutipleOptionsManager>("phone-stage-3");
+  Asked(*game);
+  const Rect card = game->explain->node().worldBounds(), picture = game->explain->node().Find("Image")->worldBounds();
+  const float rim = card.size.x * 0.03f;
+  EXPECT_LE(picture.min.x - card.min.x, rim);
+  EXPECT_LE(card.max().x - picture.max().x, rim);
+  EXPECT_LE(picture.min.y - card.min.y, rim);
+  EXPECT_LE(card.max().y - picture.max().y, rim);
+}
+
 TEST_F(PhoneCalls, WrongTilesShowTheQuestionMarkForAsLongAsTheVoice) {
   const auto game = Open<MutipleOptionsManager>("phone-stage-3");
   Asked(*game);

@@ -1,6 +1,7 @@
 // What stands where in the park's level list and achievements, in the play field's reference size of 2284 × 1284.
 #include "games/cnchar/park/park_scene.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/group.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -74,6 +75,8 @@ void BuildLevelList(Builder scene) {
   const auto counter = field.Image("learnedwordimg", {.at = {0, kBarY + 442}, .size = {420, 300}, .hidden = true},
                                    {.art = "ui/rounded", .color = palette::kCream, .mode = ImageMode::Sliced});
   counter.Add<Mask>().showGraphic = true;
+  // It lies over the middle level card, under the dimming that follows it in the tree; it shows in front of both.
+  counter.Add<Canvas>().sortingOrder = 1;
   list.learnedwordimg = counter;
   list.numtxt = counter.Text("numtxt", {.size = {400, 220}}, {.text = "0", .size = 180, .color = palette::kInk});
   list.numtxt2 = counter.Text("numtxt2", {.at = {0, -130}, .size = {400, 220}},
@@ -207,14 +210,13 @@ void BuildAchievements(Builder scene) {
   const auto mask = detailsPanel.Blocker("mask", {.size = kField}, kClear);
   mask.Image("shade", {.anchor = Anchor::Fill, .size = {0, kField.y}}, {.color = palette::kDim, .hitTarget = true});
   manager.mask = mask.node();
-  manager.bg = detailsPanel.Image("bg", {.size = {2000, 960}}, {.color = palette::kCream});
-  manager.content = detailsPanel
-                        .Grid("content", {.at = {0, -10}, .size = {1900, 700}},
-                              {.spacing = {20, 40}, .cell = {300, 300}, .columns = 6})
-                        .node();
+  manager.bg = detailsPanel.Image("bg", {.size = {2000, 800}}, {.color = palette::kCream});
+  manager.content =
+      detailsPanel.Grid("content", {.size = {1900, 700}}, {.spacing = {20, 40}, .cell = {300, 300}, .columns = 6})
+          .node();
   // The adaptation draws this in towards the middle by the screen's width, to the panel's top left corner above the
   // cards.
-  const auto close = detailsPanel.Button("close", {.at = {-1200, 600}, .size = {150, 150}}, {.mode = ImageMode::Fit});
+  const auto close = detailsPanel.Button("close", {.at = {-1200, 565}, .size = {150, 150}}, {.mode = ImageMode::Fit});
   manager.close = close;
   manager.closeImg = close.node().Get<Image>();
   screen.monthDetailsPanel = detailsPanel.node();

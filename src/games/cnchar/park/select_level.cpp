@@ -20,6 +20,10 @@ namespace {
 constexpr char kNoAdventure[] = "新的冒险即将开始，敬请期待！", kLocked[] = "请先完成前面的关卡哦!";
 constexpr char kAction[] = "action_SkeletonData", kSetUp[] = "monthlyResDload";
 constexpr float kRuleTextMargin = 10;
+// Between the month list and what it stands beside, as a share of its width.
+constexpr float kMonthListGap = 0.05f;
+// The nearest the month list comes to the screen's left edge.
+constexpr float kMonthListMargin = 40;
 
 std::string Now() { return std::to_string(KivTool::TimeStampMilliSecond()); }
 
@@ -69,6 +73,28 @@ void ChineseCharacterSelectLevelManager::AdaptationPhoneAndPad() {
   Tools::RectYAdapt(back);
 }
 
+// The open month list is as wide as its face and narrower than a level card, so it must not lie on a card by half.
+// Where the screen leaves room beside the first card it stands there, under the return button if it would touch it.
+// Elsewhere it opens over that card's middle and down to its foot, with its face still above the card, and so above
+// the threshold labels.
+void ChineseCharacterSelectLevelManager::PlaceMonthList() {
+  Node& face = dropdown->node();
+  const Rect shown = face.worldBounds(), card = btnlevel1->node().worldBounds();
+  const Rect back = returnButton->node().worldBounds();
+  const float gap = shown.size.x * kMonthListGap, scale = shown.size.y / face.rect().size.y;
+  const float beside = card.min.x - gap - shown.size.x / 2;
+  Vec2 to = shown.center();
+  if (beside - shown.size.x / 2 >= kMonthListMargin) {
+    to.x = beside;
+    if (beside - shown.size.x / 2 < back.max().x + gap) to.y = std::min(to.y, back.min.y - gap - shown.size.y / 2);
+  } else {
+    to.x = card.center().x;
+    const float foot = std::max(card.max().y + gap, card.min.y + DropTemplate->size.y * scale);
+    to.y = std::min(to.y, foot + shown.size.y / 2);
+  }
+  face.SetWorldPosition(face.worldPosition() + to - shown.center());
+}
+
 void ChineseCharacterSelectLevelManager::OnStart() {
   const std::string bundles = Tools::ABPackOutPutPath("AssetBundle/wordgame/");
   std::error_code ignored;
@@ -104,6 +130,7 @@ void ChineseCharacterSelectLevelManager::AddMonthOption() {
   dropdown->entryHeight =
       opDic.size() <= kFillingMonths && !opDic.empty() ? size.templateHeight / static_cast<float>(opDic.size()) : 0;
   dropdoenbg->node().position.y = size.background.y - size.templateHeight;
+  PlaceMonthList();
 }
 
 void ChineseCharacterSelectLevelManager::Inits() {

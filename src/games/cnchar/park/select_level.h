@@ -61,6 +61,7 @@ class ChineseCharacterSelectLevelManager final : public SingletonBaseUI<ChineseC
 
  private:
   void AdaptationPhoneAndPad();
+  void PlaceMonthList();
   void AddMonthOption();
   void Inits();
   void StartSetUp();

@@ -18,6 +18,8 @@ namespace {
 constexpr Vec2 kField{2284, 1284}, kCard{360, 460}, kSpeaker{220, 220};
 constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {70, -60}, .size = {160, 160}};
 constexpr Color kCardInk = Color::Hex(0x3b2a1e);
+// Behind a found card: a light lift of the field, which keeps its trees and hills in their colours.
+constexpr Color kFoundVeil{palette::kGlow.r, palette::kGlow.g, palette::kGlow.b, 0.18f};
 constexpr int kCharacterSize = 230;
 constexpr Vec2 kOlderRow{0, -80};
 // Low in the field, so that the king waits above the first card, clear of it.
@@ -99,7 +101,7 @@ void BuildNewerTest(Builder scene) {
   game.Skeleton_openshow = Figure(field, "Skeleton_openshow", {150, 60}, {1500, 1000});
   FinishField(game, screen, field);
   // A found card stands out against a brightened field, as rewards do, rather than a darkened one.
-  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
+  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = kFoundVeil}).node();
   game.optionMask->SetSiblingIndex(game.optionParent->siblingIndex() + 1);
   game.stagerewardMask =
       field.Image("stagerewardMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
@@ -122,7 +124,7 @@ void BuildOlderTest(Builder scene) {
   const Builder screen(game.node());
   const Builder field = BuildField(scene, game, screen);
   FinishField(game, screen, field);
-  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = palette::kGlow}).node();
+  game.optionMask = field.Image("OptionMask", {.size = kField, .hidden = true}, {.color = kFoundVeil}).node();
   // Where the row comes back to between questions.
   game.optionParent->position = kOlderRow;
   game.Skeleton_guidekk = Figure(field, "Skeleton_guidekk", {0, 60}, {1400, 1000});
