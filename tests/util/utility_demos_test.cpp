@@ -127,6 +127,7 @@ TEST_F(UtilityDemoTest, TheRightButtonStoresEachPageAndReloadsTheSceneWithIt) {
   EXPECT_EQ(demo().PageViewIndex, 3);
 }
 
+// A number beyond the pages shows no page, and either button leads from it to the nearest one in a single press.
 TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndComesBackFromBeyondThem) {
   const struct {
     int from;
@@ -136,11 +137,13 @@ TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndComesBackFromBeyondThem) {
   } cases[] = {{0, false, 0, true},
                {46, true, 46, true},
                {60, true, 46, false},
-               {60, false, 59, false},
+               {60, false, 46, false},
                {-1, true, 0, false},
-               {-1'000'000, true, -999'999, false},
+               {-1'000'000, true, 0, false},
+               {1'000'000, false, 46, false},
                {std::numeric_limits<int>::max(), true, 46, false},
-               {std::numeric_limits<int>::min(), false, 0, false}};
+               {std::numeric_limits<int>::min(), false, 0, false},
+               {std::numeric_limits<int>::min(), true, 0, false}};
   for (const auto& [from, right, to, titled] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", from, right ? ">" : "<"));
     OpenPage(from);
@@ -148,6 +151,7 @@ TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndComesBackFromBeyondThem) {
     Press(right ? demo().rightButton : demo().leftButton);
     EXPECT_EQ(Stored(), to);
     EXPECT_EQ(demo().PageViewIndex, to);
+    EXPECT_THAT(Title(), StartsWith(fmt::format("{}-", to)));
   }
 }
 

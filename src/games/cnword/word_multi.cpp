@@ -516,6 +516,8 @@ Routine MainGameWordMulti::ChoiceAnsw() {
   const int step = Progress().correcttopicindex + 1;
   co_await Until([this] { return Skeleton_feedback->data() != nullptr; });
   const QuesContent& level = main.quesContents;
+  // The next turn's fetch replaces the level's content while this turn plays, so its voices are checked again here.
+  if (level.trueAudioList.size() < 2) co_return QuitWithError("网络数据异常");
   const bool last = step >= cnword::kMultiTurns;
   Log("{}", last ? "最后成功语音" : "正确反馈语音");
   ChoiceAudio(level.trueAudioList,
@@ -543,6 +545,7 @@ Routine MainGameWordMulti::ChoiceFalse() {
   audioManager.PlayAudio(SoundEnum::AnswerWrong);
   co_await Seconds(audioManager.GetAudioPlayTime(SoundEnum::AnswerWrong));
   const QuesContent& level = main.quesContents;
+  if (level.falseAudioList.size() < 2) co_return QuitWithError("网络数据异常");
   ChoiceAudio(level.falseAudioList, level.falseAudioList[1].localPath);
   const int step = Progress().correcttopicindex + 1;
   co_await Until([this] { return Skeleton_feedback->data() != nullptr; });

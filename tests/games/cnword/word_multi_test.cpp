@@ -268,6 +268,31 @@ TEST_F(WordMulti, ATurnWhoseNextFilesAreNotInEndsInTheErrorDialog) {
   Get<Http>().ExpectNoStalls();
 }
 
+// The next turn's fetch brings the level's content again while this turn plays: a verdict whose voices it took away
+// ends in the data dialog.
+TEST_F(WordMulti, AVerdictWhoseVoicesTheNextFetchTookAwayEndsInTheErrorDialog) {
+  for (const bool right : {true, false}) {
+    for (const demo::Spoil::Way way : {demo::Spoil::OneItem, demo::Spoil::EmptyList}) {
+      SCOPED_TRACE(fmt::format("{} verdict, list {}", right ? "right" : "wrong", int(way)));
+      const std::string list = right ? "trueAudioList" : "falseAudioList";
+      server.Inject({.kind = demo::Fault::Spoiled,
+                     .path = "*/CommonGameCheckpoints/resourceNew",
+                     .after = 1,
+                     .times = 1,
+                     .spoil = {.way = way, .place = "/data/resourceContent/" + list}});
+      const auto game = StartLevel();
+      Go(*game);
+      AwaitTiles(*game);
+      ASSERT_TRUE(RunUntil([] { return CNData::Instance().isdownloadfinsh; }, 20)) << "the next turn's content";
+      for (int pick = 0; pick < 2; ++pick) Pick(Tile(*game, right, pick));
+      ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 20));
+      EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+      server.ClearFaults();
+      Reopen();
+    }
+  }
+}
+
 // A pad shows a third more of the design's height than a phone, at the same share of its width; the story's line
 // and the row of words stand as near its top and bottom edges as on a phone, so that no empty band lies above or
 // below them, and the picture and the words are bigger for it.

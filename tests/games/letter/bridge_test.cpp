@@ -652,5 +652,20 @@ TEST_F(CourseBridgeTest, AQuestionWithoutItsAnswerAmongTheChoicesEndsInTheErrorD
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
 }
 
+// The opening scroll takes the first question's scroll time: one that is no time, or that would keep the child
+// watching the road for days before the first plank, is no play.
+class CourseBridgeScroll : public CourseBridgeTest, public WithParamInterface<int> {};
+
+TEST_P(CourseBridgeScroll, AScrollTimeBelowNoneOrOfDaysEndsInTheErrorDialog) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene" && !main().testDetails.empty()) main().testDetails[0].quesContents->moveSpeed = GetParam();
+  });
+  OpenCourse();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DaysAndBelowNone, CourseBridgeScroll, Values(1'000'000, -1));
+
 }  // namespace
 }  // namespace tumbo
