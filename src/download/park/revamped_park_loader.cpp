@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/http_request.h"
 #include "core/paths.h"
 #include "core/requests.h"
@@ -50,8 +52,12 @@ Routine WordDetails(std::string body, std::vector<std::string> months) {
   Main& main = Main::Instance();
   LevelProgress& progress = LevelProgress::Instance();
   for (const Json& item : (*reply)["data"]["wordMonList"].items()) {
-    const auto counts = ReadJson<model::MonthWordCounts>(item.Dump());
+    auto counts = ReadJson<model::MonthWordCounts>(item.Dump());
     if (!counts || std::ranges::find(months, std::string(counts->monthInfo)) == months.end()) continue;
+    // The counts time the rolling counters of the level list and the achievements, one step a character: a month
+    // holds no fewer than none and no more than its own characters, or a count of a million rolls for days.
+    counts->wordCount = std::max(counts->wordCount, 0);
+    counts->finishedWordCount = std::clamp(counts->finishedWordCount, 0, counts->wordCount);
     if (!main.monthCartoonList.contains(counts->monthInfo)) continue;
     auto& record = main.monthCartoonList.at(counts->monthInfo);
     record.finishWords = std::to_string(counts->finishedWordCount);

@@ -365,6 +365,28 @@ TEST_F(Park, AStoredCountThatIsNoCountIsReadAsNone) {
   }
 }
 
+// A month's learned count from the service past the characters the month has is read as the month's whole: the
+// details show the month finished, and the year's total rolls up to what the months hold rather than for days.
+TEST_F(Park, ALearnedCountPastTheMonthsCharactersIsReadAsTheWholeMonth) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/commonGame/queryWordGameDetails",
+                 .spoil = {.way = demo::Spoil::Huge, .place = "/data/wordMonList/0/finishedWordCount"}});
+  StartLesson("cnchar-park");
+  Open();
+  int held = 0;
+  for (const auto& [month, record] : main().monthCartoonList) held += record.wordMon.wordCount;
+  const std::string key =
+      fmt::format("{}_{}_{}_2023_finishWords_Chinese", main().webID, main().version, main().themeId);
+  Prefs().SetInt(key, 0);
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
+  ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt(key) > 0 && !screen->finish2Text->node().active(); }, 60))
+      << "the year's total shows " << screen->finishText->text;
+  EXPECT_LE(std::stoi(screen->finishText->text), held);
+}
+
 TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {
   StartLesson("cnchar-park");
   Open();
