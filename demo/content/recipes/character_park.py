@@ -262,7 +262,9 @@ def multi_checkpoint(park):
 
 def party_intro():
     picture = scenery.meadow(3400, 1900, behind=WORD_SCENE)
-    for name, x, y, size in [("rabbit", 1100, 1050, 420), ("cat", 2300, 1050, 420), ("birthday", 1700, 900, 380),
+    # A party in the woods: trees at either side, and the guests whole beside their cake.
+    for name, x, y, size in [("evergreen_tree", 420, 980, 640), ("deciduous_tree", 2980, 960, 680),
+                             ("rabbit2", 1100, 1050, 420), ("cat2", 2300, 1050, 420), ("birthday", 1700, 900, 380),
                              ("balloon", 800, 600, 260), ("balloon", 2600, 560, 260)]:
         picture.emoji(name, x, y, size)
     return picture.text("小动物们在森林里开派对", 1700, 420, 120, darker(ORANGE)).resized(*SHOWN)
@@ -275,8 +277,8 @@ PARTY = [
     ("deciduous_tree", 60, 190, 130), ("evergreen_tree", 455, 180, 110), ("sunny", 70, 55, 70),
     ("crescent_moon", 440, 50, 44), ("airplane", 300, 48, 54), ("bird", 190, 78, 40),
     ("birthday", 250, 168, 84), ("apple", 196, 214, 38), ("banana", 300, 214, 40), ("watermelon", 250, 228, 40),
-    ("cat", 110, 282, 78), ("tophat", 110, 232, 40), ("dog", 200, 300, 72), ("panda_face", 300, 300, 72),
-    ("tiger", 390, 262, 70), ("athletic_shoe", 150, 330, 34), ("duck", 380, 352, 46), ("tropical_fish", 448, 362, 40),
+    ("cat2", 110, 282, 78), ("tophat", 110, 232, 40), ("dog2", 200, 300, 72), ("panda_face", 300, 300, 72),
+    ("tiger2", 390, 262, 70), ("athletic_shoe", 150, 330, 34), ("duck", 380, 352, 46), ("tropical_fish", 448, 362, 40),
     ("red_car", 40, 360, 50), ("train2", 245, 366, 50), ("herb", 150, 378, 30), ("seedling", 320, 380, 28),
 ]
 
