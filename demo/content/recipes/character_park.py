@@ -75,9 +75,13 @@ class Park(Served):
         }}
 
 
+# The question pictures show their animals whole, where the short name is only the face.
+WHOLE = {"cat": "cat2", "rabbit": "rabbit2"}
+
+
 def topic(name):
     picture = Picture(700, 440, (lighter(TEAL, 0.75), CREAM))
-    return picture.circle(350, 220, 190, WHITE).emoji(name, 350, 220, 330)
+    return picture.circle(350, 220, 190, WHITE).emoji(WHOLE.get(name, name), 350, 220, 330)
 
 
 # The screens cover the device with their backgrounds, which are drawn for 3400 x 1900 and kept at two thirds of that
