@@ -185,7 +185,7 @@ def stepping_figure():
 
 def cartoon(name, index):
     picture = Picture(420, 420, (lighter(YELLOW, 0.6), CREAM)).circle(210, 200, 170, WHITE)
-    return picture.emoji(name, 210, 200, 260).text(f"第{index}关", 210, 370, 60, ORANGE)
+    return picture.emoji(WHOLE.get(name, name), 210, 200, 260).text(f"第{index}关", 210, 370, 60, ORANGE)
 
 
 def trophy(won):
