@@ -266,8 +266,10 @@ def multi_checkpoint(park):
 
 def party_intro():
     picture = scenery.meadow(3400, 1900, behind=WORD_SCENE)
-    # A party in the woods: trees at either side, and the guests whole beside their cake.
-    for name, x, y, size in [("evergreen_tree", 420, 980, 640), ("deciduous_tree", 2980, 960, 680),
+    # A party in the woods: trees on the hills behind, whole on a phone and within the middle that a pad shows, and
+    # the guests whole beside their cake.
+    for name, x, y, size in [("evergreen_tree", 760, 1030, 320), ("deciduous_tree", 1440, 990, 280),
+                             ("deciduous_tree", 1960, 990, 280), ("evergreen_tree", 2640, 1030, 320),
                              ("rabbit2", 1100, 1050, 420), ("cat2", 2300, 1050, 420), ("birthday", 1700, 900, 380),
                              ("balloon", 800, 600, 260), ("balloon", 2600, 560, 260)]:
         picture.emoji(name, x, y, size)
