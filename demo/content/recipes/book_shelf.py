@@ -222,10 +222,19 @@ def line(title):
 
 
 # What a one-page book's page shows beside its animal, so that the picture shows what its line says, each
-# (name, x, y, size) as shares of the page: the elephant stands in a pool and sprays water over its back.
+# (name, x, y, size) as shares of the page: the elephant stands in a pool and sprays water over its back, the dog
+# has found its bone, the chick its bug.
 SHELF_SETTINGS = {
     "大象洗澡": [("pond", 0.3, 0.86, 1.0), ("sweat_drops", 0.2, 0.5, 0.13), ("droplet", 0.28, 0.44, 0.07),
              ("droplet", 0.14, 0.62, 0.06)],
+    "小鸭学游泳": [("pond", 0.3, 0.86, 1.0)],
+    "小狗找骨头": [("meat_on_bone", 0.42, 0.84, 0.15)],
+    "小兔拔萝卜": [("carrot", 0.43, 0.8, 0.16)],
+    "小鸡捉虫子": [("bug", 0.41, 0.86, 0.09)],
+    "猴子摘桃子": [("peach", 0.42, 0.83, 0.09), ("peach", 0.46, 0.86, 0.08)],
+    "小猪盖房子": [("house", 0.48, 0.64, 0.38)],
+    "老虎过生日": [("birthday", 0.45, 0.8, 0.2)],
+    "狮子睡午觉": [("zzz", 0.38, 0.5, 0.1)],
 }
 
 
