@@ -9,7 +9,7 @@ bool P2ArithmeticBoard::SetUp() {
   const auto answer = content.operation.empty() ? std::nullopt : ParseInt(content.operation.back().item);
   // The last line takes a bare number, and no line may begin with a minus: a result below zero can never be typed.
   if (!answer || *answer < 0) return false;
-  subjectText->text = Join(FormulaTokens(content.formula), "");
+  subjectText->text = AsShown(Join(FormulaTokens(content.formula), ""));
 
   Node& column = textGroup->node();
   const size_t last_InputID = content.operation.size() - 1;

@@ -63,6 +63,28 @@ TEST_F(ArithmeticTest, AWrongKeypadFormulaEndsTheQuestionToo) {
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 
+// The typeface's hyphen is a short dash beside its "+" and "=", so a minus is shown as a dash as wide as they are.
+TEST_F(ArithmeticTest, AMinusIsShownAsWideAsThePlus) {
+  const std::string kDash = "\u2013";
+  auto& keypad = Open<ArithmeticOldManager>("sums-keypad");
+  Type("7-3");
+  EXPECT_EQ(keypad.field.text->text, "7" + kDash + "3");
+  const auto labels = keypad.node().AllBelow<Text>();
+  EXPECT_EQ(std::ranges::count(labels, kDash, [](const Text* label) { return label->text; }), 1);
+  Type("=4\n");
+  EXPECT_EQ(keypad.field.frame->color, kWrong);
+
+  auto& steps = Open<P2ArithmeticBoard>("sums-steps", [](QuesContent& content) {
+    content.formula = "9,-,2,-,3";
+    content.operation.clear();
+    for (const char* line : {"7,-,3", "4"}) content.operation.emplace_back().item = line;
+  });
+  EXPECT_EQ(steps.subjectText->text, "9" + kDash + "2" + kDash + "3");
+  Type("7-3\n");
+  EXPECT_EQ(steps.inputAreas[0]->field.text->text, "7" + kDash + "3");
+  EXPECT_EQ(steps.inputAreas[0]->field.frame->color, kRight);
+}
+
 TEST_F(ArithmeticTest, ARightEquationShowsTheAnswerPicture) {
   auto& board = Open<P0ArithmeticBoard>("sums-equation", [](QuesContent& content) {
     content.answer = "(,3,+,5,),*,2,=,16";
