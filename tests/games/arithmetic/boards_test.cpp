@@ -181,6 +181,23 @@ TEST_F(ArithmeticTest, AWrongStepIsClearedAndOnlyTheLastLineIsReported) {
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
+// The formula and the lines share the sheet's height, so that a short working leaves no empty lower half.
+TEST_F(ArithmeticTest, TheStepsFillTheSheetWithEvenGaps) {
+  for (const auto& [edit, working] :
+       {std::pair<void (*)(QuesContent&), std::string>{AsItIs, "5+4\n"}, {ThreeSteps, "3+5×2\n3+10\n"}}) {
+    auto& board = Open<P2ArithmeticBoard>("sums-steps", edit);
+    Type(working);
+    RunFrames(2);
+    const Node& sheet = *board.subjectText->node().parent();
+    std::vector<Rect> rows{board.subjectText->node().worldBounds()};
+    for (const auto& area : board.inputAreas) rows.push_back(area->field.root->worldBounds());
+    float widest = sheet.worldBounds().max().y - rows.front().max().y;
+    for (size_t row = 1; row < rows.size(); ++row) widest = std::max(widest, rows[row - 1].min.y - rows[row].max().y);
+    const float below = rows.back().min.y - sheet.worldBounds().min.y;
+    EXPECT_LE(below, widest * 1.25f) << rows.size() - 1 << " lines leave " << below << " px empty below them";
+  }
+}
+
 TEST_F(ArithmeticTest, TheResultAloneOnTheFirstLineEndsTheWorking) {
   Open<P2ArithmeticBoard>("sums-steps", ThreeSteps);
   Type("12\n13\n");
