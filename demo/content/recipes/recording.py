@@ -93,12 +93,14 @@ def asking(name, words):
 
 
 def hopping(name):
+    """Shown as large as covers the screen: a pad sees only the middle 720 of its width, and a phone the middle 440
+    of its height, so the hops keep inside both."""
     size, figure = (960, 540), thing(WHOLE.get(name, name), 240)
     land = scenery.meadow(*size)
 
     def draw(time):
         height = 90 * abs(1 - (time * 2.5 % 2 - 1) ** 2)
-        return Picture(*size).paste(land, 480, 270).paste(figure, 150 + time * 165, 370 - height)
+        return Picture(*size).paste(land, 480, 270).paste(figure, 250 + time * 115, 360 - height)
 
     return video(draw, 4, speech(f"{WORDS[name]}，跳呀跳。"), rate=12)
 
