@@ -29,6 +29,33 @@ WORDS = {
 }
 
 
+# The faces of the option cards that are much wider than tall, by band, question type and subType. Their pictures
+# are drawn to the same proportions, so that the thing fills the card's height with its name beside it, and the card
+# is not a wide white field with a small picture in its middle.
+WIDE_FACES = {
+    (YOUNGER, SINGLE_CHOICE, 1): (568, 258), (YOUNGER, SINGLE_CHOICE, 4): (988, 408),
+    (YOUNGER, SINGLE_CHOICE, 5): (488, 248), (YOUNGER, SINGLE_CHOICE, 7): (498, 238),
+    (YOUNGER, SINGLE_CHOICE, 8): (748, 258), (YOUNGER, SINGLE_CHOICE, 12): (668, 398),
+    (OLDER, SINGLE_CHOICE, 1): (468, 238), (OLDER, SINGLE_CHOICE, 4): (488, 238),
+    (OLDER, SINGLE_CHOICE, 7): (488, 168), (OLDER, SINGLE_CHOICE, 9): (988, 408),
+    (OLDER, SINGLE_CHOICE, 11): (748, 258), (OLDER, SINGLE_CHOICE, 12): (668, 398),
+    (YOUNGER, SOUND_QUIZ, 1): (488, 168), (OLDER, SOUND_QUIZ, 1): (488, 168),
+    (YOUNGER, SOUND_QUIZ, 4): (488, 238), (OLDER, SOUND_QUIZ, 4): (488, 238),
+}
+
+
+def named(name, face, height=300):
+    """A thing as tall as a wide card, and its name beside it, like a picture card."""
+    width = round(height * face[0] / face[1])
+    word = WORDS[name]
+    figure = min(height * 0.9, width * 0.5)
+    gap = height * 0.08
+    size = min(height * 0.36, (width * 0.92 - figure - gap) / len(word))
+    left = (width - figure - gap - size * len(word)) / 2
+    picture = Picture(width, height).paste(thing(name, figure), left + figure / 2, height / 2)
+    return picture.text(word, left + figure + gap + size * len(word) / 2, height / 2, size, INK)
+
+
 def ground():
     picture = scenery.wave(Picture(*SCENE, (SKY, CREAM)), 0.72, 0.03, 1, lighter(GREEN, 0.3), 2)
     return picture.paste(scenery.cloud(170), 150, 90).paste(scenery.cloud(120), 720, 130)
@@ -105,7 +132,7 @@ class Questions:
     """Makes question records. A file that several of them use is made and served once."""
 
     def __init__(self, out, first_course=7100):
-        self.out, self.files, self.courses = out, {}, itertools.count(first_course)
+        self.out, self.files, self.courses, self.values = out, {}, itertools.count(first_course), {}
 
     def file(self, name, make):
         if name not in self.files:
@@ -119,7 +146,11 @@ class Questions:
         name = f"ask_{zlib.crc32(text.encode()):08x}.png"
         return self.file(name, lambda: Picture(1300, 150).text(text, 650, 75, 84))
 
-    def option(self, value):
+    def option(self, value, face=None):
+        """A wide `face` gets the thing with its name; a numeral fills any card as it is."""
+        if face and value in WORDS:
+            return self.file(f"{value}_{face[0]}x{face[1]}.png", lambda: named(value, face))
+
         def numeral():
             figure = Picture(300).text(value, 150, 150, 250, (CORAL, ORANGE, BLUE)[value % 3])
             # The brush font is thin at this size, so it is thickened.
@@ -131,7 +162,9 @@ class Questions:
         def picture():
             return Picture(440).emoji(value, 220, 220, 340)
 
-        return self.file(f"{value}.png", numeral if isinstance(value, int) else picture)
+        record = self.file(f"{value}.png", numeral if isinstance(value, int) else picture)
+        self.values[record["name"]] = value
+        return record
 
     def ask(self, field, text, right, options, read_out=False, **more):
         content = {
@@ -188,14 +221,25 @@ class Questions:
         question = self.ask(LISTENING, "听一听，这是什么声音？", right, options, sound=sound, topic=topic)
         return question | {"quesType": SOUND_QUIZ}
 
+    def shaped(self, record, period, sub_type):
+        """The options' pictures drawn to the proportions of the cards that the question's layout gives them."""
+        face = WIDE_FACES.get((period, record["quesType"], sub_type))
+        content = record["quesContent"]
+        if not face or "choiceList" not in content:
+            return record
+        choices = [self.option(self.values.get(choice["name"]), face) | {"key": choice["key"]}
+                   if self.values.get(choice["name"]) in WORDS else choice for choice in content["choiceList"]]
+        return record | {"quesContent": content | {"choiceList": choices}}
+
     def lesson(self, name, description, tile, period, *questions):
         """Each question comes as (subType, record)."""
         course = next(self.courses)
         tune = {"backMusic": self.file("music.mp3", music)} if period == YOUNGER else {}
+        shaped = [(sub_type, self.shaped(record, period, sub_type)) for sub_type, record in questions]
         records = [
             record | {"id": course * 100 + number, "courseId": course, "period": period, "subType": str(sub_type),
                       "quesContent": record["quesContent"] | tune}
-            for number, (sub_type, record) in enumerate(questions, 1)
+            for number, (sub_type, record) in enumerate(shaped, 1)
         ]
         message = {"courseId": str(course), "period": period} | ({"monthage": "36"} if period == YOUNGER else {})
         # The practice leads on to the second module, which asks the first questions again.
