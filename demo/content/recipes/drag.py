@@ -54,7 +54,8 @@ def hungry(size, animal, food=None):
 
 def carded(name, face=None):
     """An option's picture fills its whole card, so the thing keeps a clear margin off the card's rim."""
-    return named(name, face) if face else Picture(340).paste(thing(name, 250), 170, 170)
+    # A dragged option shows no tick or cross, so its name may run into the card's corner.
+    return named(name, face, badge=0) if face else Picture(340).paste(thing(name, 250), 170, 170)
 
 
 def silhouette(name, size):

@@ -44,16 +44,28 @@ WIDE_FACES = {
 }
 
 
-def named(name, face, height=300):
-    """A thing as tall as a wide card, and its name beside it, like a picture card."""
+# The verdict badge's side on an option's face.
+BADGE = 104
+
+
+def named(name, face, badge=BADGE, height=300):
+    """A thing as tall as a wide card, and its name beside it, like a picture card. The name keeps clear of the
+    square, `badge` units of the face wide, in the face's upper right corner, where a tick or a cross will show."""
     width = round(height * face[0] / face[1])
     word = WORDS[name]
-    figure = min(height * 0.9, width * 0.5)
-    gap = height * 0.08
-    size = min(height * 0.36, (width * 0.92 - figure - gap) / len(word))
-    left = (width - figure - gap - size * len(word)) / 2
+    figure = min(height * 0.9, width * 0.46)
+    gap, margin = height * 0.08, width * 0.04
+    # Room for the longest name, so that the names of one question's cards come out the same size.
+    size = min(height * 0.36, (width * 0.92 - figure - gap) / max(3, len(word)))
+    group = figure + gap + size * len(word)
+    corner = badge * height / face[1] + margin
+    left, middle = (width - group) / 2, height / 2
+    if left + group > width - corner and middle - size / 2 < corner:
+        left = max(margin, width - corner - group)
+        if left + group > width - corner:
+            middle = min(corner + size / 2, height - margin - size / 2)
     picture = Picture(width, height).paste(thing(name, figure), left + figure / 2, height / 2)
-    return picture.text(word, left + figure + gap + size * len(word) / 2, height / 2, size, INK)
+    return picture.text(word, left + figure + gap + size * len(word) / 2, middle, size, INK)
 
 
 def ground():
