@@ -53,9 +53,17 @@ def hungry(size, animal, food=None):
 
 
 def carded(name, face=None):
-    """An option's picture fills its whole card, so the thing keeps a clear margin off the card's rim."""
-    # A dragged option shows no tick or cross, so its name may run into the card's corner.
-    return named(name, face, badge=0) if face else Picture(340).paste(thing(name, 250), 170, 170)
+    """An option's picture fills its whole card, so the thing keeps a clear margin off the card's rim. On a wide
+    card the thing leaves room for its name, which the outline below it carries, so the name stays on the card
+    while the thing is dragged away. A dragged option shows no tick or cross, so its name may run into the corner."""
+    return named(name, face, badge=0, worded=False) if face else Picture(340).paste(thing(name, 250), 170, 170)
+
+
+def ghost(name, face=None):
+    """What stays on the card once its picture is dragged away: a pale ghost of it, whose markings still show,
+    so that a ball leaves a ball behind and not a grey disc; and on a wide card the thing's name."""
+    pale = carded(name, face).tinted(faded(lighter(GRAY, 0.55), 0.82))
+    return pale.paste(named(name, face, badge=0, figured=False), *pale.center) if face else pale
 
 
 def silhouette(name, size):
@@ -103,11 +111,8 @@ class DragQuestions(Questions):
         return self.file(f"piece_{name}{shape}.png", lambda: carded(name, face))
 
     def outline(self, name, face=None):
-        """What stays on the card once its picture is dragged away: a pale ghost of it, whose markings still show,
-        so that a ball leaves a ball behind and not a grey disc."""
         shape = f"_{face[0]}x{face[1]}" if face else ""
-        ghost = faded(lighter(GRAY, 0.55), 0.82)
-        return self.file(f"outline_{name}{shape}.png", lambda: carded(name, face).tinted(ghost))
+        return self.file(f"outline_{name}{shape}.png", lambda: ghost(name, face))
 
     def question(self, ques_type, subject, text, **content):
         content = {"type": "0", "audio": self.spoken(text), **content}

@@ -48,9 +48,10 @@ WIDE_FACES = {
 BADGE = 104
 
 
-def named(name, face, badge=BADGE, height=300):
+def named(name, face, badge=BADGE, height=300, figured=True, worded=True):
     """A thing as tall as a wide card, and its name beside it, like a picture card. The name keeps clear of the
-    square, `badge` units of the face wide, in the face's upper right corner, where a tick or a cross will show."""
+    square, `badge` units of the face wide, in the face's upper right corner, where a tick or a cross will show.
+    Without `figured` or `worded` the picture leaves out the thing or its name, and keeps the other in its place."""
     width = round(height * face[0] / face[1])
     word = WORDS[name]
     figure = min(height * 0.9, width * 0.46)
@@ -64,8 +65,10 @@ def named(name, face, badge=BADGE, height=300):
         left = max(margin, width - corner - group)
         if left + group > width - corner:
             middle = min(corner + size / 2, height - margin - size / 2)
-    picture = Picture(width, height).paste(thing(name, figure), left + figure / 2, height / 2)
-    return picture.text(word, left + figure + gap + size * len(word) / 2, middle, size, INK)
+    picture = Picture(width, height)
+    if figured:
+        picture.paste(thing(name, figure), left + figure / 2, height / 2)
+    return picture.text(word, left + figure + gap + size * len(word) / 2, middle, size, INK) if worded else picture
 
 
 def ground():
