@@ -8,7 +8,7 @@ from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime
 from kit.widgets import round_button
-from recipes.single_choice import COUNTING, NATURE, OBSERVING, OLDER, WORDS, YOUNGER, Questions, named
+from recipes.single_choice import COUNTING, NATURE, OBSERVING, OLDER, WHOLE, WORDS, YOUNGER, Questions, named
 
 DRAG, JIGSAW = "1", "13"
 WIDE, TALL, SQUARE = (1400, 600), (1100, 760), (1000, 800)
@@ -19,8 +19,6 @@ TOPIC = (568, 448)
 CELL = 240
 # These look to the left of their pictures, so beside a plate on their right they turn round to face it.
 FACING_LEFT = {"bird", "elephant", "turtle"}
-# The set draws these animals as faces alone; beside a plate they stand whole.
-WHOLE = {"pig": "pig2", "cow": "cow2", "rabbit": "rabbit2"}
 # The pictures of the options that are much wider than tall, by subType: the option's card less its margin. Such a
 # picture holds the thing as tall as the card, with its name beside it.
 WIDE_PIECES = {1: (556, 236), 7: (556, 236), 3: (486, 246), 9: (486, 246), 4: (491, 216), 10: (491, 216),
@@ -215,10 +213,10 @@ def build(out):
     out.art("drag/undo", round_button("undo", BLUE))
     out.art("drag/submit", round_button("check", GREEN, 220))
     out.art("drag/slot", Picture(240).text("?", 120, 120, 150, lighter(GRAY, 0.2)))
-    q = DragQuestions(out, 8100)
+    q = DragQuestions(out, 8100, figures=WHOLE)
 
     def eater(animal, food):
-        return animal, field(TOPIC).emoji(animal, 284, 245, 330), food
+        return animal, field(TOPIC).emoji(q.figure(animal), 284, 245, 330), food
 
     def counted(name, count):
         return f"{name}_x{count}", crowd(name, count), count

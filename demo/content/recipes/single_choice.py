@@ -44,14 +44,17 @@ WIDE_FACES = {
 }
 
 
+# The set draws these animals as faces alone; these pictures of theirs stand whole.
+WHOLE = {"cat": "cat2", "dog": "dog2", "pig": "pig2", "cow": "cow2", "rabbit": "rabbit2"}
 # The verdict badge's side on an option's face.
 BADGE = 104
 
 
-def named(name, face, badge=BADGE, height=300, figured=True, worded=True):
+def named(name, face, badge=BADGE, height=300, figured=True, worded=True, drawn=None):
     """A thing as tall as a wide card, and its name beside it, like a picture card. The name keeps clear of the
     square, `badge` units of the face wide, in the face's upper right corner, where a tick or a cross will show.
-    Without `figured` or `worded` the picture leaves out the thing or its name, and keeps the other in its place."""
+    Without `figured` or `worded` the picture leaves out the thing or its name, and keeps the other in its place.
+    `drawn` is the picture to draw for the thing, when it is not the one of its name."""
     width = round(height * face[0] / face[1])
     word = WORDS[name]
     figure = min(height * 0.9, width * 0.46)
@@ -67,7 +70,7 @@ def named(name, face, badge=BADGE, height=300, figured=True, worded=True):
             middle = min(corner + size / 2, height - margin - size / 2)
     picture = Picture(width, height)
     if figured:
-        picture.paste(thing(name, figure), left + figure / 2, height / 2)
+        picture.paste(thing(drawn or name, figure), left + figure / 2, height / 2)
     return picture.text(word, left + figure + gap + size * len(word) / 2, middle, size, INK) if worded else picture
 
 
@@ -112,8 +115,8 @@ def shadow(name, lit=False):
     return picture.paste(figure if lit else figure.tinted(INK), 440, 304)
 
 
-def listening():
-    picture = ground().emoji("rabbit", 400, 360, 340)
+def listening(rabbit="rabbit"):
+    picture = ground().emoji(rabbit, 400, 360, 340)
     return picture.emoji("notes", 660, 210, 150).emoji("musical_note", 170, 250, 100, -15)
 
 
@@ -144,10 +147,15 @@ NOISES = {
 
 
 class Questions:
-    """Makes question records. A file that several of them use is made and served once."""
+    """Makes question records. A file that several of them use is made and served once. `figures` names the
+    pictures that some things are drawn with in place of their own, such as `WHOLE`."""
 
-    def __init__(self, out, first_course=7100):
+    def __init__(self, out, first_course=7100, figures=None):
         self.out, self.files, self.courses, self.values = out, {}, itertools.count(first_course), {}
+        self.figures = figures or {}
+
+    def figure(self, name):
+        return self.figures.get(name, name)
 
     def file(self, name, make):
         if name not in self.files:
@@ -164,7 +172,7 @@ class Questions:
     def option(self, value, face=None):
         """A wide `face` gets the thing with its name; a numeral fills any card as it is."""
         if face and value in WORDS:
-            return self.file(f"{value}_{face[0]}x{face[1]}.png", lambda: named(value, face))
+            return self.file(f"{value}_{face[0]}x{face[1]}.png", lambda: named(value, face, drawn=self.figure(value)))
 
         def numeral():
             figure = Picture(300).text(value, 150, 150, 250, (CORAL, ORANGE, BLUE)[value % 3])
@@ -175,7 +183,7 @@ class Questions:
             return bold
 
         def picture():
-            return Picture(440).emoji(value, 220, 220, 340)
+            return Picture(440).emoji(self.figure(value), 220, 220, 340)
 
         record = self.file(f"{value}.png", numeral if isinstance(value, int) else picture)
         self.values[record["name"]] = value
@@ -207,11 +215,11 @@ class Questions:
 
     def wished(self, animal, right, *options):
         """Which one is it, beside an animal who wishes for it: the wish shows once it is found."""
-        pictures = self.revealed(f"wish_{animal}_{right}", lambda found: wishing(animal, right if found else None))
+        pictures = self.revealed(f"wish_{animal}_{right}", lambda found: wishing(self.figure(animal), right if found else None))
         return self.find(right, *options, **pictures)
 
     def feed(self, animal, right, *options):
-        pictures = self.revealed(f"feed_{animal}", lambda found: wishing(animal, right if found else None))
+        pictures = self.revealed(f"feed_{animal}", lambda found: wishing(self.figure(animal), right if found else None))
         return self.ask(NATURE, f"{WORDS[animal]}最爱吃什么？", right, options, read_out=len(options) == 2, **pictures)
 
     def count(self, name, right, *options):
@@ -228,11 +236,11 @@ class Questions:
         return self.ask(OBSERVING, "这是谁的影子？", right, options, **pictures)
 
     def who_hops(self, right, *options):
-        scene = self.file(f"visit_{right}.zip", lambda: visitor(right))
+        scene = self.file(f"visit_{right}.zip", lambda: visitor(self.figure(right)))
         return self.ask(OBSERVING, "看一看，谁在草地上跳？", right, options, type="1", topicResource=scene)
 
     def listen(self, right, *options):
-        sound, topic = self.file(f"noise_{right}.mp3", NOISES[right]), self.file("listening.png", listening)
+        sound, topic = self.file(f"noise_{right}.mp3", NOISES[right]), self.file("listening.png", lambda: listening(self.figure("rabbit")))
         question = self.ask(LISTENING, "听一听，这是什么声音？", right, options, sound=sound, topic=topic)
         return question | {"quesType": SOUND_QUIZ}
 
@@ -264,7 +272,7 @@ class Questions:
 def build(out):
     out.art("choice/play", round_button("play"))
     out.art("choice/pause", round_button("pause"))
-    q = Questions(out)
+    q = Questions(out, figures=WHOLE)
     lesson = q.lesson
     lesson("choice-first", "Single choice: three picture questions", "apple", OLDER,
            (10, q.find("apple", "banana", "apple", "grapes")),
