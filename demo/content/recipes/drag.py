@@ -190,7 +190,7 @@ class DragQuestions(Questions):
         """`pieces` are cell numbers: one of `name`'s picture is a hole, a negative one a decoy from `other`'s."""
 
         def whole(subject):
-            return field((3 * CELL, 3 * CELL)).emoji("sunny", 610, 110, 150).emoji(subject, 360, 390, 580)
+            return field((3 * CELL, 3 * CELL)).emoji("sunny", 610, 110, 150).emoji(self.figure(subject), 360, 390, 580)
 
         def cell(number):
             return (number - 1) % 3 * CELL, (number - 1) // 3 * CELL
