@@ -26,6 +26,8 @@ WORDS = {
     "bike": "自行车", "sunny": "太阳", "crescent_moon": "月亮", "umbrella": "雨伞", "soccer": "足球",
     "balloon": "气球", "bell": "铃铛", "drum": "小鼓", "steam_locomotive": "火车",
     "cheese": "奶酪", "ice_cream": "冰淇淋",
+    # The same animals drawn whole, not as heads.
+    "cat2": "小猫", "dog2": "小狗", "pig2": "小猪", "cow2": "奶牛",
 }
 
 
