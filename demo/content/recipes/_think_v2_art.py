@@ -6,7 +6,7 @@ from kit.mascot import MOVES, add_mascot, mascot
 from kit.output import bundle, package
 from kit.palette import BLUE, CREAM, GREEN, ORANGE, PINK, YELLOW, darker, lighter
 from kit.picture import Picture
-from recipes._thinking_topics import edge_meadow
+from recipes._thinking_topics import bulb, edge_meadow
 from kit.sound import chime, speech
 from kit.widgets import card, panel, rays, star
 
@@ -19,7 +19,7 @@ def spine_package(name, rig, voices=None):
 def opening_show(words="小朋友，我们一起来动动脑筋吧！", title="动动脑筋"):
     """The sign of the day's thinking game, waved in by Tumbo, who greets the child."""
     rig = rigs.burst("appear", pictures=[star(80, YELLOW), star(60, PINK)], radius=760, seconds=3.2, count=16)
-    sign = panel(1100, 380, CREAM, ORANGE, 80).emoji("thinking_face", 170, 190, 240).text(title, 660, 190, 150)
+    sign = panel(1100, 380, CREAM, ORANGE, 80).paste(bulb(270), 170, 190).text(title, 660, 190, 150)
     rig.part("sign", sign, at=(120, 220), hidden=True)
     add_mascot(rig, at=(-620, -160))
     appear = rig.animations["appear"]

@@ -6,13 +6,32 @@ import math
 from kit import rigs
 from kit.mascot import add_mascot, perform, portrait
 from kit.output import bundle, package
-from kit.palette import INK, ORANGE, WHITE
+from kit.palette import GRAY, INK, ORANGE, WHITE, YELLOW, darker, lighter
+from kit.picture import Picture
 from kit.scenery import meadow, seaside
 from kit.sound import chime, music, slide, speech
 from kit.skeleton import Skeleton
 from kit.widgets import card, disc, panel, star
 
 THINKING_GAME = "20"
+
+
+def bulb(size=256):
+    """A bright idea: a glowing light bulb with rays about it, the sign of a thinking game."""
+    p = Picture(size)
+    with p.at(size / 2, size / 2, size / 256):
+        for degrees in (-90, -55, -125, -20, -160, 15, -195):
+            angle, inner, outer = math.radians(degrees), 92, 118
+            p.line([(inner * math.cos(angle), -14 + inner * math.sin(angle)),
+                    (outer * math.cos(angle), -14 + outer * math.sin(angle))], YELLOW, 12)
+        p.circle(0, -26, 70, (lighter(YELLOW, 0.45), YELLOW), darker(YELLOW, 0.35), 7)
+        p.polygon([(-34, 24), (34, 24), (26, 52), (-26, 52)], YELLOW, darker(YELLOW, 0.35), 6)
+        p.ellipse(-26, -52, 16, 26, lighter(YELLOW, 0.8), angle=30)
+        p.line([(-18, 18), (-10, -14), (0, 4), (10, -14), (18, 18)], darker(YELLOW, 0.45), 5)
+        for y in (60, 76, 92):
+            p.box(-30, y - 8, 60, 16, 8, lighter(GRAY, 0.2), darker(GRAY, 0.3), 4)
+        p.ellipse(0, 104, 14, 8, darker(GRAY, 0.4))
+    return p
 
 # The question, the right picture and the others.
 TOPICS = [

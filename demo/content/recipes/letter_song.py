@@ -6,7 +6,7 @@ import math
 from kit import rigs
 from kit.mascot import mascot, portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.scenery import meadow, night, room, sky
 from kit.skeleton import Skeleton
@@ -17,9 +17,6 @@ from recipes.letter_airship import airship_level
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 
 AVATARS = [("princess", PURPLE), ("cat", ORANGE), ("robot", TEAL)]
-# The stage is drawn for a reference screen a little wider than a phone, so the phone loses a strip at each side: the
-# sunflower stands in from the left edge by that much more than the room's own corner gives it.
-STAGE_PLANT_IN = 0.9
 
 
 def tune(words, voice):
@@ -57,6 +54,114 @@ def child_camera():
     return video(frame, 3, rate=10)
 
 
+def princess(width=360, height=420):
+    """A little princess standing whole: a crown on her hair, a bell-shaped gown, her arms open to wave."""
+    skin, hair, gown, rim = "#ffd9bf", "#8a5a3c", lighter(PURPLE, 0.15), darker(PURPLE, 0.35)
+    p = Picture(width, height)
+    with p.at(0, 0, width / 360):
+        for x in (150, 210):
+            p.ellipse(x, 398, 26, 14, CORAL, darker(CORAL), 5)
+        for side in (-1, 1):
+            p.ellipse(180 + side * 62, 240, 17, 50, skin, darker(skin, 0.3), 5, angle=-side * 24)
+        p.polygon([(150, 186), (210, 186), (292, 392), (68, 392)], (lighter(gown, 0.2), gown), rim, 7)
+        p.box(140, 178, 80, 60, 22, gown, rim, 7)
+        for x in (120, 180, 240):
+            p.star(x, 350, 12, WHITE, tips=4, waist=0.45)
+        p.ellipse(180, 100, 84, 76, hair, darker(hair), 6)
+        for side in (-1, 1):
+            p.ellipse(180 + side * 66, 150, 24, 54, hair, darker(hair), 6)
+        p.circle(180, 112, 62, skin, darker(skin, 0.3), 5)
+        p.ellipse(180, 62, 64, 26, hair)
+        for x in (156, 204):
+            p.circle(x, 112, 8, INK).circle(x + 3, 109, 3, WHITE)
+        p.arc(180, 128, 18, 30, 150, INK, 5)
+        for x in (140, 220):
+            p.ellipse(x, 132, 12, 7, faded(CORAL, 0.5))
+        p.polygon([(138, 52), (146, 14), (163, 38), (180, 6), (197, 38), (214, 14), (222, 52)], YELLOW,
+                  darker(YELLOW, 0.35), 5)
+        p.circle(180, 36, 7, CORAL)
+    return p
+
+
+def kitten(width=360, height=420):
+    """A striped kitten sitting up whole, its tail curled round beside it."""
+    fur, rim, light = lighter(ORANGE, 0.15), darker(ORANGE, 0.4), lighter(ORANGE, 0.65)
+    p = Picture(width, height)
+    with p.at(0, 0, width / 360):
+        p.line([(240, 380), (300, 360), (318, 300), (292, 252)], rim, 36).line(
+            [(240, 380), (300, 360), (318, 300), (292, 252)], fur, 24)
+        p.ellipse(180, 300, 92, 96, (lighter(fur, 0.1), fur), rim, 7).ellipse(180, 318, 50, 64, light)
+        for x in (140, 220):
+            p.ellipse(x, 388, 34, 20, fur, rim, 6)
+        for side in (-1, 1):
+            x = 180 + side * 62
+            p.polygon([(x - 36 * side, 80), (x + 12 * side, 4), (x + 42 * side, 100)], fur, rim, 7)
+            p.polygon([(x - 16 * side, 76), (x + 10 * side, 36), (x + 24 * side, 88)], lighter(CORAL, 0.4))
+        p.ellipse(180, 120, 96, 82, (lighter(fur, 0.15), fur), rim, 7)
+        for dx in (-22, 0, 22):
+            p.line([(180 + dx, 44), (180 + dx * 0.8, 68)], rim, 7)
+        for x in (146, 214):
+            p.ellipse(x, 114, 11, 14, INK).circle(x + 3, 109, 4, WHITE)
+        p.polygon([(172, 138), (188, 138), (180, 148)], CORAL)
+        p.arc(170, 150, 10, 20, 160, INK, 4).arc(190, 150, 10, 20, 160, INK, 4)
+        for side in (-1, 1):
+            for dy in (-8, 8):
+                p.line([(180 + side * 40, 146 + dy / 2), (180 + side * 92, 140 + dy * 1.6)], rim, 3)
+        p.box(128, 192, 104, 22, 11, CORAL, darker(CORAL), 4).circle(180, 222, 14, YELLOW, darker(YELLOW, 0.35), 4)
+    return p
+
+
+def robot(width=360, height=420):
+    """A friendly tin robot standing whole: an aerial, round eyes and a dial on its chest."""
+    tin, rim = lighter(TEAL, 0.35), darker(TEAL, 0.45)
+    p = Picture(width, height)
+    with p.at(0, 0, width / 360):
+        p.line([(180, 44), (180, 12)], rim, 8).circle(180, 12, 12, CORAL, darker(CORAL), 5)
+        for x in (136, 224):
+            p.box(x - 18, 320, 36, 60, 10, lighter(tin, 0.2), rim, 6).box(x - 34, 372, 68, 30, 14, tin, rim, 6)
+        for side in (-1, 1):
+            p.box(180 + side * 108 - 16, 200, 32, 100, 14, lighter(tin, 0.2), rim, 6)
+            p.circle(180 + side * 108, 312, 20, YELLOW, darker(YELLOW, 0.35), 5)
+        p.box(92, 186, 176, 146, 30, (lighter(tin, 0.2), tin), rim, 7)
+        p.circle(180, 252, 38, WHITE, rim, 6).line([(180, 252), (202, 234)], CORAL, 7)
+        for x, color in ((120, CORAL), (240, YELLOW)):
+            p.circle(x, 300, 10, color)
+        p.box(160, 166, 40, 26, 6, tin, rim, 5)
+        p.box(96, 44, 168, 128, 36, (lighter(tin, 0.25), tin), rim, 7)
+        for x in (144, 216):
+            p.circle(x, 100, 24, WHITE, rim, 5).circle(x, 102, 12, INK).circle(x + 4, 97, 4, WHITE)
+        p.box(148, 136, 64, 16, 8, darker(TEAL, 0.2))
+        for side in (-1, 1):
+            p.box(180 + side * 92 - 10, 84, 20, 40, 8, CORAL, darker(CORAL), 4)
+    return p
+
+
+FIGURES = {"princess": princess, "cat": kitten, "robot": robot}
+
+
+def avatar(name, color, size):
+    """A round badge with the avatar standing whole in it, feet on the badge's lower rim."""
+    p = Picture(size).circle(size / 2, size / 2, size / 2 - 4, lighter(color, 0.5), color, size / 46)
+    return p.paste(FIGURES[name](round(size * 0.7 * 360 / 420), round(size * 0.7)), size / 2, size * 0.51)
+
+
+def clapping():
+    """Two hands that clap, with little strokes of sound and stars between them."""
+    skin, rim = "#ffd9bf", darker("#ffd9bf", 0.45)
+    p = Picture(300)
+    for side in (-1, 1):
+        with p.at(150 + side * 62, 172, angle=-side * 20):
+            p.ellipse(side * 36, 6, 15, 30, skin, rim, 6, angle=-side * 30)
+            p.box(-36, -70, 72, 118, 32, skin, rim, 7)
+            for finger in (-18, 0, 18):
+                p.line([(finger, -66), (finger, -38)], rim, 3)
+            p.box(-40, 46, 80, 34, 12, lighter(BLUE, 0.2), darker(BLUE), 6)
+    for angle, color in ((-50, YELLOW), (0, CORAL), (50, TEAL)):
+        with p.at(150, 120, angle=angle):
+            p.line([(0, -58), (0, -86)], color, 9)
+    return p.star(52, 60, 20, YELLOW, darker(YELLOW, 0.3), 4).star(250, 70, 16, CORAL, darker(CORAL), 4)
+
+
 def prop(picture, **moves):
     return rigs.prop(picture, **moves)
 
@@ -73,27 +178,94 @@ def song_bundles():
         "action_alphabetcatbgback": ("houceng_SkeletonData", prop(thing("fishing_pole_and_fish", 200), idle="sway")),
         "action_alphabetrobotbg": ("bg4qian_SkeletonData", prop(thing("gear", 200), idle="spin")),
         "action_videohua": ("bg5_SkeletonData", prop(thing("musical_note", 220), idle="float")),
-        "action_personclap": ("guzhang_SkeletonData", prop(thing("clap", 260), idle="bounce")),
+        "action_personclap": ("guzhang_SkeletonData", prop(clapping(), idle="bounce")),
     }
     return {f"Android/spine.{name}": bundle(rig.files(asset)) for name, (asset, rig) in rigs_.items()}
 
 
-def stage():
-    """The song room: bunting over a striped wall, notes in the air and a round rug on the floor, all in the middle
-    that a pad shows as well as a phone."""
-    p = room(wall=lighter(PURPLE, 0.6), plant_in=STAGE_PLANT_IN)
+# Where Tumbo stands in the song room, in the room picture's pixels: the mascot's place is the screen's, so its feet
+# land a little higher on a phone (y 443) than on a pad (y 485), and the riser's top takes both.
+RISER = (572, 462, 160, 32)
+
+
+def curtain(p, side):
+    """A red stage curtain hung at one side and tied back, whose inner edge reaches in at the top far enough for a
+    pad to show it, and keeps to the side lower down, clear of the mascot and the avatars."""
     width, height = p.width, p.height
+    edge = 0 if side < 0 else width
+    inner = lambda y: (100 + 360 * max(0.0, 1 - y / 340) ** 1.6 if y < 340 else 100 + 50 * (y - 340) / 236)
+    x = lambda y: edge - side * inner(y)
+    points = [(edge, 0)] + [(x(y), y) for y in range(0, 577, 16)] + [(edge, 576)]
+    red = "#d9485a"
+    p.polygon(points, (lighter(red, 0.1), darker(red, 0.1)), darker(red, 0.35), 6)
+    for fold in (0.3, 0.55, 0.8):
+        p.line([(edge - side * inner(y) * fold, y) for y in range(20, 560, 30)], darker(red, 0.25), 5)
+    p.ellipse(x(340) + side * 18, 340, 30, 16, YELLOW, darker(YELLOW, 0.35), 5)
+    return p
+
+
+def valance(p):
+    """The scalloped pelmet across the top of the stage, with a golden fringe, which every screen shows."""
+    red, scallops = "#c93d50", 26
+    step = p.width / scallops
+    p.box(0, 0, p.width, 34, 0, red)
+    for index in range(scallops):
+        p.ellipse(step * (index + 0.5), 34, step / 2 + 1, 18, red)
+        p.arc(step * (index + 0.5), 34, step / 2 - 4, 20, 160, YELLOW, 5)
+    return p.line([(0, 36), (p.width, 36)], darker(red, 0.2), 3)
+
+
+def toy_drum(p, x, bottom, width):
+    """A little drum with its sticks, standing on the floor."""
+    height, rim = width * 0.56, darker(CORAL, 0.35)
+    p.ellipse(x, bottom, width / 2, width * 0.12, darker(CORAL, 0.2), rim, 5)
+    p.box(x - width / 2, bottom - height, width, height, 0, (CORAL, darker(CORAL, 0.15)))
+    for index in range(5):
+        left = x - width / 2 + width * index / 4
+        p.line([(left, bottom - height + 6), (left + width / 8, bottom - 6)], YELLOW, 4)
+    p.ellipse(x, bottom - height, width / 2, width * 0.12, lighter(CREAM, 0.3), rim, 5)
+    for side in (-1, 1):
+        p.line([(x + side * width * 0.1, bottom - height - 4), (x + side * width * 0.42, bottom - height - 40)], WOOD, 7)
+        p.circle(x + side * width * 0.42, bottom - height - 40, 8, lighter(WOOD, 0.2), darker(WOOD), 3)
+    return p
+
+
+def stage():
+    """The song room as a little concert stage: curtains tied back at the sides, bunting and notes over the wall, a
+    spotlight and a round riser for Tumbo to sing on."""
+    p = room(wall=lighter(PURPLE, 0.6), plant=False)
+    width, height = p.width, p.height
+    x, top, across, deep = RISER
+    p.polygon([(x - 44, 0), (x + 44, 0), (x + across * 0.92, top), (x - across * 0.92, top)], faded(WHITE, 0.32))
+    for side in (-1, 1):
+        curtain(p, side)
+    valance(p)
     half = width / 2
-    sag = lambda x: 30 + 26 * math.sin(math.pi * (x % half) / half)
+    sag = lambda x: 52 + 24 * math.sin(math.pi * (x % half) / half)
     flags = 22
     for index in range(flags):
-        x, across = width * index / flags, width / flags
-        p.polygon([(x + 4, sag(x + 4)), (x + across - 4, sag(x + across - 4)), (x + across / 2, sag(x + across / 2) + 52)],
+        x0, step = width * index / flags, width / flags
+        p.polygon([(x0 + 4, sag(x0 + 4)), (x0 + step - 4, sag(x0 + step - 4)), (x0 + step / 2, sag(x0 + step / 2) + 52)],
                   (CORAL, YELLOW, TEAL, BLUE)[index % 4])
     p.line([(width * step / 44, sag(width * step / 44)) for step in range(45)], WHITE, 4)
-    for x, y, size, color in ((420, 190, 80, BLUE), (1120, 170, 90, CORAL), (640, 150, 60, TEAL), (900, 210, 56, ORANGE)):
-        p.paste(thing("musical_note" if size > 70 else "notes", size).tinted(color), x, y)
-    return p.ellipse(width / 2, height * 0.9, width * 0.2, height * 0.05, lighter(CORAL, 0.35), lighter(CORAL, 0.1), 5)
+    for nx, ny, size, color in ((420, 190, 80, BLUE), (1120, 196, 90, CORAL), (640, 150, 60, TEAL), (900, 210, 56, ORANGE)):
+        p.paste(thing("musical_note" if size > 70 else "notes", size).tinted(color), nx, ny)
+    wood = lighter(CORAL, 0.2)
+    p.ellipse(x, top + 80, across, deep, darker(wood, 0.2), darker(wood, 0.4), 6)
+    p.box(x - across, top, across * 2, 80, 0, (wood, darker(wood, 0.12)))
+    p.line([(x - across, top), (x - across, top + 80)], darker(wood, 0.4), 6)
+    p.line([(x + across, top), (x + across, top + 80)], darker(wood, 0.4), 6)
+    for index in range(5):
+        p.star(x - across * 0.7 + across * 0.35 * index, top + 50, 14, YELLOW, tips=5)
+    p.ellipse(x, top, across, deep, (lighter(wood, 0.45), lighter(wood, 0.25)), darker(wood, 0.4), 6)
+    # Footlights along the front of the floor, below every button, on every screen.
+    for index in range(15):
+        lamp = width * (index + 0.5) / 15
+        p.ellipse(lamp, 676, 40, 16, faded(YELLOW, 0.3))
+        p.ellipse(lamp, 684, 24, 14, lighter(YELLOW, 0.35), darker(YELLOW, 0.35), 4)
+    p.box(0, 684, width, 36, 0, darker(WOOD, 0.3))
+    # On the floor at the right, clear of the end page's buttons: a phone shows it, a pad does not reach it.
+    return toy_drum(p, 1310, 652, 104)
 
 
 def screen_frame(color):
@@ -102,9 +274,6 @@ def screen_frame(color):
 
 def song_level(out, folder, words, voice):
     level = Level(out, folder)
-    avatar = lambda name, color, size: Picture(size).circle(size / 2, size / 2, size / 2 - 4, lighter(color, 0.5),
-                                                            color, 10).paste(thing(name, size * 0.7), size / 2,
-                                                                             size / 2)
     return {
         "backgroundList": [level.file("stage.png", stage()),
                            level.file("concert.png", night())],

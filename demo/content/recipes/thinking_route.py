@@ -12,7 +12,7 @@ from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, slide, speech
 from kit.widgets import card, disc, round_button, rounded, slab
-from recipes._thinking_topics import topic
+from recipes._thinking_topics import bulb, topic
 
 ROUTE_GAME = "21"
 COLUMNS, ROWS, CELL = 8, 5, 170
@@ -187,7 +187,7 @@ def level_picture(number, sign, label):
     p = Picture(760)
     p.circle(380, 420, 330, lighter(BLUE, 0.45), WHITE, 16)
     p.ellipse(380, 560, 250, 90, lighter(GREEN, 0.3))
-    p.emoji(sign, 380, 380, 300)
+    p.paste(sign, 380, 380)
     p.paste(slab(360, 130, ORANGE), 380, 110)
     return p.text(f"第{number}关", 380, 104, 62, WHITE, darker(ORANGE)).text(label, 380, 690, 52, INK)
 
@@ -195,12 +195,16 @@ def level_picture(number, sign, label):
 def map_package():
     files = {
         f"{LIST}/Image/bg.png": map_backdrop(),
-        f"{LIST}/Image/btn_grey.png": round_button("right", GRAY, 200),
+        # The grey arrow is the first page's back arrow, shown unturned, and the last page's next arrow, turned half
+        # round: drawn pointing back, it points the right way in both places.
+        f"{LIST}/Image/btn_grey.png": round_button("left", GRAY, 200),
         f"{LIST}/Image/btn_yellow.png": round_button("right", YELLOW, 200),
         f"{LIST}/sound/bgm.mp3": music(0.3),
         f"{LIST}/sound/clicksound.mp3": chime("G5 C6"),
     }
-    for number, sign, label in ((1, "thinking_face", "想一想"), (2, "frog", "小河"), (3, "duck", "池塘"), (4, "whale", "大湖")):
+    signs = [(1, bulb(300), "想一想")] + [(number, thing(name, 300), label)
+                                       for number, name, label in ((2, "frog", "小河"), (3, "duck", "池塘"), (4, "whale", "大湖"))]
+    for number, sign, label in signs:
         files[f"{LIST}/Image/level{number}.png"] = level_picture(number, sign, label)
     return package(files)
 

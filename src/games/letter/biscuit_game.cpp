@@ -566,11 +566,13 @@ Node& BuildBiscuitCanvas(Builder parent) {
   miss.TruePos = stamp;
   miss.maingame = game;
 
-  game.Anniuparent = root.Child("AnniuSlot", {.at = Vec2{880, -450} - Vec2{40, -108}}).Child("Anniuparent");
-  game.Option = root.Button("Option", {.at = {880, -450}, .size = {340, 340}}, {.color = kClear});
+  // The press button stands far enough inside a phone's lower edge for a thumb, and clear of the belt above it.
+  constexpr Vec2 kPressAt{880, -416};
+  game.Anniuparent = root.Child("AnniuSlot", {.at = kPressAt - Vec2{40, -108}}).Child("Anniuparent");
+  game.Option = root.Button("Option", {.at = kPressAt, .size = {340, 340}}, {.color = kClear});
   game.truetip = root.Image("truetip", {.at = {kStampX, kBeltY}, .size = {300, 300}, .hidden = true});
   game.yindao = root.Child("yindao", {.size = {600, 600}});
-  game.handHandle = root.Child("handHandle", {.at = {960, -540}, .hidden = true});
+  game.handHandle = root.Child("handHandle", {.at = kPressAt + Vec2{80, -90}, .hidden = true});
   game.handSprite = Builder(*game.handHandle).Image("handSprite", {.size = {200, 200}}, {.art = "ui/hand"});
   game.jieweiparent = root.Child("jieweiparent");
   const auto mask = [&](const char* name, const char* art, float pivotY) -> Handle<Node> {

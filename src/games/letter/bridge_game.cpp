@@ -804,8 +804,8 @@ void BuildBridgeScene(Builder scene, const BridgeKind& kind) {
   game.Skeleton_qiche = View(holder, "Skeleton_qiche");
   game.titlemask = holder.Blocker("titlemask", kFillHidden, palette::kDim);
   game.Skeleton_bridgetitle = View(holder, "Skeleton_bridgetitle", true);
-  // The high five is the child's moment: the scene brightens behind it.
-  const auto cheer = holder.Blocker("jizhangmask", kFillHidden, palette::kGlow);
+  // The high five is the child's moment: the scene behind it only warms a little and keeps its colours.
+  const auto cheer = holder.Blocker("jizhangmask", kFillHidden, palette::kStarGlow);
   game.jizhangmask = cheer;
   game.Skeleton_jizhang = View(cheer, "Skeleton_jizhang");
   // Found by its name, as the plank template cannot be handed it; the set-up hides it.

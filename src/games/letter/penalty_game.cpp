@@ -471,8 +471,8 @@ void BuildPenaltyScene(Builder scene, bool pinyin) {
   hints.Image("hand", {.at = kArrowsAt[0] + Vec2{-60, -200}, .size = {150, 150}}, {.art = "ui/hand"});
   game.Skeleton_tick = pitch.Child("kicker", {.at = kKickerAt - kKickerGiven}).With<SkeletonView>("Skeleton_tick");
   game.Skeleton_reteree = canvas.With<SkeletonView>("Skeleton_reteree", {.hidden = true});
-  // The prize brightens the pitch behind it rather than darkening it.
-  const auto end = canvas.Blocker("gameendmask", kFillHidden, palette::kGlow);
+  // The prize only warms the pitch behind it, which keeps its colours.
+  const auto end = canvas.Blocker("gameendmask", kFillHidden, palette::kStarGlow);
   game.gameendmask = end;
   game.Skeleton_gameend = end.With<SkeletonView>("Skeleton_gameend");
   game.RayCastMask = canvas.Blocker("RayCastMask", kFill);

@@ -108,7 +108,8 @@ TEST_F(BiscuitTest, EachPressedBiscuitSaysTheLetterItIsStampedWithInBothStages) 
 }
 
 // On a pad the ceiling and the floor stand on the game's frame and reach past the screen's edges, under the return
-// button and clear of the belt, the biscuits and the press button; a phone, which the frame fills, has neither.
+// button and clear of the belt, the biscuits and the press button; a phone, which the frame fills, has neither, and
+// there the press button stands well inside the screen.
 TEST_F(BiscuitTest, APadClosesTheHallAboveAndBelowTheGameAndAPhoneDoesNot) {
   for (const bool pad : {true, false}) {
     SCOPED_TRACE(pad);
@@ -120,7 +121,11 @@ TEST_F(BiscuitTest, APadClosesTheHallAboveAndBelowTheGameAndAPhoneDoesNot) {
     const Node& bottom = *game->bottommaskimg;
     EXPECT_EQ(top.activeInTree(), pad);
     EXPECT_EQ(bottom.activeInTree(), pad);
-    if (!pad) continue;
+    if (!pad) {
+      // The press button keeps clear of the phone's lower edge, where the hand that holds the phone rests.
+      EXPECT_GE(game->Option->node().worldBounds().min.y, 40);
+      continue;
+    }
     const Rect frame = game->gameRoot->worldBounds();
     const Rect ceiling = top.worldBounds(), floor = bottom.worldBounds();
     for (const Rect& mask : {ceiling, floor}) {

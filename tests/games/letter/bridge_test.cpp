@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/audio/microphone.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/json.h"
 #include "engine/net/http.h"
 #include "engine/tween/tween.h"
@@ -218,8 +219,16 @@ TEST_F(BridgeTest, TheFinishedBridgeDrivesHomeAndPostsTheLevelOnce) {
   EXPECT_NEAR(Time([game] { return game->bgparent->position.x <= game->moveX; }), 0.8 + 4, 0.1);
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_Seeyou"); }, 2));
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_Highfive"); }, 10));
+  // The ground under the road, which nothing crosses during the high five: the layer behind it keeps its colours.
+  const Vec2 ground(settings.screen.width * 0.06f, settings.screen.height * 0.08f);
+  const Color before = Get<Renderer>().CaptureScreen().Sample(ground);
   ASSERT_TRUE(RunUntil([game] { return game->jizhangmask->active(); }, 3));
   EXPECT_EQ(game->Skeleton_jizhang->Current().name(), "high five");
+  RunFor(0.3);
+  const Color during = Get<Renderer>().CaptureScreen().Sample(ground);
+  EXPECT_LT(glm::distance(Vec3(during.r, during.g, during.b), Vec3(before.r, before.g, before.b)), 0.08f)
+      << "the veil washes the scene out: " << before.r * 255 << "," << before.g * 255 << "," << before.b * 255
+      << " became " << during.r * 255 << "," << during.g * 255 << "," << during.b * 255;
   // The level ends as the high five does: the music goes and the record is posted.
   ASSERT_TRUE(RunUntil([] { return FindNode("bgaudio") == nullptr; }, 10));
   EXPECT_NEAR(Time([this] { return scene() == "GameLevelListNew"; }), 0.3, 0.05);

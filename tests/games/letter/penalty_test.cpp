@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/audio/microphone.h"
+#include "engine/graphics/renderer.h"
 #include "engine/tween/tween.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/penalty_game.h"
@@ -229,6 +230,7 @@ TEST_F(PenaltyTest, ARefereeWithoutItsWayOffEndsInTheQuitDialog) {
 TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
   const auto game = OpenPitch();
   std::set<std::string> asked;
+  Color before;
   for (int round = 0; round < penalty::kRounds; ++round) {
     SCOPED_TRACE(round);
     AwaitArrows(game);
@@ -253,11 +255,18 @@ TEST_F(PenaltyTest, ThreeGoalsEndTheLevelAndASaveAsksTheSameLetterAgain) {
       EXPECT_EQ(game->stageindex, 0);
       EXPECT_EQ(pulsing(), 0);
     }
+    before = Get<Renderer>().CaptureScreen().Sample({settings.screen.width * 0.06f, settings.screen.height * 0.08f});
     Tap(game->arrows[game->trueindex]->node());
     ASSERT_TRUE(RunUntil([game] { return game->Skeleton_goalkeeper->Current().name() == "zuopu"; }, 2));
     ASSERT_TRUE(RunUntil([game, round] { return game->stageindex > round || game->gameendmask->active(); }, 20));
   }
   EXPECT_THAT(asked, SizeIs(3));
+  // The grass at the lower left, which the prize does not cover: the layer behind the prize keeps its colours.
+  const Vec2 grass(settings.screen.width * 0.06f, settings.screen.height * 0.08f);
+  const Color during = (RunFor(0.3), Get<Renderer>().CaptureScreen().Sample(grass));
+  EXPECT_LT(glm::distance(Vec3(during.r, during.g, during.b), Vec3(before.r, before.g, before.b)), 0.08f)
+      << "the veil washes the pitch out: " << before.r * 255 << "," << before.g * 255 << "," << before.b * 255
+      << " became " << during.r * 255 << "," << during.g * 255 << "," << during.b * 255;
   ASSERT_TRUE(RunUntil([this] { return IsPlaying("soccer_gongxi"); }, 5));
   ASSERT_TRUE(RunUntilScene("GameLevelListNew", 30));
   const auto records = Records();
