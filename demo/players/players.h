@@ -30,6 +30,10 @@ struct Player {
 
 using Players = std::vector<Player>;
 
+// A course question that has nothing to play, such as one of a kind that its game does not know, stands empty but for
+// its way out: the child goes home by the return button, and says yes to the question whether to leave.
+Routine LeaveTheEmptyQuestion();
+
 void AddArithmeticPlayers(Players& players);
 void AddDialogPlayers(Players& players);
 void AddEndingPlayers(Players& players);
