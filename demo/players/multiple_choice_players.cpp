@@ -11,9 +11,8 @@ constexpr float kLookSeconds = 0.5f;
 // A child who is wrong starts with a wrong tile, and then finds the right ones as far as the game lets it.
 Routine PlayMultipleChoice(Turn turn) {
   const auto game = co_await See<MultipleChoiceManager>("the multiple-choice game");
-  // A grid of a kind that the game does not know has no tiles.
   if (MultipleChoiceGrid(ParseInt(game->testDetail().subType).value_or(0), game->isSmallAge).tiles == 0)
-    co_return co_await LeaveTheEmptyQuestion();
+    co_return co_await LeaveTheEmptyQuestion();  // it shows no tiles
   co_await See<MultipleOption>("the tiles");
   std::vector<Handle<MultipleOption>> tiles = Visible<MultipleOption>();
   const auto wrongTiles = std::ranges::stable_partition(tiles, [](const auto& tile) { return tile->rightKey; });

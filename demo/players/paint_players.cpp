@@ -41,9 +41,8 @@ Routine PressNext(Handle<PaintGame> game) {
 
 // Nothing is wrong in painting: a child who is told to be wrong leaves the stickers alone.
 Routine PlayPaintGame(Turn turn) {
-  // A question of a kind that no template knows shows no painting.
-  const auto scene = co_await See<SelectPaintModel>("the paint scene");
-  if (!FindPaintTemplate(scene->testDetail().subType)) co_return co_await LeaveTheEmptyQuestion();
+  const auto selector = co_await See<SelectPaintModel>("the paint scene");
+  if (!FindPaintTemplate(selector->testDetail().subType)) co_return co_await LeaveTheEmptyQuestion();
   const auto game = co_await See<PaintGame>("a paint template");
   while (game->paintState == PaintState::InPainting_Second) {
     const int pencil = game->clickTimes * kPencilStride % std::ssize(kPencilColors);
