@@ -39,6 +39,8 @@ Routine PlayPictureTalk(Turn turn) {
 
 Routine PlaySoundRec(Turn turn) {
   const auto game = co_await See<SoundRecController>("the recording game");
+  if (!SoundRecController::HasRecordPhase(game->testDetail().quesContents->type))
+    co_return co_await LeaveTheEmptyQuestion();
   co_await RealSeconds(6);
   Snapshot("watching");
   const auto storyAsks = [] {
