@@ -36,6 +36,7 @@ Driver::Driver(Module& module, std::function<bool()> step, std::filesystem::path
     : module(module), step(std::move(step)), shots(std::move(shots)) {
   module.engine();
   Get<Script>().onTouch.Connect(*this, [this] { Progressed(); });
+  Get<Script>().onMovedOn.Connect(*this, [this] { Progressed(); });
   Get<Scenes>().onLoaded.Connect(*this, [this] { Progressed(); });
   if (!this->shots.empty()) WatchForPictures();
 }

@@ -56,6 +56,19 @@ Routine WaitFor(std::string what, std::function<bool()> condition) {
   co_await Until(std::move(condition));
 }
 
+Routine FollowUntil(std::string what, std::function<bool()> done, std::function<std::vector<int>()> look) {
+  Get<Script>().waitingFor = std::move(what);
+  std::vector<int> seen = look();
+  co_await Until([&] {
+    if (done()) return true;
+    if (std::vector<int> now = look(); now != seen) {
+      seen = std::move(now);
+      Get<Script>().onMovedOn.Emit();
+    }
+    return false;
+  });
+}
+
 Task<Handle<Node>> See(std::string path) {
   co_await WaitFor(path, [&] { return FindNode(path) != nullptr; });
   co_return FindNode(path);

@@ -24,6 +24,9 @@ Vec2 CenterOf(const Node& node);
 
 // `what` completes "waited for ..." in the message of a run that is stuck.
 Routine WaitFor(std::string what, std::function<bool()> condition);
+// Until `done`, telling each change of what `look` sees as the game moving on by itself, which the driver counts as
+// much as a touch for a sign that the game still answers: for scenes that play on a long while with nothing to touch.
+Routine FollowUntil(std::string what, std::function<bool()> done, std::function<std::vector<int>()> look);
 // Until FindNode finds it.
 Task<Handle<Node>> See(std::string path);
 
@@ -71,6 +74,7 @@ struct Script {
   // How many error dialogs the parent has answered in this run.
   int errorsAnswered = 0;
   Signal<> onTouch;  // Just before each.
+  Signal<> onMovedOn;
   Signal<std::string_view> onSnapshot;
 };
 

@@ -136,16 +136,21 @@ Routine PlayLevel(Turn turn) {
     co_await PlayAirshipChoice(choices.front(), turn);
 }
 
-// Flies to the landing, and goes back to the map from there while the game after the airship is still to come.
+// Flies to the landing, and goes back to the map from there while the game after the airship is still to come. A
+// silent child lets every count run out: it follows each take, answer and flight, which come on their own.
 Routine PlayAirshipHub(Turn) {
   const auto hub = co_await See<MainGameAirship>("the airship");
+  const auto steps = [hub]() -> std::vector<int> {
+    if (!hub) return {};
+    return {hub->soundmask->active(), hub->isbgmove, hub->recordindex, hub->stageindex, hub->flyindex};
+  };
   co_await WaitFor("the first letter", [hub] { return !hub || hub->soundmask->active(); });
   co_await RealSeconds(kLooking);
   Snapshot("letter");
-  co_await WaitFor("the flight", [hub] { return !hub || hub->isbgmove; });
+  co_await FollowUntil("the flight", [hub] { return !hub || hub->isbgmove; }, steps);
   co_await RealSeconds(kLooking);
   Snapshot("flight");
-  co_await WaitFor("the landing", [hub] { return !hub || hub->personland->active(); });
+  co_await FollowUntil("the landing", [hub] { return !hub || hub->personland->active(); }, steps);
   co_await RealSeconds(4);
   Snapshot("landed");
   // The game after the airship opens by itself.

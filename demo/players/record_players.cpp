@@ -1,6 +1,5 @@
 #include "demo/players/players.h"
 #include "engine/audio/microphone.h"
-#include "engine/base/strings.h"
 #include "games/record/game_controller.h"
 #include "games/record/picture_talk.h"
 #include "games/record/sound_rec_controller.h"
@@ -40,8 +39,8 @@ Routine PlayPictureTalk(Turn turn) {
 
 Routine PlaySoundRec(Turn turn) {
   const auto game = co_await See<SoundRecController>("the recording game");
-  // A resource type that names no video, guide or plain record phase leaves the question at its opening.
-  if (!IsOneOf(game->testDetail().quesContents->type, "0", "1", "2")) co_return co_await LeaveTheEmptyQuestion();
+  if (!SoundRecController::HasRecordPhase(game->testDetail().quesContents->type))
+    co_return co_await LeaveTheEmptyQuestion();
   co_await RealSeconds(6);
   Snapshot("watching");
   const auto storyAsks = [] {

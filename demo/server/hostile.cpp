@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "demo/server/zip_writer.h"
+
 namespace tumbo::demo {
 namespace {
 
@@ -83,25 +85,15 @@ std::string OneHugeEntry() {
 }
 
 std::string ManyEntries() {
-  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-  zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
   static const char kByte = 'x';
-  for (int i = 0; i < kManyEntries; ++i) {
-    const std::string name = std::to_string(i) + ".txt";
-    const zip_int64_t index =
-        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, &kByte, 1, 0), ZIP_FL_ENC_UTF_8);
-    zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
-  }
-  zip_source_keep(memory);
-  if (zip_close(archive) != 0) throw std::runtime_error("cannot write the archive");
-  zip_stat_t stat;
-  zip_source_stat(memory, &stat);
-  std::string bytes(stat.size, '\0');
-  zip_source_open(memory);
-  zip_source_read(memory, bytes.data(), bytes.size());
-  zip_source_close(memory);
-  zip_source_free(memory);
-  return bytes;
+  return ZipInMemory([](zip_t& archive) {
+    for (int i = 0; i < kManyEntries; ++i) {
+      const std::string name = std::to_string(i) + ".txt";
+      const zip_int64_t index =
+          zip_file_add(&archive, name.c_str(), zip_source_buffer(&archive, &kByte, 1, 0), ZIP_FL_ENC_UTF_8);
+      zip_set_file_compression(&archive, index, ZIP_CM_STORE, 0);
+    }
+  });
 }
 
 }  // namespace

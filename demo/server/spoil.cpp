@@ -5,9 +5,9 @@
 
 #include <functional>
 #include <span>
-#include <stdexcept>
 
 #include "demo/server/catalogue.h"
+#include "demo/server/zip_writer.h"
 
 namespace tumbo::demo {
 namespace {
@@ -156,25 +156,15 @@ Entries Unzip(const std::string& bytes) {
 }
 
 std::string Zip(const Entries& entries) {
-  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-  zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
-  for (const auto& [name, data] : entries) {
-    if (name.ends_with('/')) {
-      zip_dir_add(archive, name.c_str(), ZIP_FL_ENC_UTF_8);
-      continue;
+  return ZipInMemory([&](zip_t& archive) {
+    for (const auto& [name, data] : entries) {
+      if (name.ends_with('/')) {
+        zip_dir_add(&archive, name.c_str(), ZIP_FL_ENC_UTF_8);
+        continue;
+      }
+      zip_file_add(&archive, name.c_str(), zip_source_buffer(&archive, data.data(), data.size(), 0), ZIP_FL_ENC_UTF_8);
     }
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, data.data(), data.size(), 0), ZIP_FL_ENC_UTF_8);
-  }
-  zip_source_keep(memory);
-  if (zip_close(archive) != 0) throw std::runtime_error("cannot write the archive");
-  zip_stat_t stat;
-  zip_source_stat(memory, &stat);
-  std::string bytes(stat.size, '\0');
-  zip_source_open(memory);
-  zip_source_read(memory, bytes.data(), bytes.size());
-  zip_source_close(memory);
-  zip_source_free(memory);
-  return bytes;
+  });
 }
 
 // The skeletons of a bundle, each as its data's entry: "rig.json" beside "rig.atlas".

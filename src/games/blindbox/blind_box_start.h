@@ -101,6 +101,8 @@ class BlindBoxStart : public SingletonBaseUI<BlindBoxStart>, public blindbox::Ca
   void DrawNumberDataHandling();
   // Stops every sound but the music.
   void StopAll() { PlayOrStopAudio(); }
+  // Logs the error and ends the screen in its dialog.
+  void Quit(const std::string& error);
   // Runs on the screen, so that it outlives a page that is switched off.
   void StartOnScreen(Routine routine) { StartRoutine(std::move(routine)); }
 
@@ -109,7 +111,6 @@ class BlindBoxStart : public SingletonBaseUI<BlindBoxStart>, public blindbox::Ca
   void OnStart() override;
 
  private:
-  void Quit(const std::string& error);
   void ShowFirstPage();
   void FaceDownTap(Handle<Button> cell, blindbox::CardRecord card, bool monthMode, Handle<Image> up,
                    Handle<Image> down);

@@ -83,11 +83,9 @@ void MyCard::MyCardInit() {
   NowMonth = std::clamp(NowMonth, 0, std::max(0, static_cast<int>(Months.size()) - 1));
 
   const std::string key = Key();
-  if (key.empty()) {
-    // With no edition to offer, the page shows the empty group with greyed arrows.
-    start.IsLeftEnable = start.IsRightEnable = false;
-    start.RestorePageTurn();
-  }
+  // Cards of no edition that the titles name cannot be shown by month: the how-to-get pop-up of an empty group would
+  // ask the child to draw cards that are drawn already, so the data is told to be wrong.
+  if (key.empty()) return start.Quit("网络数据异常");
   start.CopyOrShowBG(start.BlindBoxBack.Has(key) ? key : fmt::format("{}_{}", start.InitVersion, start.InitMonth),
                      true);
   EditionDropdown->onChange.Clear();

@@ -33,6 +33,9 @@ void MyCardBook::MyCardBookInit() {
   start.CopyOrShowBG("卡册背景", true);
   CardDataLabel = start.BlindBoxLabelPath.Label;
   Labels = start.BlindBoxLabelPaths.Get(main.courseVersion, InsertionMap<std::string>()).Keys();
+  // An edition that the titles give no label has no tab to show its cards under; the pop-up of a missing group would
+  // ask the child to draw cards that are owned already.
+  if (Labels.empty()) return start.Quit("网络数据异常");
   GenerateLabel(*LabelParent, kLabelWidth, kLabelHeight);
   FitLabelBar(kLabelHeight);
   Fill();
@@ -48,7 +51,6 @@ void MyCardBook::FitLabelBar(int tabHeight) {
 }
 
 void MyCardBook::Fill() {
-  // With no labels for the edition the grid shows the empty group and the pop-up.
   const std::string key = Labels.empty() ? "" : Labels.at(static_cast<size_t>(NowLabel)) + "_";
   screen().CatdsLoadImage(PageNumberALL, Up, Down, grid, CardDataLabel, key);
 }

@@ -41,11 +41,13 @@ void SoundRecController::OnStart() {
   StartRoutine(Run());
 }
 
+bool SoundRecController::HasRecordPhase(std::string_view type) { return IsOneOf(type, "0", "1", "2"); }
+
 Routine SoundRecController::Run() {
   const std::string resType = testDetail().quesContents->type;
   if (!co_await Opening()) co_return;
   // Nothing follows the opening of a kind that the game does not know; the return button leads out.
-  if (!IsOneOf(resType, "0", "1", "2")) co_return LogError("no record phase for type {}", resType);
+  if (!HasRecordPhase(resType)) co_return LogError("no record phase for type {}", resType);
   if (resType == "1") co_await VideoPlay();
   if (resType == "2" && !co_await Guide()) co_return;
   co_await Record2Loop();

@@ -27,6 +27,9 @@ class SoundRecController : public ScreenBase {
   Handle<SkeletonView> soundVolumeSke;
   int videoLocalFlag = 0;  // 1 plays the video from its address rather than from the download.
 
+  // Whether a question of that `type` has a recording after its opening: none but "0", "1" (a video first) and "2" (a
+  // story first).
+  static bool HasRecordPhase(std::string_view type);
   // Plays the take, once, and gives it the time of the saved sequence again.
   void PlayRecordAudio();
   void StopRecordAudio() { isMicRecordFinished = true; }

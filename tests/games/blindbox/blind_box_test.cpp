@@ -322,6 +322,28 @@ TEST_F(BlindBox, ADrawFromAMonthWithoutCardsSavesAndSpendsNothing) {
   EXPECT_EQ(box().DrawCardTotal, 1);
 }
 
+// Cards that the service names no titles for cannot be shown by edition or label: the screen says so rather than
+// asking the child to draw cards that are already drawn.
+TEST_F(BlindBox, APublicReplyWithoutTitlesEndsInTheDialogAndNotInThePopup) {
+  server.Inject({.kind = Fault::Spoiled,
+                 .path = "*/queryPublicSource",
+                 .spoil = {.way = demo::Spoil::EmptyList, .place = "/data/titleList"}});
+  Open(kCollection);
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+  EXPECT_FALSE(Shows(box().ChangeBG));
+}
+
+TEST_F(BlindBox, ACardBookWithoutTitlesForTheCourseEditionEndsInTheDialog) {
+  Open(kCollection, {{"courseVersion", "6"}});
+  ASSERT_TRUE(RunUntilShown(box()._MyCard));
+  if (Shows(box().ChangeBG)) ASSERT_TRUE(Do(demo::Tap(box().CloseButton2->node())));
+  ASSERT_TRUE(Do(demo::Tap(cards().CardBook->node())));
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+  EXPECT_FALSE(Shows(box().ChangeBG));
+}
+
 TEST_F(BlindBox, TheGridPagesItsCardsAndBadgesTheirCounts) {
   Open(kCollection);
   ASSERT_TRUE(RunUntilShown(box()._MyCard));

@@ -225,6 +225,19 @@ TEST_F(AirshipTest, ASilentChildFliesThroughAllSixAttemptsAndTheLastTakeIsKept) 
   EXPECT_TRUE(server.Requests("/games/upload").empty());
 }
 
+// A silent child touches nothing from its companion to the landing, a minute and more, while the hub takes, answers
+// and flies on its own: the scripted child tells each of those steps as the game answering, so that a round which
+// allows half a minute between signs of life still plays the hub through.
+TEST_F(AirshipTest, TheScriptedChildFollowsTheSilentHubStepByStep) {
+  for (const char* lesson : {"letters-airship", "pinyin-airship"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    StartLesson(lesson);
+    EXPECT_TRUE(Autoplay({}, 30));
+    EXPECT_THAT(handBacks, SizeIs(1));
+  }
+}
+
 // After the first sound's last try ran out, the pinyin craft shows the full count again as it asks the second sound;
 // the letter craft still shows the "0" until the count ticks.
 TEST_F(AirshipTest, TheSecondSoundsCountStartsAsEachThemeShowsIt) {

@@ -397,6 +397,17 @@ TEST_F(PaintTest, AnUnknownSubTypeLeavesTheSceneWithoutAPaintingAndItsWayOut) {
   EXPECT_TRUE(RunUntilHandBack());
 }
 
+// The scripted child, too, finds no painting there and goes home by the return button.
+TEST_F(PaintTest, TheScriptedChildLeavesAQuestionOfAnUnknownKindByItsWayOut) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "*/queryTestGame",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/subType"}});
+  StartLesson("paint-fish");
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(handBacks, SizeIs(1));
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+}
+
 TEST_F(PaintTest, AnIdleChildIsRemindedOfWhatTheStageAsks) {
   ASSERT_TRUE(Open());
   EXPECT_TRUE(RunUntil([&] { return IsPlaying("LetsPaintAndNext"); }, 25));

@@ -136,6 +136,17 @@ TEST_F(SoundRecTest, AnUnknownKindStopsAfterTheOpening) {
   EXPECT_TRUE(RunUntilHandBack());
 }
 
+// The scripted child, too, finds nothing after the opening of an unknown kind and goes home by the return button.
+TEST_F(SoundRecTest, TheScriptedChildLeavesAnUnknownKindByItsWayOut) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "*/queryTestGame",
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/quesContent/type"}});
+  StartLesson("record-echo");
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(handBacks, SizeIs(1));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+}
+
 TEST_F(SoundRecTest, AMissingStageOrARefusedMicrophoneEndsInTheErrorDialog) {
   Begin("record-echo", [](TestDetails&) { fs::remove(Tools::ABSpinePathNoFile(1, "") + "record2"); });
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
