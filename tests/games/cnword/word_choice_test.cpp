@@ -313,5 +313,19 @@ TEST_F(WordChoice, AThemeWhoseFirstQuestionIsOfNoWordGamesTypeEndsInTheDataDialo
   }
 }
 
+// A check that names none of the words leaves the first park no right tile: the child who means to be right taps one
+// all the same, it is judged wrong, and the level goes on to its end.
+TEST_F(WordChoice, ACheckThatNamesNoWordIsJudgedWrongWhateverTheTapAndTheLevelGoesOn) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "*/commonGame/queryCommonGame",
+                 .after = 1,
+                 .times = 1,
+                 .spoil = {.way = demo::Spoil::Zero, .place = "/data/gameDetailsVOList/0/quesContent/check"}});
+  StartLesson("park-first-6");
+  ASSERT_TRUE(Autoplay("rrr"));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+  EXPECT_THAT(Sent(UIEventCode::ThreeWordChoiceFalse), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace tumbo
