@@ -2,6 +2,7 @@
 #include "demo/players/players.h"
 #include "games/phone/tumbo_exit_panel.h"
 #include "ui/alert_panel.h"
+#include "ui/common_ui_control.h"
 #include "ui/exit_panel.h"
 #include "ui/pause_window.h"
 
@@ -68,6 +69,16 @@ Routine AcceptDownloads(Turn) {
 }
 
 }  // namespace
+
+Routine LeaveTheEmptyQuestion() {
+  const auto controls = co_await See<CommonUIControl>("the return button");
+  co_await Tap(controls->returnBtn->node());
+  co_await WaitFor("the question whether to leave", [] {
+    const auto alert = AlertPanel::Instance();
+    return alert && alert->isShown() && CanTouch(alert->confirmBtn->node());
+  });
+  co_await Tap(AlertPanel::Instance()->confirmBtn->node());
+}
 
 void AddDialogPlayers(Players& players) {
   players.push_back({"", ConfirmErrors});

@@ -2,31 +2,17 @@
 #include "engine/base/strings.h"
 #include "games/choice/multiple_choice.h"
 #include "games/choice/sc_ok_button.h"
-#include "ui/alert_panel.h"
-#include "ui/common_ui_control.h"
 
 namespace tumbo::demo {
 namespace {
 
 constexpr float kLookSeconds = 0.5f;
 
-// A grid of a kind that the game does not know has no tiles, and the scene stands empty but for its way out: the
-// child goes home by the return button, and says yes to the question whether to leave.
-Routine LeaveTheEmptyQuestion() {
-  const auto controls = co_await See<CommonUIControl>("the return button");
-  co_await Tap(controls->returnBtn->node());
-  co_await WaitFor("the question whether to leave", [] {
-    const auto alert = AlertPanel::Instance();
-    return alert && alert->isShown() && CanTouch(alert->confirmBtn->node());
-  });
-  co_await Tap(AlertPanel::Instance()->confirmBtn->node());
-}
-
 // A child who is wrong starts with a wrong tile, and then finds the right ones as far as the game lets it.
 Routine PlayMultipleChoice(Turn turn) {
   const auto game = co_await See<MultipleChoiceManager>("the multiple-choice game");
   if (MultipleChoiceGrid(ParseInt(game->testDetail().subType).value_or(0), game->isSmallAge).tiles == 0)
-    co_return co_await LeaveTheEmptyQuestion();
+    co_return co_await LeaveTheEmptyQuestion();  // it shows no tiles
   co_await See<MultipleOption>("the tiles");
   std::vector<Handle<MultipleOption>> tiles = Visible<MultipleOption>();
   const auto wrongTiles = std::ranges::stable_partition(tiles, [](const auto& tile) { return tile->rightKey; });

@@ -2,6 +2,8 @@
 #include "engine/graphics/hit_test.h"
 #include "engine/physics/collider.h"
 #include "games/paint/paint_game.h"
+#include "games/paint/paint_rules.h"
+#include "games/paint/paint_scene.h"
 #include "games/paint/select_pencil.h"
 #include "games/paint/stickers.h"
 
@@ -39,6 +41,8 @@ Routine PressNext(Handle<PaintGame> game) {
 
 // Nothing is wrong in painting: a child who is told to be wrong leaves the stickers alone.
 Routine PlayPaintGame(Turn turn) {
+  const auto selector = co_await See<SelectPaintModel>("the paint scene");
+  if (!FindPaintTemplate(selector->testDetail().subType)) co_return co_await LeaveTheEmptyQuestion();
   const auto game = co_await See<PaintGame>("a paint template");
   while (game->paintState == PaintState::InPainting_Second) {
     const int pencil = game->clickTimes * kPencilStride % std::ssize(kPencilColors);

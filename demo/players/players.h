@@ -30,6 +30,11 @@ struct Player {
 
 using Players = std::vector<Player>;
 
+// A question that the content leaves without anything to play (a grid of a kind the game does not know, a picture
+// without a paint template) stands empty but for its way out: the child goes home by the course's return button and
+// says yes to the question whether to leave.
+Routine LeaveTheEmptyQuestion();
+
 void AddArithmeticPlayers(Players& players);
 void AddDialogPlayers(Players& players);
 void AddEndingPlayers(Players& players);

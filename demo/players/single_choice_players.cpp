@@ -7,12 +7,16 @@
 namespace tumbo::demo {
 namespace {
 
+// The option the turn asks for. Where the service names an answer that no option carries (or every option is the
+// answer), the child cannot choose as told and, like any child, takes the first one: the game must judge it and go on.
 Handle<Node> FindOption(const ChoiceLayout& layout, bool right) {
-  for (const auto& option : Visible<SingleOption>()) {
+  const auto options = Visible<SingleOption>();
+  if (options.empty()) throw std::runtime_error("the question shows no option");
+  for (const auto& option : options) {
     const bool isAnswer = std::to_string(option->key) == layout.testDetail().quesContents->answer;
     if (isAnswer == right) return option->node();
   }
-  throw std::runtime_error(right ? "no option is the answer" : "every option is the answer");
+  return options.front()->node();
 }
 
 Routine PlaySingleChoice(Turn turn) {
