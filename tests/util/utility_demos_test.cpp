@@ -646,6 +646,16 @@ TEST_F(UtilityDemoTest, TheTextDemoShowsEachLineForThreeSecondsAndStopsOnTheLast
   EXPECT_EQ(text->textPrefab->scale, Vec2(1));
 }
 
+// Before its button is pressed, the video page's panel shows a screen waiting to play, not a blank white sheet.
+TEST_F(DemoPageTest, TheVideoPanelShowsAScreenToPlayBeforeItsVideoRuns) {
+  OpenPage(38);
+  const Handle<Node>& panel = demo().VideoPlayGameObject;
+  ASSERT_TRUE(panel->activeInTree());
+  const Image& screen = *panel->Get<Image>();
+  EXPECT_TRUE(screen.sprite());
+  EXPECT_EQ(screen.color, kWhite);
+}
+
 TEST_F(UtilityDemoTest, TheVideoDemoPlaysTheClipOnceAndLogsItsSize) {
   Open("VideoPlay");
   ASSERT_TRUE(RunUntil([&] { return Logged("播放完毕"); }));

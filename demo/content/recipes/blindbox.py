@@ -64,15 +64,19 @@ SOUNDS = {
 }
 
 
+# The cards show their animals whole, where the short name is only the face.
+WHOLE = {"cat": "cat2", "rabbit": "rabbit2", "dog": "dog2", "pig": "pig2", "cow": "cow2", "tiger": "tiger2"}
+
+
 def front(name, word, color=WHITE):
     picture = widgets.rounded(*CARD, color, 44)
     picture.box(16, 16, CARD[0] - 32, CARD[1] - 32, 32, None, SAND, 10)
-    return picture.emoji(name, CARD[0] / 2, CARD[1] * 0.42, 300).text(word, CARD[0] / 2, CARD[1] * 0.84, 72, INK)
+    return picture.emoji(WHOLE.get(name, name), CARD[0] / 2, CARD[1] * 0.42, 300).text(word, CARD[0] / 2, CARD[1] * 0.84, 72, INK)
 
 
 def detail(name, word, saying):
     picture = Picture(*DETAIL, (SKY, CREAM))
-    picture.emoji(name, DETAIL[0] / 2, 430, 620)
+    picture.emoji(WHOLE.get(name, name), DETAIL[0] / 2, 430, 620)
     return picture.text(word, DETAIL[0] / 2, 860, 110, INK, WHITE).text(saying, DETAIL[0] / 2, 990, 46, INK, fit=820)
 
 

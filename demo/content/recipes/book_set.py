@@ -21,6 +21,19 @@ def empty_collection():
     return picture.text("读完绘本，就能收集卡片啦！", 570, 580, 72, INK, fit=1100)
 
 
+def dex_page(width=1900, height=1150):
+    """The collection's page: an album sheet with a hollow for each of the six cards a page holds, where the grid
+    lays them (three across, two down, the top row 225 pixels down), so that a page with few cards or none still
+    reads as an album waiting to be filled."""
+    picture = rounded(width, height, SAND, 110).inset(30, 84, lighter(CREAM, 0.4))
+    for row in range(2):
+        for column in range(3):
+            left, top = 380 + 420 * column, 225 + 460 * row
+            picture.box(left + 8, top + 8, 284, 384, 30, faded(SAND, 0.22), faded(SAND, 0.7), 6)
+            picture.star(left + 150, top + 190, 70, faded(SAND, 0.45))
+    return picture
+
+
 def wall_band(width=1560, height=120):
     """The striped wall above the shelf's room, for screens taller than the room; its stripes meet the room's."""
     picture = Picture(width, height, lighter(SAND, 0.5))
@@ -71,7 +84,7 @@ def build(out):
         "DexFrame": frame(300, 400, SAND),
         "DexDefaultBG": rounded(300, 400, CREAM).emoji("grey_question", 150, 200, 160),
         "loading": icon("replay", 120, ORANGE),
-        "ka": panel(600, 400, WHITE, SAND),
+        "ka": dex_page(),
         "kuang1": panel(600, 400),
         "kuang3": panel(600, 400, WHITE, BLUE),
         "Vector": rounded(),

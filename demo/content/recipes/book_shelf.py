@@ -25,7 +25,7 @@ def cover(title, animal):
     and the star badge that a classified shelf lays over the lower middle of the cover (from about y = 460 of the
     cover down), so that the whole face and body show above the badge."""
     picture = scenery.meadow(600, 800)
-    picture.paste(thing(animal, 260), 300, 322)
+    picture.paste(figure(animal, 260), 300, 322)
     picture.box(30, 40, 540, 150, 40, fill=CREAM, stroke=ORANGE, width=8)
     return picture.text(title, 300, 115, 70, fill=INK, fit=500)
 
@@ -65,7 +65,10 @@ def lily_pad(picture, x, y, width):
 
 
 # The animals whose emoji is only a head, drawn whole instead, `size` pixels tall.
-WHOLE = {"bear": lambda size: standing_bear(round(size * 360 / 420), size)}
+WHOLE = {"bear": lambda size: standing_bear(round(size * 360 / 420), size),
+         **{head: (lambda body: lambda size: thing(body, size))(body)
+            for head, body in {"rabbit": "rabbit2", "cat": "cat2", "dog": "dog2", "pig": "pig2", "cow": "cow2",
+                               "tiger": "tiger2", "monkey_face": "monkey"}.items()}}
 
 
 def figure(name, size):
@@ -219,10 +222,19 @@ def line(title):
 
 
 # What a one-page book's page shows beside its animal, so that the picture shows what its line says, each
-# (name, x, y, size) as shares of the page: the elephant stands in a pool and sprays water over its back.
+# (name, x, y, size) as shares of the page: the elephant stands in a pool and sprays water over its back, the dog
+# has found its bone, the chick its bug.
 SHELF_SETTINGS = {
     "大象洗澡": [("pond", 0.3, 0.86, 1.0), ("sweat_drops", 0.2, 0.5, 0.13), ("droplet", 0.28, 0.44, 0.07),
              ("droplet", 0.14, 0.62, 0.06)],
+    "小鸭学游泳": [("pond", 0.3, 0.86, 1.0)],
+    "小狗找骨头": [("meat_on_bone", 0.42, 0.84, 0.15)],
+    "小兔拔萝卜": [("carrot", 0.43, 0.8, 0.16)],
+    "小鸡捉虫子": [("bug", 0.41, 0.86, 0.09)],
+    "猴子摘桃子": [("peach", 0.42, 0.83, 0.09), ("peach", 0.46, 0.86, 0.08)],
+    "小猪盖房子": [("house", 0.48, 0.64, 0.38)],
+    "老虎过生日": [("birthday", 0.45, 0.8, 0.2)],
+    "狮子睡午觉": [("zzz", 0.38, 0.5, 0.1)],
 }
 
 
@@ -248,7 +260,7 @@ def dex_cards(out, books, read):
     for number, book in enumerate(books):
         title = book["quesContent"]["bookTitle"]
         picture = out.served(f"dex/card{number}.png", Picture(300, 400, CREAM).paste(
-            thing(DEX_ANIMALS[number % len(DEX_ANIMALS)], 240), 150, 170).text(title, 150, 350, 34, fill=INK, fit=280))
+            figure(DEX_ANIMALS[number % len(DEX_ANIMALS)], 240), 150, 170).text(title, 150, 350, 34, fill=INK, fit=280))
         sound = out.served(f"dex/card{number}.mp3", speech(title.replace(" ", "")))
         cards.append({"recordId": 900 + number if number in read else 0, "bookMonth": str(book["gameMonth"]),
                       "weekId": f"{number + 1:02}", "bookId": str(book["id"]), "atlasUrl": json.dumps(picture),

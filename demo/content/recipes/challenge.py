@@ -346,7 +346,7 @@ def build(out):
 
     q = Questions(out, 9810)
     course = "9803"
-    practice = [q.find("fish", "cat", "fish", "bird") | {"subType": "10"}]
+    practice = [q.find("fish", "cat2", "fish", "bird") | {"subType": "10"}]
     task = [q.wished("monkey", "banana", "apple", "banana") | {"subType": "2"}]
     modules = {
         "1": [record | {"id": 980310 + i, "courseId": course, "period": OLDER} for i, record in enumerate(practice)],

@@ -75,9 +75,13 @@ class Park(Served):
         }}
 
 
+# The question pictures show their animals whole, where the short name is only the face.
+WHOLE = {"cat": "cat2", "rabbit": "rabbit2"}
+
+
 def topic(name):
     picture = Picture(700, 440, (lighter(TEAL, 0.75), CREAM))
-    return picture.circle(350, 220, 190, WHITE).emoji(name, 350, 220, 330)
+    return picture.circle(350, 220, 190, WHITE).emoji(WHOLE.get(name, name), 350, 220, 330)
 
 
 # The screens cover the device with their backgrounds, which are drawn for 3400 x 1900 and kept at two thirds of that
@@ -181,7 +185,7 @@ def stepping_figure():
 
 def cartoon(name, index):
     picture = Picture(420, 420, (lighter(YELLOW, 0.6), CREAM)).circle(210, 200, 170, WHITE)
-    return picture.emoji(name, 210, 200, 260).text(f"第{index}关", 210, 370, 60, ORANGE)
+    return picture.emoji(WHOLE.get(name, name), 210, 200, 260).text(f"第{index}关", 210, 370, 60, ORANGE)
 
 
 def trophy(won):
@@ -262,7 +266,11 @@ def multi_checkpoint(park):
 
 def party_intro():
     picture = scenery.meadow(3400, 1900, behind=WORD_SCENE)
-    for name, x, y, size in [("rabbit", 1100, 1050, 420), ("cat", 2300, 1050, 420), ("birthday", 1700, 900, 380),
+    # A party in the woods: trees on the hills behind, whole on a phone and within the middle that a pad shows, and
+    # the guests whole beside their cake.
+    for name, x, y, size in [("evergreen_tree", 760, 1030, 320), ("deciduous_tree", 1440, 990, 280),
+                             ("deciduous_tree", 1960, 990, 280), ("evergreen_tree", 2640, 1030, 320),
+                             ("rabbit2", 1100, 1050, 420), ("cat2", 2300, 1050, 420), ("birthday", 1700, 900, 380),
                              ("balloon", 800, 600, 260), ("balloon", 2600, 560, 260)]:
         picture.emoji(name, x, y, size)
     return picture.text("小动物们在森林里开派对", 1700, 420, 120, darker(ORANGE)).resized(*SHOWN)
@@ -275,8 +283,8 @@ PARTY = [
     ("deciduous_tree", 60, 190, 130), ("evergreen_tree", 455, 180, 110), ("sunny", 70, 55, 70),
     ("crescent_moon", 440, 50, 44), ("airplane", 300, 48, 54), ("bird", 190, 78, 40),
     ("birthday", 250, 168, 84), ("apple", 196, 214, 38), ("banana", 300, 214, 40), ("watermelon", 250, 228, 40),
-    ("cat", 110, 282, 78), ("tophat", 110, 232, 40), ("dog", 200, 300, 72), ("panda_face", 300, 300, 72),
-    ("tiger", 390, 262, 70), ("athletic_shoe", 150, 330, 34), ("duck", 380, 352, 46), ("tropical_fish", 448, 362, 40),
+    ("cat2", 110, 282, 78), ("tophat", 110, 232, 40), ("dog2", 200, 300, 72), ("panda_face", 300, 300, 72),
+    ("tiger2", 390, 262, 70), ("athletic_shoe", 150, 330, 34), ("duck", 380, 352, 46), ("tropical_fish", 448, 362, 40),
     ("red_car", 40, 360, 50), ("train2", 245, 366, 50), ("herb", 150, 378, 30), ("seedling", 320, 380, 28),
 ]
 

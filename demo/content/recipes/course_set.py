@@ -89,7 +89,8 @@ def build(out):
         "GameMainBG": course_meadow(),
         "bg_phone": window(*PHONE),
         "bg_ipad": window(*PAD),
-        "soundRec_phone_white": sheet(*PHONE, (1660, 1220), -115).resized(1498, 642),
+        # The window keeps about 60 px of a phone's height free above and below it.
+        "soundRec_phone_white": sheet(*PHONE, (1660, 1140), -115).resized(1498, 642),
         "soundRec_ipad": sheet(1900, 1121, (1050, 790), -60),
         "PhotoFramePhone": photo_frame(1330, 756, 0.03),
         "PhotoFramePad": photo_frame(1330, 756, 0.075),

@@ -8,7 +8,7 @@ FIRST_COURSE = 7050
 
 def build(out):
     q = Questions(out)
-    asked = [("8", q.find("cat", "cat", "dog")), ("4", q.who_hops("frog", "pig", "frog", "cat"))]
+    asked = [("8", q.find("cat2", "cat2", "dog2")), ("4", q.who_hops("frog", "pig", "frog", "cat"))]
     first, second = [
         record | {"id": FIRST_COURSE * 100 + number, "period": OLDER, "subType": sub_type}
         for number, (sub_type, record) in enumerate(asked, 1)

@@ -8,7 +8,7 @@ from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime
 from kit.widgets import round_button
-from recipes.single_choice import COUNTING, NATURE, OBSERVING, OLDER, WORDS, YOUNGER, Questions
+from recipes.single_choice import COUNTING, NATURE, OBSERVING, OLDER, WHOLE, WORDS, YOUNGER, Questions, named
 
 DRAG, JIGSAW = "1", "13"
 WIDE, TALL, SQUARE = (1400, 600), (1100, 760), (1000, 800)
@@ -19,8 +19,10 @@ TOPIC = (568, 448)
 CELL = 240
 # These look to the left of their pictures, so beside a plate on their right they turn round to face it.
 FACING_LEFT = {"bird", "elephant", "turtle"}
-# The set draws these animals as faces alone; beside a plate they stand whole.
-WHOLE = {"pig": "pig2", "cow": "cow2", "rabbit": "rabbit2"}
+# The pictures of the options that are much wider than tall, by subType: the option's card less its margin. Such a
+# picture holds the thing as tall as the card, with its name beside it.
+WIDE_PIECES = {1: (556, 236), 7: (556, 236), 3: (486, 246), 9: (486, 246), 4: (491, 216), 10: (491, 216),
+               13: (536, 246), 14: (336, 156)}
 
 
 def field(size):
@@ -48,9 +50,18 @@ def hungry(size, animal, food=None):
     return picture.text("?", plate[0], height * 0.52, height * 0.28, ORANGE)
 
 
-def carded(name):
-    """An option's picture fills its whole card, so the thing keeps a clear margin off the card's rim."""
-    return Picture(340).paste(thing(name, 250), 170, 170)
+def carded(name, face=None):
+    """An option's picture fills its whole card, so the thing keeps a clear margin off the card's rim. On a wide
+    card the thing leaves room for its name, which the outline below it carries, so the name stays on the card
+    while the thing is dragged away. A dragged option shows no tick or cross, so its name may run into the corner."""
+    return named(name, face, badge=0, worded=False) if face else Picture(340).paste(thing(name, 250), 170, 170)
+
+
+def ghost(name, face=None):
+    """What stays on the card once its picture is dragged away: a pale ghost of it, whose markings still show,
+    so that a ball leaves a ball behind and not a grey disc; and on a wide card the thing's name."""
+    pale = carded(name, face).tinted(faded(lighter(GRAY, 0.55), 0.82))
+    return pale.paste(named(name, face, badge=0, figured=False), *pale.center) if face else pale
 
 
 def silhouette(name, size):
@@ -93,13 +104,13 @@ def crowd(name, count):
 
 
 class DragQuestions(Questions):
-    def piece(self, name):
-        return self.file(f"piece_{name}.png", lambda: carded(name))
+    def piece(self, name, face=None):
+        shape = f"_{face[0]}x{face[1]}" if face else ""
+        return self.file(f"piece_{name}{shape}.png", lambda: carded(name, face))
 
-    def outline(self, name):
-        """What stays on the card once its picture is dragged away: a pale ghost of it, whose markings still show,
-        so that a ball leaves a ball behind and not a grey disc."""
-        return self.file(f"outline_{name}.png", lambda: carded(name).tinted(faded(lighter(GRAY, 0.55), 0.82)))
+    def outline(self, name, face=None):
+        shape = f"_{face[0]}x{face[1]}" if face else ""
+        return self.file(f"outline_{name}{shape}.png", lambda: ghost(name, face))
 
     def question(self, ques_type, subject, text, **content):
         content = {"type": "0", "audio": self.spoken(text), **content}
@@ -114,16 +125,18 @@ class DragQuestions(Questions):
         choices = [self.option(value) | {"key": key} for key, value in enumerate(options, 1)]
         return 1, self.question(DRAG, subject, text, explain=self.banner(text), choiceList=choices, **topics)
 
-    def toddler(self, subject, text, options, **content):
+    def toddler(self, sub_type, subject, text, options, **content):
+        face = WIDE_PIECES.get(sub_type)
+
         def keyed(make):
-            return [make(name) | {"key": key} for key, name in enumerate(options, 1)]
+            return [make(name, face) | {"key": key} for key, name in enumerate(options, 1)]
 
         return self.question(DRAG, subject, text, choiceList=keyed(self.piece), dottedList=keyed(self.outline), **content)
 
     def one_right(self, layout, subject, text, name, draw, right, options):
         size = MAIN_AREAS[layout - 1]
         pictures = self.revealed(f"{name}_{layout}", lambda found: draw(size, found))
-        return layout, self.toddler(subject, text, options, answer=str(options.index(right) + 1), **pictures)
+        return layout, self.toddler(layout, subject, text, options, answer=str(options.index(right) + 1), **pictures)
 
     def serve(self, layout, animal, right, *options):
         text = f"{WORDS[animal]}爱吃什么？把它拖到盘子里。"
@@ -142,7 +155,7 @@ class DragQuestions(Questions):
             for key, food in enumerate(options, 1)
         ]
         text = f"选一样好吃的，送给{WORDS[animal]}吧。"
-        return layout + 6, self.toddler(NATURE, text, options, topic=topic, answerList=served, isAnswer="1")
+        return layout + 6, self.toddler(layout + 6, NATURE, text, options, topic=topic, answerList=served, isAnswer="1")
 
     def gift(self, sub_type, options, right=None, opening=True):
         """The animated scene. Without a right one, any present will do."""
@@ -150,7 +163,7 @@ class DragQuestions(Questions):
         scene = self.file(f"gift_{sub_type}.zip", lambda: gift_scene(gifts, opening))
         text = f"我想要{WORDS[right]}，把它拖给我吧。" if right else "选一个礼物送给我吧。"
         answer = str(options.index(right) + 1) if right else ""
-        return sub_type, self.toddler(OBSERVING, text, options, type="1", topicResource=scene, answer=answer)
+        return sub_type, self.toddler(sub_type, OBSERVING, text, options, type="1", topicResource=scene, answer=answer)
 
     def cells(self, sub_type, size, names, options):
         """Each thing goes onto its own shadow."""
@@ -169,7 +182,7 @@ class DragQuestions(Questions):
 
         keys = [options.index(name) + 1 for name in names]
         return sub_type, self.toddler(
-            OBSERVING, "把它们拖到自己的影子上。", options, answer=",".join(map(str, keys)),
+            sub_type, OBSERVING, "把它们拖到自己的影子上。", options, answer=",".join(map(str, keys)),
             topic=self.file(f"cells_{sub_type}.png", lambda: topic),
             answerList=[self.file(f"cell_{name}.png", lambda: filled(name)) | {"key": key} for name, key in zip(names, keys)])
 
@@ -177,7 +190,7 @@ class DragQuestions(Questions):
         """`pieces` are cell numbers: one of `name`'s picture is a hole, a negative one a decoy from `other`'s."""
 
         def whole(subject):
-            return field((3 * CELL, 3 * CELL)).emoji("sunny", 610, 110, 150).emoji(subject, 360, 390, 580)
+            return field((3 * CELL, 3 * CELL)).emoji("sunny", 610, 110, 150).emoji(self.figure(subject), 360, 390, 580)
 
         def cell(number):
             return (number - 1) % 3 * CELL, (number - 1) // 3 * CELL
@@ -200,10 +213,10 @@ def build(out):
     out.art("drag/undo", round_button("undo", BLUE))
     out.art("drag/submit", round_button("check", GREEN, 220))
     out.art("drag/slot", Picture(240).text("?", 120, 120, 150, lighter(GRAY, 0.2)))
-    q = DragQuestions(out, 8100)
+    q = DragQuestions(out, 8100, figures=WHOLE)
 
     def eater(animal, food):
-        return animal, field(TOPIC).emoji(animal, 284, 245, 330), food
+        return animal, field(TOPIC).emoji(q.figure(animal), 284, 245, 330), food
 
     def counted(name, count):
         return f"{name}_x{count}", crowd(name, count), count

@@ -56,7 +56,7 @@ def build(out):
     seaside = out.served("seaside.png", cover(beach, "sailboat", "turtle"))["url"]
     lesson("flow-next-lesson", "Course flow: the practice, the task, then the card of the next lesson", "sailboat", OLDER,
            FLOW | {"courseVersion": "5", "versionName": "5"},
-           {"1": [(10, q.find("fish", "cat", "fish", "bird")),
+           {"1": [(10, q.find("fish", "cat2", "fish", "bird")),
                   (4, q.count("apple", 4, 3, 4, 5)),
                   (8, q.find("sailboat", "bike", "sailboat", text="哪一个在水上走？"))],
             "2": [(2, q.whose_shadow("turtle", "turtle", "rabbit"))]},
@@ -65,12 +65,12 @@ def build(out):
     trophy = out.served("trophy.png", cover(card_meadow, "trophy"))["url"]
     lesson("flow-challenge", "Course flow for ages 2 to 3: the practice, the task and the week's big challenge", "trophy", YOUNGER,
            FLOW | TODDLER | {"isHaveChallenage": "1"},
-           {"1": [(2, q.find("cat", "cat", "dog"))],
+           {"1": [(2, q.find("cat2", "cat2", "dog2"))],
             "2": [(4, q.find("banana", "apple", "banana"))],
             "3": [(2, q.find("bird", "fish", "bird")), (6, q.find("apple", "apple", "grapes", "banana"))]},
            routes={NEXT_LESSON: reply(weekSynthInfoVO={"synthCover": trophy, "synthType": "4"})})
 
     lesson("flow-poster", "The month's last lesson for ages 2 to 3, which ends on the poster", "calendar", YOUNGER,
            TODDLER | {"unitMark": "4"},
-           {"1": [(2, q.find("pig", "pig", "cow"))], "2": [(4, q.find("drum", "bell", "drum"))]},
+           {"1": [(2, q.find("pig2", "pig2", "cow2"))], "2": [(4, q.find("drum", "bell", "drum"))]},
            data={"posterCover": out.served("poster.png", poster())["url"]})

@@ -1,7 +1,7 @@
 """The flip-card and line-matching lessons."""
 
 from kit.picture import Picture
-from recipes.single_choice import COUNTING, NATURE, OBSERVING, OLDER, Questions
+from recipes.single_choice import COUNTING, NATURE, OBSERVING, OLDER, WHOLE, Questions
 
 FLIP, LINE = "6", "11"
 
@@ -45,7 +45,7 @@ class Matching(Questions):
 
 
 def build(out):
-    q = Matching(out, 8400)
+    q = Matching(out, 8400, figures=WHOLE)
     q.lesson("flip-pairs", "Flip cards: remember the pictures and find the pairs", "panda_face", OLDER,
              (1, q.flip("记住位置，翻出一样的水果", "apple", "banana", "grapes", "banana", "grapes", "apple")),
              (1, q.flip("记住位置，翻出一样的动物", "panda_face", "frog", "panda_face", "pig", "frog", "pig")))

@@ -1,6 +1,6 @@
 """The multiple-choice lessons: every grid of both age bands."""
 
-from recipes.single_choice import NATURE, OBSERVING, OLDER, YOUNGER, Questions, ground, visitor
+from recipes.single_choice import NATURE, OBSERVING, OLDER, WHOLE, YOUNGER, Questions, ground, visitor
 
 MULTIPLE_CHOICE = "3"
 
@@ -24,7 +24,7 @@ class MultipleChoices(Questions):
 
 
 def build(out):
-    q = MultipleChoices(out, first_course=7200)
+    q = MultipleChoices(out, first_course=7200, figures=WHOLE)
     fruit, flying, animals, vehicles = "把水果都找出来", "哪些能在天上飞？", "把小动物都找出来", "哪些可以坐着出门？"
     monkey = q.revealed("monkey", lambda found: meeting("monkey", *(("banana", "peach") if found else ())))
     frog = q.file("visit_frog.zip", lambda: visitor("frog"))

@@ -167,11 +167,32 @@ def celebration():
     return stage(rigs.confetti("animation"), sparkles, still(Picture(4)))
 
 
+def sea(figure, zoom):
+    """The water round the finished fish, with a hole where the fish and its white rim lie, so that the painting shows
+    through it unchanged. Drawn `zoom` times smaller than it is shown, wide enough for any screen."""
+    width, height = 2000, 1200
+    p = Picture(width, height, (lighter(SKY, 0.2), lighter(BLUE, 0.35), BLUE))
+    for x, lean in ((0.2, 90), (0.45, 140), (0.72, 110)):
+        p.polygon([(width * x - 40, 0), (width * x + 40, 0), (width * x + lean + 90, height * 0.8),
+                   (width * x + lean - 60, height * 0.8)], faded(WHITE, 0.12))
+    floor = scenery.wave(Picture(width, height), 0.5 + 300 / height / zoom, 0.012, 4, (lighter(SAND, 0.2), SAND))
+    p.paste(floor, width / 2, height / 2)
+    for x, y, radius in ((0.12, 0.2, 16), (0.15, 0.12, 10), (0.86, 0.3, 14), (0.9, 0.2, 9), (0.6, 0.1, 12)):
+        p.circle(width * x, height * y, radius, faded(WHITE, 0.35), faded(WHITE, 0.8), 3)
+    with p.erasing(), p.at(*p.center, 1 / zoom):
+        for shapes in figure.regions:
+            for kind, *numbers in shapes:
+                getattr(p, kind)(*numbers, fill=WHITE, stroke=WHITE, width=(BORDER + 5) * 2)
+    return p
+
+
 def aquarium():
-    """Weeds and friends gather round the fish, and stay for the poster. The poster's saved notice covers the bottom's
-    middle, and a phone shows only 480 below the fish's middle, so the crab and the shell keep to the sides."""
-    friends = Skeleton()
-    places = {"herb": (-760, -170), "crab": (-540, -350), "shell": (560, -350), "octopus": (750, -140),
+    """Weeds and friends gather round the fish in a sea, and stay for the poster. A phone shows only 480 below the fish's
+    middle and its saved notice covers the lowest 60 of that at the left, so the crab and the shell keep to the sides
+    and above it, on the sand, where the weed grows too."""
+    zoom = 1.6
+    friends = Skeleton().part("sea", sea(FIGURES["fish"], zoom), zoom=zoom)
+    places = {"herb": (-780, -290), "crab": (-540, -315), "shell": (660, -315), "octopus": (750, -140),
               "blowfish": (-640, 250)}
     for name, place in places.items():
         friends.part(name, thing(name, 200), at=place)

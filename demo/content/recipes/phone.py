@@ -18,6 +18,9 @@ COURSE, VERSION = "9601", "3"
 HANDS = (("paper", "raised_hand", BLUE), ("rock", "fist", CORAL), ("scissors", "v", GREEN))
 TILE = 300
 
+# The tiles show their animals whole, where the short name is only the face.
+WHOLE = {"dog": "dog2", "cat": "cat2", "rabbit": "rabbit2"}
+
 
 def hand_button(emoji, color, size=TILE):
     return Picture(size).circle(size / 2, size / 2, size * 0.47, lighter(color, 0.55), color, 14).emoji(
@@ -114,7 +117,7 @@ def in_sky(*names):
     for x, y, size in ((230, 170, 250), (660, 120, 200), (700, 330, 150)):
         p.paste(scenery.cloud(size), x, y, alpha=0.9)
     for index, name in enumerate(names):
-        p.emoji(name, 450 + (index - (len(names) - 1) / 2) * 360, 470 + (index % 2) * 80, 300)
+        p.emoji(WHOLE.get(name, name), 450 + (index - (len(names) - 1) / 2) * 360, 470 + (index % 2) * 80, 300)
     return rounded_off(p, 90)
 
 
@@ -138,7 +141,7 @@ def answer_picture(*names):
     gap = 560 if len(names) < 3 else 480
     top = 960 - gap * (len(names) - 1) / 2
     for index, name in enumerate(names):
-        p.emoji(name, 540 + (-70 if index % 2 == 0 else 70) * (len(names) > 1), top + index * gap, 420)
+        p.emoji(WHOLE.get(name, name), 540 + (-70 if index % 2 == 0 else 70) * (len(names) > 1), top + index * gap, 420)
     return p
 
 
@@ -190,7 +193,7 @@ class Calls(Served):
             "background": self.file("call_room.jpg", lambda: scenery.room(1080, 1920, SKY, plant=False)),
             "explain": self.file(f"ask_{number}.png", lambda: in_sky("question") .text(question, 450, 120, 90, INK)),
             "choiceList": [self.file(f"{name}.png", lambda n=name: rounded(TILE, TILE, CREAM, 40).emoji(
-                n, TILE / 2, TILE / 2, TILE * 0.7)) for name in things],
+                WHOLE.get(n, n), TILE / 2, TILE / 2, TILE * 0.7)) for name in things],
             "answerChoiseList": [{"key": str(index + 1), "theAnswerList": str(sorted(numbers)).replace(" ", ""),
                                   "answerPic": self.file(f"answer_{number}_{index}.png",
                                                          lambda ns=numbers: answer_picture(*(things[n - 1] for n in ns)))}

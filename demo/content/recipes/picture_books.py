@@ -237,10 +237,10 @@ def build(out):
                data=SHELF_DATA, books={"7_135": [chick]})
     older = older_book(out)
     out.lesson("book-older", "An older picture book told in lines between two friends, that reads itself",
-               card("rabbit"), message=message(older, gameType="1"),
+               card("rabbit2"), message=message(older, gameType="1"),
                data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], older]})
     # The card that the first end of the older book collects.
-    card_picture = out.served("card305.png", card("rabbit", 600, "小兔和小熊"))
+    card_picture = out.served("card305.png", card("rabbit2", 600, "小兔和小熊"))
     card_sound = out.served("card305.mp3", speech("你得到了一张新卡片！"))
     out.lesson("book-older-card", "The older book's first end: its collection card flies into the collection",
                card("star"), message=message(older, gameType="1"),

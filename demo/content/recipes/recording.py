@@ -16,6 +16,8 @@ OLD_CANVAS, NEW_CANVAS = 2, 3
 PLAIN, WITH_VIDEO, WITH_STORY = "012"
 SPEAKING = {"fieldValue": 5, "fieldName": "表达"}
 PAGE = (1170, 658)
+# The animals of the say-it-after-me stories are drawn whole, not as heads.
+WHOLE = {"rabbit": "rabbit2", "dog": "dog2", "cat": "cat2"}
 
 PROMPTS = {
     1: "点一点箭头，读下一页吧。",
@@ -47,9 +49,10 @@ def read_aloud_art(out):
     out.skeleton("PeiYinLaBa/spine.record_yellowplay", speaker, "audio_SkeletonData")
 
 
-def stage(story, scale=1.2, tulips=None):
-    """`scale` enlarges the scenery; the tulips, which need not reach the edges, may keep a scale of their own."""
-    layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside()}
+def stage(story, scale=1.2, tulips=None, window=False):
+    """`scale` enlarges the scenery; the tulips, which need not reach the edges, may keep a scale of their own. A pad's
+    `window` stage is seen through the frame that leaves room for the microphone."""
+    layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside(window)}
     for layer, size in zip(layers.values(), (tulips or scale, scale)):
         for animation in layer.animations.values():
             animation.scale("root", size)
@@ -58,7 +61,7 @@ def stage(story, scale=1.2, tulips=None):
 
 def opening(name):
     story = Story((-300, -110))
-    story.rig.part("thing", thing(name, 460), at=(300, -110))
+    story.rig.part("thing", thing(WHOLE.get(name, name), 460), at=(300, -110))
     story.step("hello", "wave", say=f"看，{WORDS[name]}来啦！").scale("thing", {0: 0, 0.2: 1.1, 0.3: 1})
     # Drawn at a height of 1200, so a phone sees 2600 of the width and a pad 1600: the land just covers the one, and
     # the sun and the tulips stand inside the other.
@@ -67,7 +70,7 @@ def opening(name):
 
 def in_window(name):
     story = Story((-270, -90))
-    story.rig.part("thing", thing(name, 340), at=(200, -110))
+    story.rig.part("thing", thing(WHOLE.get(name, name), 340), at=(200, -110))
     return story
 
 
@@ -78,7 +81,7 @@ def greeting(name, call):
     story.step("guide", "speak", say="点一点，听一听。").fade("hand", 0, 1, 1)
     story.waiting("idle")
     story.step("act", "cheer", 1.5, call).scale("thing", 1, 1.15, 1, 1.15, 1)
-    return stage(story)
+    return stage(story, window=True)
 
 
 def asking(name, words):
@@ -86,16 +89,18 @@ def asking(name, words):
     story, prompt = in_window(name), f"跟我说，{words}"
     story.rig.part("words", Picture(620, 170).inset(0, 85, WHITE).text(words, 310, 85, 104, INK), at=(120, 210))
     story.step("prompt", "speak", speech(prompt).seconds + 3, prompt).scale("thing", 1, 1.06, 1, 1.06, 1)
-    return stage(story)
+    return stage(story, window=True)
 
 
 def hopping(name):
-    size, figure = (960, 540), thing(name, 240)
+    """Shown as large as covers the screen: a pad sees only the middle 720 of its width, and a phone the middle 440
+    of its height, so the hops keep inside both."""
+    size, figure = (960, 540), thing(WHOLE.get(name, name), 240)
     land = scenery.meadow(*size)
 
     def draw(time):
         height = 90 * abs(1 - (time * 2.5 % 2 - 1) ** 2)
-        return Picture(*size).paste(land, 480, 270).paste(figure, 150 + time * 165, 370 - height)
+        return Picture(*size).paste(land, 480, 270).paste(figure, 250 + time * 115, 360 - height)
 
     return video(draw, 4, speech(f"{WORDS[name]}，跳呀跳。"), rate=12)
 

@@ -26,7 +26,54 @@ WORDS = {
     "bike": "自行车", "sunny": "太阳", "crescent_moon": "月亮", "umbrella": "雨伞", "soccer": "足球",
     "balloon": "气球", "bell": "铃铛", "drum": "小鼓", "steam_locomotive": "火车",
     "cheese": "奶酪", "ice_cream": "冰淇淋",
+    # The same animals drawn whole, not as heads.
+    "cat2": "小猫", "dog2": "小狗", "pig2": "小猪", "cow2": "奶牛",
 }
+
+
+# The faces of the option cards that are much wider than tall, by band, question type and subType. Their pictures
+# are drawn to the same proportions, so that the thing fills the card's height with its name beside it, and the card
+# is not a wide white field with a small picture in its middle.
+WIDE_FACES = {
+    (YOUNGER, SINGLE_CHOICE, 1): (568, 258), (YOUNGER, SINGLE_CHOICE, 4): (988, 408),
+    (YOUNGER, SINGLE_CHOICE, 5): (488, 248), (YOUNGER, SINGLE_CHOICE, 7): (498, 238),
+    (YOUNGER, SINGLE_CHOICE, 8): (748, 258), (YOUNGER, SINGLE_CHOICE, 12): (668, 398),
+    (OLDER, SINGLE_CHOICE, 1): (468, 238), (OLDER, SINGLE_CHOICE, 4): (488, 238),
+    (OLDER, SINGLE_CHOICE, 7): (488, 168), (OLDER, SINGLE_CHOICE, 9): (988, 408),
+    (OLDER, SINGLE_CHOICE, 11): (748, 258), (OLDER, SINGLE_CHOICE, 12): (668, 398),
+    (YOUNGER, SOUND_QUIZ, 1): (488, 168), (OLDER, SOUND_QUIZ, 1): (488, 168),
+    (YOUNGER, SOUND_QUIZ, 4): (488, 238), (OLDER, SOUND_QUIZ, 4): (488, 238),
+}
+
+
+# The set draws these animals as faces alone; these pictures of theirs stand whole.
+WHOLE = {"cat": "cat2", "dog": "dog2", "pig": "pig2", "cow": "cow2", "rabbit": "rabbit2"}
+# The verdict badge's side on an option's face.
+BADGE = 104
+
+
+def named(name, face, badge=BADGE, height=300, figured=True, worded=True, drawn=None):
+    """A thing as tall as a wide card, and its name beside it, like a picture card. The name keeps clear of the
+    square, `badge` units of the face wide, in the face's upper right corner, where a tick or a cross will show.
+    Without `figured` or `worded` the picture leaves out the thing or its name, and keeps the other in its place.
+    `drawn` is the picture to draw for the thing, when it is not the one of its name."""
+    width = round(height * face[0] / face[1])
+    word = WORDS[name]
+    figure = min(height * 0.9, width * 0.46)
+    gap, margin = height * 0.08, width * 0.04
+    # Room for the longest name, so that the names of one question's cards come out the same size.
+    size = min(height * 0.36, (width * 0.92 - figure - gap) / max(3, len(word)))
+    group = figure + gap + size * len(word)
+    corner = badge * height / face[1] + margin
+    left, middle = (width - group) / 2, height / 2
+    if left + group > width - corner and middle - size / 2 < corner:
+        left = max(margin, width - corner - group)
+        if left + group > width - corner:
+            middle = min(corner + size / 2, height - margin - size / 2)
+    picture = Picture(width, height)
+    if figured:
+        picture.paste(thing(drawn or name, figure), left + figure / 2, height / 2)
+    return picture.text(word, left + figure + gap + size * len(word) / 2, middle, size, INK) if worded else picture
 
 
 def ground():
@@ -70,8 +117,8 @@ def shadow(name, lit=False):
     return picture.paste(figure if lit else figure.tinted(INK), 440, 304)
 
 
-def listening():
-    picture = ground().emoji("rabbit", 400, 360, 340)
+def listening(rabbit="rabbit"):
+    picture = ground().emoji(rabbit, 400, 360, 340)
     return picture.emoji("notes", 660, 210, 150).emoji("musical_note", 170, 250, 100, -15)
 
 
@@ -102,10 +149,15 @@ NOISES = {
 
 
 class Questions:
-    """Makes question records. A file that several of them use is made and served once."""
+    """Makes question records. A file that several of them use is made and served once. `figures` names the
+    pictures that some things are drawn with in place of their own, such as `WHOLE`."""
 
-    def __init__(self, out, first_course=7100):
-        self.out, self.files, self.courses = out, {}, itertools.count(first_course)
+    def __init__(self, out, first_course=7100, figures=None):
+        self.out, self.files, self.courses, self.values = out, {}, itertools.count(first_course), {}
+        self.figures = figures or {}
+
+    def figure(self, name):
+        return self.figures.get(name, name)
 
     def file(self, name, make):
         if name not in self.files:
@@ -119,7 +171,11 @@ class Questions:
         name = f"ask_{zlib.crc32(text.encode()):08x}.png"
         return self.file(name, lambda: Picture(1300, 150).text(text, 650, 75, 84))
 
-    def option(self, value):
+    def option(self, value, face=None):
+        """A wide `face` gets the thing with its name; a numeral fills any card as it is."""
+        if face and value in WORDS:
+            return self.file(f"{value}_{face[0]}x{face[1]}.png", lambda: named(value, face, drawn=self.figure(value)))
+
         def numeral():
             figure = Picture(300).text(value, 150, 150, 250, (CORAL, ORANGE, BLUE)[value % 3])
             # The brush font is thin at this size, so it is thickened.
@@ -129,9 +185,11 @@ class Questions:
             return bold
 
         def picture():
-            return Picture(440).emoji(value, 220, 220, 340)
+            return Picture(440).emoji(self.figure(value), 220, 220, 340)
 
-        return self.file(f"{value}.png", numeral if isinstance(value, int) else picture)
+        record = self.file(f"{value}.png", numeral if isinstance(value, int) else picture)
+        self.values[record["name"]] = value
+        return record
 
     def ask(self, field, text, right, options, read_out=False, **more):
         content = {
@@ -159,11 +217,11 @@ class Questions:
 
     def wished(self, animal, right, *options):
         """Which one is it, beside an animal who wishes for it: the wish shows once it is found."""
-        pictures = self.revealed(f"wish_{animal}_{right}", lambda found: wishing(animal, right if found else None))
+        pictures = self.revealed(f"wish_{animal}_{right}", lambda found: wishing(self.figure(animal), right if found else None))
         return self.find(right, *options, **pictures)
 
     def feed(self, animal, right, *options):
-        pictures = self.revealed(f"feed_{animal}", lambda found: wishing(animal, right if found else None))
+        pictures = self.revealed(f"feed_{animal}", lambda found: wishing(self.figure(animal), right if found else None))
         return self.ask(NATURE, f"{WORDS[animal]}最爱吃什么？", right, options, read_out=len(options) == 2, **pictures)
 
     def count(self, name, right, *options):
@@ -180,22 +238,33 @@ class Questions:
         return self.ask(OBSERVING, "这是谁的影子？", right, options, **pictures)
 
     def who_hops(self, right, *options):
-        scene = self.file(f"visit_{right}.zip", lambda: visitor(right))
+        scene = self.file(f"visit_{right}.zip", lambda: visitor(self.figure(right)))
         return self.ask(OBSERVING, "看一看，谁在草地上跳？", right, options, type="1", topicResource=scene)
 
     def listen(self, right, *options):
-        sound, topic = self.file(f"noise_{right}.mp3", NOISES[right]), self.file("listening.png", listening)
+        sound, topic = self.file(f"noise_{right}.mp3", NOISES[right]), self.file("listening.png", lambda: listening(self.figure("rabbit")))
         question = self.ask(LISTENING, "听一听，这是什么声音？", right, options, sound=sound, topic=topic)
         return question | {"quesType": SOUND_QUIZ}
+
+    def shaped(self, record, period, sub_type):
+        """The options' pictures drawn to the proportions of the cards that the question's layout gives them."""
+        face = WIDE_FACES.get((period, record["quesType"], sub_type))
+        content = record["quesContent"]
+        if not face or "choiceList" not in content:
+            return record
+        choices = [self.option(self.values.get(choice["name"]), face) | {"key": choice["key"]}
+                   if self.values.get(choice["name"]) in WORDS else choice for choice in content["choiceList"]]
+        return record | {"quesContent": content | {"choiceList": choices}}
 
     def lesson(self, name, description, tile, period, *questions):
         """Each question comes as (subType, record)."""
         course = next(self.courses)
         tune = {"backMusic": self.file("music.mp3", music)} if period == YOUNGER else {}
+        shaped = [(sub_type, self.shaped(record, period, sub_type)) for sub_type, record in questions]
         records = [
             record | {"id": course * 100 + number, "courseId": course, "period": period, "subType": str(sub_type),
                       "quesContent": record["quesContent"] | tune}
-            for number, (sub_type, record) in enumerate(questions, 1)
+            for number, (sub_type, record) in enumerate(shaped, 1)
         ]
         message = {"courseId": str(course), "period": period} | ({"monthage": "36"} if period == YOUNGER else {})
         # The practice leads on to the second module, which asks the first questions again.
@@ -205,7 +274,7 @@ class Questions:
 def build(out):
     out.art("choice/play", round_button("play"))
     out.art("choice/pause", round_button("pause"))
-    q = Questions(out)
+    q = Questions(out, figures=WHOLE)
     lesson = q.lesson
     lesson("choice-first", "Single choice: three picture questions", "apple", OLDER,
            (10, q.find("apple", "banana", "apple", "grapes")),

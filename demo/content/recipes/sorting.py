@@ -4,7 +4,7 @@ from kit.palette import BLUE, CORAL, ORANGE, SAND, TEAL, WHITE, faded, lighter
 from kit.picture import Picture
 from kit.sound import chime, slide, speech
 from kit.widgets import panel, round_button
-from recipes.single_choice import NATURE, OLDER, Questions
+from recipes.single_choice import NATURE, OLDER, WHOLE, Questions
 
 CLASSIFICATION = "17"
 AREA = (908, 440)
@@ -64,7 +64,7 @@ def build(out):
     }.items():
         out.packaged(f"Resources/sorting/{name}.mp3", sound)
 
-    q = Sortings(out, first_course=7210)
+    q = Sortings(out, first_course=7210, figures=WHOLE)
     q.lesson("choice-sorting", "Classification: sort into two boxes, once or twice over", "package", OLDER,
              (1, q.sort("apple dog cat banana rabbit grapes",
                         ("把水果和动物分一分", ("水果", "cherries", "apple banana grapes"), ("动物", "feet", "dog cat rabbit")))),

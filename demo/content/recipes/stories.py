@@ -17,13 +17,23 @@ CLICK, LONG_PRESS = "7", "8"
 STAGE = (2000, 1240)
 
 
-def countryside():
+def countryside(window=False):
+    """Seen through a `window`, whose edges would leave only the tips of the sun's rays and a sliver of the far cloud,
+    the scene leaves those two out."""
     land = scenery.wave(Picture(STAGE[0] // 2, STAGE[1] // 2, (SKY, CREAM)), 0.6, 0.03, 1.4, lighter(GREEN, 0.5), 1)
     scenery.wave(land, 0.67, 0.012, 1, (lighter(GREEN, 0.25), GREEN), 3)
-    rig = Skeleton().part("land", land, zoom=2).part("sun", thing("sunny", 190), at=(500, 280))
-    rig.part("near", scenery.cloud(260), at=(-430, 280)).part("far", scenery.cloud(170), at=(230, 330))
-    drift = rig.animation("drift", 24).rotate("sun", 0, -360, linear=True)
-    drift.move("near", (0, 0), (120, 0), (0, 0)).move("far", (0, 0), (-90, 0), (0, 0))
+    rig = Skeleton().part("land", land, zoom=2)
+    if not window:
+        rig.part("sun", thing("sunny", 190), at=(500, 280))
+    rig.part("near", scenery.cloud(260), at=(-430, 280))
+    if not window:
+        rig.part("far", scenery.cloud(170), at=(230, 330))
+    drift = rig.animation("drift", 24)
+    if not window:
+        drift.rotate("sun", 0, -360, linear=True)
+    drift.move("near", (0, 0), (120, 0), (0, 0))
+    if not window:
+        drift.move("far", (0, 0), (-90, 0), (0, 0))
     return rig
 
 
@@ -168,22 +178,23 @@ def balloon():
         rig.part("balloon", red_balloon(), at=(120, -270), offset=(0, 120))
 
     def swell(act):
-        act.scale("balloon", {0: 1, 0.8: 2.3}, linear=True).move("balloon", {0.8: (0, 0), 1: (60, 90)})
+        # It drifts aside, not up: a phone's reward stars fly along the top of the screen, above the full balloon.
+        act.scale("balloon", {0: 1, 0.8: 1.85}, linear=True).move("balloon", {0.8: (0, 0), 1: (60, 0)})
 
     return pressing("我们来吹气球吧！", "按住屏幕，不要松手。", "好大的气球！", slide(220, 660, 5.6) * 0.25, add_parts, swell)
 
 
 def carrot():
     def add_parts(rig):
-        # Tilled earth with the hole that the carrot comes out of, so the carrot plainly grew there. The hole lies
-        # near the mound's far rim, just in front of where the pulled carrot comes to rest.
-        mound = tilled(520, 260).ellipse(260, 78, 78, 26, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
+        # Tilled earth with the hole that the carrot comes out of, so the carrot plainly grew there. The hole's far
+        # lip lies on the mound's far rim, so the pulled carrot stands in the hole and does not hover behind it.
+        mound = tilled(520, 260).ellipse(260, 50, 78, 26, darker(WOOD, 0.45), darker(WOOD, 0.55), 4)
         rig.part("carrot", Picture(480).emoji("carrot", 240, 240, 340, -45), at=(120, -150))
         rig.part("mound", mound.ellipse(110, 70, 34, 14, LEAF, angle=-30), at=(120, -270))
 
     def pull(act):
-        # Out with a tug, and it comes to rest just above its hole.
-        act.move("carrot", {0: (0, 0), 0.78: (0, 110), 0.88: (0, 200), 1: (0, 165)})
+        # Out with a tug, and it comes to rest with its tip in the hole.
+        act.move("carrot", {0: (0, 0), 0.78: (0, 110), 0.88: (0, 200), 1: (0, 150)})
         act.rotate("carrot", *[0, 6, -6] * 5, 0, 0, 0)
 
     return pressing("好大一个胡萝卜！", "按住屏幕，用力拔。", "拔出来啦！", rustle(5.6) * 0.4, add_parts, pull)

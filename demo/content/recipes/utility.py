@@ -6,7 +6,7 @@ from pathlib import Path
 
 from kit import scenery
 from kit.mascot import mascot, portrait
-from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW
+from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, faded
 from kit.picture import Picture, thing
 from kit.sound import chime, music, speech
 from kit.video import video
@@ -64,6 +64,20 @@ def counting():
     return video(draw, beat * 5 + 0.4, sound, rate=10)
 
 
+def video_screen(width=900, height=620):
+    """The video page's panel before its clip plays: the count's own meadow and frame, its host waiting beside the
+    first star, and a round play sign in the middle, so the page shows where the video will play and how to start
+    it."""
+    picture = Picture(width, height, WHITE).paste(scenery.meadow(width - 36, height - 36, trees=()), width / 2,
+                                                   height / 2)
+    picture.box(14, 14, width - 28, height - 28, 0, None, INK, 6)
+    mascot(speak="speak").draw(picture, 150, 425, 0.5, "speak", 0)
+    picture.paste(thing("star", 100), 300, 200, 0.8)
+    x, y = width / 2, height * 0.43
+    picture.circle(x, y, 105, faded(INK, 0.35)).circle(x, y, 92, faded(WHITE, 0.92))
+    return picture.polygon([(x - 30, y - 48), (x - 30, y + 48), (x + 50, y)], ORANGE)
+
+
 def tile(label, color):
     picture = Picture(300, 200, color)
     picture.paste(portrait(150, "wave"), 80, 110)
@@ -92,6 +106,7 @@ def build(out):
     for name, size in (("kivbg", (2340, 1080)), ("kivbg_pad", (2048, 1536)), ("kivbg_portrait", (1080, 2340)),
                        ("kivbg_portrait_pad", (1536, 2048))):
         out.art(f"KivUtility/Images/{name}", scenery.meadow(*size, flowers=(0.955, 0.975)))
+    out.art("KivUtility/Images/kivscreen", video_screen())
     out.art("KivUtility/Images/kivcheck", Picture(64).circle(32, 32, 26, GREEN))
     out.art("KivUtility/Images/kivfield", rounded(96, 96, WHITE, 24))
     out.art("KivUtility/Images/kivtrack", slab(200, 40, GRAY))

@@ -1,6 +1,7 @@
 #include "games/arithmetic/arithmetic_board.h"
 
 #include "core/texture_cache.h"
+#include "games/arithmetic/sum_field.h"
 #include "ui/picture_card.h"
 
 namespace tumbo {
@@ -59,7 +60,7 @@ void ArithmeticBoard::Edit(LineEditor& line, const KeyModule& key, Text& shown) 
   } else if (const std::string_view complaint = line.InputText(key); !complaint.empty()) {
     DispatchUIEvent(UIEventCode::ShowErrorText, complaint);
   }
-  shown.text = line.text();
+  shown.text = AsShown(line.text());
 }
 
 float ArithmeticBoard::PlayVerdict(bool right, float volume) {

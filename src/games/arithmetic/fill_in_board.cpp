@@ -22,7 +22,7 @@ constexpr float kRowFit = 0.76f;
 void P1InputItem::Init(const std::string& token) {
   if (token != kBlankToken) {
     node().size = IsNumber(token) ? kNumberSize : kSignSize;
-    BuildFigures(node(), "Text", kFill, token);
+    BuildFigures(node(), "Text", kFill, AsShown(token));
     return;
   }
   node().size = kBoxSize;

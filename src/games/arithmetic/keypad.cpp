@@ -4,6 +4,7 @@
 
 #include "assets/load_resources.h"
 #include "engine/tween/tween.h"
+#include "games/arithmetic/sum_field.h"
 #include "ui/palette.h"
 
 namespace tumbo {
@@ -32,7 +33,7 @@ Built<Button> BuildKey(Builder panel, const std::string& label, const Place& pla
   } else {
     const Color color = KeyModule::Of(label).toolType == ToolType::Numbers ? palette::kInk : kSignColor;
     key.Text("Text", {.anchor = Anchor::Fill, .at = kFaceCenter},
-             {.text = label, .size = kLabelSize, .color = color, .outline = 2, .outlineColor = color});
+             {.text = AsShown(label), .size = kLabelSize, .color = color, .outline = 2, .outlineColor = color});
   }
   return key;
 }

@@ -37,7 +37,7 @@ Routine ArithmeticOldManager::Ask() { co_return DispatchUIEvent(UIEventCode::Gam
 
 void ArithmeticOldManager::Press(const KeyModule& key) {
   if (!flag) return;
-  const std::string typed = field.text->text;
+  const std::string typed = formula;
   if (key.toolType == ToolType::Confirm) {
     SetImageResult(JudgeKeypadFormula(typed, testDetail().quesContents->answer));
   } else if (key.toolType != ToolType::Delete) {
@@ -50,7 +50,8 @@ void ArithmeticOldManager::Press(const KeyModule& key) {
 void ArithmeticOldManager::SetText(std::string text) {
   returnBtn->node().SetActive(!text.empty());
   SetConfirmable(HasResult(text));
-  field.text->text = std::move(text);
+  field.text->text = AsShown(text);
+  formula = std::move(text);
 }
 
 void ArithmeticOldManager::SetConfirmable(bool confirmable) {

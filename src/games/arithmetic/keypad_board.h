@@ -28,7 +28,8 @@ class ArithmeticOldManager : public ArithmeticBoard {
   void SetBtnTr();
   void ResetText();
 
-  bool flag = true;  // Keys are taken.
+  bool flag = true;     // Keys are taken.
+  std::string formula;  // As typed.
 };
 
 // Fits that board to the screen.

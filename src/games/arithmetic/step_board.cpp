@@ -9,7 +9,7 @@ bool P2ArithmeticBoard::SetUp() {
   const auto answer = content.operation.empty() ? std::nullopt : ParseInt(content.operation.back().item);
   // The last line takes a bare number, and no line may begin with a minus: a result below zero can never be typed.
   if (!answer || *answer < 0) return false;
-  subjectText->text = Join(FormulaTokens(content.formula), "");
+  subjectText->text = AsShown(Join(FormulaTokens(content.formula), ""));
 
   Node& column = textGroup->node();
   const size_t last_InputID = content.operation.size() - 1;
@@ -21,9 +21,25 @@ bool P2ArithmeticBoard::SetUp() {
         .numbers = NumbersIn(step), .finalAnswer = *answer, .takesBareResult = id == 0 || id == last_InputID};
     inputAreas.push_back(area);
   }
-  column.scale = Vec2(std::min(1.f, column.size.y / textGroup->PreferredSize().y));
+  SpreadLines();
   for (size_t id = 1; id <= last_InputID; ++id) inputAreas[id]->node().SetActive(false);
   return true;
+}
+
+// The formula and every line share the sheet's height with even gaps, so that a short working leaves no empty lower
+// half; a long one keeps a narrow gap and is shrunk to fit.
+void P2ArithmeticBoard::SpreadLines() {
+  constexpr float kNarrowestGap = 24;
+  Node& formula = subjectText->node();
+  Node& column = textGroup->node();
+  const float sheet = formula.parent()->rect().size.y, lines = static_cast<float>(inputAreas.size());
+  const float gap =
+      std::max(kNarrowestGap, (sheet - formula.size.y - lines * inputAreas.front()->node().size.y) / (lines + 2));
+  formula.position.y = -gap;
+  column.position.y = -(2 * gap + formula.size.y);
+  column.size.y = sheet - formula.size.y - 3 * gap;
+  textGroup->spacing.y = gap;
+  column.scale = Vec2(std::min(1.f, column.size.y / textGroup->PreferredSize().y));
 }
 
 void P2ArithmeticBoard::OpenLine(size_t id) {

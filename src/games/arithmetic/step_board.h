@@ -28,6 +28,7 @@ class P2ArithmeticBoard : public ArithmeticBoard {
   void Press(const KeyModule& key) override;
 
  private:
+  void SpreadLines();
   void OpenLine(size_t id);
   Routine Calculate(Handle<P2InputArea> area);
 };

@@ -26,6 +26,12 @@ Built<Text> BuildFigures(Builder parent, std::string name, const Place& place, s
                       .shrinksToFit = true});
 }
 
+std::string AsShown(std::string_view sum) {
+  std::string shown;
+  for (const char letter : sum) letter == '-' ? shown += "\u2013" : shown += letter;
+  return shown;
+}
+
 SumField BuildSumField(Builder parent, std::string name, const Place& place) {
   const auto& art = LoadResources::ins();
   const auto root =

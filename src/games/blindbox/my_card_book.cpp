@@ -1,6 +1,7 @@
 #include "games/blindbox/my_card_book.h"
 
 #include "engine/ui/builder.h"
+#include "engine/ui/layout.h"
 
 namespace tumbo {
 
@@ -33,7 +34,17 @@ void MyCardBook::MyCardBookInit() {
   CardDataLabel = start.BlindBoxLabelPath.Label;
   Labels = start.BlindBoxLabelPaths.Get(main.courseVersion, InsertionMap<std::string>()).Keys();
   GenerateLabel(*LabelParent, kLabelWidth, kLabelHeight);
+  FitLabelBar(kLabelHeight);
   Fill();
+}
+
+// The bar behind the tabs is as wide as the tabs it shows, with the margin it keeps above and below them, so that a
+// child who owns cards of one label sees one tab on a short bar and not alone in the middle of a long one.
+void MyCardBook::FitLabelBar(int tabHeight) {
+  const float tabs = LabelParent->Get<Row>()->PreferredSize().x;
+  if (tabs <= 0) return;
+  Node& bar = *LabelParent->parent();
+  bar.size.x = tabs + bar.size.y - static_cast<float>(tabHeight);
 }
 
 void MyCardBook::Fill() {

@@ -27,6 +27,7 @@ class MyCardBook : public SingletonBaseUI<MyCardBook> {
  private:
   BlindBoxStart& screen() const { return *BlindBoxStart::Instance(); }
   void OnLabelTap(int index);
+  void FitLabelBar(int tabHeight);
   void Fill();
 };
 

@@ -28,7 +28,8 @@ void BuildSoundRecScene(Builder scene) {
   auto& game = board.Add<SoundRecController>();
   board.Image("Backdrop", kFill, {.color = palette::kCream});
   game.safeArea = board.Child("SafeArea", kFill);
-  game.panels = board.Image("Panels", kFillHidden, {.mode = ImageMode::Fit}).Add<VideoPlayer>();
+  // The video covers the screen, so that no bands of the backdrop stand beside it on a phone or above it on a pad.
+  game.panels = board.Image("Panels", kFillHidden, {.mode = ImageMode::Cover}).Add<VideoPlayer>();
   game.hollowedBg = board.Image("HollowedBG", {.hidden = true}, {.hitTarget = true});
   game.hollowedBg->hitsByShape = true;
   game.soundRecBg = board.Image("SoundRecBG", {.hidden = true});

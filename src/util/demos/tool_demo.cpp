@@ -1012,7 +1012,8 @@ void RegisterToolDemo() {
     // The second camera of page 43's shot, which only that shot switches on.
     auto second = scene.Child("kivCameraGameObject", {.hidden = true});
     second.Add<Camera>().depth = 1;
-    auto panel = position.Image("VideoPlayGameObject", {.size = {900, 620}}, {.color = Color{1, 1, 1, 0.8f}});
+    // The panel shows the screen the clip will play on, with its play sign, until the button starts it.
+    auto panel = position.Image("VideoPlayGameObject", {.size = {900, 620}}, {.art = "KivUtility/Images/kivscreen"});
     auto& controller = position.Add<KivToolDemoController>();
     controller.VideoPlayGameObject = panel;
     controller.kivCameraGameObject = second;

@@ -63,6 +63,28 @@ TEST_F(ArithmeticTest, AWrongKeypadFormulaEndsTheQuestionToo) {
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 
+// The typeface's hyphen is a short dash beside its "+" and "=", so a minus is shown as a dash as wide as they are.
+TEST_F(ArithmeticTest, AMinusIsShownAsWideAsThePlus) {
+  const std::string kDash = "\u2013";
+  auto& keypad = Open<ArithmeticOldManager>("sums-keypad");
+  Type("7-3");
+  EXPECT_EQ(keypad.field.text->text, "7" + kDash + "3");
+  const auto labels = keypad.node().AllBelow<Text>();
+  EXPECT_EQ(std::ranges::count(labels, kDash, [](const Text* label) { return label->text; }), 1);
+  Type("=4\n");
+  EXPECT_EQ(keypad.field.frame->color, kWrong);
+
+  auto& steps = Open<P2ArithmeticBoard>("sums-steps", [](QuesContent& content) {
+    content.formula = "9,-,2,-,3";
+    content.operation.clear();
+    for (const char* line : {"7,-,3", "4"}) content.operation.emplace_back().item = line;
+  });
+  EXPECT_EQ(steps.subjectText->text, "9" + kDash + "2" + kDash + "3");
+  Type("7-3\n");
+  EXPECT_EQ(steps.inputAreas[0]->field.text->text, "7" + kDash + "3");
+  EXPECT_EQ(steps.inputAreas[0]->field.frame->color, kRight);
+}
+
 TEST_F(ArithmeticTest, ARightEquationShowsTheAnswerPicture) {
   auto& board = Open<P0ArithmeticBoard>("sums-equation", [](QuesContent& content) {
     content.answer = "(,3,+,5,),*,2,=,16";
@@ -157,6 +179,23 @@ TEST_F(ArithmeticTest, AWrongStepIsClearedAndOnlyTheLastLineIsReported) {
   Type("13\n");
   ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+// The formula and the lines share the sheet's height, so that a short working leaves no empty lower half.
+TEST_F(ArithmeticTest, TheStepsFillTheSheetWithEvenGaps) {
+  for (const auto& [edit, working] :
+       {std::pair<void (*)(QuesContent&), std::string>{AsItIs, "5+4\n"}, {ThreeSteps, "3+5×2\n3+10\n"}}) {
+    auto& board = Open<P2ArithmeticBoard>("sums-steps", edit);
+    Type(working);
+    RunFrames(2);
+    const Node& sheet = *board.subjectText->node().parent();
+    std::vector<Rect> rows{board.subjectText->node().worldBounds()};
+    for (const auto& area : board.inputAreas) rows.push_back(area->field.root->worldBounds());
+    float widest = sheet.worldBounds().max().y - rows.front().max().y;
+    for (size_t row = 1; row < rows.size(); ++row) widest = std::max(widest, rows[row - 1].min.y - rows[row].max().y);
+    const float below = rows.back().min.y - sheet.worldBounds().min.y;
+    EXPECT_LE(below, widest * 1.25f) << rows.size() - 1 << " lines leave " << below << " px empty below them";
+  }
 }
 
 TEST_F(ArithmeticTest, TheResultAloneOnTheFirstLineEndsTheWorking) {

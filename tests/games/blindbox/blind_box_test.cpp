@@ -606,6 +606,29 @@ TEST_F(BlindBox, TheCardBookHasATabPerLabelAndTheNewestCardFirst) {
   EXPECT_EQ(server.Events("blindbox_mycardbook").size(), 1u);
 }
 
+// The bar behind the tabs ends as close to its outer tabs as it runs above and below them, so that one tab does
+// not stand alone in the middle of a long empty bar.
+TEST_F(BlindBox, TheCardBooksTabBarHugsTheTabsItShows) {
+  Open(kCollection);
+  ASSERT_TRUE(RunUntilShown(box()._MyCard));
+  ASSERT_TRUE(Do(demo::Tap(cards().CardBook->node())));
+  ASSERT_TRUE(RunUntilShown(box()._MyCardBook));
+  RunFrames(2);
+  const Rect bar = box().CardLabel->node().worldBounds();
+  float left = 1e9f, right = -1e9f, below = 1e9f;
+  for (const auto& [label, tab] : MyCardBook::Instance()->LabelButton) {
+    if (!Shows(tab->node())) continue;
+    const Rect bounds = tab->node().worldBounds();
+    left = std::min(left, bounds.min.x);
+    right = std::max(right, bounds.max().x);
+    below = std::min(below, bounds.min.y);
+  }
+  ASSERT_LT(left, right);
+  const float margin = below - bar.min.y;
+  EXPECT_NEAR(left - bar.min.x, margin, 2);
+  EXPECT_NEAR(bar.max().x - right, margin, 2);
+}
+
 // Nothing on the screens calls these yet.
 TEST_F(BlindBox, TheGrowthRecordTheDelayAndTheSpareKeysWork) {
   Open(kCollection);

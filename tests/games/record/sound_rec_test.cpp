@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "engine/graphics/image.h"
 #include "games/record/sound_rec_controller.h"
 #include "tests/games/record/record_test.h"
 #include "tests/support/module/package_faults.h"
@@ -49,6 +50,32 @@ TEST_F(SoundRecTest, OpeningVideoPromptAndRecordingFollowOneAnotherAndAReplayRep
   EXPECT_THAT(Sent(UIEventCode::AswerRightShowStar), SizeIs(1));
   ASSERT_THAT(Uploads(), SizeIs(1));
   EXPECT_TRUE(Uploads()[0].uploads.at(0).bytes == *ReadFile(data / "soundRec.wav"));
+}
+
+// The say-after-me video fills the screen, phone or pad, with no bands of the backdrop beside it or above it.
+TEST_F(SoundRecTest, TheVideoFillsTheScreen) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    SCOPED_TRACE(screen.x);
+    NewRun();
+    engine().SetScreenSize(screen);
+    Begin("record-echo");
+    const auto game = WaitFor<SoundRecController>();
+    ASSERT_TRUE(RunUntil([&] { return game->panels->isPlaying(); }));
+    RunFrames(2);
+    DrawList list;
+    const Image& video = *game->panels->node().Get<Image>();
+    video.Draw(list, video.node().rect());
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const auto& corner : list.vertices()) {
+      const Vec2 at = video.node().ToWorld({corner.x, corner.y});
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    EXPECT_LE(low.x, 1);
+    EXPECT_LE(low.y, 1);
+    EXPECT_GE(high.x, screen.x - 1);
+    EXPECT_GE(high.y, screen.y - 1);
+  }
 }
 
 // The second question's tap story has no animations: there is nothing to tap, and the child goes on to speak.
