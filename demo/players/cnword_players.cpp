@@ -33,10 +33,12 @@ bool TilesReady(const WordChoiceGame& game) {
   return true;
 }
 
+// A check that names none of the words leaves no tile right: the child taps one all the same, which is judged wrong.
 Handle<Node> FindTile(const WordChoiceGame& game, bool right) {
   for (const Handle<WordOptions>& tile : game.option) {
     if (tile->isRight() == right) return tile->node();
   }
+  if (right && !game.option.empty()) return game.option.front()->node();
   throw std::runtime_error(right ? "no tile is the answer" : "every tile is the answer");
 }
 

@@ -45,6 +45,11 @@ Routine LoadResources::StartUp() {
   setsChosen = true;
 }
 
+Task<bool> LoadResources::WillLoad(Sprite PreloadedArt::* field) {
+  co_await Until([this] { return setsChosen; });
+  co_return Asked(field);
+}
+
 void LoadResources::LoadingCommonResources() { StartRoutine(LoadShipped(PreloadSet::Common)); }
 void LoadResources::BookShelf() { StartRoutine(LoadShipped(PreloadSet::BookShelf)); }
 void LoadResources::PictureLoadMemory() { StartRoutine(LoadShipped(PreloadSet::PictureBook)); }

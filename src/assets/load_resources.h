@@ -55,6 +55,8 @@ class LoadResources : public SingletonBaseUI<LoadResources>, public PreloadedArt
   // a scene that waits for a picture that none asked for would wait for ever.
   bool setsChosen = false;
   bool Asked(Sprite PreloadedArt::* field) const { return std::ranges::find(asked, field) != asked.end(); }
+  // Waits until the sets are chosen, and tells whether the picture is among them.
+  Task<bool> WillLoad(Sprite PreloadedArt::* field);
 
  protected:
   void OnCreate() override;

@@ -261,8 +261,7 @@ Routine gamelevelistMain::LoadSource() {
   // The map's art comes with the preload set that the type of the theme's question chooses. A type that chooses none
   // would leave the map blank for ever, its return button without a picture to find it by: the data dialog leads out
   // instead.
-  co_await Until([&art] { return art.setsChosen; });
-  if (!art.Asked(&PreloadedArt::btn_return)) {
+  if (!co_await art.WillLoad(&PreloadedArt::btn_return)) {
     LogError("地图资源不会加载 quesType={}", main.curr_quesType);
     co_return QuitWithError(*this, "网络数据异常");
   }

@@ -89,6 +89,12 @@ void CNWordListMain::OnCreate() {
 
 Routine CNWordListMain::LoadSource() {
   auto& art = LoadResources::ins();
+  // The list's art comes with the preload set that the type of the theme's first question chooses. A type that
+  // chooses none would leave the list blank for ever: the data dialog leads out instead.
+  if (!co_await art.WillLoad(&PreloadedArt::Level_Background)) {
+    LogError("汉字乐园的资源不会加载 quesType={}", main.curr_quesType);
+    co_return QuitWithError(*this, "网络数据异常");
+  }
   co_await Loaded(art.Level_Background);
   for (Handle<Button> button : LevelButton) button->node().Get<Image>()->SetSprite(art.Level_Background);
   co_await Loaded(art.wordBack);

@@ -1,5 +1,6 @@
 #include "games/cnword/word_game_scene.h"
 
+#include "assets/load_resources.h"
 #include "core/tools.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/scenes.h"
@@ -84,7 +85,16 @@ void WordgameManager::OnCreate() {
 }
 
 void WordgameManager::OnStart() {
-  if (unknownType) QuitWithError("网络数据异常");
+  if (unknownType) return QuitWithError("网络数据异常");
+  StartRoutine(AwaitArt());
+}
+
+Routine WordgameManager::AwaitArt() {
+  // The parks' art comes with the preload set that the type of the theme's first question chooses; a type that is
+  // no word game's would leave the game waiting for its tiles for ever.
+  if (co_await LoadResources::ins().WillLoad(&PreloadedArt::optiontrue)) co_return;
+  LogError("汉字游戏的资源不会加载");
+  QuitWithError("网络数据异常");
 }
 
 void RegisterCnwordGames() {

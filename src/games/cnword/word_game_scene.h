@@ -15,6 +15,7 @@ class WordgameManager : public SingletonBaseUI<WordgameManager> {
   void OnStart() override;
 
  private:
+  Routine AwaitArt();
   bool unknownType = false;
 };
 

@@ -199,5 +199,19 @@ TEST_F(LevelList, TheReturnButtonHandsBackToTheHost) {
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"bookExit"}])");
 }
 
+// The theme's first question chooses the list's art by its type; one of a type that no word game plays would leave the
+// list blank for ever, and the data dialog leads out instead.
+TEST_F(LevelList, AThemeWhoseFirstQuestionIsOfNoWordGamesTypeEndsInTheDataDialog) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "*/commonGame/queryCommonGame",
+                 .times = 1,
+                 .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/gameDetailsVOList/0/quesType"}});
+  Open();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+  RunFor(2);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+  EXPECT_EQ(scene(), "CNWordList");
+}
+
 }  // namespace
 }  // namespace tumbo

@@ -292,5 +292,40 @@ TEST_F(WordChoice, AFigureThatCannotBeLoadedEndsInTheErrorDialog) {
   }
 }
 
+// The theme's first question chooses the park's art by its type: one of a type that no word game plays is bad data,
+// and the game ends in the data dialog, once, instead of waiting for its tiles.
+TEST_F(WordChoice, AThemeWhoseFirstQuestionIsOfNoWordGamesTypeEndsInTheDataDialogOnce) {
+  for (const demo::Spoil::Way way : {demo::Spoil::MinusOne, demo::Spoil::Zero, demo::Spoil::Huge}) {
+    SCOPED_TRACE(int(way));
+    server.Inject({.kind = demo::Fault::Spoiled,
+                   .path = "*/commonGame/queryCommonGame",
+                   .times = 1,
+                   .spoil = {.way = way, .place = "/data/gameDetailsVOList/0/quesType"}});
+    StartLevel();
+    const double toError = Time([&] { return !Texts(UIEventCode::NetErrorQuit).empty(); });
+    EXPECT_GT(toError, 0) << "no dialog";
+    EXPECT_LT(toError, 5);
+    RunFor(5);
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+    EXPECT_EQ(scene(), "ThreeWordGame1");
+    server.ClearFaults();
+    Reopen();
+  }
+}
+
+// A check that names none of the words leaves the first park no right tile: the child who means to be right taps one
+// all the same, it is judged wrong, and the level goes on to its end.
+TEST_F(WordChoice, ACheckThatNamesNoWordIsJudgedWrongWhateverTheTapAndTheLevelGoesOn) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "*/commonGame/queryCommonGame",
+                 .after = 1,
+                 .times = 1,
+                 .spoil = {.way = demo::Spoil::Zero, .place = "/data/gameDetailsVOList/0/quesContent/check"}});
+  StartLesson("park-first-6");
+  ASSERT_TRUE(Autoplay("rrr"));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+  EXPECT_THAT(Sent(UIEventCode::ThreeWordChoiceFalse), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace tumbo
