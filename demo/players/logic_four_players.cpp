@@ -4,6 +4,7 @@
 #include "engine/skeleton/skeleton_view.h"
 #include "games/logicfour/logic_four_game.h"
 #include "games/logicfour/logic_four_list.h"
+#include "games/logicfour/map_rules.h"
 #include "ui/pause_window.h"
 
 namespace tumbo::demo {
@@ -144,11 +145,14 @@ Routine Leave() {
 
 Routine ChooseSkin(Handle<LogicFourListManager> map) {
   co_await Tap(map->skin->node());
-  co_await WaitFor("the skins", [&] { return map->skinList->Find("Sheet/scrollRect/content/Item") != nullptr; });
+  co_await WaitFor("the skins", [&] { return map->skinList->activeInTree(); });
   co_await RealSeconds(kThinking);
-  Node& content = *map->skinList->Find("Sheet/scrollRect/content");
-  co_await Tap(content.child(0).Find("Skin"));
-  Snapshot("skins");
+  // Only won skins and those free from the start are shown: a list that the service gives neither leaves the sheet
+  // empty, and the child closes it.
+  if (Node* item = map->skinList->Find("Sheet/scrollRect/content/Item")) {
+    co_await Tap(item->Find("Skin"));
+    Snapshot("skins");
+  }
   co_await Tap(map->skinList->Find("Sheet/close"));
 }
 
@@ -189,9 +193,22 @@ Routine PlayLogicFourMap(Turn) {
     co_return co_await Tap(map->previous->node());
   }
   if (visit <= kLevelsPlayed + 1) {
-    // The level under the arrow is the one to play next.
+    // The level under the arrow is the one to play next. A service that places the child on no level leaves no
+    // arrow, and the child tries the first level that answers a touch, or goes home when none does.
     const int level = map->curr_Level() % kIconsPerPage;
-    co_return co_await Tap(map->levelList.at(static_cast<size_t>(level == 0 ? kIconsPerPage - 1 : level - 1))->node());
+    const int index = level == 0 ? kIconsPerPage - 1 : level - 1;
+    // A level beyond the service's list of levels does nothing when tapped.
+    if (LevelOfClick(map->curr_Level(), LevelProgress::Instance().currSceneMaxLevel, index) >
+        std::ssize(Main::Instance().testDetails)) {
+      co_return co_await Leave();
+    }
+    Handle<Node> icon = map->levelList.at(static_cast<size_t>(index))->node();
+    if (map->curr_Level() < 1 && !CanTouch(icon)) {
+      const auto open = std::ranges::find_if(map->levelList, [](const auto& each) { return CanTouch(each->node()); });
+      if (open == map->levelList.end()) co_return co_await Leave();
+      icon = (*open)->node();
+    }
+    co_return co_await Tap(icon);
   }
   if (!visits.turnedPage && map->next->node().active()) {
     visits.turnedPage = true;
