@@ -196,18 +196,20 @@ Routine PlayLogicFourMap(Turn) {
     // The level under the arrow is the one to play next. A service that places the child on no level leaves no
     // arrow, and the child tries the first level that answers a touch, or goes home when none does.
     const int level = map->curr_Level() % kIconsPerPage;
-    const int index = level == 0 ? kIconsPerPage - 1 : level - 1;
-    // A level beyond the service's list of levels does nothing when tapped.
-    if (LevelOfClick(map->curr_Level(), LevelProgress::Instance().currSceneMaxLevel, index) >
+    size_t index = level == 0 ? kIconsPerPage - 1 : static_cast<size_t>(level - 1);
+    if (map->curr_Level() < 1 && !CanTouch(map->levelList.at(index)->node())) {
+      const auto open = std::ranges::find_if(map->levelList, [](const auto& each) { return CanTouch(each->node()); });
+      if (open == map->levelList.end()) co_return co_await Leave();
+      index = static_cast<size_t>(open - map->levelList.begin());
+    }
+    // A level beyond the service's list of levels does nothing when tapped. Icon i is touch i + 1, since the guide is
+    // touch 0.
+    const int touch = static_cast<int>(index) + 1;
+    if (LevelOfClick(map->curr_Level(), LevelProgress::Instance().currSceneMaxLevel, touch) >
         std::ssize(Main::Instance().testDetails)) {
       co_return co_await Leave();
     }
-    Handle<Node> icon = map->levelList.at(static_cast<size_t>(index))->node();
-    if (map->curr_Level() < 1 && !CanTouch(icon)) {
-      const auto open = std::ranges::find_if(map->levelList, [](const auto& each) { return CanTouch(each->node()); });
-      if (open == map->levelList.end()) co_return co_await Leave();
-      icon = (*open)->node();
-    }
+    Handle<Node> icon = map->levelList.at(index)->node();
     co_return co_await Tap(icon);
   }
   if (!visits.turnedPage && map->next->node().active()) {
