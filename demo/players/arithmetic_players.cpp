@@ -3,6 +3,7 @@
 #include "demo/players/players.h"
 #include "games/arithmetic/arithmetic_board.h"
 #include "games/arithmetic/expression.h"
+#include "games/arithmetic/select_arithmetic_model.h"
 
 namespace tumbo::demo {
 namespace {
@@ -29,6 +30,8 @@ std::string KeysFor(const TestDetails& question, bool right) {
 }
 
 Routine PlayArithmetic(Turn turn) {
+  const auto scene = co_await See<SelectArithmeticModel>("the arithmetic scene");
+  if (FindArithmeticBoard(scene->testDetail()).empty()) co_return co_await LeaveTheEmptyQuestion();
   const auto board = co_await See<ArithmeticBoard>("a board");
   co_await TypeKeys(KeysFor(board->testDetail(), turn.right));
 }

@@ -269,5 +269,31 @@ TEST_F(ArithmeticTest, AQuestionOfNoKnownBoardLeavesTheSceneEmptyWithItsWayOut) 
   }
 }
 
+// Whatever the content leaves of a question, the child finds its end: the empty scene's return button, the error
+// dialog that the parent answers, or a verdict on what could be typed.
+TEST_F(ArithmeticTest, TheChildFindsTheEndOfAQuestionThatTheContentSpoils) {
+  const struct {
+    const char* lesson;
+    Edit edit;
+    const char* dialog = nullptr;
+  } cases[] = {
+      {"sums-keypad", [](TestDetails& question) { question.subType = "0"; }},
+      {"sums-fill-in", [](TestDetails& question) { question.subType = "-1"; }},
+      {"sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "-1"; }},
+      {"sums-equation", [](TestDetails& question) { question.quesContents->pressMode = ""; }},
+  };
+  for (const auto& [lesson, edit, dialog] : cases) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    Begin(lesson, edit);
+    EXPECT_TRUE(Autoplay());
+    if (dialog) {
+      EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(dialog));
+    } else {
+      EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
