@@ -3,6 +3,7 @@
 #include "demo/players/players.h"
 #include "games/arithmetic/arithmetic_board.h"
 #include "games/arithmetic/expression.h"
+#include "games/arithmetic/judges.h"
 #include "games/arithmetic/select_arithmetic_model.h"
 
 namespace tumbo::demo {
@@ -19,8 +20,10 @@ std::string Attempt(std::string text, bool right) {
 std::string KeysFor(const TestDetails& question, bool right) {
   const QuesContent& content = question.quesContents;
   if (question.subType == "1") {
-    const auto items = FormulaTokens(content.answer);
-    return Attempt(items.at(0) + items.at(1) + items.at(2) + "=" + items.at(3), right) + "\n";
+    const auto items = KeypadAnswerItems(content.answer);
+    // An answer that the board can match with nothing leaves only a wrong formula to type.
+    if (items.size() < kKeypadAnswerItems) return "1+1=2\n";
+    return Attempt(items[0] + items[1] + items[2] + "=" + items[3], right) + "\n";
   }
   if (question.subType == "2") return Attempt(Written(content.answer), right) + "\n";
   if (question.subType == "3") return Attempt(content.num1 + content.num2 + content.num3, right) + "\n";

@@ -281,6 +281,8 @@ TEST_F(ArithmeticTest, TheChildFindsTheEndOfAQuestionThatTheContentSpoils) {
       {"sums-fill-in", [](TestDetails& question) { question.subType = "-1"; }},
       {"sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "-1"; }},
       {"sums-equation", [](TestDetails& question) { question.quesContents->pressMode = ""; }},
+      // Without an answer the keypad judges against 1+2=3.
+      {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = ""; }},
   };
   for (const auto& [lesson, edit, dialog] : cases) {
     SCOPED_TRACE(lesson);
