@@ -36,6 +36,8 @@ Routine PlayArithmetic(Turn turn) {
   const auto scene = co_await See<SelectArithmeticModel>("the arithmetic scene");
   if (FindArithmeticBoard(scene->testDetail()).empty()) co_return co_await LeaveTheEmptyQuestion();
   const auto board = co_await See<ArithmeticBoard>("a board");
+  // A board that refused its question stands behind the error dialog, which the parent answers.
+  if (!board->isPlayable()) co_return;
   co_await TypeKeys(KeysFor(board->testDetail(), turn.right));
 }
 

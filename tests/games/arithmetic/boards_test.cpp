@@ -283,6 +283,7 @@ TEST_F(ArithmeticTest, TheChildFindsTheEndOfAQuestionThatTheContentSpoils) {
       {"sums-equation", [](TestDetails& question) { question.quesContents->pressMode = ""; }},
       // Without an answer the keypad judges against 1+2=3.
       {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = ""; }},
+      {"sums-fill-in", [](TestDetails& question) { question.quesContents->num1 = "-1"; }, "网络数据异常"},
   };
   for (const auto& [lesson, edit, dialog] : cases) {
     SCOPED_TRACE(lesson);
