@@ -244,6 +244,11 @@ TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
   Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.back().item = "-1"; });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  // Nor can an equation be typed whose result is no number.
+  Open<ArithmeticBoard>("sums-equation", [](QuesContent& content) { content.answer = ""; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  Open<ArithmeticBoard>("sums-equation", [](QuesContent& content) { content.answer = "3,+,5,="; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
 }
 
 // A kind of question, or a keypad, that no board is made for leaves the scene without a board; its return button
@@ -284,6 +289,7 @@ TEST_F(ArithmeticTest, TheChildFindsTheEndOfAQuestionThatTheContentSpoils) {
       // Without an answer the keypad judges against 1+2=3.
       {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = ""; }},
       {"sums-fill-in", [](TestDetails& question) { question.quesContents->num1 = "-1"; }, "网络数据异常"},
+      {"sums-equation", [](TestDetails& question) { question.quesContents->answer = ""; }, "网络数据异常"},
   };
   for (const auto& [lesson, edit, dialog] : cases) {
     SCOPED_TRACE(lesson);
