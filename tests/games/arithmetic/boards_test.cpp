@@ -281,17 +281,19 @@ TEST_F(ArithmeticTest, TheChildFindsTheEndOfAQuestionThatTheContentSpoils) {
     const char* lesson;
     Edit edit;
     const char* dialog = nullptr;
+    std::optional<bool> firstVerdict = std::nullopt;
   } cases[] = {
       {"sums-keypad", [](TestDetails& question) { question.subType = "0"; }},
       {"sums-fill-in", [](TestDetails& question) { question.subType = "-1"; }},
       {"sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "-1"; }},
       {"sums-equation", [](TestDetails& question) { question.quesContents->pressMode = ""; }},
-      // Without an answer the keypad judges against 1+2=3.
-      {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = ""; }},
+      // Without an answer the keypad judges against 1+2=3; an answer of three items matches nothing.
+      {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = ""; }, nullptr, true},
+      {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = "4,+,3"; }, nullptr, false},
       {"sums-fill-in", [](TestDetails& question) { question.quesContents->num1 = "-1"; }, "网络数据异常"},
       {"sums-equation", [](TestDetails& question) { question.quesContents->answer = ""; }, "网络数据异常"},
   };
-  for (const auto& [lesson, edit, dialog] : cases) {
+  for (const auto& [lesson, edit, dialog, firstVerdict] : cases) {
     SCOPED_TRACE(lesson);
     Reopen();
     Begin(lesson, edit);
@@ -301,6 +303,7 @@ TEST_F(ArithmeticTest, TheChildFindsTheEndOfAQuestionThatTheContentSpoils) {
     } else {
       EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
     }
+    if (firstVerdict) EXPECT_EQ(Records().at(0), *firstVerdict);
   }
 }
 
