@@ -17,6 +17,8 @@ class NetWorkLoadEveryLevel : public download::CourseLoader {
   void ReportFlowEntry();
 
   Reply questions;
+  // Set when the draw count, asked on the side, raised its error: the game does not open over its dialog.
+  std::shared_ptr<bool> drawCountRaised = std::make_shared<bool>(false);
 };
 
 // The bridge course and the word course: three questions a play, in rotation. NetWorkLoadEveryLevel adds it.

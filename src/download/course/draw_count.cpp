@@ -32,6 +32,38 @@ int DrawNumberDataHandling(const Main& main) {
   return Prefs().GetInt(key);
 }
 
+// The sum stored, if any, and whether an error was raised.
+struct DrawCount {
+  std::optional<int> draws;
+  bool raised = false;
+};
+
+Task<DrawCount> AskForDrawCount() {
+  Main& main = Main::Instance();
+  Log("获取抽卡次数====");
+  if (main.versionMonthBasicIdSynthIdList.empty()) {
+    LogError("未获得用户履历");
+    DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
+    co_return DrawCount{.raised = true};
+  }
+  const std::string body = DrawCountBody(CourseHistory(main.versionMonthBasicIdSynthIdList));
+  Log("获取抽卡次数UrlTemp===={}", Json(Json::Array{Defines::UploadDrawNumberInterface}).Dump());
+  Log("{}接口的参数设置===={}", Defines::UploadDrawNumberInterface, body);
+  const HttpReply answer = co_await KivTool::Post(Defines::BaseUrl() + Defines::UploadDrawNumberInterface, body);
+  if (answer.ok()) {
+    main.tokenRefreshed = true;
+    if (answer.body.empty()) co_return DrawCount{};
+    Log("盲盒游戏数据0:{}", answer.body);
+    if (auto reply = ReadReply(answer.body)) {
+      main.BlindBoxDrawNumberData = *std::move(reply);
+      // A reply without its list tells nothing of the draws, and the count that was stored stays.
+      if (!main.BlindBoxDrawNumberData.data.LotteryList.isNull()) co_return DrawCount{DrawNumberDataHandling(main)};
+    }
+  }
+  DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据错误079");
+  co_return DrawCount{.raised = true};
+}
+
 }  // namespace
 
 std::string DrawCountBody(std::span<const CourseEntry> courses) {
@@ -42,32 +74,11 @@ std::string DrawCountBody(std::span<const CourseEntry> courses) {
   return Json().Set("gameVersionDTOList", std::move(list)).Dump();
 }
 
-Routine RequestreqCard() { co_await RequestDrawCount(); }
-
-Task<std::optional<int>> RequestDrawCount() {
-  Main& main = Main::Instance();
-  Log("获取抽卡次数====");
-  if (main.versionMonthBasicIdSynthIdList.empty()) {
-    LogError("未获得用户履历");
-    DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据异常083");
-    co_return std::nullopt;
-  }
-  const std::string body = DrawCountBody(CourseHistory(main.versionMonthBasicIdSynthIdList));
-  Log("获取抽卡次数UrlTemp===={}", Json(Json::Array{Defines::UploadDrawNumberInterface}).Dump());
-  Log("{}接口的参数设置===={}", Defines::UploadDrawNumberInterface, body);
-  const HttpReply answer = co_await KivTool::Post(Defines::BaseUrl() + Defines::UploadDrawNumberInterface, body);
-  if (answer.ok()) {
-    main.tokenRefreshed = true;
-    if (answer.body.empty()) co_return std::nullopt;
-    Log("盲盒游戏数据0:{}", answer.body);
-    if (auto reply = ReadReply(answer.body)) {
-      main.BlindBoxDrawNumberData = *std::move(reply);
-      // A reply without its list tells nothing of the draws, and the count that was stored stays.
-      if (!main.BlindBoxDrawNumberData.data.LotteryList.isNull()) co_return DrawNumberDataHandling(main);
-    }
-  }
-  DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据错误079");
-  co_return std::nullopt;
+Routine RequestreqCard(std::shared_ptr<bool> raised) {
+  const DrawCount count = co_await AskForDrawCount();
+  if (raised) *raised = count.raised;
 }
+
+Task<std::optional<int>> RequestDrawCount() { co_return (co_await AskForDrawCount()).draws; }
 
 }  // namespace tumbo::download

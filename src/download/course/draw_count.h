@@ -1,6 +1,7 @@
 // How many blind-box cards the child may still draw.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/scene/routine.h"
@@ -15,8 +16,9 @@ struct CourseEntry {
 // The body of the draw-count request: {"gameVersionDTOList":[{"version","month","basicId"}, ...]}, in the order given.
 std::string DrawCountBody(std::span<const CourseEntry> courses);
 
-// Asks for the draws of every course in the child's history, and stores their sum for the blind-box screens.
-Routine RequestreqCard();
+// Asks for the draws of every course in the child's history, and stores their sum for the blind-box screens. When it
+// raises its error, it sets `raised`, for a screen that must not sweep the dialog away by going on.
+Routine RequestreqCard(std::shared_ptr<bool> raised = {});
 // The same, giving the sum that it stored; nothing after a failure, which it has reported.
 Task<std::optional<int>> RequestDrawCount();
 

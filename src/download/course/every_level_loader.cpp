@@ -30,7 +30,7 @@ Routine NetWorkLoadEveryLevel::Load() {
   const bool promotion = IsOneOf(main.isFestival, "2", "3", "4");
   if (levelProgress.CurrQuesIndex == 1 && main.courseVersion == "4" && main.gameType == "3" && !promotion) {
     // A cached question opens at once, and the count must still be stored when it comes.
-    HttpRequest::Instance().StartRoutine(RequestreqCard());
+    HttpRequest::Instance().StartRoutine(RequestreqCard(drawCountRaised));
   }
   co_await asking;
   Reply reply = std::exchange(questions, std::nullopt);
@@ -51,6 +51,9 @@ Routine NetWorkLoadEveryLevel::Load() {
   if (!co_await DataHandle(*std::move(reply))) co_return;
   ReportFlowEntry();
   if (!co_await Level1LoadComplete()) co_return;
+  // The count's error dialog stands where it was raised: opening the game would sweep it away, and the child would
+  // play on as if nothing had been said.
+  if (*drawCountRaised) co_return;
   // A course flow comes here whatever the configuration says, and its games have to fetch the other questions.
   main.isEveryLevelDownload = true;
   Level1LoadScene("1");
