@@ -206,7 +206,7 @@ Handle<Node> OpenSubLevel(const ThinkingGameListV2& map) {
 }
 
 // Looks through the months a page at a time, down to the last page and up again, and plays the first open
-// sub-level. Back from it, the child goes home.
+// sub-level. Back from it, or told that its question is not out yet, the child goes home.
 Routine PlayMonthMap(Turn) {
   const auto map = co_await See<ThinkingGameListV2>("the map of months");
   const auto settled = [map] { return !map || (!map->raycastStatus && map->next->node().activeInTree()); };
@@ -226,7 +226,13 @@ Routine PlayMonthMap(Turn) {
   co_await RealSeconds(kLooking);
   const Handle<Node> level = OpenSubLevel(*map);
   if (!level) co_return co_await LeaveForHome(map->btn_return->node());
+  const int errors = Get<Script>().errorsAnswered;
   co_await Tap(level);
+  // An open sub-level whose question the service's list lacks says the month is not out yet, and the map stays.
+  co_await WaitFor("the level to open", [map, errors] { return !map || Get<Script>().errorsAnswered > errors; });
+  if (!map) co_return;
+  co_await WaitFor("the window to close", [] { return !AlertPanel::Instance()->isShown(); });
+  co_await LeaveForHome(map->btn_return->node());
 }
 
 // Each page: the pictures of the first answer group, or of the group that a first pick chose. A child who errs taps
