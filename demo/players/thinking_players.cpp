@@ -236,16 +236,23 @@ Routine PlayMonthMap(Turn) {
 }
 
 // Each page: the pictures of the first answer group, or of the group that a first pick chose. A child who errs taps
-// a picture of no group once, on the last page. The scene's other games have players of their own.
+// a picture of no group once, on the last page. On a page that has no answer group, any tap meets the error dialog.
+// The scene's other games have players of their own.
 Routine PlayClickThinking(Turn turn) {
   const auto shown = co_await See<ThinkV2Game>("a thinking game");
   const Handle<ClickThinkingGameV2> game = dynamic_cast<ClickThinkingGameV2*>(shown.get());
   if (!game) co_return;
   bool erred = turn.right;
-  const auto open = [game] {
+  const auto shownSlot = [game]() -> Handle<Node> {
+    for (const Handle<Button>& slot : game->optionlist) {
+      if (slot->node().activeInTree()) return slot->node();
+    }
+    return nullptr;
+  };
+  const auto open = [game, shownSlot] {
     return !game || game->LevelOver() ||
-           (!game->optionshowkeylist.empty() && !game->RayCastMask->active() && !game->openshowMask->active() &&
-            !game->isclickend);
+           ((!game->optionshowkeylist.empty() || shownSlot()) && !game->RayCastMask->active() &&
+            !game->openshowMask->active() && !game->isclickend);
   };
   const auto slotOf = [game](auto wanted) -> Handle<Node> {
     const auto& options = game->totalpage().optionPicList;
@@ -258,6 +265,7 @@ Routine PlayClickThinking(Turn turn) {
   while (game && !game->LevelOver()) {
     co_await WaitFor("an open page", open);
     if (!game || game->LevelOver()) co_return;
+    if (game->optionshowkeylist.empty()) co_return co_await Tap(shownSlot());
     if (game->trueindex == 1) Snapshot("a right pick");
     const auto& groups = game->optionshowkeylist;
     const auto& picked = game->choiceanswerKey;
