@@ -3,6 +3,8 @@
 #include "demo/players/players.h"
 #include "games/arithmetic/arithmetic_board.h"
 #include "games/arithmetic/expression.h"
+#include "games/arithmetic/judges.h"
+#include "games/arithmetic/select_arithmetic_model.h"
 
 namespace tumbo::demo {
 namespace {
@@ -18,8 +20,10 @@ std::string Attempt(std::string text, bool right) {
 std::string KeysFor(const TestDetails& question, bool right) {
   const QuesContent& content = question.quesContents;
   if (question.subType == "1") {
-    const auto items = FormulaTokens(content.answer);
-    return Attempt(items.at(0) + items.at(1) + items.at(2) + "=" + items.at(3), right) + "\n";
+    const auto items = KeypadAnswerItems(content.answer);
+    // An answer that the board can match with nothing leaves only a wrong formula to type.
+    if (items.size() < kKeypadAnswerItems) return "1+1=2\n";
+    return Attempt(items[0] + items[1] + items[2] + "=" + items[3], right) + "\n";
   }
   if (question.subType == "2") return Attempt(Written(content.answer), right) + "\n";
   if (question.subType == "3") return Attempt(content.num1 + content.num2 + content.num3, right) + "\n";
@@ -29,7 +33,11 @@ std::string KeysFor(const TestDetails& question, bool right) {
 }
 
 Routine PlayArithmetic(Turn turn) {
+  const auto scene = co_await See<SelectArithmeticModel>("the arithmetic scene");
+  if (FindArithmeticBoard(scene->testDetail()).empty()) co_return co_await LeaveTheEmptyQuestion();
   const auto board = co_await See<ArithmeticBoard>("a board");
+  // A board that refused its question stands behind the error dialog, which the parent answers.
+  if (!board->isPlayable()) co_return;
   co_await TypeKeys(KeysFor(board->testDetail(), turn.right));
 }
 

@@ -178,7 +178,8 @@ Routine PlayLogicFourMap(Turn) {
   // Back on the map after an error, the level would fail again.
   if (Get<Script>().errorsAnswered > 0) co_return co_await Leave();
   Main& main = Main::Instance();
-  if (main.passedLevel == "0") {
+  // A child placed beyond the first page finds no guide there, whatever the service says of it.
+  if (main.passedLevel == "0" && CanTouch(map->guideLevel->node())) {
     // The service that never heard of the guide offers it again, and a child who has played it goes home.
     if (std::exchange(visits.playedGuide, true)) co_return co_await Leave();
     co_return co_await Tap(map->guideLevel->node());

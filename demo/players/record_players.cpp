@@ -2,6 +2,7 @@
 #include "engine/audio/microphone.h"
 #include "games/record/game_controller.h"
 #include "games/record/picture_talk.h"
+#include "games/record/record_manager.h"
 #include "games/record/sound_rec_controller.h"
 #include "games/record/topic_panel.h"
 
@@ -24,6 +25,8 @@ Routine SayAnswer(Handle<PictureTalk> game) {
 
 // No answer is wrong here, so a child who would err is unhappy with the first take and makes another.
 Routine PlayPictureTalk(Turn turn) {
+  const auto selector = co_await See<SelectRecordModel>("the picture-talk scene");
+  if (!SelectRecordModel::HasCanvas(selector->testDetail().subType)) co_return co_await LeaveTheEmptyQuestion();
   const auto game = co_await See<PictureTalk>("the picture-talk game");
   co_await WaitFor("the question", [&] { return CanTouch(game->recordTog->node()); });
   co_await RealSeconds(3);

@@ -41,6 +41,9 @@ class LoadResources : public SingletonBaseUI<LoadResources>, public PreloadedArt
   void LoadLogicFourRes();
   void ClearLogicfourDic();
   bool hasLoad = false;
+  // Whether the last LoadLogicFourRes asked for the icons of map page `page` (1 to 6): only pages that the service's
+  // count of levels releases, and whose folder the bundle has, are ever loaded.
+  bool LogicFourPageAsked(int page) const { return std::ranges::find(logicFourPages, page) != logicFourPages.end(); }
 
   void LoadlogicthinklistRes();
   // These two raise their flag when they are through, or NetErrorQuit when something that the game needs is missing.
@@ -65,6 +68,7 @@ class LoadResources : public SingletonBaseUI<LoadResources>, public PreloadedArt
  private:
   Routine StartUp();
   std::vector<Sprite PreloadedArt::*> asked;
+  std::vector<int> logicFourPages;
   Routine LoadShipped(PreloadSet set);
   void LoadPicture(const std::string& url, std::function<void(TextureRef)> store);
   void LoadPicture(const std::string& root, const PictureRow& row);

@@ -105,6 +105,13 @@ void LoadResources::LoadLogicFourRes() {
     }
   };
 
+  logicFourPages.clear();
+  for (size_t index = 0; index < pages.size(); ++index) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(folder + pages[index]->folder, ignored)) {
+      logicFourPages.push_back(static_cast<int>(index) + 1);
+    }
+  }
   loadPageSprites(false);
   for (int key = 0; key < kLevelsPerPage; ++key) {
     for (size_t index = 0; index < pages.size(); ++index) {

@@ -14,6 +14,8 @@ class ArithmeticBoard : public ScreenBase {
   Handle<Image> mainImg;    // Empty on a board without a picture.
 
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
+  // False when the board has refused its question, which then ends in the error dialog.
+  bool isPlayable() const { return playable; }
 
  protected:
   // Where the keypad rests, and how long the two halves take to come in.

@@ -1,12 +1,16 @@
 #include "games/arithmetic/equation_board.h"
 
+#include "games/arithmetic/expression.h"
+
 namespace tumbo {
 
 bool P0ArithmeticBoard::SetUp() {
   const std::string& rightKey = testDetail().quesContents->answer;
   Log("后台正确答案{}", rightKey);
   expected = SplitAnswer(rightKey);
-  return true;
+  // Only digits may follow "=", so an expected result that is no such number, or none at all, could never be typed,
+  // and every equation would be judged wrong.
+  return IsNumber(expected.rightAnswer);
 }
 
 void P0ArithmeticBoard::Press(const KeyModule& key) {

@@ -16,17 +16,21 @@ bool Wrong(std::string_view reason) {
 
 }  // namespace
 
-bool JudgeKeypadFormula(std::string_view typed, std::string_view numStr) {
+std::vector<std::string> KeypadAnswerItems(std::string_view numStr) {
   constexpr std::string_view kDefaultAnswer = "1,+,2,3";
-  constexpr size_t kFormulaLength = 5, kAnswerItems = 4;
+  return Split(numStr.empty() ? kDefaultAnswer : numStr, ',');
+}
+
+bool JudgeKeypadFormula(std::string_view typed, std::string_view numStr) {
+  constexpr size_t kFormulaLength = 5;
   const auto letters = Letters(typed);
   if (letters.size() != kFormulaLength || letters[3] != "=") return false;
   const std::string &a = letters[0], &sign = letters[1], &b = letters[2], &result = letters[4];
   if (Tools::CalculateResult(a + sign + b) != result) return false;
 
   if (numStr.empty()) Log("没有答案");
-  const auto expected = Split(numStr.empty() ? kDefaultAnswer : numStr, ',');
-  if (expected.size() < kAnswerItems) return false;
+  const auto expected = KeypadAnswerItems(numStr);
+  if (expected.size() < kKeypadAnswerItems) return false;
   const auto isOperand = [&](const std::string& digit) { return IsOneOf(digit, expected[0], expected[2]); };
   return isOperand(a) && sign == expected[1] && isOperand(b) && result == expected[3];
 }

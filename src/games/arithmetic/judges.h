@@ -9,6 +9,10 @@ namespace tumbo {
 
 // "3+4=7" against "4,+,3,7". Only one-digit numbers can be right; the operands may come in either order.
 bool JudgeKeypadFormula(std::string_view typed, std::string_view numStr);
+inline constexpr size_t kKeypadAnswerItems = 4;
+// What that compares with: "4,+,3,7" gives 4, +, 3 and 7, and an empty answer stands for 1+2=3. Fewer than four items
+// match nothing.
+std::vector<std::string> KeypadAnswerItems(std::string_view numStr);
 
 struct ExpectedEquation {
   std::string rightAnswer;

@@ -4,10 +4,8 @@
 #include "ui/picture_card.h"
 
 namespace tumbo {
-namespace {
 
-// Empty when no board is made for the question: a sub-type other than 1 to 4, or a keypad other than 1 to 3.
-std::string BoardFor(const TestDetails& question) {
+std::string FindArithmeticBoard(const TestDetails& question) {
   const int pressMode = ParseInt(question.quesContents->pressMode).value_or(0);
   const std::string keypad = pressMode >= 1 && pressMode <= 3 ? std::to_string(pressMode) : "";
   if (question.subType == "1") return kKeypadBoard;
@@ -17,14 +15,12 @@ std::string BoardFor(const TestDetails& question) {
   return question.subType == "4" ? kStepBoards + keypad : "";
 }
 
-}  // namespace
-
 void SelectArithmeticModel::OnCreate() {
   GetMainInfo();
   StartRoutine(NextLevelResLoad());
 }
 
-void SelectArithmeticModel::OnStart() { LoadBoard(BoardFor(testDetail())); }
+void SelectArithmeticModel::OnStart() { LoadBoard(FindArithmeticBoard(testDetail())); }
 
 void SelectArithmeticModel::LoadBoard(const std::string& path) {
   // The scene stays without a board, and its return button is the way out.

@@ -11,6 +11,10 @@ inline constexpr char kFillInBoard[] = "GreatageTapGame/Prefab/P1/P1ArithmeticBo
 inline constexpr char kEquationBoards[] = "GreatageTapGame/Prefab/P0/P0ArithmeticBoard";
 inline constexpr char kStepBoards[] = "GreatageTapGame/Prefab/P2/P2ArithmeticBoard";
 
+// The template of the question's board. Empty when none is made: a sub-type other than 1 to 4, or a keypad other than
+// 1 to 3.
+std::string FindArithmeticBoard(const TestDetails& question);
+
 class SelectArithmeticModel : public SingletonBaseUI<SelectArithmeticModel> {
  public:
   Handle<Node> ArithmeticPanel;

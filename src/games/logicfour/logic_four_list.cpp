@@ -370,6 +370,16 @@ const Sprite* LogicFourListManager::PagePicture(int page, bool passed, int icon)
   return found == icons.end() ? nullptr : &found->second;
 }
 
+// Map pages are loaded only as far as the service's count of levels reaches, and only from the folders that the bundle
+// has. A list that places the child on another page, or previews one, would leave the map waiting for its icons for
+// ever: the list is bad data, and the map's data dialog says so.
+bool LogicFourListManager::IconsNeverCome(int page) {
+  if (LoadResources::ins().LogicFourPageAsked(page / kIconsPerPage)) return false;
+  LogError("网络数据异常(Page) {}", page);
+  QuitWithError(*this, download::kBadData);
+  return true;
+}
+
 Routine LogicFourListManager::UpdateInfo() {
   const int page = levelProgress.currSceneMaxLevel;
   previous->node().SetActive(false);
@@ -392,6 +402,7 @@ Routine LogicFourListManager::UpdateInfo() {
     co_return co_await PreviewMode();
   }
   Log("非预览模式");
+  if (PageSetOf(main.versionName, page / kIconsPerPage) && IconsNeverCome(page)) co_return;
   for (int i = 0; i < kIconsPerPage; ++i) {
     Image& icon = *levelList[static_cast<size_t>(i)];
     icon.SetSprite({});
@@ -440,6 +451,7 @@ Routine LogicFourListManager::PreviewMode() {
     icon.node().Get<Button>()->interactable = false;
     if (numbers.passLevel < page && page > kIconsPerPage) {
       if (const PageSet* set = PageSetOf(page == 60 ? "6" : main.versionName, page / kIconsPerPage)) {
+        if (i == 0 && IconsNeverCome(page)) co_return;
         const auto& icons = LoadResources::ins().*set->open;
         co_await Until([&] { return icons.contains(i); });
         icon.SetSprite(icons.at(i));

@@ -63,6 +63,7 @@ class LogicFourListManager : public SingletonBaseUI<LogicFourListManager> {
   void PlayVoice(const std::string& name);
   void PlayMapSound(const ClipRef& clip);
   float VoiceLength(const std::string& name) const;
+  bool IconsNeverCome(int page);
   const Sprite* PagePicture(int page, bool passed, int icon) const;
 
   logicfour::MapProgress numbers;

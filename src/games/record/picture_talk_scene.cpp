@@ -13,21 +13,6 @@ namespace {
 
 constexpr Vec2 kButtonSize{220, 220};
 
-// Shows the canvas that the question's sub-type names.
-class SelectRecordModel : public ScreenBase {
- public:
-  Handle<Node> canvas_Old, canvas_New;
-
- protected:
-  void OnCreate() override { GetMainInfo(); }
-  void OnStart() override {
-    const std::string& subType = testDetail().subType;
-    // Neither canvas for another sub-type: the scene stays empty, and its return button leads out.
-    if (subType != "2" && subType != "3") return LogError("no record canvas for subType {}", subType);
-    (subType == "2" ? canvas_Old : canvas_New)->SetActive(true);
-  }
-};
-
 template <class T>
 T& AnimatedButton(Builder parent, std::string name, Place place) {
   place.size = kButtonSize;
@@ -111,6 +96,13 @@ Node& BuildOldCanvas(Builder board) {
 }
 
 }  // namespace
+
+void SelectRecordModel::OnStart() {
+  const std::string& subType = testDetail().subType;
+  // Neither canvas for another sub-type: the scene stays empty, and its return button leads out.
+  if (!HasCanvas(subType)) return LogError("no record canvas for subType {}", subType);
+  (subType == "2" ? canvas_Old : canvas_New)->SetActive(true);
+}
 
 void BuildPictureTalkScene(Builder scene) {
   const auto board = BuildCourseScene(scene);

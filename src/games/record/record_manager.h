@@ -1,10 +1,24 @@
 // The two canvases of the picture-talk game.
 #pragma once
 
+#include "engine/base/strings.h"
 #include "games/record/picture_talk.h"
 #include "games/record/topic_panel.h"
 
 namespace tumbo {
+
+// Shows the canvas that the question's sub-type names.
+class SelectRecordModel : public ScreenBase {
+ public:
+  Handle<Node> canvas_Old, canvas_New;
+
+  // Whether a question of that `subType` has a canvas: "2" the old one, "3" the new one.
+  static bool HasCanvas(std::string_view subType) { return IsOneOf(subType, "2", "3"); }
+
+ protected:
+  void OnCreate() override { GetMainInfo(); }
+  void OnStart() override;
+};
 
 // One to four pictures, a count-down before each take, and halos around the button that is at work.
 class RecordManager : public PictureTalk {

@@ -244,6 +244,11 @@ TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
   Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.back().item = "-1"; });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  // Nor can an equation be typed whose result is no number.
+  Open<ArithmeticBoard>("sums-equation", [](QuesContent& content) { content.answer = ""; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  Open<ArithmeticBoard>("sums-equation", [](QuesContent& content) { content.answer = "3,+,5,="; });
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
 }
 
 // A kind of question, or a keypad, that no board is made for leaves the scene without a board; its return button
@@ -266,6 +271,39 @@ TEST_F(ArithmeticTest, AQuestionOfNoKnownBoardLeavesTheSceneEmptyWithItsWayOut) 
     RunFor(1.5);
     ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
     EXPECT_TRUE(RunUntilHandBack());
+  }
+}
+
+// Whatever the content leaves of a question, the child finds its end: the empty scene's return button, the error
+// dialog that the parent answers, or a verdict on what could be typed.
+TEST_F(ArithmeticTest, TheChildFindsTheEndOfAQuestionThatTheContentSpoils) {
+  const struct {
+    const char* lesson;
+    Edit edit;
+    const char* dialog = nullptr;
+    std::optional<bool> firstVerdict = std::nullopt;
+  } cases[] = {
+      {"sums-keypad", [](TestDetails& question) { question.subType = "0"; }},
+      {"sums-fill-in", [](TestDetails& question) { question.subType = "-1"; }},
+      {"sums-steps", [](TestDetails& question) { question.quesContents->pressMode = "-1"; }},
+      {"sums-equation", [](TestDetails& question) { question.quesContents->pressMode = ""; }},
+      // Without an answer the keypad judges against 1+2=3; an answer of three items matches nothing.
+      {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = ""; }, nullptr, true},
+      {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = "4,+,3"; }, nullptr, false},
+      {"sums-fill-in", [](TestDetails& question) { question.quesContents->num1 = "-1"; }, "网络数据异常"},
+      {"sums-equation", [](TestDetails& question) { question.quesContents->answer = ""; }, "网络数据异常"},
+  };
+  for (const auto& [lesson, edit, dialog, firstVerdict] : cases) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    Begin(lesson, edit);
+    EXPECT_TRUE(Autoplay());
+    if (dialog) {
+      EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(dialog));
+    } else {
+      EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+    }
+    if (firstVerdict) EXPECT_EQ(Records().at(0), *firstVerdict);
   }
 }
 

@@ -358,6 +358,29 @@ TEST_F(LogicFourGameTest, ALevelBelowZeroEndsInTheMapsDataDialog) {
   }
 }
 
+// Map pages are loaded only as far as the service's count of levels reaches. A list that places the child on a page
+// beyond it ends in the map's data dialog, where the map would wait for that page's icons for ever.
+TEST_F(LogicFourGameTest, APageBeyondTheCountOfLevelsEndsInTheMapsDataDialog) {
+  for (const char* count : {"15", "0"}) {
+    SCOPED_TRACE(count);
+    Reopen();
+    Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/logicfour-first.json"));
+    Json data = lesson["data"];
+    data.Set("levelNumber", count);
+    lesson.Set("data", std::move(data));
+    server.AddLesson("logicfour-short-count", lesson.Dump());
+    server.MergeProgress(R"({"themes": {"10001/6/14": {"passedLevel": "22", "locatedLevel": "23"}}})");
+    StartLesson("logicfour-short-count");
+    ASSERT_TRUE(RunUntilScene("LogicFourList", 30));
+    const auto shown = [] { return PauseWindow::Instance() && PauseWindow::Instance()->offersOnlyTheWayOut(); };
+    ASSERT_TRUE(RunUntil(shown, 30));
+    EXPECT_EQ(PauseWindow::Instance()->quitTtext->text, "网络数据异常");
+    EXPECT_THAT(engine().faults(), testing::IsEmpty());
+    ASSERT_TRUE(Do(demo::Tap(PauseWindow::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack(5));
+  }
+}
+
 // A board that cannot be read whole is refused: the game's dialog says so, and its confirm leads back to the host.
 TEST_F(LogicFourGameTest, ABoardThatCannotBeReadEndsInTheDataDialog) {
   const struct {

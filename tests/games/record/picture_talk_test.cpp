@@ -140,6 +140,24 @@ TEST_F(PictureTalkTest, AnUnknownSubTypeShowsNoCanvasAndLeavesTheWayOut) {
   EXPECT_TRUE(RunUntilHandBack());
 }
 
+// The scripted child, too, finds neither canvas for a sub-type from the service that names none, on either lesson,
+// and goes home by the return button.
+TEST_F(PictureTalkTest, TheScriptedChildLeavesAnUnknownSubTypeByItsWayOut) {
+  for (const char* lesson : {"record-talk", "record-talk-old"}) {
+    for (const auto way : {demo::Spoil::MinusOne, demo::Spoil::EmptyText}) {
+      const demo::Spoil spoil{.way = way, .place = "/data/gameDetailsVOList/0/subType"};
+      SCOPED_TRACE(std::string(lesson) + ", " + spoil.Name());
+      NewRun();
+      server.ClearFaults();
+      server.Inject({.kind = demo::Fault::Spoiled, .path = "*/queryTestGame", .spoil = spoil});
+      StartLesson(lesson);
+      EXPECT_TRUE(Autoplay({}, 30));
+      EXPECT_THAT(handBacks, SizeIs(1));
+      EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+    }
+  }
+}
+
 TEST_F(PictureTalkTest, OnlyAPictureWithASoundOfItsOwnGetsAButton) {
   using Sounds = JsonList<model::SoundData>;
   const struct {
