@@ -206,7 +206,7 @@ Handle<Node> OpenSubLevel(const ThinkingGameListV2& map) {
 }
 
 // Looks through the months a page at a time, down to the last page and up again, and plays the first open
-// sub-level. Back from it, the child goes home.
+// sub-level. Back from it, or told that its question is not out yet, the child goes home.
 Routine PlayMonthMap(Turn) {
   const auto map = co_await See<ThinkingGameListV2>("the map of months");
   const auto settled = [map] { return !map || (!map->raycastStatus && map->next->node().activeInTree()); };
@@ -226,20 +226,33 @@ Routine PlayMonthMap(Turn) {
   co_await RealSeconds(kLooking);
   const Handle<Node> level = OpenSubLevel(*map);
   if (!level) co_return co_await LeaveForHome(map->btn_return->node());
+  const int errors = Get<Script>().errorsAnswered;
   co_await Tap(level);
+  // An open sub-level whose question the service's list lacks says the month is not out yet, and the map stays.
+  co_await WaitFor("the level to open", [map, errors] { return !map || Get<Script>().errorsAnswered > errors; });
+  if (!map) co_return;
+  co_await WaitFor("the window to close", [] { return !AlertPanel::Instance()->isShown(); });
+  co_await LeaveForHome(map->btn_return->node());
 }
 
 // Each page: the pictures of the first answer group, or of the group that a first pick chose. A child who errs taps
-// a picture of no group once, on the last page. The scene's other games have players of their own.
+// a picture of no group once, on the last page. On a page that has no answer group, any tap meets the error dialog.
+// The scene's other games have players of their own.
 Routine PlayClickThinking(Turn turn) {
   const auto shown = co_await See<ThinkV2Game>("a thinking game");
   const Handle<ClickThinkingGameV2> game = dynamic_cast<ClickThinkingGameV2*>(shown.get());
   if (!game) co_return;
   bool erred = turn.right;
-  const auto open = [game] {
+  const auto shownSlot = [game]() -> Handle<Node> {
+    for (const Handle<Button>& slot : game->optionlist) {
+      if (slot->node().activeInTree()) return slot->node();
+    }
+    return nullptr;
+  };
+  const auto open = [game, shownSlot] {
     return !game || game->LevelOver() ||
-           (!game->optionshowkeylist.empty() && !game->RayCastMask->active() && !game->openshowMask->active() &&
-            !game->isclickend);
+           ((!game->optionshowkeylist.empty() || shownSlot()) && !game->RayCastMask->active() &&
+            !game->openshowMask->active() && !game->isclickend);
   };
   const auto slotOf = [game](auto wanted) -> Handle<Node> {
     const auto& options = game->totalpage().optionPicList;
@@ -252,6 +265,7 @@ Routine PlayClickThinking(Turn turn) {
   while (game && !game->LevelOver()) {
     co_await WaitFor("an open page", open);
     if (!game || game->LevelOver()) co_return;
+    if (game->optionshowkeylist.empty()) co_return co_await Tap(shownSlot());
     if (game->trueindex == 1) Snapshot("a right pick");
     const auto& groups = game->optionshowkeylist;
     const auto& picked = game->choiceanswerKey;

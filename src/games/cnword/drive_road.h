@@ -13,6 +13,8 @@ namespace tumbo::cnword {
 inline constexpr int kLaneDistance = 420;
 // The rows of cards share this stretch of road, the first one this far from its start.
 inline constexpr int kRoadStretch = 9200, kFirstRow = 300;
+// A word card on the road.
+inline constexpr Vec2 kDriveCard{240, 150};
 
 // "1" the middle and the lower lane, "3" the middle and the upper lane, anything else all three.
 enum class Lanes { MiddleAndLower, MiddleAndUpper, Three };

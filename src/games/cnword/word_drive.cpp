@@ -46,9 +46,11 @@ bool FileThere(const std::string& file) {
 namespace cnword {
 
 bool DrivePlayable(const QuesContent& question, const QuesContent& level) {
-  // A road driven at no speed, or backwards, would never end.
-  return question.speed > 0 && !question.trueList.empty() && !question.falseList.empty() &&
-         !question.AudioList.empty() && level.trueAudioList.size() >= 2 && level.falseAudioList.size() >= 2 &&
+  // A road driven at no speed, or backwards, would never end. Rows that stand closer together than a card is long
+  // would lay their cards on one another, and a count of rows in the millions would not even fit in memory.
+  return question.speed > 0 && question.quantity <= kRoadStretch / static_cast<int>(kDriveCard.x) &&
+         !question.trueList.empty() && !question.falseList.empty() && !question.AudioList.empty() &&
+         level.trueAudioList.size() >= 2 && level.falseAudioList.size() >= 2 &&
          level.backgroundList.size() >= kBackgrounds;
 }
 
@@ -418,7 +420,7 @@ constexpr Vec2 kPanel{3000, 1720};
 // The road layer's middle lane runs this high up its panels, and its first row starts this far in, so that the car
 // has stopped short of it when the road begins to move.
 constexpr float kLaneLine = 0.42f, kCardsFrom = 1400;
-constexpr Vec2 kCard{240, 150}, kCar{340, 190};
+constexpr Vec2 kCard = cnword::kDriveCard, kCar{340, 190};
 constexpr Color kInk = Color::Hex(0x7a4a1e);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "games/thinking/click_thinking_game.h"
 
 #include <algorithm>
+#include <span>
 
 #include "assets/load_resources.h"
 #include "core/paths.h"
@@ -167,6 +168,15 @@ Routine ClickThinkingGameV2::CreateShowOprion() {
   RandomSort(page.optionPicList, static_cast<int>(page.optionPicList.size()));
   // Every slot needs its picture, or the page would show an empty card that no group can use.
   if (page.optionPicList.size() < optionlist.size()) co_return QuitWithError(*this, kBadPage);
+  // A group that names a picture no card shows could never be finished: a child whose first pick fell in it would
+  // wait on the page for ever. The page says its data is bad instead.
+  const auto shown = std::span(page.optionPicList).first(optionlist.size());
+  const auto onACard = [shown](int key) {
+    return std::ranges::find(shown, key, &model::ImageFile::key) != shown.end();
+  };
+  for (const auto& keys : optionshowkeylist) {
+    if (!std::ranges::all_of(keys, onACard)) co_return QuitWithError(*this, kBadPage);
+  }
   Grid& grid = *OptionsParent->Get<Grid>();
   grid.SetEnabled(true);
   for (int slot = 0; slot < static_cast<int>(optionlist.size()); ++slot) {

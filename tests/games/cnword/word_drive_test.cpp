@@ -260,6 +260,8 @@ TEST_F(WordDrive, ContentTheGameCannotPlayEndsInTheErrorDialog) {
       [](Main& main) { main.quesContents->backgroundList.resize(5); },
       [](Main& main) { main.quesContents->trueAudioList.resize(1); },
       [](Main& main) { main.testDetails.at(0).quesContents->speed = -1; },
+      // Rows closer together than a card is long: 100 rows on the road would lay their cards on one another.
+      [](Main& main) { main.testDetails.at(0).quesContents->quantity = 100; },
   };
   for (const auto& edit : edits) {
     StartLevel([this, edit] { edit(main()); });

@@ -306,6 +306,9 @@ TEST_F(ClickThinking, BadPagesEndInTheErrorDialog) {
   } cases[] = {
       {[](QuesContent& content) { content.pageList[0].optionPicList.resize(4); }, "网络异常092"},
       {[](QuesContent& content) { content.pageList[0].answerOptionPicList[1].answerPic.resize(1); }, "网络异常092"},
+      // A group that asks for a picture no card shows could never be finished.
+      {[](QuesContent& content) { content.pageList[0].answerOptionPicList[0].answerPic[0].key = 1000000; },
+       "网络异常092"},
       {[](QuesContent& content) { content.pageList.resize(3); }, "网络数据异常"},
   };
   for (const auto& c : cases) {
