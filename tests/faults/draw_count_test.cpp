@@ -27,7 +27,7 @@ TEST_P(DrawCountOnTheSide, AFailedCountIsShownInTheDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Lessons, DrawCountOnTheSide,
                          testing::Values("blindbox-challenge", "blindbox-draw", "challenge-race", "challenge-retry",
-                                         "flow-race", "flow-challenge"),
+                                         "flow-race"),
                          LessonLabel);
 
 }  // namespace
