@@ -191,6 +191,9 @@ Routine PlayLogicFourMap(Turn) {
   }
   if (LevelProgress::Instance().previewMode) {
     Snapshot("preview");
+    // A service that counts more levels passed than it has keeps the map previewing down to the first page, which has
+    // no way back: the child goes home from there.
+    if (!CanTouch(map->previous->node())) co_return co_await Leave();
     co_return co_await Tap(map->previous->node());
   }
   if (visit <= kLevelsPlayed + 1) {
@@ -203,13 +206,11 @@ Routine PlayLogicFourMap(Turn) {
       if (open == map->levelList.end()) co_return co_await Leave();
       index = static_cast<size_t>(open - map->levelList.begin());
     }
-    // A level beyond the service's list of levels does nothing when tapped. Icon i is touch i + 1, since the guide is
-    // touch 0.
+    // A level outside the service's list of levels does nothing when tapped, such as one counted from no page at all
+    // when the service passes the child beyond its last level. Icon i is touch i + 1, since the guide is touch 0.
     const int touch = static_cast<int>(index) + 1;
-    if (LevelOfClick(map->curr_Level(), LevelProgress::Instance().currSceneMaxLevel, touch) >
-        std::ssize(Main::Instance().testDetails)) {
-      co_return co_await Leave();
-    }
+    const int opened = LevelOfClick(map->curr_Level(), LevelProgress::Instance().currSceneMaxLevel, touch);
+    if (opened < 1 || opened > std::ssize(Main::Instance().testDetails)) co_return co_await Leave();
     Handle<Node> icon = map->levelList.at(index)->node();
     co_return co_await Tap(icon);
   }
