@@ -360,6 +360,7 @@ Routine LogicFourListManager::EnterGameInfo(std::string text) {
     Log("预览  后台题目大于当前值,打开下一页按钮");
     next->node().SetActive(true);
   }
+  listDrawn = true;
 }
 
 const Sprite* LogicFourListManager::PagePicture(int page, bool passed, int icon) const {

@@ -34,6 +34,8 @@ class LogicFourListManager : public SingletonBaseUI<LogicFourListManager> {
   const logicfour::MapProgress& mapProgress() const { return numbers; }
   int curr_Level() const { return numbers.currLevel(); }
   bool storyEnd = true;
+  // Once the service's list is on the map and the page's story is told; until then the icons show no progress.
+  bool listDrawn = false;
 
  protected:
   void OnCreate() override;
