@@ -16,7 +16,7 @@ gi.require_version("PangoCairo", "1.0")
 gi.require_version("Rsvg", "2.0")
 from gi.repository import GdkPixbuf, Pango, PangoCairo, Rsvg  # noqa: E402
 
-from kit.palette import INK, channels  # noqa: E402
+from kit.palette import CORAL, INK, WHITE, channels, darker, lighter  # noqa: E402
 
 FONT = "LXGW WenKai Bold"
 
@@ -54,10 +54,6 @@ _REGROUNDED = {
               '1.5"/><path d="m52.9 57.9c-6.8.9-11.5-4.6-18.5-1.5 5.5-.4 13.6 3.9 18.5 1.5"/></g>',
              '<ellipse cx="35" cy="54.5" rx="27" ry="4.2" fill="#75d6ff" opacity=".85"/>'
              '<path d="M15 55.2h9M30 56.4h12M47 55.2h8" stroke="#42ade2" stroke-width="1.2" stroke-linecap="round"/>'),
-    # The frog's lids hang half over its eyes, so that it looks sleepy or cross: it opens them, with a glint in each.
-    "1F438": ('<g fill="#83bf4f"><ellipse cx="14" cy="11.6" rx="9.7" ry="5.4"/><ellipse cx="50" cy="11.6" rx="9.7" '
-              'ry="5.4"/></g>',
-              '<circle cx="15.6" cy="15.4" r="1.5" fill="#fff"/><circle cx="51.6" cy="15.4" r="1.5" fill="#fff"/>'),
     # The banana's blue shop sticker in the crook of its curve reads as a stray blob on a card: the fruit goes bare.
     "1F34C": ('<path d="m34.5 41.1c2.9-1.8 4.4-4.9 3.3-6.9-.3-.6-.9-1-1.6-1.3-.2.3-.4.5-.5.8.5.2 1 .5 1.2 1 .9 1.6-.3 '
               '4.1-2.7 5.6-2.3 1.5-4.9 1.4-5.8-.1-.4.2-.7.4-1.1.6 1.1 2 4.3 2.1 7.2.3" fill="#f5f5f5"/><path d="m28.4 '
@@ -77,8 +73,62 @@ def _rainbow(p):
         p.circle(x, 18, 10, "#ffffff", "#cfe3f2", 1.5).box(x - 14, 22, 28, 10, 5, "#ffffff")
 
 
-# Things that the set draws in a way that does not suit the scenes, drawn here instead.
-_DRAWN = {"rainbow": _rainbow}
+def _frog(p):
+    """A whole frog sitting up in a square of 100 around the origin: its folded hind legs at its sides and its feet
+    splayed in front, a pale tummy, and round eyes open wide on top of its head, each with a glint. The set's frog
+    is a face alone, with lids half over its eyes."""
+    green, belly = "#83bf4f", "#ffe6a6"
+    rim, shade = darker(green, 0.35), darker(green, 0.12)
+    for side in (-1, 1):
+        p.ellipse(side * 27, 27, 19, 15, shade, rim, 2.2, angle=side * -20)
+        for toe in (-1, 0, 1):
+            p.ellipse(side * (35 + toe * 6), 44 - abs(toe) * 1.5, 4.2, 3.2, shade, rim, 1.8, angle=toe * side * 30)
+    p.ellipse(0, 18, 28, 27, (lighter(green, 0.1), green), rim, 2.2)
+    p.ellipse(0, 24, 18, 18, (lighter(belly, 0.4), belly))
+    for side in (-1, 1):
+        p.ellipse(side * 15, 31, 5.5, 12, green, rim, 2.2, angle=side * 12)
+        for toe in (-1, 0, 1):
+            p.ellipse(side * 16 + toe * 4.5, 43.5 - abs(toe) * 1.2, 3, 2.4, green, rim, 1.6)
+    for side in (-1, 1):
+        p.circle(side * 19, -30, 14, green, rim, 2.2)
+    p.ellipse(0, -12, 37, 21, (lighter(green, 0.1), green), rim, 2.2)
+    for side in (-1, 1):
+        p.circle(side * 19, -30, 12, green)
+        p.circle(side * 19, -31, 9.5, WHITE, darker(green, 0.2), 1.4)
+        p.circle(side * 18 + side * -1.5, -29.5, 5.5, "#3e4347").circle(side * 18 - 1.5, -31.5, 2, WHITE)
+        p.ellipse(side * 25, -7, 5, 3, lighter(CORAL, 0.35))
+        p.circle(side * 4, -17, 1.1, rim)
+    p.arc(0, -19, 17, 35, 145, darker(green, 0.55), 2.4)
+
+
+def _panda(p):
+    """A whole panda sitting in a square of 100 around the origin: black legs out in front with pale pads, black
+    arms, a round white tummy, and its head with black ears and eye patches round open eyes. The set's panda is a
+    face alone."""
+    black, fur = "#3e4347", "#fbfaf7"
+    rim = darker("#d1dbe3", 0.3)
+    for side in (-1, 1):
+        p.circle(side * 21, -41, 9, black)
+    p.ellipse(0, 17, 27, 26, (WHITE, fur), rim, 2)
+    p.ellipse(0, 20, 15, 15, lighter("#f4e9dc", 0.3))
+    for side in (-1, 1):
+        p.ellipse(side * 23, 12, 8.5, 17, black, angle=side * 24)
+        p.ellipse(side * 21, 37, 15, 11.5, black, angle=side * -12)
+        p.ellipse(side * 23, 39, 7.5, 6, "#e9dcd6")
+        for toe in (-1, 0, 1):
+            p.circle(side * 23 + toe * 4.5, 31.5 - abs(toe) * 0.5, 1.8, "#e9dcd6")
+    p.ellipse(0, -19, 29, 25, (WHITE, fur), rim, 2)
+    for side in (-1, 1):
+        p.ellipse(side * 11, -20, 8, 10.5, black, angle=side * -30)
+        p.circle(side * 10.5, -21, 4.3, WHITE).circle(side * 10.2, -20.6, 2.7, black)
+        p.circle(side * 10.2 + 0.9, -21.7, 1, WHITE)
+        p.ellipse(side * 19, -9, 4.2, 2.6, lighter("#f4a9b8", 0.2))
+    p.ellipse(0, -10.5, 4.5, 3, black)
+    p.arc(-2.6, -7.5, 2.6, 20, 160, black, 1.4).arc(2.6, -7.5, 2.6, 20, 160, black, 1.4)
+
+
+# Things that the set draws in a way that does not suit the scenes, drawn here instead, by short name and character.
+_DRAWN = {"rainbow": _rainbow, "frog": _frog, "🐸": _frog, "panda_face": _panda, "🐼": _panda}
 
 
 @functools.cache
