@@ -94,7 +94,9 @@ def pond(stage, walks):
     # inside both, and above the piece tray, which covers the pond's lower rim.
     for x, y in ((262, 300), (1232, 320)):
         lily_pad(p, x, y, water)
-    p.emoji("frog", 1240, 520, 90).emoji("duck", 260, 520, 80)
+    # The frog sits on a leaf of its own, which the rings of the water lap at its front.
+    lily_pad(p, 1214, 500, water)
+    p.emoji("frog", 1210, 466, 90).emoji("duck", 260, 520, 80)
     for walk in walks:
         for key, gap in walk:
             if not gap:
@@ -131,7 +133,7 @@ def ripples(color):
     rig, animation = Skeleton(), None
     rings = Picture(300, 110).ellipse(150, 55, 142, 48, None, faded(color, 0.6), 6)
     rings.ellipse(150, 55, 96, 30, None, faded(color, 0.45), 5)
-    for name, at in (("left", (-980, -230)), ("right", (980, -230))):
+    for name, at in (("left", (-980, -230)), ("right", (928, -230))):
         rig.part(name, rings, at=at)
     animation = rig.animation("animation", 4)
     for name in ("left", "right"):
