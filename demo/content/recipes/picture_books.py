@@ -80,7 +80,9 @@ def picture_book(out, book_id, title, animal, pages, wait="2", book_time=""):
 
 def frog_friends(out):
     return picture_book(out, 301, "小青蛙找朋友", "frog", [
-        {"scene": page_meadow, "things": [("pond", 1500, 1060, 1100), ("four_leaf_clover", 2400, 1050, 160),
+        # The frog sits on a lily pad in its pond, not on the water.
+        {"scene": page_meadow, "things": [("pond", 1500, 1060, 1100), ("lily_pad", 1500, 1032, 380),
+                                             ("four_leaf_clover", 2400, 1050, 160),
                                              ("mushroom", 700, 1060, 160),
                                              ("snail", 2050, 1110, 140), ("tulip", 2750, 1120, 150),
                                              ("butterfly", 2300, 560, 140), ("herb", 2250, 1140, 120)],
