@@ -11,8 +11,8 @@ using enum UIEventCode;
 
 constexpr Color select_Color = Color::Hex(0x6ebaff);
 constexpr int kShakeSwings = 10;
-// How far the burst's stars fly from its middle, how far past a tile's corners they should fly, and how much larger
-// than drawn they may grow on the way.
+// How far the shared burst's stars fly from its middle, how far past a tile's corners they should fly, and how much
+// larger than drawn they may grow on the way.
 constexpr float kStarReach = 240, kClearance = 40, kLargestRing = 1.45f;
 
 void BlockTouches(bool blocked) { CourseShell::Instance().BlockTouches(blocked); }
