@@ -1007,7 +1007,7 @@ void Controller::PlayAudio() {
 
 // The counting clip's own size, as its recipe draws it, and the width of the panel's window that shows it.
 constexpr Vec2 kCountingClip{1280, 720};
-constexpr float kVideoWindow = 800;
+constexpr float kVideoWindow = 860;
 
 void RegisterToolDemo() {
   Get<Scenes>().Register("KivToolDemo", [](Builder scene) {
@@ -1024,7 +1024,7 @@ void RegisterToolDemo() {
     // The player sizes its picture to the clip it plays, so the screen is scaled to show the clip in the panel's
     // window, above its button.
     controller.videoPlayer =
-        panel.Child("Video", {.at = {0, 40}, .size = kCountingClip, .scale = kVideoWindow / kCountingClip.x})
+        panel.Child("Video", {.at = {0, 50}, .size = kCountingClip, .scale = kVideoWindow / kCountingClip.x})
             .Add<VideoPlayer>();
     Node& play = InstantiatePrefab("Button", panel);
     play.name = "PlayVideo";
