@@ -41,8 +41,10 @@ void BuildLoadingScene(Builder scene) {
   auto& view = router.Add<LoadingView>();
   view.background = router.Image("BG", kFill, {.art = "loading/background", .mode = ImageMode::Cover});
 
-  // A loader shows it once it has progress to tell; some never do.
-  auto bar = router.With<Slider>("Slider", {.at = {0, -420}, .size = {1200, 56}, .hidden = true});
+  // A loader shows it once it has progress to tell; some never do. A download that fails leaves it where it stopped,
+  // under the dialog: narrower than the dialog's board and well below it, it shows as the screen's own bar under the
+  // veil, not as an edge of the board.
+  auto bar = router.With<Slider>("Slider", {.at = {0, -460}, .size = {960, 56}, .hidden = true});
   view.track = bar.Image("Background", kFill, {.mode = ImageMode::Sliced});
   auto fillArea = bar.Child("Fill Area", {.anchor = Anchor::Fill, .size = {-12, -12}});
   auto fill = fillArea.Image("Fill", kFill, {.mode = ImageMode::Sliced});

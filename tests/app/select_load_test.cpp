@@ -2,6 +2,7 @@
 #include "engine/net/http.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "tests/app/router_test.h"
+#include "tests/support/module/lesson_test.h"
 #include "ui/alert_panel.h"
 
 namespace tumbo {
@@ -192,6 +193,34 @@ TEST_F(SelectLoadTest, TheViewFitsTheScreen) {
 TEST_F(SelectLoadTest, TheSplashGoesEvenWhenTheBlindBoxesHaveNoAnimation) {
   Enter({{"isSpecialTheme", "3"}}, [] { Prefs().SetInt("10001DrawNumber", 2); });
   EXPECT_TRUE(RunUntil([&] { return splashesHidden > 0; }));
+}
+
+}  // namespace
+}  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+using LoadingBarTest = LessonTest;
+
+// A download that fails leaves the loading scene's bar where it stopped, under the dialog: it stands apart below the
+// board, narrower than it, and inside the screen, so that no edge of it shows as a piece of the board.
+TEST_F(LoadingBarTest, ABarLeftUnderTheErrorDialogStandsClearOfItsBoard) {
+  constexpr float kGap = 40;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = screen;
+    Reopen();
+    StartLesson("logicfour-error-package");
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::QuitShowAni, 60)) << screen.width;
+    RunFor(1.5);
+    const Node& bar = *FindNode("LoadView")->Find("Slider");
+    ASSERT_TRUE(bar.activeInTree()) << screen.width;
+    const Rect shown = bar.worldBounds(), board = AlertPanel::Instance()->node().Find("QuitPanel/BG")->worldBounds();
+    const Rect percent = bar.Find("Text")->worldBounds();
+    EXPECT_LT(shown.size.x, board.size.x) << screen.width;
+    EXPECT_LE(shown.max().y, board.min.y - kGap) << screen.width;
+    EXPECT_GE(percent.min.y, kGap) << screen.width;
+  }
 }
 
 }  // namespace

@@ -114,6 +114,23 @@ TEST_F(EndSceneTest, TheTaskLeadsIntoTheChallengeWhichIsSubmitted) {
                                  R"({"id":730131,"result":"1"},{"id":730132,"result":"2"}])"));
 }
 
+// The reply names the lesson after this one as well as the week's challenge, which the task's card shows: as both its
+// label and its name.
+TEST_F(EndSceneTest, InAChallengeWeekTheNextLessonIsKnownAndTheTasksCardNamesTheChallenge) {
+  Open("flow-challenge");
+  ASSERT_TRUE(Answer("r"));
+  ASSERT_TRUE(RunUntil([&] { return card().answered(); }));
+  EXPECT_TRUE(card().outlook().jumpIsCorrect);
+  ASSERT_TRUE(Press(stage().nextBtn));
+
+  ASSERT_TRUE(Answer("r"));
+  RunFor(3);
+  EXPECT_TRUE(card().nextBgMask->active());
+  EXPECT_EQ(card().textType->text, "大挑战");
+  EXPECT_EQ(card().image1->color, Color::Hex(0x487af7));
+  EXPECT_EQ(card().imageText->text, "大挑战");
+}
+
 TEST_F(EndSceneTest, APictureBookCanBeTheThirdPart) {
   Open("flow-next-lesson", {{"gameTogether2309", "2"}, {"bookID", "8"}, {"bookID2", "9"}});
   ASSERT_TRUE(Answer("rrr"));

@@ -656,6 +656,24 @@ TEST_F(DemoPageTest, TheVideoPanelShowsAScreenToPlayBeforeItsVideoRuns) {
   EXPECT_EQ(screen.color, kWhite);
 }
 
+// The clip is sized to its own resolution, as it plays, and it still shows inside the panel, clear of its button.
+TEST_F(DemoPageTest, TheVideoPanelsButtonPlaysTheClipInsideThePanel) {
+  OpenPage(38);
+  const Handle<Node>& panel = demo().VideoPlayGameObject;
+  ASSERT_TRUE(Do(demo::Tap(*panel->Find("PlayVideo"))));
+  ASSERT_TRUE(RunUntil([&] { return demo().videoPlayer->isPlaying(); }));
+  RunFor(0.2);
+  EXPECT_TRUE(Logged("视频原始分辨率为:  1280+720"));
+  const Node& video = demo().videoPlayer->node();
+  EXPECT_THAT(video.size, IsAt(1280, 720));
+  const Rect shown = video.worldBounds(), frame = panel->worldBounds();
+  const Rect button = panel->Find("PlayVideo")->worldBounds();
+  EXPECT_GE(shown.min.x, frame.min.x);
+  EXPECT_LE(shown.max().x, frame.max().x);
+  EXPECT_GE(shown.min.y, button.max().y) << "the video covers its play button";
+  EXPECT_LE(shown.max().y, frame.max().y);
+}
+
 TEST_F(UtilityDemoTest, TheVideoDemoPlaysTheClipOnceAndLogsItsSize) {
   Open("VideoPlay");
   ASSERT_TRUE(RunUntil([&] { return Logged("播放完毕"); }));

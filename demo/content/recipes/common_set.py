@@ -4,7 +4,7 @@ from kit import rigs
 from kit.icons import icon
 from kit.mascot import add_mascot, perform, portrait
 from kit.palette import BLUE, CORAL, GRAY, GREEN, INK, LEAF, ORANGE, PURPLE, SAND, TEAL, WHITE, WOOD, YELLOW
-from kit.palette import darker, faded, lighter, mix
+from kit.palette import darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.scenery import polka
 from kit.skeleton import Skeleton
@@ -121,9 +121,9 @@ def build(out):
         "SelectItem12_Frame": frame(thickness=12),
         "Select06_Frame": frame(thickness=8),
     })
-    # The buttons that end a lesson take a deeper orange than the slabs of the dialogs: white letters on the light one
-    # read as a button that is switched off, beside the strong blue of "again".
-    ending = darker(mix(ORANGE, CORAL, 0.5), 0.15)
+    # The buttons that end a lesson take a deep, full orange, not the light one of the dialogs' slabs, nor a duller
+    # one: white letters on those read as a button that is switched off, beside the strong blue of "again".
+    ending = "#e8692f"
     for seconds in range(4):
         onward = countdown_button("下一关", LEAF, "forward", seconds)
         done = countdown_button("完成", ending, "home", seconds)

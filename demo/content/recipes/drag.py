@@ -189,8 +189,9 @@ class DragQuestions(Questions):
     def jigsaw(self, name, other, pieces):
         """`pieces` are cell numbers: one of `name`'s picture is a hole, a negative one a decoy from `other`'s."""
 
+        # The figure keeps clear of the board's rim, where the verdict puts each piece's mark.
         def whole(subject):
-            return field((3 * CELL, 3 * CELL)).emoji("sunny", 610, 110, 150).emoji(self.figure(subject), 360, 390, 580)
+            return field((3 * CELL, 3 * CELL)).emoji("sunny", 610, 110, 150).emoji(self.figure(subject), 360, 370, 540)
 
         def cell(number):
             return (number - 1) % 3 * CELL, (number - 1) // 3 * CELL
@@ -250,6 +251,6 @@ def build(out):
              q.cells(13, (1200, 580), ["elephant", "fish"], ["fish", "elephant"]),
              q.cells(14, (1360, 660), ["banana", "red_car", "umbrella", "turtle"], ["turtle", "banana", "umbrella", "red_car"]))
     q.lesson("jigsaw-animals", "Jigsaws with four and six pieces, ages 4 to 6", "cat", OLDER,
-             q.jigsaw("cat", "frog", [-5, 8, 5, -4]),
+             q.jigsaw("cat", "frog", [-5, 8, 2, -4]),
              q.jigsaw("dog", "pig", [6, -5, 2, -8, 4, 8]),
-             q.jigsaw("steam_locomotive", "sailboat", [4, -5, 9, 5]))
+             q.jigsaw("steam_locomotive", "sailboat", [4, -5, 9, 6]))

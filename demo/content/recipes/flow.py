@@ -28,7 +28,19 @@ def poster():
     picture = panel(1500, 800, radius=64).paste(ribbon("下个月玩什么", CORAL), 750, 130)
     for index, (name, label) in enumerate({"drum": "听音乐", "elephant": "认动物", "art": "画画"}.items()):
         picture.paste(card(name, 320, label), 520 + index * 360, 450)
-    return picture.paste(portrait(340), 190, 470).text("我们下个月再见！", 750, 700, 64, INK, WHITE)
+    return farewell(picture.paste(portrait(340), 190, 470), 750, 700)
+
+
+def farewell(picture, x, y):
+    """"我们下个月再见！", centred on the point. The font draws its full-width mark as a hairline at the left of its
+    box, which reads as a narrow half-width one, so the mark is drawn as stout as the letters."""
+    words, size, gap, mark = "我们下个月再见", 64, 22, 13
+    picture.text(words, x - (gap + mark) / 2, y, size, INK, WHITE)
+    middle = x + 220 - (gap + mark) / 2 + gap + mark / 2  # The words' ink is 440 wide at this size.
+    bar = [(middle - mark / 2, y - 27), (middle + mark / 2, y - 27), (middle + 3, y + 12), (middle - 3, y + 12)]
+    for fill, stroke in ((WHITE, WHITE), (INK, None)):
+        picture.polygon(bar, fill, stroke, size / 5).circle(middle, y + 24, 6, fill, stroke, size / 5)
+    return picture
 
 
 def reply(**data):
@@ -68,7 +80,9 @@ def build(out):
            {"1": [(2, q.find("cat2", "cat2", "dog2"))],
             "2": [(4, q.find("banana", "apple", "banana"))],
             "3": [(2, q.find("bird", "fish", "bird")), (6, q.find("apple", "apple", "grapes", "banana"))]},
-           routes={NEXT_LESSON: reply(weekSynthInfoVO={"synthCover": trophy, "synthType": "4"})})
+           # The lesson after this week's, which the practice hears of, and the week's challenge, which follows the task.
+           routes={NEXT_LESSON: reply(courseName="海边的朋友", courseCover=seaside, courseType="1",
+                                      weekSynthInfoVO={"synthCover": trophy, "synthType": "4"})})
 
     lesson("flow-poster", "The month's last lesson for ages 2 to 3, which ends on the poster", "calendar", YOUNGER,
            TODDLER | {"unitMark": "4"},

@@ -127,7 +127,14 @@ def backdrop(index, board=False):
     # The clouds stand inside what a pad shows too.
     at = lambda share: scenery.across(*BACKDROP, share)
     step = index % len(SETTINGS)
-    picture.paste(scenery.cloud(180), at(0.15 + 0.07 * step), 90).paste(scenery.cloud(120), at(0.84 - 0.05 * step), 110)
+    clouds = (at(0.15 + 0.07 * step), at(0.84 - 0.05 * step))
+    if not board:
+        # A pad shows the map's sky as high as a phone does, above the same rows of levels: the sun, behind a cloud
+        # when they meet, keeps it from standing empty.
+        picture.emoji("sunny", at(0.62 - 0.06 * step), 62, 92)
+    picture.paste(scenery.cloud(180), clouds[0], 90).paste(scenery.cloud(120), clouds[1], 110)
+    if not board:
+        sky_company(picture, step, at)
     if board:
         # A pad shows less beside a board than of a map, so the trees stand at the very edges, where a phone sees them
         # clear of the counters and a pad not at all.
@@ -138,6 +145,21 @@ def backdrop(index, board=False):
         picture.paste(scenery.tree(100), at(0.1), 470).paste(scenery.tree(100), at(0.66), 480)
     del tint
     return picture
+
+
+def sky_company(picture, step, at):
+    """What flies in a map's sky, page by page, low enough to clear the buttons of the top corners and high enough to
+    clear the arrow that bobs over the level to play: a flock of birds, and on some pages balloons or a plane."""
+    flock = at(0.3 + 0.08 * (step % 3))
+    for number, (dx, dy, size) in enumerate(((0, 0, 16), (34, -14, 12), (62, 6, 14), (26, 22, 10))):
+        if number == 3 and step % 2:
+            break
+        x, y = flock + dx, 178 + dy
+        picture.line([(x - size, y - size * 0.5), (x, y), (x + size, y - size * 0.5)], darker(SKY, 0.55), 4)
+    if step in (2, 4):
+        picture.emoji("balloon", at(0.78), 160, 58, -8).emoji("balloon", at(0.78) + 30, 172, 50, 10)
+    elif step in (1, 5):
+        picture.emoji("airplane", at(0.74), 168, 56, -15)
 
 
 def path_dot(color):

@@ -2,9 +2,9 @@
 
 from kit import rigs
 from kit.mascot import mascot
-from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, SAND, WHITE, YELLOW, darker, lighter
+from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, SAND, SKY, WHITE, YELLOW, darker, lighter
 from kit.picture import Picture, thing
-from kit.scenery import meadow
+from kit.scenery import meadow, room
 from kit.sound import speech
 from kit.widgets import round_button, slab, stars
 from kit.mascot import portrait
@@ -51,8 +51,15 @@ def board():
     return p
 
 
+def opening_cover():
+    """What the second thinking map's games show while their opening show is on its way: the playroom that their pages
+    are set in, without its board, so that nothing of the game can be tapped yet and the screen is still the game's."""
+    return room(1500, 880, lighter(SKY, 0.2), plant=False)
+
+
 def build(out):
     out.art("thinking/board", board())
+    out.art("thinking/opening_cover", opening_cover())
     pond = Picture(380, 160).ellipse(190, 80, 185, 75, (lighter(BLUE), BLUE))
     for path, (asset, rig) in {
         # Wider than the map and the scroll's margins, which are screen pixels, as a phone scales them: neither end

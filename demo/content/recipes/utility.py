@@ -71,7 +71,8 @@ def video_screen(width=900, height=620):
     picture = Picture(width, height, WHITE).paste(scenery.meadow(width - 36, height - 36, trees=()), width / 2,
                                                    height / 2)
     picture.box(14, 14, width - 28, height - 28, 0, None, INK, 6)
-    mascot(speak="speak").draw(picture, 150, 425, 0.5, "speak", 0)
+    # The host stands inside the clip's window, which covers the panel down to its button once the clip plays.
+    mascot(speak="speak").draw(picture, 150, 380, 0.5, "speak", 0)
     picture.paste(thing("star", 100), 300, 200, 0.8)
     x, y = width / 2, height * 0.43
     picture.circle(x, y, 105, faded(INK, 0.35)).circle(x, y, 92, faded(WHITE, 0.92))

@@ -11,8 +11,24 @@ using enum UIEventCode;
 
 constexpr Color select_Color = Color::Hex(0x6ebaff);
 constexpr int kShakeSwings = 10;
+// How far the shared burst's stars fly from its middle, how far past a tile's corners they should fly, and how much
+// larger than drawn they may grow on the way.
+constexpr float kStarReach = 240, kClearance = 40, kLargestRing = 1.45f;
 
 void BlockTouches(bool blocked) { CourseShell::Instance().BlockTouches(blocked); }
+
+// The stars fly out from behind the tiles, so that they cover no picture, the chosen one least of all, and show in
+// the gaps and round the grid. Several tiles may burst at once. The ring is sized to clear the tile's corners, but
+// a tall or a wide tile's stars only clear its nearer edges, and stay small.
+void BurstBehindTheTiles(const OptionCard& card, Node& tile) {
+  Node& stars = card.rightStar->node();
+  if (stars.parent() == &tile) {
+    stars.scale = Vec2(std::min((glm::length(tile.rect().size) / 2 + kClearance) / kStarReach, kLargestRing));
+    stars.SetParent(*tile.parent(), Keep::World);
+  }
+  stars.SendToBack();
+  card.BurstStars();
+}
 
 }  // namespace
 
@@ -56,7 +72,7 @@ Routine SmallMultipleOptions::GameOverAni() {
   card.ShowVerdict(rightKey);
   PlayVerdictSound(rightKey);
   if (rightKey) {
-    card.BurstStars();
+    BurstBehindTheTiles(card, node());
     co_await card.Bounce();
     Log("动画结束");
     BlockTouches(false);
@@ -105,9 +121,7 @@ void OldMultipleOptions::GameOverAni(bool right) {
   }
   DispatchUIEvent(ChangeMainImg);
   if (main.gameType == "3") return;
-  // Several tiles burst at once, and none may cover another's stars.
-  card.rightStar->node().SetParent(*node().parent(), Keep::World);
-  card.BurstStars();
+  BurstBehindTheTiles(card, node());
   card.Bounce();
 }
 

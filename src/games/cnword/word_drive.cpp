@@ -421,12 +421,16 @@ constexpr Vec2 kPanel{3000, 1720};
 // has stopped short of it when the road begins to move.
 constexpr float kLaneLine = 0.42f, kCardsFrom = 1400;
 constexpr Vec2 kCard = cnword::kDriveCard, kCar{340, 190};
+// A card stands where its row puts it, on its lane's middle, but its plate rides as high as the car's body, which the
+// car's picture carries above the lane so that its wheels stay on the screen: the plate then meets the car face on,
+// and the lowest lane's plates stay well inside a phone's bottom edge.
+constexpr float kPlateAboveLane = 60;
 constexpr Color kInk = Color::Hex(0x7a4a1e);
 
 }  // namespace
 
 void BuildWordOptionDrive(Builder root) {
-  root.Put({.size = kCard});
+  root.Put({.size = kCard, .pivot = Vec2(0.5f, 0.5f - kPlateAboveLane / kCard.y)});
   root.Add<BoxCollider>();
   auto& card = root.Add<TriggerCarDrive>();
   card.picture = root.Image("picture", kFill, {.color = palette::kCream, .mode = ImageMode::Sliced});

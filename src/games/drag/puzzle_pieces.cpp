@@ -11,6 +11,19 @@ using enum UIEventCode;
 constexpr float kFlightSeconds = 0.5f;
 // The panel leaves to the right, so a placed piece needs twice the way to leave with the board.
 constexpr float kLeaveWithBoard = -3600, kLeaveSeconds = 0.75f;
+// A mark lies this far inside its corner.
+constexpr float kMarkInset = 6;
+
+// The middle of the board holds the animal that the child has just put together, so a mark goes to the corner of its
+// piece or hole that faces away from it; to the upper or the right one where the piece faces neither way.
+void TurnMarkOutward(Node& mark, const Node& board) {
+  const Node& holder = *mark.parent();
+  const Vec2 away = holder.worldBounds().center() - board.worldBounds().center();
+  const float straight = holder.worldBounds().size.x / 4;
+  const Vec2 corner{away.x < -straight ? 0.f : 1.f, away.y < -straight ? 0.f : 1.f};
+  mark.anchorMin = mark.anchorMax = mark.pivot = corner;
+  mark.position = (Vec2(1) - corner * 2.f) * kMarkInset;
+}
 
 }  // namespace
 
@@ -68,6 +81,7 @@ void DragItem::BackOrigin() {
 void DragItem::GameOver(bool right) {
   node().size = picture->node().size;
   HideOtherImage(true);
+  TurnMarkOutward(resultImg->node(), *board);
   ShowVerdict(*resultImg, *frameImg, right);
   if (!right) ShakeAsWrong(node());
 }
@@ -101,6 +115,7 @@ void TargetItem::GameOver() {
   if (option) return DispatchUIEvent(NoticeOption, option->node());
   if (!isHole()) return;
   frameImg->node().SetActive(true);
+  TurnMarkOutward(resultImg->node(), *node().parent());
   ShowVerdict(*resultImg, *frameImg, false);
   ShakeAsWrong(node());
 }

@@ -7,8 +7,7 @@ namespace tumbo {
 namespace {
 
 constexpr float kCell = 240, kBoard = kPuzzleSide * kCell + 48, kPanelWidth = 556;
-// A piece's mark is small and sits in its lower right corner: the upper corners of the middle pieces hold the
-// animal's ears and mouth, which the child has just put together.
+// A piece's mark is small and sits in a corner, which the verdict turns away from the animal in the board's middle.
 constexpr Place kMark{.anchor = Anchor::BottomRight, .at = {-6, 6}, .size = {72, 72}, .hidden = true};
 
 Handle<Image> BuildRim(Builder parent, const Place& place) {

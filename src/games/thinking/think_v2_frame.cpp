@@ -233,7 +233,8 @@ Builder BuildThinkV2Frame(Builder canvas, ThinkV2Game& game) {
   game.gameparent = parent;
   const auto play = parent.Child("playarea", {.anchor = Anchor::Fill});
   game.masks = BuildEdgeMasks(parent, kBackdrop, palette::kCream);
-  game.openshowMask = parent.Image("openshowMask", {.size = kOpeningCover, .hidden = true}, {.color = palette::kCream});
+  game.openshowMask = parent.Image("openshowMask", {.size = kOpeningCover, .hidden = true},
+                                   {.art = "thinking/opening_cover", .mode = ImageMode::Cover});
   game.Skeleton_openshow = parent.With<SkeletonView>("Skeleton_openshow", {.size = kBackdrop, .hidden = true});
   game.RayCastMask = canvas.Blocker("RayCastMask", kFillHidden);
   // The back button stands where the maps have theirs; the speaker beside it, on the same line.

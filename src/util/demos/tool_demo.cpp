@@ -1005,6 +1005,10 @@ void Controller::PlayAudio() {
   pageButtons.push_back(*button.Get<Button>());
 }
 
+// The counting clip's own size, as its recipe draws it, and the width of the panel's window that shows it.
+constexpr Vec2 kCountingClip{1280, 720};
+constexpr float kVideoWindow = 860;
+
 void RegisterToolDemo() {
   Get<Scenes>().Register("KivToolDemo", [](Builder scene) {
     const Builder position = BuildStage(scene);
@@ -1017,7 +1021,11 @@ void RegisterToolDemo() {
     auto& controller = position.Add<KivToolDemoController>();
     controller.VideoPlayGameObject = panel;
     controller.kivCameraGameObject = second;
-    controller.videoPlayer = panel.Child("Video", {.at = {0, 40}, .size = {800, 450}}).Add<VideoPlayer>();
+    // The player sizes its picture to the clip it plays, so the screen is scaled to show the clip in the panel's
+    // window, above its button.
+    controller.videoPlayer =
+        panel.Child("Video", {.at = {0, 50}, .size = kCountingClip, .scale = kVideoWindow / kCountingClip.x})
+            .Add<VideoPlayer>();
     Node& play = InstantiatePrefab("Button", panel);
     play.name = "PlayVideo";
     LabelOf(play).text = "播放";

@@ -1,7 +1,9 @@
 #include "games/choice/multiple_choice.h"
 
 #include "assets/load_resources.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/io/store.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "tests/support/module/lesson_test.h"
 #include "ui/course_scene.h"
 
@@ -12,6 +14,10 @@ using enum UIEventCode;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+struct StarsSeen {
+  int onPictures = 0, beside = 0;
+};
 
 class MultipleChoiceTest : public LessonTest {
  protected:
@@ -42,7 +48,64 @@ class MultipleChoiceTest : public LessonTest {
     for (const auto& tile : tiles) keys.push_back(tile->key);
     return keys;
   }
+
+  // What the tiles' star bursts draw over the next second, frame by frame: the stars that cover a picture, and those
+  // that show where no tile is.
+  StarsSeen WatchTheStars() {
+    const Node& tiles = Game().content->node();
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+      return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+    };
+    StarsSeen seen;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      // In drawing order: a star covers what is drawn before it.
+      std::vector<Rect> pictures;
+      for (const Graphic* graphic : tiles.AllBelow<Graphic>()) {
+        if (!graphic->node().activeInTree()) continue;
+        if (graphic->node().name == "MainImg") pictures.push_back(graphic->node().worldBounds());
+        const auto* stars = dynamic_cast<const SkeletonView*>(graphic);
+        if (!stars) continue;
+        DrawList list;
+        stars->Draw(list, {});
+        const auto& drawn = list.vertices();
+        for (size_t quad = 0; quad + 6 <= drawn.size(); quad += 6) {
+          if (drawn[quad].color[3] < 8) continue;
+          Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+          for (size_t corner = quad; corner < quad + 6; ++corner) {
+            const Vec2 at = stars->node().ToWorld({drawn[corner].x, drawn[corner].y});
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+          }
+          const Rect star{low, high - low};
+          seen.onPictures +=
+              std::ranges::count_if(pictures, [&](const Rect& picture) { return overlaps(star, picture); });
+          const auto onTile = [&](const std::unique_ptr<Node>& tile) {
+            return tile->Get<MultipleOption>() && overlaps(star, tile->worldBounds());
+          };
+          if (std::ranges::none_of(tiles.children(), onTile)) ++seen.beside;
+        }
+      }
+    }
+    return seen;
+  }
 };
+
+TEST_F(MultipleChoiceTest, TheStarsOfTheRightTilesShowBesideThePicturesAndCoverNone) {
+  for (const bool younger : {false, true}) {
+    Reopen();
+    ASSERT_TRUE(Open(younger ? "choice-small-multiple" : "choice-multiple"));
+    if (younger) {
+      Pick({1});
+    } else {
+      Pick({2, 5});
+      PressConfirm();
+    }
+    const StarsSeen seen = WatchTheStars();
+    EXPECT_EQ(seen.onPictures, 0) << (younger ? "younger" : "older");
+    EXPECT_GT(seen.beside, 0) << (younger ? "younger" : "older");
+  }
+}
 
 TEST_F(MultipleChoiceTest, OlderChildrenConfirmTwoOrMoreShuffledTilesInAnyOrder) {
   ASSERT_TRUE(Open("choice-multiple"));

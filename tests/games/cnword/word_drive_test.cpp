@@ -201,6 +201,29 @@ TEST_F(WordDrive, TheCarStandsWholeOnTheScreenFromTheWordToTheFirstPressOnAPhone
   }
 }
 
+// The rows keep their lanes, and every word plate on them, the lower lane's too, stands 40 px inside the screen.
+TEST_F(WordDrive, EveryWordPlateStandsWellInsideThePhonesAndThePadsTopAndBottom) {
+  constexpr float kMargin = 40;
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    const auto game = StartLevel();
+    ASSERT_TRUE(game) << screen.x;
+    ASSERT_TRUE(RunUntil([&] { return !game->initialpage; }, 30)) << screen.x;
+    RunFor(0.2);
+    ASSERT_FALSE(game->option.empty());
+    std::set<float> lanes;
+    for (const auto& card : game->option) {
+      lanes.insert(card->node().position.y);
+      const Rect plate = card->picture->node().worldBounds();
+      EXPECT_GE(plate.min.y, kMargin) << screen.x << ": a plate of the lane at " << card->node().position.y;
+      EXPECT_LE(plate.max().y, screen.y - kMargin)
+          << screen.x << ": a plate of the lane at " << card->node().position.y;
+    }
+    EXPECT_THAT(lanes, ElementsAre(-420, 0));
+  }
+}
+
 TEST_F(WordDrive, RightCardsCountOnceSpeedTheCarUpAndGiveTheStars) {
   const auto game = StartLevel();
   ASSERT_TRUE(RunUntil([&] { return game->ismove; }, 60));

@@ -7,7 +7,7 @@ namespace {
 
 using namespace testing;
 
-// The first jigsaw has the decoys option0 and option3; option1 belongs in cell 8 and option2 in cell 5.
+// The first jigsaw has the decoys option0 and option3; option1 belongs in cell 8 and option2 in cell 2.
 class PuzzleTest : public LessonTest {
  protected:
   void Open() {
@@ -25,8 +25,8 @@ class PuzzleTest : public LessonTest {
 TEST_F(PuzzleTest, ASecondPieceSendsTheFirstHomeAndAnEmptyHoleIsCrossed) {
   Open();
   EXPECT_THAT(demo::Visible<DragItem>(), SizeIs(4));
-  Drop(0, 5);
-  Drop(2, 5);
+  Drop(0, 2);
+  Drop(2, 2);
   RunFor(0.6);
   EXPECT_THAT(Piece(0).node().position, IsAt(0, 0));
 
@@ -41,10 +41,10 @@ TEST_F(PuzzleTest, ASecondPieceSendsTheFirstHomeAndAnEmptyHoleIsCrossed) {
 
 TEST_F(PuzzleTest, APieceThatGrazesAHoleEvictsWithoutTakingItAndOneDraggedOutLeavesItEmpty) {
   Open();
-  Drop(2, 5);
-  const Vec2 beside = demo::CenterOf(Cell(5).node()) + Vec2(Cell(5).node().worldBounds().size.x * 0.6f, 0);
+  Drop(2, 2);
+  const Vec2 beside = demo::CenterOf(Cell(2).node()) + Vec2(Cell(2).node().worldBounds().size.x * 0.6f, 0);
   ASSERT_TRUE(Do(demo::DragBy(Piece(0).node(), beside - demo::CenterOf(Piece(0).node()))));
-  EXPECT_FALSE(Cell(5).option);
+  EXPECT_FALSE(Cell(2).option);
 
   Drop(1, 8);
   Drop(1, 1);
@@ -52,11 +52,31 @@ TEST_F(PuzzleTest, APieceThatGrazesAHoleEvictsWithoutTakingItAndOneDraggedOutLea
   EXPECT_THAT(Piece(1).node().position, IsAt(0, 0));
 
   // Taking the grazing piece away must not free a hole that it never held.
-  Drop(2, 5);
+  Drop(2, 2);
   Drop(0, 1);
   Drop(1, 8);
   Submit();
   EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+TEST_F(PuzzleTest, EveryMarkSitsOnTheOuterSideOfItsPieceOffTheAnimalInTheMiddle) {
+  for (const int hole : {2, 4, 6, 7}) {
+    Reopen();
+    Prefs().SetInt("PuzzleGame", 1);
+    Begin("jigsaw-animals", [&](TestDetails& q) { q.quesContents->choiceList[2].position = std::to_string(hole); });
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::GameStartPlayAudio));
+    Drop(2, hole);
+    Submit();
+    const Vec2 middle = PuzzlesManager::Instance()->mainImg->node().worldPosition();
+    for (const auto& [name, mark] : {std::pair("piece", Piece(2).resultImg), std::pair("hole", Cell(8).resultImg)}) {
+      ASSERT_TRUE(mark->isLive()) << name << " " << hole;
+      const Rect holder = mark->node().parent()->worldBounds();
+      EXPECT_TRUE(holder.Contains(mark->node().worldBounds().center())) << name << " " << hole;
+      EXPECT_GT(glm::distance(mark->node().worldBounds().center(), middle),
+                glm::distance(holder.center(), middle) + holder.size.x / 4)
+          << name << " " << hole;
+    }
+  }
 }
 
 TEST_F(PuzzleTest, WithItsAnimationsOnTheBoardStillComesInAndLeaves) {

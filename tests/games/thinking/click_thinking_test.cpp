@@ -319,6 +319,19 @@ TEST_F(ClickThinking, BadPagesEndInTheErrorDialog) {
   }
 }
 
+// A page that cannot be set up stops before its opening show: the cover that waits for the show stays behind the
+// dialog, and it is the game's own drawn room, not a plain sheet.
+TEST_F(ClickThinking, BehindTheErrorDialogTheOpeningCoverShowsTheGamesRoom) {
+  const auto game = Open([](QuesContent& content) { content.pageList[0].optionPicList.resize(4); });
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(RunUntil([this] { return !Texts(UIEventCode::NetErrorQuit).empty(); }));
+  RunFor(1.5);
+  ASSERT_TRUE(game->openshowMask->activeInTree());
+  const Image& cover = *game->openshowMask->Get<Image>();
+  EXPECT_TRUE(cover.sprite()) << "the cover is a plain sheet";
+  EXPECT_EQ(cover.color, kWhite);
+}
+
 TEST_F(ClickThinking, AQuestionThatCannotBeHeardStillLetsTheChildPlay) {
   const auto game = Open([](QuesContent& content) { content.pageList[0].topicAudioList[0].localPath += ".gone"; });
   ASSERT_TRUE(game && Playable(game));
