@@ -273,7 +273,7 @@ def build(out):
     for key in months:
         challenge.month(key, MONTHS[key], owned={0: 1})
     # The way back leads to the month's challenge, which this lesson also serves.
-    q = Questions(out, 7500)
+    q = Questions(out, 7500, figures=WHOLE)
     week = [q.find("fish", "cat", "fish", "bird") | {"id": 920331, "courseId": "9203", "period": "2", "subType": "10"}]
     out.lesson("blindbox-challenge", "Cards opened from the challenge list, and back to the challenge",
                tile("trophy", ORANGE),

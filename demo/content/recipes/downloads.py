@@ -1,13 +1,13 @@
 """Lessons about getting started: each way of downloading a lesson, and the ways in which that can go wrong."""
 
 from kit.widgets import card
-from recipes.single_choice import OLDER, Questions
+from recipes.single_choice import OLDER, WHOLE, Questions
 
 FIRST_COURSE = 7050
 
 
 def build(out):
-    q = Questions(out)
+    q = Questions(out, figures=WHOLE)
     asked = [("8", q.find("cat2", "cat2", "dog2")), ("4", q.who_hops("frog", "pig", "frog", "cat"))]
     first, second = [
         record | {"id": FIRST_COURSE * 100 + number, "period": OLDER, "subType": sub_type}

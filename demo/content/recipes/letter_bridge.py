@@ -10,7 +10,7 @@ from recipes.bridge_set import banks
 from recipes.flow import FLOW
 from recipes.letter_airship import adventure_level, airship_level
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
-from recipes.single_choice import OLDER, Questions
+from recipes.single_choice import OLDER, WHOLE, Questions
 
 BRIDGE_LETTERS = ["A", "B", "C", "D", "E"]
 BRIDGE_SYLLABLES = ["b", "p", "m", "f", "d", "t", "n", "l", "g"]
@@ -149,7 +149,7 @@ def course_questions(out, folder, first_id, speed):
 
 
 def course_lessons(out):
-    q = Questions(out, 7900)
+    q = Questions(out, 7900, figures=WHOLE)
     lessons = [("flow-bridge", "Course flow: the letter bridge of three questions, then the end scene",
                 FLOW | {"courseVersion": "5", "versionName": "5"}, 8),
                ("course-bridge", "Course: the letter bridge of three questions, then the end scene", {}, 5)]

@@ -10,7 +10,7 @@ from kit.sound import chime, music, rustle, silence, speech
 from kit.widgets import card, panel
 from recipes.book_shelf import (EDITION, PAGE, SHELF_DATA, THEME, book_record, figure, hot_picture, page_meadow,
                                 page_picture)
-from recipes.single_choice import OLDER, Questions
+from recipes.single_choice import OLDER, WHOLE, Questions
 
 # The width of the older book's first page picture.
 SCAN_WIDTH = 1000
@@ -254,7 +254,7 @@ def build(out):
                card("broken_heart"), message=message(broken),
                data=SHELF_DATA, books={f"{EDITION}_{THEME}": [*books[f"{EDITION}_{THEME}"], broken]})
 
-    q = Questions(out, 7600)
+    q = Questions(out, 7600, figures=WHOLE)
 
     def after_book(course, modules):
         """The parts of the flow that follow the book, by game type, each question (subType, record)."""
