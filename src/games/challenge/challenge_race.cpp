@@ -12,6 +12,7 @@
 #include "ui/challenge_submit.h"
 #include "ui/first_positive.h"
 #include "ui/hand_back.h"
+#include "ui/pause_window.h"
 #include "util/kiv_numbers.h"
 
 namespace tumbo {
@@ -372,6 +373,12 @@ Routine challengeGame::Outcome() {
 
 Routine challengeGame::gameEndSpine(float times, std::string appearName, std::string idleName) {
   co_await Seconds(times);
+  // The back button took taps until now, and its dialog holds the game only once it has slid in: a child who tapped it
+  // as the sound ended is answered first, so that a race that is left does not also report its finish.
+  co_await Until([] {
+    const Handle<PauseWindow> asking = PauseWindow::Instance();
+    return !asking || !asking->isShown();
+  });
   // The outcome has been told; leaving now would only lose it.
   ReturnBtn->SetEnabled(false);
   returnButton->interactable = false;

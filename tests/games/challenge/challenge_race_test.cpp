@@ -451,6 +451,40 @@ TEST_F(ChallengeRace, LeavingEarlySubmitsNoStarsAndReopensTheList) {
   EXPECT_EQ(Event("cls_large_upgrade_challenge_completion", "completionrate", 1), "10");
 }
 
+TEST_F(ChallengeRace, BackInTheLastMomentsOfTheOutcomeSoundReportsTheRaceOnce) {
+  // The back button takes taps until the outcome sound ends, and its dialog takes 1.7 s to come in: the race must not
+  // submit its finish behind that dialog and then its early leaving as well.
+  auto race = OpenRace();
+  ASSERT_TRUE(Play(race, "rrrrrrrwww"));
+  ASSERT_TRUE(RunUntil([&] { return race->isgameEndSpine; }));
+  const double sound = Time([&] { return !race->returnButton->interactable; });
+  ASSERT_GT(sound, 1.5);
+  struct Case {
+    double beforeTheEnd;
+    bool confirm;
+    const char* status;
+    const char* scene;
+  };
+  for (const Case& tap : {Case{1.5, true, "1", "BigChallengeFiveList"}, Case{0.5, true, "1", "BigChallengeFiveList"},
+                          Case{0.1, true, "1", "BigChallengeFiveList"}, Case{0.5, false, "2", "EndScene"}}) {
+    SCOPED_TRACE(testing::Message() << tap.beforeTheEnd << " s before the end, confirm " << tap.confirm);
+    Reopen();
+    race = OpenRace();
+    ASSERT_TRUE(Play(race, "rrrrrrrwww"));
+    ASSERT_TRUE(RunUntil([&] { return race->isgameEndSpine; }));
+    RunFor(sound - tap.beforeTheEnd);
+    const size_t sent = server.Count(kResult);
+    ASSERT_TRUE(Do(demo::Tap(race->returnButton->node())));
+    const auto window = PauseWindow::Instance();
+    ASSERT_TRUE(RunUntil([&] { return window->isShown() && window->confirmBtn->interactable; }));
+    ASSERT_TRUE(Do(demo::Tap((tap.confirm ? window->confirmBtn : window->cancelBtn)->node())));
+    ASSERT_TRUE(RunUntilScene(tap.scene));
+    RunFor(3);
+    EXPECT_EQ(server.Count(kResult), sent + 1);
+    EXPECT_EQ(server.Last(kResult).Field("synthStatus"), tap.status);
+  }
+}
+
 TEST_F(ChallengeRace, ATurnedDownTokenShowsTheAlertPanelsQuitDialogOnlyWhenTheModuleIsSetToSayIt) {
   // The race has no alert panel, so its own submission that is turned down tells nobody.
   const auto race = OpenRace();
