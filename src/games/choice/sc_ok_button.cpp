@@ -16,15 +16,21 @@ constexpr int kWobbleSwings = 8;
 
 }  // namespace
 
-void SCOKButton::OnCreate() { GetMainInfo(); }
-
-void SCOKButton::OnStart() {
+void SCOKButton::OnCreate() {
+  GetMainInfo();
   const QuesContent& question = testDetail().quesContents;
   const auto read =
       ReadSortingAnswer({question.answerFst1, question.answerFst2, question.answerSnd1, question.answerSnd2},
                         std::min<int>(question.choiceList.size(), kSortingTiles));
-  if (!read) return RefuseQuestion();
+  refused = !read;
+  // A question that cannot be judged is refused before the board starts: it would otherwise open, ask its question
+  // and remind the child of it behind the data dialog.
+  if (refused) return game->SetEnabled(false);
   answers = *read;
+}
+
+void SCOKButton::OnStart() {
+  if (refused) return RefuseQuestion();
   game->onPlaced.Connect(*this, [this] { OkSwitch(); });
   OkButton->onClick.Connect(*this, [this] { StartRoutine(Decide()); });
   OkSwitch();

@@ -76,6 +76,8 @@ Routine PaintGame::Play() {
   }
   if (!co_await NetStartSpineEnd()) co_return;
   DispatchUIEvent(PaintStartSpineEnd);
+  // Refused before the question is asked, or its voice would play behind the data dialog.
+  if (!ChooseOutline()) co_return RefuseQuestion();
   DispatchUIEvent(GameStartPlayAudio, false);
   co_await ShowOutline();
 

@@ -31,6 +31,8 @@ class PaintGame : public SingletonBaseUI<PaintGame> {
   virtual int CountSteps() const;
   virtual float OpeningScale() const;
   virtual Routine PlayOpening(AnimatedStage stage, std::vector<ClipRef> audioClips);
+  // Chooses the picture to paint, before the question is asked. False when the question lacks it.
+  virtual bool ChooseOutline() { return true; }
   // Brings the picture in, and ends when it can be painted.
   virtual Routine ShowOutline();
   // The finished outline is on show, under a veil that is about to lift.

@@ -178,15 +178,18 @@ Routine PaintFillNumberControl::PlayOpening(AnimatedStage stage, std::vector<Cli
   co_await stage.action->Play(0);
 }
 
+bool PaintFillNumberControl::ChooseOutline() {
+  picked = RandomNum();
+  if (picked < std::ssize(question().regionList) && !question().outlineList[picked].localPath.empty()) return true;
+  CourseShell::Instance().BlockTouches(true);
+  return false;
+}
+
 Routine PaintFillNumberControl::ShowOutline() {
-  const int picked = RandomNum();
-  if (picked >= std::ssize(question().regionList) || question().outlineList[picked].localPath.empty()) {
-    CourseShell::Instance().BlockTouches(true);
-    co_return RefuseQuestion();
-  }
   mainImg->node().Get<SelectPaintPrefab>()->Init(picked);
   ShowPicture(mainImg, question().outlineList[picked]);
   pacer->SetEnabled(true);
+  co_return;
 }
 
 int PaintFillNumberControl::RandomNum() const {

@@ -47,12 +47,15 @@ class PaintFillNumberControl : public PaintGame {
   int CountSteps() const override { return question().outlineList.empty() ? 0 : 1; }
   float OpeningScale() const override;
   Routine PlayOpening(AnimatedStage stage, std::vector<ClipRef> audioClips) override;
+  bool ChooseOutline() override;
   Routine ShowOutline() override;
   Task<bool> ComposePoster() override;
   void ShowPoster(const TextureRef& poster) override;
 
  private:
   int RandomNum() const;
+
+  int picked = 0;
 };
 
 // Stickers; then the painting bobs through an animated scene.

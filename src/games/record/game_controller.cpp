@@ -29,14 +29,21 @@ SkeletonView* PackagedSkeleton(std::string_view bundle, const std::string& asset
   return KivTool::GetSpineAniFromAB(file, asset, parent);
 }
 
+}  // namespace
+
 // By then a parent has had time to answer the system's question.
-Routine CheckRecordRight() {
+Routine GameController::CheckRecordRight() {
   constexpr float kAnswerSeconds = 4.5f;
   co_await Seconds(kAnswerSeconds);
-  if (host::platform() == Platform::Android) MayRecord();
+  if (host::platform() != Platform::Android || MayRecord()) co_return;
+  // The page would read on behind the quit dialog, and its guide ask for a recording that cannot be made.
+  AssemblyAvailable(false, {ClickrecordButton, NextButton, BoFangButton, Example1, Example, ButtonAngin});
+  HideHand();
+  Hush();
+  StopPlayback();
+  CancelDelayed();
+  StopAllRoutines();
 }
-
-}  // namespace
 
 void GameController::OnStart() {
   backButton->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });

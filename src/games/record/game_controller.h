@@ -42,6 +42,7 @@ class GameController : public ScreenBase {
   void BindButtons();
   void AnimationLoading();
   Routine Begin();
+  Routine CheckRecordRight();
   bool ShowPage();
   void ImageLoad();
   Routine LearnRecordTime();

@@ -157,5 +157,16 @@ TEST_F(SortingTest, OnePhaseEndsAtItsFirstConfirmationWhateverIsTappedMeanwhile)
   EXPECT_EQ(Question(), 2);
 }
 
+// A sorting answer that names no tile ends the question in the data dialog before it is asked: the board does not
+// open behind the dialog, and its question does not play.
+TEST_F(SortingTest, AnAnswerNamingNoTileEndsInTheDialogWithNothingAskedBehindIt) {
+  Begin("choice-sorting", [](TestDetails& question) { question.quesContents->answerFst1 = "1,x"; });
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+  RunFor(10);
+  EXPECT_THAT(Sent(SCGameStartPlayAudio), IsEmpty()) << "the question is asked behind the dialog";
+  EXPECT_THAT(Records(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tumbo

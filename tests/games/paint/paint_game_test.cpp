@@ -377,6 +377,19 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("资源加载错误013"));
 }
 
+// A painting whose picked outline has no region ends in the data dialog with nothing of the game going on behind
+// it: no question voice, no reminder of it.
+TEST_F(PaintTest, AnOutlineWithoutItsRegionEndsInTheDialogWithNothingSaidBehindIt) {
+  Begin("paint-surprise", [](TestDetails& question) { question.quesContents->regionList.clear(); });
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+  for (int second = 0; second < 40; ++second) {
+    RunFor(1);
+    for (const auto& source : demo::Visible<SoundSource>()) {
+      if (source->isPlaying() && !source->loop) ADD_FAILURE() << source->clip->name << " plays behind the dialog";
+    }
+  }
+}
+
 // A sub-type that no template knows leaves the scene without a painting: the pencils still answer, with no thickness,
 // and the return button leads out.
 TEST_F(PaintTest, AnUnknownSubTypeLeavesTheSceneWithoutAPaintingAndItsWayOut) {

@@ -166,5 +166,23 @@ TEST_F(ReadAloudTest, AMissingPageOrIdsThatLeadOutOfTheFolderEndInTheErrorDialog
   }
 }
 
+// A refused microphone ends the reading in the quit dialog, and the page does not read on behind it: no question,
+// no model reading, no prompt to record, and no button to press.
+TEST_F(ReadAloudTest, ARefusedMicrophoneStopsThePageBehindTheQuitDialog) {
+  permitted = false;
+  NewRun();
+  Open("record-poem");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 10));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre(kRefusal));
+  for (int second = 0; second < 30; ++second) {
+    RunFor(1);
+    for (const auto& source : demo::Visible<SoundSource>()) {
+      if (source->isPlaying() && !source->loop) ADD_FAILURE() << source->clip->name << " plays behind the dialog";
+    }
+  }
+  EXPECT_EQ(Usable(), "");
+  EXPECT_FALSE(game->guideHand->isLive());
+}
+
 }  // namespace
 }  // namespace tumbo
