@@ -67,7 +67,8 @@ const Page kLaterEditionPages[] = {
 // clang-format on
 
 // A further page comes once all its levels are out: the second with 21 levels, the third with 31. The month editions
-// have no sixth page of their own, and every edition takes the level-range one.
+// have no sixth page of their own, yet their level list shows a sixth page past sixty levels: without a set its
+// levels would have no icon to draw or tap, so every edition takes the level-range one.
 std::vector<const Page*> ReleasedPages(const std::string& edition, int levels) {
   std::span<const Page> pages;
   if (edition == "6") pages = kEditionSixPages;

@@ -47,6 +47,8 @@ Task<HttpReply> HttpRequest::Get(std::string url, std::string token) {
   }
   if (reply.ok()) co_return reply;
   LogFailedGet(reply);
+  // Only before the loader has decided: on later visits it does not wait for the configuration, and a failed
+  // reply arriving after that would switch a running lesson to one-by-one downloads that nobody starts.
   if (!main.isQueryConfigure && url == Defines::BaseUrl() + Defines::QueryConfigure) {
     main.isQueryConfigure = true;
     main.isEveryLevelDownload = main.everyLevelDownloadConfigured = false;
@@ -104,6 +106,8 @@ void HttpRequest::GetAudio(std::string url, ClipCallback callback) {
 }
 
 void HttpRequest::GetAudioClip(std::string url, ClipCallback callback) {
+  // A failed clip still calls back, empty: the games wait on this callback to go on, and without it a sound that
+  // cannot be read would hold the question for ever.
   const auto finish = [callback](const Result<ClipRef>& clip) {
     if (!clip) Log("{}", clip.failure().reason);
     callback(clip ? *clip : nullptr);
@@ -115,6 +119,8 @@ void HttpRequest::PlayLocalAudio(std::string url, Handle<SoundSource> source, Cl
   const auto play = [this, source, callback](const Result<ClipRef>& clip) {
     if (!source || source->isDoomed()) return;
     if (!clip) {
+      // As for a clip that is only loaded: the caller waits for the start of playback to go on, so a sound that
+      // cannot be played calls back empty rather than never; the unused source goes.
       Log("音频播放错误:   {}", clip.failure().reason);
       if (!source->loop) callback(nullptr);
       return source->Destroy();

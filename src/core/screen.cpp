@@ -136,6 +136,8 @@ void ScreenBase::OpenNextQuestion() {
   audioManager.StopClipsWithoutBGM();
   audioManager.StopRoutines();
   const auto type = ParseInt(next.quesType);
+  // A type that no scene plays would only be logged and leave the child on a finished question with nothing to do
+  // but leave: the too-old dialog says why and leads back to the host.
   if (!type) {
     LogError("the next question's type is not a number");
     return QuitAsTooOld();

@@ -97,6 +97,8 @@ void CalculateGameDuration::OnFocus(bool focused) {
   if (!main.isTiming) return;
   const int64_t now = Tools::GetTimeSecondStamp();
   if (!focused) unfocusTimeSpan = now;
+  // A return with no loss seen since the clock started (the app was away when it began) counts nothing: from the
+  // zero moment it would count every second since 1970 as spent away, and the play time would come out negative.
   if (!focused || !unfocusTimeSpan) return;
 
   const int64_t away = now - *std::exchange(unfocusTimeSpan, std::nullopt);

@@ -39,6 +39,8 @@ void NextLevelLoad::ExecuteUIEvent(UIEventCode eventCode, const EventData&) {
   RestartRoutine(CreatSpine(), "CreatSpine");
 }
 
+// Each wait sets up the one runner again rather than adding one more: runners added per wait would all keep running
+// their loop, stacked on one another, for the rest of a lesson that waits once a question.
 Routine NextLevelLoad::CreatSpine() {
   constexpr float kSmallAgeDrop = -100, kOlderSpeed = 1.3f;
   const SkeletonRef& animation = isSmallAge ? LoadResources::ins().small_run : LoadResources::ins().bigage;

@@ -21,6 +21,8 @@ namespace {
 
 const Bundle::Extensions kPictures = {".png", ".jpg"}, kTexts = {".txt", ".json"}, kVideos = {".mp4"};
 
+// A packaged file takes its platform's own address form: on Android the packaged folder is itself an address inside
+// the app, and "file://" put before it would name no file, so no packaged picture would ever load.
 std::string LocalUrl(std::string_view path, bool isPathCanWrite) {
   return isPathCanWrite ? "file://" + CanWritePath(path) : StreamingAssetsPathSet(path);
 }

@@ -236,6 +236,26 @@ TEST_F(Dialogs, TheWaitingScreenQuitsWithABareRecord) {
   EXPECT_THAT(handBacks, ElementsAre(R"([{"info":"exit"}])"));
 }
 
+// Waits added a runner each would leave them all looping, stacked, for the rest of the lesson.
+TEST_F(Dialogs, EveryWaitForTheNextLevelShowsTheSameOneRunner) {
+  OpenShell();
+  for (int wait = 0; wait < 3; ++wait) {
+    DispatchUIEvent(NextLevelLoadShow);
+    RunFor(0.5);
+    DispatchUIEvent(NextLevelLoadClose);
+    RunFrames(1);
+  }
+  DispatchUIEvent(NextLevelLoadShow);
+  RunFor(0.5);
+  int runners = 0;
+  const auto count = [&](const auto& self, const Node& node) -> void {
+    if (const auto skeleton = node.Get<SkeletonView>(); skeleton && skeleton->data()) ++runners;
+    for (const auto& child : node.children()) self(self, *child);
+  };
+  count(count, *FindNode("NextLevelLoad"));
+  EXPECT_EQ(runners, 1);
+}
+
 TEST_F(Dialogs, TheShelfHandsBackABookExitAndABookReturnsToTheShelf) {
   OpenDialog("ExitPanel", {{"isSpecialTheme", "2"}, {"gameType", "1"}});
   AddScene("NewBookShelf", [](Builder scene) { Instantiate("ExitPanel", scene.Canvas("Canvas")); });

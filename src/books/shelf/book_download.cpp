@@ -86,7 +86,8 @@ Routine DownLoadBooks::Load() {
     if (testDetail().subType != kNewBook) UpLoadBILog::PictureDownloadTimesMoudle(main.bookID, "True", isPeriphery);
     UpLoadBILog::NewPictureDownloadTimesMoudle(main.bookID, "True", isPeriphery);
   }
-  // Every file has been counted, whichever way the pass ended.
+  // Every file has been counted, whichever way the pass ended: also a pass whose last file lay on disk, which would
+  // otherwise leave the flag set, so that leaving the book later would report as broken off a download that ended.
   levelProgress.PicIsDownlaod = false;
   bar.Complete();
   if (!co_await Finish(job)) co_return;

@@ -38,7 +38,9 @@ Routine NetWorkLoadEveryLevel::Load() {
   if (reply->data.gameDetailsVOList.front().quesType != kVideoQuestion) bar.Detach();
   if (main.downloadNum == 1 && !BeginLesson(reply->data)) co_return;
 
-  // The three-question games play a lesson of their own. A flow brings both; a course lesson may hold the bridge.
+  // The three-question games play a lesson of their own. A flow brings both and names them; a course lesson may hold
+  // the bridge, and nothing but its first question names it: expanded here as one question at a time, its three
+  // questions would open with none of their files.
   const bool flow = main.isSpecialTheme == "4";
   if (flow ? IsOneOf(main.curr_quesType, "23", "24")
            : reply->data.gameDetailsVOList.front().quesType == kCourseBridgeType) {

@@ -155,6 +155,8 @@ Task<bool> ThemeLoader::Download(Order order, std::function<void()> fetched) {
     ErrorQuit("文件损坏067");
     co_return false;
   }
+  // The games' ready flags follow the unpacking rather than the last counted file: a game that fetched its next
+  // question while it played opens that question's bundles on the flag, and before the unpacking they are not there.
   if (TinkingControl* thinking = TinkingControl::Instance()) thinking->isdownloadThink = true;
   if (isworddown) CNData::Instance().isdownloadfinsh = main.isdownloadWordres1 = true;
   // A running game that stands still does so behind its pause window, and has to stay that way.
