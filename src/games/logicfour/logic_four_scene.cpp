@@ -110,8 +110,9 @@ void LogicFourGameController::BuildScene(Builder scene) {
   game.AIThinking = yours.Child("AIThinking", {.at = {0, 60}, .size = {200, 200}, .hidden = true});
   game.AIThinkLoading = game.AIThinking->Add<SkeletonView>();
 
+  // The score hangs in the sky with room above it, clear of the board.
   const auto score =
-      area.Image("scoreBG", {.anchor = Anchor::Top, .at = {0, -10}, .size = kScorePanel}, {.mode = ImageMode::Sliced});
+      area.Image("scoreBG", {.anchor = Anchor::Top, .at = {0, -44}, .size = kScorePanel}, {.mode = ImageMode::Sliced});
   game.scorePanel = score;
   const TextLook digits{.text = "0", .size = 84, .color = kScoreInk};
   game.textMyScore = score.Text("textMyScore", {.at = {-110, 0}, .size = {150, 120}}, digits);

@@ -203,6 +203,20 @@ TEST_F(LogicFourGameTest, TheBoardFillsItsShareOfTheScreen) {
   }
 }
 
+// The score stands in the sky with room above it, not pressed against the screen's top edge.
+TEST_F(LogicFourGameTest, TheScoreStandsWellBelowTheScreensTopEdge) {
+  constexpr float kMargin = 32;
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(OpenLevel(3));
+    const Rect score = game().scorePanel->worldBounds();
+    EXPECT_LE(score.max().y, screen.y - kMargin) << screen.x;
+    EXPECT_GE(score.min.y, game().boardBG->node().worldBounds().max().y) << screen.x << ": the score is on the board";
+  }
+}
+
 TEST_F(LogicFourGameTest, TheMapSoundsItsTouchesAndAPageTurnKeepsTheChosenSkin) {
   ASSERT_TRUE(OpenMap("12", "13"));
   const auto playing = [] {
