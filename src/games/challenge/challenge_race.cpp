@@ -32,10 +32,10 @@ constexpr float kBucketSeconds = 60;
 constexpr int kBuckets = 5;
 constexpr char kFestival[] = "2";
 constexpr float kRibbonInset = 380, kRibbonHeight = 430;
-// As dark as the reward's shade makes the race behind it.
+// Dimmed, so that the child sees it takes no tap while a reward plays.
 constexpr float kShadedBack = 0.7f;
 
-// The back button lies above the race, out of the reward's shade, so it is dimmed and closed with it here.
+// The back button lies above the race, out of the reward's blocker, so it is dimmed and closed with it here.
 void CoverWayBack(challengeGame& game, bool covered) {
   if (auto* group = game.btnparents->Get<Group>()) group->interactable = !covered;
   game.ReturnBtn->shade = covered ? kShadedBack : 1;

@@ -15,7 +15,6 @@ using namespace challenge;
 
 namespace {
 
-constexpr Color kRewardShade{0.1f, 0.08f, 0.2f, 0.3f};
 constexpr Vec2 kPlayArea{2284, 1284};
 constexpr Vec2 kCover{3400, 2200};
 // The start background: the play area in its middle, and room round it for the widest phone and the squarest pad.
@@ -222,8 +221,9 @@ void BuildRace(Builder scene) {
   game.Skeleton_gameend = area.With<SkeletonView>("Skeleton_gameend", {.size = {1200, 900}, .hidden = true});
   game.Skeleton_fireworks = area.With<SkeletonView>("Skeleton_fireworks", {.size = {1400, 900}, .hidden = true});
   game.Skeleton_ribbon = area.With<SkeletonView>("Skeleton_ribbon", {.size = {700, 300}, .hidden = true});
-  // A light shade, so that the reward stands out and the race behind it still shows in its own colours.
-  game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true}, kRewardShade);
+  // It holds the race's taps while a reward plays and shades nothing: the banner stands out over the race's own
+  // colours, and the answer that earned it stays bright beneath.
+  game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true});
 
   const auto guide = area.Image("GuideVideoMask", {.size = kCover, .hidden = true}, {.color = palette::kCream});
   guide->hitTarget = true;

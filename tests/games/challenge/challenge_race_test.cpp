@@ -1,8 +1,10 @@
 #include "engine/base/strings.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
+#include "engine/scene/clock.h"
 #include "engine/tween/tween.h"
 #include "games/challenge/challenge_game.h"
 #include "games/challenge/challenge_list.h"
@@ -305,8 +307,7 @@ TEST_F(ChallengeRace, AStreakRewardIsPreferredHoldsTheRaceForItsVoiceAndKeepsIts
   EXPECT_EQ(race->QuesNumindex, 3);
 }
 
-// The reward's shade lies over the way back too: the back button is dimmed with the race and takes no tap until the
-// reward is over.
+// The reward holds the way back too: the back button is dimmed and takes no tap until the reward is over.
 TEST_F(ChallengeRace, ARewardDimsAndBlocksTheBackButtonUntilItIsOver) {
   const auto race = OpenRace();
   ASSERT_TRUE(RunUntil([&] { return !race->streakRewards.empty(); }));
@@ -321,6 +322,22 @@ TEST_F(ChallengeRace, ARewardDimsAndBlocksTheBackButtonUntilItIsOver) {
   ASSERT_TRUE(RunUntil([&] { return !race->transitionMask->active(); }));
   EXPECT_TRUE(demo::CanTouch(race->returnButton->node()));
   EXPECT_EQ(race->ReturnBtn->shade, 1);
+}
+
+// The reward stands over the race in its own colours: the answer that earned it, with its tick, is not dimmed.
+TEST_F(ChallengeRace, ARewardLeavesTheChosenAnswerInItsOwnColours) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(RunUntil([&] { return !race->streakRewards.empty(); }));
+  ASSERT_TRUE(Play(race, std::string(race->streakRewards[0].trigger, 'r')));
+  ASSERT_TRUE(RunUntil([&] { return race->transitionMask->active(); }));
+  RunFor(0.5);
+  SetTimeScale(0);
+  RunFrames(1);
+  const Rect chosen = race->optionSrc->node().worldBounds();
+  const Bitmap underTheReward = Get<Renderer>().CaptureScreen(chosen);
+  race->transitionMask->SetActive(false);
+  RunFrames(1);
+  EXPECT_TRUE(Get<Renderer>().CaptureScreen(chosen).rgba == underTheReward.rgba);
 }
 
 TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMarkIsCleared) {
