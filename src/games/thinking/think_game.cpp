@@ -339,7 +339,8 @@ void ThinkingGame::BuildScene(Builder scene) {
   game.GameMainPanel->color = kClear;
   game.optionparent = parent.Grid("optionparent", {.at = kAreaAt, .size = kAreaSize},
                                   {.spacing = {70, 60}, .cell = kOption, .columns = 3});
-  game.Skeleton_jw = canvas.With<SkeletonView>("Skeleton_jw", {.anchor = Anchor::BottomLeft, .at = {200, 170}});
+  // The mascot stands in the corner with room for its waving arm before the screen's edge.
+  game.Skeleton_jw = canvas.With<SkeletonView>("Skeleton_jw", {.anchor = Anchor::BottomLeft, .at = {250, 170}});
   game.Skeleton_openshow = parent.With<SkeletonView>("Skeleton_openshow", {.size = kBackdrop, .hidden = true});
   game.Skeleton_feedbacktrue = parent.With<SkeletonView>("Skeleton_feedbacktrue", {.size = kBackdrop, .hidden = true});
   game.Skeleton_feedbackfalse =

@@ -41,6 +41,25 @@ TEST(ThinkingMapRules, EachLevelIsThreeThemesByServerEditionAndTheme) {
   }
 }
 
+// What a skeleton draws now, quad by quad, in the screen's space; nearly clear quads are left out.
+std::vector<Rect> DrawnQuads(const SkeletonView& view) {
+  DrawList list;
+  view.Draw(list, {});
+  std::vector<Rect> quads;
+  const auto& drawn = list.vertices();
+  for (size_t quad = 0; quad + 6 <= drawn.size(); quad += 6) {
+    if (drawn[quad].color[3] < 8) continue;
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (size_t corner = quad; corner < quad + 6; ++corner) {
+      const Vec2 at = view.node().ToWorld({drawn[corner].x, drawn[corner].y});
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    quads.push_back({low, high - low});
+  }
+  return quads;
+}
+
 class ThinkingMap : public LessonTest {
  protected:
   static std::string Key(std::string_view name) { return "7460" + std::string(name); }
@@ -361,19 +380,7 @@ TEST_F(ThinkingMap, ThePictureGameShowsItsQuestionAboveTheOptionsAndItsOpeningLe
       ASSERT_TRUE(RunUntil(
           [&] {
             if (game->isAsking()) return true;
-            DrawList list;
-            game->Skeleton_openshow->Draw(list, {});
-            const auto& drawn = list.vertices();
-            for (size_t quad = 0; quad + 6 <= drawn.size(); quad += 6) {
-              if (drawn[quad].color[3] < 8) continue;
-              Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-              for (size_t corner = quad; corner < quad + 6; ++corner) {
-                const Vec2 at = game->Skeleton_openshow->node().ToWorld({drawn[corner].x, drawn[corner].y});
-                low = glm::min(low, at);
-                high = glm::max(high, at);
-              }
-              opening.push_back({low, high - low});
-            }
+            std::ranges::copy(DrawnQuads(*game->Skeleton_openshow), std::back_inserter(opening));
             return false;
           },
           10));
@@ -401,6 +408,27 @@ TEST_F(ThinkingMap, ThePictureGameShowsItsQuestionAboveTheOptionsAndItsOpeningLe
         ASSERT_GT(pixel.min.x, 40);
         ASSERT_LT(pixel.max().x, ScreenSize().x - 40);
       }
+    }
+  }
+}
+
+// The mascot keeps its arms and feet well inside the screen's corner while the child thinks.
+TEST_F(ThinkingMap, TheMascotStandsWellInsideTheScreensCorner) {
+  constexpr float kMargin = 40;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = screen;
+    Reopen();
+    StartLesson("thinking-first");
+    StartChildren("rrr");
+    ASSERT_TRUE(RunUntilScene("ThinkingGame", 60)) << screen.width;
+    const auto game = demo::Visible<ThinkingGame>().front();
+    ASSERT_TRUE(RunUntil([game] { return game->isAsking(); }, 30)) << screen.width;
+    // A whole loop of its idle, so that each pose is seen.
+    for (int frame = 0; frame < 120; ++frame) {
+      for (const Rect& quad : DrawnQuads(*game->Skeleton_jw)) {
+        ASSERT_GE(quad.min.x, kMargin) << screen.width;
+      }
+      RunFrames(1);
     }
   }
 }
