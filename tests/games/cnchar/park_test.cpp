@@ -94,6 +94,35 @@ TEST_F(Park, TheOpenMonthListEndsWhereItsBackgroundDoesAndTheFaceHidesTheBackgro
   EXPECT_LT(at(list->dropdoenbg->node()), at(list->Dropdownimg->node())) << "the face is drawn over it";
 }
 
+// The chosen month is marked inside the list's frame, whose rim shows round every month, the last one too.
+TEST_F(Park, TheChosenMonthIsMarkedInsideTheOpenListsFrame) {
+  constexpr float kRim = 12;
+  StartLesson("cnchar-park");
+  const auto list = Open();
+  for (const int chosen : {4, 0}) {
+    list->dropdown->SetValue(chosen);
+    ASSERT_TRUE(RunUntil([&] { return list->Skeleton_medal->data() != nullptr; }));
+    ASSERT_TRUE(Do(demo::Tap(list->dropdown->node())));
+    ASSERT_TRUE(RunUntil([&] { return list->dropdown->isOpen(); }));
+    RunFrames(2);
+    const Rect frame = list->dropdoenbg->node().worldBounds();
+    const float rim = kRim * frame.size.x / list->dropdoenbg->node().rect().size.x;
+    const Node& content = *list->dropdown->openList()->Find("Viewport/Content");
+    for (const auto& entry : content.children()) {
+      if (!entry->active()) continue;
+      for (const Image* ink : entry->AllBelow<Image>()) {
+        if (ink->color.a == 0) continue;
+        const Rect drawn = ink->node().worldBounds();
+        EXPECT_GE(drawn.min.x, frame.min.x + rim) << entry->name;
+        EXPECT_LE(drawn.max().x, frame.max().x - rim) << entry->name;
+        EXPECT_GE(drawn.min.y, frame.min.y + rim) << entry->name;
+      }
+    }
+    list->dropdown->Close();
+    RunFrames(1);
+  }
+}
+
 // The open list hides no card by half: on a phone, which has room beside the first level card, it stands clear of
 // that card; on a pad, which has none, it opens over the card's middle down to its foot. It never covers a threshold
 // label or the return button.

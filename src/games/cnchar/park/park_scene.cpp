@@ -87,9 +87,9 @@ void BuildLevelList(Builder scene) {
   const auto dropdown =
       canvas.With<Dropdown>("dropdown", {.anchor = Anchor::TopLeft, .at = {470, -110}, .size = {365, 140}});
   list.dropdown = dropdown;
-  // The months lie on the open list's framed background, which shows round them; only the chosen one is marked.
-  dropdown->listColor = kClear;
-  dropdown->chosenColor = Color::Hex(0xffd98a);
+  // The months lie on the open list's framed background, which shows round them; only the chosen one is marked, by
+  // a pill of the face's own picture inside the frame's rim, so that the rim shows round the last month too.
+  dropdown->listColor = dropdown->chosenColor = kClear;
   // The open list's background lies behind the face, which hides its top.
   list.dropdoenbg = dropdown.Image("dropdoenbg", {.anchor = Anchor::Bottom, .pivot = Vec2(0.5f, 1), .hidden = true},
                                    {.mode = ImageMode::Sliced});
@@ -100,7 +100,19 @@ void BuildLevelList(Builder scene) {
       {.color = kClear});
   dropdown->listTemplate = listTemplate.node();
   list.DropTemplate = listTemplate.node();
-  dropdown->dressList = [bg = list.dropdoenbg](Builder open) { open.Add<ChineseCharacterdropdown>().bg = bg; };
+  dropdown->dressList = [bg = list.dropdoenbg, face = list.Dropdownimg,
+                         menu = Handle<Dropdown>(*dropdown)](Builder open) {
+    open.Add<ChineseCharacterdropdown>().bg = bg;
+    constexpr Vec2 kMarkInset{30, 14};
+    const Node* content = open.node().Find("Viewport/Content");
+    // The column's first child is its hidden entry template.
+    const size_t chosen = static_cast<size_t>(menu->value()) + 1;
+    if (!content || !face || menu->value() < 0 || chosen >= content->children().size()) return;
+    Node& entry = *content->children()[chosen];
+    const auto mark = Builder(entry).Image("Mark", {.size = entry.rect().size - 2.f * kMarkInset},
+                                           {.sprite = face->sprite(), .mode = ImageMode::Sliced});
+    mark.node().SendToBack();
+  };
 
   list.rayCastMask = canvas.Blocker("RayCastMask", kFillHidden).node();
   const auto back = canvas.Button("ReturnBtn", kReturnPlace, {.mode = ImageMode::Fit});

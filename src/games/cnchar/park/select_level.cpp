@@ -21,7 +21,7 @@ constexpr char kNoAdventure[] = "新的冒险即将开始，敬请期待！", kL
 constexpr char kAction[] = "action_SkeletonData", kSetUp[] = "monthlyResDload";
 constexpr float kRuleTextMargin = 10;
 // Between the month list and what it stands beside, as a share of its width.
-constexpr float kMonthListGap = 0.05f;
+constexpr float kMonthListGap = 0.1f;
 // The nearest the month list comes to the screen's left edge.
 constexpr float kMonthListMargin = 40;
 
