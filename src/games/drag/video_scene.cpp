@@ -8,8 +8,8 @@ namespace tumbo {
 namespace {
 
 constexpr Vec2 kVideoSize{1600, 900};
-// The bands around a video: the warm brown of the art's ink, which a bright cartoon sits well in.
-constexpr Color kAroundVideo = Color::Hex(0x4a3426);
+// The bands around a video: the cream of every other screen, so that the video sits in the game's own page.
+constexpr Color kAroundVideo = palette::kCream;
 constexpr Color kShade = kBlack.WithAlpha(0.45f);
 
 // Laid out for the reference phone, and scaled by width.

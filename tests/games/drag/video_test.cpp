@@ -1,6 +1,9 @@
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/renderer.h"
 #include "engine/net/http.h"
 #include "games/drag/main_video.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/palette.h"
 
 namespace tumbo {
 namespace {
@@ -95,6 +98,21 @@ TEST_F(VideoQuestion, TheVideoWaitsBehindTheQuitDialog) {
   DispatchUIEvent(QuitShowAni);
   RunFor(30);
   EXPECT_LT(player().time(), 1.5);
+}
+
+// The bands beside a video that is narrower than the screen are the cream of the other screens, not a dark frame.
+TEST_F(VideoQuestion, TheBandsBesideTheVideoAreTheGamesCream) {
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return player().isPlaying(); }));
+  RunFor(0.5);
+  const Bitmap screen = Get<Renderer>().CaptureScreen();
+  const Vec2 size = ScreenSize();
+  for (const Vec2& at : {Vec2{10, size.y / 2}, Vec2{size.x - 10, size.y / 3}}) {
+    const Color seen = screen.Sample(at);
+    EXPECT_NEAR(seen.r, palette::kCream.r, 0.02f) << at.x;
+    EXPECT_NEAR(seen.g, palette::kCream.g, 0.02f) << at.x;
+    EXPECT_NEAR(seen.b, palette::kCream.b, 0.02f) << at.x;
+  }
 }
 
 }  // namespace
