@@ -48,7 +48,7 @@ void SmallAgeDragGameItem::OnDrag(const PointerEvent& event) {
   // A toddler is spared the whole way with the wrong thing: it slips out of the hand.
   LogError("第一次做错了");
   isDrag = false;
-  hasSlipped = true;
+  isFrist = false;
   tween::Kill(node());
   node().scale = Vec2(1);
   GoHome();
@@ -65,7 +65,7 @@ void SmallAgeDragGameItem::OnDragEnd() {
 
   audioManager.StopClipsWithoutBGM();
   if (smallAgeDragGame->rule() == DropRule::EachToItsCell) Log(" doCount==={}", ++doCount);
-  if (smallAgeDragGame->TakeDrop(key, *target, hasSlipped)) {
+  if (smallAgeDragGame->TakeDrop(key, *target, std::exchange(isFrist, false))) {
     node().SetActive(false);
   } else if (smallAgeDragGame->rule() == DropRule::OneIsRight) {
     StartRoutine(Shake());
@@ -186,10 +186,11 @@ void SmallAgeDragGame::CountMistake() {
   DispatchUIEvent(AswerRightShowStar, false);
 }
 
-bool SmallAgeDragGame::TakeDrop(int key, Node& target, bool hasSlipped) {
+bool SmallAgeDragGame::TakeDrop(int key, Node& target, bool isFrist) {
   if (rule() == DropRule::EachToItsCell) return FillCell(key, target);
   const bool right = !isWrongOption(key);
-  if (!hasSlipped) CourseShell::Instance().RecordAnswer(right);
+  // A wrong option and then the right one: the service hears of both.
+  if (isFrist) CourseShell::Instance().RecordEachAnswer(right);
   if (right) {
     StartRoutine(React(key));
   } else {

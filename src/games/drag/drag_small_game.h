@@ -28,7 +28,7 @@ class SmallAgeDragGameItem : public Draggable {
   Handle<Node> DragCardTrans;
   Vec2 pressedAt;
   int doCount = 0;
-  bool hasSlipped = false;
+  bool isFrist = true;  // Nothing reported of this option yet.
 };
 
 class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
@@ -41,8 +41,8 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
   bool wasAsked() const { return asked; }
   bool isWrongOption(int key) const;
   // Judges a drop on the main area or on one of its cells. True when the option stays there.
-  // A wrong option that has slipped from the hand before is not reported.
-  bool TakeDrop(int key, Node& target, bool hasSlipped);
+  // On the main area, each option reports only its first drop, and none once it has slipped from the hand.
+  bool TakeDrop(int key, Node& target, bool isFrist);
   void CountMistake();
 
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;

@@ -119,12 +119,28 @@ TEST_F(DragGameTest, AWrongOptionThatSlipsFromTheHandCostsAStarButIsNotReported)
   EXPECT_THAT(Stars(), ElementsAre(false, true));
 }
 
-TEST_F(DragGameTest, AWrongOptionThatReachesThePictureIsTheQuestionsOneRecord) {
-  Open("drag-small-right");
-  ASSERT_TRUE(Do(demo::DragBy(WithKey(1), {0, 180})));
-  Drop(2, MainArea());
-  ASSERT_TRUE(RunUntilQuestion(2));
-  EXPECT_THAT(Records(), ElementsAre(false));
+// Each option tells the service how its first drop on the picture went. In the third question, 2 is right of three.
+TEST_F(DragGameTest, EachOptionThatReachesThePictureIsReportedOnce) {
+  const struct {
+    int question;
+    std::vector<int> drops;
+    std::vector<bool> records;
+  } cases[] = {
+      {1, {1, 2}, {false, true}},
+      {1, {1, 1, 2}, {false, true}},
+      {3, {1, 3, 1, 2}, {false, false, true}},
+      {3, {2}, {true}},
+  };
+  for (const auto& c : cases) {
+    Reopen();
+    Open("drag-small-right", Borrow(c.question));
+    for (const int key : c.drops) {
+      ASSERT_TRUE(Do(demo::DragBy(WithKey(key), {0, 180})));
+      RunFor(1.1);
+    }
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_EQ(Records(), c.records) << c.question << ": " << testing::PrintToString(c.drops);
+  }
 }
 
 TEST_F(DragGameTest, AnOptionThatHasSlippedIsNotReportedWhenItReachesThePictureAfterAll) {
