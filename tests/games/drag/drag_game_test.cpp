@@ -237,6 +237,9 @@ TEST_F(DragGameTest, AQuestionThatCannotBePlayedEndsInTheQuitDialog) {
       {"drag-small-right", [](TestDetails& q) { q.subType = "15"; }},
       {"drag-small-right", [](TestDetails& q) { q.quesContents->answer = "7"; }},
       {"drag-small-shadows", [](TestDetails& q) { q.quesContents->choiceList.pop_back(); }},
+      // Three cells and two pieces.
+      {"drag-small-shadows",
+       [](TestDetails& q) { q.quesContents->answerList.push_back(q.quesContents->answerList[0]); }},
       {"drag-small-right", [](TestDetails& q) { q.quesContents->type = "1"; }, "资源加载错误002"},
   };
   for (const auto& c : cases) {
