@@ -85,10 +85,10 @@ void SmallAgeDragGame::OnCreate() {
 }
 
 void SmallAgeDragGame::OnStart() {
-  const auto chosen = SmallDragVariantOf(ParseInt(testDetail().subType).value_or(0));
-  if (chosen) variant = *chosen;
-  // A layout that the game does not have, or options that no drop could ever make right, would never end.
-  if (!chosen || testDetail().period != "1" || !CanBeSolved()) return RefuseQuestion();
+  subType = ParseInt(testDetail().subType).value_or(0);
+  variant = SmallDragVariantOf(subType);
+  // Outside the younger band no option is made, and the hand hint would point at the first one of none.
+  if (testDetail().period != "1" || !CanBeSolved()) return RefuseQuestion();
 
   if (isRandom) Shuffle(testDetail().quesContents->choiceList);
   AdaptBySubType();
@@ -99,6 +99,11 @@ void SmallAgeDragGame::OnStart() {
 
 bool SmallAgeDragGame::CanBeSolved() const {
   const auto& options = content().choiceList;
+  // A sub-type that the game does not have shows nothing to drag, asks its question and leaves the child the return
+  // button; but without options the hand hint would point at the first one of none.
+  if (rule() == DropRule::None) return !options.empty();
+  // Options that no drop could ever make right would bounce for ever, and an empty board again has no option for the
+  // hand to point at.
   if (rule() != DropRule::EachToItsCell) {
     return std::ranges::any_of(options, [this](const FileRecord& option) { return !isWrongOption(option.key); });
   }
@@ -193,6 +198,7 @@ void SmallAgeDragGame::CountMistake() {
 
 bool SmallAgeDragGame::TakeDrop(int key, Node& target, bool isFrist) {
   if (rule() == DropRule::EachToItsCell) return FillCell(key, target);
+  if (rule() == DropRule::None) return false;
   const bool right = !isWrongOption(key);
   // A wrong option and then the right one: the service hears of both.
   if (isFrist) CourseShell::Instance().RecordEachAnswer(right);

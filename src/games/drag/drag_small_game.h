@@ -53,7 +53,8 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
 
  private:
   const QuesContent& content() const { return testDetail().quesContents; }
-  bool isAnimated() const { return rule() != DropRule::EachToItsCell && content().type != "0"; }
+  // Below the cell layouts, even in a sub-type that the game does not have.
+  bool isAnimated() const { return subType < kFirstCellType && content().type != "0"; }
   bool CanBeSolved() const;
 
   // See drag_small_board.cpp.
@@ -72,6 +73,8 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
   Routine React(int key);
   Routine Reward(float delay);
 
+  static constexpr int kFirstCellType = 13, kFirstFreeType = 7;
+  int subType = 0;
   SmallDragVariant variant;
   PictureCard mainCard;
   Handle<SkeletonView> action;
