@@ -108,7 +108,8 @@ bool SmallAgeDragGame::CanBeSolved() const {
     return std::ranges::any_of(options, [this](const FileRecord& option) { return !isWrongOption(option.key); });
   }
   // Each right drop fills a cell and puts its piece away, and the question ends only once there have been as many right
-  // drops as cells: a cell that no piece names, or fewer such pieces than cells, would leave it waiting for ever.
+  // drops as cells: no cell at all, a cell that no piece names, or fewer such pieces than cells would leave it waiting
+  // for ever.
   const auto& cells = content().answerList;
   const auto hasOption = [&](const FileRecord& cell) { return GetRightImageObj(options, cell.key) != nullptr; };
   const auto fitsACell = [&](const FileRecord& option) { return GetRightImageObj(cells, option.key) != nullptr; };

@@ -74,8 +74,8 @@ void FlopTapGameController::OnStart() {
   BindUIEvent({UIEventCode::StartVolumeOver});
   main.currentScene = SceneIndex::FlopGame;
   Log("{}+{}", testDetail().fieldValue, std::string_view(testDetail().fieldName));
-  // Choices and cards are read by each other's count, and a card without a partner could never stay open: either way
-  // the game could not be played to its end.
+  // Choices and cards are read by each other's count, so another count would read past one list or the other; and a
+  // card without a partner could never stay open, so the last pair would never be found.
   if (!DealCards()) return RefuseQuestion();
   StartRoutine(MoveToScene());
 }
