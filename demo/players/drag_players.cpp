@@ -7,13 +7,22 @@
 namespace tumbo::demo {
 namespace {
 
-// The first piece on show whose key passes the test.
+template <class Piece>
+Handle<Piece> FirstWhere(const std::function<bool(int key)>& test) {
+  for (const auto& piece : Visible<Piece>()) {
+    if (test(piece->key)) return piece;
+  }
+  return {};
+}
+
+// The first piece on show whose key passes the test. Where none does, a child still makes a move: the first piece on
+// show, so that the question is judged on what the child could do.
 template <class Piece>
 Handle<Node> PieceWhere(const std::function<bool(int key)>& test) {
-  for (const auto& piece : Visible<Piece>()) {
-    if (test(piece->key)) return piece->node();
-  }
-  throw std::runtime_error("no piece fits");
+  if (const auto fits = FirstWhere<Piece>(test)) return fits->node();
+  const auto pieces = Visible<Piece>();
+  if (pieces.empty()) throw std::runtime_error("no piece is left to drag");
+  return pieces.front()->node();
 }
 
 template <class Piece>
@@ -40,15 +49,18 @@ Routine PlayYoungerDrag(Turn turn) {
   co_await WaitFor("the question to be asked", [game] { return game->wasAsked(); });
   if (game->rule() == DropRule::EachToItsCell) co_return co_await FillCells(game, turn);
 
-  const auto option = [&](bool wrong) {
-    return PieceWhere<SmallAgeDragGameItem>([&](int key) { return game->isWrongOption(key) == wrong; });
-  };
-  if (!turn.right && game->rule() == DropRule::OneIsRight) co_await Drag(option(true), game->mainGroupTransform);
-  co_await Drag(option(false), game->mainGroupTransform);
+  const auto wrongOne = FirstWhere<SmallAgeDragGameItem>([&](int key) { return game->isWrongOption(key); });
+  if (!turn.right && wrongOne) co_await Drag(wrongOne->node(), game->mainGroupTransform);
+  co_await Drag(PieceWhere<SmallAgeDragGameItem>([&](int key) { return !game->isWrongOption(key); }),
+                game->mainGroupTransform);
 }
 
 Routine PlayDrag(Turn turn) {
   const auto piece = co_await See<Draggable>("something to drag");
+  // A board of a kind that the game does not have shows its options at no size.
+  if (piece->isSmallAge && SmallAgeDragGame::Instance()->rule() == DropRule::None) {
+    co_return co_await LeaveTheEmptyQuestion();
+  }
   co_await WaitFor("the game to begin", [piece] { return CanTouch(piece->node()); });
   co_await (piece->isSmallAge ? PlayYoungerDrag(turn) : PlayOlderDrag(turn));
 }
@@ -59,6 +71,8 @@ Routine PlayPuzzle(Turn turn) {
   bool leaveOneOut = !turn.right;
   for (const auto& cell : puzzle->targetItems) {
     if (!cell->isHole() || std::exchange(leaveOneOut, false)) continue;
+    // Then the child confirms what there is.
+    if (Visible<DragItem>().empty()) break;
     co_await Drag(PieceWithKey<DragItem>(cell->position), cell->node());
   }
   co_await Tap(puzzle->submitBtn->node());

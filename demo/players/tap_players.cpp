@@ -42,6 +42,8 @@ Routine PlayLine(Turn turn) {
 Routine PlayClick(Turn) {
   constexpr float kListening = 2.5f;
   const auto story = co_await See<TapStory>("the story");
+  // A story without animations never starts, and leaves only its way out.
+  if (story->node().Get<SkeletonView>()->data()->animations.empty()) co_return co_await LeaveTheEmptyQuestion();
   while (true) {
     co_await WaitFor("the story to ask for a tap", [&] { return story->awaitsTap(); });
     co_await RealSeconds(kListening);

@@ -75,7 +75,11 @@ Routine CourseShell::WaitForIntro() {
 }
 
 void CourseShell::RecordAnswer(bool right) {
-  if (std::exchange(answered, true)) return;
+  if (!answered) RecordEachAnswer(right);
+}
+
+void CourseShell::RecordEachAnswer(bool right) {
+  answered = true;
   const UIEventCode code = main.isSpecialTheme == "4" ? UIEventCode::AnswerOver_2309 : UIEventCode::AnswerOver;
   DispatchUIEvent(code, AnswerRecord{testDetail().fieldValue, testDetail().fieldName, right});
 }

@@ -44,6 +44,8 @@ class CourseShell : public ScreenBase {
 
   // Only the first verdict on a question counts.
   void RecordAnswer(bool right);
+  // Every verdict counts: for a game that reports each of its pieces' tries on one question.
+  void RecordEachAnswer(bool right);
   // Goes on to the next question or the end of the lesson, once. The star reward calls it by itself.
   void Advance();
   // The same, by way of the star reward for the younger band.

@@ -1,7 +1,6 @@
 #include "games/drag/click_ani_control.h"
 
 #include "core/audio_manager.h"
-#include "ui/picture_card.h"
 #include "ui/tap_story.h"
 
 namespace tumbo {
@@ -9,11 +8,8 @@ namespace tumbo {
 Task<bool> ClickAniControl::Play(SkeletonView& figure, std::vector<ClipRef> audioClips) {
   auto& story = figure.node().Add<TapStory>(figure, std::move(audioClips));
   story.onTap.Connect(*this, [this] { audioManager.StopClipsWithoutBGM(); });
-  // A figure without animations never starts its story, and the child would wait for ever: the data dialog leads out.
-  if (!co_await story.Play()) {
-    RefuseQuestion();
-    co_return false;
-  }
+  // A figure without animations never starts its story; the child still has the return button.
+  if (!co_await story.Play()) co_return false;
   Log("kiv 单击动画结束");
   co_return true;
 }

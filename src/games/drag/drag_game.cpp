@@ -60,7 +60,7 @@ void DragGameController::OnCreate() {
 
 void DragGameController::OnStart() {
   auto& choices = testDetail().quesContents->choiceList;
-  // Each item is read from the choice of its place: with fewer choices the question could never be completed.
+  // Each item is read from the choice of its place, and past the end of a shorter list there is none to read.
   if (choices.size() < items.size()) return RefuseQuestion();
   if (isRandom) Shuffle(choices);
   for (int i = 0; i < std::ssize(items); ++i) items[i]->Init(i, *dragArea);

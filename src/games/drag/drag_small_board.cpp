@@ -31,8 +31,10 @@ void SmallAgeDragGame::AdaptBySubType() {
 
   mainCard = BuildPictureCard(*mainGroupTransform, LoadResources::ins().SelectItem12_Frame);
   mainCard.mainImg->mode = ImageMode::Simple;
-  if (!isAnimated()) ShowPicture(mainCard.mainImg, content().topic);
+  const bool isPicture = subType < kFirstCellType ? content().type == "0" : rule() == DropRule::EachToItsCell;
+  if (isPicture) ShowPicture(mainCard.mainImg, content().topic);
   if (rule() == DropRule::EachToItsCell) return AddTargetCells();
+  if (rule() == DropRule::None) return;
   mainCard.mainImg->node().tag = kDropTargetTag;
   mainCard.mainImg->node().Add<BoxCollider>();
 }
@@ -54,7 +56,7 @@ void SmallAgeDragGame::AddOption(int index) {
   const auto card = Builder(*choseGroupTrans).Child(std::to_string(choice.key), {.at = center, .size = layout.cell});
   BuildPictureCard(card, CardRim());
 
-  const Place place{.size = layout.cell - kOptionMargin};
+  const Place place{.size = glm::max(layout.cell - kOptionMargin, Vec2(0))};
   const auto shadow = card.Image("Shadow", place, kOptionLook);
   if (const FileRecord* outline = OutlineOf(index)) ShowPicture(shadow, *outline);
 
@@ -71,9 +73,11 @@ const FileRecord* SmallAgeDragGame::OutlineOf(int index) const {
     Log("2244判断对错");
     return GetRightImageObj(dottedList, key);
   }
-  Log("{}", rule() == DropRule::OneIsRight ? "判断对错" : "不判断对错");
+  if (subType >= kFirstCellType) return nullptr;
+  const bool judging = subType < kFirstFreeType;
+  Log("{}", judging ? "判断对错" : "不判断对错");
   if (index < std::ssize(dottedList)) return &dottedList[index];
-  return rule() == DropRule::OneIsRight && !isWrongOption(key) ? &content().answerDotted : nullptr;
+  return judging && std::to_string(key) == content().answer ? &content().answerDotted : nullptr;
 }
 
 }  // namespace tumbo

@@ -48,7 +48,7 @@ void SmallAgeDragGameItem::OnDrag(const PointerEvent& event) {
   // A toddler is spared the whole way with the wrong thing: it slips out of the hand.
   LogError("第一次做错了");
   isDrag = false;
-  hasSlipped = true;
+  isFrist = false;
   tween::Kill(node());
   node().scale = Vec2(1);
   GoHome();
@@ -65,7 +65,7 @@ void SmallAgeDragGameItem::OnDragEnd() {
 
   audioManager.StopClipsWithoutBGM();
   if (smallAgeDragGame->rule() == DropRule::EachToItsCell) Log(" doCount==={}", ++doCount);
-  if (smallAgeDragGame->TakeDrop(key, *target, hasSlipped)) {
+  if (smallAgeDragGame->TakeDrop(key, *target, std::exchange(isFrist, false))) {
     node().SetActive(false);
   } else if (smallAgeDragGame->rule() == DropRule::OneIsRight) {
     StartRoutine(Shake());
@@ -85,10 +85,10 @@ void SmallAgeDragGame::OnCreate() {
 }
 
 void SmallAgeDragGame::OnStart() {
-  const auto chosen = SmallDragVariantOf(ParseInt(testDetail().subType).value_or(0));
-  if (chosen) variant = *chosen;
-  // A layout that the game does not have, or options that no drop could ever make right, would never end.
-  if (!chosen || testDetail().period != "1" || !CanBeSolved()) return RefuseQuestion();
+  subType = ParseInt(testDetail().subType).value_or(0);
+  variant = SmallDragVariantOf(subType);
+  // Outside the younger band no option is made, and the hand hint would point at the first one of none.
+  if (testDetail().period != "1" || !CanBeSolved()) return RefuseQuestion();
 
   if (isRandom) Shuffle(testDetail().quesContents->choiceList);
   AdaptBySubType();
@@ -99,11 +99,22 @@ void SmallAgeDragGame::OnStart() {
 
 bool SmallAgeDragGame::CanBeSolved() const {
   const auto& options = content().choiceList;
+  // A sub-type that the game does not have shows nothing to drag, asks its question and leaves the child the return
+  // button; but without options the hand hint would point at the first one of none.
+  if (rule() == DropRule::None) return !options.empty();
+  // Options that no drop could ever make right would bounce for ever, and an empty board again has no option for the
+  // hand to point at.
   if (rule() != DropRule::EachToItsCell) {
     return std::ranges::any_of(options, [this](const FileRecord& option) { return !isWrongOption(option.key); });
   }
+  // Each right drop fills a cell and puts its piece away, and the question ends only once there have been as many right
+  // drops as cells: no cell at all, a cell that no piece names, or fewer such pieces than cells would leave it waiting
+  // for ever.
+  const auto& cells = content().answerList;
   const auto hasOption = [&](const FileRecord& cell) { return GetRightImageObj(options, cell.key) != nullptr; };
-  return !content().answerList.empty() && std::ranges::all_of(content().answerList, hasOption);
+  const auto fitsACell = [&](const FileRecord& option) { return GetRightImageObj(cells, option.key) != nullptr; };
+  return !cells.empty() && std::ranges::all_of(cells, hasOption) &&
+         std::ranges::count_if(options, fitsACell) >= std::ssize(cells);
 }
 
 Routine SmallAgeDragGame::Open() {
@@ -186,10 +197,12 @@ void SmallAgeDragGame::CountMistake() {
   DispatchUIEvent(AswerRightShowStar, false);
 }
 
-bool SmallAgeDragGame::TakeDrop(int key, Node& target, bool hasSlipped) {
+bool SmallAgeDragGame::TakeDrop(int key, Node& target, bool isFrist) {
   if (rule() == DropRule::EachToItsCell) return FillCell(key, target);
+  if (rule() == DropRule::None) return false;
   const bool right = !isWrongOption(key);
-  if (!hasSlipped) CourseShell::Instance().RecordAnswer(right);
+  // A wrong option and then the right one: the service hears of both.
+  if (isFrist) CourseShell::Instance().RecordEachAnswer(right);
   if (right) {
     StartRoutine(React(key));
   } else {

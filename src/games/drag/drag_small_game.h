@@ -28,7 +28,7 @@ class SmallAgeDragGameItem : public Draggable {
   Handle<Node> DragCardTrans;
   Vec2 pressedAt;
   int doCount = 0;
-  bool hasSlipped = false;
+  bool isFrist = true;  // Nothing reported of this option yet.
 };
 
 class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
@@ -41,8 +41,8 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
   bool wasAsked() const { return asked; }
   bool isWrongOption(int key) const;
   // Judges a drop on the main area or on one of its cells. True when the option stays there.
-  // A wrong option that has slipped from the hand before is not reported.
-  bool TakeDrop(int key, Node& target, bool hasSlipped);
+  // On the main area, each option reports only its first drop, and none once it has slipped from the hand.
+  bool TakeDrop(int key, Node& target, bool isFrist);
   void CountMistake();
 
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
@@ -53,7 +53,8 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
 
  private:
   const QuesContent& content() const { return testDetail().quesContents; }
-  bool isAnimated() const { return rule() != DropRule::EachToItsCell && content().type != "0"; }
+  // Below the cell layouts, even in a sub-type that the game does not have.
+  bool isAnimated() const { return subType < kFirstCellType && content().type != "0"; }
   bool CanBeSolved() const;
 
   // See drag_small_board.cpp.
@@ -72,6 +73,8 @@ class SmallAgeDragGame : public SingletonBaseUI<SmallAgeDragGame> {
   Routine React(int key);
   Routine Reward(float delay);
 
+  static constexpr int kFirstCellType = 13, kFirstFreeType = 7;
+  int subType = 0;
   SmallDragVariant variant;
   PictureCard mainCard;
   Handle<SkeletonView> action;

@@ -54,6 +54,7 @@ Vec2 GridPoint(Vec2 place, Vec2 places, Vec2 pitch) { return (place - (places - 
 }  // namespace
 
 Vec2 SmallDragLayout::OptionCenter(int index, int count) const {
+  if (lines < 1) return {};
   const int rows = beside ? std::min(lines, count) : DivideUp(count, lines);
   return GridPoint({index / rows, index % rows}, {DivideUp(count, rows), rows}, cell + kSpacing);
 }
@@ -64,9 +65,9 @@ Vec2 SmallDragLayout::TargetCenter(int index) const {
   return GridPoint({index % columns, index / columns}, places, targetCell);
 }
 
-std::optional<SmallDragVariant> SmallDragVariantOf(int subType) {
+SmallDragVariant SmallDragVariantOf(int subType) {
   constexpr int kPlain = std::size(kOntoMainArea);
-  if (subType < 1 || subType > 2 * kPlain + std::ssize(kOntoCells)) return std::nullopt;
+  if (subType < 1 || subType > 2 * kPlain + std::ssize(kOntoCells)) return {DropRule::None, {.lines = 0}};
   const int row = subType - 1;
   if (row >= 2 * kPlain) return SmallDragVariant{DropRule::EachToItsCell, kOntoCells[row - 2 * kPlain]};
   return SmallDragVariant{row < kPlain ? DropRule::OneIsRight : DropRule::AnyWillDo, kOntoMainArea[row % kPlain]};

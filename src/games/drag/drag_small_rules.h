@@ -2,8 +2,6 @@
 // in units of the reference phone.
 #pragma once
 
-#include <optional>
-
 #include "engine/base/math.h"
 
 namespace tumbo {
@@ -12,6 +10,7 @@ enum class DropRule {
   OneIsRight,  // Sub-types 1 to 6.
   AnyWillDo,   // 7 to 12, in the same six layouts; the choice decides what happens next.
   EachToItsCell,
+  None,  // A sub-type that the game does not have: nothing to drag anywhere.
 };
 
 struct SmallDragLayout {
@@ -33,8 +32,8 @@ struct SmallDragVariant {
   SmallDragLayout layout;
 };
 
-// Empty outside 1 to 14.
-std::optional<SmallDragVariant> SmallDragVariantOf(int subType);
+// Outside 1 to 14 there is no rule, and every length of the layout is 0.
+SmallDragVariant SmallDragVariantOf(int subType);
 
 // Which animation answers a drop: the reactions follow the idle loop, which follows the opening if there is one.
 int ReactionIndex(DropRule rule, int optionKey, bool hasOpening);

@@ -36,7 +36,6 @@ Handle<FlopCard> FlopCard::Build(Builder parent) {
 
 void FlopCard::Turn(bool faceUp) {
   constexpr float kToEdge = 0.25f, kSwellSeconds = 0.3f;
-  mark->node().SetActive(false);
   turning.Kill();
   // It turns to its edge and back, so that neither side is ever seen mirrored.
   turning = tween::Sequence(*this)
@@ -50,6 +49,8 @@ void FlopCard::ShowSide(bool faceUp) {
   back->SetActive(!faceUp);
   face.checkmarkImg->color = faceUp ? kFaceUpRim : kWhite;
 }
+
+void FlopCard::ClearVerdict() { mark->node().SetActive(false); }
 
 void FlopCard::ShowVerdict(bool right) {
   constexpr float kSwellSeconds = 0.2f;
@@ -73,8 +74,8 @@ void FlopTapGameController::OnStart() {
   BindUIEvent({UIEventCode::StartVolumeOver});
   main.currentScene = SceneIndex::FlopGame;
   Log("{}+{}", testDetail().fieldValue, std::string_view(testDetail().fieldName));
-  // Choices and cards are read by each other's count, and a card without a partner could never stay open: either way
-  // the game could not be played to its end.
+  // Choices and cards are read by each other's count, so another count would read past one list or the other; and a
+  // card without a partner could never stay open, so the last pair would never be found.
   if (!DealCards()) return RefuseQuestion();
   StartRoutine(MoveToScene());
 }
@@ -132,6 +133,7 @@ Routine FlopTapGameController::CardCompare(Handle<FlopCard> first, Handle<FlopCa
     co_await Seconds(kMissSeconds);
     for (const auto& card : {first, second}) {
       card->taken = false;
+      card->ClearVerdict();
       card->Turn(false);
     }
   }

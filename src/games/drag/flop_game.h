@@ -15,8 +15,10 @@ class FlopCard : public Component {
   PictureCard face;
 
   bool isFaceUp() const { return !back->active(); }
+  // A found pair keeps its ticks even when the end of the preview turns it down.
   void Turn(bool faceUp);
   void ShowVerdict(bool right);
+  void ClearVerdict();
 
  private:
   void ShowSide(bool faceUp);

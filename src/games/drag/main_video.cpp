@@ -57,6 +57,8 @@ Routine MainVideo::PlayAll() {
   for (size_t index = 0; index < testDetail().quesContents->videoList.size(); ++index) {
     if (index >= onDevice.size()) co_await WaitForVideo(index);
     if (co_await Watch(onDevice[index])) continue;
+    // A video that cannot be opened never ends, and the question would wait for ever. Its file is dropped, so that
+    // the next start fetches it again rather than finding the same broken copy.
     Tools::DeleteCached("file://" + std::string(onDevice[index]));
     co_return DispatchUIEvent(UIEventCode::NetErrorQuit, "文件损坏044");
   }
@@ -92,6 +94,8 @@ Routine MainVideo::FetchLaterVideos() {
   const auto videos = testDetail().quesContents->videoList;
   if (videos.size() > 1) Log("数组长度===={}", videos.size());
   while (onDevice.size() < videos.size()) {
+    // A video that did not arrive is not counted as there, nor are the ones after it fetched: its dialog is up, and
+    // the player would otherwise open a missing or half-written file behind it.
     if (!co_await Fetch(videos[onDevice.size()])) co_return;
     Log("视频数量{}总数量{}", onDevice.size(), videos.size() - 1);
     Log("=====================下载完成================================");
@@ -100,6 +104,7 @@ Routine MainVideo::FetchLaterVideos() {
 
 Task<bool> MainVideo::Fetch(FileRecord video) {
   const std::string key = fmt::format("{}_videoList_{}", levelProgress.CurrQuesIndex - 1, std::string_view(video.name));
+  // The name comes from the service: one that would lead out of the download folder is refused, not written.
   const auto file = JoinInside(Tools::path(""), key);
   if (!file) {
     HttpRequest::ReportFailedDownload({.error = "refused the file name " + key});

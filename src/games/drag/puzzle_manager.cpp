@@ -10,7 +10,7 @@ namespace {
 using enum UIEventCode;
 
 constexpr float mainImgMoveBeforeX = 1800;
-constexpr float kEnterSeconds = 1, kLeaveDelay = 1, kLeaveSeconds = 0.75f;
+constexpr float kEnterSeconds = 1, kEnterAfterRise = 1, kLeaveDelay = 1, kLeaveSeconds = 0.75f;
 constexpr Vec2 kPieceSpacing{52, 14};
 
 }  // namespace
@@ -51,9 +51,22 @@ void PuzzlesManager::AddPieces() {
 Routine PuzzlesManager::GameStartGetTween() {
   CourseShell& shell = CourseShell::Instance();
   shell.BlockTouches(true);
-  if (!main.bigAgeAniStop) Part(mainImgMoveBeforeX, 0);
-  co_await shell.Open(SceneIndex::PuzzleGame);
-  if (!main.bigAgeAniStop) co_await Part(-mainImgMoveBeforeX, kEnterSeconds);
+  const bool isFirst = levelProgress.CurrQuesIndex == 1;
+  if (!main.bigAgeAniStop) {
+    Part(mainImgMoveBeforeX, 0);
+    // A later question is asked while the board comes in.
+    if (!isFirst) Part(-mainImgMoveBeforeX, kEnterSeconds);
+  }
+  if (isFirst && !main.bigAgeAniStop) {
+    // The first one is asked once the curtain is up and the board in, which comes in as the curtain goes.
+    const RoutineHandle opening = StartRoutine(shell.Open(SceneIndex::PuzzleGame));
+    co_await Until([&] { return shell.alertPanel->introIsOver(); });
+    co_await Seconds(kEnterAfterRise);
+    co_await Part(-mainImgMoveBeforeX, kEnterSeconds);
+    co_await Until([&] { return opening.IsDone(); });
+  } else {
+    co_await shell.Open(SceneIndex::PuzzleGame);
+  }
   co_await shell.Ask(Defines::PuzzleGame, "Puzzle");
 }
 

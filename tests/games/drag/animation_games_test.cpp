@@ -7,6 +7,7 @@
 #include "tests/support/module/lesson_test.h"
 #include "tests/support/module/package_faults.h"
 #include "ui/alert_panel.h"
+#include "ui/course_scene.h"
 #include "ui/tap_story.h"
 
 namespace tumbo {
@@ -66,16 +67,24 @@ TEST_F(AnimationGames, AStoryWhoseLastStageIsIncompleteEndsWithItsLastAnimation)
   EXPECT_TRUE(Logged("当前动画: 0"));
 }
 
-// A story that has no animations could never start: the child is shown the data dialog and its way out.
-TEST_F(AnimationGames, AStoryWithoutAnimationsEndsInTheDataDialog) {
+// A story that has no animations never starts: the stage stays dark, and the child leaves by the return button.
+TEST_F(AnimationGames, AStoryWithoutAnimationsLeavesTheChildTheReturnButton) {
   Begin("tap-stories", [](TestDetails&) { StripAnimations(Tools::ABSpinePathNoFile(1, "") + "click"); });
-  ASSERT_TRUE(RunUntilEvent(NetErrorQuit, 20));
-  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  RunFor(5);
+  ASSERT_TRUE(RunUntil([&] { return Logged("0 动画不存在"); }, 20));
+  RunFor(10);
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
   EXPECT_THAT(Records(), IsEmpty());
-  EXPECT_TRUE(Logged("0 动画不存在"));
+  EXPECT_FALSE(CourseShell::Instance().raycast->active());
+  ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+  RunFor(1.5);
   ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
   EXPECT_TRUE(RunUntilHandBack());
+}
+
+TEST_F(AnimationGames, TheScriptedChildLeavesAStoryWithoutAnimationsByItsWayOut) {
+  Begin("tap-stories", [](TestDetails&) { StripAnimations(Tools::ABSpinePathNoFile(1, "") + "click"); });
+  EXPECT_TRUE(Autoplay({}, 30));
+  EXPECT_THAT(handBacks, testing::SizeIs(1));
 }
 
 TEST_F(AnimationGames, AFigureThatWasPutAwayPlaysNoMoreSoundsOfItsEvents) {

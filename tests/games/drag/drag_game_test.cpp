@@ -119,12 +119,28 @@ TEST_F(DragGameTest, AWrongOptionThatSlipsFromTheHandCostsAStarButIsNotReported)
   EXPECT_THAT(Stars(), ElementsAre(false, true));
 }
 
-TEST_F(DragGameTest, AWrongOptionThatReachesThePictureIsTheQuestionsOneRecord) {
-  Open("drag-small-right");
-  ASSERT_TRUE(Do(demo::DragBy(WithKey(1), {0, 180})));
-  Drop(2, MainArea());
-  ASSERT_TRUE(RunUntilQuestion(2));
-  EXPECT_THAT(Records(), ElementsAre(false));
+// Each option tells the service how its first drop on the picture went. In the third question, 2 is right of three.
+TEST_F(DragGameTest, EachOptionThatReachesThePictureIsReportedOnce) {
+  const struct {
+    int question;
+    std::vector<int> drops;
+    std::vector<bool> records;
+  } cases[] = {
+      {1, {1, 2}, {false, true}},
+      {1, {1, 1, 2}, {false, true}},
+      {3, {1, 3, 1, 2}, {false, false, true}},
+      {3, {2}, {true}},
+  };
+  for (const auto& c : cases) {
+    Reopen();
+    Open("drag-small-right", Borrow(c.question));
+    for (const int key : c.drops) {
+      ASSERT_TRUE(Do(demo::DragBy(WithKey(key), {0, 180})));
+      RunFor(1.1);
+    }
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_EQ(Records(), c.records) << c.question << ": " << testing::PrintToString(c.drops);
+  }
 }
 
 TEST_F(DragGameTest, AnOptionThatHasSlippedIsNotReportedWhenItReachesThePictureAfterAll) {
@@ -211,6 +227,43 @@ TEST_F(DragGameTest, AnOlderChildIsPromptedOnceTheQuestionHasBeenAskedUntilItBeg
   }
 }
 
+// A kind of board that the game does not have lays everything out at no size: the child hears the question, is shown
+// where the hand would go, and leaves by the return button.
+TEST_F(DragGameTest, AnUnknownSubTypeAsksItsQuestionOverNothingToDrag) {
+  for (const char* subType : {"15", "0", "two"}) {
+    Reopen();
+    Open("drag-small-right", [=](TestDetails& q) { q.subType = subType; });
+    EXPECT_EQ(MainArea().worldBounds().size, Vec2(0)) << subType;
+    for (const SmallAgeDragGameItem* option : SceneRoot().AllBelow<SmallAgeDragGameItem>()) {
+      EXPECT_EQ(option->node().worldBounds().size, Vec2(0)) << subType;
+    }
+    ASSERT_TRUE(RunUntilEvent(UseAudioRemind)) << subType;
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty()) << subType;
+    ASSERT_TRUE(Do(demo::Tap(CourseShell::Instance().returnBtn)));
+    RunFor(1.5);
+    ASSERT_TRUE(Do(demo::Tap(AlertPanel::Instance()->confirmBtn->node())));
+    EXPECT_TRUE(RunUntilHandBack()) << subType;
+    EXPECT_THAT(Records(), IsEmpty()) << subType;
+  }
+}
+
+// Choices without their keys, and a toddler's question with only the right option: a child who means to answer wrong
+// still makes a move, and the lesson is played to its end.
+TEST_F(DragGameTest, TheScriptedChildrenMoveWhereNoPieceFitsTheirPlan) {
+  const std::pair<const char*, Edit> cases[] = {
+      {"drag-cards",
+       [](TestDetails& q) { std::ranges::for_each(q.quesContents->choiceList, [](auto& c) { c.key = 0; }); }},
+      {"drag-small-right",
+       [](TestDetails& q) { q.quesContents->choiceList.erase(q.quesContents->choiceList.begin()); }},
+  };
+  for (const auto& [lesson, edit] : cases) {
+    Reopen();
+    Begin(lesson, edit);
+    EXPECT_TRUE(Autoplay("w")) << lesson;
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty()) << lesson;
+  }
+}
+
 TEST_F(DragGameTest, AQuestionThatCannotBePlayedEndsInTheQuitDialog) {
   const struct {
     const char* lesson;
@@ -218,9 +271,11 @@ TEST_F(DragGameTest, AQuestionThatCannotBePlayedEndsInTheQuitDialog) {
     const char* text = "网络数据异常";
   } cases[] = {
       {"drag-cards", [](TestDetails& q) { q.quesContents->choiceList.pop_back(); }},
-      {"drag-small-right", [](TestDetails& q) { q.subType = "15"; }},
       {"drag-small-right", [](TestDetails& q) { q.quesContents->answer = "7"; }},
       {"drag-small-shadows", [](TestDetails& q) { q.quesContents->choiceList.pop_back(); }},
+      // Three cells and two pieces.
+      {"drag-small-shadows",
+       [](TestDetails& q) { q.quesContents->answerList.push_back(q.quesContents->answerList[0]); }},
       {"drag-small-right", [](TestDetails& q) { q.quesContents->type = "1"; }, "资源加载错误002"},
   };
   for (const auto& c : cases) {

@@ -89,6 +89,25 @@ TEST_F(Matching, ACardTurnedDuringThePreviewTurnsDownWithTheOthers) {
   EXPECT_TRUE(card(0).isFaceUp() && card(5).isFaceUp());
 }
 
+// The end of the preview turns every card down, but a pair found meanwhile keeps its ticks, and stays found.
+TEST_F(Matching, APairFoundDuringThePreviewKeepsItsTicks) {
+  Open("flip-pairs");
+  RunFor(1);
+  SecondsBlockedAfter(0, 5);
+  RunFor(3.5);
+  for (const int index : {0, 5}) {
+    const Node& mark = *card(index).node().Find("Mark");
+    EXPECT_FALSE(card(index).isFaceUp()) << index;
+    EXPECT_TRUE(mark.activeInTree()) << index;
+    EXPECT_EQ(mark.Get<Image>()->sprite(), Art("Common/Images/yes")) << index;
+  }
+  EXPECT_NEAR(SecondsBlockedAfter(0, 5), 0, 0.05);
+  SecondsBlockedAfter(1, 3);
+  SecondsBlockedAfter(2, 4);
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(true));
+}
+
 TEST_F(Matching, NeitherOneCardTwiceNorAFoundPairCounts) {
   Open("flip-pairs");
   RunFor(5);

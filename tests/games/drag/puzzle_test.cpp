@@ -1,6 +1,7 @@
 #include "engine/io/store.h"
 #include "games/drag/puzzle_manager.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/course_scene.h"
 
 namespace tumbo {
 namespace {
@@ -85,6 +86,25 @@ TEST_F(PuzzleTest, WithItsAnimationsOnTheBoardStillComesInAndLeaves) {
   StartChildren();
   ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(true));
+}
+
+// On the first question the board and the pieces slide in during the second half of the curtain's rise, and the
+// question is asked when both are done; a later question is asked while they slide.
+TEST_F(PuzzleTest, TheBoardSlidesInAsTheCurtainRisesAndALaterQuestionIsAskedAtOnce) {
+  main().bigAgeAniStop = false;
+  Prefs().SetInt("PuzzleGame", 1);
+  Begin("jigsaw-animals");
+  const auto asked = [&](size_t times) { return Sent(UIEventCode::GameStartPlayAudio).size() == times; };
+  ASSERT_TRUE(RunUntil([] { return PuzzlesManager::Instance() && CourseShell::Instance().alertPanel->introIsOver(); }));
+  const float rise = 2;
+  EXPECT_NEAR(Time([&] { return asked(1); }), rise, 0.15);
+
+  StartChildren();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  ASSERT_TRUE(RunUntil([] { return PuzzlesManager::Instance().get() != nullptr; }));
+  const float boardX = PuzzlesManager::Instance()->mainImgRect->position.x;
+  EXPECT_LT(Time([&] { return asked(2); }), 0.3);
+  EXPECT_NE(PuzzlesManager::Instance()->mainImgRect->position.x, boardX);
 }
 
 TEST_F(PuzzleTest, PiecesThatFitNoBoardEndInTheQuitDialog) {

@@ -62,6 +62,16 @@ TEST_F(VideoQuestion, AVideoThatCannotBeFetchedIsNeverOpenedAndEndsTheDownloads)
   }
 }
 
+// A video that cannot be opened would never end: its file goes, so that the next start fetches it again.
+TEST_F(VideoQuestion, AVideoThatCannotBeOpenedIsDroppedAndEndsInItsDialog) {
+  server.Inject({demo::Fault::Garbage, "*apple.mp4"});
+  Open();
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit, 10));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("文件损坏044"));
+  EXPECT_FALSE(std::filesystem::exists(data / "Download/0_videoList_apple.mp4"));
+  EXPECT_THAT(Records(), IsEmpty());
+}
+
 TEST_F(VideoQuestion, JumpsStayInsideTheVideoAndResumeEvenFromAPause) {
   Open();
   ASSERT_TRUE(Do(demo::TapAt({1800, 800})));
