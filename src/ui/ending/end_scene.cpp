@@ -273,6 +273,9 @@ void EndScene::SetGameTogether2309() {
   } else if (IsOneOf(third, "3", "6")) {
     Log("第三环节非游戏 ,退出");
     ReturnApp();
+  } else {
+    // A third part of no known kind changes nothing, and the module starts again with the message as it is.
+    stage->Restart({{"TestToken", main.TestToken}});
   }
 }
 
