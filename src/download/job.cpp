@@ -145,7 +145,9 @@ Routine Job::Plan() {
   const Damaged damaged = checked ? Damaged::Delete : Damaged::Keep;
   for (const Finding& found : co_await Inspect(folder, entry.manifest.files(), damaged, unfinished)) {
     const bool present = order.policy != Policy::FetchAll && (checked ? found.isGood() : found.size.has_value());
-    if (found.size && !present) {
+    // Fetching everything anew says nothing of damage: only a file of another size is damaged.
+    if (found.size && !present &&
+        (order.policy != Policy::FetchAll || *found.size != static_cast<uintmax_t>(found.file.size))) {
       Log("文件损坏,删除重下,\n路径={}\n,应有大小={}\n,实际大小={}", folder + found.file.key, found.file.size,
           *found.size);
     }

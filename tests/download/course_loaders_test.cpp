@@ -284,17 +284,17 @@ TEST_F(CourseLoaders, TheChallengeOfEditionFourStoresTheDrawsLeft) {
   EXPECT_EQ(FatalDialog(), "网络数据异常083");
 }
 
-// A reply without its list of draws is a bad reply, not one of no draws: the draws that were left stay.
-TEST_F(CourseLoaders, ADrawCountWithoutItsListIsAnErrorAndKeepsTheDrawsLeft) {
+// A reply without its list of draws is a reply of no draws: the count goes to 0 and the first game opens.
+TEST_F(CourseLoaders, ADrawCountWithoutItsListStoresNoDrawsAndOpensTheGame) {
   server.Override("/CommonGameCard/lotteryNumber", demo::Reply::Data(R"({"total":3})"));
   Begin({{"courseVersion", "4"}, {"gameType", "3"}});
   Prefs().SetInt("10001DrawNumber", 2);
   Serve({Question(1, "2", {})});
-  Add(kEveryLevel);
-  ASSERT_TRUE(RunUntil([&] { return server.Count("*/lotteryNumber") == 1; }, 5));
+  ASSERT_TRUE(Opens(kEveryLevel));
   RunFor(1);
-  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据错误079"));
-  EXPECT_EQ(Prefs().GetInt("10001DrawNumber"), 2);
+  EXPECT_EQ(server.Count("*/lotteryNumber"), 1u);
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+  EXPECT_EQ(Prefs().GetInt("10001DrawNumber", -1), 0);
 }
 
 TEST_F(CourseLoaders, TheWordCourseRotatesThroughItsBank) {

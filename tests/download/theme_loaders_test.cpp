@@ -282,6 +282,29 @@ TEST_F(ThemeLoaders, TheGameSceneIsAskedForBeforeTheFilesAndHeldUntilTheyAreUnpa
   EXPECT_LT(at("下载题目数量:  1"), at("进入游戏33333333333"));
 }
 
+// The first stage's packages are unpacked before the second stage's first file is asked for.
+TEST_F(ThemeLoaders, TheOlderLoadersSecondStageWaitsForTheFirstStagesPackagesToUnpack) {
+  Choose(kLetters, 1,
+         Question(1, "15",
+                  {{"pressList", Items{File("press.png")}},
+                   {"trackResource", Package("track")},
+                   {"stovingList", Items{File("stove.png")}}}));
+  Stall("stove.png");
+  Add(kOlder);
+  ASSERT_TRUE(RunUntil([&] { return server.Count("*/stove.png") > 0; }, 10));
+  Release();
+  ASSERT_TRUE(RunUntilScene(kLetterScene));
+  EXPECT_TRUE(RunUntil([&] { return main().isdownloadSucceed; }, 1));
+  EXPECT_TRUE(Exists("AssetBundle/1/track.ab"));
+  const auto at = [this](std::string_view line) {
+    return std::ranges::find_if(log, [&](const std::string& each) { return each.ends_with(line); }) - log.begin();
+  };
+  // The second stage's own look at the folder is the last one.
+  const auto plans = std::ranges::find_if(
+      log.rbegin(), log.rend(), [](const std::string& each) { return each.ends_with("开始检查文件是否存在"); });
+  EXPECT_LT(at("解压结果 _result： True"), log.rend() - plans - 1);
+}
+
 // The older loader starts the second stage as soon as the first stage's files are there, before their sizes are
 // judged: a damaged file of the first stage that is fetched again does not hold the second stage back.
 TEST_F(ThemeLoaders, TheOlderLoadersSecondStageStartsOnceTheFirstStagesFilesAreThere) {

@@ -154,6 +154,28 @@ TEST_F(WordList, TheRoutersLeadFromTheStartMessageToTheListAndFromALevelToItsGam
   EXPECT_TRUE(main().isdownloadWordres1 && park.isdownloadfinsh);
 }
 
+// A new run fetches every picture again; only one of another size than the reply's is called damaged.
+TEST_F(WordList, ANewRunFetchesEveryPictureAgainAndCallsOnlyAWrongSizeDamaged) {
+  Enter();
+  ASSERT_TRUE(RunUntilScene("CNWordList", 5));
+  Reopen();
+  ASSERT_TRUE(WriteFile(data / "Download/CNWordList/t1.png", "short"));
+  server.ClearRecord();
+  log.clear();
+  Enter();
+  ASSERT_TRUE(RunUntilScene("CNWordList", 5));
+  for (const char* picture : {"c23.png", "c24.png", "bg9.png", "t0.png", "t1.png", "all0.png", "wall1.png"}) {
+    EXPECT_EQ(std::ranges::count(Fetched(), picture), 1) << picture;
+  }
+  std::vector<std::string> damaged;
+  for (const std::string& line : log) {
+    if (line.find("文件损坏,删除重下") != line.npos) damaged.push_back(line);
+  }
+  ASSERT_EQ(damaged.size(), 1u) << testing::PrintToString(damaged);
+  EXPECT_THAT(damaged[0], testing::HasSubstr("CNWordList/t1.png"));
+  EXPECT_THAT(damaged[0], testing::HasSubstr("实际大小=5"));
+}
+
 TEST_F(WordList, AnyFaultEndsInTheQuitDialogWithNoScene) {
   const auto noContent = Members{{"*/queryAll", Members{{"code", "200"}, {"data", Members{{"today", "20240903"}}}}}};
   const std::pair<std::function<void()>, const char*> cases[] = {

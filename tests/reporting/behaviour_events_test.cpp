@@ -157,6 +157,9 @@ TEST_F(BehaviourEvents, KeysComeAndGoWithTheirConditions) {
       {{{"versionName", "11"}},
        [] { LetterAutoJumpModule_Word_Level1toend("5"); },
        "word_level1toend: level=5 versionname= themeid="},
+      {{{"versionName", "10"}},
+       [] { LetterAutoJumpModule_Word_Level1toend("5"); },
+       "word_level1toend: level=5 versionname=周边商品 themeid="},
       {{},
        [] { ChineseCharacter_intoandfinish_BI("", WordInterval(10), std::nullopt); },
        "chinesecharacter_intoandfinish: versionname=Gelvo版 istestdata=1 themeid= stagegame= "

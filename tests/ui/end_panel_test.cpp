@@ -132,6 +132,22 @@ TEST_F(EndPanelTest, TheMonthEndsOnItsPosterAndWaits) {
   EXPECT_THAT(Infos(), ElementsAre("next", "next"));
 }
 
+// Without a picture the poster stands empty, and the mascot and the stars still go.
+TEST_F(EndPanelTest, AMonthWithoutAPosterPictureShowsTheEmptyPoster) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene") main().posterCover.clear();
+  });
+  PlayYoungerPractice("4");
+  ASSERT_TRUE(Answer("r"));
+  ASSERT_TRUE(RunUntil([&] { return stage().btns->active(); }, 20));
+  const auto& poster = EndPanel::Instance()->playImgRect;
+  EXPECT_TRUE(poster->node().active());
+  EXPECT_FALSE(poster->sprite());
+  EXPECT_FALSE(stage().tumboImg->active());
+  for (const auto& star : stage().stars) EXPECT_FALSE(star->node().active());
+  EXPECT_EQ(stage().nextBtn->node().Get<Image>()->sprite(), LoadResources::ins().Success);
+}
+
 TEST_F(EndPanelTest, CourseFourGoesOnToItsChallengeInTheOlderBand) {
   Open("flow-poster", {{"courseVersion", "4"}, {"isExp", "0"}});
   ASSERT_TRUE(Answer("r"));

@@ -140,6 +140,24 @@ TEST_F(EndSceneTest, APictureBookCanBeTheThirdPart) {
   EXPECT_EQ(main().InSpecialThemeType, "32");
 }
 
+// A third part of no kind the course knows changes nothing in the message, and the module starts again with it: the
+// practice part once more, by "next" and by the count-down alike.
+TEST_F(EndSceneTest, AnUnknownThirdPartStartsThePracticeAgain) {
+  for (const char* third : {"0", "7", ""}) {
+    for (const bool byCountDown : {false, true}) {
+      SCOPED_TRACE(fmt::format("\"{}\", {}", third, byCountDown ? "count-down" : "next"));
+      Reopen();
+      Open("flow-next-lesson", {{"gameTogether2309", third}});
+      ASSERT_TRUE(Answer("rrr"));
+      if (!byCountDown) ASSERT_TRUE(Press(stage().nextBtn));
+      ASSERT_TRUE(Answer("rrr")) << "the practice part again";
+      EXPECT_EQ(main().gameType, "1");
+      EXPECT_EQ(main().isSpecialTheme, "4");
+      EXPECT_TRUE(handBacks.empty());
+    }
+  }
+}
+
 TEST_F(EndSceneTest, AGoodChallengeOpensTheBlindBoxOnceADay) {
   FinishRace(1);
   EXPECT_THAT(Infos(), ElementsAre("challengeHome"));

@@ -38,7 +38,9 @@ struct DrawCount {
   bool raised = false;
 };
 
-Task<DrawCount> AskForDrawCount() {
+// `listMayBeAbsent`: a reply that reads but holds no list counts as no draws (the course loader's rule), where the
+// challenge list counts such a reply among the failures of its count.
+Task<DrawCount> AskForDrawCount(bool listMayBeAbsent) {
   Main& main = Main::Instance();
   Log("获取抽卡次数====");
   if (main.versionMonthBasicIdSynthIdList.empty()) {
@@ -56,8 +58,9 @@ Task<DrawCount> AskForDrawCount() {
     Log("盲盒游戏数据0:{}", answer.body);
     if (auto reply = ReadReply(answer.body)) {
       main.BlindBoxDrawNumberData = *std::move(reply);
-      // A reply without its list tells nothing of the draws, and the count that was stored stays.
-      if (!main.BlindBoxDrawNumberData.data.LotteryList.isNull()) co_return DrawCount{DrawNumberDataHandling(main)};
+      if (listMayBeAbsent || !main.BlindBoxDrawNumberData.data.LotteryList.isNull()) {
+        co_return DrawCount{DrawNumberDataHandling(main)};
+      }
     }
   }
   DispatchUIEvent(UIEventCode::NetErrorQuit, "网络数据错误079");
@@ -75,10 +78,10 @@ std::string DrawCountBody(std::span<const CourseEntry> courses) {
 }
 
 Routine RequestreqCard(std::shared_ptr<bool> raised) {
-  const DrawCount count = co_await AskForDrawCount();
+  const DrawCount count = co_await AskForDrawCount(true);
   if (raised) *raised = count.raised;
 }
 
-Task<std::optional<int>> RequestDrawCount() { co_return (co_await AskForDrawCount()).draws; }
+Task<std::optional<int>> RequestDrawCount() { co_return (co_await AskForDrawCount(false)).draws; }
 
 }  // namespace tumbo::download

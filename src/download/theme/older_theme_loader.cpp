@@ -52,7 +52,7 @@ Routine NetWorkLoadToy::Load() {
   } else {
     first.questionList = second.questionList = Lazily(question);
   }
-  // The second stage follows as soon as the first stage's files have come.
+  // The second stage follows as soon as the first stage's files have come and are unpacked.
   const auto startSecond = [&second] {
     if (!second.manifest.files().empty()) HttpRequest::Instance().StartRoutine(DownLoadsecond(std::move(second)));
   };

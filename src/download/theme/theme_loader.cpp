@@ -134,7 +134,12 @@ Task<bool> ThemeLoader::Download(Order order, std::function<void()> fetched) {
   Job job(std::move(order));
   co_await job.Fetch();
   Log("题目下载完成======True");
-  if (fetched) fetched();
+  // What follows the files starts once their packages are unpacked. Unpacking comes again after verifying, for a
+  // package that verifying has fetched anew.
+  if (fetched) {
+    co_await job.Unpack();
+    fetched();
+  }
   bar.ceiling < 1 ? bar.SetValue(bar.ceiling) : bar.Complete();
 
   // The park's word games also need their scenery, which a loader beside this one fetches.

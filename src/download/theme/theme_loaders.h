@@ -23,8 +23,8 @@ class ThemeLoader : public Loader {
 
   // The avatar and the skin, when the theme is logic four. They may arrive after the game has opened.
   void FetchPlayerPictures();
-  // Runs the job, and raises the games' flags. False after ErrorQuit. `fetched` is told once every file has come,
-  // before their sizes are judged.
+  // Runs the job, and raises the games' flags. False after ErrorQuit. `fetched` is told once every file has come and
+  // the packages are unpacked, before the sizes are judged.
   Task<bool> Download(Order order, std::function<void()> fetched = {});
   // Asks for the game's scene, unless the loader works ahead of a running game. A scene that is `held` opens only once
   // ReleaseHeldScene is called, so that it can load while its files come.

@@ -1,6 +1,7 @@
 // What the module takes from a service before it calls the answer hostile: the size of a reply, a package and a log
-// line, and how slow a transfer may be. Each is far beyond what a real lesson needs, so that only an attack or a
-// broken service meets it, and each is met by the transport, the unzipper and the log, never by a game.
+// line, how slow a transfer may be, and a count that a game's content sizes its board by. Each is far beyond what a
+// real lesson needs, so that only an attack or a broken service meets it. The first are met by the transport, the
+// unzipper and the log; a game meets only a count of its own, which would otherwise take the device down.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,10 @@ inline constexpr size_t kMostEntries = 10'000;
 inline constexpr uint64_t kMostUnpacked = uint64_t{256} << 20;
 inline constexpr uint64_t kSmallUnpacked = 16 << 20;
 inline constexpr uint64_t kMostUnpackedPerByte = 100;
+
+// A road of the driving word game has at most this many rows, three cards each. A lesson's road has about ten; one of
+// millions would not fit in memory.
+inline constexpr int kMostRoadRows = 1'000;
 
 // A log line longer than this keeps its start, and says how long it was. A long host message is logged in pieces of
 // 2,000 characters, some 6 KB of Chinese, which stay whole.

@@ -6,6 +6,7 @@
 #include "core/paths.h"
 #include "core/texture_cache.h"
 #include "core/tools.h"
+#include "engine/base/limits.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/text.h"
 #include "engine/physics/collider.h"
@@ -46,12 +47,11 @@ bool FileThere(const std::string& file) {
 namespace cnword {
 
 bool DrivePlayable(const QuesContent& question, const QuesContent& level) {
-  // A road driven at no speed, or backwards, would never end. Rows that stand closer together than a card is long
-  // would lay their cards on one another, and a count of rows in the millions would not even fit in memory.
-  return question.speed > 0 && question.quantity <= kRoadStretch / static_cast<int>(kDriveCard.x) &&
-         !question.trueList.empty() && !question.falseList.empty() && !question.AudioList.empty() &&
-         level.trueAudioList.size() >= 2 && level.falseAudioList.size() >= 2 &&
-         level.backgroundList.size() >= kBackgrounds;
+  // A road driven at no speed, or backwards, would never end, and a count of rows in the millions would not even fit
+  // in memory.
+  return question.speed > 0 && question.quantity <= limits::kMostRoadRows && !question.trueList.empty() &&
+         !question.falseList.empty() && !question.AudioList.empty() && level.trueAudioList.size() >= 2 &&
+         level.falseAudioList.size() >= 2 && level.backgroundList.size() >= kBackgrounds;
 }
 
 }  // namespace cnword

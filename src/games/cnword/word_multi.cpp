@@ -341,8 +341,9 @@ void MainGameWordMulti::PlaytitltSound() {
     self->soundButton->node().SetActive(true);
     self->Skeleton_sounds->Loop("animation");
     const std::string& scenario = self->main.quesContents->subjectAudio.localPath;
-    // A voice that cannot be loaded counts as over at once.
+    // A voice that cannot be loaded never starts, and the intro waits for the go button.
     self->audioManager.PlayAudio(scenario, {*self, [self](const ClipRef& clip) {
+                                              if (!clip) return;
                                               Log("情景语音播放完成==");
                                               self->StopRoutine("CountTime");
                                               self->StartRoutine(self->CountTime(LengthOf(clip)), "CountTime");
@@ -413,7 +414,9 @@ Routine MainGameWordMulti::timuSound(float delay) {
   co_await Seconds(delay);
   const auto& voices = testDetail().quesContents->AudioList;
   if (voices.empty()) co_return;
+  // A question voice that cannot be loaded never ends: the card stays up and no tip is due.
   audioManager.PlayAudio(voices[0].localPath, {*this, [this](const ClipRef& clip) {
+                                                 if (!clip) return;
                                                  StopRoutine("stopdoundsAnim");
                                                  StartRoutine(stopdoundsAnim(LengthOf(clip)), "stopdoundsAnim");
                                                }});
@@ -495,6 +498,8 @@ void MainGameWordMulti::ExecuteUIEvent(UIEventCode eventCode, const EventData&) 
 void MainGameWordMulti::ChoiceAudio(const JsonList<model::SoundData>& voices, const std::string& followUp) {
   audioManager.PlayAudio(voices[0].localPath,
                          {*this, [this, followUp](const ClipRef& clip) {
+                            // The follow-up comes after the answer voice, and one that never started has none.
+                            if (!clip) return;
                             StartRoutine([](MainGameWordMulti* self, float wait, std::string next) -> Routine {
                               co_await Seconds(wait);
                               self->audioManager.PlayAudio(next);

@@ -167,11 +167,8 @@ Routine EndPanel::ShowCurrShop(float wait) {
   }
   co_await Seconds(wait);
   if (stage->isLeaving()) co_return;
-  // Without a poster the mascot stays, rather than an empty screen.
-  if (playImgRect->sprite()) {
-    stage->tumboImg->SetActive(false);
-    for (const auto& star : stage->stars) star->node().SetActive(false);
-  }
+  stage->tumboImg->SetActive(false);
+  for (const auto& star : stage->stars) star->node().SetActive(false);
   stage->btns->SetActive(true);
   audioManager.PlayAudio(SoundEnum::CurrMonthIntroduce);
   stage->ShowFace(LoadResources::ins().Success);

@@ -196,7 +196,7 @@ void EndScene::JumpNoBlindbox() {
 
 void EndScene::StartCountDown() {
   if (stage->childHasChosen()) return;
-  nextLesson->SlideIn();
+  if (ShowsNextLessonCard(main, nextLesson->outlook())) nextLesson->SlideIn();
   stage->StartCountDown(FacesOf(SceneFace(main, nextLesson->outlook())), [this] { NextByCountDown(); });
 }
 
@@ -273,6 +273,9 @@ void EndScene::SetGameTogether2309() {
   } else if (IsOneOf(third, "3", "6")) {
     Log("第三环节非游戏 ,退出");
     ReturnApp();
+  } else {
+    // A third part of no known kind changes nothing, and the module starts again with the message as it is.
+    stage->Restart({{"TestToken", main.TestToken}});
   }
 }
 

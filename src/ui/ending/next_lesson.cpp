@@ -189,7 +189,6 @@ void NextLesson::RectAdapt() {
 }
 
 void NextLesson::SlideIn() {
-  if (!ShowsNextLessonCard(main, outlook())) return;
   nextBgMask->SetActive(true);
   tween::MoveX(nextBgMask, -nextBgMask->size.x / 2 * nextBgMask->scale.x, kSlideSeconds).Ease(Ease::Linear);
 }

@@ -21,7 +21,7 @@ class NextLesson : public ScreenBase {
   void flowStar2();
   // Asks for this lesson's stars, if the next one is known by now, and fills the card.
   void QueryFlowStars();
-  // Does nothing unless the answers so far allow going on.
+  // Brings the card in. Each end screen has its own rule for when the answers so far allow going on.
   void SlideIn();
 
   // What is known so far. A query that fails leaves the child at the end of the road.

@@ -328,6 +328,20 @@ TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsT
   EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"nextLession"}])");
 }
 
+// Only a festival of kind "5" ends the course here; in one of kind "4" the card slides in as the child is sent on.
+TEST_F(PictureReader, TheThirdPartOfAFestivalOfKindFourShowsTheNextLessonsCard) {
+  StartLesson("book-flow3", {{"isFestival", "4"}});
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+  const auto end = NewPictureEnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return end->stage->btns->active(); }, 10));
+  RunFor(0.5);
+  EXPECT_TRUE(end->nextLesson->nextBgMask->active());
+  EXPECT_EQ(end->nextLesson->textType->text, "阅读");
+  ASSERT_TRUE(RunUntilHandBack(6));
+  EXPECT_EQ(handBacks.back(), R"([{"isUpdate":"0","info":"nextLession"}])");
+}
+
 TEST_F(PictureReader, ABookOutsideTheFlowsIsRecordedAndReturnsToTheShelfBySelf) {
   StartLesson("book-one-page", {{"gameType", ""}});
   ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));

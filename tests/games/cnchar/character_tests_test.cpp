@@ -421,11 +421,10 @@ TEST_F(CharacterTests, TheOlderTestsRewardsAndTheMemoryPhaseAfterAMiss) {
   EXPECT_EQ(std::string(game->CurrentQuestion().character), asked);
 }
 
-// A card mode that is neither face-up nor dark would leave the cards under their mask after the first question, and
-// a memory phase of days would keep them there as long.
-TEST_F(CharacterTests, AnOlderTestWithAnUnknownCardModeOrAnEndlessMemoryPhaseShowsTheDataError) {
-  const std::pair<std::string, demo::Spoil::Way> cases[] = {
-      {"countDown", demo::Spoil::Huge}, {"cardType1", demo::Spoil::MinusOne}, {"cardType2", demo::Spoil::EmptyText}};
+// A card mode that is neither face-up nor dark would leave the cards under their mask after the first question.
+TEST_F(CharacterTests, AnOlderTestWithAnUnknownCardModeShowsTheDataError) {
+  const std::pair<std::string, demo::Spoil::Way> cases[] = {{"cardType1", demo::Spoil::MinusOne},
+                                                            {"cardType2", demo::Spoil::EmptyText}};
   for (const auto& [field, way] : cases) {
     Reopen();
     server.ClearFaults();
@@ -441,6 +440,36 @@ TEST_F(CharacterTests, AnOlderTestWithAnUnknownCardModeOrAnEndlessMemoryPhaseSho
     EXPECT_TRUE(game->optionlist.empty()) << field;
     EXPECT_EQ(server.Count(kSave), 0u) << field;
   }
+}
+
+// However long the dark cards are to stay up, they do, and the return button still leads out meanwhile.
+TEST_F(CharacterTests, AnOlderTestsLongMemoryPhaseIsPlayedWithItsReturnButton) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/CommonGameCheckpoints/queryResourceV3",
+                 .spoil = {.way = demo::Spoil::Huge, .place = "/data/thinkResList/0/resourceContent/countDown"}});
+  StartLesson("cnchar-test-older");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));
+  const auto game = ChineseCharacterGame::Instance();
+  ASSERT_TRUE(game);
+  const auto clickable = [&] {
+    return game->built && !game->rayCastMask->active() && !game->optionlist.empty() &&
+           std::ranges::all_of(game->optionlist, [](const auto& card) { return demo::CanTouch(card->node()); });
+  };
+  // The face-up first stage, right through, to the dark second one.
+  for (int question = 0; question < 4; ++question) {
+    ASSERT_TRUE(RunUntil(clickable, 60)) << question;
+    const auto right =
+        std::ranges::find_if(game->optionlist, [](const auto& option) { return option->node().name == "trueoption"; });
+    ASSERT_TRUE(Do(demo::Tap((*right)->node())));
+    ASSERT_TRUE(RunUntil([&] { return game->stageNum == 2 || game->stage1trueindex == question + 1; }, 60));
+  }
+  ASSERT_TRUE(RunUntil([&] { return game->stageNum == 2 && game->optionlist.size() == 6u; }, 60));
+  RunFor(90);
+  EXPECT_TRUE(Sent(UIEventCode::NetErrorQuit).empty());
+  EXPECT_FALSE(game->isCardBack) << "the cards are still to be remembered";
+  EXPECT_TRUE(game->rayCastMask->active());
+  ASSERT_TRUE(Do(demo::Tap(game->returnBtnNode)));
+  EXPECT_EQ(Sent(UIEventCode::QuitShowAni).size(), 1u);
 }
 
 TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {

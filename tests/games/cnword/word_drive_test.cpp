@@ -267,6 +267,15 @@ TEST_F(WordDrive, ARoadWithoutRowsHasNoCardsAndGivesAStar) {
   EXPECT_EQ(main().starNums, 1);
 }
 
+// A road of many rows has as many cards of the word, however close together they stand.
+TEST_F(WordDrive, ARoadOfAHundredRowsHasAHundredCardsOfTheWord) {
+  const auto game = StartLevel([this] { main().testDetails.at(0).quesContents->quantity = 100; });
+  ASSERT_TRUE(RunUntil([&] { return game->ismove; }, 30));
+  EXPECT_TRUE(Sent(UIEventCode::NetErrorQuit).empty());
+  EXPECT_EQ(Cards(*game, true).size(), 100u);
+  EXPECT_EQ(game->option.size(), 200u) << "the road has two lanes";
+}
+
 TEST_F(WordDrive, SoundsThatCannotBeLoadedCountAsOverAtOnce) {
   const auto game = StartLevel([this] {
     QuesContent& level = main().quesContents;
@@ -283,8 +292,8 @@ TEST_F(WordDrive, ContentTheGameCannotPlayEndsInTheErrorDialog) {
       [](Main& main) { main.quesContents->backgroundList.resize(5); },
       [](Main& main) { main.quesContents->trueAudioList.resize(1); },
       [](Main& main) { main.testDetails.at(0).quesContents->speed = -1; },
-      // Rows closer together than a card is long: 100 rows on the road would lay their cards on one another.
-      [](Main& main) { main.testDetails.at(0).quesContents->quantity = 100; },
+      // Rows in the millions, whose cards would not fit in memory.
+      [](Main& main) { main.testDetails.at(0).quesContents->quantity = 10'000'000; },
   };
   for (const auto& edit : edits) {
     StartLevel([this, edit] { edit(main()); });

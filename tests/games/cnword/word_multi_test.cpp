@@ -165,6 +165,70 @@ TEST_F(WordMulti, TheIntroCountsDownOrEndsAtGoAndTheQuestionIsSpokenHalfASecondL
   SetTimeScale(1);
 }
 
+// A voice that cannot be loaded never starts, and what waits for its end waits on: the intro for the go button, the
+// word card and the tip for the question voice, the follow-up voice for the answer voice.
+TEST_F(WordMulti, AVoiceThatCannotBeLoadedLeavesWhatFollowsItUndone) {
+  constexpr const char* kGone = "file:///nothing.mp3";
+  // The next turn's fetch, held back, would bring the level's voices again.
+  const auto spoil = [this](std::function<void()> edit) {
+    return [this, edit] {
+      server.Inject({demo::Fault::Stall, "*/CommonGameCheckpoints/*"});
+      Get<Http>().ExpectStall("CommonGameCheckpoints");
+      edit();
+    };
+  };
+  const auto release = [this] {
+    server.ClearFaults();
+    server.Release();
+    Get<Http>().ExpectNoStalls();
+    Reopen();
+  };
+  {
+    const auto game = StartLevel(spoil([this] { main().quesContents->subjectAudio.localPath = kGone; }));
+    ASSERT_TRUE(RunUntil([&] { return !game->loadpage->active(); }, 20));
+    RunFor(10);
+    EXPECT_TRUE(game->initialpage->active()) << "the intro waits for the go button";
+    EXPECT_FALSE(game->countkuang->active()) << "and counts nothing down";
+    EXPECT_FALSE(game->mainpage->active());
+    Go(*game);
+    EXPECT_FALSE(game->initialpage->active());
+    AwaitTiles(*game);
+    release();
+  }
+  {
+    const auto game = StartLevel();
+    // The next turn's fetch reads the list again as the game opens.
+    ASSERT_TRUE(RunUntil([&] { return !game->loadpage->active(); }));
+    game->testDetail().quesContents->AudioList.at(0).localPath = kGone;
+    game->testDetail().quesContents->isShow = "0";
+    Go(*game);
+    AwaitTiles(*game);
+    RunFor(cnword::MultiTip::kWait + 5);
+    EXPECT_TRUE(game->wordcard->node().active()) << "the card stays up";
+    EXPECT_NEAR(game->wordcard->node().scale.x, 1.6f, 0.01f);
+    EXPECT_EQ(game->Skeleton_sounds->Current().name(), "animation");
+    EXPECT_EQ(game->tip.state, cnword::MultiTip::State::Idle) << "no tip was due";
+    release();
+  }
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right" : "wrong");
+    std::string followUp;
+    const auto game = StartLevel(spoil([this, right, &followUp] {
+      auto& voices = right ? main().quesContents->trueAudioList : main().quesContents->falseAudioList;
+      voices.at(0).localPath = kGone;
+      followUp = std::filesystem::path(std::string(voices.at(1).localPath)).stem();
+    }));
+    Go(*game);
+    AwaitTiles(*game);
+    for (int pick = 0; pick < 2; ++pick) Pick(Tile(*game, right, pick));
+    bool heard = false;
+    (void)RunUntil([&] { return (heard = heard || IsPlaying(followUp)), CNData::Instance().topicindex == 1; }, 20);
+    EXPECT_EQ(CNData::Instance().topicindex, 1) << "the verdict played to its end";
+    EXPECT_FALSE(heard) << "no follow-up after an answer voice that never started";
+    release();
+  }
+}
+
 TEST_F(WordMulti, TheSpeakerFallsStillWithTheQuestionVoiceWhileTheCardShrinks) {
   const auto game = StartLevel();
   Go(*game);

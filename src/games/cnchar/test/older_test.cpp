@@ -24,8 +24,6 @@ constexpr int kPairedAfter = 3;
 constexpr char kTemplateName[] = "模版1", kAction[] = "action_SkeletonData";
 constexpr float kRowOut = -2500, kRowSlideDelay = 0.2f, kRowSlideSeconds = 1;
 constexpr Vec2 kRowEntry{2500, -80};
-// Longer than any memory phase that a lesson gives its cards.
-constexpr int kLongestMemorySeconds = 60;
 constexpr float kSwapSeconds = 0.1f, kPressExtra = 0.1f, kRewardVoiceLead = 2, kRewardIdle = 2;
 
 void ShowFigure(Handle<SkeletonView> view, bool shown) { view->node().SetActive(shown); }
@@ -55,12 +53,6 @@ void ChineseCharacterGame::OnStart() {
   const auto known = [](std::string_view mode) { return mode == "1" || mode == "2"; };
   if (!known(content.cardType1) || !known(content.cardType2)) {
     LogError("卡牌模式错误{},{}", std::string_view(content.cardType1), std::string_view(content.cardType2));
-    return QuitWithError("网络数据异常");
-  }
-  // The dark cards stay shown under the mask for the whole countdown: one of days would keep the child from them.
-  const bool dark = content.cardType1 == "2" || content.cardType2 == "2";
-  if (dark && content.countDown > kLongestMemorySeconds) {
-    LogError("明暗牌倒计时错误{}", content.countDown);
     return QuitWithError("网络数据异常");
   }
   StartRoutine(Resgamefile());
