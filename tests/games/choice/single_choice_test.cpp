@@ -314,10 +314,21 @@ TEST_F(SingleChoiceTest, AMainAnimationPlaysInFrontOfItsBackgroundsAndMakesItsSo
   EXPECT_THAT(Sent(GameStartPlayAudio), SizeIs(1));
 }
 
-TEST_F(SingleChoiceTest, AQuizWhoseSoundCannotBeReadEndsInTheErrorDialog) {
-  Begin("choice-sounds", [](TestDetails& question) { question.quesContents->sound.localPath += "?"; });
-  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
-  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常026"));
+// The quiz sound is only ever played, and one that cannot be played is missed: no dialog, and the child still hears
+// the question, answers it and goes on.
+TEST_F(SingleChoiceTest, AQuizSoundThatCannotBePlayedIsMissedAndTheQuizGoesOn) {
+  Begin("choice-sounds", [](TestDetails& question) {
+    QuesContent& content = question.quesContents;
+    content.sound.localPath = content.choiceList.at(0).localPath;
+    content.sound.size = content.choiceList.at(0).size;
+  });
+  ASSERT_TRUE(RunUntil([&] { return !Sent(SoundOver).empty() || !Sent(NetErrorQuit).empty(); }));
+  RunFor(3);
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+  ASSERT_TRUE(RunUntilOpen());
+  ASSERT_TRUE(Pick(true));
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(true));
 }
 
 TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {
