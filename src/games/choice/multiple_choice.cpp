@@ -33,7 +33,8 @@ void BuildMultipleChoice(Builder scene) {
 
 void MultipleChoiceManager::OnCreate() {
   GetMainInfo();
-  grid = MultipleChoiceGrid(ParseInt(testDetail().subType).value_or(0), isSmallAge);
+  constexpr int kDefaultSubType = 1;
+  grid = MultipleChoiceGrid(ParseInt(testDetail().subType).value_or(kDefaultSubType), isSmallAge);
 }
 
 void MultipleChoiceManager::OnStart() {
@@ -65,14 +66,17 @@ Routine MultipleChoiceManager::Play() {
 }
 
 // A short list gives fewer tiles, but there must be enough of them to end the question: all the right ones where
-// finding them is what ends it, and otherwise enough to confirm.
+// finding them is what ends it, as many as the answer has keys where that many on are judged, and otherwise enough
+// to confirm. A question that no selection gets right is still played, and judged wrong.
 bool MultipleChoiceManager::ReadAnswer() {
   const QuesContent& question = testDetail().quesContents;
   answerList = ParseAnswerList(question.answer).value_or(std::vector<int>());
+  // Without keys that can be read, tiles that judge themselves could never be done with, and a confirmation would
+  // never be right.
   if (answerList.empty()) return false;
   if (grid.tiles == 0) return true;
   grid.tiles = std::min<int>(grid.tiles, question.choiceList.size());
-  if (!isSmallAge && !grid.judgesItself) return grid.tiles >= kFewestToConfirm;
+  if (!isSmallAge) return grid.tiles >= (grid.judgesItself ? std::ssize(answerList) : kFewestToConfirm);
   std::set<int> shown;
   for (int index = 0; index < grid.tiles; ++index) shown.insert(question.choiceList[index].key);
   return std::ranges::all_of(answerList, [&](int key) { return shown.erase(key) > 0; });
@@ -107,7 +111,9 @@ void MultipleChoiceManager::AddTiles() {
 }
 
 void MultipleChoiceManager::AddJudge() {
-  const OptionPrompter::Style style{.younger = isSmallAge, .readsOut = grid.readsOut, .remindsOnReplay = true};
+  // The tiles are read out for the first subType as the question writes it, not for one that is only taken for it.
+  const bool readsOut = grid.readsOut && testDetail().subType == "1";
+  const OptionPrompter::Style style{.younger = isSmallAge, .readsOut = readsOut, .remindsOnReplay = true};
   auto& prompter = node().Add<OptionPrompter>(style, content->node());
   if (isSmallAge) {
     node().Add<SmallMultipleControl>(answerList, prompter);

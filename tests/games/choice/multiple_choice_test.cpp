@@ -153,6 +153,25 @@ TEST_F(MultipleChoiceTest, ThreeTallTilesJudgeThemselves) {
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 
+// Tall tiles judge themselves once as many are on as the answer has keys, so an answer with a key that no tile carries,
+// or with one twice, is played and can only be got wrong.
+TEST_F(MultipleChoiceTest, TallTilesJudgeAnAnswerThatNoSelectionMatchesWrong) {
+  for (const char* answer : {"1,9", "3,3"}) {
+    SCOPED_TRACE(answer);
+    Reopen();
+    ASSERT_TRUE(Open("choice-multiple", [&](TestDetails& question) {
+      Borrow(4)(question);
+      question.quesContents->answer = answer;
+    }));
+    Pick({1});
+    EXPECT_THAT(Records(), IsEmpty());
+    Pick({3});
+    EXPECT_THAT(Records(), ElementsAre(false));
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+  }
+}
+
 TEST_F(MultipleChoiceTest, TheFirstQuestionEverPlaysTheTutorialBeforeItsAudio) {
   Prefs().Delete(Defines::MultipleGame);
   ASSERT_TRUE(Open("choice-multiple"));
@@ -169,11 +188,43 @@ TEST_F(MultipleChoiceTest, AShortListGetsFewerTiles) {
   EXPECT_THAT(Seating(), SizeIs(5));
 }
 
+// A subType that is no whole number is taken for the first: four tiles, with the main picture for older children, and
+// the question is played to its record.
+TEST_F(MultipleChoiceTest, ASubTypeThatIsNoNumberGivesTheFirstBoard) {
+  const std::tuple<const char*, int, Vec2> kCases[] = {{"choice-small-multiple", 1, {590, 415}},
+                                                       {"choice-multiple", 2, {350, 350}}};
+  for (const auto& [lesson, number, cell] : kCases) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    ASSERT_TRUE(Open(lesson, [&](TestDetails& question) {
+      Borrow(number)(question);
+      question.subType = "一";
+    }));
+    ASSERT_THAT(Seating(), SizeIs(4));
+    EXPECT_EQ(Tile(1).size, cell);
+    if (number == 1) {
+      ASSERT_TRUE(RunUntil([&] { return IsPlaying("MultipleChoiceRemind"); }));
+      EXPECT_THAT(Sent(FollowAudioShow), IsEmpty()) << "only the first subType as written reads its tiles out";
+    }
+    const std::vector<int> answer = *ParseAnswerList(Game().testDetail().quesContents->answer);
+    for (const int key : answer) Pick({key});
+    if (number == 2) PressConfirm();
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_THAT(Records(), ElementsAre(true));
+  }
+}
+
 TEST_F(MultipleChoiceTest, AQuestionThatCannotBePlayedEndsInTheErrorDialog) {
   const std::tuple<const char*, Edit, const char*> kCases[] = {
       {"choice-multiple", [](TestDetails& question) { question.quesContents->answer = "2,x"; }, "网络数据异常"},
       {"choice-small-multiple", [](TestDetails& question) { question.quesContents->answer = "1,9"; }, "网络数据异常"},
       {"choice-multiple", [](TestDetails& question) { question.quesContents->choiceList.resize(1); }, "网络数据异常"},
+      {"choice-multiple",
+       [this](TestDetails& question) {
+         Borrow(4)(question);
+         question.quesContents->answer = "1,2,3,4";
+       },
+       "网络数据异常"},
       {"choice-small-multiple", [](TestDetails& question) { question.quesContents->choiceList = {}; }, "网络数据异常"},
       {"choice-multiple", Borrow(6), "资源加载错误004"},
   };
