@@ -6,6 +6,7 @@
 #include "core/defines.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
+#include "engine/io/store.h"
 #include "engine/scene/scenes.h"
 #include "games/choice/main_picture.h"
 #include "ui/course_scene.h"
@@ -33,6 +34,7 @@ void BuildMultipleChoice(Builder scene) {
 
 void MultipleChoiceManager::OnCreate() {
   GetMainInfo();
+  firstPlay = !Prefs().Has(Defines::MultipleGame);
   constexpr int kDefaultSubType = 1;
   grid = MultipleChoiceGrid(ParseInt(testDetail().subType).value_or(kDefaultSubType), isSmallAge);
 }
@@ -57,12 +59,29 @@ Routine MultipleChoiceManager::Play() {
     co_await Until([&] { return shell.alertPanel->introIsOver(); });
   }
   LoadGameMould();
-  co_await Until([&] { return opening.IsDone() && !awaitsAnimation; });
-
-  if (!isSmallAge) co_return co_await shell.Ask(Defines::MultipleGame, "Multiple");
+  co_await Until([&] { return opening.IsDone(); });
+  if (!isSmallAge) co_return co_await Ask();
   if (asksAtOnce) co_return;
   shell.BlockTouches(false);
   DispatchUIEvent(UIEventCode::GameStartPlayAudio);
+}
+
+// An animated picture asks the question again as it starts, on the first question after the curtain has asked it too.
+Routine MultipleChoiceManager::Ask() {
+  auto& shell = CourseShell::Instance();
+  if (!mainPicture || !mainPicture->isAnimated() || levelProgress.CurrQuesIndex == 1 || firstPlay) {
+    // Not behind the error dialog of a bundle that failed, where the question would go on talking and reminding.
+    if (mainPicture) co_await Until([&] { return mainPicture->bundleSettled(); });
+    if (mainPicture && mainPicture->bundleFailed()) co_return;
+    co_return co_await shell.Ask(Defines::MultipleGame, "Multiple");
+  }
+  shell.BlockTouches(false);
+}
+
+void MultipleChoiceManager::OnAnimationReady() {
+  CourseShell::Instance().BlockTouches(false);
+  audioManager.StopClipsWithoutBGM();
+  if (!firstPlay) DispatchUIEvent(UIEventCode::GameStartPlayAudio);
 }
 
 // A short list gives fewer tiles, but there must be enough of them to end the question: all the right ones where
@@ -91,10 +110,9 @@ void MultipleChoiceManager::LoadGameMould() {
 void MultipleChoiceManager::AddMainPicture() {
   content->node().position = kBesideMainPicture;
   stage->Assemble("Content_Main", [&](Node& holder) {
-    const auto picture = BuildMainPicture(holder, kMainPicture, "资源加载错误004");
-    picture->onAnimationReady.Connect(*this, [this] { awaitsAnimation = false; });
+    mainPicture = BuildMainPicture(holder, kMainPicture, "资源加载错误004");
+    mainPicture->onAnimationReady.Connect(*this, [this] { OnAnimationReady(); });
   });
-  awaitsAnimation = stage->GetBelow<MainPicture>()->isAnimated();
 }
 
 void MultipleChoiceManager::AddTiles() {

@@ -1,6 +1,9 @@
 #include "games/choice/multiple_choice.h"
 
 #include "assets/load_resources.h"
+#include "core/paths.h"
+#include "core/zip_wrapper.h"
+#include "demo/server/lesson.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/io/store.h"
 #include "engine/skeleton/skeleton_view.h"
@@ -183,6 +186,33 @@ TEST_F(MultipleChoiceTest, TheFirstQuestionEverPlaysTheTutorialBeforeItsAudio) {
   EXPECT_THAT(Sent(PlayNoviceTutorial), SizeIs(1));
 }
 
+// On the first question an animated main picture has the question asked when the curtain is up, and asked again, over
+// whatever is being said, as the animation starts two seconds after its bundle has come. (In a course flow the curtain
+// goes up at once, and the two are apart.)
+TEST_F(MultipleChoiceTest, AnAnimatedMainPictureAsksAgainAsItStartsOnTheFirstQuestion) {
+  const auto edit = [this](TestDetails& question) {
+    Borrow(6)(question);
+    // The sixth question's bundle is only unpacked when its turn comes.
+    const fs::path zip = demo::GeneratedContent() / "files/multiple_choice/visit_frog.zip";
+    ASSERT_TRUE(ZipWrapper::UnzipFile(zip.string(), Tools::ABPackOutPutPath("AssetBundle/1")));
+  };
+  Begin("choice-multiple", edit, {{"isSpecialTheme", "4"}});
+  const auto animation = [] { return FindNode("default_SkeletonData"); };
+  ASSERT_TRUE(RunUntil([&] { return animation() != nullptr; }));
+  size_t askedBefore = 0;
+  const double started = Time([&] {
+    if (animation()->Get<SkeletonView>()->Current()) return true;
+    askedBefore = Sent(GameStartPlayAudio).size();
+    return false;
+  });
+  EXPECT_NEAR(started, 2, 0.1);
+  EXPECT_EQ(askedBefore, 1u) << "not asked when the curtain is up";
+  EXPECT_EQ(Sent(GameStartPlayAudio).size(), askedBefore + 1) << "not asked as the animation starts";
+  RunFor(2);
+  EXPECT_THAT(Sent(GameStartPlayAudio), SizeIs(2));
+  EXPECT_TRUE(demo::CanTouch(Tile(1)));
+}
+
 TEST_F(MultipleChoiceTest, AShortListGetsFewerTiles) {
   ASSERT_TRUE(Open("choice-multiple", [](TestDetails& question) { question.quesContents->choiceList.resize(5); }));
   EXPECT_THAT(Seating(), SizeIs(5));
@@ -233,6 +263,8 @@ TEST_F(MultipleChoiceTest, AQuestionThatCannotBePlayedEndsInTheErrorDialog) {
     Begin(lesson, edit);
     ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
     EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(message));
+    RunFor(5);
+    EXPECT_THAT(Sent(GameStartPlayAudio), IsEmpty()) << "asked behind the dialog: " << message;
   }
 }
 
