@@ -90,7 +90,8 @@ void OptionCard::Pulse() {
   pulse.Kill();
   pulse = tween::Sequence(root)
               .Append(tween::Scale(root, kSwollen, kSwellSeconds))
-              .Insert(kSwollenSeconds, tween::Scale(root, 1, kShrinkSeconds));
+              .Wait(kSwollenSeconds)
+              .Append(tween::Scale(root, 1, kShrinkSeconds));
 }
 
 Tween OptionCard::Bounce() const {

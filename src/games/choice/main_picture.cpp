@@ -33,7 +33,9 @@ void MainPicture::ExecuteUIEvent(UIEventCode, const EventData&) {
 
 Routine MainPicture::Animate() {
   const auto assets = co_await GetABPack("click", bundleError);
-  if (!assets) co_return;
+  failed = !assets;
+  ready = !failed;
+  if (failed) co_return;
   const Handle<SkeletonView> action = AdaptSpine(*card.maskRect, *assets, kAnimationSize).action;
   co_await Seconds(levelProgress.CurrQuesIndex == 1 ? kFirstAnimationDelay : 0);
   onAnimationReady.Emit();

@@ -15,6 +15,10 @@ class MainPicture : public ScreenBase {
   Signal<> onAnimationReady;
 
   bool isAnimated() const { return testDetail().quesContents->type != "0"; }
+  // Whether the animation's bundle could not be had; false while it is on its way, and for a still picture.
+  bool bundleFailed() const { return failed; }
+  // Whether it is known that the bundle came or not.
+  bool bundleSettled() const { return !isAnimated() || failed || ready; }
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 
  protected:
@@ -25,6 +29,7 @@ class MainPicture : public ScreenBase {
   Routine Animate();
 
   std::string bundleError;
+  bool failed = false, ready = false;
 };
 
 Built<MainPicture> BuildMainPicture(Builder parent, const Place& place, std::string_view bundleError);

@@ -6,6 +6,7 @@
 #include "core/defines.h"
 #include "core/tools.h"
 #include "engine/base/strings.h"
+#include "engine/io/store.h"
 #include "engine/scene/scenes.h"
 #include "games/choice/main_picture.h"
 #include "ui/course_scene.h"
@@ -33,7 +34,9 @@ void BuildMultipleChoice(Builder scene) {
 
 void MultipleChoiceManager::OnCreate() {
   GetMainInfo();
-  grid = MultipleChoiceGrid(ParseInt(testDetail().subType).value_or(0), isSmallAge);
+  firstPlay = !Prefs().Has(Defines::MultipleGame);
+  constexpr int kDefaultSubType = 1;
+  grid = MultipleChoiceGrid(ParseInt(testDetail().subType).value_or(kDefaultSubType), isSmallAge);
 }
 
 void MultipleChoiceManager::OnStart() {
@@ -56,23 +59,43 @@ Routine MultipleChoiceManager::Play() {
     co_await Until([&] { return shell.alertPanel->introIsOver(); });
   }
   LoadGameMould();
-  co_await Until([&] { return opening.IsDone() && !awaitsAnimation; });
-
-  if (!isSmallAge) co_return co_await shell.Ask(Defines::MultipleGame, "Multiple");
+  co_await Until([&] { return opening.IsDone(); });
+  if (!isSmallAge) co_return co_await Ask();
   if (asksAtOnce) co_return;
   shell.BlockTouches(false);
   DispatchUIEvent(UIEventCode::GameStartPlayAudio);
 }
 
+// An animated picture asks the question again as it starts, on the first question after the curtain has asked it too.
+Routine MultipleChoiceManager::Ask() {
+  auto& shell = CourseShell::Instance();
+  if (!mainPicture || !mainPicture->isAnimated() || levelProgress.CurrQuesIndex == 1 || firstPlay) {
+    // Not behind the error dialog of a bundle that failed, where the question would go on talking and reminding.
+    if (mainPicture) co_await Until([&] { return mainPicture->bundleSettled(); });
+    if (mainPicture && mainPicture->bundleFailed()) co_return;
+    co_return co_await shell.Ask(Defines::MultipleGame, "Multiple");
+  }
+  shell.BlockTouches(false);
+}
+
+void MultipleChoiceManager::OnAnimationReady() {
+  CourseShell::Instance().BlockTouches(false);
+  audioManager.StopClipsWithoutBGM();
+  if (!firstPlay) DispatchUIEvent(UIEventCode::GameStartPlayAudio);
+}
+
 // A short list gives fewer tiles, but there must be enough of them to end the question: all the right ones where
-// finding them is what ends it, and otherwise enough to confirm.
+// finding them is what ends it, as many as the answer has keys where that many on are judged, and otherwise enough
+// to confirm. A question that no selection gets right is still played, and judged wrong.
 bool MultipleChoiceManager::ReadAnswer() {
   const QuesContent& question = testDetail().quesContents;
   answerList = ParseAnswerList(question.answer).value_or(std::vector<int>());
+  // Without keys that can be read, tiles that judge themselves could never be done with, and a confirmation would
+  // never be right.
   if (answerList.empty()) return false;
   if (grid.tiles == 0) return true;
   grid.tiles = std::min<int>(grid.tiles, question.choiceList.size());
-  if (!isSmallAge && !grid.judgesItself) return grid.tiles >= kFewestToConfirm;
+  if (!isSmallAge) return grid.tiles >= (grid.judgesItself ? std::ssize(answerList) : kFewestToConfirm);
   std::set<int> shown;
   for (int index = 0; index < grid.tiles; ++index) shown.insert(question.choiceList[index].key);
   return std::ranges::all_of(answerList, [&](int key) { return shown.erase(key) > 0; });
@@ -87,10 +110,9 @@ void MultipleChoiceManager::LoadGameMould() {
 void MultipleChoiceManager::AddMainPicture() {
   content->node().position = kBesideMainPicture;
   stage->Assemble("Content_Main", [&](Node& holder) {
-    const auto picture = BuildMainPicture(holder, kMainPicture, "资源加载错误004");
-    picture->onAnimationReady.Connect(*this, [this] { awaitsAnimation = false; });
+    mainPicture = BuildMainPicture(holder, kMainPicture, "资源加载错误004");
+    mainPicture->onAnimationReady.Connect(*this, [this] { OnAnimationReady(); });
   });
-  awaitsAnimation = stage->GetBelow<MainPicture>()->isAnimated();
 }
 
 void MultipleChoiceManager::AddTiles() {
@@ -107,7 +129,9 @@ void MultipleChoiceManager::AddTiles() {
 }
 
 void MultipleChoiceManager::AddJudge() {
-  const OptionPrompter::Style style{.younger = isSmallAge, .readsOut = grid.readsOut, .remindsOnReplay = true};
+  // The tiles are read out for the first subType as the question writes it, not for one that is only taken for it.
+  const bool readsOut = grid.readsOut && testDetail().subType == "1";
+  const OptionPrompter::Style style{.younger = isSmallAge, .readsOut = readsOut, .remindsOnReplay = true};
   auto& prompter = node().Add<OptionPrompter>(style, content->node());
   if (isSmallAge) {
     node().Add<SmallMultipleControl>(answerList, prompter);

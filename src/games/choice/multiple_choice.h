@@ -1,6 +1,7 @@
 // Multiple choice: several of the tiles are right, and the child has to find them all.
 #pragma once
 
+#include "games/choice/main_picture.h"
 #include "games/choice/multiple_controls.h"
 #include "games/choice/multiple_rules.h"
 
@@ -19,6 +20,8 @@ class MultipleChoiceManager : public SingletonBaseUI<MultipleChoiceManager> {
 
  private:
   Routine Play();
+  Routine Ask();
+  void OnAnimationReady();
   bool ReadAnswer();
   void LoadGameMould();
   void AddMainPicture();
@@ -27,7 +30,8 @@ class MultipleChoiceManager : public SingletonBaseUI<MultipleChoiceManager> {
 
   TileGrid grid;
   std::vector<int> answerList;
-  bool awaitsAnimation = false;
+  Handle<MainPicture> mainPicture;  // Older children's first board only.
+  bool firstPlay = false;
 };
 
 void RegisterMultipleChoice();

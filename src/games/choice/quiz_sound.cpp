@@ -10,9 +10,6 @@ using enum UIEventCode;
 void QuizSound::OnCreate() {
   GetMainInfo();
   BindUIEvent({SoundOver, StartVolumeOver});
-  // Without its sound the quiz makes no sense, and this load, unlike playing, ends in the error dialog when it fails.
-  if (const std::string& path = testDetail().quesContents->sound.localPath; !path.empty())
-    audioManager.GetAudioClip(path, {});
   soundBtn->onClick.Connect(*this, [this] {
     DispatchUIEvent(CloseOldAgeRemind);
     audioManager.StopClipsWithoutBGM();
@@ -33,7 +30,9 @@ void QuizSound::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
 
 void QuizSound::Play() {
   ShowPlaying(true);
+  // A sound that cannot be played is only logged by the player: nothing starts, and the question goes on.
   const auto started = [this](const ClipRef& clip) {
+    if (!clip) return;
     Log("音频时长{}", LengthOf(clip));
     StartRoutine(DelaySwitchSprite(LengthOf(clip)));
   };

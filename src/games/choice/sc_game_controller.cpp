@@ -160,12 +160,20 @@ void SCGameController::Snap() {
   for (size_t tile = 0; tile < choices.size(); ++tile) {
     if (held != &choices[tile]->node()) choices[tile]->node().position = Inceptions[tile];
   }
+  // The ten slots are numbered across both areas. Only an answer on show holds more than an area's five, and then the
+  // first area's runs on into the second's slots.
+  const auto slotAt = [this](int slot) -> Node& {
+    return areas.at(slot / kSlotsPerArea).slots->node().child(slot % kSlotsPerArea);
+  };
+  std::array<bool, kSortingTiles> taken{};
   for (size_t area = 0; area < areas.size(); ++area) {
-    Row& row = *areas[area].slots;
-    for (int slot = 0; slot < kSlotsPerArea; ++slot) row.node().child(slot).SetActive(slot < std::ssize(placed[area]));
-    row.Arrange();
-    for (int slot = 0; const int tile : placed[area]) {
-      choices.at(tile)->node().SetWorldPosition(row.node().child(slot++).worldPosition());
+    for (size_t held = 0; held < placed[area].size(); ++held) taken.at(area * kSlotsPerArea + held) = true;
+  }
+  for (int slot = 0; slot < kSortingTiles; ++slot) slotAt(slot).SetActive(taken[slot]);
+  for (const SortingArea& area : areas) area.slots->Arrange();
+  for (size_t area = 0; area < areas.size(); ++area) {
+    for (int slot = area * kSlotsPerArea; const int tile : placed[area]) {
+      choices.at(tile)->node().SetWorldPosition(slotAt(slot++).worldPosition());
     }
   }
   onPlaced.Emit();

@@ -32,7 +32,7 @@ class SCOKButton : public SingletonBaseUI<SCOKButton> {
 
   SortingAnswer answers;
   bool deciding = false;  // Stays set once the question is over.
-  bool refused = false;   // The answer names no tile, or an impossible grouping.
+  bool refused = false;   // The answer could never be confirmed or shown.
 };
 
 }  // namespace tumbo

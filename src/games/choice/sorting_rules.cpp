@@ -1,6 +1,8 @@
 #include "games/choice/sorting_rules.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 #include "games/choice/multiple_rules.h"
 
@@ -12,28 +14,38 @@ constexpr float kMarginAboveAndBelow = 1.5f, kOuterMargin = 2;
 
 int Count(const TileGroups& groups) { return static_cast<int>(groups[0].size() + groups[1].size()); }
 
-std::optional<std::vector<int>> ReadGroup(std::string_view list, int tiles) {
-  auto group = ParseAnswerList(list);
-  if (!group || group->size() > kSlotsPerArea) return std::nullopt;
-  for (int& position : *group) {
-    if (position < 1 || position > tiles) return std::nullopt;
-    --position;
-  }
-  return group;
-}
+// Positions count from 1. The smallest integer has no tile number below it, and names no tile either way.
+int TileAt(int position) { return position == std::numeric_limits<int>::min() ? position : position - 1; }
+
+bool IsTile(int tile) { return 0 <= tile && tile < kSortingTiles; }
 
 }  // namespace
 
 std::optional<SortingAnswer> ReadSortingAnswer(std::array<std::string_view, 4> lists, int tiles) {
   std::array<TileGroups, 2> phases;
   for (size_t i = 0; i < lists.size(); ++i) {
-    const auto group = ReadGroup(lists[i], tiles);
+    // Pieces that are no whole numbers leave nothing to judge with.
+    auto group = ParseAnswerList(lists[i]);
     if (!group) return std::nullopt;
-    phases[i / 2][i % 2] = *group;
+    std::ranges::transform(*group, group->begin(), TileAt);
+    phases[i / 2][i % 2] = *std::move(group);
   }
   const auto& [first, second] = phases;
-  if (Count(first) > tiles || Count(second) > tiles - std::ssize(first[1])) return std::nullopt;
-  return SortingAnswer{first, Count(second) > 0 ? std::optional(second) : std::nullopt};
+  const bool leadsOn = Count(second) > 0;
+  // After a second mistake in a first phase that leads on, its answer is laid out on the ten slots, the first area's
+  // from slot 0 and the second's from slot 5: a tile that is not one of the ten, or a slot past them, cannot be shown.
+  if (leadsOn && (first[1].size() > kSlotsPerArea || !std::ranges::all_of(first[0], IsTile) ||
+                  !std::ranges::all_of(first[1], IsTile))) {
+    return std::nullopt;
+  }
+  // The button is only ready with as many tiles placed as belong to an area, so a phase that needs more than there
+  // are could never be confirmed. The second phase goes without the tiles of the first phase's second area.
+  std::set<int> putAway;
+  for (const int tile : first[1]) {
+    if (0 <= tile && tile < tiles) putAway.insert(tile);
+  }
+  if (Count(first) > tiles || Count(second) > tiles - std::ssize(putAway)) return std::nullopt;
+  return SortingAnswer{first, leadsOn ? std::optional(second) : std::nullopt};
 }
 
 bool IsAreaRight(const std::vector<int>& placed, const std::vector<int>& answer) {

@@ -22,7 +22,9 @@ struct SortingAnswer {
   std::optional<TileGroups> phase2;
 };
 
-// From the four lists of 1-based positions, in order. Empty when they are no numbers, or cannot be laid with the tiles.
+// From the four lists of 1-based positions, in order. A position may name a tile that is not there, which makes its
+// area wrong. Empty when a list is no numbers, a phase needs more tiles than it has, or a first phase that leads on
+// has an answer that the ten slots cannot show.
 std::optional<SortingAnswer> ReadSortingAnswer(std::array<std::string_view, 4> lists, int tiles);
 
 // An area that nothing belongs in is right whatever it holds.

@@ -1,6 +1,9 @@
 #include "games/choice/multiple_choice.h"
 
 #include "assets/load_resources.h"
+#include "core/paths.h"
+#include "core/zip_wrapper.h"
+#include "demo/server/lesson.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/io/store.h"
 #include "engine/skeleton/skeleton_view.h"
@@ -153,6 +156,25 @@ TEST_F(MultipleChoiceTest, ThreeTallTilesJudgeThemselves) {
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 
+// Tall tiles judge themselves once as many are on as the answer has keys, so an answer with a key that no tile carries,
+// or with one twice, is played and can only be got wrong.
+TEST_F(MultipleChoiceTest, TallTilesJudgeAnAnswerThatNoSelectionMatchesWrong) {
+  for (const char* answer : {"1,9", "3,3"}) {
+    SCOPED_TRACE(answer);
+    Reopen();
+    ASSERT_TRUE(Open("choice-multiple", [&](TestDetails& question) {
+      Borrow(4)(question);
+      question.quesContents->answer = answer;
+    }));
+    Pick({1});
+    EXPECT_THAT(Records(), IsEmpty());
+    Pick({3});
+    EXPECT_THAT(Records(), ElementsAre(false));
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+  }
+}
+
 TEST_F(MultipleChoiceTest, TheFirstQuestionEverPlaysTheTutorialBeforeItsAudio) {
   Prefs().Delete(Defines::MultipleGame);
   ASSERT_TRUE(Open("choice-multiple"));
@@ -164,9 +186,62 @@ TEST_F(MultipleChoiceTest, TheFirstQuestionEverPlaysTheTutorialBeforeItsAudio) {
   EXPECT_THAT(Sent(PlayNoviceTutorial), SizeIs(1));
 }
 
+// On the first question an animated main picture has the question asked when the curtain is up, and asked again, over
+// whatever is being said, as the animation starts two seconds after its bundle has come. (In a course flow the curtain
+// goes up at once, and the two are apart.)
+TEST_F(MultipleChoiceTest, AnAnimatedMainPictureAsksAgainAsItStartsOnTheFirstQuestion) {
+  const auto edit = [this](TestDetails& question) {
+    Borrow(6)(question);
+    // The sixth question's bundle is only unpacked when its turn comes.
+    const fs::path zip = demo::GeneratedContent() / "files/multiple_choice/visit_frog.zip";
+    ASSERT_TRUE(ZipWrapper::UnzipFile(zip.string(), Tools::ABPackOutPutPath("AssetBundle/1")));
+  };
+  Begin("choice-multiple", edit, {{"isSpecialTheme", "4"}});
+  const auto animation = [] { return FindNode("default_SkeletonData"); };
+  ASSERT_TRUE(RunUntil([&] { return animation() != nullptr; }));
+  size_t askedBefore = 0;
+  const double started = Time([&] {
+    if (animation()->Get<SkeletonView>()->Current()) return true;
+    askedBefore = Sent(GameStartPlayAudio).size();
+    return false;
+  });
+  EXPECT_NEAR(started, 2, 0.1);
+  EXPECT_EQ(askedBefore, 1u) << "not asked when the curtain is up";
+  EXPECT_EQ(Sent(GameStartPlayAudio).size(), askedBefore + 1) << "not asked as the animation starts";
+  RunFor(2);
+  EXPECT_THAT(Sent(GameStartPlayAudio), SizeIs(2));
+  EXPECT_TRUE(demo::CanTouch(Tile(1)));
+}
+
 TEST_F(MultipleChoiceTest, AShortListGetsFewerTiles) {
   ASSERT_TRUE(Open("choice-multiple", [](TestDetails& question) { question.quesContents->choiceList.resize(5); }));
   EXPECT_THAT(Seating(), SizeIs(5));
+}
+
+// A subType that is no whole number is taken for the first: four tiles, with the main picture for older children, and
+// the question is played to its record.
+TEST_F(MultipleChoiceTest, ASubTypeThatIsNoNumberGivesTheFirstBoard) {
+  const std::tuple<const char*, int, Vec2> kCases[] = {{"choice-small-multiple", 1, {590, 415}},
+                                                       {"choice-multiple", 2, {350, 350}}};
+  for (const auto& [lesson, number, cell] : kCases) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    ASSERT_TRUE(Open(lesson, [&](TestDetails& question) {
+      Borrow(number)(question);
+      question.subType = "一";
+    }));
+    ASSERT_THAT(Seating(), SizeIs(4));
+    EXPECT_EQ(Tile(1).size, cell);
+    if (number == 1) {
+      ASSERT_TRUE(RunUntil([&] { return IsPlaying("MultipleChoiceRemind"); }));
+      EXPECT_THAT(Sent(FollowAudioShow), IsEmpty()) << "only the first subType as written reads its tiles out";
+    }
+    const std::vector<int> answer = *ParseAnswerList(Game().testDetail().quesContents->answer);
+    for (const int key : answer) Pick({key});
+    if (number == 2) PressConfirm();
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_THAT(Records(), ElementsAre(true));
+  }
 }
 
 TEST_F(MultipleChoiceTest, AQuestionThatCannotBePlayedEndsInTheErrorDialog) {
@@ -174,6 +249,12 @@ TEST_F(MultipleChoiceTest, AQuestionThatCannotBePlayedEndsInTheErrorDialog) {
       {"choice-multiple", [](TestDetails& question) { question.quesContents->answer = "2,x"; }, "网络数据异常"},
       {"choice-small-multiple", [](TestDetails& question) { question.quesContents->answer = "1,9"; }, "网络数据异常"},
       {"choice-multiple", [](TestDetails& question) { question.quesContents->choiceList.resize(1); }, "网络数据异常"},
+      {"choice-multiple",
+       [this](TestDetails& question) {
+         Borrow(4)(question);
+         question.quesContents->answer = "1,2,3,4";
+       },
+       "网络数据异常"},
       {"choice-small-multiple", [](TestDetails& question) { question.quesContents->choiceList = {}; }, "网络数据异常"},
       {"choice-multiple", Borrow(6), "资源加载错误004"},
   };
@@ -182,6 +263,8 @@ TEST_F(MultipleChoiceTest, AQuestionThatCannotBePlayedEndsInTheErrorDialog) {
     Begin(lesson, edit);
     ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
     EXPECT_THAT(Texts(NetErrorQuit), ElementsAre(message));
+    RunFor(5);
+    EXPECT_THAT(Sent(GameStartPlayAudio), IsEmpty()) << "asked behind the dialog: " << message;
   }
 }
 

@@ -209,6 +209,20 @@ TEST_F(SingleChoiceTest, OptionsAreReadOutInTurnAndThenAYoungerChildIsReminded) 
   EXPECT_THAT(Sent(UseAudioRemind).at(0).As<std::vector<Vec2>>(), ElementsAre(Option(true).node().worldPosition()));
 }
 
+// While its own sound plays, an option swells for 0.75 s, stays swollen for a second and shrinks back in half a second.
+TEST_F(SingleChoiceTest, AnOptionReadOutSwellsStaysSwollenAndShrinksBack) {
+  Begin("choice-small-options");
+  ASSERT_TRUE(RunUntilEvent(FollowAudioShow));
+  const Node& option = Options().at(0)->node();
+  const std::pair<double, float> kScales[] = {{0.4, 1.075f}, {0.75, 1.1f}, {1.7, 1.1f}, {2, 1.025f}, {2.25, 1}};
+  double elapsed = 0;
+  for (const auto& [seconds, scale] : kScales) {
+    RunFor(seconds - elapsed);
+    elapsed = seconds;
+    EXPECT_NEAR(option.scale.x, scale, 0.01) << "after " << seconds << " s";
+  }
+}
+
 void DropOptionSounds(TestDetails& question) { question.quesContents->audioList.clear(); }
 
 TEST_F(SingleChoiceTest, WithoutOptionSoundsAYoungerChildIsRemindedSoonAndByVoiceAlone) {
@@ -314,10 +328,21 @@ TEST_F(SingleChoiceTest, AMainAnimationPlaysInFrontOfItsBackgroundsAndMakesItsSo
   EXPECT_THAT(Sent(GameStartPlayAudio), SizeIs(1));
 }
 
-TEST_F(SingleChoiceTest, AQuizWhoseSoundCannotBeReadEndsInTheErrorDialog) {
-  Begin("choice-sounds", [](TestDetails& question) { question.quesContents->sound.localPath += "?"; });
-  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
-  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常026"));
+// The quiz sound is only ever played, and one that cannot be played is missed: no dialog, and the child still hears
+// the question, answers it and goes on.
+TEST_F(SingleChoiceTest, AQuizSoundThatCannotBePlayedIsMissedAndTheQuizGoesOn) {
+  Begin("choice-sounds", [](TestDetails& question) {
+    QuesContent& content = question.quesContents;
+    content.sound.localPath = content.choiceList.at(0).localPath;
+    content.sound.size = content.choiceList.at(0).size;
+  });
+  ASSERT_TRUE(RunUntil([&] { return !Sent(SoundOver).empty() || !Sent(NetErrorQuit).empty(); }));
+  RunFor(3);
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+  ASSERT_TRUE(RunUntilOpen());
+  ASSERT_TRUE(Pick(true));
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(true));
 }
 
 TEST_F(SingleChoiceTest, BadContentEndsInTheErrorDialog) {

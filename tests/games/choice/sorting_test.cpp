@@ -45,8 +45,34 @@ TEST(SortingRules, EmptyListsAreAllowedAndImpossibleOnesAreNot) {
   EXPECT_FALSE(ReadSortingAnswer({"1", "2", "", ""}, 4)->phase2);
   EXPECT_EQ(ReadSortingAnswer({"1,2", "3", "", "2"}, 4)->phase2, (TileGroups{{{}, {1}}}));
   EXPECT_TRUE(IsAreaRight({1}, {}));
-  for (const char* list : {"0", "9", "1,x", "1,2,3,4,5,6"})
-    EXPECT_FALSE(ReadSortingAnswer({list, "", "", ""}, 8)) << list;
+}
+
+// An answer that names a tile the board does not have, or more tiles than an area holds, can only be got wrong, and
+// is played. What is refused either has no numbers, needs more tiles than can ever be placed, or would lay out an
+// answer past the ten slots after a second mistake.
+TEST(SortingRules, OnlyAnAnswerThatCouldNeverBeConfirmedOrShownIsRefused) {
+  const std::pair<std::array<std::string_view, 4>, bool> kCases[] = {
+      {{"1,4,7", "2,3", "", ""}, true},
+      {{"0", "", "", ""}, true},
+      {{"1,2,3,4,5,6", "", "", ""}, true},
+      {{"9", "-2147483648", "", ""}, true},
+      {{"1,2,3,4,5,6", "", "1", "2"}, true},
+      {{"1,2", "7", "1", "2"}, true},
+      {{"1,2", "3", "1,9", "2"}, true},
+      {{"1,2", "", "1,2,3,4,5,6", ""}, true},
+      {{"1,2", "7,8", "1,2,3", "4,5,6"}, true},
+      {{"1,x", "", "", ""}, false},
+      {{"1,,3", "", "", ""}, false},
+      {{"1,2,3,4", "5,6,7", "", ""}, false},
+      {{"0", "2", "1", ""}, false},
+      {{"11", "2", "1", ""}, false},
+      {{"", "1,2,3,4,5,6", "", "1"}, false},
+      {{"1,2", "3,4", "1,2,5,6,7", ""}, false},
+  };
+  for (const auto& [lists, played] : kCases) {
+    EXPECT_EQ(ReadSortingAnswer(lists, 6).has_value(), played) << fmt::format("{}", fmt::join(lists, " / "));
+  }
+  EXPECT_FALSE(ReadSortingAnswer({"", "1,2,3,4,5,6", "", "7"}, kSortingTiles)) << "six in the area that is put away";
 }
 
 class SortingTest : public LessonTest {
@@ -155,6 +181,60 @@ TEST_F(SortingTest, OnePhaseEndsAtItsFirstConfirmationWhateverIsTappedMeanwhile)
   RunFor(5);
   EXPECT_THAT(Records(), ElementsAre(false));
   EXPECT_EQ(Question(), 2);
+}
+
+// An answer that names a tile the board lacks is played: five tiles placed make the button ready, and the
+// confirmation is judged wrong and reported like any other.
+TEST_F(SortingTest, AnAnswerNamingAMissingTileIsJudgedWrongOnceFiveArePlaced) {
+  Begin("choice-sorting", [](TestDetails& question) {
+    QuesContent& content = question.quesContents;
+    content.choiceList.resize(6);
+    content.answerFst1 = "1,4,7";
+    content.answerFst2 = "2,3";
+    content.answerSnd1 = content.answerSnd2 = "";
+  });
+  ASSERT_TRUE(RunUntilEvent(SCGameStartPlayAudio));
+  Put({0, 3}, 0);
+  Put({1, 2}, 1);
+  EXPECT_FALSE(Judge().OkButton->interactable) << "four tiles are not yet all that belong to an area";
+  Put({5}, 0);
+  EXPECT_TRUE(Judge().OkButton->interactable);
+  PressConfirm();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+}
+
+// Six tiles belong in the first area, which holds five: the phase can only be got wrong, and after the second mistake
+// the answer is laid out with its sixth tile on the second area's first slot, beside that area's own tile.
+TEST_F(SortingTest, AFirstAreaOfSixIsShownRunningOnIntoTheSecond) {
+  Begin("choice-sorting", [this](TestDetails& question) {
+    Borrow(2)(question);
+    QuesContent& content = question.quesContents;
+    content.choiceList.resize(7);
+    content.answerFst1 = "1,2,3,4,5,6";
+    content.answerFst2 = "7";
+    content.answerSnd1 = "1";
+    content.answerSnd2 = "2";
+  });
+  ASSERT_TRUE(RunUntilEvent(SCGameStartPlayAudio));
+  Put({0, 1, 2, 3, 4}, 0);
+  Put({6, 5}, 1);
+  PressConfirm();
+  RunFor(1);
+  PressConfirm();
+  EXPECT_TRUE(IsPlaying("Wrong2Audio"));
+  ASSERT_TRUE(RunUntil([&] { return Lies(5, 1, 0) && Lies(6, 1, 0); }, 1.1));
+  EXPECT_TRUE(Lies(0, 0, 0) && Lies(4, 0, 4));
+  EXPECT_FALSE(Slot(1, 1).active());
+  EXPECT_NEAR(Time([&] { return Game().Phase == 2; }), 5, 0.1);
+  EXPECT_TRUE(Tile(5).active() && !Tile(6).active());
+
+  Put({0}, 0);
+  Put({1}, 1);
+  PressConfirm();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(false));
 }
 
 // A sorting answer that names no tile ends the question in the data dialog before it is asked: the board does not
