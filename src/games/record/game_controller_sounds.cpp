@@ -166,6 +166,8 @@ Routine GameController::PlayPage() {
 }
 
 Routine GameController::JoinPages() {
+  // The last page may still be on its way to its file, and the pages are joined from their files: without this wait
+  // that page would be missing from the joined recording, and from its upload.
   co_await recorder->Pending();
   joined = co_await files->JoinAndUpload(QuestionNumber);
 }
