@@ -25,10 +25,15 @@ std::string KeysFor(const TestDetails& question, bool right) {
     if (items.size() < kKeypadAnswerItems) return "1+1=2\n";
     return Attempt(items[0] + items[1] + items[2] + "=" + items[3], right) + "\n";
   }
-  if (question.subType == "2") return Attempt(Written(content.answer), right) + "\n";
-  if (question.subType == "3") return Attempt(content.num1 + content.num2 + content.num3, right) + "\n";
+  // The keypads have no minus to begin a number with, and an equation needs a number after "=".
+  if (question.subType == "2") {
+    const std::string written = Written(content.answer);
+    return (IsNumber(FormulaTokens(content.answer).back()) ? Attempt(written, right) : "1+1=2") + "\n";
+  }
+  if (question.subType == "3")
+    return Attempt(ReplaceAll(content.num1 + content.num2 + content.num3, "-", ""), right) + "\n";
   std::vector<std::string> lines;
-  for (const auto& step : content.operation) lines.push_back(Written(step.item));
+  for (const auto& step : content.operation) lines.push_back(ReplaceAll(Written(step.item), "-", ""));
   return Attempt(Join(lines, "\n"), right) + "\n";
 }
 

@@ -11,6 +11,11 @@ bool IsEmpty(const Blank& box) { return box.inputText.empty(); }
 
 }  // namespace
 
+bool Blank::isFull() const {
+  const std::string number = std::to_string(expected);
+  return inputText.size() >= number.size() - (expected < 0 ? 1 : 0);
+}
+
 bool Blank::isRight() const { return ParseInt(inputText) == expected; }
 
 std::optional<Blanks> Blanks::From(const std::vector<std::string>& tokens, const std::array<std::string, 3>& nums) {
@@ -18,15 +23,18 @@ std::optional<Blanks> Blanks::From(const std::vector<std::string>& tokens, const
   Blanks blanks;
   for (const std::string& num : nums) {
     if (num.empty() || blanks.boxes.size() == count) continue;
-    const int expected = ParseInt(num).value_or(-1);
-    if (expected < 0) return std::nullopt;
-    blanks.boxes.push_back({expected});
+    // A box is judged against the whole number it stands for; without one it could never be judged at all.
+    const auto expected = ParseInt(num);
+    if (!expected) return std::nullopt;
+    blanks.boxes.push_back({*expected});
   }
-  if (count == 0 || blanks.boxes.size() < count) return std::nullopt;
+  // A box with no number of its own could not be judged either.
+  if (blanks.boxes.size() < count) return std::nullopt;
   return blanks;
 }
 
 void Blanks::Type(std::string_view digit) {
+  if (boxes.empty()) return;
   Blank& box = boxes[selected];
   if (box.isFull()) return;
   box.inputText += digit;
@@ -34,7 +42,7 @@ void Blanks::Type(std::string_view digit) {
 }
 
 void Blanks::Undo() {
-  if (!IsEmpty(boxes[selected])) boxes[selected].inputText.pop_back();
+  if (!boxes.empty() && !IsEmpty(boxes[selected])) boxes[selected].inputText.pop_back();
 }
 
 bool Blanks::anyEmpty() const { return std::ranges::any_of(boxes, IsEmpty); }

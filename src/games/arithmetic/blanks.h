@@ -14,13 +14,13 @@ struct Blank {
   int expected = 0;
   std::string inputText;
 
-  bool isFull() const { return inputText.size() >= std::to_string(expected).size(); }
+  // Full at as many digits as the expected number has.
+  bool isFull() const;
   bool isRight() const;
 };
 
 struct Blanks {
-  // The boxes take, in order, those of `nums` that are not empty. Empty when there is no box, or one has no number that
-  // could be typed.
+  // The boxes take, in order, those of `nums` that are not empty. Empty when a box has no whole number of its own.
   static std::optional<Blanks> From(const std::vector<std::string>& tokens, const std::array<std::string, 3>& nums);
 
   std::vector<Blank> boxes;

@@ -8,9 +8,7 @@ bool P0ArithmeticBoard::SetUp() {
   const std::string& rightKey = testDetail().quesContents->answer;
   Log("后台正确答案{}", rightKey);
   expected = SplitAnswer(rightKey);
-  // Only digits may follow "=", so an expected result that is no such number, or none at all, could never be typed,
-  // and every equation would be judged wrong.
-  return IsNumber(expected.rightAnswer);
+  return true;
 }
 
 void P0ArithmeticBoard::Press(const KeyModule& key) {

@@ -68,9 +68,12 @@ class Evaluation {
     return true;
   }
 
+  // Each operand is taken off only once it has been read as a number, so an operand that is none stays on top.
   bool Reduce() {
-    if (stack_number.size() < 2) return false;
-    const std::string right = Pop(stack_number), left = Pop(stack_number);
+    if (stack_number.empty() || !ParseInt(stack_number.back())) return false;
+    const std::string right = Pop(stack_number);
+    if (stack_number.empty() || !ParseInt(stack_number.back())) return false;
+    const std::string left = Pop(stack_number);
     const auto result = Tools::Operator_dected(Pop(stack_operator), right, left);
     if (result) stack_number.push_back(std::to_string(*result));
     return result.has_value();
@@ -120,24 +123,26 @@ std::optional<int> Tools::Operator_dected(std::string_view types, std::string_vi
   return kUnknownOperatorResult;
 }
 
-std::string Tools::CalculateResult(std::string_view source) {
+std::string Tools::CalculateResult(std::string_view source) { return WorkOut(source).value; }
+
+WorkedSum WorkOut(std::string_view source) {
   Evaluation sum;
   bool afterDigit = false;
   for (const std::string& letter : Letters(std::string(source) + kEndMarker)) {
-    const bool isDigit = Judgenumber(letter);
+    const bool isDigit = Tools::Judgenumber(letter);
     if (isDigit) {
       sum.TakeDigit(letter, afterDigit);
-    } else if (Judgeoperator(letter)) {
-      if (!sum.TakeOperator(letter)) return "";
+    } else if (Tools::Judgeoperator(letter)) {
+      if (!sum.TakeOperator(letter)) return {sum.value(), false};
     } else if (letter == kEndMarker) {
-      if (!sum.ReduceFrom(0)) return "";
+      if (!sum.ReduceFrom(0)) return {sum.value(), false};
     } else {
       Log("输入有非法内容,注意不能有中文括号！");
       break;
     }
     afterDigit = isDigit;
   }
-  return sum.value();
+  return {sum.value(), true};
 }
 
 std::string Tools::ConvertToRPN(std::string_view formula) {

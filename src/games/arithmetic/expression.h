@@ -15,10 +15,18 @@ std::vector<std::string> FormulaTokens(std::string_view formula);
 // Each run of digits, in order.
 std::vector<std::string> NumbersIn(std::string_view text);
 
+// The value of a sum, and whether every step of it could be worked out.
+struct WorkedSum {
+  std::string value;
+  bool complete = true;
+};
+WorkedSum WorkOut(std::string_view source);
+
 namespace Tools {
 
 // The value of "(3+5)×2", which has no blanks. Each step is rounded to a whole number, and an operator that lacks an
-// operand is ignored. Empty after a division by zero, a number beyond 32 bits or a ")" that closes too little.
+// operand is ignored. A division by zero, a number beyond 32 bits or a ")" that closes too little ends the working,
+// and what is then on top is the value: "1+6÷0" gives "1", "6÷0" gives "".
 std::string CalculateResult(std::string_view source);
 
 // The operators of "( 3 + 5 ) × 2 = 16" in postfix order, without the numbers: "+ ×".
@@ -28,7 +36,8 @@ bool Judgenumber(std::string_view text);
 bool Judgeoperator(std::string_view text);
 // How tightly it binds.
 int Judgelevel(std::string_view text);
-// The right-hand operand `a` comes first. Halves go to the even neighbour. Empty where CalculateResult is.
+// The right-hand operand `a` comes first. Halves go to the even neighbour. Empty after a division by zero or beyond
+// 32 bits.
 std::optional<int> Operator_dected(std::string_view types, std::string_view a, std::string_view b);
 
 }  // namespace Tools

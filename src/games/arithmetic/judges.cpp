@@ -51,8 +51,10 @@ ExpectedEquation SplitAnswer(std::string_view rightKey) {
 bool CheckResult(std::string_view typed, const ExpectedEquation& expected) {
   const auto sides = Split(typed, '=');
   const std::string& sum = sides.front();
-  const std::string value = Tools::CalculateResult(sum);
+  const auto [value, complete] = WorkOut(sum);
   if (sides.size() != 2 || value.empty() || value != sides.back()) return Wrong("数学运算错误");
+  // What was worked out before a division by zero may equal the result, but such an equation is no less wrong.
+  if (!complete) return Wrong("数学运算错误");
   if (value != expected.rightAnswer) return Wrong("运算结果与正确答案不符");
 
   for (const std::string& sign : Split(expected.operationOrder, ' ')) {
@@ -76,9 +78,10 @@ bool CheckAnswer(std::string_view typed, const ExpectedStep& expected) {
   for (const std::string& number : NumbersIn(typed)) {
     if (std::ranges::count(expected.numbers, number) == 0) return Wrong("不包含数字:   " + number);
   }
-  const std::string value = Tools::CalculateResult(typed);
+  const auto [value, complete] = WorkOut(typed);
   Log("输入计算结果{}", value);
-  return ParseInt(value) == expected.finalAnswer || Wrong("计算答案错误");
+  // A line with a division by zero is wrong, whatever was worked out before it.
+  return (complete && ParseInt(value) == expected.finalAnswer) || Wrong("计算答案错误");
 }
 
 }  // namespace tumbo

@@ -27,6 +27,8 @@ void SelectArithmeticModel::LoadBoard(const std::string& path) {
   if (path.empty())
     return LogError("no arithmetic board for subType {} with pressMode {}", testDetail().subType,
                     std::string_view(testDetail().quesContents->pressMode));
+  // Every board path has its template built in, so this only guards against one that was never registered: the scene
+  // would wait without a board and without a word.
   if (!Instantiate(path, *ArithmeticPanel)) RefuseQuestion();
 }
 

@@ -7,8 +7,8 @@ namespace tumbo {
 bool P2ArithmeticBoard::SetUp() {
   const QuesContent& content = testDetail().quesContents;
   const auto answer = content.operation.empty() ? std::nullopt : ParseInt(content.operation.back().item);
-  // The last line takes a bare number, and no line may begin with a minus: a result below zero can never be typed.
-  if (!answer || *answer < 0) return false;
+  // Every line is judged against the final result: without a whole number there, no line could be judged at all.
+  if (!answer) return false;
   subjectText->text = AsShown(Join(FormulaTokens(content.formula), ""));
 
   Node& column = textGroup->node();

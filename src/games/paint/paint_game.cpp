@@ -68,8 +68,7 @@ void PaintGame::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
 Routine PaintGame::Play() {
   const int paintNums = CountSteps();
   Log("可以画{}次", paintNums);
-  // Each region is painted over its own outline: with fewer outlines the stages would read past them.
-  if (paintNums == 0) co_return RefuseQuestion();
+  if (!CanBeLaidOut()) co_return RefuseQuestion();
   if (levelProgress.CurrQuesIndex == 1) {
     DispatchUIEvent(StartPlayAudio, SceneIndex::PaintGame);
     co_await Seconds(kCurtainSeconds);
@@ -88,8 +87,12 @@ Routine PaintGame::Play() {
     ShowRegion(mainImg->node(), clickTimes);
   }
   scene.colorContent->SetActive(false);
+  // The capture camera sees what the child last zoomed to: unless the picture is back at its starting size and place,
+  // the poster would hold only part of the painting.
   scene.zoom->Rest();
-  if (kind->hasStickers) {
+  // The stickers come at the press after the last painting step, so a picture with nothing to paint goes straight
+  // to its poster.
+  if (kind->hasStickers && clickTimes == paintNums) {
     OpenStickers();
     co_await AwaitNext();
   }
@@ -97,11 +100,17 @@ Routine PaintGame::Play() {
   if (co_await ComposePoster()) co_await ScreenShotAndUploadFile();
 }
 
-int PaintGame::CountSteps() const {
+bool PaintGame::CanBeLaidOut() const {
   const auto& outlines = question().outlineList;
   const size_t regions = question().regionList.size();
-  const bool hasGap = std::ranges::any_of(outlines, [](const auto& outline) { return outline.localPath.empty(); });
-  return outlines.size() >= regions && !hasGap ? static_cast<int>(regions) : 0;
+  // Each region is painted over its own outline: with fewer outlines a painting step would read past them, and with
+  // none the opening would have nothing to show.
+  if (outlines.empty() || outlines.size() < regions) return false;
+  // Without stickers the poster is made at the press that ends the last painting step; with no step that press never
+  // comes, and Next would do nothing for ever.
+  if (regions == 0 && !kind->hasStickers) return false;
+  // The opening shows the last outline and then the first at once; one that can never arrive leaves it nothing.
+  return !outlines.front().localPath.empty() && !outlines.back().localPath.empty();
 }
 
 Routine PaintGame::CreatSpine() {
@@ -141,12 +150,24 @@ Routine PaintGame::ShowOutline() {
   veil.color = palette::kCream;
   shell.BlockTouches(true);
   mainImg->node().Get<PaintPrefab>()->SetEnabled(true);
-  cakeMainImgs.resize(question().outlineList.size());
-  for (size_t step = 0; step < cakeMainImgs.size(); ++step) {
-    LoadPicture(question().outlineList[step],
-                [this, step](Sprite outline) { cakeMainImgs[step] = std::move(outline); });
+  const auto& outlines = question().outlineList;
+  cakeMainImgs.resize(outlines.size());
+  auto awaited = std::make_shared<size_t>(0);
+  for (size_t step = 0; step < outlines.size(); ++step) {
+    // An outline without a file never arrives, and its step shows none.
+    if (outlines[step].localPath.empty()) {
+      LoadOutline(step, [](const Sprite&) {});
+      continue;
+    }
+    ++*awaited;
+    LoadOutline(step, [this, step, awaited](Sprite outline) {
+      cakeMainImgs[step] = std::move(outline);
+      --*awaited;
+    });
   }
-  co_await Until([this] { return std::ranges::count(cakeMainImgs, Sprite()) == 0; });
+  // Each painting step takes its own outline at once, so the painting opens only once all that can come have come:
+  // a step must not find its picture still on the way.
+  co_await Until([awaited] { return *awaited == 0; });
 
   mainImg->SetSprite(cakeMainImgs.back());
   ArrangePicture();
@@ -304,6 +325,12 @@ void PaintGame::PlayPosterMusic() {
 
 void PaintGame::LoadPicture(const FileRecord& file, std::function<void(Sprite)> arrived) {
   if (file.localPath.empty()) return;
+  HttpRequest::Instance().GetLocalTexture2D(file.localPath, file.size, {*this, std::move(arrived)});
+}
+
+void PaintGame::LoadOutline(size_t index, std::function<void(Sprite)> arrived) {
+  // The loader reports an outline without a file as it reports any file that is not there.
+  const FileRecord& file = question().outlineList.at(index);
   HttpRequest::Instance().GetLocalTexture2D(file.localPath, file.size, {*this, std::move(arrived)});
 }
 

@@ -27,8 +27,10 @@ class PaintGame : public SingletonBaseUI<PaintGame> {
   void OnStart() override;
   void OnUpdate() override;
 
-  // The number of painting steps; 0 when the question lacks pictures for them.
-  virtual int CountSteps() const;
+  // The number of painting steps.
+  virtual int CountSteps() const { return static_cast<int>(question().regionList.size()); }
+  // False when the question lacks the pictures that the template cannot do without.
+  virtual bool CanBeLaidOut() const;
   virtual float OpeningScale() const;
   virtual Routine PlayOpening(AnimatedStage stage, std::vector<ClipRef> audioClips);
   // Chooses the picture to paint, before the question is asked. False when the question lacks it.
@@ -48,6 +50,7 @@ class PaintGame : public SingletonBaseUI<PaintGame> {
   void ShowCanvases(bool shown) const;
   void PlayPosterMusic();
   void LoadPicture(const FileRecord& file, std::function<void(Sprite)> arrived);
+  void LoadOutline(size_t index, std::function<void(Sprite)> arrived);
   // The painting alone, on a clear ground of the screen's size.
   TextureRef CameraCapture() const;
   void RemovePainting() const;

@@ -180,14 +180,15 @@ Routine PaintFillNumberControl::PlayOpening(AnimatedStage stage, std::vector<Cli
 
 bool PaintFillNumberControl::ChooseOutline() {
   picked = RandomNum();
-  if (picked < std::ssize(question().regionList) && !question().outlineList[picked].localPath.empty()) return true;
+  // The picked picture's one region is built from the region list, which must reach that far.
+  if (picked < std::ssize(question().regionList)) return true;
   CourseShell::Instance().BlockTouches(true);
   return false;
 }
 
 Routine PaintFillNumberControl::ShowOutline() {
   mainImg->node().Get<SelectPaintPrefab>()->Init(picked);
-  ShowPicture(mainImg, question().outlineList[picked]);
+  LoadOutline(picked, [this](const Sprite& outline) { mainImg->SetSprite(outline); });
   pacer->SetEnabled(true);
   co_return;
 }

@@ -44,7 +44,9 @@ class PaintGameNoStickerWithSpineControl : public PaintGame {
 class PaintFillNumberControl : public PaintGame {
  protected:
   void OnStart() override;
-  int CountSteps() const override { return question().outlineList.empty() ? 0 : 1; }
+  int CountSteps() const override { return 1; }
+  // The picture is picked among the outlines, so an empty list leaves nothing to pick.
+  bool CanBeLaidOut() const override { return !question().outlineList.empty(); }
   float OpeningScale() const override;
   Routine PlayOpening(AnimatedStage stage, std::vector<ClipRef> audioClips) override;
   bool ChooseOutline() override;

@@ -48,7 +48,8 @@ Routine GameController::CheckRecordRight() {
 void GameController::OnStart() {
   backButton->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
   AssemblyAvailable(false, {ClickrecordButton, NextButton, BoFangButton, Example1, Example});
-  // Without its recording folder, or without a page to read, the reading could never start.
+  // Recordings stay inside the app's own folder: ids that would lead out of it give no folder, and the reading does not
+  // start.
   if (!initData()) return RefuseQuestion();
   UpLoadCRM::CRMRequestNow({.CRMelement3 = "3",
                             .CRMelement4 = "逻辑/阅读/特色",
@@ -72,7 +73,7 @@ bool GameController::initData() {
   Log("hechengye = {0}", hechengye);
   QuestionNumber = ParseInt(content.subNumber).value_or(0);
   files = PageFiles::OfCourse();
-  return files && QuestionNumber > 0;
+  return files.has_value();
 }
 
 void GameController::AnimationLoading() {
@@ -106,7 +107,7 @@ Routine GameController::Begin() {
   Speak(zujiankongzhi());
 }
 
-// False when the question lacks the page, which ends it.
+// False when the question lacks the page, which ends it: its text, seat and sounds would be read past the list.
 bool GameController::ShowPage() {
   if (numberPag >= std::ssize(testDetail().quesContents->pageList)) {
     RefuseQuestion();
@@ -126,7 +127,8 @@ bool GameController::ShowPage() {
 // The next page's background is fetched along with this one's, so that a turn of the page shows it at once.
 void GameController::ImageLoad() {
   const auto& pages = testDetail().quesContents->pageList;
-  const int pageCount = std::min<int>(QuestionNumber + hechengye, std::ssize(pages));
+  // The page shown always has its background; the next one is fetched only when it is still to come.
+  const int pageCount = std::min<int>(std::max(QuestionNumber + hechengye, numberPag + 1), std::ssize(pages));
   gameBG->SetSprite(Art("KivUtility/Images/yellow"));
   for (int page = numberPag; page < std::min(numberPag + 2, pageCount); ++page) {
     const auto show = [this, page](const TextureRef& texture) {
@@ -188,9 +190,7 @@ void GameController::OnClickNextButton() {
 void GameController::ShowSynthesisPage() {
   Log("=========================进入录音合成页");
   ImageLoad();
-  const bool hasOwnText = numberPag < std::ssize(testDetail().quesContents->pageList) && !CurrentPage().poetry.empty();
-  if (hasOwnText) GuShitext->text = CurrentPage().poetry;
-  for (const auto& button : {Example1, Example, ClickrecordButton}) button->node().SetActive(false);
+  for (const auto& button : {Example1, ClickrecordButton}) button->node().SetActive(false);
   ButtonAngin->node().SetActive(true);
   // The play button takes the record button's place of honour.
   KivTool::AnchorMinMax(BoFangButton->node(), ClickrecordButton->node().anchorMin);
@@ -223,7 +223,7 @@ Routine GameController::Leave(std::string scene) {
   if (joining.IsRunning()) co_await joining;
   if (!hechengye) {
     Log("没有录音合成页");
-    files->UploadLast(QuestionNumber);
+    files->UploadLast(numberPag + 1);
   }
   LoadScene(std::move(scene));
 }

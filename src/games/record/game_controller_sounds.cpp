@@ -41,7 +41,10 @@ Routine GameController::SayOnly(const JsonList<model::RecordSoundVLK>& sounds, s
 Routine GameController::ReadModel(Handle<SkeletonView> sign) {
   Log("范文的音频时间为{}", recordTime);
   if (sign) sign->Loop(0);
-  co_await SayOnly(CurrentPage().textAudioList, "范文音频地址为空");
+  // The joining page may have no entry of its own, and so no model reading to play.
+  static const JsonList<model::RecordSoundVLK> kNoReading;
+  const auto& pages = testDetail().quesContents->pageList;
+  co_await SayOnly(numberPag < std::ssize(pages) ? pages[numberPag].textAudioList : kNoReading, "范文音频地址为空");
   if (sign) sign->PlayEmpty();
 }
 
@@ -166,6 +169,8 @@ Routine GameController::PlayPage() {
 }
 
 Routine GameController::JoinPages() {
+  // The last page may still be on its way to its file, and the pages are joined from their files: without this wait
+  // that page would be missing from the joined recording, and from its upload.
   co_await recorder->Pending();
   joined = co_await files->JoinAndUpload(QuestionNumber);
 }

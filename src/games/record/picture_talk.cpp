@@ -62,8 +62,16 @@ void PictureTalk::ExecuteUIEvent(UIEventCode, const EventData& data) {
 }
 
 Routine PictureTalk::Open() {
+  constexpr float kIntoTheLift = 1;
   Prepare();
-  co_await CourseShell::Instance().Open(SceneIndex::RecordOldAge);
+  auto& shell = CourseShell::Instance();
+  curtain = StartRoutine(shell.Open(SceneIndex::RecordOldAge));
+  if (levelProgress.CurrQuesIndex == 1) {
+    co_await Until([&shell] { return shell.alertPanel->introIsOver(); });
+    co_await Seconds(kIntoTheLift);
+  } else {
+    co_await Until([this] { return curtainIsUp(); });
+  }
   co_await GameStart();
 }
 
@@ -123,6 +131,8 @@ Routine PictureTalk::StartRecord() {
 }
 
 void PictureTalk::StartPlayback() {
+  // Not while the button is on or counting down, when the take would play into the microphone and the next take would
+  // begin over it; nor once confirmed, when the screen is leaving.
   if (waitPlayAudio && !recordTog->isOn() && !IsRoutineRunning(kLeadIn) && !gameOver) {
     RestartRoutine(PlayRecordAudio(), kPlayback);
   }
@@ -141,6 +151,7 @@ Routine PictureTalk::PlayRecordAudio() {
 }
 
 Routine PictureTalk::Confirm() {
+  // A second tap before the blocker is up would send the take and the answer twice.
   if (std::exchange(gameOver, true)) co_return;
   auto& shell = CourseShell::Instance();
   shell.BlockTouches(true);

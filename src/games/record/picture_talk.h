@@ -49,7 +49,7 @@ class PictureTalk : public ScreenBase {
 
   // Puts everything where the opening starts from.
   virtual void Prepare() = 0;
-  // From the lifted curtain to the question's voice.
+  // From the curtain to the question's voice. On the first question it begins while the curtain still rises.
   virtual Routine GameStart() = 0;
   virtual void RemindToRecord() = 0;
   // Between the tap and the microphone.
@@ -65,6 +65,7 @@ class PictureTalk : public ScreenBase {
   void ShowButtons(const SkeletonRef& record, const SkeletonRef& playback);
   void StartPlayback();
   SkeletonView& playbackSign() const { return *audioPlayBtn->node().Get<SkeletonView>(); }
+  bool curtainIsUp() const { return curtain.IsDone(); }
 
   ClipRef waitPlayAudio;  // The last take; null while another is being made.
 
@@ -78,7 +79,7 @@ class PictureTalk : public ScreenBase {
 
   const char* noticeKey;
   AnswerFile answerFile;
-  RoutineHandle capture;
+  RoutineHandle capture, curtain;
   bool isMicRecordFinished = true, gameOver = false;
 };
 

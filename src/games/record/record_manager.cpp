@@ -101,7 +101,10 @@ void OldRecordManager::Prepare() {
 
 Routine OldRecordManager::GameStart() {
   const Tween opening = Slide(mainImgX, btnGroupX, main.bigAgeAniStop ? 0 : kOpeningSeconds);
-  if (levelProgress.CurrQuesIndex == 1) co_await opening;
+  if (levelProgress.CurrQuesIndex == 1) {
+    co_await opening;
+    co_await Until([this] { return curtainIsUp(); });
+  }
   DispatchUIEvent(UIEventCode::GameStartPlayAudio);
 }
 

@@ -208,15 +208,12 @@ Routine SoundRecController::EndOfRecording() {
   soundVolumeSke->Play(kRecordingSaved);
   tween::Kill(ReminderSaved);
   ReminderSaved->color.a = 1;
-  // A festival keeps no recordings, so it must not say that it has.
+  // A festival keeps no recordings, so it must not say that it has; nor may a take that could not be saved.
   ReminderSaved->node().SetActive(!IsOneOf(main.isFestival, "1", "2") && answerFile.isSaved());
   co_await Seconds(kShownSeconds);
   tween::Fade(ReminderSaved, 0, kFadeSeconds).OnComplete(*this, [this] { ReminderSaved->node().SetActive(false); });
   Log("录音播放结束");
   co_await Seconds(endTime);
-  // The stars come before the fade is over; the reminder goes, so that no ghost of it lies under them.
-  tween::Kill(ReminderSaved);
-  ReminderSaved->node().SetActive(false);
   SetAnswerOver();
 }
 

@@ -239,16 +239,41 @@ TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
   Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.clear(); });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  // The keypads have no minus that a number may begin with, so a result below zero can never be typed.
-  Open<ArithmeticBoard>("sums-fill-in", [](QuesContent& content) { content.num3 = "-1"; });
+  Open<ArithmeticBoard>("sums-fill-in", [](QuesContent& content) { content.num3 = "1.5"; });
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  Open<ArithmeticBoard>("sums-steps", [](QuesContent& content) { content.operation.back().item = "-1"; });
-  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  // Nor can an equation be typed whose result is no number.
-  Open<ArithmeticBoard>("sums-equation", [](QuesContent& content) { content.answer = ""; });
-  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
-  Open<ArithmeticBoard>("sums-equation", [](QuesContent& content) { content.answer = "3,+,5,="; });
-  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常"));
+}
+
+// The keypads have no minus that a number may begin with, and only digits follow "=": a result below zero, or one
+// that is no number, can never be typed. Such a question is still asked, judged wrong and left for the next.
+TEST_F(ArithmeticTest, AQuestionThatCanOnlyBeAnsweredWrongIsJudgedAndLeft) {
+  const struct {
+    const char* lesson;
+    std::function<void(QuesContent&)> edit;
+    std::string keys;
+  } cases[] = {
+      {"sums-fill-in", [](QuesContent& content) { content.num3 = "-1"; }, "45\n"},
+      {"sums-steps", [](QuesContent& content) { content.operation.back().item = "-1"; }, "4-5\n1\n"},
+      {"sums-equation", [](QuesContent& content) { content.answer = ""; }, "3+5=8\n"},
+      {"sums-equation", [](QuesContent& content) { content.answer = "3,+,5,="; }, "3+5=8\n"},
+  };
+  for (const auto& [lesson, edit, keys] : cases) {
+    SCOPED_TRACE(keys);
+    Open<ArithmeticBoard>(lesson, edit);
+    Type(keys);
+    ASSERT_TRUE(RunUntilQuestion(2));
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+    EXPECT_THAT(Records(), ElementsAre(false));
+  }
+}
+
+// A formula without a box is there to be read: OK judges it right.
+TEST_F(ArithmeticTest, AFormulaWithoutABoxIsShownAndRightOnOk) {
+  auto& board = Open<P1ArithmeticBoard>("sums-fill-in", [](QuesContent& content) { content.formula = "4,+,5,=,9"; });
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+  EXPECT_EQ(board.input_BG->node().childCount(), 5);
+  Type("7\n");
+  ASSERT_TRUE(RunUntilQuestion(2));
+  EXPECT_THAT(Records(), ElementsAre(true));
 }
 
 // A kind of question, or a keypad, that no board is made for leaves the scene without a board; its return button
@@ -290,8 +315,9 @@ TEST_F(ArithmeticTest, TheChildFindsTheEndOfAQuestionThatTheContentSpoils) {
       // Without an answer the keypad judges against 1+2=3; an answer of three items matches nothing.
       {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = ""; }, nullptr, true},
       {"sums-keypad", [](TestDetails& question) { question.quesContents->answer = "4,+,3"; }, nullptr, false},
-      {"sums-fill-in", [](TestDetails& question) { question.quesContents->num1 = "-1"; }, "网络数据异常"},
-      {"sums-equation", [](TestDetails& question) { question.quesContents->answer = ""; }, "网络数据异常"},
+      {"sums-fill-in", [](TestDetails& question) { question.quesContents->num1 = "-1"; }, nullptr, false},
+      {"sums-equation", [](TestDetails& question) { question.quesContents->answer = ""; }, nullptr, false},
+      {"sums-fill-in", [](TestDetails& question) { question.quesContents->formula = "9"; }, nullptr, true},
   };
   for (const auto& [lesson, edit, dialog, firstVerdict] : cases) {
     SCOPED_TRACE(lesson);

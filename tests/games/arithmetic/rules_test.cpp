@@ -14,14 +14,36 @@ using Pair = std::pair<std::string_view, std::string_view>;
 
 TEST_F(ArithmeticRules, SumsAreWorkedOutInWholeNumbers) {
   constexpr Pair kCases[] = {
-      {"12+3×4", "24"},      {"(1+2)×3", "9"},  {"8-3-2", "3"},
-      {"20÷4÷5", "1"},       {"3-5", "-2"},     {"2×(3-5)+1", "-3"},
-      {"7÷2", "4"},          {"5÷2", "2"},      {"7÷2×2", "8"},
-      {"-3", "3"},           {"3+", "3"},       {"05", "05"},
-      {"05+0", "5"},         {"(3+4", "7"},     {"3)4", "999"},
-      {"3 + 4", "3"},        {"3*4", "3"},      {"", ""},
-      {"1+6÷0", ""},         {"3+2÷(2-2)", ""}, {"1+2147483648", ""},
-      {"1+65536×65536", ""}, {"(3+)", ""},      {"2147483646+1", "2147483647"},
+      {"12+3×4", "24"},
+      {"(1+2)×3", "9"},
+      {"8-3-2", "3"},
+      {"20÷4÷5", "1"},
+      {"3-5", "-2"},
+      {"2×(3-5)+1", "-3"},
+      {"7÷2", "4"},
+      {"5÷2", "2"},
+      {"7÷2×2", "8"},
+      {"-3", "3"},
+      {"3+", "3"},
+      {"05", "05"},
+      {"05+0", "5"},
+      {"(3+4", "7"},
+      {"3)4", "999"},
+      {"3 + 4", "3"},
+      {"3*4", "3"},
+      {"", ""},
+      {"2147483646+1", "2147483647"},
+  };
+  for (const auto& [source, value] : kCases) EXPECT_EQ(Tools::CalculateResult(source), value) << source;
+}
+
+// A step that cannot be worked out ends the sum, and what was worked out until then is its value.
+TEST_F(ArithmeticRules, ASumThatCannotGoOnKeepsWhatWasWorkedOut) {
+  constexpr Pair kCases[] = {
+      {"1+6÷0", "1"},         {"6÷0", ""},
+      {"3+2÷(2-2)", "3"},     {"1+2147483648", "2147483648"},
+      {"1+65536×65536", "1"}, {"2×3+65536×65536", "6"},
+      {"(3+)", ""},
   };
   for (const auto& [source, value] : kCases) EXPECT_EQ(Tools::CalculateResult(source), value) << source;
 }
@@ -112,7 +134,9 @@ TEST_F(ArithmeticRules, AStepKeepsTheValueAndUsesItsOwnNumbers) {
   const ExpectedStep middle{{"3", "10"}, 13, false}, last{{"13"}, 13, true};
   EXPECT_TRUE(CheckAnswer("10+3", middle));
   EXPECT_TRUE(CheckAnswer("13", last));
-  for (const char* typed : {"8+5", "10-3", "13", "10÷(3-3)+3"}) EXPECT_FALSE(CheckAnswer(typed, middle)) << typed;
+  for (const char* typed : {"8+5", "10-3", "13", "10÷(3-3)+3", "3+10+3÷(10-10)"}) {
+    EXPECT_FALSE(CheckAnswer(typed, middle)) << typed;
+  }
   for (const char* typed : {"12", "9999999999"}) EXPECT_FALSE(CheckAnswer(typed, last)) << typed;
 }
 
@@ -128,7 +152,23 @@ TEST_F(ArithmeticRules, AFullBoxHandsOnToTheFirstEmptyOne) {
 
   EXPECT_FALSE(Blanks::From(FormulaTokens("?,+,?"), {"1"}));
   EXPECT_FALSE(Blanks::From(FormulaTokens("?"), {"x"}));
-  EXPECT_FALSE(Blanks::From(FormulaTokens("1,+,2"), {"1"}));
+}
+
+// A formula without a box has nothing to fill in and is right as it stands; a box for a number below zero takes its
+// digits, but the keypad has no minus, so it is always wrong.
+TEST_F(ArithmeticRules, BoxesTakeWhatTheKeypadCanType) {
+  auto none = Blanks::From(FormulaTokens("1,+,2,=,3"), {"1"}).value();
+  none.Type("4");
+  none.Undo();
+  EXPECT_TRUE(none.boxes.empty());
+  EXPECT_FALSE(none.anyEmpty());
+  EXPECT_TRUE(none.allRight());
+
+  auto below = Blanks::From(FormulaTokens("3,+,?,=,1"), {"", "-2"}).value();
+  for (const char* digit : {"2", "2"}) below.Type(digit);
+  EXPECT_EQ(below.boxes[0].inputText, "2");
+  EXPECT_FALSE(below.anyEmpty());
+  EXPECT_FALSE(below.allRight());
 }
 
 }  // namespace

@@ -356,7 +356,7 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
   };
   const std::tuple<const char*, Edit, const char*> kCases[] = {
       {"paint-cake", [](TestDetails& question) { question.quesContents->outlineList.resize(2); }, "网络数据异常"},
-      {"paint-cake", [](TestDetails& question) { question.quesContents->outlineList[1] = {}; }, "网络数据异常"},
+      {"paint-cake", [](TestDetails& question) { question.quesContents->outlineList[0] = {}; }, "网络数据异常"},
       {"paint-surprise", [](TestDetails& question) { question.quesContents->regionList.clear(); }, "网络数据异常"},
       {"paint-boat", without("paint"), "资源加载错误015"},
   };
@@ -375,6 +375,64 @@ TEST_F(PaintTest, MissingPicturesAndBundlesEndInTheQuitDialog) {
   Next(2);
   ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
   EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("资源加载错误013"));
+}
+
+// A picture without regions has nothing to paint: its outline is shown, and the first Next makes the poster, with no
+// stickers in between.
+TEST_F(PaintTest, APictureWithNothingToPaintGoesFromItsOutlineToThePoster) {
+  for (const char* lesson : {"paint-cake", "paint-ice-cream", "paint-boat"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    ASSERT_TRUE(Open(lesson, [](TestDetails& question) { question.quesContents->regionList.clear(); }));
+    ASSERT_TRUE(RunUntil([&] { return !CourseShell::Instance().raycast->activeInTree(); }));
+    const auto& outlines = main().testDetails.at(0).quesContents->outlineList;
+    const std::string outline = fs::path(std::string(outlines.front().localPath)).filename();
+    ASSERT_TRUE(Game().mainImg->sprite().texture);
+    EXPECT_EQ(Game().mainImg->sprite().texture->name, outline);
+    Next();
+    EXPECT_FALSE(Game().scene.stickerPanel->node().activeInTree());
+    const size_t uploads = server.Requests("/games/upload").size();
+    ASSERT_TRUE(RunUntil([&] { return !Records().empty(); }, 30));
+    EXPECT_THAT(Records(), ElementsAre(true));
+    EXPECT_THAT(server.Requests("/games/upload"), SizeIs(uploads + 1));
+    EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+  }
+}
+
+// An outline with no file that the opening does not show is the loader's to report; the painting goes on, and that
+// step shows no outline. The random painting picks among its outlines only, so regions beyond them go unused.
+TEST_F(PaintTest, AMissingOutlineLaterOnIsReportedAndThePaintingGoesOn) {
+  const struct {
+    const char* lesson;
+    Edit edit;
+    size_t dialogs;
+  } kCases[] = {
+      {"paint-cake", [](TestDetails& question) { question.quesContents->outlineList[1].localPath.clear(); }, 1},
+      {"paint-cake",
+       [](TestDetails& question) {
+         auto& outlines = question.quesContents->outlineList;
+         const auto last = outlines.back();
+         outlines.emplace_back();
+         outlines.push_back(last);
+       },
+       1},
+      {"paint-surprise", [](TestDetails& question) { question.quesContents->outlineList.resize(2); }, 0},
+  };
+  for (const auto& [lesson, edit, dialogs] : kCases) {
+    SCOPED_TRACE(&edit - &kCases[0].edit);
+    Reopen();
+    Begin(lesson, edit);
+    ASSERT_TRUE(RunUntilEvent(PaintStartSpineEnd));
+    ASSERT_TRUE(RunUntil([&] { return Game().TakesNext(); }));
+    EXPECT_THAT(Texts(NetErrorQuit), SizeIs(dialogs));
+    EXPECT_THAT(Texts(NetErrorQuit), testing::Not(testing::Contains("网络数据异常")));
+    const auto& outlines = main().testDetails.at(0).quesContents->outlineList;
+    ASSERT_TRUE(Game().mainImg->sprite().texture);
+    const std::string shown = Game().mainImg->sprite().texture->name;
+    EXPECT_TRUE(std::ranges::any_of(outlines, [&](const auto& outline) {
+      return !outline.localPath.empty() && fs::path(std::string(outline.localPath)).filename() == shown;
+    })) << shown;
+  }
 }
 
 // A painting whose picked outline has no region ends in the data dialog with nothing of the game going on behind

@@ -59,6 +59,24 @@ TEST_F(PictureTalkTest, TheTimeLimitCountsFromTheTapAndConfirmingUploadsTheTake)
   EXPECT_TRUE(RunUntilQuestion(2));
 }
 
+// On the first question the pictures come in while the curtain is still rising; the old canvas asks once it is up.
+TEST_F(PictureTalkTest, TheFirstQuestionOpensASecondIntoTheCurtainsLift) {
+  const struct {
+    const char* lesson;
+    bool stillPictures;
+    double seconds;
+  } kCases[] = {
+      {"record-talk", true, 1}, {"record-talk", false, 2}, {"record-talk-old", true, 2}, {"record-talk-old", false, 2}};
+  for (const auto& [lesson, stillPictures, seconds] : kCases) {
+    SCOPED_TRACE(testing::Message() << lesson << (stillPictures ? " still" : " moving"));
+    NewRun();
+    Prefs().SetInt("RecordGame", 1);
+    Begin(lesson, [this, still = stillPictures](TestDetails&) { main().bigAgeAniStop = still; });
+    ASSERT_TRUE(RunUntilEvent(UIEventCode::StartAudioPlayEnd));
+    EXPECT_NEAR(Time([&] { return !Sent(UIEventCode::GameStartPlayAudio).empty(); }), seconds, 0.1);
+  }
+}
+
 TEST_F(PictureTalkTest, StoppingDuringTheCountDownKeepsTheEarlierTake) {
   Open("record-talk");
   Say(1.3);

@@ -154,6 +154,50 @@ TEST_F(ReadAloudTest, PassingEveryPageWithoutRecordingStillEnds) {
   EXPECT_THAT(Uploads(), IsEmpty());
 }
 
+// The joining page keeps the last page's line on screen, and both model-reading buttons but the one beside the text.
+TEST_F(ReadAloudTest, TheJoiningPageKeepsTheLastLineInView) {
+  Open("record-poem", [](TestDetails& question) {
+    for (auto& page : question.quesContents->pageList) page.subButten = true;
+  });
+  SkipGuide();
+  Prefs().SetInt("LYEndGuideBool" + main().webID, 1);
+  for (int page = 0; page < 3; ++page) Tap(*game->NextButton);
+  ASSERT_TRUE(game->ButtonAngin->isLive());
+  EXPECT_EQ(game->GuShitext->text, "红掌拨清波。");
+  EXPECT_TRUE(game->Example->isLive());
+  EXPECT_FALSE(game->Example1->isLive());
+  EXPECT_FALSE(game->ClickrecordButton->isLive());
+  Tap(*game->Example);
+  RunFor(1);
+  Tap(*game->NextButton);
+  EXPECT_TRUE(RunUntilScene("EndScene"));
+}
+
+// A page count that is no whole number above zero still shows the first page; its Next ends the reading, and the
+// page's recording is the one sent.
+TEST_F(ReadAloudTest, APageCountBelowOneStillReadsTheFirstPage) {
+  for (const char* count : {"0", "-2", "many", ""}) {
+    SCOPED_TRACE(count);
+    NewRun();
+    Open("record-rhyme", [count](TestDetails& question) {
+      question.quesContents->subNumber = count;
+      question.quesContents->pageList[0].subButten = true;
+    });
+    SkipGuide();
+    RunFrames(2);
+    const size_t sentBefore = Uploads().size();
+    EXPECT_EQ(game->GuShitext->text, "一只青蛙一张嘴。");
+    EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), IsEmpty());
+    Read(1.3);
+    ASSERT_TRUE(RunUntil([] { return !IsHeard(); }));
+    Tap(*game->NextButton);
+    ASSERT_TRUE(RunUntilScene("EndScene"));
+    const auto uploads = Uploads();
+    ASSERT_THAT(uploads, SizeIs(sentBefore + 1));
+    EXPECT_TRUE(uploads.back().uploads.at(0).bytes == *ReadFile(File("soundRec0.wav")));
+  }
+}
+
 TEST_F(ReadAloudTest, AMissingPageOrIdsThatLeadOutOfTheFolderEndInTheErrorDialog) {
   const Edit edits[] = {[](TestDetails& question) { question.quesContents->pageList.clear(); },
                         [this](TestDetails&) { main().basicId = "/../../"; }};

@@ -52,6 +52,17 @@ TEST_F(SoundRecTest, OpeningVideoPromptAndRecordingFollowOneAnotherAndAReplayRep
   EXPECT_TRUE(Uploads()[0].uploads.at(0).bytes == *ReadFile(data / "soundRec.wav"));
 }
 
+// "Saved" stays three and a half seconds, then fades for two, stars or not, and is gone when the fade ends.
+TEST_F(SoundRecTest, TheSavedReminderFadesOutWholeAfterTheReport) {
+  Begin("record-echo");
+  const auto game = WaitFor<SoundRecController>();
+  ASSERT_TRUE(RunUntil([&] { return game->ReminderSaved->isLive(); }, 120));
+  EXPECT_NEAR(Time([&] { return !Records().empty(); }), 4.5, 0.2);
+  ASSERT_TRUE(game->ReminderSaved->isLive());
+  EXPECT_THAT(game->ReminderSaved->color.a, AllOf(Gt(0.05f), Lt(0.95f)));
+  EXPECT_NEAR(Time([&] { return !game->ReminderSaved->isLive(); }), 1, 0.1);
+}
+
 // The say-after-me video fills the screen, phone or pad, with no bands of the backdrop beside it or above it.
 TEST_F(SoundRecTest, TheVideoFillsTheScreen) {
   for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
