@@ -661,20 +661,26 @@ TEST_F(CourseBridgeTest, AQuestionWithoutItsAnswerAmongTheChoicesEndsInTheErrorD
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
 }
 
-// The opening scroll takes the first question's scroll time: one that is no time, or that would keep the child
-// watching the road for days before the first plank, is no play.
+// The opening scroll takes the first question's scroll time, however long: a minute and a half of road before the
+// first plank, and none at all for a time below none.
 class CourseBridgeScroll : public CourseBridgeTest, public WithParamInterface<int> {};
 
-TEST_P(CourseBridgeScroll, AScrollTimeBelowNoneOrOfDaysEndsInTheErrorDialog) {
+TEST_P(CourseBridgeScroll, TheOpeningScrollTakesTheFirstQuestionsScrollTimeHoweverLong) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
     if (left == "LoadScene" && !main().testDetails.empty()) main().testDetails[0].quesContents->moveSpeed = GetParam();
   });
-  OpenCourse();
-  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
-  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+  const auto game = OpenCourse();
+  EXPECT_EQ(game->bgmoveTime, GetParam());
+  int frames = -1;
+  ASSERT_TRUE(RunUntil([game, &frames] { return ++frames, game->optionAndtarget->active(); }, 120));
+  EXPECT_NEAR(frames / 60.0, 0.5 + std::max(GetParam(), 0), 0.1);
+  EXPECT_THAT(Sent(UIEventCode::NetErrorQuit), IsEmpty());
+  AwaitPlanks(game, 0);
+  Tap(RightPlank(game));
+  ASSERT_TRUE(RunUntil([game] { return game->targetfin[0]->active(); }, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(DaysAndBelowNone, CourseBridgeScroll, Values(1'000'000, -1));
+INSTANTIATE_TEST_SUITE_P(LongAndBelowNone, CourseBridgeScroll, Values(90, -1));
 
 }  // namespace
 }  // namespace tumbo
