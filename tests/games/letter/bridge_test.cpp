@@ -204,6 +204,31 @@ TEST_F(BridgeTest, LeftAloneTheChildIsAskedAgainAndATapCutsThePromptAndAWrongPla
   EXPECT_FALSE(IsPlaying("Bridge_timu2_2"));
 }
 
+// The prompt that a wrong plank's shake starts is cut by the next tap, whole: a right plank tapped while the prompt
+// says the letter flies with only its own letter, and no closing line of the prompt is said over its flight.
+TEST_F(BridgeTest, ATapCutsTheWholePromptThatAWrongPlankStarted) {
+  const auto game = OpenBridge();
+  AwaitPlanks(game, 0);
+  // The question is said in full first.
+  ASSERT_TRUE(RunUntil([game] { return game->letteraudio->isPlaying(); }, 10));
+  ASSERT_TRUE(RunUntil([game] { return !game->letteraudio->isPlaying(); }, 10));
+  for (const auto& plank : game->optionlist) {
+    if (plank->Get<OptionBirdge>()->right()) continue;
+    Tap(*plank);
+    break;
+  }
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_timu2_1"); }, 3));
+  ASSERT_TRUE(RunUntil([game] { return game->letteraudio->isPlaying(); }, 5));
+  ASSERT_FALSE(game->raycast->active());
+  Tap(RightPlank(game));
+  bool closing = false;
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    closing |= IsPlaying("Bridge_timu2_2");
+    RunFrames();
+  }
+  EXPECT_FALSE(closing);
+}
+
 TEST_F(BridgeTest, TheFinishedBridgeDrivesHomeAndPostsTheLevelOnce) {
   const auto game = OpenBridge();
   // The map does not wait for the level's record.
