@@ -273,19 +273,31 @@ Routine gamelevelistMain::LoadSource() {
   }
   co_await Loaded(art.btn_return);
   btn_return->node().Get<Image>()->SetSprite(art.btn_return);
+  // The levels, the box, the mascot and the rest come on together once all of them are there, and the mascot is
+  // placed in that same frame. A level that came on a step earlier took a tap before the mascot stood: it opened
+  // while the first walk, a reward or a walk was still to come, and cut them off.
+  co_await Until([this] {
+    const auto& art = LoadResources::ins();
+    for (int level = 0; level < map_rules::kMaxLevel && theme.levels[level]; ++level) {
+      if (!(art.*theme.levels[level])) return false;
+    }
+    for (SkeletonRef PreloadedArt::* piece : theme.scenery) {
+      if (!(art.*piece)) return false;
+    }
+    return (theme.thinking || art.treabox) && art.tumbo && art.paopao && art.xuanwo && art.*theme.treasure &&
+           art.caidai;
+  });
   for (int level = 0; level < map_rules::kMaxLevel && theme.levels[level]; ++level) {
-    const SkeletonRef& data = art.*theme.levels[level];
-    co_await Loaded(data);
-    levelViews[level]->SetData(data);
+    levelViews[level]->SetData(art.*theme.levels[level]);
     levelViews[level]->Loop("idle");
+    levelViews[level]->SetEnabled(true);
   }
   // The thinking map's box is part of its art.
   if (!theme.thinking) {
-    co_await Loaded(art.treabox);
     treabox->SetData(art.treabox);
     treabox->Loop("idle");
+    treabox->SetEnabled(true);
   }
-  co_await Loaded(art.tumbo, art.paopao, art.xuanwo, art.*theme.treasure, art.caidai);
   tumbo->SetData(art.tumbo);
   tumbo->Loop(std::string(theme.idle));
   paopao0_Skeleton->SetData(art.paopao);
@@ -298,9 +310,7 @@ Routine gamelevelistMain::LoadSource() {
   for (auto& whirl : XuanwoSkeletionList) whirl->SetData(art.xuanwo);
   baowu_Skeleton->SetData(art.*theme.treasure);
   for (size_t i = 0; i < theme.scenery.size() && i < scenery.size(); ++i) {
-    const SkeletonRef& data = art.*theme.scenery[i];
-    co_await Loaded(data);
-    scenery[i]->SetData(data);
+    scenery[i]->SetData(art.*theme.scenery[i]);
     scenery[i]->Loop(0);
   }
   caidai_Skeleton->SetData(art.caidai);
@@ -698,11 +708,14 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
     const auto icon =
         root.With<SkeletonView>(fmt::format("level{}", level), {.at = theme.stops.icons[level], .size = {320, 320}});
     icon->hitTarget = true;
+    // An animated level shows and takes taps only once its picture is on.
+    icon->SetEnabled(!theme.levels[level]);
     icon.Add<Button>();
     map.levelViews[level] = icon;
   }
   const auto box = root.With<SkeletonView>("treabox", {.at = theme.stops.icons[6], .size = {320, 320}});
   box->hitTarget = true;
+  box->SetEnabled(theme.thinking);
   box.Add<Button>();
   map.treabox = box;
   for (int i = 0; i < map_rules::kMaxLevel; ++i) {

@@ -78,6 +78,38 @@ TEST_F(WalkingMap, ALockedLevelOnlySaysSoAndTheFirstOpensTheBiscuitFactory) {
   EXPECT_EQ(record.Field("operaElement"), "字母游戏");
 }
 
+// Until its picture is on, a level or the box takes no tap: a touch on the first level as the map opens neither
+// records a tap nor cuts the first walk short, and once the map has settled the level opens.
+TEST_F(WalkingMap, TheLevelsTakeNoTapUntilTheirPicturesAreOn) {
+  for (const char* lesson : {"letters-biscuits", "pinyin-biscuits"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    const auto taps = [this] {
+      size_t level1 = server.Events("word_level1toend").size();
+      for (const demo::Request& record : server.Requests("/api/v1.0/lms/behavior/record"))
+        level1 += record.Field("element4") == "逻辑/阅读/特色";
+      return level1;
+    };
+    const size_t before = taps();
+    StartLesson(lesson);
+    ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+    const auto map = demo::Visible<gamelevelistMain>().front();
+    ASSERT_FALSE(map->levelViews[0]->data());
+    EXPECT_FALSE(demo::CanTouch(map->levelViews[0]->node()));
+    EXPECT_FALSE(demo::CanTouch(map->treabox->node()));
+    ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(map->levelViews[0]->node()))));
+    SettleMap(map);
+    EXPECT_TRUE(demo::CanTouch(map->levelViews[0]->node()));
+    EXPECT_TRUE(demo::CanTouch(map->treabox->node()));
+    EXPECT_TRUE(IsPlaying("level1Sound"));
+    EXPECT_EQ(map->paopao0_Skeleton->Current().name(), "broken");
+    RunFrames(5);
+    EXPECT_EQ(taps(), before);
+    Tap(map->levelViews[0]->node());
+    EXPECT_TRUE(RunUntil([&] { return taps() == before + 2; }, 5));
+  }
+}
+
 TEST_F(WalkingMap, ALevelOfTheUnreleasedMonthIsNotOpenYet) {
   const auto map = OpenMap("letters-biscuits", {});
   SettleMap(map);
