@@ -138,7 +138,8 @@ constexpr float kListWidth = 2778, kListMargin = 20, kScrollSlack = 120;
 // this many times as much as cutting the rim of a bubble, and cutting the tree, the fort or the figure this many.
 constexpr float kCastleGap = 24, kCastleWeight = 8, kSceneryWeight = 2;
 constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
-constexpr float kFirstWalkSeconds = 1.8f, kWalkSeconds = 3, kBurstSeconds = 0.8f, kClickSeconds = 1.3f;
+constexpr float kFirstWalkSeconds = 1.8f, kFirstBurstAfter = 2, kWalkSeconds = 3, kBurstSeconds = 0.8f,
+                kClickSeconds = 1.3f;
 constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kCleanUpDelay = 0.2f;
 constexpr int kTurningLevel = 2;
 constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
@@ -496,17 +497,17 @@ void gamelevelistMain::FirstLevelUnlock() {
   RayCastMask->SetActive(true);
   paopao0_Skeleton->node().SetActive(true);
   tumbo->Loop("walk");
-  tween::Move(tumbo->node(), kFirstWalkTo, kFirstWalkSeconds).OnComplete(*this, [this] {
-    StartRoutine([](gamelevelistMain* self) -> Routine {
-      co_await Seconds(2);
-      self->audiosounds->CheckAudioSources(self->level1Sound);
-      self->tumbo->Loop(std::string(self->theme.idle));
-      self->paopao0_Skeleton->Play("broken");
-      co_await Seconds(kBurstSeconds);
-      self->paopao0_Skeleton->node().SetActive(false);
-      self->RayCastMask->SetActive(false);
-    }(this));
-  });
+  tween::Move(tumbo->node(), kFirstWalkTo, kFirstWalkSeconds);
+  // The burst runs beside the walk, as the unlock after a later walk does: the voice comes as the mascot arrives.
+  StartRoutine([](gamelevelistMain* self) -> Routine {
+    co_await Seconds(kFirstBurstAfter);
+    self->audiosounds->CheckAudioSources(self->level1Sound);
+    self->tumbo->Loop(std::string(self->theme.idle));
+    self->paopao0_Skeleton->Play("broken");
+    co_await Seconds(kBurstSeconds);
+    self->paopao0_Skeleton->node().SetActive(false);
+    self->RayCastMask->SetActive(false);
+  }(this));
 }
 
 void gamelevelistMain::TumboMove() {

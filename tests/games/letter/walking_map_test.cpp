@@ -44,16 +44,25 @@ std::string Progress(std::string_view passed, std::string_view located) {
                      passed, located);
 }
 
+// The first level's voice and the burst of its bubble come 2 s after the walk in starts, as the mascot arrives.
 TEST_F(WalkingMap, ANewChildIsWalkedToTheFirstLevelAndOnlyTheTwoSeededKeysAreStored) {
-  const auto map = OpenMap();
-  ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
-  EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
-  EXPECT_NEAR(Time([map] { return map->tumbo->node().position == Vec2(-204, 189); }), 1.8, 0.05);
-  EXPECT_NEAR(Time([this] { return IsPlaying("level1Sound"); }), 2, 0.05);
-  EXPECT_EQ(map->paopao0_Skeleton->Current().name(), "broken");
-  EXPECT_EQ(Prefs().GetInt(Key("Globallevel"), -1), 0);
-  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 1);
-  for (const char* name : {"treaopen", "WalkEnd", "AnimEnd"}) EXPECT_FALSE(Prefs().Has(Key(name))) << name;
+  for (const char* lesson : {"letters-biscuits", "pinyin-biscuits"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    const auto map = OpenMap(lesson);
+    ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+    EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
+    EXPECT_NEAR(Time([map] { return map->tumbo->node().position == Vec2(-204, 189); }), 1.8, 0.05);
+    EXPECT_NEAR(Time([this] { return IsPlaying("level1Sound"); }), 2 - 1.8, 0.05);
+    EXPECT_EQ(map->paopao0_Skeleton->Current().name(), "broken");
+    EXPECT_EQ(map->tumbo->Current().name(), "idle");
+    const auto key = [this](std::string_view name) {
+      return main().webID + main().versionName + main().themeId + std::string(name);
+    };
+    EXPECT_EQ(Prefs().GetInt(key("Globallevel"), -1), 0);
+    EXPECT_EQ(Prefs().GetInt(key("currentlevel")), 1);
+    for (const char* name : {"treaopen", "WalkEnd", "AnimEnd"}) EXPECT_FALSE(Prefs().Has(key(name))) << name;
+  }
 }
 
 TEST_F(WalkingMap, ALockedLevelOnlySaysSoAndTheFirstOpensTheBiscuitFactory) {
