@@ -422,12 +422,9 @@ void gamelevelistMain::TumboWalkPos() {
   if (ClearedLevel == 0 && (firstEntry || comesFromLevel)) return FirstLevelUnlock();
   firstEntry ? FirstEntry() : BackFromLevel();
 
-  // The last reward and the box are owed to a child back from the last level, even when this device never showed
-  // the fifth reward.
-  const int shown = Prefs().GetInt(Key("AnimEnd"));
-  const bool lastOwed = !firstEntry && levelProgress.CurrQuesIndex == map_rules::kMaxLevel &&
-                        shown < map_rules::kMaxLevel && Prefs().GetInt(Key("treaopen")) != 1;
-  if (ClearedLevel == map_rules::kMaxLevel && (shown == map_rules::kMaxLevel - 1 || lastOwed)) {
+  // The last reward is still to come where this device showed the fifth one. A child whose fifth was shown elsewhere
+  // gets neither it nor the walk, and finds the box open at the next entry afresh.
+  if (ClearedLevel == map_rules::kMaxLevel && Prefs().GetInt(Key("AnimEnd")) == map_rules::kMaxLevel - 1) {
     ismove = true;
     UnlockSkeletionClose();
     PlaceMascot(map_rules::kMaxLevel - 1);

@@ -205,6 +205,8 @@ TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
   LevelProgress::Instance().CurrQuesIndex = 6;
   Prefs().SetInt(Key("Globallevel"), 6);
   Prefs().SetInt(Key("currentlevel"), 7);
+  // This device showed the fifth level's reward.
+  Prefs().SetInt(Key("AnimEnd"), 5);
   OpenScene("GameLevelListNew");
   ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
   const auto map = demo::Visible<gamelevelistMain>().front();
@@ -228,6 +230,49 @@ TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
   RunFor(0.5);
   EXPECT_FALSE(IsPlaying("jiesuoSound"));
   EXPECT_FALSE(IsPlaying("weikaifangSound"));
+}
+
+// The last reward is owed only where this device showed the fifth: a child whose first five levels were passed
+// elsewhere comes back from the sixth to the mascot at the sixth castle and the box still shut, with no reward and no
+// walk, and finds the box open when the map is next entered afresh.
+TEST_F(WalkingMap, BackFromTheLastLevelWithTheFifthRewardShownElsewhereTheBoxIsOpenAtTheNextEntry) {
+  SettleMap(OpenMap("letters-treasure"));
+  ASSERT_NE(Prefs().GetInt(Key("AnimEnd")), 5);
+  auto& letters = GlobalControlLetter::Instance();
+  letters.Globallevel = 6;
+  letters.isglobalendgame = true;
+  LevelProgress::Instance().CurrQuesIndex = 6;
+  Prefs().SetInt(Key("Globallevel"), 6);
+  Prefs().SetInt(Key("currentlevel"), 7);
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto back = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([back] { return back->tumbo->node().activeInTree(); }));
+  bool rewarded = false, walked = false;
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    RunFrames();
+    rewarded |= back->baowu_Skeleton->node().activeInTree();
+    walked |= back->tumbo->Current().name() == "walk";
+  }
+  EXPECT_FALSE(rewarded);
+  EXPECT_FALSE(walked);
+  EXPECT_FALSE(back->RayCastMask->active());
+  EXPECT_EQ(back->tumbo->node().position, back->pointposlist[5]);
+  EXPECT_NE(back->treabox->Current().name(), "open");
+  EXPECT_FALSE(Prefs().Has(Key("treaopen")));
+
+  // A new run, in which the service says what this one left.
+  main().passedLevel = "6";
+  main().locatedLevel = "7";
+  letters.Globallevel = 0;
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto later = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([later] { return later->treabox->Current().name() == "idle2"; }));
+  EXPECT_EQ(Prefs().GetInt(Key("treaopen")), 1);
+  RunFor(2);
+  EXPECT_FALSE(later->baowu_Skeleton->node().activeInTree());
+  EXPECT_FALSE(later->RayCastMask->active());
 }
 
 // Back from each of the first five levels: that level's reward plays its three steps, then the mascot walks from its

@@ -442,6 +442,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, ThinkingLevelEnd, ValuesIn(kLevelEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThinkingMap, TheSixthLevelOpensTheBoxWithTheRibbon) {
+  // This device showed the fifth level's treasure.
+  Prefs().SetInt(Key("AnimEnd"), 5);
   OpenMap("thinking-first-last");
   StartChildren("rrr");
   ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance() && TinkingControl::Instance()->isglobalendgame; }, 300));
