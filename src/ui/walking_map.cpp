@@ -138,7 +138,8 @@ constexpr float kListWidth = 2778, kListMargin = 20, kScrollSlack = 120;
 // this many times as much as cutting the rim of a bubble, and cutting the tree, the fort or the figure this many.
 constexpr float kCastleGap = 24, kCastleWeight = 8, kSceneryWeight = 2;
 constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
-constexpr float kFirstWalkSeconds = 1.8f, kWalkSeconds = 3, kBurstSeconds = 0.8f, kClickSeconds = 1.3f;
+constexpr float kFirstWalkSeconds = 1.8f, kFirstBurstAfter = 2, kWalkSeconds = 3, kBurstSeconds = 0.8f,
+                kClickSeconds = 1.3f;
 constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kCleanUpDelay = 0.2f;
 constexpr int kTurningLevel = 2;
 constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
@@ -273,19 +274,31 @@ Routine gamelevelistMain::LoadSource() {
   }
   co_await Loaded(art.btn_return);
   btn_return->node().Get<Image>()->SetSprite(art.btn_return);
+  // The levels, the box, the mascot and the rest come on together once all of them are there, and the mascot is
+  // placed in that same frame. A level that came on a step earlier took a tap before the mascot stood: it opened
+  // while the first walk, a reward or a walk was still to come, and cut them off.
+  co_await Until([this] {
+    const auto& art = LoadResources::ins();
+    for (int level = 0; level < map_rules::kMaxLevel && theme.levels[level]; ++level) {
+      if (!(art.*theme.levels[level])) return false;
+    }
+    for (SkeletonRef PreloadedArt::* piece : theme.scenery) {
+      if (!(art.*piece)) return false;
+    }
+    return (theme.thinking || art.treabox) && art.tumbo && art.paopao && art.xuanwo && art.*theme.treasure &&
+           art.caidai;
+  });
   for (int level = 0; level < map_rules::kMaxLevel && theme.levels[level]; ++level) {
-    const SkeletonRef& data = art.*theme.levels[level];
-    co_await Loaded(data);
-    levelViews[level]->SetData(data);
+    levelViews[level]->SetData(art.*theme.levels[level]);
     levelViews[level]->Loop("idle");
+    levelViews[level]->SetEnabled(true);
   }
   // The thinking map's box is part of its art.
   if (!theme.thinking) {
-    co_await Loaded(art.treabox);
     treabox->SetData(art.treabox);
     treabox->Loop("idle");
+    treabox->SetEnabled(true);
   }
-  co_await Loaded(art.tumbo, art.paopao, art.xuanwo, art.*theme.treasure, art.caidai);
   tumbo->SetData(art.tumbo);
   tumbo->Loop(std::string(theme.idle));
   paopao0_Skeleton->SetData(art.paopao);
@@ -298,9 +311,7 @@ Routine gamelevelistMain::LoadSource() {
   for (auto& whirl : XuanwoSkeletionList) whirl->SetData(art.xuanwo);
   baowu_Skeleton->SetData(art.*theme.treasure);
   for (size_t i = 0; i < theme.scenery.size() && i < scenery.size(); ++i) {
-    const SkeletonRef& data = art.*theme.scenery[i];
-    co_await Loaded(data);
-    scenery[i]->SetData(data);
+    scenery[i]->SetData(art.*theme.scenery[i]);
     scenery[i]->Loop(0);
   }
   caidai_Skeleton->SetData(art.caidai);
@@ -411,12 +422,9 @@ void gamelevelistMain::TumboWalkPos() {
   if (ClearedLevel == 0 && (firstEntry || comesFromLevel)) return FirstLevelUnlock();
   firstEntry ? FirstEntry() : BackFromLevel();
 
-  // The last reward and the box are owed to a child back from the last level, even when this device never showed
-  // the fifth reward.
-  const int shown = Prefs().GetInt(Key("AnimEnd"));
-  const bool lastOwed = !firstEntry && levelProgress.CurrQuesIndex == map_rules::kMaxLevel &&
-                        shown < map_rules::kMaxLevel && Prefs().GetInt(Key("treaopen")) != 1;
-  if (ClearedLevel == map_rules::kMaxLevel && (shown == map_rules::kMaxLevel - 1 || lastOwed)) {
+  // The last reward is still to come where this device showed the fifth one. A child whose fifth was shown elsewhere
+  // gets neither it nor the walk, and finds the box open at the next entry afresh.
+  if (ClearedLevel == map_rules::kMaxLevel && Prefs().GetInt(Key("AnimEnd")) == map_rules::kMaxLevel - 1) {
     ismove = true;
     UnlockSkeletionClose();
     PlaceMascot(map_rules::kMaxLevel - 1);
@@ -486,17 +494,17 @@ void gamelevelistMain::FirstLevelUnlock() {
   RayCastMask->SetActive(true);
   paopao0_Skeleton->node().SetActive(true);
   tumbo->Loop("walk");
-  tween::Move(tumbo->node(), kFirstWalkTo, kFirstWalkSeconds).OnComplete(*this, [this] {
-    StartRoutine([](gamelevelistMain* self) -> Routine {
-      co_await Seconds(2);
-      self->audiosounds->CheckAudioSources(self->level1Sound);
-      self->tumbo->Loop(std::string(self->theme.idle));
-      self->paopao0_Skeleton->Play("broken");
-      co_await Seconds(kBurstSeconds);
-      self->paopao0_Skeleton->node().SetActive(false);
-      self->RayCastMask->SetActive(false);
-    }(this));
-  });
+  tween::Move(tumbo->node(), kFirstWalkTo, kFirstWalkSeconds);
+  // The burst runs beside the walk, as the unlock after a later walk does: the voice comes as the mascot arrives.
+  StartRoutine([](gamelevelistMain* self) -> Routine {
+    co_await Seconds(kFirstBurstAfter);
+    self->audiosounds->CheckAudioSources(self->level1Sound);
+    self->tumbo->Loop(std::string(self->theme.idle));
+    self->paopao0_Skeleton->Play("broken");
+    co_await Seconds(kBurstSeconds);
+    self->paopao0_Skeleton->node().SetActive(false);
+    self->RayCastMask->SetActive(false);
+  }(this));
 }
 
 void gamelevelistMain::TumboMove() {
@@ -698,11 +706,14 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
     const auto icon =
         root.With<SkeletonView>(fmt::format("level{}", level), {.at = theme.stops.icons[level], .size = {320, 320}});
     icon->hitTarget = true;
+    // An animated level shows and takes taps only once its picture is on.
+    icon->SetEnabled(!theme.levels[level]);
     icon.Add<Button>();
     map.levelViews[level] = icon;
   }
   const auto box = root.With<SkeletonView>("treabox", {.at = theme.stops.icons[6], .size = {320, 320}});
   box->hitTarget = true;
+  box->SetEnabled(theme.thinking);
   box.Add<Button>();
   map.treabox = box;
   for (int i = 0; i < map_rules::kMaxLevel; ++i) {

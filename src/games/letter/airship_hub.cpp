@@ -344,6 +344,9 @@ Routine MainGameAirship::StartRecord() {
     waitPlayAudio = {};
   }
   soundAnim->Loop("idle");
+  // A take starts unstopped, as the song recorder's does: the stop of the sound before would otherwise end this
+  // sound's first try at once, unheard.
+  isMicRecordFinished = false;
   waitPlayAudio = co_await RecordTake({.shouldStop = [this] { return isMicRecordFinished; },
                                        .silentLeadIn = CurrentLetterTheme().silentLeadIn,
                                        .onOpen = [this](const ClipRef& opened) { ring = opened; },

@@ -396,6 +396,9 @@ void MainGameBirdge::StopSpeech() {
 void MainGameBirdge::StopSoundIE() {
   tip->Disarm();
   stopGlabalJieDuan.Stop();
+  // The prompt that a stage or a wrong plank's shake started stops with the tap too. Left to run, only the sound it
+  // was playing stops and it goes on with the next: its closing line is said over the plank's flight or shake, to a
+  // child who has already answered.
   timu2.Stop();
   StopSpeech();
   optionRow->SetEnabled(false);

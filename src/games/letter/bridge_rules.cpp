@@ -40,13 +40,8 @@ void ShuffleChoices(std::vector<model::ChoiceObj>& choices, int answer) {
 
 bool CourseIsPlayable(const std::vector<TestDetails>& questions, size_t first) {
   constexpr size_t kEndingSpeeches = 2;
-  // Seconds: a minute of road is already long for a child.
-  constexpr int kLongestScroll = 60;
   if (questions.size() < first + kStages) return false;
   if (questions[0].quesContents->successAudioList.size() < kEndingSpeeches) return false;
-  // The first question's scroll time paces the opening and the drive home: a time below none is none, and one from
-  // a service gone wrong would keep the child watching the road for as long as it says before the first plank.
-  if (const int scroll = questions[0].quesContents->moveSpeed; scroll < 0 || scroll > kLongestScroll) return false;
   for (size_t stage = first; stage < first + kStages; ++stage) {
     const QuesContent& content = questions[stage].quesContents;
     const auto answer = ParseInt(content.answer);

@@ -331,6 +331,41 @@ TEST_F(AirshipTest, ALoudChildEndsEachAttemptAtOnce) {
   EXPECT_TRUE(RunUntil([this] { return IsPlaying("jw3"); }, 3));
 }
 
+// A child who speaks up at every try is heard at once on each of the six, on both crafts: the companion answers each
+// sound's first and second try with its "heard" lines and never with a "timed out" one.
+TEST_F(AirshipTest, ALoudChildIsHeardAtOnceOnEveryTryOfAllThreeSounds) {
+  for (const char* lesson : {"letters-airship", "pinyin-airship"}) {
+    SCOPED_TRACE(lesson);
+    Hear(Level(0.23f, 600));
+    const auto hub = OpenHub(0, lesson);
+    std::vector<double> tries;
+    std::vector<int> answers;
+    std::vector<bool> playing(MainGameAirship::kClips);
+    double began = 0, now = 0;
+    bool counting = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (!hub) return true;
+          now += 1.0 / 60;
+          if (!hub->iscountdown && !counting) began = now;
+          if (hub->iscountdown && counting) tries.push_back(now - began);
+          counting = !hub->iscountdown;
+          for (int i = 1; i <= 4; ++i) {
+            const bool speaks = std::ranges::any_of(demo::Visible<SoundSource>(), [&](const auto& source) {
+              return source->isPlaying() && source->clip == hub->PersonCliplist.at(i);
+            });
+            if (speaks && !playing[i]) answers.push_back(i);
+            playing[i] = speaks;
+          }
+          return hub->personland->active();
+        },
+        300));
+    EXPECT_THAT(answers, ElementsAre(1, 3, 1, 3, 1, 3));
+    ASSERT_THAT(tries, SizeIs(6));
+    for (size_t i = 0; i < tries.size(); ++i) EXPECT_LT(tries[i], 1.5) << "try " << i;
+  }
+}
+
 // Heard, the companion says its answer once and then holds still until it turns back to the letter; not heard, it keeps
 // on talking through the answer.
 TEST_F(AirshipTest, AfterALoudTryTheCompanionSpeaksOnce) {

@@ -204,6 +204,31 @@ TEST_F(BridgeTest, LeftAloneTheChildIsAskedAgainAndATapCutsThePromptAndAWrongPla
   EXPECT_FALSE(IsPlaying("Bridge_timu2_2"));
 }
 
+// The prompt that a wrong plank's shake starts is cut by the next tap, whole: a right plank tapped while the prompt
+// says the letter flies with only its own letter, and no closing line of the prompt is said over its flight.
+TEST_F(BridgeTest, ATapCutsTheWholePromptThatAWrongPlankStarted) {
+  const auto game = OpenBridge();
+  AwaitPlanks(game, 0);
+  // The question is said in full first.
+  ASSERT_TRUE(RunUntil([game] { return game->letteraudio->isPlaying(); }, 10));
+  ASSERT_TRUE(RunUntil([game] { return !game->letteraudio->isPlaying(); }, 10));
+  for (const auto& plank : game->optionlist) {
+    if (plank->Get<OptionBirdge>()->right()) continue;
+    Tap(*plank);
+    break;
+  }
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_timu2_1"); }, 3));
+  ASSERT_TRUE(RunUntil([game] { return game->letteraudio->isPlaying(); }, 5));
+  ASSERT_FALSE(game->raycast->active());
+  Tap(RightPlank(game));
+  bool closing = false;
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    closing |= IsPlaying("Bridge_timu2_2");
+    RunFrames();
+  }
+  EXPECT_FALSE(closing);
+}
+
 TEST_F(BridgeTest, TheFinishedBridgeDrivesHomeAndPostsTheLevelOnce) {
   const auto game = OpenBridge();
   // The map does not wait for the level's record.
@@ -661,20 +686,26 @@ TEST_F(CourseBridgeTest, AQuestionWithoutItsAnswerAmongTheChoicesEndsInTheErrorD
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
 }
 
-// The opening scroll takes the first question's scroll time: one that is no time, or that would keep the child
-// watching the road for days before the first plank, is no play.
+// The opening scroll takes the first question's scroll time, however long: a minute and a half of road before the
+// first plank, and none at all for a time below none.
 class CourseBridgeScroll : public CourseBridgeTest, public WithParamInterface<int> {};
 
-TEST_P(CourseBridgeScroll, AScrollTimeBelowNoneOrOfDaysEndsInTheErrorDialog) {
+TEST_P(CourseBridgeScroll, TheOpeningScrollTakesTheFirstQuestionsScrollTimeHoweverLong) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
     if (left == "LoadScene" && !main().testDetails.empty()) main().testDetails[0].quesContents->moveSpeed = GetParam();
   });
-  OpenCourse();
-  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
-  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+  const auto game = OpenCourse();
+  EXPECT_EQ(game->bgmoveTime, GetParam());
+  int frames = -1;
+  ASSERT_TRUE(RunUntil([game, &frames] { return ++frames, game->optionAndtarget->active(); }, 120));
+  EXPECT_NEAR(frames / 60.0, 0.5 + std::max(GetParam(), 0), 0.1);
+  EXPECT_THAT(Sent(UIEventCode::NetErrorQuit), IsEmpty());
+  AwaitPlanks(game, 0);
+  Tap(RightPlank(game));
+  ASSERT_TRUE(RunUntil([game] { return game->targetfin[0]->active(); }, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(DaysAndBelowNone, CourseBridgeScroll, Values(1'000'000, -1));
+INSTANTIATE_TEST_SUITE_P(LongAndBelowNone, CourseBridgeScroll, Values(90, -1));
 
 }  // namespace
 }  // namespace tumbo

@@ -44,16 +44,25 @@ std::string Progress(std::string_view passed, std::string_view located) {
                      passed, located);
 }
 
+// The first level's voice and the burst of its bubble come 2 s after the walk in starts, as the mascot arrives.
 TEST_F(WalkingMap, ANewChildIsWalkedToTheFirstLevelAndOnlyTheTwoSeededKeysAreStored) {
-  const auto map = OpenMap();
-  ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
-  EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
-  EXPECT_NEAR(Time([map] { return map->tumbo->node().position == Vec2(-204, 189); }), 1.8, 0.05);
-  EXPECT_NEAR(Time([this] { return IsPlaying("level1Sound"); }), 2, 0.05);
-  EXPECT_EQ(map->paopao0_Skeleton->Current().name(), "broken");
-  EXPECT_EQ(Prefs().GetInt(Key("Globallevel"), -1), 0);
-  EXPECT_EQ(Prefs().GetInt(Key("currentlevel")), 1);
-  for (const char* name : {"treaopen", "WalkEnd", "AnimEnd"}) EXPECT_FALSE(Prefs().Has(Key(name))) << name;
+  for (const char* lesson : {"letters-biscuits", "pinyin-biscuits"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    const auto map = OpenMap(lesson);
+    ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+    EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
+    EXPECT_NEAR(Time([map] { return map->tumbo->node().position == Vec2(-204, 189); }), 1.8, 0.05);
+    EXPECT_NEAR(Time([this] { return IsPlaying("level1Sound"); }), 2 - 1.8, 0.05);
+    EXPECT_EQ(map->paopao0_Skeleton->Current().name(), "broken");
+    EXPECT_EQ(map->tumbo->Current().name(), "idle");
+    const auto key = [this](std::string_view name) {
+      return main().webID + main().versionName + main().themeId + std::string(name);
+    };
+    EXPECT_EQ(Prefs().GetInt(key("Globallevel"), -1), 0);
+    EXPECT_EQ(Prefs().GetInt(key("currentlevel")), 1);
+    for (const char* name : {"treaopen", "WalkEnd", "AnimEnd"}) EXPECT_FALSE(Prefs().Has(key(name))) << name;
+  }
 }
 
 TEST_F(WalkingMap, ALockedLevelOnlySaysSoAndTheFirstOpensTheBiscuitFactory) {
@@ -76,6 +85,38 @@ TEST_F(WalkingMap, ALockedLevelOnlySaysSoAndTheFirstOpensTheBiscuitFactory) {
   EXPECT_EQ(record.Field("operaName"), "3");
   EXPECT_EQ(record.Field("blockName"), "玩具课");
   EXPECT_EQ(record.Field("operaElement"), "字母游戏");
+}
+
+// Until its picture is on, a level or the box takes no tap: a touch on the first level as the map opens neither
+// records a tap nor cuts the first walk short, and once the map has settled the level opens.
+TEST_F(WalkingMap, TheLevelsTakeNoTapUntilTheirPicturesAreOn) {
+  for (const char* lesson : {"letters-biscuits", "pinyin-biscuits"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    const auto taps = [this] {
+      size_t level1 = server.Events("word_level1toend").size();
+      for (const demo::Request& record : server.Requests("/api/v1.0/lms/behavior/record"))
+        level1 += record.Field("element4") == "逻辑/阅读/特色";
+      return level1;
+    };
+    const size_t before = taps();
+    StartLesson(lesson);
+    ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+    const auto map = demo::Visible<gamelevelistMain>().front();
+    ASSERT_FALSE(map->levelViews[0]->data());
+    EXPECT_FALSE(demo::CanTouch(map->levelViews[0]->node()));
+    EXPECT_FALSE(demo::CanTouch(map->treabox->node()));
+    ASSERT_TRUE(Do(demo::TapAt(demo::CenterOf(map->levelViews[0]->node()))));
+    SettleMap(map);
+    EXPECT_TRUE(demo::CanTouch(map->levelViews[0]->node()));
+    EXPECT_TRUE(demo::CanTouch(map->treabox->node()));
+    EXPECT_TRUE(IsPlaying("level1Sound"));
+    EXPECT_EQ(map->paopao0_Skeleton->Current().name(), "broken");
+    RunFrames(5);
+    EXPECT_EQ(taps(), before);
+    Tap(map->levelViews[0]->node());
+    EXPECT_TRUE(RunUntil([&] { return taps() == before + 2; }, 5));
+  }
 }
 
 TEST_F(WalkingMap, ALevelOfTheUnreleasedMonthIsNotOpenYet) {
@@ -164,6 +205,8 @@ TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
   LevelProgress::Instance().CurrQuesIndex = 6;
   Prefs().SetInt(Key("Globallevel"), 6);
   Prefs().SetInt(Key("currentlevel"), 7);
+  // This device showed the fifth level's reward.
+  Prefs().SetInt(Key("AnimEnd"), 5);
   OpenScene("GameLevelListNew");
   ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
   const auto map = demo::Visible<gamelevelistMain>().front();
@@ -187,6 +230,49 @@ TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
   RunFor(0.5);
   EXPECT_FALSE(IsPlaying("jiesuoSound"));
   EXPECT_FALSE(IsPlaying("weikaifangSound"));
+}
+
+// The last reward is owed only where this device showed the fifth: a child whose first five levels were passed
+// elsewhere comes back from the sixth to the mascot at the sixth castle and the box still shut, with no reward and no
+// walk, and finds the box open when the map is next entered afresh.
+TEST_F(WalkingMap, BackFromTheLastLevelWithTheFifthRewardShownElsewhereTheBoxIsOpenAtTheNextEntry) {
+  SettleMap(OpenMap("letters-treasure"));
+  ASSERT_NE(Prefs().GetInt(Key("AnimEnd")), 5);
+  auto& letters = GlobalControlLetter::Instance();
+  letters.Globallevel = 6;
+  letters.isglobalendgame = true;
+  LevelProgress::Instance().CurrQuesIndex = 6;
+  Prefs().SetInt(Key("Globallevel"), 6);
+  Prefs().SetInt(Key("currentlevel"), 7);
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto back = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([back] { return back->tumbo->node().activeInTree(); }));
+  bool rewarded = false, walked = false;
+  for (int frame = 0; frame < 10 * 60; ++frame) {
+    RunFrames();
+    rewarded |= back->baowu_Skeleton->node().activeInTree();
+    walked |= back->tumbo->Current().name() == "walk";
+  }
+  EXPECT_FALSE(rewarded);
+  EXPECT_FALSE(walked);
+  EXPECT_FALSE(back->RayCastMask->active());
+  EXPECT_EQ(back->tumbo->node().position, back->pointposlist[5]);
+  EXPECT_NE(back->treabox->Current().name(), "open");
+  EXPECT_FALSE(Prefs().Has(Key("treaopen")));
+
+  // A new run, in which the service says what this one left.
+  main().passedLevel = "6";
+  main().locatedLevel = "7";
+  letters.Globallevel = 0;
+  OpenScene("GameLevelListNew");
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
+  const auto later = demo::Visible<gamelevelistMain>().front();
+  ASSERT_TRUE(RunUntil([later] { return later->treabox->Current().name() == "idle2"; }));
+  EXPECT_EQ(Prefs().GetInt(Key("treaopen")), 1);
+  RunFor(2);
+  EXPECT_FALSE(later->baowu_Skeleton->node().activeInTree());
+  EXPECT_FALSE(later->RayCastMask->active());
 }
 
 // Back from each of the first five levels: that level's reward plays its three steps, then the mascot walks from its

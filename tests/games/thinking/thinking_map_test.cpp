@@ -88,6 +88,9 @@ TEST_F(ThinkingMap, ANewChildWalksInAndItsFirstLevelAsksForItsThreeThemes) {
   EXPECT_LT(glm::distance(map->tumbo->node().position, Vec2(-546, 236)), 10);
   EXPECT_NEAR(Time([map] { return map->tumbo->node().position == Vec2(-204, 189); }), 1.8, 0.05);
   EXPECT_EQ(map->tumbo->Current().name(), "walk");
+  // The bubble breaks 2 s after the walk in starts.
+  EXPECT_NEAR(Time([map] { return map->paopao0_Skeleton->Current().name() == "broken"; }), 2 - 1.8, 0.05);
+  EXPECT_TRUE(IsPlaying("level1Sound"));
   ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
   EXPECT_EQ(map->tumbo->Current().name(), "idle2");
 
@@ -467,6 +470,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, ThinkingLevelEnd, ValuesIn(kLevelEnds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThinkingMap, TheSixthLevelOpensTheBoxWithTheRibbon) {
+  // This device showed the fifth level's treasure.
+  Prefs().SetInt(Key("AnimEnd"), 5);
   OpenMap("thinking-first-last");
   StartChildren("rrr");
   ASSERT_TRUE(RunUntil([] { return TinkingControl::Instance() && TinkingControl::Instance()->isglobalendgame; }, 300));
