@@ -458,6 +458,18 @@ TEST_F(PaintTest, AMissingOutlineLaterOnIsReportedAndThePaintingGoesOn) {
   }
 }
 
+// The random painting's picked picture without a file is the loader's to report too: its region is painted bare.
+TEST_F(PaintTest, ARandomPictureWithoutItsFileIsReportedAndStillPainted) {
+  Begin("paint-surprise", [](TestDetails& question) {
+    for (auto& outline : question.quesContents->outlineList) outline.localPath.clear();
+  });
+  ASSERT_TRUE(RunUntilEvent(PaintStartSpineEnd));
+  ASSERT_TRUE(RunUntil([&] { return Game().TakesNext(); }));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络不稳定，请更换网络再试试！"));
+  EXPECT_FALSE(Game().mainImg->sprite().texture);
+  EXPECT_THAT(demo::Visible<SpriteCollider>(), SizeIs(1)) << "the picked region";
+}
+
 // A painting whose picked outline has no region ends in the data dialog with nothing of the game going on behind
 // it: no question voice, no reminder of it.
 TEST_F(PaintTest, AnOutlineWithoutItsRegionEndsInTheDialogWithNothingSaidBehindIt) {
