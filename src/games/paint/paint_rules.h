@@ -17,7 +17,8 @@ struct PaintTemplate {
   std::string_view control;   // Its registered name.
   float thickness;            // Of a colour pencil on a phone, in world units.
   bool hasStickers = false;
-  float nextCoolDown = 3;  // Seconds without a finger on the screen.
+  bool tiltsPhoto = false;  // The poster is shown as a photo, tilted in its frame.
+  float nextCoolDown = 3;   // Seconds without a finger on the screen.
   float emptyZoomScale = 1;
   SoundEnum paintReminder = SoundEnum::LetsPaintAndNext;
   bool remindsByClipInterval = false;  // Its reminders are a clip's length further apart.

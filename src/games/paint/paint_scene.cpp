@@ -175,7 +175,7 @@ void BuildPosterParts(Builder game, PaintScene& scene) {
   scene.whiteBoard = game.Blocker("WhiteBoard", kFill, palette::kCream);
 }
 
-void PaintUIAdapt(const PaintScene& scene, bool topicInFront) {
+void PaintUIAdapt(const PaintScene& scene, bool topicInFront, bool tiltedPhoto) {
   constexpr float kNextScale = 1.2f, kNextLevelScale = 1.5f, kPhoneStickerScale = 0.8f, kPadStickerScale = 0.9f;
   scene.whiteMask->node().size = FitToScreen(kPosterSize, ScreenSize());
   Tools::RectAndPositionAdapt(scene.nextStep->node());
@@ -185,11 +185,12 @@ void PaintUIAdapt(const PaintScene& scene, bool topicInFront) {
 
   Node& notice = scene.posterRemind->node();
   Tools::RectAdapt(notice);
-  // It hangs one width left of the bottom's middle and one height up. On a pad its pivot, half a width beyond its left
-  // edge, centres it there, below the photo. A phone has no room below the photo: there the pivot lies on its left
-  // part and near its top, so that it lies low in the bottom left corner, where the tilted photo's lower edge rises
+  // It hangs one width left of the bottom's middle and one height up. Its pivot, half a width beyond its left edge,
+  // centres it there: below the photo on a pad, and on the foot of an upright poster, whose corners hold pictures and
+  // whose edges a toast in a corner would straddle. A phone has no room below a tilted photo: there the pivot lies on
+  // its left part and near its top, so that it lies low in the bottom left corner, where the photo's lower edge rises
   // and leaves the room that the toast needs to cover nothing of the child's picture.
-  notice.pivot = Tools::IsPhone() ? Vec2(0.3f, 0.8f) : Vec2(-0.5f, 0.5f);
+  notice.pivot = Tools::IsPhone() && tiltedPhoto ? Vec2(0.3f, 0.8f) : Vec2(-0.5f, 0.5f);
   notice.position = {-notice.size.x, notice.size.y};
 
   Node& stickers = scene.stickerPanel->node();
@@ -219,8 +220,9 @@ void BuildPaintScene(Builder root) {
 
 void SelectPaintModel::OnCreate() {
   GetMainInfo();
-  PaintUIAdapt(scene, testDetail().quesContents->isPrepose == "1");
-  if (const PaintTemplate* kind = FindPaintTemplate(testDetail().subType)) {
+  const PaintTemplate* kind = FindPaintTemplate(testDetail().subType);
+  PaintUIAdapt(scene, testDetail().quesContents->isPrepose == "1", kind && kind->tiltsPhoto);
+  if (kind) {
     Get<Registry>().Attach(kind->control, node());
   } else {
     // No painting: the pencils, which draw nothing, and the return button are what is left.

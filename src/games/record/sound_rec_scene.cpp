@@ -9,11 +9,17 @@
 namespace tumbo {
 namespace {
 
+constexpr Vec2 kPhoneWindow{1700.f / 1284, 1}, kPadWindow = Vec2{1066.f / 1121, 800.f / 1121};
+
+Vec2 SheetWindow() { return (Tools::IsPhone() ? kPhoneWindow : kPadWindow) * ScreenSize().y; }
+
+// How far left of the middle the sheet's window lies.
+float WindowShift() { return (ScreenSize().x - SheetWindow().x) / 8; }
+
 // The sound button stands in the strip to the right of the sheet's window, which lies a little left of the middle.
 Place SoundRecAdapt() {
-  constexpr Vec2 kPhoneWindow{1700.f / 1284, 1}, kPadWindow = Vec2{1066.f / 1121, 800.f / 1121};
-  const Vec2 screen = ScreenSize(), window = (Tools::IsPhone() ? kPhoneWindow : kPadWindow) * screen.y;
-  const float shift = (screen.x - window.x) / 8;
+  const Vec2 screen = ScreenSize(), window = SheetWindow();
+  const float shift = WindowShift();
   const float strip = screen.x / 2 - (window.x / 2 - shift);
   if (Tools::IsPhone()) return {.at = {(screen.x - strip) / 2, -screen.y / 4}, .scale = Tools::ScaleRatioWidthW()};
   Log("宽度+{}", strip);
@@ -44,10 +50,13 @@ void BuildSoundRecScene(Builder scene) {
   game.soundVolumeSke = sign;
   game.soundBtn = sign.Add<Button>();
 
+  // A pad has room for it below the sheet's window. A phone's window reaches almost to the bottom, so there it stands
+  // inside the window, under its middle and clear of its rim.
+  constexpr float kPhoneFoot = 0.075f;
   const float scale = DesignScale();
+  const Vec2 foot = Tools::IsPhone() ? Vec2(-WindowShift(), kPhoneFoot * ScreenSize().y) : Vec2(0, 50 * scale);
   game.ReminderSaved = area.Image(
-      "ReminderSaved",
-      {.anchor = Anchor::Bottom, .at = {0, 50 * scale}, .size = {1100, 130}, .scale = scale, .hidden = true});
+      "ReminderSaved", {.anchor = Anchor::Bottom, .at = foot, .size = {1100, 130}, .scale = scale, .hidden = true});
   game.RecordRequest = BuildRecordRequest(board);
 }
 

@@ -264,6 +264,29 @@ TEST_F(PaintTest, TheSavedToastLiesBesideTheTiltedPhotoNotOnIt) {
   }
 }
 
+// A poster that stands upright fills the phone's height; the toast lies on it whole, in the middle of its foot, not
+// across its edge and not over the pictures in its corners.
+TEST_F(PaintTest, TheSavedToastLiesWithinAnUprightPoster) {
+  for (const std::string_view lesson : {"paint-fish", "paint-surprise", "paint-boat"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    ASSERT_TRUE(Open(lesson, [](TestDetails& question) { question.quesContents->resource.localPath.clear(); }));
+    const Node& toast = Game().scene.posterRemind->node();
+    for (int press = 0; press < 6 && !toast.activeInTree(); ++press) {
+      ASSERT_TRUE(RunUntil([&] { return Game().TakesNext() || toast.activeInTree(); }, 60));
+      if (!toast.activeInTree()) TapNext();
+      RunFrames(3);
+    }
+    ASSERT_TRUE(RunUntil([&] { return Game().paintState == PaintState::GeneratePhotos && toast.activeInTree(); }, 60));
+    // What the poster holds is the band that the white mask covers.
+    const Rect shown = toast.worldBounds(), onPoster = Game().scene.whiteMask->node().worldBounds();
+    EXPECT_GE(shown.min.x, onPoster.min.x) << "the toast runs over the poster's left edge";
+    EXPECT_LE(shown.max().x, onPoster.max().x) << "the toast runs over the poster's right edge";
+    EXPECT_GE(shown.min.y, onPoster.min.y + 20) << "the toast sits on the poster's lower edge";
+    EXPECT_NEAR(shown.center().x, onPoster.center().x, 1) << "the toast stands off the poster's middle";
+  }
+}
+
 TEST_F(PaintTest, AFailedUploadShowsAToastAndStillCountsAsRight) {
   server.Inject({.kind = demo::Fault::Status, .path = "/games/upload", .status = 500});
   ASSERT_TRUE(Open("paint-house", [](TestDetails& question) { question.quesContents->zoomScale = "large"; }));
@@ -433,6 +456,18 @@ TEST_F(PaintTest, AMissingOutlineLaterOnIsReportedAndThePaintingGoesOn) {
       return !outline.localPath.empty() && fs::path(std::string(outline.localPath)).filename() == shown;
     })) << shown;
   }
+}
+
+// The random painting's picked picture without a file is the loader's to report too: its region is painted bare.
+TEST_F(PaintTest, ARandomPictureWithoutItsFileIsReportedAndStillPainted) {
+  Begin("paint-surprise", [](TestDetails& question) {
+    for (auto& outline : question.quesContents->outlineList) outline.localPath.clear();
+  });
+  ASSERT_TRUE(RunUntilEvent(PaintStartSpineEnd));
+  ASSERT_TRUE(RunUntil([&] { return Game().TakesNext(); }));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络不稳定，请更换网络再试试！"));
+  EXPECT_FALSE(Game().mainImg->sprite().texture);
+  EXPECT_THAT(demo::Visible<SpriteCollider>(), SizeIs(1)) << "the picked region";
 }
 
 // A painting whose picked outline has no region ends in the data dialog with nothing of the game going on behind

@@ -173,6 +173,23 @@ TEST_F(ReadAloudTest, TheJoiningPageKeepsTheLastLineInView) {
   EXPECT_TRUE(RunUntilScene("EndScene"));
 }
 
+// A joining page with no entry of its own has no model reading: its speaker plays nothing, and the reading goes on.
+TEST_F(ReadAloudTest, TheJoiningPagesSpeakerWithoutAPageOfItsOwnIsSilent) {
+  Open("record-poem", [](TestDetails& question) {
+    auto& pages = question.quesContents->pageList;
+    pages.resize(3);
+    for (auto& page : pages) page.subButten = true;
+  });
+  SkipGuide();
+  Prefs().SetInt("LYEndGuideBool" + main().webID, 1);
+  for (int page = 0; page < 3; ++page) Tap(*game->NextButton);
+  ASSERT_TRUE(game->ButtonAngin->isLive());
+  Tap(*game->Example);
+  RunFor(1);
+  Tap(*game->NextButton);
+  EXPECT_TRUE(RunUntilScene("EndScene"));
+}
+
 // A page count that is no whole number above zero still shows the first page; its Next ends the reading, and the
 // page's recording is the one sent.
 TEST_F(ReadAloudTest, APageCountBelowOneStillReadsTheFirstPage) {

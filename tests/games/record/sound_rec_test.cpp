@@ -1,4 +1,5 @@
 #include "core/paths.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/image.h"
 #include "games/record/sound_rec_controller.h"
 #include "tests/games/record/record_test.h"
@@ -61,6 +62,33 @@ TEST_F(SoundRecTest, TheSavedReminderFadesOutWholeAfterTheReport) {
   ASSERT_TRUE(game->ReminderSaved->isLive());
   EXPECT_THAT(game->ReminderSaved->color.a, AllOf(Gt(0.05f), Lt(0.95f)));
   EXPECT_NEAR(Time([&] { return !game->ReminderSaved->isLive(); }), 1, 0.1);
+}
+
+// "Saved" lies wholly in the sheet's window or wholly on its margin, on a phone and on a pad, and never across the
+// window's rim.
+TEST_F(SoundRecTest, TheSavedReminderLiesClearOfTheSheetsRim) {
+  for (const ScreenPixels pixels : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(pixels.width);
+    settings.screen = pixels;
+    NewRun();
+    Begin("record-echo");
+    const auto game = WaitFor<SoundRecController>();
+    ASSERT_TRUE(RunUntil([&] { return game->ReminderSaved->isLive(); }, 120));
+    const Image& sheet = *game->soundRecBg;
+    const Bitmap art = sheet.sprite().texture->ReadPixels();
+    const Rect shown = game->ReminderSaved->node().worldBounds(), drawn = sheet.node().worldBounds();
+    std::set<std::string> under;
+    for (float x = 0; x <= 1; x += 0.125f) {
+      for (const float y : {0.f, 0.5f, 1.f}) {
+        const Vec2 onArt = (shown.At({x, y}) - drawn.min) / drawn.size * Vec2(art.width, art.height);
+        const Color seen = art.Sample(onArt);
+        under.insert(seen.a < 0.1f                                                               ? "window"
+                     : glm::distance(Vec3(seen.r, seen.g, seen.b), Vec3(1, 0.97f, 0.86f)) < 0.1f ? "margin"
+                                                                                                 : "rim");
+      }
+    }
+    EXPECT_THAT(under, AnyOf(ElementsAre("window"), ElementsAre("margin")));
+  }
 }
 
 // The say-after-me video fills the screen, phone or pad, with no bands of the backdrop beside it or above it.
