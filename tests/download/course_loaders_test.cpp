@@ -120,10 +120,14 @@ TEST_F(CourseLoaders, ABadReplyEndsInTheDialog) {
       {kEveryLevel, "0", list(Question(1, "2", {{"resource", Package("evil", "../x")}})), "文件损坏060"},
       {"NetWorkLoad", "0", demo::Reply::Data("{}"), "网络数据异常(Content)"},
       {"NetWorkLoad", "0", list(Question(1, "2", {{"resource", File("no.zip")}})), "文件损坏057"},
+      {"NetWorkLoad", "0", list(Question(1, "2", {{"audio", File("x").Set("name", "/../../x")}})), "网络数据异常"},
+      {"NetWorkLoadCourseZari3", "4", {}, "网络数据异常"},
       {"NetWorkLoadBigchallenge", "4", demo::Reply::Error(500, ""), "网络异常(500)"},
   };
   for (const auto& [loader, kind, reply, text] : cases) {
     Begin({{"isSpecialTheme", kind}});
+    // In a flow the course of three asks for its own questions.
+    if (loader == std::string_view("NetWorkLoadCourseZari3")) main().curr_quesType = "24";
     server.Override("/game*/query*Game*", reply);
     Add(loader);
     EXPECT_EQ(FatalDialog(), text) << loader << ' ' << reply.body;

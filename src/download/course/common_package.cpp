@@ -40,6 +40,7 @@ Routine CourseLoader::CommonResDownload(std::string url, std::string downloadPat
     LogError("无压缩文件");
     co_return ReportCommonFailure(CommonFailure::NoArchive);
   }
+  // A package that does not unpack is no success either: the games would look for its files in vain.
   commonDownloadSucceed =
       *size > 0 && std::cmp_equal(*size, commonResourceSize) && co_await CommonResUnZip(downloadPath);
   if (commonDownloadSucceed) co_return;

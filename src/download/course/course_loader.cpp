@@ -57,6 +57,8 @@ CourseLoader::Reply CourseLoader::TakeReply(const HttpReply& answer, std::string
     return {};
   }
   Log("{}{}", logPrefix, answer.body);
+  // A body that is empty or no reply at all gets the dialog too: with nothing to go on, the loading screen would
+  // otherwise wait for ever.
   auto reply = ReadReply(answer.body);
   if (reply && !reply->data.gameDetailsVOList.empty()) return *std::move(reply);
   ErrorQuit(reply ? NoQuestionsText(reply->data.gameDetailsVOList.isNull()) : reply.failure().reason);
@@ -136,6 +138,7 @@ ResumeKey CourseLoader::CourseResumeKey(Json titleIndex, LazyJson testDetails) c
 }
 
 Task<bool> CourseLoader::Download(Order order, GameJsonModel reply) {
+  // A file name from the reply that leads out of the download folder would write wherever it points.
   if (!order.manifest.isSafe()) {
     ErrorQuit(kBadData);
     co_return false;
@@ -155,6 +158,8 @@ Task<bool> CourseLoader::Download(Order order, GameJsonModel reply) {
   main.downloadNextHaveZip = !packages.empty();
   main.downloadNextEveryUnZipSuccess.clear();
   for (const Package& package : packages) main.downloadNextEveryUnZipSuccess[package.archive] = ready;
+  // A package that does not unpack ends here too: waiting for it would never end, and its right size would keep the
+  // broken file for every later start.
   if (!ready) {
     ErrorQuit("文件损坏060");
     co_return false;

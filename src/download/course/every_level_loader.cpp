@@ -109,6 +109,7 @@ bool NetWorkLoadEveryLevel::BeginLesson(const ResData& data) {
 Task<bool> NetWorkLoadEveryLevel::DataHandle(GameJsonModel reply) {
   const int index = main.downloadNum - 1;
   Log("index = {}", index);
+  // A number past the lesson's list would read outside it.
   if (!main.HasQuestion(index) || !ReadContent(main.testDetails[index])) {
     ErrorQuit(kBadData);
     co_return false;

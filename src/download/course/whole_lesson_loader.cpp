@@ -23,6 +23,7 @@ Routine NetWorkLoad::Load() {
     std::ranges::move(PackagesOf(question.quesContents, kWholeLessonPackages, BundleFolder(index)),
                       std::back_inserter(order.packages));
   }
+  // A file name from the reply that leads out of the download folder would write wherever it points.
   if (!order.manifest.isSafe()) co_return ErrorQuit(kBadData);
   if (!PassesGate(data, data.gameDetailsVOList)) co_return;
   AdoptQuestions(data, data.gameDetailsVOList);
@@ -30,6 +31,8 @@ Routine NetWorkLoad::Load() {
   const bool sameVersion = co_await CompareVersion(data.version);
   order.retryOnArrival = sameVersion;
   order.questionList = sameVersion ? SavedQuestionList() : Lazily(*std::move(reply));
+  // Also a package that does not unpack: it is deleted, or its right size would keep the broken file for every later
+  // start, and the game would open without its animations.
   if (!co_await Job(std::move(order)).Run()) co_return ErrorQuit("文件损坏057");
   StartTiming("1");
   SetTimeScale(1);
