@@ -58,8 +58,12 @@ Routine ChoiceLayout::Init() {
   if (isSoundQues()) {
     BuildQuizSound(mainPicture->node(), shell.volumeBtn->Get<Graphic>());
   } else {
-    prompter = node().Add<OptionPrompter>(
-        OptionPrompter::Style{.younger = style.younger, .readsOut = optionNum <= style.readsOutUpTo}, optionParent);
+    const bool hasSounds = style.readsOutUpTo > 0;
+    prompter = node().Add<OptionPrompter>(OptionPrompter::Style{.younger = style.younger,
+                                                                .loadsSounds = hasSounds,
+                                                                .readsOut = optionNum <= style.readsOutUpTo,
+                                                                .remindsOnReplay = hasSounds},
+                                          optionParent);
   }
   co_await Loaded(LoadResources::ins().rightstar);
 

@@ -42,7 +42,8 @@ struct LayoutStyle {
   LayoutPlacement placement;
   OptionTrack options;
   std::optional<MainPictureStyle> mainPicture;
-  int readsOutUpTo = 0;  // With no more options than this, each one's own sound is played.
+  // With no more options than this, each one's own sound is played. A layout with any loads them.
+  int readsOutUpTo = 0;
 
   Vec2 OptionSize(int optionNum) const;
   Vec2 ContainerSize(Vec2 optionSize, int count) const;

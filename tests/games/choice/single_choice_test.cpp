@@ -223,6 +223,44 @@ TEST_F(SingleChoiceTest, AnOptionReadOutSwellsStaysSwollenAndShrinksBack) {
   }
 }
 
+// The column beside a younger child's main picture reads out two options only. With three it still loads their sounds,
+// and when the question audio starts it still puts the reminder off.
+class ThreeOptionColumnTest : public SingleChoiceTest {
+ protected:
+  Edit ThreeOptionsWithSounds(std::function<void(QuesContent&)> spoil = {}) {
+    return [this, spoil](TestDetails& question) {
+      Borrow(4)(question);
+      // The second question's sounds, which are not downloaded yet.
+      auto& sounds = question.quesContents->audioList = main().testDetails.at(1).quesContents->audioList;
+      for (auto& sound : sounds) {
+        const std::string file = sound.url.substr(sound.url.rfind('/') + 1);
+        sound.localPath = "file://" + (demo::GeneratedContent() / "files/single_choice" / file).string();
+      }
+      if (spoil) spoil(question.quesContents);
+    };
+  }
+};
+
+TEST_F(ThreeOptionColumnTest, PutsTheReminderOffWhileTheQuestionIsAskedAndReadsNothingOut) {
+  Begin("choice-small-pictures", ThreeOptionsWithSounds());
+  ASSERT_TRUE(RunUntilEvent(SoundOver));
+  ASSERT_EQ(Board().node().name, "Small_Ver_Main");
+  std::vector<float> remindTimes;
+  for (const EventData& seconds : Sent(UpdateRemindTime)) remindTimes.push_back(seconds.seconds());
+  EXPECT_THAT(remindTimes, ElementsAre(100));
+  EXPECT_NEAR(Time([&] { return !Sent(UseAudioRemind).empty(); }), 5, 0.2);
+  EXPECT_THAT(Sent(FollowAudioShow), IsEmpty());
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+}
+
+TEST_F(ThreeOptionColumnTest, AnOptionSoundThatCannotBeLoadedEndsInTheErrorDialog) {
+  Begin("choice-small-pictures", ThreeOptionsWithSounds([](QuesContent& content) {
+          content.audioList.at(1).localPath = content.choiceList.at(0).localPath;
+        }));
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常026"));
+}
+
 void DropOptionSounds(TestDetails& question) { question.quesContents->audioList.clear(); }
 
 TEST_F(SingleChoiceTest, WithoutOptionSoundsAYoungerChildIsRemindedSoonAndByVoiceAlone) {
