@@ -79,10 +79,14 @@ void SCGameController::OnStart() {
   StartRoutine(ShowTryOrTest());
 }
 
+// The first question is asked when the curtain is up after the intro, the later ones as their boards come.
 Routine SCGameController::ShowTryOrTest() {
   auto& shell = CourseShell::Instance();
-  shell.BlockTouches(true);
+  const bool isFirst = levelProgress.CurrQuesIndex == 1;
+  if (!isFirst) DispatchUIEvent(UIEventCode::SCGameStartPlayAudio, SCTopicAudio{0});
+  shell.BlockTouches(isFirst);
   co_await shell.Open(SceneIndex::SecondaryClassification);
+  if (!isFirst) co_return;
   shell.BlockTouches(false);
   DispatchUIEvent(UIEventCode::SCGameStartPlayAudio, SCTopicAudio{0});
 }
