@@ -44,6 +44,9 @@ struct LayoutStyle {
   std::optional<MainPictureStyle> mainPicture;
   // With no more options than this, each one's own sound is played. A layout with any loads them.
   int readsOutUpTo = 0;
+  // How much higher than its anchor the layout's middle stands. A column of older children's options is tall enough
+  // to run into a phone's bottom edge otherwise.
+  float raise = 0;
 
   Vec2 OptionSize(int optionNum) const;
   Vec2 ContainerSize(Vec2 optionSize, int count) const;

@@ -293,6 +293,31 @@ TEST_F(SingleChoiceTest, TheQuizSoundFollowsTheQuestionAndPlaysAgainOnRequestEve
   EXPECT_TRUE(RunUntil([&] { return IsPlaying("noise_drum"); }, 0.5));
 }
 
+// A tall column of options, beside a main picture or alone, stands clear of a phone's bottom edge and of the question's
+// banner above it.
+TEST_F(SingleChoiceTest, ATallColumnKeepsClearOfAPhonesBottomEdgeAndOfTheBanner) {
+  constexpr float kMargin = 40;
+  const std::pair<const char*, int> kColumns[] = {{"choice-pictures", 5}, {"choice-options", 3}, {"choice-sounds", 4}};
+  for (const auto& [lesson, number] : kColumns) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    Begin(lesson);
+    for (int question = 1; question < number; ++question) {
+      ASSERT_TRUE(RunUntilOpen());
+      ASSERT_TRUE(Pick(true));
+      ASSERT_TRUE(RunUntilQuestion(question + 1));
+    }
+    ASSERT_TRUE(RunUntilOpen());
+    ASSERT_EQ(Board().style.arrangement, Arrangement::Column);
+    ASSERT_GE(Options().size(), 3u);
+    const Rect column = Board().optionParent->worldBounds();
+    const Rect banner = FindNode("Explain_BG")->worldBounds();
+    EXPECT_GE(column.min.y, kMargin) << "the column ends " << column.min.y << " px above the bottom edge";
+    EXPECT_GE(banner.min.y - column.max().y, kMargin)
+        << "the column comes within " << banner.min.y - column.max().y << " px of the banner";
+  }
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
