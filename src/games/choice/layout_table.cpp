@@ -20,8 +20,9 @@ constexpr std::array<Vec2, 3> kTallOptions{{{680, 780}, {520, 660}, {390, 570}}}
 constexpr std::array<Vec2, 3> kWideOptions{{{1000, 420}, {760, 270}}};
 constexpr std::array<Vec2, 3> kSquareOptions{{{}, {}, {350, 350}}};
 
-// Every main picture has the proportions of a main animation.
-constexpr Vec2 kLargePicture{1100, 760}, kMediumPicture{1000, 690}, kSmallPicture{900, 620};
+// Every main picture has the proportions of a main animation. The grid beside the first one is fixed in place, so the
+// picture takes what balances the two across the screen.
+constexpr Vec2 kBesideGridPicture{940, 650}, kMediumPicture{1000, 690}, kSmallPicture{900, 620};
 
 // clang-format off
 constexpr LayoutStyle kStyles[] = {
@@ -41,7 +42,7 @@ constexpr LayoutStyle kStyles[] = {
      .raise = kTallColumnRaise},
     {.templateName = "Old_Grid_Main", .component = "OldGrid_Main",
      .arrangement = Grid, .optionSizes = kSquareOptions, .spacing = 60, .placement = kOlder,
-     .options = kBesidePicture, .mainPicture = {{{-490, 0}, kLargePicture, "资源加载错误018"}}},
+     .options = kBesidePicture, .mainPicture = {{{-410, 0}, kBesideGridPicture, "资源加载错误018"}}},
 
     {.templateName = "Small_Hor", .component = "SmallHorizontal", .younger = true,
      .arrangement = Row, .optionSizes = kTallOptions, .spacing = 40, .margin = 20, .placement = kYounger,

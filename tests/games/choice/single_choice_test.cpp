@@ -318,6 +318,27 @@ TEST_F(SingleChoiceTest, ATallColumnKeepsClearOfAPhonesBottomEdgeAndOfTheBanner)
   }
 }
 
+// The main picture and the grid of four beside it stand centred across the screen, on a phone and on a pad, with a
+// gap between them.
+TEST_F(SingleChoiceTest, APictureAndItsGridOfFourStandCentred) {
+  constexpr float kOffCentre = 30, kGap = 30;
+  const std::tuple<const char*, ScreenPixels> kCases[] = {
+      {"choice-small-sounds", {2048, 1536}}, {"choice-small-sounds", {2340, 1080}}, {"choice-first", {2048, 1536}}};
+  for (const auto& [lesson, pixels] : kCases) {
+    SCOPED_TRACE(fmt::format("{} on {}x{}", lesson, pixels.width, pixels.height));
+    settings.screen = pixels;
+    Reopen();
+    Begin(lesson, [](TestDetails& question) { question.subType = question.quesType == "4" ? "2" : "6"; });
+    ASSERT_TRUE(RunUntilOpen());
+    ASSERT_EQ(Board().node().name, "Old_Grid_Main");
+    const Rect picture = Board().mainPicture->node().worldBounds(), grid = Board().optionParent->worldBounds();
+    const float left = std::min(picture.min.x, grid.min.x);
+    const float right = pixels.width - std::max(picture.max().x, grid.max().x);
+    EXPECT_NEAR(left, right, kOffCentre) << "from the left edge " << left << " px, from the right " << right;
+    EXPECT_GE(grid.min.x - picture.max().x, kGap);
+  }
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
