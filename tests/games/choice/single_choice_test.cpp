@@ -412,8 +412,8 @@ TEST_F(SingleChoiceTest, AMainAnimationPlaysInFrontOfItsBackgroundsAndMakesItsSo
   EXPECT_THAT(Sent(GameStartPlayAudio), SizeIs(1));
 }
 
-// The quiz sound is only ever played, and one that cannot be played is missed: no dialog, and the child still hears
-// the question, answers it and goes on.
+// The quiz sound is only ever played, and one that cannot be played is missed: no dialog, the buttons that play the
+// sound and the question take taps again, and the child answers and goes on.
 TEST_F(SingleChoiceTest, AQuizSoundThatCannotBePlayedIsMissedAndTheQuizGoesOn) {
   Begin("choice-sounds", [](TestDetails& question) {
     QuesContent& content = question.quesContents;
@@ -424,6 +424,8 @@ TEST_F(SingleChoiceTest, AQuizSoundThatCannotBePlayedIsMissedAndTheQuizGoesOn) {
   RunFor(3);
   EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
   ASSERT_TRUE(RunUntilOpen());
+  EXPECT_TRUE(demo::CanTouch(Board().node().GetBelow<QuizSound>()->soundBtn->node()));
+  EXPECT_TRUE(demo::CanTouch(CourseShell::Instance().volumeBtn));
   ASSERT_TRUE(Pick(true));
   ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(true));
