@@ -171,12 +171,12 @@ void SCGameController::Snap() {
   };
   std::array<bool, kSortingTiles> taken{};
   for (size_t area = 0; area < areas.size(); ++area) {
-    for (size_t held = 0; held < placed[area].size(); ++held) taken.at(area * kSlotsPerArea + held) = true;
+    for (size_t place = 0; place < placed[area].size(); ++place) taken.at(area * kSlotsPerArea + place) = true;
   }
   for (int slot = 0; slot < kSortingTiles; ++slot) slotAt(slot).SetActive(taken[slot]);
   for (const SortingArea& area : areas) area.slots->Arrange();
   for (size_t area = 0; area < areas.size(); ++area) {
-    for (int slot = area * kSlotsPerArea; const int tile : placed[area]) {
+    for (int slot = static_cast<int>(area) * kSlotsPerArea; const int tile : placed[area]) {
       choices.at(tile)->node().SetWorldPosition(slotAt(slot++).worldPosition());
     }
   }
