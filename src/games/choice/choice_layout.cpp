@@ -50,6 +50,9 @@ void ChoiceLayout::OnStart() {
 
 void ChoiceLayout::Place() {
   node().anchorMin = node().anchorMax = Tools::IsPhone() ? style.placement.phoneAnchor : style.placement.padAnchor;
+  // The layout's own rectangle rises from its anchor, and what it holds stands round its middle.
+  node().size = {0, 2 * style.raise};
+  node().pivot = {0.5f, 0};
   node().scale = Vec2(Tools::BoardScale(style.placement.padScale));
 }
 
@@ -58,8 +61,12 @@ Routine ChoiceLayout::Init() {
   if (isSoundQues()) {
     BuildQuizSound(mainPicture->node(), shell.volumeBtn->Get<Graphic>());
   } else {
-    prompter = node().Add<OptionPrompter>(
-        OptionPrompter::Style{.younger = style.younger, .readsOut = optionNum <= style.readsOutUpTo}, optionParent);
+    const bool hasSounds = style.readsOutUpTo > 0;
+    prompter = node().Add<OptionPrompter>(OptionPrompter::Style{.younger = style.younger,
+                                                                .loadsSounds = hasSounds,
+                                                                .readsOut = optionNum <= style.readsOutUpTo,
+                                                                .remindsOnReplay = hasSounds},
+                                          optionParent);
   }
   co_await Loaded(LoadResources::ins().rightstar);
 

@@ -12,14 +12,17 @@ constexpr int kFewestOptions = 2, kMostOptions = 4;
 constexpr float kOlderY = 0.3675f, kYoungerPhoneY = 0.4069375f, kYoungerPadY = 0.45f;
 constexpr LayoutPlacement kOlder{{0.5f, kOlderY}, {0.5f, kOlderY}, 0.8f};
 constexpr LayoutPlacement kYounger{{0.5f, kYoungerPhoneY}, {0.5f, kYoungerPadY}, 0.8f * 1.2f};
+// Halves the room between a phone's bottom edge and the question's banner, around the tallest column.
+constexpr float kTallColumnRaise = 40;
 constexpr OptionTrack kBesidePicture{.start = {2000, 0}, .rest = {500, 0}, .exit = {2000, 0}};
 
 constexpr std::array<Vec2, 3> kTallOptions{{{680, 780}, {520, 660}, {390, 570}}};
 constexpr std::array<Vec2, 3> kWideOptions{{{1000, 420}, {760, 270}}};
 constexpr std::array<Vec2, 3> kSquareOptions{{{}, {}, {350, 350}}};
 
-// Every main picture has the proportions of a main animation.
-constexpr Vec2 kLargePicture{1100, 760}, kMediumPicture{1000, 690}, kSmallPicture{900, 620};
+// Every main picture has the proportions of a main animation. The grid beside the first one is fixed in place, so the
+// picture takes what balances the two across the screen.
+constexpr Vec2 kBesideGridPicture{940, 650}, kMediumPicture{1000, 690}, kSmallPicture{900, 620};
 
 // clang-format off
 constexpr LayoutStyle kStyles[] = {
@@ -28,17 +31,18 @@ constexpr LayoutStyle kStyles[] = {
      .options = {.start = {0, -1200}, .exit = {0, -1200}, .waitsForCurtain = true}, .readsOutUpTo = kMostOptions},
     {.templateName = "Old_Ver", .component = "OldVertical",
      .arrangement = Column, .optionSizes = kWideOptions, .spacing = 80, .placement = kOlder,
-     .options = {.start = {2000, 0}, .exit = {3000, 0}}, .readsOutUpTo = kMostOptions},
+     .options = {.start = {2000, 0}, .exit = {3000, 0}}, .readsOutUpTo = kMostOptions, .raise = kTallColumnRaise},
     {.templateName = "Old_Hor_Main", .component = "OldHorizontal_Main",
      .arrangement = Row, .optionSizes = {{{480, 250}, {250, 250}, {250, 250}}}, .spacing = 40, .placement = kOlder,
      .options = {.start = {0, -700}, .rest = {0, -300}, .exit = {0, -1000}},
      .mainPicture = {{{0, 175}, kSmallPicture, "资源加载错误019"}}},
     {.templateName = "Old_Ver_Main", .component = "OldVertical_Main",
      .arrangement = Column, .optionSizes = {{{350, 350}, {500, 250}, {500, 180}}}, .spacing = 80, .placement = kOlder,
-     .options = kBesidePicture, .mainPicture = {{{-350, 0}, kMediumPicture, "资源加载错误020"}}},
+     .options = kBesidePicture, .mainPicture = {{{-350, 0}, kMediumPicture, "资源加载错误020"}},
+     .raise = kTallColumnRaise},
     {.templateName = "Old_Grid_Main", .component = "OldGrid_Main",
      .arrangement = Grid, .optionSizes = kSquareOptions, .spacing = 60, .placement = kOlder,
-     .options = kBesidePicture, .mainPicture = {{{-490, 0}, kLargePicture, "资源加载错误018"}}},
+     .options = kBesidePicture, .mainPicture = {{{-410, 0}, kBesideGridPicture, "资源加载错误018"}}},
 
     {.templateName = "Small_Hor", .component = "SmallHorizontal", .younger = true,
      .arrangement = Row, .optionSizes = kTallOptions, .spacing = 40, .margin = 20, .placement = kYounger,

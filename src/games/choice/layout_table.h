@@ -42,7 +42,11 @@ struct LayoutStyle {
   LayoutPlacement placement;
   OptionTrack options;
   std::optional<MainPictureStyle> mainPicture;
-  int readsOutUpTo = 0;  // With no more options than this, each one's own sound is played.
+  // With no more options than this, each one's own sound is played. A layout with any loads them.
+  int readsOutUpTo = 0;
+  // How much higher than its anchor the layout's middle stands. A column of older children's options is tall enough
+  // to run into a phone's bottom edge otherwise.
+  float raise = 0;
 
   Vec2 OptionSize(int optionNum) const;
   Vec2 ContainerSize(Vec2 optionSize, int count) const;

@@ -131,7 +131,8 @@ void MultipleChoiceManager::AddTiles() {
 void MultipleChoiceManager::AddJudge() {
   // The tiles are read out for the first subType as the question writes it, not for one that is only taken for it.
   const bool readsOut = grid.readsOut && testDetail().subType == "1";
-  const OptionPrompter::Style style{.younger = isSmallAge, .readsOut = readsOut, .remindsOnReplay = true};
+  const OptionPrompter::Style style{
+      .younger = isSmallAge, .loadsSounds = readsOut, .readsOut = readsOut, .remindsOnReplay = true};
   auto& prompter = node().Add<OptionPrompter>(style, content->node());
   if (isSmallAge) {
     node().Add<SmallMultipleControl>(answerList, prompter);

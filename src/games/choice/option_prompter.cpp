@@ -20,13 +20,13 @@ void OptionPrompter::OnCreate() {
   GetMainInfo();
   BindUIEvent(style.younger ? std::vector{CutFirstRemind, StartVolumeOver} : std::vector{StartVolumeOver});
   audioSource = node().Add<SoundSource>();
-  if (style.readsOut) LoadOptionSounds();
+  if (style.loadsSounds) LoadOptionSounds();
 }
 
 void OptionPrompter::LoadOptionSounds() {
   // The list opens with the question audio.
   const auto& audioList = testDetail().quesContents->audioList;
-  openOptionShow = !audioList.empty();
+  openOptionShow = style.readsOut && !audioList.empty();
   for (size_t option = 0; option + 1 < audioList.size(); ++option) {
     audioClips.emplace_back();
     audioManager.GetAudioClip(audioList[option + 1].localPath,
@@ -54,7 +54,7 @@ void OptionPrompter::Hush(bool forGood) {
 }
 
 void OptionPrompter::Cut() {
-  if (style.younger && (style.readsOut || style.remindsOnReplay)) DispatchUIEvent(UpdateRemindTime, kReplayRemindTime);
+  if (style.younger && style.remindsOnReplay) DispatchUIEvent(UpdateRemindTime, kReplayRemindTime);
   StopRoutine(kReadOut);
   audioSource->Stop();
 }

@@ -12,8 +12,9 @@ class OptionPrompter : public ScreenBase {
   struct Style {
     // For younger children it times the first reminder itself; for older ones it leaves that to the common controls.
     bool younger = false;
-    bool readsOut = false;
-    bool remindsOnReplay = false;  // As one that reads out does: the next reminder falls due with the replay.
+    bool loadsSounds = false;      // The options' own sounds are loaded,
+    bool readsOut = false;         // and played one after the other.
+    bool remindsOnReplay = false;  // For younger children the next reminder falls due with a replay of the question.
   };
 
   // The options are the children of `optionParent`, each named by its key.

@@ -30,9 +30,8 @@ void QuizSound::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
 
 void QuizSound::Play() {
   ShowPlaying(true);
-  // A sound that cannot be played is only logged by the player: nothing starts, and the question goes on.
+  // A sound that cannot be played is logged by the player and over at once, so that both buttons take taps again.
   const auto started = [this](const ClipRef& clip) {
-    if (!clip) return;
     Log("音频时长{}", LengthOf(clip));
     StartRoutine(DelaySwitchSprite(LengthOf(clip)));
   };

@@ -79,10 +79,14 @@ void SCGameController::OnStart() {
   StartRoutine(ShowTryOrTest());
 }
 
+// The first question is asked when the curtain is up after the intro, the later ones as their boards come.
 Routine SCGameController::ShowTryOrTest() {
   auto& shell = CourseShell::Instance();
-  shell.BlockTouches(true);
+  const bool isFirst = levelProgress.CurrQuesIndex == 1;
+  if (!isFirst) DispatchUIEvent(UIEventCode::SCGameStartPlayAudio, SCTopicAudio{0});
+  shell.BlockTouches(isFirst);
   co_await shell.Open(SceneIndex::SecondaryClassification);
+  if (!isFirst) co_return;
   shell.BlockTouches(false);
   DispatchUIEvent(UIEventCode::SCGameStartPlayAudio, SCTopicAudio{0});
 }
@@ -167,12 +171,12 @@ void SCGameController::Snap() {
   };
   std::array<bool, kSortingTiles> taken{};
   for (size_t area = 0; area < areas.size(); ++area) {
-    for (size_t held = 0; held < placed[area].size(); ++held) taken.at(area * kSlotsPerArea + held) = true;
+    for (size_t place = 0; place < placed[area].size(); ++place) taken.at(area * kSlotsPerArea + place) = true;
   }
   for (int slot = 0; slot < kSortingTiles; ++slot) slotAt(slot).SetActive(taken[slot]);
   for (const SortingArea& area : areas) area.slots->Arrange();
   for (size_t area = 0; area < areas.size(); ++area) {
-    for (int slot = area * kSlotsPerArea; const int tile : placed[area]) {
+    for (int slot = static_cast<int>(area) * kSlotsPerArea; const int tile : placed[area]) {
       choices.at(tile)->node().SetWorldPosition(slotAt(slot++).worldPosition());
     }
   }

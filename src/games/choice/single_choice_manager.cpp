@@ -13,7 +13,7 @@ constexpr int kDefaultSubType = 6;
 void ChoiceController::OnCreate() {
   GetMainInfo();
   StartRoutine(NextLevelResLoad());
-  main.currentScene = scene;
+  if (NamesScene()) main.currentScene = scene;
   CourseShell::Instance().BlockTouches(true);
 }
 
@@ -31,6 +31,8 @@ SoundEnum ChoiceController::IntroClip() const {
 Routine ChoiceController::LoadGameMould() {
   if (levelProgress.CurrQuesIndex == 1 && main.isSpecialTheme == "0") {
     co_await Seconds(audioManager.GetAudioPlayTime(IntroClip()));
+  } else if (PlacesLater()) {
+    co_await NextFrame();
   }
   const auto choice = ChooseLayout(ParseInt(testDetail().subType).value_or(kDefaultSubType));
   // Without a layout nobody would lift the curtain, which covers the return button too.
@@ -40,6 +42,8 @@ Routine ChoiceController::LoadGameMould() {
   layout.optionNum = choice->optionNum;
   co_await layout.Init();
 }
+
+bool SingleChoiceManager::NamesScene() const { return ParseInt(main.period).has_value(); }
 
 std::optional<LayoutChoice> SingleChoiceManager::ChooseLayout(int subType) const {
   const auto age = ParseInt(main.period);

@@ -20,6 +20,10 @@ class ChoiceController : public ScreenBase {
   void OnCreate() override;
   void OnStart() override;
   virtual std::optional<LayoutChoice> ChooseLayout(int subType) const = 0;
+  // Whether the scene is named when it opens.
+  virtual bool NamesScene() const { return true; }
+  // The sound quiz places its layout a frame after it starts, the single choice at once.
+  virtual bool PlacesLater() const { return false; }
 
  private:
   Routine LoadGameMould();
@@ -34,6 +38,8 @@ class SingleChoiceManager : public ChoiceController {
 
  protected:
   std::optional<LayoutChoice> ChooseLayout(int subType) const override;
+  // An age band that is no number stops the reading of the question before the scene is named.
+  bool NamesScene() const override;
 };
 
 class SoundManager : public ChoiceController {
@@ -42,6 +48,7 @@ class SoundManager : public ChoiceController {
 
  protected:
   std::optional<LayoutChoice> ChooseLayout(int subType) const override { return SoundQuizLayout(subType); }
+  bool PlacesLater() const override { return true; }
 };
 
 }  // namespace tumbo

@@ -223,6 +223,44 @@ TEST_F(SingleChoiceTest, AnOptionReadOutSwellsStaysSwollenAndShrinksBack) {
   }
 }
 
+// The column beside a younger child's main picture reads out two options only. With three it still loads their sounds,
+// and when the question audio starts it still puts the reminder off.
+class ThreeOptionColumnTest : public SingleChoiceTest {
+ protected:
+  Edit ThreeOptionsWithSounds(std::function<void(QuesContent&)> spoil = {}) {
+    return [this, spoil](TestDetails& question) {
+      Borrow(4)(question);
+      // The second question's sounds, which are not downloaded yet.
+      auto& sounds = question.quesContents->audioList = main().testDetails.at(1).quesContents->audioList;
+      for (auto& sound : sounds) {
+        const std::string file = sound.url.substr(sound.url.rfind('/') + 1);
+        sound.localPath = "file://" + (demo::GeneratedContent() / "files/single_choice" / file).string();
+      }
+      if (spoil) spoil(question.quesContents);
+    };
+  }
+};
+
+TEST_F(ThreeOptionColumnTest, PutsTheReminderOffWhileTheQuestionIsAskedAndReadsNothingOut) {
+  Begin("choice-small-pictures", ThreeOptionsWithSounds());
+  ASSERT_TRUE(RunUntilEvent(SoundOver));
+  ASSERT_EQ(Board().node().name, "Small_Ver_Main");
+  std::vector<float> remindTimes;
+  for (const EventData& seconds : Sent(UpdateRemindTime)) remindTimes.push_back(seconds.seconds());
+  EXPECT_THAT(remindTimes, ElementsAre(100));
+  EXPECT_NEAR(Time([&] { return !Sent(UseAudioRemind).empty(); }), 5, 0.2);
+  EXPECT_THAT(Sent(FollowAudioShow), IsEmpty());
+  EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+}
+
+TEST_F(ThreeOptionColumnTest, AnOptionSoundThatCannotBeLoadedEndsInTheErrorDialog) {
+  Begin("choice-small-pictures", ThreeOptionsWithSounds([](QuesContent& content) {
+          content.audioList.at(1).localPath = content.choiceList.at(0).localPath;
+        }));
+  ASSERT_TRUE(RunUntilEvent(NetErrorQuit));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络数据异常026"));
+}
+
 void DropOptionSounds(TestDetails& question) { question.quesContents->audioList.clear(); }
 
 TEST_F(SingleChoiceTest, WithoutOptionSoundsAYoungerChildIsRemindedSoonAndByVoiceAlone) {
@@ -253,6 +291,52 @@ TEST_F(SingleChoiceTest, TheQuizSoundFollowsTheQuestionAndPlaysAgainOnRequestEve
   ASSERT_TRUE(RunUntilEvent(OldAgeRemind));
   ASSERT_TRUE(Do(demo::Tap(button)));
   EXPECT_TRUE(RunUntil([&] { return IsPlaying("noise_drum"); }, 0.5));
+}
+
+// A tall column of options, beside a main picture or alone, stands clear of a phone's bottom edge and of the question's
+// banner above it.
+TEST_F(SingleChoiceTest, ATallColumnKeepsClearOfAPhonesBottomEdgeAndOfTheBanner) {
+  constexpr float kMargin = 40;
+  const std::pair<const char*, int> kColumns[] = {{"choice-pictures", 5}, {"choice-options", 3}, {"choice-sounds", 4}};
+  for (const auto& [lesson, number] : kColumns) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    Begin(lesson);
+    for (int question = 1; question < number; ++question) {
+      ASSERT_TRUE(RunUntilOpen());
+      ASSERT_TRUE(Pick(true));
+      ASSERT_TRUE(RunUntilQuestion(question + 1));
+    }
+    ASSERT_TRUE(RunUntilOpen());
+    ASSERT_EQ(Board().style.arrangement, Arrangement::Column);
+    ASSERT_GE(Options().size(), 3u);
+    const Rect column = Board().optionParent->worldBounds();
+    const Rect banner = FindNode("Explain_BG")->worldBounds();
+    EXPECT_GE(column.min.y, kMargin) << "the column ends " << column.min.y << " px above the bottom edge";
+    EXPECT_GE(banner.min.y - column.max().y, kMargin)
+        << "the column comes within " << banner.min.y - column.max().y << " px of the banner";
+  }
+}
+
+// The main picture and the grid of four beside it stand centred across the screen, on a phone and on a pad, with a
+// gap between them.
+TEST_F(SingleChoiceTest, APictureAndItsGridOfFourStandCentred) {
+  constexpr float kOffCentre = 30, kGap = 30;
+  const std::tuple<const char*, ScreenPixels> kCases[] = {
+      {"choice-small-sounds", {2048, 1536}}, {"choice-small-sounds", {2340, 1080}}, {"choice-first", {2048, 1536}}};
+  for (const auto& [lesson, pixels] : kCases) {
+    SCOPED_TRACE(fmt::format("{} on {}x{}", lesson, pixels.width, pixels.height));
+    settings.screen = pixels;
+    Reopen();
+    Begin(lesson, [](TestDetails& question) { question.subType = question.quesType == "4" ? "2" : "6"; });
+    ASSERT_TRUE(RunUntilOpen());
+    ASSERT_EQ(Board().node().name, "Old_Grid_Main");
+    const Rect picture = Board().mainPicture->node().worldBounds(), grid = Board().optionParent->worldBounds();
+    const float left = std::min(picture.min.x, grid.min.x);
+    const float right = pixels.width - std::max(picture.max().x, grid.max().x);
+    EXPECT_NEAR(left, right, kOffCentre) << "from the left edge " << left << " px, from the right " << right;
+    EXPECT_GE(grid.min.x - picture.max().x, kGap);
+  }
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -328,8 +412,8 @@ TEST_F(SingleChoiceTest, AMainAnimationPlaysInFrontOfItsBackgroundsAndMakesItsSo
   EXPECT_THAT(Sent(GameStartPlayAudio), SizeIs(1));
 }
 
-// The quiz sound is only ever played, and one that cannot be played is missed: no dialog, and the child still hears
-// the question, answers it and goes on.
+// The quiz sound is only ever played, and one that cannot be played is missed: no dialog, the buttons that play the
+// sound and the question take taps again, and the child answers and goes on.
 TEST_F(SingleChoiceTest, AQuizSoundThatCannotBePlayedIsMissedAndTheQuizGoesOn) {
   Begin("choice-sounds", [](TestDetails& question) {
     QuesContent& content = question.quesContents;
@@ -340,6 +424,8 @@ TEST_F(SingleChoiceTest, AQuizSoundThatCannotBePlayedIsMissedAndTheQuizGoesOn) {
   RunFor(3);
   EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
   ASSERT_TRUE(RunUntilOpen());
+  EXPECT_TRUE(demo::CanTouch(Board().node().GetBelow<QuizSound>()->soundBtn->node()));
+  EXPECT_TRUE(demo::CanTouch(CourseShell::Instance().volumeBtn));
   ASSERT_TRUE(Pick(true));
   ASSERT_TRUE(RunUntilQuestion(2));
   EXPECT_THAT(Records(), ElementsAre(true));

@@ -183,6 +183,20 @@ TEST_F(SortingTest, OnePhaseEndsAtItsFirstConfirmationWhateverIsTappedMeanwhile)
   EXPECT_EQ(Question(), 2);
 }
 
+// From the second question on, the instruction is asked as the board comes, with no curtain to wait for.
+TEST_F(SortingTest, TheSecondQuestionIsAskedAsItsBoardComes) {
+  Begin("choice-sorting");
+  ASSERT_TRUE(RunUntilEvent(SCGameStartPlayAudio));
+  Put({0, 1, 2}, 0);
+  Put({3, 4, 5}, 1);
+  PressConfirm();
+  ASSERT_TRUE(RunUntilQuestion(2));
+  const double asked = Time([&] { return Sent(SCGameStartPlayAudio).size() == 2; });
+  EXPECT_GE(asked, 0);
+  EXPECT_LT(asked, 0.05);
+  EXPECT_EQ(Sent(SCGameStartPlayAudio).back().As<SCTopicAudio>().periodType, 0);
+}
+
 // An answer that names a tile the board lacks is played: five tiles placed make the button ready, and the
 // confirmation is judged wrong and reported like any other.
 TEST_F(SortingTest, AnAnswerNamingAMissingTileIsJudgedWrongOnceFiveArePlaced) {
