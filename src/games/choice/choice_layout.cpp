@@ -83,6 +83,8 @@ void ChoiceLayout::CreateOptions() {
   auto& choiceList = testDetail().quesContents->choiceList;
   if (mainPicture && !style.younger) Shuffle(choiceList);
 
+  // As many options as the list holds, when it holds fewer than the layout's count: each option reads its own
+  // entry of the list, and one past its end would read nothing there.
   const int count = std::min(optionNum, static_cast<int>(choiceList.size()));
   const Vec2 sizeDelta = style.OptionSize(optionNum);
   for (int index = 0; index < count; ++index) {
