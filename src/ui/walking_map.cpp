@@ -590,7 +590,8 @@ Routine gamelevelistMain::OnClick(int num) {
       co_await Seconds(kClickSeconds);
       levelViews[num]->Loop("idle");
     }
-    if (theme.thinking) SetThinkThemeId(num + 1);
+    // A later level takes its themes before its check; the first only once it opens.
+    if (theme.thinking && num > 0) SetThinkThemeId(num + 1);
     if (!theme.airtogameBySubType && !theme.thinking) {
       constexpr AirshiptoGame kByButton[] = {AirshiptoGame::gamedefault,   AirshiptoGame::BridgeGame,
                                              AirshiptoGame::Penaltykick,   AirshiptoGame::BallomsGame,
@@ -598,13 +599,16 @@ Routine gamelevelistMain::OnClick(int num) {
       GlobalControlLetter::Instance().airtogame = kByButton[num];
     }
     if (num == 0) {
+      // The first thinking level opens whenever the list has one; the month holds back only the first letter or
+      // pinyin level.
       const auto& levels = Levels();
       if (theme.thinking && levels.empty()) {
         audiosounds->CheckAudioSources(weikaifangSound);
         DispatchUIEvent(UIEventCode::ShowErrorWindow, std::string(kNotOpenYet));
-      } else if (levels.empty() || levels[0].gameMonth == map_rules::kUnreleasedMonth) {
+      } else if (!theme.thinking && (levels.empty() || levels[0].gameMonth == map_rules::kUnreleasedMonth)) {
         audiosounds->CheckAudioSources(weikaifangSound);
       } else {
+        if (theme.thinking) SetThinkThemeId(1);
         ReportLevelTap(1);
         co_await EnterLevel(1);
       }
