@@ -405,6 +405,9 @@ void gamelevelistMain::TumboWalkPos() {
   txt_integral->text = std::to_string(main.integrals);
   const bool firstEntry = RunLevel() == 0;
   const auto passed = ParseInt(main.passedLevel), located = ParseInt(main.locatedLevel);
+  // The service's progress is stored as whole numbers. One that is none has no value to store: reading it anyway
+  // would end this step at once, the mascot at no level and every lock left on, with nothing that says why. The
+  // data dialog leads out instead.
   if (firstEntry && (!passed || !located)) return QuitWithError("网络数据异常");
   if (firstEntry) {
     Prefs().SetInt(Key("Globallevel"), *passed);
