@@ -537,11 +537,16 @@ Routine gamelevelistMain::JiesuoSkeletion() {
     tumbo->Play("happy").OnComplete(*this, [this] {
       tumbo->Loop(std::string(theme.idle));
       caidai_Skeleton->node().SetActive(true);
-      caidaiMask->SetActive(true);
-      caidai_Skeleton->Play(std::string(theme.ribbon)).OnComplete(*this, [this] {
-        caidai_Skeleton->node().SetActive(false);
-        caidaiMask->SetActive(false);
-      });
+      const Playback ribbon = caidai_Skeleton->Play(std::string(theme.ribbon));
+      // The thinking map's ribbon runs under its own mask and goes with it; the other maps' ribbons stay where they
+      // fell, over a map that still takes taps.
+      if (theme.thinking) {
+        caidaiMask->SetActive(true);
+        ribbon.OnComplete(*this, [this] {
+          caidai_Skeleton->node().SetActive(false);
+          caidaiMask->SetActive(false);
+        });
+      }
       audiosounds->PlayAudio(theme.ribbonSound);
     });
     Prefs().SetInt(Key("treaopen"), 1);

@@ -219,6 +219,11 @@ TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
   EXPECT_EQ(Prefs().GetInt(Key("treaopen")), 1);
   EXPECT_EQ(Prefs().GetInt(Key("WalkEnd")), 6);
   EXPECT_EQ(map->tumbo->node().position, map->pointposlist[6]);
+  // The ribbons fall over a map that still takes taps, and stay where they fell.
+  EXPECT_FALSE(map->caidaiMask->activeInTree());
+  RunFor(map->caidai_Skeleton->Current().duration() + 0.5);
+  EXPECT_TRUE(map->caidai_Skeleton->node().activeInTree());
+  EXPECT_TRUE(demo::CanTouch(map->btn_shop->node()));
 
   OpenScene("GameLevelListNew");
   ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));
