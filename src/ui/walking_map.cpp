@@ -24,9 +24,10 @@ using A = PreloadedArt;
 
 namespace {
 
+// The sixth castle stands low enough that its bubble keeps clear of the box's, and its mascot a little right of it.
 constexpr MapStops kLetterStops{
-    .icons = {{{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {335, -220}, {1000, -60}, {840, 255}}},
-    .stands = {{{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {535, -370}, {1260, -300}, {600, 165}}},
+    .icons = {{{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {335, -220}, {1000, -120}, {840, 255}}},
+    .stands = {{{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {535, -370}, {1290, -310}, {600, 165}}},
 };
 
 // A pad shows only the map's left or right part: the stops keep clear of the middle band where either part ends, so
