@@ -1,6 +1,7 @@
 // What the module takes from a service before it calls the answer hostile: the size of a reply, a package and a log
-// line, and how slow a transfer may be. Each is far beyond what a real lesson needs, so that only an attack or a
-// broken service meets it, and each is met by the transport, the unzipper and the log, never by a game.
+// line, how slow a transfer may be, and how long a question may keep the child waiting. Each is far beyond what a
+// real lesson needs, so that only an attack or a broken service meets it, and each but the last is met by the
+// transport, the unzipper and the log, never by a game.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,11 @@ inline constexpr size_t kMostEntries = 10'000;
 inline constexpr uint64_t kMostUnpacked = uint64_t{256} << 20;
 inline constexpr uint64_t kSmallUnpacked = 16 << 20;
 inline constexpr uint64_t kMostUnpackedPerByte = 100;
+
+// A question's own number of seconds that the child must watch before anything can be touched, as the course
+// bridge's road before its first plank: lessons take a few seconds and a long one a minute or two, while one of more
+// than an hour comes only from a service gone wrong, and would keep the child watching for days.
+inline constexpr int kLongestContentWaitSeconds = 60 * 60;
 
 // A log line longer than this keeps its start, and says how long it was. A long host message is logged in pieces of
 // 2,000 characters, some 6 KB of Chinese, which stay whole.
