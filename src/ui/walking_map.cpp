@@ -24,9 +24,10 @@ using A = PreloadedArt;
 
 namespace {
 
+// The sixth castle stands low enough that its bubble keeps clear of the box's, and its mascot a little right of it.
 constexpr MapStops kLetterStops{
-    .icons = {{{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {335, -220}, {1000, -60}, {840, 255}}},
-    .stands = {{{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {535, -370}, {1260, -300}, {600, 165}}},
+    .icons = {{{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {335, -220}, {1000, -120}, {840, 255}}},
+    .stands = {{{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {535, -370}, {1290, -310}, {600, 165}}},
 };
 
 // A pad shows only the map's left or right part: the stops keep clear of the middle band where either part ends, so
@@ -405,6 +406,9 @@ void gamelevelistMain::TumboWalkPos() {
   txt_integral->text = std::to_string(main.integrals);
   const bool firstEntry = RunLevel() == 0;
   const auto passed = ParseInt(main.passedLevel), located = ParseInt(main.locatedLevel);
+  // The service's progress is stored as whole numbers. One that is none has no value to store: reading it anyway
+  // would end this step at once, the mascot at no level and every lock left on, with nothing that says why. The
+  // data dialog leads out instead.
   if (firstEntry && (!passed || !located)) return QuitWithError("网络数据异常");
   if (firstEntry) {
     Prefs().SetInt(Key("Globallevel"), *passed);
@@ -534,11 +538,16 @@ Routine gamelevelistMain::JiesuoSkeletion() {
     tumbo->Play("happy").OnComplete(*this, [this] {
       tumbo->Loop(std::string(theme.idle));
       caidai_Skeleton->node().SetActive(true);
-      caidaiMask->SetActive(true);
-      caidai_Skeleton->Play(std::string(theme.ribbon)).OnComplete(*this, [this] {
-        caidai_Skeleton->node().SetActive(false);
-        caidaiMask->SetActive(false);
-      });
+      const Playback ribbon = caidai_Skeleton->Play(std::string(theme.ribbon));
+      // The thinking map's ribbon runs under its own mask and goes with it; the other maps' ribbons stay where they
+      // fell, over a map that still takes taps.
+      if (theme.thinking) {
+        caidaiMask->SetActive(true);
+        ribbon.OnComplete(*this, [this] {
+          caidai_Skeleton->node().SetActive(false);
+          caidaiMask->SetActive(false);
+        });
+      }
       audiosounds->PlayAudio(theme.ribbonSound);
     });
     Prefs().SetInt(Key("treaopen"), 1);
@@ -590,7 +599,8 @@ Routine gamelevelistMain::OnClick(int num) {
       co_await Seconds(kClickSeconds);
       levelViews[num]->Loop("idle");
     }
-    if (theme.thinking) SetThinkThemeId(num + 1);
+    // A later level takes its themes before its check; the first only once it opens.
+    if (theme.thinking && num > 0) SetThinkThemeId(num + 1);
     if (!theme.airtogameBySubType && !theme.thinking) {
       constexpr AirshiptoGame kByButton[] = {AirshiptoGame::gamedefault,   AirshiptoGame::BridgeGame,
                                              AirshiptoGame::Penaltykick,   AirshiptoGame::BallomsGame,
@@ -598,13 +608,16 @@ Routine gamelevelistMain::OnClick(int num) {
       GlobalControlLetter::Instance().airtogame = kByButton[num];
     }
     if (num == 0) {
+      // The first thinking level opens whenever the list has one; the month holds back only the first letter or
+      // pinyin level.
       const auto& levels = Levels();
       if (theme.thinking && levels.empty()) {
         audiosounds->CheckAudioSources(weikaifangSound);
         DispatchUIEvent(UIEventCode::ShowErrorWindow, std::string(kNotOpenYet));
-      } else if (levels.empty() || levels[0].gameMonth == map_rules::kUnreleasedMonth) {
+      } else if (!theme.thinking && (levels.empty() || levels[0].gameMonth == map_rules::kUnreleasedMonth)) {
         audiosounds->CheckAudioSources(weikaifangSound);
       } else {
+        if (theme.thinking) SetThinkThemeId(1);
         ReportLevelTap(1);
         co_await EnterLevel(1);
       }

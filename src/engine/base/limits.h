@@ -1,7 +1,8 @@
 // What the module takes from a service before it calls the answer hostile: the size of a reply, a package and a log
-// line, how slow a transfer may be, and a count that a game's content sizes its board by. Each is far beyond what a
-// real lesson needs, so that only an attack or a broken service meets it. The first are met by the transport, the
-// unzipper and the log; a game meets only a count of its own, which would otherwise take the device down.
+// line, how slow a transfer may be, a count that a game's content sizes its board by, and how long a question may keep
+// the child waiting. Each is far beyond what a real lesson needs, so that only an attack or a broken service meets it.
+// The first are met by the transport, the unzipper and the log; a game meets only a count or a wait of its own, which
+// would otherwise take the device down or keep the child watching for days.
 #pragma once
 
 #include <cstddef>
@@ -32,6 +33,11 @@ inline constexpr uint64_t kMostUnpackedPerByte = 100;
 // A road of the driving word game has at most this many rows, three cards each. A lesson's road has about ten; one of
 // millions would not fit in memory.
 inline constexpr int kMostRoadRows = 1'000;
+
+// A question's own number of seconds that the child must watch before anything can be touched, as the course
+// bridge's road before its first plank: lessons take a few seconds and a long one a minute or two, while one of more
+// than an hour comes only from a service gone wrong, and would keep the child watching for days.
+inline constexpr int kLongestContentWaitSeconds = 60 * 60;
 
 // A log line longer than this keeps its start, and says how long it was. A long host message is logged in pieces of
 // 2,000 characters, some 6 KB of Chinese, which stay whole.

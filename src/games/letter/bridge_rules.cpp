@@ -1,5 +1,6 @@
 #include "games/letter/bridge_rules.h"
 
+#include "engine/base/limits.h"
 #include "engine/base/strings.h"
 #include "engine/scene/random.h"
 
@@ -42,6 +43,8 @@ bool CourseIsPlayable(const std::vector<TestDetails>& questions, size_t first) {
   constexpr size_t kEndingSpeeches = 2;
   if (questions.size() < first + kStages) return false;
   if (questions[0].quesContents->successAudioList.size() < kEndingSpeeches) return false;
+  // The first question's scroll time paces the opening, however long; only one that no lesson could mean is no play.
+  if (questions[0].quesContents->moveSpeed > limits::kLongestContentWaitSeconds) return false;
   for (size_t stage = first; stage < first + kStages; ++stage) {
     const QuesContent& content = questions[stage].quesContents;
     const auto answer = ParseInt(content.answer);

@@ -687,7 +687,8 @@ TEST_F(CourseBridgeTest, AQuestionWithoutItsAnswerAmongTheChoicesEndsInTheErrorD
 }
 
 // The opening scroll takes the first question's scroll time, however long: a minute and a half of road before the
-// first plank, and none at all for a time below none.
+// first plank, and none at all for a time below none. Only a time that would keep the child watching for days is no
+// play.
 class CourseBridgeScroll : public CourseBridgeTest, public WithParamInterface<int> {};
 
 TEST_P(CourseBridgeScroll, TheOpeningScrollTakesTheFirstQuestionsScrollTimeHoweverLong) {
@@ -706,6 +707,15 @@ TEST_P(CourseBridgeScroll, TheOpeningScrollTakesTheFirstQuestionsScrollTimeHowev
 }
 
 INSTANTIATE_TEST_SUITE_P(LongAndBelowNone, CourseBridgeScroll, Values(90, -1));
+
+TEST_F(CourseBridgeTest, AScrollTimeOfDaysEndsInTheErrorDialog) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene" && !main().testDetails.empty()) main().testDetails[0].quesContents->moveSpeed = 1'000'000;
+  });
+  OpenCourse();
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 5));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+}
 
 }  // namespace
 }  // namespace tumbo

@@ -119,6 +119,32 @@ TEST_F(WalkingMap, TheLevelsTakeNoTapUntilTheirPicturesAreOn) {
   }
 }
 
+// On the letter and pinyin maps each lock bubble, as drawn, keeps clear of the others, the box's included: rims that
+// touch read as one shape.
+TEST_F(WalkingMap, TheBubblesKeepClearOfEachOther) {
+  for (const char* lesson : {"letters-biscuits", "pinyin-biscuits"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    const auto map = OpenMap(lesson);
+    ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
+    // Where a view draws, in the map's units.
+    const auto drawn = [](const SkeletonView& view) {
+      const Rect shape = view.Bounds();
+      const Vec2 scale = view.node().scale;
+      return Rect{view.node().position + shape.min * scale, shape.size * scale};
+    };
+    constexpr float kRoom = 20;
+    std::vector<const SkeletonView*> bubbles{map->paopao0_Skeleton.get()};
+    for (const auto& bubble : map->UnlockSkeletionList) bubbles.push_back(bubble.get());
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+      for (size_t j = i + 1; j < bubbles.size(); ++j) {
+        const Rect a = drawn(*bubbles[i]), b = drawn(*bubbles[j]);
+        EXPECT_GE(glm::distance(a.center(), b.center()), (a.size.x + b.size.x) / 2 + kRoom) << i << " and " << j;
+      }
+    }
+  }
+}
+
 TEST_F(WalkingMap, ALevelOfTheUnreleasedMonthIsNotOpenYet) {
   const auto map = OpenMap("letters-biscuits", {});
   SettleMap(map);
@@ -219,6 +245,11 @@ TEST_F(WalkingMap, BackFromTheLastLevelTheKeyIsRewardedAndTheBoxOpensOnce) {
   EXPECT_EQ(Prefs().GetInt(Key("treaopen")), 1);
   EXPECT_EQ(Prefs().GetInt(Key("WalkEnd")), 6);
   EXPECT_EQ(map->tumbo->node().position, map->pointposlist[6]);
+  // The ribbons fall over a map that still takes taps, and stay where they fell.
+  EXPECT_FALSE(map->caidaiMask->activeInTree());
+  RunFor(map->caidai_Skeleton->Current().duration() + 0.5);
+  EXPECT_TRUE(map->caidai_Skeleton->node().activeInTree());
+  EXPECT_TRUE(demo::CanTouch(map->btn_shop->node()));
 
   OpenScene("GameLevelListNew");
   ASSERT_TRUE(RunUntil([] { return !demo::Visible<gamelevelistMain>().empty(); }));

@@ -105,6 +105,19 @@ TEST_F(ThinkingMap, ANewChildWalksInAndItsFirstLevelAsksForItsThreeThemes) {
   EXPECT_EQ(crm.Field("operaElement"), "思维游戏");
 }
 
+// The first level opens whenever the list has one, of whatever month: only the later levels wait for theirs.
+TEST_F(ThinkingMap, TheFirstLevelOpensEvenWhenItsRecordIsOfTheUnreleasedMonth) {
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree() && !map->RayCastMask->active(); }));
+  for (auto& level : main().testDetails_Think) level.gameMonth = map_rules::kUnreleasedMonth;
+  ASSERT_TRUE(Do(demo::Tap(map->levelViews[0]->node())));
+  ASSERT_TRUE(RunUntil([this] { return !server.Events("thinkinggame_level1toend").empty(); }, 5));
+  EXPECT_FALSE(IsPlaying("weikaifangSound"));
+  ASSERT_TRUE(RunUntilScene("ThinkingGame"));
+  EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("element4"), "关卡1");
+  EXPECT_THAT(Sent(UIEventCode::ShowErrorWindow), IsEmpty());
+}
+
 TEST_F(ThinkingMap, ANewChildThatTheServerPutsNowhereStandsAtTheFirstLevel) {
   server.MergeProgress(R"({"themes": {"7/4/60": {"passedLevel": "0", "locatedLevel": "0"}}})");
   const auto map = OpenMap();
