@@ -165,16 +165,17 @@ TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   auto game = Ready(0);
   EXPECT_FALSE(game->titlemapimgkuang->node().active());
   EXPECT_FALSE(game->titkuang->node().active());
-  // A question only heard has its speaker, large, where the picture would stand above the tiles.
+  // A question only heard hides the frames and nothing more: the speaker keeps its place and its size.
   const Rect heard = game->speaker->node().worldBounds();
-  EXPECT_NEAR(heard.center().x, ScreenSize().x / 2, 2);
-  EXPECT_GT(heard.size.x, 1.5f * 190 * game->ratio);
   Answer(0, false);
   game = Ready(1);
   EXPECT_TRUE(game->titlemapimgkuang->node().active());
   EXPECT_TRUE(game->titkuang->node().active());
   const Rect beside = game->speaker->node().worldBounds();
   EXPECT_GT(beside.min.x, game->titlemapimgkuang->node().worldBounds().max().x) << "the speaker stands beside it";
+  EXPECT_NEAR(heard.center().x, beside.center().x, 1);
+  EXPECT_NEAR(heard.center().y, beside.center().y, 1);
+  EXPECT_NEAR(heard.size.x, beside.size.x, 1);
   EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents->answerTopic.localPath));
 }
 
