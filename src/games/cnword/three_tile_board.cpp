@@ -172,7 +172,9 @@ Routine ThreeTileBoard::timuSound(float seconds) {
   const auto& voices = Question().AudioList;
   if (voices.empty()) co_return;
   LogError("播放题目语音==========");
+  // A voice that cannot be loaded never ends, and the speaker goes on moving.
   audioManager.PlayAudio(voices[0].localPath, {*this, [this](const ClipRef& clip) {
+                                                 if (!clip) return;
                                                  StopRoutine("stopdoundsAnim");
                                                  StartRoutine(stopdoundsAnim(LengthOf(clip)), "stopdoundsAnim");
                                                }});

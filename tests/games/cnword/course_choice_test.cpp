@@ -179,6 +179,16 @@ TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents->answerTopic.localPath));
 }
 
+// A question voice that cannot be loaded never ends: the speaker goes on showing that the question speaks.
+TEST_F(CourseChoice, AQuestionVoiceThatCannotBeLoadedLeavesTheSpeakerMoving) {
+  Begin("cnchar-course",
+        [](TestDetails& first) { first.quesContents->AudioList.at(0).localPath = "file:///nothing.mp3"; });
+  ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
+  const auto game = Ready(0);
+  RunFor(20);
+  EXPECT_EQ(game->Skeleton_sounds->Current().name(), "animation");
+}
+
 // A tap on the speaker, or on the picture's frame, speaks the question again from its beginning.
 TEST_F(CourseChoice, TheSpeakerAndTheFrameRestartTheQuestion) {
   StartLesson("cnchar-course");
