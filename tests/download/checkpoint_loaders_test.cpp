@@ -133,7 +133,7 @@ TEST_F(CheckpointLoaders, TheWordRouteEndsInTheDialogOnAnyFault) {
       {[&] { Answer(Members{{"code", "200"}}); }, "网络数据异常(Title)"},
       {[&] { Answer(Members{{"data", Members{{"type", "2"}}}}); }, "网络数据异常(Content)"},
       {[&] { Answer(Members{{"data", Members{{"type", "x"}, {"resourceContent", "{}"}}}}); }, "网络数据异常"},
-      {[this] { server.Inject({Fault::Empty, "*/resourceNew"}); }, "网络数据异常"},
+      {[this] { server.Inject({Fault::Empty, "*/resourceNew"}); }, "网络数据异常(Title)"},
       {[&] { ServeCheckpoints({{"checkpoints", Members{{"19", Members{{"5", escaping}}}}}}); }, "网络数据异常"},
       {[this] { server.Inject({Fault::WrongSize, "*/a.png"}); }, "文件损坏064"},
       {[this] { server.Inject({Fault::Status, "*/gold.zip"}); }, "网络异常,请重新登录036"},

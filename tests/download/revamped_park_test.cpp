@@ -109,6 +109,24 @@ TEST_F(RevampedPark, TheFirstLoadFetchesTheYearTheCartoonsAndTheMonthsThenOpensT
   }
 }
 
+// Counts beyond a month's own characters, or below none, are taken as the nearest that can be, but only counts that
+// agree as they come finish a month.
+TEST_F(RevampedPark, WordCountsOutOfRangeAreBoundedAndFinishNoMonth) {
+  server.Override("*/queryWordGameDetails",
+                  demo::Reply::Data(R"({"wordMonList":[{"monthInfo":"202403","wordCount":30,"finishedWordCount":50},)"
+                                    R"({"monthInfo":"202309","wordCount":-5,"finishedWordCount":0}]})"));
+  Enter();
+  ASSERT_TRUE(RunUntilScene(kMap, 5));
+  ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().finishWords == 30; }, 2));
+  const auto& march = main().monthCartoonList.at("202403");
+  EXPECT_EQ(march.finishWords, "30");
+  EXPECT_EQ(march.allWords, "30");
+  EXPECT_FALSE(march.allFinish);
+  const auto& september = main().monthCartoonList.at("202309");
+  EXPECT_EQ(september.allWords, "0");
+  EXPECT_FALSE(september.allFinish);
+}
+
 TEST_F(RevampedPark, TheRouterLeadsFromTheStartMessageToTheMap) {
   Reopen();
   AddScene(kMap);

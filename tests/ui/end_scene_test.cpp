@@ -88,6 +88,14 @@ TEST_F(EndSceneTest, TheTrialMonthUsesTheOlderPaths) {
 TEST_F(EndSceneTest, TheNextLessonsCardSlidesInAndLeadsOn) {
   FinishTask();
   RunFor(3);
+  // The cover is the way on, with nothing drawn over its picture that looks like the next button.
+  ASSERT_TRUE(card().nextBgMask->active());
+  const Node& cover = card().nextImageBtn->node();
+  for (const auto& image : demo::Visible<Image>()) {
+    for (const Node* up = image->node().parent(); up; up = up->parent()) {
+      EXPECT_NE(up, &cover) << image->node().name << " stands on the cover";
+    }
+  }
   EXPECT_EQ(card().textType->text, "逻辑");
   EXPECT_EQ(card().image1->color, Color::Hex(0x6ebaff));
   EXPECT_EQ(card().imageText->text, "海边的朋友");

@@ -6,7 +6,7 @@ from kit.palette import GREEN, RAINBOW, WHITE, YELLOW, faded, lighter
 from kit.picture import Picture
 from kit.scenery import wave
 from kit.sound import chime, speech
-from kit.widgets import glow, rays, round_button
+from kit.widgets import glow, rays
 
 SIZE = (1950, 900)
 PRAISE = {
@@ -39,7 +39,6 @@ def party():
 
 def build(out):
     out.art("ending/party", party())
-    out.art("ending/play", round_button("forward", GREEN))
     for name, takes in PRAISE.items():
         for take, words in enumerate(takes):
             out.packaged(f"Resources/sounds/ending/{name}{take}.mp3", chime("C5 E5 G5 C6", ring=0.3) + speech(words))

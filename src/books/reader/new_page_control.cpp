@@ -18,7 +18,6 @@ constexpr char kFirstAnimation[] = "c_action_animation1_SkeletonData";
 constexpr float kIdleResetDelay = 1;
 constexpr float kClipGap = 1;
 constexpr char kHandMove[] = "HandMove";
-constexpr char kNarrationClipEnd[] = "NarrationClipEnd";
 
 bool IsAnimation(const Node& child) {
   return child.Get<SkeletonView>() && child.name.find("Finger") == std::string::npos;
@@ -198,14 +197,14 @@ Routine NewPageControl::NarrationAutoPlay() {
 }
 
 Routine NewPageControl::PlayHeadSpineAni(int indexOfSke, ClipRef audioClip, Handle<SkeletonView> ske) {
+  // A touched hot spot cuts the narration's clip short, and that clip's end still restarts the idle time when its
+  // own length has passed.
   StopRoutine("WaitAudio");
-  // A touched hot spot cuts the narration's clip short, so the idle time counts from the end of its own clip.
-  if (ske) StopRoutine(kNarrationClipEnd);
   if (ske && !ske->node().name.empty() && AnimationCount(*ske) == 1) CloseFinger(indexOfSke);
   SetInit(false);
   if (pictureManager) pictureManager->PlayAudio(audioClip);
   const float length = LengthOf(audioClip);
-  StartRoutine(WaitAudioEnd(length), ske ? "" : kNarrationClipEnd);
+  StartRoutine(WaitAudioEnd(length));
   co_await Seconds(length);
 }
 

@@ -63,9 +63,9 @@ Task<std::optional<GameJsonModel>> CheckpointLoader::WordRequest() {
 }
 
 std::optional<GameJsonModel> CheckpointLoader::Temp(const HttpReply& answer, std::string_view logPrefix) {
-  // An answer without text would otherwise leave the loading screen up.
+  // An answer without text would otherwise leave the loading screen up. It holds no envelope, and is told as one.
   if (answer.body.empty()) {
-    ErrorQuit(kBadData);
+    ErrorQuit("网络数据异常(Title)");
     return {};
   }
   Log("{}{}", logPrefix, answer.body);

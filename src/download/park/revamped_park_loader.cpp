@@ -54,6 +54,8 @@ Routine WordDetails(std::string body, std::vector<std::string> months) {
   for (const Json& item : (*reply)["data"]["wordMonList"].items()) {
     auto counts = ReadJson<model::MonthWordCounts>(item.Dump());
     if (!counts || std::ranges::find(months, std::string(counts->monthInfo)) == months.end()) continue;
+    // Only counts that agree as they come finish the month.
+    const bool finished = counts->wordCount == counts->finishedWordCount;
     // The counts time the rolling counters of the level list and the achievements, one step a character: a month
     // holds no fewer than none and no more than its own characters, or a count of a million rolls for days.
     counts->wordCount = std::max(counts->wordCount, 0);
@@ -63,7 +65,7 @@ Routine WordDetails(std::string body, std::vector<std::string> months) {
     record.finishWords = std::to_string(counts->finishedWordCount);
     record.allWords = std::to_string(counts->wordCount);
     record.wordMon = *counts;
-    if (counts->wordCount == counts->finishedWordCount) record.allFinish = true;
+    if (finished) record.allFinish = true;
     Log("{},已完成{}个汉字,总的{}个汉字", std::string_view(counts->monthInfo), counts->finishedWordCount,
         counts->wordCount);
     progress.finishWords += counts->finishedWordCount;

@@ -25,9 +25,8 @@ constexpr Vec2 kDesign{2284, 1284};
 constexpr Vec2 kBackground{3400, 1900};
 constexpr Vec2 kTile{480, 300}, kMark{130, 130};
 constexpr float kTileGap = 90;
-// The question's picture stands above the tiles, and the speaker to its right; alone, the speaker takes its place.
+// The question's picture stands above the tiles, and the speaker to its right.
 constexpr Vec2 kTitleAt{0, 250}, kSpeakerBeside{560, 120};
-constexpr float kSpeakerAloneScale = 2;
 constexpr float kTapDelay = 0.6f;
 constexpr Color kInk = Color::Hex(0x7a4a1e);
 
@@ -173,7 +172,9 @@ Routine ThreeTileBoard::timuSound(float seconds) {
   const auto& voices = Question().AudioList;
   if (voices.empty()) co_return;
   LogError("播放题目语音==========");
+  // A voice that cannot be loaded never ends, and the speaker goes on moving.
   audioManager.PlayAudio(voices[0].localPath, {*this, [this](const ClipRef& clip) {
+                                                 if (!clip) return;
                                                  StopRoutine("stopdoundsAnim");
                                                  StartRoutine(stopdoundsAnim(LengthOf(clip)), "stopdoundsAnim");
                                                }});
@@ -255,9 +256,6 @@ void ThreeTileBoard::optionassignment() {
 void ThreeTileBoard::ShowTitle(bool titled) {
   titlemapimgkuang->node().SetActive(titled);
   titkuang->node().SetActive(titled);
-  Node& button = speaker->node();
-  button.position = titled ? kSpeakerBeside : kTitleAt;
-  button.scale = Vec2(titled ? 1 : kSpeakerAloneScale);
 }
 
 void BuildThreeTileBoard(Builder root, ThreeTileBoard& board) {

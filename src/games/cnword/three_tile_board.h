@@ -113,8 +113,7 @@ class ThreeTileBoard : public ScreenBase {
   // The return button, the speaker and the picture frame, once their art is in.
   Routine WireButtons();
 
-  // Shows the question's picture frames or hides them; a question only heard has its speaker, large, where its
-  // picture would stand, so that the middle of the board is not left empty.
+  // Shows the question's picture frames or hides them; the speaker stays where it stands.
   void ShowTitle(bool titled);
   // The question's voice, after `intro` when there is one. The speaker moves while it speaks.
   void PlaytitltSound(std::string intro = {});

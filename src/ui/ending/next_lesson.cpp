@@ -32,9 +32,8 @@ Handle<NextLesson> NextLesson::Build(Builder parent) {
   const auto card = sheet.Image("NextBg", kCardPlace, {.art = "ui/panel", .border = 48});
   card.Text("Text", {.at = {0, 270}, .size = {480, 90}}, {.text = "接下来", .size = 64, .color = palette::kInk});
 
-  const auto cover = card.Button("NextImageBtn", {.at = {0, 45}, .size = {480, 330}}, {.mode = ImageMode::Cover});
-  lesson->nextImageBtn = cover;
-  cover.Image("Play", {.anchor = Anchor::BottomRight, .at = {-14, 14}, .size = {120, 120}}, {.art = "ending/play"});
+  // The cover itself is the card's way on: an arrow of its own would stand beside the next button as a second one.
+  lesson->nextImageBtn = card.Button("NextImageBtn", {.at = {0, 45}, .size = {480, 330}}, {.mode = ImageMode::Cover});
 
   const auto label = card.Image("Label", {.at = {0, -185}, .size = {300, 84}}, {.art = "ui/rounded", .border = 40});
   lesson->image1 = label;

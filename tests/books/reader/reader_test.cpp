@@ -467,7 +467,8 @@ TEST_F(PictureReader, BackOnTheLoadingOverlayDoesNothingOnceThePageShows) {
 }
 
 // A hot spot touched during the narration speaks in its place and moves for as long as it speaks; the first touch of
-// the book puts the hand away for good, and 15 s after the clip the swipe hint shows.
+// the book puts the hand away for good. The narration's clip, cut short, still ends its wait when its own length has
+// passed, and the swipe hint shows 15 s after that.
 TEST_F(PictureReader, ATouchedHotSpotSpeaksInPlaceOfTheNarrationThenRestsAndTheSwipeHintFollows) {
   ASSERT_TRUE(Open());
   RunFor(1.5);
@@ -480,8 +481,12 @@ TEST_F(PictureReader, ATouchedHotSpotSpeaksInPlaceOfTheNarrationThenRestsAndTheS
 
   const auto frog = HotSpot(0, 0);
   const ClipRef clip = reader().everyPageSourceList.Find(0)->Audio(0);
+  const ClipRef narration = page.narrations.at(0);
   // The narration's clip would have run on past the frog's.
-  ASSERT_TRUE(clip && LengthOf(page.narrations.at(0)) > LengthOf(clip) + 1);
+  ASSERT_TRUE(clip && LengthOf(narration) > LengthOf(clip) + 1);
+  ASSERT_EQ(reader().audioSource->clip, narration);
+  const double narrationLeft = LengthOf(narration) - reader().audioSource->time();
+  ASSERT_GT(narrationLeft, LengthOf(clip) + 0.5);
   ASSERT_TRUE(Do(demo::Tap(frog)));
   EXPECT_EQ(reader().audioSource->clip, clip);
   EXPECT_FALSE(hand.active());
@@ -489,10 +494,9 @@ TEST_F(PictureReader, ATouchedHotSpotSpeaksInPlaceOfTheNarrationThenRestsAndTheS
   EXPECT_EQ(frog->Get<SkeletonView>()->Current().name(), "bounce");
   RunFor(0.7);
   EXPECT_EQ(frog->Get<SkeletonView>()->Current().name(), "");
-  RunFor(14.9 - 0.6);
-  EXPECT_FALSE(swipeHint.active());
-  RunFor(0.2);
-  EXPECT_TRUE(swipeHint.active());
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] { return ++frames, swipeHint.active(); }, 40));
+  EXPECT_NEAR(frames / 60.0 + LengthOf(clip) + 0.6, narrationLeft + 15, 0.1);
   EXPECT_FALSE(hand.active());
 }
 

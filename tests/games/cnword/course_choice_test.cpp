@@ -165,17 +165,28 @@ TEST_F(CourseChoice, ATitledQuestionAfterAnUntitledOneShowsItsPicture) {
   auto game = Ready(0);
   EXPECT_FALSE(game->titlemapimgkuang->node().active());
   EXPECT_FALSE(game->titkuang->node().active());
-  // A question only heard has its speaker, large, where the picture would stand above the tiles.
+  // A question only heard hides the frames and nothing more: the speaker keeps its place and its size.
   const Rect heard = game->speaker->node().worldBounds();
-  EXPECT_NEAR(heard.center().x, ScreenSize().x / 2, 2);
-  EXPECT_GT(heard.size.x, 1.5f * 190 * game->ratio);
   Answer(0, false);
   game = Ready(1);
   EXPECT_TRUE(game->titlemapimgkuang->node().active());
   EXPECT_TRUE(game->titkuang->node().active());
   const Rect beside = game->speaker->node().worldBounds();
   EXPECT_GT(beside.min.x, game->titlemapimgkuang->node().worldBounds().max().x) << "the speaker stands beside it";
+  EXPECT_NEAR(heard.center().x, beside.center().x, 1);
+  EXPECT_NEAR(heard.center().y, beside.center().y, 1);
+  EXPECT_NEAR(heard.size.x, beside.size.x, 1);
   EXPECT_EQ(Shown(*game->titlemapimg), FileName(main().testDetails.at(1).quesContents->answerTopic.localPath));
+}
+
+// A question voice that cannot be loaded never ends: the speaker goes on showing that the question speaks.
+TEST_F(CourseChoice, AQuestionVoiceThatCannotBeLoadedLeavesTheSpeakerMoving) {
+  Begin("cnchar-course",
+        [](TestDetails& first) { first.quesContents->AudioList.at(0).localPath = "file:///nothing.mp3"; });
+  ASSERT_TRUE(RunUntilScene("ChinesecharacterChoice"));
+  const auto game = Ready(0);
+  RunFor(20);
+  EXPECT_EQ(game->Skeleton_sounds->Current().name(), "animation");
 }
 
 // A tap on the speaker, or on the picture's frame, speaks the question again from its beginning.
