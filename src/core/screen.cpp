@@ -5,6 +5,8 @@
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton_view.h"
+#include "engine/video/video_player.h"
 
 namespace tumbo {
 namespace {
@@ -36,6 +38,18 @@ struct NoQuestion {
 };
 
 }  // namespace
+
+void StopSceneMedia() {
+  AudioManager::Instance().StopAllButMusic();
+  for (const auto& top : SceneRoot().children()) {
+    if (top->keptAcrossScenes()) continue;
+    for (SoundSource* sound : top->AllBelow<SoundSource>()) sound->Stop();
+    for (VideoPlayer* video : top->AllBelow<VideoPlayer>()) video->Pause();
+    for (SkeletonView* skeleton : top->AllBelow<SkeletonView>()) {
+      if (skeleton->loops()) skeleton->timeScale = 0;
+    }
+  }
+}
 
 void QuitAsTooOld() { DispatchUIEvent(NetErrorQuit, "网络异常或APP版本过低"); }
 

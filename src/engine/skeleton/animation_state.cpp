@@ -153,6 +153,12 @@ Playback AnimationState::Current(int track) const {
   return tracks.contains(track) ? Playback(tracks.at(track).current) : Playback();
 }
 
+bool AnimationState::loops() const {
+  return std::ranges::any_of(tracks, [](const auto& track) {
+    return track.second.current && track.second.current->loops && !track.second.current->dropped;
+  });
+}
+
 void AnimationState::SetMix(const NameOrIndex& from, const NameOrIndex& to, float seconds) {
   if (!skeleton || !skeleton->Has(from) || !skeleton->Has(to)) return;
   mixes[{from.In(skeleton->animations), to.In(skeleton->animations)}] = seconds;
