@@ -37,18 +37,34 @@ struct NoQuestion {
   TestDetails blank;
 };
 
-}  // namespace
-
-void StopSceneMedia() {
-  AudioManager::Instance().StopAllButMusic();
+// What the scene plays of its own: its sounds, its videos and its looping figures stand still.
+void HoldTheScene() {
   for (const auto& top : SceneRoot().children()) {
     if (top->keptAcrossScenes()) continue;
-    for (SoundSource* sound : top->AllBelow<SoundSource>()) sound->Stop();
-    for (VideoPlayer* video : top->AllBelow<VideoPlayer>()) video->Pause();
+    for (SoundSource* sound : top->AllBelow<SoundSource>()) {
+      if (sound->isPlaying() || sound->isPaused()) sound->Stop();
+    }
+    for (VideoPlayer* video : top->AllBelow<VideoPlayer>()) {
+      if (video->isPlaying()) video->Pause();
+    }
     for (SkeletonView* skeleton : top->AllBelow<SkeletonView>()) {
       if (skeleton->loops()) skeleton->timeScale = 0;
     }
   }
+}
+
+// Lives as long as the scene whose error dialog is up: what a piece of the scene still starts behind the dialog, a
+// figure that its bundle brings late or a video that was waiting for its file, stands still as it starts.
+struct SceneHeldByError : Component {
+  void OnUpdate() override { HoldTheScene(); }
+};
+
+}  // namespace
+
+void StopSceneMedia() {
+  AudioManager::Instance().StopAllButMusic();
+  HoldTheScene();
+  if (!SceneRoot().GetBelow<SceneHeldByError>()) SceneRoot().AddChild("SceneHeldByError").Add<SceneHeldByError>();
 }
 
 void QuitAsTooOld() { DispatchUIEvent(NetErrorQuit, "网络异常或APP版本过低"); }

@@ -161,6 +161,12 @@ TEST_F(Dialogs, ADataErrorStopsTheScenesSoundsVideosAndLoopsButNotTheMusic) {
   EXPECT_FALSE(own.isPlaying()) << "the game's own voice plays on";
   EXPECT_EQ(Playing(SoundEnum::MultipleChoiceRemind), 0) << "the looping sound plays on";
   EXPECT_TRUE(AudioManager::Instance().audioBGM->isPlaying()) << "the app's music is kept";
+
+  // A figure whose bundle comes only now.
+  auto& late = stage.AddChild("Late").Add<SkeletonView>(Waver());
+  late.Loop("wave");
+  RunFor(0.25);
+  EXPECT_EQ(late.Current().time(), 0) << "a figure that starts behind the dialog loops";
 }
 
 TEST_F(Dialogs, AToastDoesNotStayOverADialogThatStopsTheTime) {

@@ -154,8 +154,9 @@ Playback AnimationState::Current(int track) const {
 }
 
 bool AnimationState::loops() const {
-  return std::ranges::any_of(tracks, [](const auto& track) {
-    return track.second.current && track.second.current->loops && !track.second.current->dropped;
+  const auto loops = [](const Entry& entry) { return entry && entry->loops && !entry->dropped; };
+  return std::ranges::any_of(tracks, [&](const auto& track) {
+    return loops(track.second.current) || std::ranges::any_of(track.second.queue, loops);
   });
 }
 
