@@ -1,5 +1,9 @@
 #include "assets/load_resources.h"
+#include "core/audio_manager.h"
 #include "demo/players/players.h"
+#include "engine/base/strings.h"
+#include "engine/skeleton/skeleton_view.h"
+#include "engine/video/video_player.h"
 #include "games/phone/tumbo_exit_panel.h"
 #include "ui/alert_panel.h"
 #include "ui/common_ui_control.h"
@@ -39,13 +43,67 @@ std::optional<DeadEnd> FindDeadEnd() {
 
 bool IsAtDeadEnd() { return FindDeadEnd().has_value(); }
 
+// Where the scene's videos and looping figures stand, to see whether they move on behind a dialog.
+struct Motion {
+  std::vector<std::pair<Handle<VideoPlayer>, double>> videos;
+  std::vector<std::pair<Handle<SkeletonView>, float>> figures;
+};
+
+// Of what the scene itself shows: the music and whatever outlives scenes play on by right, and the dialog is its own.
+template <class T>
+std::vector<Handle<T>> OfTheScene(const DialogBoard& board) {
+  std::vector<Handle<T>> found;
+  for (const auto& top : SceneRoot().children()) {
+    if (top->keptAcrossScenes()) continue;
+    for (T* each : top->AllBelow<T>()) {
+      if (each->node().activeInTree() && !each->node().IsWithin(board.node())) found.emplace_back(*each);
+    }
+  }
+  return found;
+}
+
+Motion MotionOf(const DialogBoard& board) {
+  Motion motion;
+  for (const auto& video : OfTheScene<VideoPlayer>(board)) motion.videos.emplace_back(video, video->time());
+  for (const auto& figure : OfTheScene<SkeletonView>(board)) {
+    if (figure->loops()) motion.figures.emplace_back(figure, figure->Current().time());
+  }
+  return motion;
+}
+
+// What a child hears and sees go on behind the dialog since `before`.
+std::vector<std::string> GoingOnBehind(const DialogBoard& board, const Motion& before) {
+  std::vector<std::string> going;
+  const auto music = AudioManager::Instance().audioBGM;
+  std::vector<Handle<SoundSource>> sounds = OfTheScene<SoundSource>(board);
+  for (SoundSource* sound : AudioManager::Instance().node().AllBelow<SoundSource>()) sounds.emplace_back(*sound);
+  for (const auto& sound : sounds) {
+    if (sound != music && sound->isPlaying() && sound->clip) going.push_back("the sound " + sound->clip->name);
+  }
+  for (const auto& [video, time] : before.videos) {
+    if (video && video->time() != time) going.push_back("the video on " + video->node().name);
+  }
+  for (const auto& [figure, time] : before.figures) {
+    if (figure && figure->loops() && figure->Current().time() != time)
+      going.push_back("the figure " + figure->node().name);
+  }
+  return going;
+}
+
 Routine ConfirmErrors(Turn) {
-  constexpr float kReadingSeconds = 1.2f;
+  // The board is in after its slide, and the child reads it for a moment while it looks at what is behind it.
+  constexpr float kReadingSeconds = 1.2f, kLookingSeconds = 0.3f;
   while (true) {
     co_await Until(IsAtDeadEnd);
     co_await RealSeconds(kReadingSeconds);
+    const auto seen = FindDeadEnd();
+    const Motion before = seen ? MotionOf(*seen->board) : Motion{};
+    co_await RealSeconds(kLookingSeconds);
     const auto found = FindDeadEnd();
     if (!found) continue;
+    if (const auto going = GoingOnBehind(*found->board, before); !going.empty()) {
+      LogWarning("behind the error dialog go on {}", Join(going, ", "));
+    }
     LogWarning("the error dialog says {}", found->board->quitTtext->text);
     ++Get<Script>().errorsAnswered;
     co_await Tap(found->button->node());

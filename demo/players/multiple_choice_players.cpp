@@ -22,7 +22,14 @@ Routine PlayMultipleChoice(Turn turn) {
   if (slips) co_await Tap(tiles.back()->node());
   // For older children the wrong tile stays on, in the place of a right one.
   for (size_t i = slips && !game->isSmallAge ? 1 : 0; i < rightCount; ++i) co_await Tap(tiles[i]->node());
-  if (game->confirmBtn->isLive()) co_await Tap(game->confirmBtn->node());
+  // Where the answer names a tile that is not shown, the right ones are too few for the confirm button, and the child
+  // picks others until it takes the answer, so that it is judged wrong and the game goes on.
+  const auto confirm = game->confirmBtn;
+  for (const auto& tile : tiles) {
+    if (!confirm->isLive() || confirm->TakesInput()) break;
+    if (!tile->isOn()) co_await Tap(tile->node());
+  }
+  if (confirm->TakesInput()) co_await Tap(confirm->node());
 }
 
 // Lets go over the caption, where no slot is.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <cmath>
 #include <functional>
 #include <span>
 
@@ -13,6 +14,8 @@ namespace tumbo::demo {
 namespace {
 
 constexpr int kHuge = 1'000'000;
+constexpr int64_t kBeyondInt = int64_t{1} << 31;
+constexpr double kEnormous = 1e300;
 constexpr std::string_view kInBundle = "|";
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
@@ -30,6 +33,33 @@ std::optional<Json> NestedJson(const Json& value) {
 bool IsWholeNumber(std::string_view text) {
   if (text.starts_with('-')) text.remove_prefix(1);
   return !text.empty() && text.size() < 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whole numbers parted by commas, as an answer of several tiles is written: "2,5".
+bool IsWholeList(std::string_view text) {
+  if (text.find(',') == std::string_view::npos) return false;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    if (!IsWholeNumber(text.substr(start, end - start))) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// The length of an object's longest list, of its own or held in one of its texts.
+size_t LongestList(const Json& object) {
+  size_t longest = 0;
+  for (const auto& [key, member] : object.items()) {
+    const std::optional<Json> inner = NestedJson(member);
+    const Json& list = inner ? *inner : member;
+    if (list.is_array()) longest = std::max(longest, list.size());
+  }
+  return longest;
+}
+
+std::string ExtensionOf(const std::string& url) {
+  const size_t dot = url.rfind('.'), slash = url.rfind('/');
+  return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? "" : url.substr(dot);
 }
 
 // A file's record, whose every fault is the failing-request rounds' and the garbled-file rounds'.
@@ -59,36 +89,79 @@ std::vector<std::string> Steps(std::string_view place) {
   return steps;
 }
 
-void Collect(const Json& value, const std::string& place, std::vector<Spoil>& spoils) {
+// `longestBeside` is the longest list of the object that holds the value, when it has one.
+void Collect(const Json& value, const std::string& place, std::vector<Spoil>& spoils,
+             std::optional<size_t> longestBeside = {}) {
   const auto add = [&](std::initializer_list<Spoil::Way> ways) {
     for (const Spoil::Way way : ways) spoils.push_back({.way = way, .place = place});
   };
-  if (const auto inner = NestedJson(value)) return Collect(*inner, place, spoils);
+  const auto pastEnd = [&] {
+    if (longestBeside)
+      spoils.push_back({.way = Spoil::IndexPastEnd, .place = place, .with = fmt::format("{}", *longestBeside + 1)});
+  };
+  static constexpr Spoil::Way kNumbers[] = {Spoil::MinusOne,  Spoil::Zero,     Spoil::Huge, Spoil::NotANumber,
+                                            Spoil::BeyondInt, Spoil::Enormous, Spoil::Half};
+  if (const auto inner = NestedJson(value)) return Collect(*inner, place, spoils, longestBeside);
   if (value.is_string()) {
-    if (IsWholeNumber(value.get_ref<const std::string&>())) add({Spoil::MinusOne, Spoil::Zero, Spoil::Huge});
+    const auto& text = value.get_ref<const std::string&>();
+    if (IsWholeNumber(text)) {
+      for (const Spoil::Way way : kNumbers) add({way});
+    }
+    if (IsWholeNumber(text) || IsWholeList(text)) pastEnd();
     return add({Spoil::EmptyText});
   }
-  if (value.is_number()) return add({Spoil::MinusOne, Spoil::Zero, Spoil::Huge});
+  if (value.is_number()) {
+    const bool whole = value.is_number_integer() || value.get<double>() == std::floor(value.get<double>());
+    for (const Spoil::Way way : kNumbers) {
+      if (way != Spoil::Half || whole) add({way});
+    }
+    if (whole) pastEnd();
+    return;
+  }
   if (value.is_array()) {
+    add({Spoil::ListAsObject});
     if (value.empty()) return;
-    add({Spoil::EmptyList});
+    add({Spoil::EmptyList, Spoil::FirstDoubled});
     if (value.size() > 1) add({Spoil::OneItem});
     // The other items are of the same model as the first.
     return Collect(value.front(), place + "/0", spoils);
   }
-  if (!value.is_object() || IsFileRecord(value)) return;
-  for (const auto& [key, member] : value.items()) Collect(member, place + Step(key), spoils);
+  if (!value.is_object()) return;
+  // Another kind of file is found for it once the whole reply is known.
+  if (IsFileRecord(value)) return add({Spoil::OtherKindOfFile});
+  if (!place.empty()) add({Spoil::ObjectAsList});
+  const size_t longest = LongestList(value);
+  for (const auto& [key, member] : value.items()) {
+    const std::string at = place + Step(key);
+    spoils.push_back({.way = Spoil::KeyRemoved, .place = at});
+    spoils.push_back({.way = Spoil::Null, .place = at});
+    Collect(member, at, spoils, longest > 0 ? std::optional(longest) : std::nullopt);
+  }
 }
 
-// Changes what lies at `steps`, reading through texts that hold JSON. False when it is not there.
-bool ChangeAt(Json& value, std::span<const std::string> steps, const std::function<void(Json&)>& change) {
+// Every file's record of a reply, in every item of every list: its address and its size.
+void CollectFiles(const Json& value, std::vector<Json>& files) {
+  if (const auto inner = NestedJson(value)) return CollectFiles(*inner, files);
+  if (value.is_object() && IsFileRecord(value)) {
+    files.push_back(Json{{"url", value["url"]}, {"size", value.value("size", Json())}});
+    return;
+  }
+  if (value.is_array() || value.is_object()) {
+    for (const Json& member : value) CollectFiles(member, files);
+  }
+}
+
+// Changes what lies at `steps`, reading through texts that hold JSON. False when it is not there. Unless `whole`, a
+// text that holds an object is no place of its own: its members are.
+bool ChangeAt(Json& value, std::span<const std::string> steps, const std::function<void(Json&)>& change,
+              bool whole = false) {
   if (steps.empty()) {
-    if (auto inner = NestedJson(value); inner && !inner->is_array()) return false;
+    if (auto inner = NestedJson(value); inner && !inner->is_array() && !whole) return false;
     change(value);
     return true;
   }
   if (auto inner = NestedJson(value)) {
-    if (!ChangeAt(*inner, steps, change)) return false;
+    if (!ChangeAt(*inner, steps, change, whole)) return false;
     value = inner->dump();
     return true;
   }
@@ -100,16 +173,55 @@ bool ChangeAt(Json& value, std::span<const std::string> steps, const std::functi
     const size_t index = std::stoul(steps.front());
     if (index < value.size()) next = &value[index];
   }
-  return next && ChangeAt(*next, steps.subspan(1), change);
+  return next && ChangeAt(*next, steps.subspan(1), change, whole);
 }
 
 // A list held as text is spoiled as text again.
-void SpoilValue(Json& value, Spoil::Way way) {
+void SpoilValue(Json& value, const Spoil& spoil) {
   std::optional<Json> list = NestedJson(value);
   Json& target = list ? *list : value;
   const bool asText = target.is_string();
-  const auto number = [&](int n) { target = asText ? Json(std::to_string(n)) : Json(n); };
-  switch (way) {
+  const auto number = [&](auto n) { target = asText ? Json(fmt::format("{}", n)) : Json(n); };
+  switch (spoil.way) {
+    case Spoil::Null:
+      value = nullptr;
+      return;
+    case Spoil::NotANumber:
+      target = "abc";
+      break;
+    case Spoil::BeyondInt:
+      number(kBeyondInt);
+      break;
+    case Spoil::Enormous:
+      target = asText ? Json("1e300") : Json(kEnormous);
+      break;
+    case Spoil::Half:
+      number(0.5);
+      break;
+    case Spoil::ListAsObject:
+      target = Json::object();
+      break;
+    case Spoil::ObjectAsList:
+      target = Json::array();
+      break;
+    case Spoil::FirstDoubled:
+      if (target.is_array() && !target.empty()) target.insert(target.begin(), Json(target.front()));
+      break;
+    case Spoil::IndexPastEnd:
+      if (!asText) {
+        target = std::stoll(spoil.with);
+      } else if (auto& text = target.get_ref<std::string&>(); IsWholeList(text)) {
+        text = text.substr(0, text.rfind(',') + 1) + spoil.with;
+      } else {
+        text = spoil.with;
+      }
+      break;
+    case Spoil::OtherKindOfFile: {
+      const Json other = Json::parse(spoil.with);
+      target["url"] = other["url"];
+      if (!other["size"].is_null()) target["size"] = other["size"];
+      break;
+    }
     case Spoil::EmptyList:
       target = Json::array();
       break;
@@ -207,6 +319,28 @@ bool SpoilSkeleton(Entries& bundle, const std::string& stem, const Spoil& spoil)
 
 std::string Spoil::Name() const {
   switch (way) {
+    case KeyRemoved:
+      return place + " removed";
+    case Null:
+      return place + " set to null";
+    case NotANumber:
+      return place + " set to \"abc\"";
+    case BeyondInt:
+      return fmt::format("{} set to {}", place, kBeyondInt);
+    case Enormous:
+      return place + " set to 1e300";
+    case Half:
+      return place + " set to 0.5";
+    case ListAsObject:
+      return place + " made an object";
+    case ObjectAsList:
+      return place + " made a list";
+    case FirstDoubled:
+      return place + " with its first item doubled";
+    case IndexPastEnd:
+      return fmt::format("{} set one past its list, to {}", place, with);
+    case OtherKindOfFile:
+      return fmt::format("{} pointing at {}", place, Json::parse(with, nullptr, false).value("url", std::string()));
     case EmptyList:
       return place + " emptied";
     case OneItem:
@@ -230,9 +364,23 @@ std::string Spoil::Name() const {
 }
 
 std::vector<Spoil> SpoilsOfReply(std::string_view body) {
-  const Json reply = Json::parse(body, nullptr, false);
+  Json reply = Json::parse(body, nullptr, false);
   std::vector<Spoil> spoils;
   if (reply.is_object() || reply.is_array()) Collect(reply, "", spoils);
+  std::vector<Json> files;
+  CollectFiles(reply, files);
+  // Each record points at the first file of another kind, and keeps its own name.
+  std::erase_if(spoils, [&](Spoil& spoil) {
+    if (spoil.way != Spoil::OtherKindOfFile) return false;
+    Json record;
+    if (!ChangeAt(reply, Steps(spoil.place), [&](Json& value) { record = value; })) return true;
+    const std::string kind = ExtensionOf(record.value("url", std::string()));
+    const auto other = std::ranges::find_if(
+        files, [&](const Json& file) { return ExtensionOf(file["url"].get<std::string>()) != kind; });
+    if (other == files.end()) return true;
+    spoil.with = other->dump();
+    return false;
+  });
   return spoils;
 }
 
@@ -273,7 +421,20 @@ std::optional<std::string> Spoiled(std::string_view body, const Spoil& spoil) {
   Json reply = Json::parse(body, nullptr, false);
   if (reply.is_discarded()) return std::nullopt;
   const std::vector<std::string> steps = Steps(spoil.place);
-  if (!ChangeAt(reply, steps, [&](Json& value) { SpoilValue(value, spoil.way); })) return std::nullopt;
+  if (spoil.way == Spoil::KeyRemoved) {
+    if (steps.empty()) return std::nullopt;
+    bool removed = false;
+    const auto remove = [&](Json& holder) {
+      std::optional<Json> inner = NestedJson(holder);
+      Json& object = inner ? *inner : holder;
+      removed = object.is_object() && object.erase(steps.back()) > 0;
+      if (inner) holder = inner->dump();
+    };
+    if (!ChangeAt(reply, std::span(steps).first(steps.size() - 1), remove, true) || !removed) return std::nullopt;
+    return reply.dump();
+  }
+  const bool whole = spoil.way == Spoil::Null || spoil.way == Spoil::ObjectAsList;
+  if (!ChangeAt(reply, steps, [&](Json& value) { SpoilValue(value, spoil); }, whole)) return std::nullopt;
   return reply.dump();
 }
 

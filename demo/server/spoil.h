@@ -1,5 +1,6 @@
-// Content that is well formed and wrong: a reply whose list is empty or whose number is -1, a package whose skeleton
-// has lost its animations. Each spoil changes one place, and is found again by its name.
+// Content that is well formed and wrong: a reply whose list is empty, whose number is -1 or beyond an int, whose key is
+// gone or whose object is a list, a package whose skeleton has lost its animations. Each spoil changes one place, and
+// is found again by its name.
 #pragma once
 
 #include <optional>
@@ -16,8 +17,19 @@ struct Spoil {
     OneItem,    // the first item only
     MinusOne,   // -1, as a number or as text, as the place had it
     Zero,
-    Huge,       // 1,000,000
-    EmptyText,  // ""
+    Huge,             // 1,000,000
+    EmptyText,        // ""
+    KeyRemoved,       // the member is gone from its object
+    Null,             // null
+    NotANumber,       // "abc" in the place of a number
+    BeyondInt,        // 2147483648, one more than the largest int
+    Enormous,         // 1e300
+    Half,             // 0.5 in the place of a whole number
+    ListAsObject,     // {} in the place of a list
+    ObjectAsList,     // [] in the place of an object
+    FirstDoubled,     // the first item twice, then the others
+    IndexPastEnd,     // a whole number, or the last of a list of them in a text, one past its object's longest list
+    OtherKindOfFile,  // a file's record with the address and size of a file of another kind, in `with`
     // A skeleton in a package: `place` is the entry of the bundle and the skeleton's name, "Android/spine.click|rig".
     NoAnimations,      // "animations" is {}
     WithoutAnimation,  // the one named `animation` is gone
@@ -29,6 +41,8 @@ struct Spoil {
   // reads that JSON.
   std::string place;
   std::string animation;
+  // What IndexPastEnd puts in, or the record whose file OtherKindOfFile points at, as JSON.
+  std::string with;
 
   // Such as "/data/pieceList emptied" or "Android/spine.click|rig without the animation \"disappear\"".
   std::string Name() const;

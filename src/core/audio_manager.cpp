@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/registry.h"
+#include "engine/video/video_player.h"
 
 namespace tumbo {
 namespace {
@@ -90,9 +91,27 @@ void AudioManager::StopClipsWithoutBGM() {
 
 void AudioManager::StopRemind() { RemoveSources(false); }
 
-void AudioManager::PauseAllAudio() { Get<Audio>().PauseAll(); }
+void AudioManager::PauseAllAudio() {
+  Get<Audio>().Hold();
+  HoldVideos();
+}
 
-void AudioManager::UnPauseAllAudio() { Get<Audio>().ResumeAll(); }
+void AudioManager::UnPauseAllAudio() {
+  Get<Audio>().Release();
+  ReleaseVideos();
+}
+
+void AudioManager::EndHold() {
+  Get<Audio>().Release(false);
+  ReleaseVideos();
+}
+
+void AudioManager::StopAllButMusic() {
+  AnnounceStop();
+  for (SoundSource* source : node().AllBelow<SoundSource>()) {
+    if (source != audioBGM.get()) source->StopAndDestroy();
+  }
+}
 
 void AudioManager::AllAudioMute() { Get<Audio>().SetAllVolumes(0); }
 
@@ -102,10 +121,12 @@ void AudioManager::AllAudioUnMute() {
 }
 
 void AudioManager::OnFocus(bool focused) {
-  if (!focused) PauseAllAudio();
+  // Leaving the app pauses what plays and holds nothing, so that the picture book, which reads on by itself, never
+  // finds a sound of its own waiting.
+  if (!focused) Get<Audio>().PauseAll();
   // The picture book decides for itself when to read on.
   if (Main::Instance().currentScene == SceneIndex::PictureBook) return;
-  if (focused) UnPauseAllAudio();
+  if (focused) Get<Audio>().ResumeAll();
   // The clock always starts again, even when the last source went while the app was away.
   if (isStopGame && (focused || !Get<Audio>().sources().empty())) SetTimeScale(focused ? 1 : 0);
 }

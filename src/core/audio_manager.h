@@ -47,9 +47,13 @@ class AudioManager : public Component {
   // The sources whose timers this stops stay until one of the above removes them.
   void StopRoutines() { StopAllRoutines(); }
 
-  // These reach every source, whoever owns it.
+  // These reach every source, whoever owns it, and every video. While the time stands still after a pause, nothing new
+  // is heard and no video moves until the sounds go on again, or the hold alone ends and what was paused stays so.
   void PauseAllAudio();
   void UnPauseAllAudio();
+  void EndHold();
+  // Stops every sound but the music, looping ones too.
+  void StopAllButMusic();
   void AllAudioMute();
   void AllAudioUnMute();
 

@@ -5,6 +5,8 @@
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
+#include "engine/skeleton/skeleton_view.h"
+#include "engine/video/video_player.h"
 
 namespace tumbo {
 namespace {
@@ -35,7 +37,35 @@ struct NoQuestion {
   TestDetails blank;
 };
 
+// What the scene plays of its own: its sounds, its videos and its looping figures stand still.
+void HoldTheScene() {
+  for (const auto& top : SceneRoot().children()) {
+    if (top->keptAcrossScenes()) continue;
+    for (SoundSource* sound : top->AllBelow<SoundSource>()) {
+      if (sound->isPlaying() || sound->isPaused()) sound->Stop();
+    }
+    for (VideoPlayer* video : top->AllBelow<VideoPlayer>()) {
+      if (video->isPlaying()) video->Pause();
+    }
+    for (SkeletonView* skeleton : top->AllBelow<SkeletonView>()) {
+      if (skeleton->loops()) skeleton->timeScale = 0;
+    }
+  }
+}
+
+// Lives as long as the scene whose error dialog is up: what a piece of the scene still starts behind the dialog, a
+// figure that its bundle brings late or a video that was waiting for its file, stands still as it starts.
+struct SceneHeldByError : Component {
+  void OnUpdate() override { HoldTheScene(); }
+};
+
 }  // namespace
+
+void StopSceneMedia() {
+  AudioManager::Instance().StopAllButMusic();
+  HoldTheScene();
+  if (!SceneRoot().GetBelow<SceneHeldByError>()) SceneRoot().AddChild("SceneHeldByError").Add<SceneHeldByError>();
+}
 
 void QuitAsTooOld() { DispatchUIEvent(NetErrorQuit, "网络异常或APP版本过低"); }
 

@@ -32,6 +32,9 @@ inline void QuitWithError(Component& game, std::string_view message) {
   game.CancelDelayed();
   QuitWithError(message);
 }
+// What the dialog of an error does as it opens: the scene's own sounds stop, looping ones too, its videos and its
+// looping skeletons stand still, and the music that outlives scenes plays on.
+void StopSceneMedia();
 // The same, because the lesson needs a scene or a loader that this build lacks.
 void QuitAsTooOld();
 

@@ -88,6 +88,7 @@ void AlertPanel::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
       return AskToQuit(text);
     case NetErrorQuit:
     case ErrorForceQuit:
+      StopSceneMedia();
       BindDefaults();
       ShowNotice(text);
       return SlideIn(eventCode == ErrorForceQuit ? FreezeGame : Action());

@@ -80,7 +80,11 @@ void DialogBoard::SlideIn(Action whenIn, float seconds) {
 
 void DialogBoard::SlideOut(Action whenOut, bool resumeSounds) {
   SetTimeScale(1);
-  if (resumeSounds) AudioManager::Instance().UnPauseAllAudio();
+  if (resumeSounds) {
+    AudioManager::Instance().UnPauseAllAudio();
+  } else {
+    AudioManager::Instance().EndHold();
+  }
   opening.Kill();
   closing.Kill();
   closing = (slidesSideways ? tween::MoveX(board, kSidewaysParked, kSlideSeconds)

@@ -75,6 +75,7 @@ void ExitPanel::AskToQuit(const std::string& text) {
 
 void ExitPanel::ShowFailure(const std::string& text) {
   FinishClosing();
+  StopSceneMedia();
   if (std::exchange(CNData::Instance().isload, false)) Bind(confirmBtn, [this] { ReturnLoad(); });
   Log("错误{}", text);
   ShowNotice(text);

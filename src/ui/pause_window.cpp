@@ -129,6 +129,7 @@ void PauseWindow::QuitShowAniTip(bool returnApp) {
 
 void PauseWindow::NetErrorQuit(const std::string& text) {
   FinishClosing();
+  StopSceneMedia();
   ShowNotice(text);
   ConfirmLeavesModule();
   SlideIn();
@@ -219,6 +220,7 @@ void WordPauseWindow::OnCreate() {
 
 void WordPauseWindow::NetErrorQuit(const std::string& text) {
   FinishClosing();
+  StopSceneMedia();
   ShowNotice(text);
   // Otherwise the button goes back through the loading scene, which tries the download again.
   if (main.isNetErrorToken) ConfirmLeavesModule();

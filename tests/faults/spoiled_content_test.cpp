@@ -1,7 +1,10 @@
-// Content that is well formed and wrong, one change at a time: each list of each reply emptied and cut to one item,
-// each number -1, 0 and huge, each text empty; each skeleton of each package without its animations, without one of
-// them, or gone from its bundle; each key of the device's store -1, huge, hugely negative, or text. The game may end
-// in its dialog, hand back, or play on, but it may not crash, fault, or keep the child waiting.
+// Content that is well formed and wrong, one change at a time: each list of each reply emptied, cut to one item, its
+// first item doubled or made an object, each object made a list, each key removed or null, each number -1, 0, huge,
+// beyond an int, 1e300, 0.5 where it is whole, "abc", or one past its object's list, each text empty, each file's
+// record pointing at a file of another kind; each skeleton of each package without its animations, without one of
+// them, or gone from its bundle; each key of the device's store -1, huge, hugely negative, text, deleted or cut in
+// half. The game may end in its dialog, hand back, or play on, but it may not crash, fault, keep the child waiting, or
+// go on playing its sounds, videos and looping figures behind its dialog.
 #include <unistd.h>
 
 #include <csignal>
@@ -75,6 +78,20 @@ std::vector<SpoilCase> StoreCases(const std::vector<std::pair<std::string, Store
     }
     cases.push_back({fmt::format("the stored {} set to \"x\"", key),
                      [key](FaultTest&, demo::Server&) { Prefs().SetString(key, "x"); }});
+    cases.push_back(
+        {fmt::format("the stored {} deleted", key), [key](FaultTest&, demo::Server&) { Prefs().Delete(key); }});
+    // A write that a kill cut short: the first half of a text, of a number's digits.
+    cases.push_back({fmt::format("the stored {} cut in half", key), [key, kind](FaultTest&, demo::Server&) {
+                       const auto half = [](std::string text) { return text.substr(0, text.size() / 2); };
+                       if (kind == Store::Kind::Int) {
+                         return Prefs().SetInt(key, ParseInt(half(std::to_string(Prefs().GetInt(key)))).value_or(0));
+                       }
+                       if (kind == Store::Kind::Float) {
+                         const auto digits = half(fmt::format("{}", Prefs().GetFloat(key)));
+                         return Prefs().SetFloat(key, ParseFloat(digits).value_or(0));
+                       }
+                       Prefs().SetString(key, half(Prefs().GetString(key)));
+                     }});
   }
   return cases;
 }
@@ -108,6 +125,10 @@ std::vector<SpoilCase> Few(std::vector<SpoilCase> cases, size_t few) {
 
 class SpoiledContent : public FaultTest {
  protected:
+  std::optional<std::string> LineLogged(std::string_view text) const {
+    const auto found = std::ranges::find_if(log, [&](const std::string& line) { return Contains(line, text); });
+    return found == log.end() ? std::nullopt : std::optional(*found);
+  }
   // An error that was raised while no dialog the child could leave through ever showed.
   std::optional<std::string> UnseenError() const {
     if (MetErrorDialog()) return std::nullopt;
@@ -154,6 +175,8 @@ TEST_P(SpoiledContent, EndsInTheDialogAHandBackOrPlaysOn) {
     } else if (unseen) {
       ADD_FAILURE() << GetParam() << ", " << each.name << ": the error \"" << *unseen
                     << "\" was raised, and the lesson went on without showing it";
+    } else if (const auto behind = LineLogged("behind the error dialog go on")) {
+      ADD_FAILURE() << GetParam() << ", " << each.name << ": " << *behind;
     } else if (MetErrorDialog()) {
       outcome = "ended in the dialog";
     } else if (answered == wholeLesson) {

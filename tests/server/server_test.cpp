@@ -295,8 +295,10 @@ TEST(Spoiling, EveryListNumberAndTextOfAReplyIsSpoiledOnceAndItsNestedJsonStaysT
   const std::string reply =
       R"({"code":"200","data":{"levels":[{"n":3},{"n":4}],"quesContent":"{\"pieceList\":[\"a\",\"b\"]}",)"
       R"("file":{"url":"http://h/files/a.png","size":5}}})";
+  std::vector<Spoil> firstKinds = SpoilsOfReply(reply);
+  std::erase_if(firstKinds, [](const Spoil& spoil) { return spoil.way > Spoil::EmptyText; });
   EXPECT_THAT(
-      Names(SpoilsOfReply(reply)),
+      Names(firstKinds),
       ElementsAre("/code set to -1", "/code set to 0", "/code set to 1000000", "/code set to \"\"",
                   "/data/levels emptied", "/data/levels cut to one item", "/data/levels/0/n set to -1",
                   "/data/levels/0/n set to 0", "/data/levels/0/n set to 1000000", "/data/quesContent/pieceList emptied",
@@ -311,6 +313,51 @@ TEST(Spoiling, EveryListNumberAndTextOfAReplyIsSpoiledOnceAndItsNestedJsonStaysT
   EXPECT_EQ(spoiled(Spoil::OneItem, "/data/levels")["data"]["levels"], json::parse(R"([{"n":3}])"));
   EXPECT_EQ(spoiled(Spoil::EmptyList, "/data/quesContent/pieceList")["data"]["quesContent"], R"({"pieceList":[]})");
   EXPECT_FALSE(Spoiled(reply, {.way = Spoil::Zero, .place = "/data/none"}));
+}
+
+// A key gone, a null, a number that is none or beyond an int, a list for an object and an object for a list, an
+// index one past its list, and a file of another kind, each where the reply has such a place, nested JSON included.
+TEST(Spoiling, KeysNullsNumbersListsObjectsIndicesAndFilesAreSpoiledToo) {
+  const std::string reply =
+      R"({"code":"200","data":{"answer":"2,5","rate":50.5,"q":"{\"n\":1,\"l\":[7,8]}","choiceList":[)"
+      R"({"key":1,"pic":{"url":"http://h/files/a.png","size":5}},{"key":2,"pic":{"url":"http://h/files/b.mp3","size":7}}]}})";
+  const std::vector<std::string> names = Names(SpoilsOfReply(reply));
+  for (const char* offered :
+       {"/data/answer removed", "/code set to null", "/code set to \"abc\"", "/data/choiceList/0/key set to 2147483648",
+        "/data/rate set to 1e300", "/data/choiceList/0/key set to 0.5", "/data/choiceList made an object",
+        "/data/choiceList/0 made a list", "/data/choiceList with its first item doubled",
+        "/data/answer set one past its list, to 3", "/data/q/n set one past its list, to 3",
+        "/data/choiceList/0/pic pointing at http://h/files/b.mp3"}) {
+    EXPECT_THAT(names, testing::Contains(offered));
+  }
+  for (const char* absent : {"/data/rate set to 0.5", "/data/choiceList/0/key set one past its list, to 3",
+                             "/data/choiceList/0/pic/url removed"}) {
+    EXPECT_THAT(names, testing::Not(testing::Contains(absent)));
+  }
+
+  const auto spoiled = [&](Spoil::Way way, std::string place, std::string with = {}) {
+    return json::parse(Spoiled(reply, {.way = way, .place = std::move(place), .with = std::move(with)}).value());
+  };
+  const json data = spoiled(Spoil::KeyRemoved, "/data/answer")["data"];
+  EXPECT_FALSE(data.contains("answer"));
+  EXPECT_TRUE(data.contains("rate"));
+  EXPECT_EQ(spoiled(Spoil::KeyRemoved, "/data/q/n")["data"]["q"], R"({"l":[7,8]})");
+  EXPECT_TRUE(spoiled(Spoil::Null, "/data/choiceList")["data"]["choiceList"].is_null());
+  EXPECT_TRUE(spoiled(Spoil::Null, "/data/q")["data"]["q"].is_null());
+  EXPECT_EQ(spoiled(Spoil::NotANumber, "/code")["code"], "abc");
+  EXPECT_EQ(spoiled(Spoil::BeyondInt, "/data/choiceList/0/key")["data"]["choiceList"][0]["key"], 2147483648);
+  EXPECT_EQ(spoiled(Spoil::BeyondInt, "/code")["code"], "2147483648");
+  EXPECT_EQ(spoiled(Spoil::Enormous, "/data/rate")["data"]["rate"], 1e300);
+  EXPECT_EQ(spoiled(Spoil::Half, "/data/choiceList/0/key")["data"]["choiceList"][0]["key"], 0.5);
+  EXPECT_EQ(spoiled(Spoil::ListAsObject, "/data/q/l")["data"]["q"], R"({"n":1,"l":{}})");
+  EXPECT_EQ(spoiled(Spoil::ObjectAsList, "/data/q")["data"]["q"], "[]");
+  EXPECT_EQ(spoiled(Spoil::FirstDoubled, "/data/q/l")["data"]["q"], R"({"n":1,"l":[7,7,8]})");
+  EXPECT_EQ(spoiled(Spoil::IndexPastEnd, "/data/answer", "3")["data"]["answer"], "2,3");
+  EXPECT_EQ(spoiled(Spoil::IndexPastEnd, "/data/q/n", "3")["data"]["q"], R"({"n":3,"l":[7,8]})");
+  const json pointed = spoiled(Spoil::OtherKindOfFile, "/data/choiceList/0/pic",
+                               R"({"url":"http://h/files/b.mp3","size":7})")["data"]["choiceList"][0]["pic"];
+  EXPECT_EQ(pointed, json::parse(R"({"url":"http://h/files/b.mp3","size":7})"));
+  EXPECT_FALSE(Spoiled(reply, {.way = Spoil::KeyRemoved, .place = "/data/none"}));
 }
 
 std::string Zipped(const std::vector<std::pair<std::string, std::string>>& entries) {

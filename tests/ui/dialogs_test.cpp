@@ -1,5 +1,10 @@
 #include "core/cn_data.h"
 #include "core/level_progress.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/skeleton/skeleton_reader.h"
+#include "engine/skeleton/skeleton_view.h"
+#include "engine/video/video_player.h"
+#include "tests/support/engine/media_fixtures.h"
 #include "tests/ui/records.h"
 #include "tests/ui/shell_test.h"
 #include "ui/exit_panel.h"
@@ -8,6 +13,15 @@
 
 namespace tumbo {
 namespace {
+
+SkeletonRef Waver() {
+  return *ReadSkeleton("waver", [](const std::string& name) -> Result<std::string> {
+    if (name == "waver.atlas") return std::string("page.png\nsize: 4,4\n");
+    if (name == "page.png") return EncodePng(Bitmap(4, 4));
+    return std::string(R"({"bones": [{"name": "root"}],
+      "animations": {"wave": {"bones": {"root": {"rotate": [{}, {"time": 0.4, "value": 90}]}}}}})");
+  });
+}
 
 using enum UIEventCode;
 using testing::ElementsAre;
@@ -91,6 +105,68 @@ TEST_F(Dialogs, TheQuitQuestionHoldsRemindersAndSoundUntilItIsCancelled) {
   ASSERT_TRUE(RunUntilEvent(GameContinue, 1.1));
   EXPECT_THAT(Sent(AlertPanelCancel), SizeIs(1));
   EXPECT_FALSE(alert().isShown());
+}
+
+// A first play's tutorial, whose end starts the question's voice, runs while the child asks to quit.
+TEST_F(Dialogs, TheQuitQuestionHoldsAVideoAndEverySoundThatWouldStartBehindIt) {
+  OpenShell({{"period", "1"}});
+  auto& video = SceneRoot().AddChild("Tutorial").Add<VideoPlayer>();
+  ASSERT_TRUE(video.PrepareBytes(ColoursVideo()));
+  video.onEnd.Connect(video, [] { AudioManager::Instance().PlayAudio(SoundEnum::MultipleChoiceRemind); });
+  video.Play();
+  RunFor(0.5);
+  DispatchUIEvent(QuitShowAni);
+  RunFor(1.5);
+  const double held = video.time();
+  RunFor(5);
+  EXPECT_NEAR(video.time(), held, 0.05) << "the video goes on behind the board";
+  EXPECT_TRUE(video.isPlaying()) << "a held video has not ended";
+  AudioManager::Instance().PlayAudio(SoundEnum::ClickRemind);
+  RunFor(0.1);
+  EXPECT_EQ(Playing(SoundEnum::MultipleChoiceRemind), 0);
+  EXPECT_EQ(Playing(SoundEnum::ClickRemind), 0);
+
+  ASSERT_TRUE(Press(alert().cancelBtn));
+  EXPECT_EQ(Playing(SoundEnum::ClickRemind), 1) << "what was held starts when the board leaves";
+  EXPECT_TRUE(RunUntil([&] { return Playing(SoundEnum::MultipleChoiceRemind) == 1; }, 3)) << "the video ends";
+}
+
+// A game that meets a broken file after it has started its music, its scenery and its video.
+TEST_F(Dialogs, ADataErrorStopsTheScenesSoundsVideosAndLoopsButNotTheMusic) {
+  OpenShell({{"period", "1"}});
+  Node& stage = SceneRoot().AddChild("Stage");
+  auto& video = stage.AddChild("Intro").Add<VideoPlayer>();
+  ASSERT_TRUE(video.PrepareBytes(ColoursVideo()));
+  video.loop = true;
+  video.Play();
+  auto& scenery = stage.AddChild("Scenery").Add<SkeletonView>(Waver());
+  scenery.Loop("wave");
+  auto& own = stage.AddChild("Voice").Add<SoundSource>();
+  own.loop = true;
+  own.Play(AudioManager::Instance().BuiltInClip(SoundEnum::ClickRemind));
+  AudioManager::Instance().PlayAudio(SoundEnum::MultipleChoiceRemind, true);
+  AudioManager::Instance().BGMPlay(SoundEnum::ClickAudio);
+  auto& game = stage.Add<MonoBase>();
+  RunFor(0.5);
+
+  QuitWithError(game, "资源加载错误002");
+  RunFor(1.5);
+  ASSERT_TRUE(alert().isShown());
+  EXPECT_EQ(alert().quitTtext->text, "资源加载错误002");
+  const double videoAt = video.time();
+  const float sceneryAt = scenery.Current().time();
+  RunFor(2.1);
+  EXPECT_NEAR(video.time(), videoAt, 0.05) << "the intro video plays on";
+  EXPECT_EQ(scenery.Current().time(), sceneryAt) << "the scenery loops on";
+  EXPECT_FALSE(own.isPlaying()) << "the game's own voice plays on";
+  EXPECT_EQ(Playing(SoundEnum::MultipleChoiceRemind), 0) << "the looping sound plays on";
+  EXPECT_TRUE(AudioManager::Instance().audioBGM->isPlaying()) << "the app's music is kept";
+
+  // A figure whose bundle comes only now.
+  auto& late = stage.AddChild("Late").Add<SkeletonView>(Waver());
+  late.Loop("wave");
+  RunFor(0.25);
+  EXPECT_EQ(late.Current().time(), 0) << "a figure that starts behind the dialog loops";
 }
 
 TEST_F(Dialogs, AToastDoesNotStayOverADialogThatStopsTheTime) {

@@ -24,6 +24,13 @@ class Audio : public Service {
   void ResumeAll();
   void SetAllVolumes(float volume);
 
+  // A hold pauses every source, and while the time stands still, a source that begins its clip waits, paused, instead
+  // of being heard: what holds the game lets nothing new start behind it. The hold ends with Release, which resumes the
+  // paused sources too unless they are to stay paused, or once the time runs again; then the waiting sources begin.
+  void Hold();
+  void Release(bool resumePaused = true);
+  bool isHolding() const;
+
   // Null when nobody listens.
   Mixer* mixer() const { return mix.get(); }
 
@@ -32,7 +39,10 @@ class Audio : public Service {
  private:
   friend class SoundSource;
 
+  void StartWaiting();
+
   std::vector<Handle<SoundSource>> all;
+  bool held = false;
   std::unique_ptr<Mixer> mix;
   std::unique_ptr<Speaker> speaker;  // After the mixer, so that it falls silent first.
 };

@@ -9,8 +9,14 @@ SoundSource::SoundSource() { Get<Audio>().all.emplace_back(*this); }
 
 void SoundSource::Play() {
   playhead.Load(clip, clip ? clip->length() : 0);
+  waiting = false;
   if (!clip || doomed || !enabled() || !node().activeInTree()) return;
   playhead.Play();
+  if (Get<Audio>().isHolding()) {
+    playhead.Pause();
+    waiting = true;
+    return;
+  }
   Get<Audio>().onPlay.Emit(*this);
 }
 

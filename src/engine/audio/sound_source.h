@@ -24,7 +24,10 @@ class SoundSource : public Component {
   void Pause() { playhead.Pause(); }
   // Does nothing unless it is paused.
   void Resume();
-  void Stop() { playhead.Stop(); }
+  void Stop() {
+    waiting = false;
+    playhead.Stop();
+  }
   // Falls silent now, and leaves its node at the end of the frame.
   void StopAndDestroy();
   bool isDoomed() const { return doomed; }
@@ -50,6 +53,7 @@ class SoundSource : public Component {
 
   Playhead playhead;
   bool doomed = false;
+  bool waiting = false;  // Began under a hold, and is not heard until it ends.
 };
 
 }  // namespace tumbo

@@ -39,6 +39,11 @@ inline constexpr int kMostRoadRows = 1'000;
 // than an hour comes only from a service gone wrong, and would keep the child watching for days.
 inline constexpr int kLongestContentWaitSeconds = 60 * 60;
 
+// A count that the content gives and the module makes that many of: the questions of a theme, a day's slice, the
+// items of a list to build. A lesson's longest question list holds a few hundred; a count beyond this one is read as
+// this one, where it is read, so that a broken service can neither fill the memory nor keep the child waiting.
+inline constexpr int kMostItems = 10'000;
+
 // A log line longer than this keeps its start, and says how long it was. A long host message is logged in pieces of
 // 2,000 characters, some 6 KB of Chinese, which stay whole.
 inline constexpr size_t kLongestLogLine = 8 << 10;

@@ -137,6 +137,7 @@ class Node final : public Object {
 
   // Lets a node at the top of the scene outlive scene changes.
   void KeepAcrossScenes() { persistent = true; }
+  bool keptAcrossScenes() const { return persistent; }
 
  private:
   friend class SceneTree;

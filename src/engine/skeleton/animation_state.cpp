@@ -153,6 +153,13 @@ Playback AnimationState::Current(int track) const {
   return tracks.contains(track) ? Playback(tracks.at(track).current) : Playback();
 }
 
+bool AnimationState::loops() const {
+  const auto loops = [](const Entry& entry) { return entry && entry->loops && !entry->dropped; };
+  return std::ranges::any_of(tracks, [&](const auto& track) {
+    return loops(track.second.current) || std::ranges::any_of(track.second.queue, loops);
+  });
+}
+
 void AnimationState::SetMix(const NameOrIndex& from, const NameOrIndex& to, float seconds) {
   if (!skeleton || !skeleton->Has(from) || !skeleton->Has(to)) return;
   mixes[{from.In(skeleton->animations), to.In(skeleton->animations)}] = seconds;

@@ -90,6 +90,8 @@ class AnimationState {
   void ClearTracks();
 
   Playback Current(int track = 0) const;
+  // Some track plays an animation that loops, or will once what it plays now has ended.
+  bool loops() const;
   // Seconds of cross-fade between two animations. It holds until the skeleton is another one.
   void SetMix(const NameOrIndex& from, const NameOrIndex& to, float seconds);
 

@@ -18,13 +18,28 @@ constexpr float kHighestFrameRate = 240;
 class VideoClocks : public Service {
  public:
   std::vector<Handle<VideoPlayer>> players;
+  bool held = false;
 
   void Tick(Phase phase) override {
     if (phase != Phase::Media) return;
     std::erase_if(players, [](const auto& player) { return !player; });
-    for (const auto& player : std::vector(players)) player->Advance();
+    if (held && Get<Clock>().timeScale != 0) held = false;
+    const bool holding = held;
+    for (const auto& player : std::vector(players)) {
+      if (holding && player->playhead.state() == Playhead::State::Playing) {
+        player->playhead.Pause();
+        player->heldByHold = true;
+      } else if (!holding && std::exchange(player->heldByHold, false)) {
+        player->playhead.Play();
+      }
+      if (player) player->Advance();
+    }
   }
 };
+
+void HoldVideos() { Get<VideoClocks>().held = true; }
+
+void ReleaseVideos() { Get<VideoClocks>().held = false; }
 
 VideoPlayer::VideoPlayer() { Get<VideoClocks>().players.emplace_back(*this); }
 
@@ -40,7 +55,7 @@ void VideoPlayer::Close() {
 void VideoPlayer::Unload() {
   reader.reset();
   decoding.reset();
-  heldInBackground = false;
+  heldInBackground = heldByHold = false;
   seconds = 0;
   playhead.Load(nullptr, 0);
 }
@@ -71,12 +86,12 @@ void VideoPlayer::Play() {
 }
 
 void VideoPlayer::Pause() {
-  heldInBackground = false;
+  heldInBackground = heldByHold = false;
   playhead.Pause();
 }
 
 void VideoPlayer::Stop() {
-  heldInBackground = false;
+  heldInBackground = heldByHold = false;
   playhead.Stop();
   ShowFrame();
 }

@@ -41,7 +41,7 @@ class VideoPlayer : public Component {
   // 0 to 1. It holds for later videos too.
   void SetVolume(float level) { volume = level; }
 
-  bool isPlaying() const { return playhead.state() == Playhead::State::Playing || heldInBackground; }
+  bool isPlaying() const { return playhead.state() == Playhead::State::Playing || heldInBackground || heldByHold; }
   bool isPaused() const { return !isPlaying() && playhead.state() == Playhead::State::Paused; }
   double time() const { return playhead.position(); }
   double length() const { return seconds; }
@@ -69,7 +69,12 @@ class VideoPlayer : public Component {
   double seconds = 0;
   float rate = 0, volume = 1;
   int shownFrame = -1;
-  bool heldInBackground = false;
+  bool heldInBackground = false, heldByHold = false;
 };
+
+// From a hold until its release, or until the time runs again, every video that plays stands still while the time
+// does, and then goes on where it stood: what holds the game holds its videos, which count as still playing.
+void HoldVideos();
+void ReleaseVideos();
 
 }  // namespace tumbo

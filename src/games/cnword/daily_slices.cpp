@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/limits.h"
 #include "engine/io/store.h"
 #include "engine/scene/random.h"
 
@@ -9,6 +10,13 @@ namespace tumbo::cnword {
 namespace {
 
 constexpr int kYearFactor = 10000, kMonthFactor = 100;
+
+// A theme's counts as the slices are made of them. A count beyond any lesson's would build an order and a store entry
+// for each of its questions, and the park would never open: each is read as the bound, which keeps its keys stable.
+LevelCounts Bounded(LevelCounts counts) {
+  const auto bound = [](int count) { return std::min(count, limits::kMostItems); };
+  return {.questions = bound(counts.questions), .perDay = bound(counts.perDay), .perLevel = bound(counts.perLevel)};
+}
 
 // Writes the slices of a fresh order of the level.
 void Memory(const ParkKeys& keys, int level, LevelCounts counts, int date) {
@@ -64,19 +72,21 @@ void GenerateQuestions(const ParkKeys& keys, const std::array<LevelCounts, kDail
   const bool otherMonth =
       old / kYearFactor != date / kYearFactor || old % kYearFactor / kMonthFactor != date % kYearFactor / kMonthFactor;
   if (!known || otherMonth) {
-    for (int level = 0; level < kDailyLevels; ++level) Memory(keys, level, levels[level], date);
+    for (int level = 0; level < kDailyLevels; ++level) Memory(keys, level, Bounded(levels[level]), date);
   }
   if (!known) {
     for (const std::string& cup : {keys.Bronze(), keys.Silver(), keys.Gold()}) store.SetInt(cup, 0);
   }
   for (int level = 0; level < kDailyLevels; ++level) {
-    if (levels[level].perDay >= 1 && !ReachesToday(keys, level, levels[level], date)) {
-      Memory(keys, level, levels[level], date);
+    const LevelCounts counts = Bounded(levels[level]);
+    if (counts.perDay >= 1 && !ReachesToday(keys, level, counts, date)) {
+      Memory(keys, level, counts, date);
     }
   }
 }
 
 std::vector<int> DrawLevel(const ParkKeys& keys, int level, LevelCounts counts, int date) {
+  counts = Bounded(counts);
   std::vector<int> positions;
   if (counts.perDay < 1 || counts.perLevel < 1) return positions;
   const std::vector<int> pick = RandomNumber(counts.perDay);

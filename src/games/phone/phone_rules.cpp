@@ -16,7 +16,13 @@ bool IsPhonePortrait(Vec2 screen) { return screen.y / screen.x >= kPhoneRatio; }
 
 }  // namespace
 
-int RateOfWinner(float probability) { return static_cast<int>(std::nearbyint(probability)); }
+int RateOfWinner(float probability) {
+  // A chance beyond what an int holds, 2147483648 or 1e300, made no sense as a cast and left the child never winning:
+  // it is clamped first, to values that still decide as 100 or more and as a negative chance do.
+  constexpr float kAlways = 101, kNever = -1;
+  if (std::isnan(probability)) return 0;
+  return static_cast<int>(std::nearbyint(std::clamp(probability, kNever, kAlways)));
+}
 
 Outcome Decide(int rateOfWinner, int winDraw, int drawOrLoss) {
   if (winDraw <= rateOfWinner) return Outcome::ChildWins;

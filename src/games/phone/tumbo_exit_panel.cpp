@@ -193,6 +193,7 @@ void TumboExitPanel::ReturnApp() {
 void TumboExitPanel::ShowFailure(const std::string& text) {
   Log("错误{}", text);
   FinishClosing();
+  StopSceneMedia();
   ShowGrayMask(false);
   leftBtn->node().SetActive(false);
   // Whatever the button did before, there is no way on from a failure but out.

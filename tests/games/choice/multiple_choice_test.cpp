@@ -268,6 +268,22 @@ TEST_F(MultipleChoiceTest, AQuestionThatCannotBePlayedEndsInTheErrorDialog) {
   }
 }
 
+// An answer that names a tile which is not shown still plays: the scripted child confirms what it can pick, is
+// marked wrong, and goes on, so that a round that meets it judges the game and not its player.
+TEST_F(MultipleChoiceTest, AChildConfirmsWhatIsThereWhenTheAnswerNamesATileThatIsNotShown) {
+  const Edit kCases[] = {
+      [](TestDetails& question) { question.quesContents->answer = "2,9"; },
+      [](TestDetails& question) { question.quesContents->choiceList.resize(2); },
+  };
+  for (const Edit& edit : kCases) {
+    Reopen();
+    Begin("choice-multiple", edit);
+    ASSERT_TRUE(Autoplay());
+    ASSERT_THAT(Records(), testing::Not(IsEmpty()));
+    EXPECT_FALSE(Records().front());
+  }
+}
+
 TEST_F(MultipleChoiceTest, AYoungerChildsWrongTileSwitchesItselfOffAndCostsAStar) {
   ASSERT_TRUE(Open("choice-small-multiple"));
   EXPECT_THAT(Seating(), ElementsAre(1, 2, 3, 4));

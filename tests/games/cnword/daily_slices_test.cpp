@@ -1,4 +1,5 @@
 #include "games/cnword/daily_slices.h"
+#include "engine/base/limits.h"
 #include "engine/io/store.h"
 #include "tests/support/module/module_test.h"
 
@@ -100,6 +101,26 @@ TEST_F(DailySlices, ALevelDrawsDistinctPositionsOfTodaysSliceAndNeverMoreThanItH
   }
   for (const int position : DrawLevel(keys, 0, counts, 20240903)) {
     EXPECT_NE(std::ranges::find(today, position), today.end());
+  }
+}
+
+// A theme that claims far more questions, or far larger slices, than any lesson has opens its list at once: the
+// orders and the store entries it makes stay within the bound, and a level still draws its questions.
+TEST_F(DailySlices, CountsBeyondAnyLessonAreBoundedBeforeTheyAreMade) {
+  constexpr int kBeyond = 5 * limits::kMostItems;
+  const struct {
+    LevelCounts counts;
+    size_t drawn;
+  } cases[] = {{{kBeyond, 5, 3}, 3}, {{10, kBeyond, 3}, 3}, {{kBeyond, kBeyond, kBeyond}, limits::kMostItems}};
+  Visit(20240903);
+  for (const auto& each : cases) {
+    const size_t before = Prefs().Listing().size();
+    GenerateQuestions(keys, {each.counts, each.counts, each.counts}, 20240903);
+    EXPECT_LE(Prefs().Listing().size() - before, size_t{kDailyLevels} * limits::kMostItems)
+        << each.counts.questions << ", " << each.counts.perDay;
+    const std::vector<int> drawn = DrawLevel(keys, 1, each.counts, 20240903);
+    EXPECT_EQ(drawn.size(), each.drawn);
+    EXPECT_THAT(drawn, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(limits::kMostItems))));
   }
 }
 

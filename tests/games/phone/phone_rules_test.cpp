@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tumbo::phone {
 namespace {
 
@@ -16,6 +18,21 @@ TEST(PhoneRules, TheWinRateRoundsHalvesToEvenAndTheDrawIncludesBothEnds) {
   EXPECT_EQ(Decide(0, 1, 1), Outcome::Draw);
   EXPECT_EQ(Decide(100, 100, 0), Outcome::ChildWins);
   EXPECT_EQ(Decide(-1, 0, 0), Outcome::TumboWins);
+}
+
+// A chance from the content far beyond 100, or far below 0, still decides as the nearest sound one does.
+TEST(PhoneRules, AChanceOfAHundredOrMoreAlwaysWinsAndANegativeOneNever) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  for (const float probability : {100.f, 150.f, 2147483648.f, 1e30f, std::numeric_limits<float>::max(), kInfinity}) {
+    for (const int draw : {0, 50, 100}) {
+      EXPECT_EQ(Decide(RateOfWinner(probability), draw, 0), Outcome::ChildWins) << probability << " drew " << draw;
+    }
+  }
+  for (const float probability : {-1.f, -2147483904.f, -1e30f, -kInfinity}) {
+    for (const int draw : {0, 50, 100}) {
+      EXPECT_NE(Decide(RateOfWinner(probability), draw, 0), Outcome::ChildWins) << probability << " drew " << draw;
+    }
+  }
 }
 
 TEST(PhoneRules, TheMascotsHandFollowsTheOutcome) {
