@@ -4,7 +4,9 @@
 #include <set>
 
 #include "core/paths.h"
+#include "demo/server/lesson.h"
 #include "engine/graphics/renderer.h"
+#include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
@@ -444,10 +446,17 @@ TEST_F(CharacterTests, AnOlderTestWithAnUnknownCardModeShowsTheDataError) {
 
 // However long the dark cards are to stay up, they do, and the return button still leads out meanwhile.
 TEST_F(CharacterTests, AnOlderTestsLongMemoryPhaseIsPlayedWithItsReturnButton) {
-  server.Inject({.kind = demo::Fault::Spoiled,
-                 .path = "/api/v2.0/CommonGameCheckpoints/queryResourceV3",
-                 .spoil = {.way = demo::Spoil::Huge, .place = "/data/thinkResList/0/resourceContent/countDown"}});
-  StartLesson("cnchar-test-older");
+  // Half an hour to remember the cards: long, but a lesson's own.
+  Json lesson = *Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons/cnchar-test-older.json"));
+  Json tests = lesson["characterTest"];
+  Json question = tests["5"];
+  Json content = question["resourceContent.json"];
+  content.Set("countDown", 30 * 60);
+  question.Set("resourceContent.json", std::move(content));
+  tests.Set("5", std::move(question));
+  lesson.Set("characterTest", std::move(tests));
+  server.AddLesson("cnchar-test-older-long", lesson.Dump());
+  StartLesson("cnchar-test-older-long");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));
   const auto game = ChineseCharacterGame::Instance();
   ASSERT_TRUE(game);
@@ -470,6 +479,16 @@ TEST_F(CharacterTests, AnOlderTestsLongMemoryPhaseIsPlayedWithItsReturnButton) {
   EXPECT_TRUE(game->rayCastMask->active());
   ASSERT_TRUE(Do(demo::Tap(game->returnBtnNode)));
   EXPECT_EQ(Sent(UIEventCode::QuitShowAni).size(), 1u);
+}
+
+// A memory phase of days comes only from a broken service: the child is told so and can leave.
+TEST_F(CharacterTests, AnOlderTestsMemoryPhaseOfDaysEndsInTheDataDialog) {
+  server.Inject({.kind = demo::Fault::Spoiled,
+                 .path = "/api/v2.0/CommonGameCheckpoints/queryResourceV3",
+                 .spoil = {.way = demo::Spoil::Huge, .place = "/data/thinkResList/0/resourceContent/countDown"}});
+  StartLesson("cnchar-test-older");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 60));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::ElementsAre("网络数据异常"));
 }
 
 TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters) {

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/tools.h"
 #include "engine/audio/clip.h"
+#include "engine/base/limits.h"
 #include "engine/io/bundle.h"
 #include "engine/scene/random.h"
 #include "engine/skeleton/skeleton_reader.h"
@@ -55,6 +56,9 @@ void ChineseCharacterGame::OnStart() {
     LogError("卡牌模式错误{},{}", std::string_view(content.cardType1), std::string_view(content.cardType2));
     return QuitWithError("网络数据异常");
   }
+  // The cards are remembered for as long as the lesson says, behind the mask and with the return button; only a wait
+  // past any lesson's, which would keep the child watching for days, is taken as the broken service it is.
+  if (content.countDown > limits::kLongestContentWaitSeconds) return QuitWithError("网络数据异常");
   StartRoutine(Resgamefile());
   BindSpeaker(false);
   audioManager.PlayAudio(std::string(content.backAudio.localPath), {}, true);
