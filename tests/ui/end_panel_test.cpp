@@ -47,6 +47,13 @@ TEST_F(EndPanelTest, ALessonIsSubmittedAndHandedBackWithoutATouch) {
   EXPECT_EQ(stage().stars[2]->sprite(), LoadResources::ins().StarFrame);
 }
 
+TEST_F(EndPanelTest, AnEndAnnouncedTwiceSendsOneRecord) {
+  PlayOlderLesson("rwr");
+  DispatchUIEvent(UIEventCode::GameOverUIShow);
+  ASSERT_THAT(Infos(), ElementsAre("next"));
+  EXPECT_EQ(server.Count(kRecord), 1u);
+}
+
 TEST_F(EndPanelTest, AFailedSubmissionStaysAnError) {
   server.Inject({demo::Fault::Status, kRecord});
   PlayOlderLesson("rwr");

@@ -78,6 +78,7 @@ void EndPanel::ExecuteUIEvent(UIEventCode eventCode, const EventData&) {
 }
 
 void EndPanel::GameOverUIShow() {
+  // The end comes once: announced again, the lesson would be submitted a second time and handed back as two records.
   if (stage->gameOverPanel->node().active()) return;
   if (main.courseVersion == "4") GetMonth();
   stage->Show();
