@@ -96,6 +96,7 @@ void EndPanel::GetMonth() {
     main.startMonth = (*answer)["data"]["startMonth"].text();
     main.endMonth = (*answer)["data"]["endMonth"].text();
   };
+  // The host's course id is one name in the path: a "/" or "?" in it would ask for another address.
   const std::string url = Defines::BaseUrl() + Defines::GetQueryMonth + "/" + PercentEncode(main.courseId);
   HttpRequest::Instance().Get(url, main.TestToken, {*this, keep});
 }
