@@ -88,6 +88,8 @@ void AlertPanel::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
       return AskToQuit(text);
     case NetErrorQuit:
     case ErrorForceQuit:
+      // An error over an information window leaves the module: the window's confirm only closes, and the child would
+      // play on past the failure.
       StopSceneMedia();
       BindDefaults();
       ShowNotice(text);

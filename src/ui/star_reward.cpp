@@ -57,6 +57,8 @@ Routine StarReward::Judge(bool right) {
   co_await NextFrame();
   box->node().SetActive(true);
   DispatchUIEvent(UIEventCode::CloseRemind);
+  // One flight a question: a second right answer while the stars fly would ring the chime again and start a second
+  // flight over the first.
   if (Main::Instance().period == "1" && !std::exchange(rewarding, true)) co_await Reward();
 }
 

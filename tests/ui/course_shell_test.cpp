@@ -111,6 +111,23 @@ TEST_F(Shell, TheStarsThatAreLeftFlyIntoTheBoxAndTheLessonGoesOn) {
   EXPECT_NEAR(Time([] { return LevelProgress::Instance().CurrQuesIndex == 2; }), 1, 0.1);
 }
 
+TEST_F(Shell, ASecondRightAnswerWhileTheStarsFlyDoesNotStartThemAgain) {
+  OpenShell({{"period", "1"}});
+  DispatchUIEvent(AswerRightShowStar, true);
+  int chimes = 0;
+  bool wasPlaying = false;
+  const auto listen = [&] {
+    const bool playing = Playing(SoundEnum::NextQuestion) > 0;
+    chimes += playing && !wasPlaying;
+    wasPlaying = playing;
+    return LevelProgress::Instance().CurrQuesIndex == 2;
+  };
+  EXPECT_FALSE(RunUntil(listen, 1));
+  DispatchUIEvent(AswerRightShowStar, true);
+  ASSERT_TRUE(RunUntil(listen));
+  EXPECT_EQ(chimes, 1);
+}
+
 TEST_F(Shell, AQuitOrErrorDialogHidesTheBoxUntilTheNextRightAnswer) {
   for (const UIEventCode dialog : {QuitShowAni, NetErrorQuit, ErrorForceQuit, ShowErrorWindow}) {
     Reopen();

@@ -201,6 +201,19 @@ TEST_F(Dialogs, AnErrorThatComesWhileTheBoardIsLeavingStillShows) {
   EXPECT_THAT(HandedBack(), SizeIs(1));
 }
 
+TEST_F(Dialogs, AnErrorOverAnOpenInformationWindowLeavesTheModule) {
+  for (const UIEventCode error : {NetErrorQuit, ErrorForceQuit}) {
+    Reopen();
+    OpenShell();
+    DispatchUIEvent(ShowErrorWindow, "提示");
+    RunFor(1.1);
+    DispatchUIEvent(error, "网络异常038");
+    RunFor(1.1);
+    ASSERT_TRUE(Press(alert().confirmBtn));
+    EXPECT_THAT(HandedBack(), SizeIs(1)) << static_cast<int>(error);
+  }
+}
+
 TEST_F(Dialogs, TheQuitQuestionIsWholeAgainAfterAnInformationWindow) {
   OpenShell();
   DispatchUIEvent(ShowErrorWindow, "提示");

@@ -47,6 +47,21 @@ TEST_F(EndPanelTest, ALessonIsSubmittedAndHandedBackWithoutATouch) {
   EXPECT_EQ(stage().stars[2]->sprite(), LoadResources::ins().StarFrame);
 }
 
+TEST_F(EndPanelTest, AnEndAnnouncedTwiceSendsOneRecord) {
+  PlayOlderLesson("rwr");
+  DispatchUIEvent(UIEventCode::GameOverUIShow);
+  ASSERT_THAT(Infos(), ElementsAre("next"));
+  EXPECT_EQ(server.Count(kRecord), 1u);
+}
+
+TEST_F(EndPanelTest, TheMonthsAreAskedForTheHostsCourseAsOneName) {
+  PlayOlderLesson("rrr", {{"courseVersion", "4"}, {"courseId", "7/x?y"}});
+  ASSERT_TRUE(server.WaitFor("*/queryMonth/*"));
+  const demo::Request asked = server.Last("*/queryMonth/*");
+  EXPECT_THAT(asked.path, testing::EndsWith("/commonGame/queryMonth/7/x?y"));
+  EXPECT_THAT(asked.query, testing::IsEmpty());
+}
+
 TEST_F(EndPanelTest, AFailedSubmissionStaysAnError) {
   server.Inject({demo::Fault::Status, kRecord});
   PlayOlderLesson("rwr");

@@ -103,6 +103,16 @@ TEST_F(EndSceneTest, TheNextLessonsCardSlidesInAndLeadsOn) {
   EXPECT_THAT(Infos(), ElementsAre("nextLession"));
 }
 
+// The card is filled with the lesson's study and practice, but it only comes in once the task has its stars too.
+TEST_F(EndSceneTest, ATaskThatHasNoStarsYetShowsNoNextLessonCard) {
+  server.Inject({demo::Fault::Status, "/studyV3/saveTaskRecord"});
+  FinishTask();
+  RunFor(4);
+  EXPECT_EQ(card().imageText->text, "海边的朋友");
+  EXPECT_FALSE(card().nextBgMask->active());
+  EXPECT_THAT(Infos(), ElementsAre("nextLession"));
+}
+
 TEST_F(EndSceneTest, WithoutANextLessonTheChildGoesHome) {
   server.Inject({demo::Fault::Status, kNextLesson});
   FinishTask();

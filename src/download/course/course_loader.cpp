@@ -23,6 +23,8 @@ void CourseLoader::ErrorQuit(const std::string& error) {
 }
 
 Task<CourseLoader::Reply> CourseLoader::Request() {
+  // The host's values are sent encoded: a course id holding "&" or "#" would otherwise add fields of its own to the
+  // query, or cut it short, and ask for another lesson.
   const std::string query = "?" + FormEncode({{"courseId", main.courseId},
                                               {"unitMark", main.unitMark},
                                               {"courseVersion", main.courseVersion},

@@ -78,6 +78,7 @@ void EndPanel::ExecuteUIEvent(UIEventCode eventCode, const EventData&) {
 }
 
 void EndPanel::GameOverUIShow() {
+  // The end comes once: announced again, the lesson would be submitted a second time and handed back as two records.
   if (stage->gameOverPanel->node().active()) return;
   if (main.courseVersion == "4") GetMonth();
   stage->Show();
@@ -95,6 +96,7 @@ void EndPanel::GetMonth() {
     main.startMonth = (*answer)["data"]["startMonth"].text();
     main.endMonth = (*answer)["data"]["endMonth"].text();
   };
+  // The host's course id is one name in the path: a "/" or "?" in it would ask for another address.
   const std::string url = Defines::BaseUrl() + Defines::GetQueryMonth + "/" + PercentEncode(main.courseId);
   HttpRequest::Instance().Get(url, main.TestToken, {*this, keep});
 }

@@ -118,6 +118,12 @@ bool ShowsNextLessonCard(const HostParams& lesson, const Outlook& outlook) {
   return !needsTask || outlook.zari3star != 0;
 }
 
+bool SlidesNextLessonCard(const HostParams& lesson, const Outlook& outlook) {
+  // Only a filled card comes in: the challenge of a lesson without one would otherwise bring an empty card, which
+  // names no lesson and leads to none.
+  return ShowsNextLessonCard(lesson, outlook) && (lesson.gameType != "2" || outlook.zari3star != 0);
+}
+
 bool ChainsIntoChallenge(const HostParams& lesson, const Outlook& outlook) {
   return lesson.isHaveChallenage == "1" && outlook.playedAllParts() && lesson.isFestival != "5";
 }

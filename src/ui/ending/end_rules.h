@@ -49,7 +49,10 @@ bool IsStandAloneFestival(const HostParams& lesson);
 bool IsClosingChallenge(const HostParams& lesson);
 
 NextFace SceneFace(const HostParams& lesson, const Outlook& outlook);
+// Whether the stars' reply fills the card with the next lesson.
 bool ShowsNextLessonCard(const HostParams& lesson, const Outlook& outlook);
+// Whether the count-down brings the card in: a task waits for its own stars as well.
+bool SlidesNextLessonCard(const HostParams& lesson, const Outlook& outlook);
 bool ChainsIntoChallenge(const HostParams& lesson, const Outlook& outlook);
 std::string_view SceneExitInfo(const HostParams& lesson, const Outlook& outlook, bool isreturnBtn);
 

@@ -196,7 +196,7 @@ void EndScene::JumpNoBlindbox() {
 
 void EndScene::StartCountDown() {
   if (stage->childHasChosen()) return;
-  if (ShowsNextLessonCard(main, nextLesson->outlook())) nextLesson->SlideIn();
+  if (SlidesNextLessonCard(main, nextLesson->outlook())) nextLesson->SlideIn();
   stage->StartCountDown(FacesOf(SceneFace(main, nextLesson->outlook())), [this] { NextByCountDown(); });
 }
 
