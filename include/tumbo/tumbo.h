@@ -51,10 +51,7 @@
 
 #include "tumbo/log_level.h"
 
-// The version of this interface and of the module behind it.
-#define TUMBO_VERSION_MAJOR 1
-#define TUMBO_VERSION_MINOR 0
-#define TUMBO_VERSION_PATCH 0
+// The version of this interface and of the module behind it, which the build and the installed packages take from here.
 #define TUMBO_VERSION "1.0.0"
 
 namespace tumbo {
