@@ -33,10 +33,11 @@ constexpr char kArtMark[] = "Resources/font.ttf";
 
 // A data folder that is empty or relative would put the downloads, and their clean-ups, wherever the process happens
 // to stand, even at the root of the file system.
-const Settings& Checked(const Settings& settings) {
+void CheckFolders(const Settings& settings) {
   const fs::path& data = settings.dataFolder;
-  if (data.empty())
+  if (data.empty()) {
     throw SettingsError("Settings::dataFolder is empty; it must be the absolute path of a writable folder");
+  }
   if (!data.is_absolute()) {
     throw SettingsError(fmt::format("Settings::dataFolder {} is a relative path; it must be absolute", data.string()));
   }
@@ -47,14 +48,6 @@ const Settings& Checked(const Settings& settings) {
                     "\"packaged\"",
                     settings.packagedFolder.string(), kArtMark));
   }
-  return settings;
-}
-
-// A folder that cannot be written has nothing to guard: the module runs, and its first download ends in the dialog.
-std::shared_ptr<void> HoldDataFolder(const Settings& settings) {
-  auto lock = std::make_shared<FolderLock>(settings.dataFolder);
-  if (lock->outcome() == FolderLock::Outcome::InUse) throw DataFolderInUse("Settings::dataFolder " + lock->reason());
-  return lock;
 }
 
 // Left alone, the allocator learns from the first large block that is freed, such as a decoded picture, to keep blocks
@@ -62,6 +55,16 @@ std::shared_ptr<void> HoldDataFolder(const Settings& settings) {
 void ReturnLargeBlocksToTheSystem() {
   static std::once_flag once;
   std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 << 10); });
+}
+
+// What comes before the engine: the settings are checked, the allocator is set up and the data folder is held. A folder
+// that cannot be written has nothing to guard: the module runs, and its first download ends in the dialog.
+std::shared_ptr<void> Admit(const Settings& settings) {
+  CheckFolders(settings);
+  ReturnLargeBlocksToTheSystem();
+  auto lock = std::make_shared<FolderLock>(settings.dataFolder);
+  if (lock->outcome() == FolderLock::Outcome::InUse) throw DataFolderInUse("Settings::dataFolder " + lock->reason());
+  return lock;
 }
 
 EngineConfig EngineConfigOf(const Settings& settings) {
@@ -115,8 +118,7 @@ bool IsClosed(const Display& window) {
 }
 
 Module::Module(Settings settings, Callbacks callbacks)
-    : dataFolder(HoldDataFolder(Checked(settings))), run(std::make_unique<Engine>(EngineConfigOf(settings))) {
-  ReturnLargeBlocksToTheSystem();
+    : dataFolder(Admit(settings)), run(std::make_unique<Engine>(EngineConfigOf(settings))) {
   run->Provide(std::make_shared<Callbacks>(std::move(callbacks)));
   ConnectDevices(*run, run->Provide(std::make_shared<Settings>(std::move(settings))));
   // Opening these takes longer than a frame, so it is done while the host still shows its splash.
