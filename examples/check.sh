@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: check.sh BUILD_FOLDER COMPILER
 # Installs the module from the build folder into a scratch prefix and builds the example against that alone, once with
-# its CMake package and the tree's compiler, and once with pkg-config and the system's own; each plays a lesson of the
+# its CMake package and the tree's compiler, and once with pkg-config and g++; each plays a lesson of the
 # stand-in to its hand-back.
 set -euo pipefail
 build=$1 compiler=$2
@@ -15,7 +15,8 @@ cmake -S "$here" -B "$work/example" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" 
   -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" --log-level=WARNING >/dev/null
 cmake --build "$work/example" >/dev/null
 export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
-c++ -std=c++20 -Wall -Wextra -pedantic -Werror -DTUMBO_PACKAGED_DIR="\"$(pkg-config --variable=packageddir tumbo)\"" \
+embedder=$(command -v g++ || echo "$compiler")
+"$embedder" -std=c++20 -Wall -Wextra -pedantic -Werror -DTUMBO_PACKAGED_DIR="\"$(pkg-config --variable=packageddir tumbo)\"" \
   "$here/host.cpp" -o "$work/pkg-config-example" $(pkg-config --cflags --libs tumbo)
 
 "$build/bin/tumbo-server" >"$work/address" 2>"$work/server-log" &
