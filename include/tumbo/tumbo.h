@@ -1,7 +1,9 @@
 // The games module as a host app sees it. Open a Module, send it the start message, step it once a frame, and close it
 // when it hands its results back:
 //
-//   tumbo::Module games(settings, {.finishVortaGame = [&](const std::string& list) { results = list; }});
+//   tumbo::Callbacks callbacks;
+//   callbacks.finishVortaGame = [&](const std::string& list) { results = list; };
+//   tumbo::Module games(settings, callbacks);
 //   games.Send("Main", "messageFromApp", startMessage);
 //   while (!games.finished()) games.Step();
 //
@@ -24,19 +26,21 @@
 // The hand-back, the text of `finishVortaGame`, is a JSON list of objects whose values are all texts. A result record
 // carries "courseVersion", "courseMonth", "unitMark", "gameType", "gameId", "quesType", "subType", "isExp",
 // "courseId", "totalNum", "accuracy", "starNum", "gameStartTime", "gameEndTime" (Unix milliseconds), "starDiff" and
-// "fieldList"; an exit record only some of these. What the host does next is told by "info":
-//   "finish"           the lesson is done: back to the host's own screen.
-//   "next", "nextUnit" a course flow goes on with its next part, or has ended its unit.
-//   "nextLession"      the child asked for the next lesson; "home" for the course's home.
-//   "exit", ""         the child left before the end (the empty text in a theme game, without asking for an update).
-//   "error"            the results could not be sent; the host may send them again later.
-//   "bookExit"         a picture book, the book shelf or the character park was left.
-//   "challengeHome", "ChallengeHome", "exit_ChallengeHome"   back to the challenges' list.
-//   "Festival"         an activity lesson has ended.
-//   "ExitVideoGame"    the phone game was left.
-//   "jifenShop"        the child opened the points shop from a theme map; "songshare" shares a song, whose "share"
-//                      names where and "url" what.
-// A record with "isUpdate" "1" asks the host to offer an update of the app; "isPromotion" is the promotion's answer.
+// "fieldList"; an exit record only some of these. "info" says how the run ended, for the host to act on:
+//   "finish"              the end panel's return; the end scene, or a challenge left, in a blind-box module.
+//   "next", "nextUnit"    the end panel goes on to the next part of a course flow, or ends it; "next" also comes from
+//                         the end scene.
+//   "nextLession", "home" the child chose the next lesson or the course's home on the end scene.
+//   "exit"                the child left before the end, or chose to update the app ("isUpdate" is then "1").
+//   ""                    the child left a theme game before its end, without choosing to update.
+//   "error"               the results could not be submitted.
+//   "bookExit"            a picture book, the book shelf or the character park was left.
+//   "challengeHome", "ChallengeHome", "exit_ChallengeHome"   a challenge, or a course flow, was left for its list.
+//   "Festival"            an activity lesson has ended.
+//   "ExitVideoGame"       the phone game was left.
+//   "jifenShop"           the child opened the points shop from a theme map; "songshare" shares a song, whose "share"
+//                         names where and "url" what.
+// "isPromotion" carries the promotion's answer when a promotion runs.
 #pragma once
 
 #include <cstdint>
