@@ -98,6 +98,11 @@ TEST(Embedding, ADataFolderServesOneProcessAtATimeAndAKilledOneLetsGo) {
 // plays on to its hand-back.
 class ThrowingHost : public ModuleTest {
  protected:
+  // The module logs as it closes, into `errors`.
+  ~ThrowingHost() override {
+    server.Release();
+    Close();
+  }
   void Record() {
     settings.log = [this](LogLevel level, std::string_view line) {
       if (level == LogLevel::Error) errors.emplace_back(line);
@@ -163,8 +168,10 @@ TEST_F(ThrowingHost, AStartMessageThatIsIgnoredSaysSoInOneErrorLine) {
 
 // The allocator keeps no large block for ever once a module has opened, however large a block it has seen freed.
 TEST(Embedding, AModuleMakesTheAllocatorHandLargeBlocksBack) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
   GTEST_SKIP() << "the sanitizer has an allocator of its own";
+#endif
 #endif
   // Left alone, the allocator learns from a large block that is freed to keep blocks of up to that size.
   void* large = malloc(8 << 20);
