@@ -35,7 +35,7 @@ Routine Run(download::Job& job) { co_await job.Run(); }
 
 int Measure(const std::string& url, const std::string& dataFolder) {
   Settings settings = demo::ModuleSettings(url);
-  settings.dataFolder = dataFolder;
+  settings.dataFolder = fs::absolute(dataFolder);
   Module module(settings, {});
   module.Step();
   download::Job job(ReadOrder(url));

@@ -10,7 +10,6 @@
 #include "demo/players/driver.h"
 #include "demo/server/module_settings.h"
 #include "engine/graphics/renderer.h"
-#include "host/memory.h"
 
 namespace tumbo {
 namespace {
@@ -43,10 +42,9 @@ Result<> Play(const Settings& settings, const std::string& message) {
 int main(int argc, char** argv) {
   using namespace tumbo;
   if (argc < 3) return 2;
-  desktop::ReturnLargeBlocksToTheSystem();
   demo::Server server;
   Settings settings = demo::ModuleSettings(server.Url());
-  settings.dataFolder = argv[1];
+  settings.dataFolder = std::filesystem::absolute(argv[1]);
   settings.virtualClock = true;
   settings.window = OpenHeadlessDisplay();
   settings.microphoneFile = demo::GeneratedContent() / "child-voice.wav";

@@ -1,17 +1,14 @@
-# Third-party libraries, all from packages.txt.
+# Third-party libraries, all from packages.txt. The module's own are in library_dependencies.cmake, which its installed
+# package reads too; the stand-in services and the tests need two more.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
-pkg_check_modules(pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
-pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
+include(${CMAKE_CURRENT_LIST_DIR}/library_dependencies.cmake)
+# FFmpeg and the camera's device layer are opened at run time: only their headers are wanted, to build.
 pkg_check_modules(ffmpeg REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswresample libswscale)
 pkg_check_modules(avdevice REQUIRED IMPORTED_TARGET libavdevice)
-pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
-pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip zlib)
-pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
-pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc)
-pkg_check_modules(spdlog REQUIRED IMPORTED_TARGET spdlog)
-pkg_check_modules(fmt REQUIRED IMPORTED_TARGET fmt)
-pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(gtest REQUIRED IMPORTED_TARGET gmock gtest)
+if(TUMBO_BUILD_DEMO OR TUMBO_BUILD_TESTS)
+  pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
+if(TUMBO_BUILD_TESTS)
+  pkg_check_modules(gtest REQUIRED IMPORTED_TARGET gmock gtest)
+endif()

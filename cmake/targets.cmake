@@ -22,8 +22,10 @@ set(common_headers
     <fmt/format.h> <glm/vec2.hpp> <glm/vec3.hpp> <glm/vec4.hpp> <glm/common.hpp> <glm/geometric.hpp>
     <glm/trigonometric.hpp>)
 tumbo_precompile(common_pch ${common_headers})
-tumbo_precompile(test_pch ${common_headers} <fstream> <thread> <gmock/gmock.h> <gtest/gtest.h>)
-target_link_libraries(test_pch PRIVATE PkgConfig::gtest)
+if(TUMBO_BUILD_TESTS)
+  tumbo_precompile(test_pch ${common_headers} <fstream> <thread> <gmock/gmock.h> <gtest/gtest.h>)
+  target_link_libraries(test_pch PRIVATE PkgConfig::gtest)
+endif()
 
 # A static library of every source file under `folder`. The remaining arguments go to target_link_libraries.
 function(tumbo_library name folder)
@@ -32,7 +34,8 @@ function(tumbo_library name folder)
     set(sources ${PROJECT_BINARY_DIR}/common_pch.cpp)
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/include)
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+                                            $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
   target_link_libraries(${name} ${ARGN})
   target_precompile_headers(${name} REUSE_FROM common_pch)
   set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)

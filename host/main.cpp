@@ -5,10 +5,10 @@
 #include "demo/server/module_settings.h"
 #include "demo/server/tokens.h"
 #include "engine/io/files.h"
+#include "engine/io/folder_lock.h"
 #include "engine/io/json.h"
 #include "host/device_camera.h"
 #include "host/launcher.h"
-#include "host/memory.h"
 #include "host/session.h"
 
 namespace tumbo::desktop {
@@ -47,6 +47,11 @@ class Host {
     }
 
     const bool chosen = message || !options.lesson.empty();
+    if (chosen && options.headless && !options.autoplay && !options.console) {
+      return Complain(kBadUsage, "with --headless nobody can play: add --autoplay or --console");
+    }
+    if (const auto refused = HoldDataFolder()) return Complain(kBadUsage, *refused);
+    if (const auto refused = CheckShotsFolder()) return Complain(kBadUsage, *refused);
     OpenWindowIfWanted();
     if (!window && !options.headless && chosen)
       return Complain(kFailed, "there is no display; try --headless --autoplay");
@@ -56,6 +61,30 @@ class Host {
   }
 
  private:
+  // Before the stand-in service keeps its progress there, so that a folder that is busy or read-only is left as it was.
+  std::optional<std::string> HoldDataFolder() {
+    data = fs::absolute(options.data.empty() ? UserDataFolder() : options.data).lexically_normal();
+    if (!data.has_filename()) data = data.parent_path();
+    dataLock.emplace(data);
+    if (dataLock->outcome() != FolderLock::Outcome::Held) return "the data folder " + dataLock->reason();
+    if (!CanWrite(data)) return "the data folder " + data.string() + " cannot be written";
+    return std::nullopt;
+  }
+
+  std::optional<std::string> CheckShotsFolder() const {
+    if (options.shots.empty() || CanWrite(options.shots)) return std::nullopt;
+    return "the shots folder " + options.shots.string() + " cannot be written";
+  }
+
+  // Makes the folder when it is missing.
+  static bool CanWrite(const fs::path& folder) {
+    const fs::path probe = folder / ".written";
+    if (!WriteFile(probe, "")) return false;
+    std::error_code ignored;
+    fs::remove(probe, ignored);
+    return true;
+  }
+
   void OpenWindowIfWanted() {
     try {
       if (!options.headless) window = OpenWindow("Tumbo Games", options.device);
@@ -73,13 +102,12 @@ class Host {
   }
 
   void StartServices() {
-    const fs::path data = fs::absolute(options.data.empty() ? UserDataFolder() : options.data).lexically_normal();
     if (options.server.empty()) {
       server.emplace(
           demo::ServerOptions{.progressFile = data / "server-progress.json", .portFile = data / "server-port"});
     }
     settings = demo::ModuleSettings(server ? server->Url() : options.server);
-    settings.dataFolder = data.has_filename() ? data : data.parent_path();
+    settings.dataFolder = data;
     settings.screen = options.device;
     settings.window = window;
     settings.speaker = settings.microphone = window != nullptr;
@@ -143,6 +171,8 @@ class Host {
   }
 
   Options options;
+  fs::path data;
+  std::optional<FolderLock> dataLock;
   std::optional<std::string> message;
   std::shared_ptr<Display> window;
   std::optional<demo::Server> server;
@@ -154,11 +184,12 @@ class Host {
 
 int main(int argc, char** argv) {
   using namespace tumbo::desktop;
-  ReturnLargeBlocksToTheSystem();
   const auto parsed = ParseOptions(argc, argv);
   if (const auto* status = std::get_if<ExitStatus>(&parsed)) return *status;
   try {
     return Host(std::get<Options>(parsed)).Run();
+  } catch (const tumbo::DataFolderInUse& busy) {
+    return Complain(kBadUsage, busy.what());
   } catch (const std::exception& error) {
     return Complain(kFailed, error.what());
   }

@@ -50,7 +50,8 @@ ExitStatus Complain(ExitStatus status, std::string_view text) {
 std::variant<Options, ExitStatus> ParseOptions(int argc, char** argv) {
   Options options;
   std::string clock;
-  CLI::App app("Plays the Tumbo games on the desktop. With no lesson it opens the launcher.", "./run");
+  CLI::App app("Plays the Tumbo games on the desktop. With no lesson it opens the launcher.",
+               argc > 0 ? argv[0] : "tumbo");
   const auto parsed = [&](const char* name, auto& into, auto parse, const char* help) {
     app.add_option_function<std::string>(name, [&into, parse](const std::string& text) { into = parse(text); }, help);
   };

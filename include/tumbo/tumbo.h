@@ -1,11 +1,46 @@
 // The games module as a host app sees it. Open a Module, send it the start message, step it once a frame, and close it
 // when it hands its results back:
 //
-//   tumbo::Module games(settings, {.finishVortaGame = [&](const std::string& list) { results = list; }});
+//   tumbo::Callbacks callbacks;
+//   callbacks.finishVortaGame = [&](const std::string& list) { results = list; };
+//   tumbo::Module games(settings, callbacks);
 //   games.Send("Main", "messageFromApp", startMessage);
 //   while (!games.finished()) games.Step();
 //
-// Every call, and every callback, is on the thread that made the Module.
+// Every call, and every callback, is on the thread that made the Module. A callback that throws is logged at error
+// level and the exception goes no further: the module plays on as if the callback had returned (a `hasPermission` that
+// throws counts as refused, a `networkKind` as Wi-Fi, a `deviceTurn` as Other).
+//
+// The start message is one flat JSON object whose values are all texts. The module takes it only when "isSpecialTheme"
+// holds an integer; any other message is ignored, with one line at error level that says so. The keys that pick what
+// is played:
+//   "isSpecialTheme"  "0" a course lesson, "1" a theme game with a level map, "2" themed content, "3" blind-box cards,
+//                     "4" a course flow.
+//   "severType"       which of Settings::production ("0"), Settings::test ("1") and Settings::acceptance ("2") the
+//                     module talks to. Any other value keeps the servers of the message before, or production.
+//   "TestToken"       the child's access token, with its "Bearer " prefix; "RefreshToken" the token that renews it.
+//   "courseId", "unitMark", "courseVersion", "courseMonth" (yyyyMM), "gameType", "period" ("1" the small-age band)
+//                     pick a course lesson; "themeId", "versionName", "bookID", "StageNumber" pick within a theme.
+// A key that is missing counts as the empty text. The others describe the child, the device and the app for reports.
+//
+// The hand-back, the text of `finishVortaGame`, is a JSON list of objects whose values are all texts. A result record
+// carries "courseVersion", "courseMonth", "unitMark", "gameType", "gameId", "quesType", "subType", "isExp",
+// "courseId", "totalNum", "accuracy", "starNum", "gameStartTime", "gameEndTime" (Unix milliseconds), "starDiff" and
+// "fieldList"; an exit record only some of these. "info" says how the run ended, for the host to act on:
+//   "finish"              the end panel's return; the end scene, or a challenge left, in a blind-box module.
+//   "next", "nextUnit"    the end panel goes on to the next part of a course flow, or ends it; "next" also comes from
+//                         the end scene.
+//   "nextLession", "home" the child chose the next lesson or the course's home on the end scene.
+//   "exit"                the child left before the end, or chose to update the app ("isUpdate" is then "1").
+//   ""                    the child left a theme game before its end, without choosing to update.
+//   "error"               the results could not be submitted.
+//   "bookExit"            a picture book, the book shelf or the character park was left.
+//   "challengeHome", "ChallengeHome", "exit_ChallengeHome"   a challenge, or a course flow, was left for its list.
+//   "Festival"            an activity lesson has ended.
+//   "ExitVideoGame"       the phone game was left.
+//   "jifenShop"           the child opened the points shop from a theme map; "songshare" shares a song, whose "share"
+//                         names where and "url" what.
+// "isPromotion" carries the promotion's answer when a promotion runs.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +49,32 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "tumbo/log_level.h"
+
+// The version of this interface and of the module behind it, which the build and the installed packages take from here.
+#define TUMBO_VERSION "1.0.0"
 
 namespace tumbo {
 
 class CameraInput;
 class Display;
 class Engine;
-enum class LogLevel;
+
+// A setting that the module cannot run with: what() names the setting and the path.
+class SettingsError : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
+// The data folder is held by a module of another process; what() names it.
+class DataFolderInUse : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 // Chooses folders, bundle prefixes, entry events and orientation. Linux runs as Android. The editors delete their
 // caches at start, so never give them folders that matter.
@@ -69,7 +121,7 @@ struct ScreenPixels {
 };
 
 struct Settings {
-  // The start message picks one of the three with its key "severType".
+  // The start message picks one of the three with its key "severType": "0" production, "1" test, "2" acceptance.
   ServerAddresses production, test, acceptance;
   // Where behaviour records go: the first also serves the acceptance servers.
   std::string productionDataHost, testDataHost;
@@ -84,8 +136,11 @@ struct Settings {
   UtilityDemo demo;
 
   Platform platform = Platform::Android;
-  std::filesystem::path dataFolder;      // Writable, and kept between runs.
-  std::filesystem::path packagedFolder;  // The art that ships with the module.
+  // Writable, kept between runs, and an absolute path. Nothing outside it is written or removed. Any number of modules
+  // of one process may share it, but while one lives a module of another process is refused.
+  std::filesystem::path dataFolder;
+  // The art that ships with the module: the folder "packaged" that is installed with it.
+  std::filesystem::path packagedFolder;
 
   std::string buildVersionNum;
   bool isNetErrorToken = false;   // An answer of 401 ends the module.
@@ -136,6 +191,9 @@ bool IsClosed(const Display& window);
 // One run of the games. Destroying it closes the run and cleans up what it unpacked.
 class Module {
  public:
+  // Throws SettingsError for an empty or relative data folder or a packaged folder without the art, and DataFolderInUse
+  // when a module of another process holds the data folder. The first one of a process also tells the allocator to hand
+  // large blocks back to the system, which keeps memory flat over many modules.
   Module(Settings settings, Callbacks callbacks);
   ~Module();
   Module(const Module&) = delete;
@@ -158,6 +216,7 @@ class Module {
   Engine& engine();
 
  private:
+  std::shared_ptr<void> dataFolder;  // Held for as long as the engine lives.
   std::unique_ptr<Engine> run;
 };
 

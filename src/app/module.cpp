@@ -1,4 +1,7 @@
+#include <malloc.h>
+
 #include <future>
+#include <mutex>
 #include <random>
 
 #include "app/catalogue.h"
@@ -10,6 +13,7 @@
 #include "engine/graphics/font.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/digest.h"
+#include "engine/io/folder_lock.h"
 #include "engine/io/store.h"
 #include "engine/io/worker.h"
 #include "engine/net/http.h"
@@ -22,6 +26,47 @@
 namespace tumbo {
 namespace {
 
+namespace fs = std::filesystem;
+
+// The packaged art holds the typeface, without which nothing can be drawn.
+constexpr char kArtMark[] = "Resources/font.ttf";
+
+// A data folder that is empty or relative would put the downloads, and their clean-ups, wherever the process happens
+// to stand, even at the root of the file system.
+void CheckFolders(const Settings& settings) {
+  const fs::path& data = settings.dataFolder;
+  if (data.empty()) {
+    throw SettingsError("Settings::dataFolder is empty; it must be the absolute path of a writable folder");
+  }
+  if (!data.is_absolute()) {
+    throw SettingsError(fmt::format("Settings::dataFolder {} is a relative path; it must be absolute", data.string()));
+  }
+  std::error_code error;
+  if (!fs::is_regular_file(settings.packagedFolder / kArtMark, error)) {
+    throw SettingsError(
+        fmt::format("Settings::packagedFolder {} holds no art (no {}); give the installed folder "
+                    "\"packaged\"",
+                    settings.packagedFolder.string(), kArtMark));
+  }
+}
+
+// Left alone, the allocator learns from the first large block that is freed, such as a decoded picture, to keep blocks
+// of that size for ever; over many modules the process then grows. Made once, for the whole process.
+void ReturnLargeBlocksToTheSystem() {
+  static std::once_flag once;
+  std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 256 << 10); });
+}
+
+// What comes before the engine: the settings are checked, the allocator is set up and the data folder is held. A folder
+// that cannot be written has nothing to guard: the module runs, and its first download ends in the dialog.
+std::shared_ptr<void> Admit(const Settings& settings) {
+  CheckFolders(settings);
+  ReturnLargeBlocksToTheSystem();
+  auto lock = std::make_shared<FolderLock>(settings.dataFolder);
+  if (lock->outcome() == FolderLock::Outcome::InUse) throw DataFolderInUse("Settings::dataFolder " + lock->reason());
+  return lock;
+}
+
 EngineConfig EngineConfigOf(const Settings& settings) {
   return {.screenSize = {settings.screen.width, settings.screen.height},
           .virtualClock = settings.virtualClock,
@@ -29,6 +74,10 @@ EngineConfig EngineConfigOf(const Settings& settings) {
           .startUnixMillis = settings.startUnixMillis,
           .dataFolder = settings.dataFolder,
           .packagedFolder = settings.packagedFolder,
+          // The editors keep their development caches beside the packaged files, and clear them at start.
+          .editorFolder = settings.platform == Platform::WindowsEditor || settings.platform == Platform::MacEditor
+                              ? settings.packagedFolder.parent_path()
+                              : fs::path(),
           .log = settings.log};
 }
 
@@ -68,7 +117,8 @@ bool IsClosed(const Display& window) {
   return real && real->closed();
 }
 
-Module::Module(Settings settings, Callbacks callbacks) : run(std::make_unique<Engine>(EngineConfigOf(settings))) {
+Module::Module(Settings settings, Callbacks callbacks)
+    : dataFolder(Admit(settings)), run(std::make_unique<Engine>(EngineConfigOf(settings))) {
   run->Provide(std::make_shared<Callbacks>(std::move(callbacks)));
   ConnectDevices(*run, run->Provide(std::make_shared<Settings>(std::move(settings))));
   // Opening these takes longer than a frame, so it is done while the host still shows its splash.

@@ -9,14 +9,29 @@ struct HandBack {
   std::optional<uint64_t> frame;
 };
 
-// A host that throws is logged, and the game goes on.
+// A host's exception stops at the module's edge: it is logged, and the game goes on with `otherwise`, what the module
+// takes when the host has not said.
+template <class Function, class Value, class... Args>
+Value Ask(Function Callbacks::* callback, Value otherwise, const Args&... args) {
+  try {
+    if (const Function& function = Get<Callbacks>().*callback) {
+      if constexpr (std::is_void_v<decltype(function(args...))>) {
+        function(args...);
+      } else {
+        return function(args...);
+      }
+    }
+  } catch (const std::exception& exception) {
+    LogError("the host's callback threw: {}", exception.what());
+  } catch (...) {
+    LogError("the host's callback threw something that is not a std::exception");
+  }
+  return otherwise;
+}
+
 template <class Function, class... Args>
 void Call(Function Callbacks::* callback, const Args&... args) {
-  try {
-    if (const Function& function = Get<Callbacks>().*callback) function(args...);
-  } catch (const std::exception& exception) {
-    LogError("{}", exception.what());
-  }
+  Ask(callback, std::monostate{}, args...);
 }
 
 }  // namespace
@@ -42,28 +57,17 @@ void SetOrientation(Orientation orientation) {
 
 void KeepScreenAwake(bool awake) { Call(&Callbacks::keepScreenAwake, awake); }
 
+// Granted when the host does not say; refused when it cannot tell.
 bool HasPermission(std::string_view permission) {
-  const auto& ask = Get<Callbacks>().hasPermission;
-  return !ask || ask(permission);
+  return !Get<Callbacks>().hasPermission || Ask(&Callbacks::hasPermission, false, permission);
 }
 
-DeviceTurn Turn() {
-  const auto& ask = Get<Callbacks>().deviceTurn;
-  return ask ? ask() : DeviceTurn::Other;
-}
+DeviceTurn Turn() { return Ask(&Callbacks::deviceTurn, DeviceTurn::Other); }
 
 void RequestPermission(std::string_view permission) { Call(&Callbacks::requestPermission, permission); }
 
-NetworkKind Network() {
-  const auto& ask = Get<Callbacks>().networkKind;
-  try {
-    return ask ? ask() : NetworkKind::Wifi;
-  } catch (const std::exception& exception) {
-    // A host that cannot tell is taken to be on Wi-Fi, as one that does not say is.
-    LogError("{}", exception.what());
-    return NetworkKind::Wifi;
-  }
-}
+// A host that cannot tell is taken to be on Wi-Fi, as one that does not say is.
+NetworkKind Network() { return Ask(&Callbacks::networkKind, NetworkKind::Wifi); }
 
 void OpenUrl(const std::string& url) { Call(&Callbacks::openUrl, url); }
 

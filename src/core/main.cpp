@@ -166,8 +166,15 @@ void Main::StartInTestMode() {
 void Main::messageFromApp(const std::string& text) {
   LogStartMessage(text);
   const auto message = ParseStartMessage(text);
-  if (!message) return LogError("error = {}", message.failure().reason);
-  if (!ParseInt(CheckFieldExist("isSpecialTheme", *message))) return;
+  // The host is told in one line why nothing happens: a message that is ignored would otherwise look like a module that
+  // is slow to start.
+  if (!message) {
+    LogError("error = {}", message.failure().reason);
+    return LogError("the start message is ignored: it is not a flat JSON object of texts");
+  }
+  if (!ParseInt(CheckFieldExist("isSpecialTheme", *message))) {
+    return LogError("the start message is ignored: its \"isSpecialTheme\" is missing or not an integer");
+  }
   AppendParam(*message);
   SwitchScreenOrientation();
   LoadScene();

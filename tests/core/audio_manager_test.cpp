@@ -37,7 +37,9 @@ TEST_F(AudioManagerTest, EveryBuiltInSoundShipsAndAMissingOneIsOnlyLogged) {
     EXPECT_GT(manager().GetAudioPlayTime(SoundEnum(i)), 0) << kSoundNames[i];
   }
 
+  // Art without its sounds: only the typeface, without which no module opens.
   const ScratchFolder empty;
+  ASSERT_TRUE(WriteFile(empty / "Resources/font.ttf", *ReadFile(settings.packagedFolder / "Resources/font.ttf")));
   settings.packagedFolder = empty.path();
   Reopen();
   engine().TakeFaults();  // The built-in pictures are missing too.

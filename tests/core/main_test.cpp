@@ -84,7 +84,8 @@ TEST_F(MainTest, ALongMessageIsLoggedInPiecesOfWholeCharacters) {
   log.clear();
   main().messageFromApp(message);
   EXPECT_THAT(log, ElementsAre(EndsWith(message), EndsWith("(800)\n" + message.substr(0, 2400)), HasSubstr("(1600)"),
-                               EndsWith("(2000)\n" + message.substr(0, 1200)), StartsWith("error = ")));
+                               EndsWith("(2000)\n" + message.substr(0, 1200)), StartsWith("error = "),
+                               StartsWith("the start message is ignored")));
 }
 
 TEST_F(MainTest, TheMinuteCounterStartsAgainAndStopsAtFive) {

@@ -1,5 +1,6 @@
 #include "tests/support/module/desktop.h"
 
+#include "demo/server/module_settings.h"
 #include "demo/server/server.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/io/files.h"
@@ -120,6 +121,57 @@ TEST(Desktop, TheDeviceCanBeOffWifiFromTheStartOrFromTheConsole) {
   EXPECT_EQ(told.status, 0);
   EXPECT_THAT(told.err, HasSubstr("非wifi网络"));
   EXPECT_EQ(RunDesktop("--network dialup").status, 2);
+}
+
+// Each is told at once, before anything is downloaded, and the data folder is left as it was.
+TEST(Desktop, AFolderThatCannotBeWrittenOrAHeadlessRunWithNoPlayerIsRefusedAtStart) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(WriteFile(folder / "file", "x") && WriteFile(folder / "start.json", "{}"));
+  const std::string underFile = (folder / "file/shots").string();
+  const struct {
+    std::string arguments;
+    fs::path data;
+    std::string named;
+  } cases[] = {
+      {"choice-first --headless --autoplay", folder / "file/data", (folder / "file/data").string()},
+      {"choice-first --headless --autoplay", "/proc/tumbo-data", "/proc/tumbo-data"},
+      {"choice-first --headless --autoplay --shots " + underFile, folder / "data", underFile},
+      {"choice-first --headless --autoplay --shots /proc/tumbo-shots", folder / "data", "/proc/tumbo-shots"},
+      {"choice-first --headless", folder / "data", "--autoplay or --console"},
+      {"--message " + (folder / "start.json").string() + " --headless", folder / "data", "--autoplay or --console"},
+  };
+  for (const auto& [arguments, data, named] : cases) {
+    const DesktopRun run = RunDesktop(arguments, {}, {}, data);
+    EXPECT_EQ(run.status, 2) << arguments << "\n" << run.err;
+    EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(named)) << arguments;
+    EXPECT_FALSE(fs::exists(folder / "data/Download")) << arguments;
+  }
+}
+
+TEST(Desktop, ADataFolderThatAnotherProcessPlaysInIsRefused) {
+  const ScratchFolder data;
+  Settings settings = demo::ModuleSettings("http://127.0.0.1:1");
+  settings.dataFolder = data.path();
+  settings.log = [](LogLevel, std::string_view) {};
+  std::optional<Module> holder(std::in_place, settings, Callbacks{});
+  const DesktopRun refused = RunDesktop("choice-first --headless --autoplay", {}, {}, data.path());
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(std::ranges::count(refused.err, '\n'), 1) << refused.err;
+  EXPECT_THAT(refused.err, HasSubstr(data.path().string()));
+  EXPECT_FALSE(fs::exists(data / "server-progress.json"));
+
+  holder.reset();
+  const DesktopRun played = RunDesktop("choice-first --headless --autoplay", {}, {}, data.path());
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_THAT(played.out, HasSubstr(R"("info":"next")"));
+}
+
+TEST(Desktop, TheHelpNamesTheProgramAsItWasCalled) {
+  const DesktopRun help = RunDesktop("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, HasSubstr("Usage: " + fs::read_symlink("/proc/self/exe").replace_filename("tumbo").string()));
+  EXPECT_THAT(help.out, Not(HasSubstr("./run")));
 }
 
 }  // namespace

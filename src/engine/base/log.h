@@ -6,9 +6,10 @@
 #include <functional>
 #include <string_view>
 
+#include "tumbo/log_level.h"
+
 namespace tumbo {
 
-enum class LogLevel { Info, Warning, Error };
 using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
 // Prints each line with its time and level.

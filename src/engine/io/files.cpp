@@ -41,7 +41,13 @@ bool RemoveFolder(const fs::path& folder, std::error_code& error) {
   error.clear();
   Engine* engine = Engine::CurrentOrNull();
   const fs::path data = engine ? engine->config().dataFolder : fs::path();
-  if (data.empty() || !IsInside(data, folder) || !fs::is_directory(folder, error)) {
+  const bool ours = !data.empty() && IsInside(data, folder);
+  // A module removes only what lies in its own folders, whatever path a caller worked out.
+  if (engine && !ours && !(!engine->config().editorFolder.empty() && IsInside(engine->config().editorFolder, folder))) {
+    error = std::make_error_code(std::errc::permission_denied);
+    return false;
+  }
+  if (!ours || !fs::is_directory(folder, error)) {
     fs::remove_all(folder, error);
     return !error;
   }

@@ -18,8 +18,9 @@ Result<std::string> ReadFile(const fs::path& path);
 Result<> WriteFile(const fs::path& path, std::string_view bytes);
 
 // Takes the folder and all it holds away at once. Deleting many files takes the file system milliseconds, so a folder
-// of the data folder is moved into its trash, which a worker empties; anything else is deleted in this frame. False
-// when something could not be deleted there and then.
+// of the data folder is moved into its trash, which a worker empties; anything else is deleted in this frame. While an
+// engine runs, a folder outside its data folder (and a desktop editor's folder) is left alone, with the error
+// "permission denied". False when something could not be deleted there and then.
 bool RemoveFolder(const fs::path& folder, std::error_code& error);
 
 // Empty when there is no such file.

@@ -36,7 +36,9 @@ struct EngineConfig {
   std::optional<int64_t> startUnixMillis;  // The date at the first frame; the system's when absent.
   std::filesystem::path dataFolder;        // Writable, and kept between runs.
   std::filesystem::path packagedFolder;    // Read-only files that ship with the program.
-  LogSink log;                             // Standard error when empty.
+  // Besides the data folder, the one folder whose folders may be removed: a desktop editor's caches. Empty elsewhere.
+  std::filesystem::path editorFolder;
+  LogSink log;  // Standard error when empty.
 };
 
 class Engine {

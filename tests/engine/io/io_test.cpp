@@ -192,8 +192,12 @@ TEST_F(Io, ARemovedFolderIsGoneAtOnceAndItsFilesByTheNextFrame) {
   EXPECT_TRUE(RemoveFolder(folder, error));
   EXPECT_FALSE(fs::exists(folder));
   EXPECT_TRUE(fs::is_directory(data / "Download"));
-  EXPECT_TRUE(RemoveFolder(elsewhere / "e", error));
-  EXPECT_FALSE(fs::exists(elsewhere / "e"));
+  // Outside the data folder, nothing is removed while an engine runs.
+  for (const fs::path& outside : {elsewhere / "e", data / ".." / fs::path(elsewhere.path()).filename() / "e"}) {
+    EXPECT_FALSE(RemoveFolder(outside, error)) << outside;
+    EXPECT_EQ(error, std::errc::permission_denied);
+  }
+  EXPECT_TRUE(fs::exists(elsewhere / "e" / "f.txt"));
   EXPECT_TRUE(RemoveFolder(data / "never-made", error));
 
   RunFrames();
