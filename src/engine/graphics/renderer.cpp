@@ -18,9 +18,13 @@ void Renderer::Tick(Phase phase) {
   if (phase != Phase::Draw || !(measuring || display->ShowsFrames())) return;
   // The frame on time shows what this one did, so that what moves keeps an even pace.
   if (Engine::Current().early()) return;
-  const View view;
-  next.Clear(ScreenSize(), view.Background());
-  view.Draw(next);
+  if (view) {
+    view->Retake();
+  } else {
+    view.emplace();
+  }
+  next.Clear(ScreenSize(), view->Background());
+  view->Draw(next);
   if (!std::exchange(stale, false) && next.SamePicture(shown)) {
     ++framesUnchanged;
     return;

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display.h"
+#include "engine/graphics/view.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -45,6 +46,8 @@ class Renderer : public Service {
   DrawList ScreenList() const;
 
   std::shared_ptr<Display> display;
+  // Kept from frame to frame for the room its lists have.
+  std::optional<View> view;
   DrawList shown, next;
   bool stale = true;
   int drawn = 0, framesUnchanged = 0;

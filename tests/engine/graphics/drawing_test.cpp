@@ -7,6 +7,7 @@
 #include "engine/skeleton/skeleton_reader.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "tests/engine/graphics/pixel_test.h"
+#include "tests/support/allocations/allocations.h"
 
 namespace tumbo {
 namespace {
@@ -347,6 +348,40 @@ TEST_F(Drawing, ManyPicturesShareADrawCallAndAStillFrameIsNotDrawnAgain) {
   RunFrames(5);
   EXPECT_EQ(renderer.framesDrawn(), 2);
   EXPECT_EQ(Seen({{-100, 0}}), "b");
+}
+
+// A screen that waits for a child's answer may stand for minutes; a frame of it must cost only the drawing.
+TEST_F(Drawing, AStillFrameAllocatesNothingAndAMovingOneNextToNothing) {
+  std::vector<TextureRef> pictures;
+  for (const auto letter : {"r", "g", "b", "w", "rg", "gb"}) pictures.push_back(Paint({letter}));
+  for (int i = 0; i < 60; ++i) {
+    canvas.Image("Dot", {.at = {i * 3 - 90, -60}, .size = {3, 3}}, {.sprite = pictures[i % pictures.size()]});
+  }
+  const auto card = canvas.With<Mask>("Card", {.at = {0, 40}, .size = {160, 80}});
+  card->cornerRadius = 20;
+  card.Image("Picture", kFill, {.sprite = pictures[4]});
+  const auto moving =
+      card.Text("Words", kFill, {.text = "小猫在<color=#00ff00>哪</color>里呀", .size = 30, .color = kRed});
+  moving->outline = 2;
+  const auto fitted = canvas.Text("Fitted", {.at = {0, -20}, .size = {60, 30}}, {.text = "更新后继续", .size = 30});
+  fitted->shrinksToFit = true;
+  Renderer& renderer = Get<Renderer>();
+  renderer.measuring = true;
+  RunFrames(10);
+
+  constexpr int kFrames = 30;
+  const size_t still = AllocationsSoFar();
+  RunFrames(kFrames);
+  EXPECT_EQ(AllocationsSoFar() - still, 0u);
+
+  const int drawn = renderer.framesDrawn();
+  const size_t moved = AllocationsSoFar();
+  for (int i = 0; i < kFrames; ++i) {
+    moving.node().position.x = static_cast<float>(i % 7 + 1);
+    RunFrames();
+  }
+  EXPECT_EQ(renderer.framesDrawn(), drawn + kFrames);
+  EXPECT_LE(AllocationsSoFar() - moved, size_t{kFrames});
 }
 
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
