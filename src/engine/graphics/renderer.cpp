@@ -30,6 +30,11 @@ void Renderer::Tick(Phase phase) {
     return;
   }
   framesUnchanged = 0;
+  // The last frame stays on the screen until the pictures of this one are decoded, and the frames go on meanwhile.
+  if (!PicturesReady(next)) {
+    stale = true;
+    return;
+  }
   std::swap(shown, next);
   ++drawn;
   const double start = ThreadSeconds();
@@ -43,7 +48,27 @@ void Renderer::RestWhileStill() {
   if (framesUnchanged > kFramesBeforeResting) display->WaitForEvents(kRestMillis);
 }
 
+bool Renderer::PicturesReady(const DrawList& list) const {
+  bool ready = true;
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (const DrawList::Binding& binding : batch.textures) {
+      if (binding.texture->decoded() || display->Holds(*binding.texture)) continue;
+      binding.texture->Decode();
+      ready = false;
+    }
+  }
+  return ready;
+}
+
+void Renderer::AwaitPictures(const DrawList& list) const {
+  if (PicturesReady(list)) return;
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (const DrawList::Binding& binding : batch.textures) binding.texture->AwaitDecoding();
+  }
+}
+
 Bitmap Renderer::Render(const DrawList& list) {
+  AwaitPictures(list);
   const double start = ThreadSeconds();
   Bitmap picture = display->Render(list);
   rasterising += ThreadSeconds() - start;
@@ -53,8 +78,10 @@ Bitmap Renderer::Render(const DrawList& list) {
 Bitmap Renderer::CaptureScreen() { return Render(ScreenList()); }
 
 void Renderer::CaptureScreen(const std::function<void(const Bitmap& rows)>& take) {
+  const DrawList list = ScreenList();
+  AwaitPictures(list);
   const double start = ThreadSeconds();
-  display->Render(ScreenList(), take);
+  display->Render(list, take);
   rasterising += ThreadSeconds() - start;
 }
 

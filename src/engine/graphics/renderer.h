@@ -44,6 +44,11 @@ class Renderer : public Service {
 
  private:
   DrawList ScreenList() const;
+  // Whether the display can take every picture of the list without this thread decoding one. Those that it cannot
+  // take yet are decoded on workers meanwhile.
+  bool PicturesReady(const DrawList& list) const;
+  // The same, waiting for the workers, for a picture that is wanted now.
+  void AwaitPictures(const DrawList& list) const;
 
   std::shared_ptr<Display> display;
   // Kept from frame to frame for the room its lists have.

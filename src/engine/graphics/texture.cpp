@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/io/files.h"
+#include "engine/io/worker.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fault.h"
 
@@ -16,6 +17,28 @@ constexpr uint8_t kSolidAlpha = 26;
 struct ArtCache {
   std::map<std::string, TextureRef, std::less<>> textures;
 };
+
+// As the GPU takes them, so that a picture goes up in bands and is never held whole beside its copy there.
+constexpr int kRowsPerBand = 64;
+
+Texture::Decoded DecodeForGpu(const std::string& file, bool premultiplied) {
+  Texture::Decoded decoded;
+  const Result<> read = DecodePictureRows(file, kRowsPerBand, [&](Bitmap& rows, int top, int height) {
+    if (top == 0) decoded = {.width = rows.width, .height = height};
+    if (premultiplied) {
+      for (size_t alpha = 3; alpha < rows.rgba.size() && decoded.opaque; alpha += 4) {
+        decoded.opaque = rows.rgba[alpha] == 255;
+      }
+    } else {
+      decoded.opaque &= Premultiply(rows);
+    }
+    decoded.bands.push_back(std::move(rows));
+  });
+  if (read) return decoded;
+  // What a damaged picture shows, in place of whatever bands came before the damage.
+  LogError("cannot decode a picture: {}", read.failure().reason);
+  return {.width = 1, .height = 1, .bands = {Bitmap(1, 1)}, .opaque = false};
+}
 
 std::vector<bool> SolidPixels(const Bitmap& pixels) {
   std::vector<bool> solid(pixels.rgba.size() / 4);
@@ -46,7 +69,30 @@ Result<TextureRef> Texture::FromFileBytes(std::string bytes) {
     Bitmap nothing(1, 1);
     take(nothing, 0, 1);
   };
+  texture->file = file;
   return texture;
+}
+
+bool Texture::decoded() const {
+  return !file || (decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+void Texture::Decode() const {
+  if (!file || decoding.valid()) return;
+  auto done = std::make_shared<std::promise<Decoded>>();
+  decoding = done->get_future();
+  detail::SubmitWork(
+      [done, file = file, premultiplied = premultiplied] { done->set_value(DecodeForGpu(*file, premultiplied)); },
+      [] {});
+}
+
+void Texture::AwaitDecoding() const {
+  if (decoding.valid()) decoding.wait();
+}
+
+std::optional<Texture::Decoded> Texture::TakeDecoded() const {
+  if (!decoding.valid()) return std::nullopt;
+  return decoding.get();
 }
 
 void Texture::ReadRows(int rows, const RowSink& take) const {
@@ -93,6 +139,8 @@ void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   extent = size;
   source = std::move(pixels);
   rowSource = nullptr;
+  file = nullptr;
+  decoding = {};
   solid.clear();
   shaping = {};
   ++changes;

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <random>
 #include <thread>
 
 #include "engine/graphics/hit_test.h"
@@ -382,6 +383,60 @@ TEST_F(Drawing, AStillFrameAllocatesNothingAndAMovingOneNextToNothing) {
   }
   EXPECT_EQ(renderer.framesDrawn(), drawn + kFrames);
   EXPECT_LE(AllocationsSoFar() - moved, size_t{kFrames});
+}
+
+// Shows every frame as a window does, off screen.
+class ShownFrames : public Display {
+ public:
+  bool ShowsFrames() const override { return true; }
+  void Show(const DrawList& list) override {
+    ++shown;
+    screen->Render(list, [](const Bitmap&) {});
+  }
+  void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
+    screen->Render(list, take);
+  }
+  bool Holds(const Texture& texture) const override { return screen->Holds(texture); }
+
+  int shown = 0;
+
+ private:
+  std::shared_ptr<Display> screen = OpenHeadlessDisplay();
+};
+
+// A photo that costs a long decode: noise, whose top left quarter is red.
+std::string NoisyPhoto(int side) {
+  Bitmap photo(side, side);
+  std::mt19937 noise(1);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const bool red = x < side / 2 && y < side / 2;
+      const uint32_t bits = noise();
+      for (int i = 0; i < 3; ++i) photo.At(x, y)[i] = red ? (i == 0 ? 255 : 0) : static_cast<uint8_t>(bits >> i * 8);
+      photo.At(x, y)[3] = 255;
+    }
+  }
+  return EncodePng(photo);
+}
+
+// While a photo decodes, the frames go on: a reply that comes meanwhile is not kept waiting for it.
+TEST_F(Drawing, APictureIsDecodedOffTheFrameThatDrawsIt) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  const std::string png = NoisyPhoto(2048);
+  const double started = ThreadSeconds();
+  ASSERT_TRUE(DecodePicture(png));
+  const double decoding = ThreadSeconds() - started;
+
+  // The first frame starts OpenGL.
+  RunFrames();
+  canvas.Image("Photo", kFill, {.sprite = *Texture::FromFileBytes(png)});
+  const double before = ThreadSeconds();
+  RunFrames(3);
+  const double drawing = ThreadSeconds() - before;
+  EXPECT_GE(display->shown, 2);
+  EXPECT_LT(drawing, decoding / 3) << "the frames took " << drawing << " s, and a decode takes " << decoding << " s";
+  EXPECT_EQ(Seen({{-50, 50}, {50, -50}}), "r?");
 }
 
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
