@@ -209,7 +209,8 @@ void Gpu::Bind(const TextureRef& texture) {
   Uploaded& entry = uploaded[texture.get()];
   if (!entry.name) glGenTextures(1, &entry.name);
   glBindTexture(GL_TEXTURE_2D, entry.name);
-  if (std::exchange(entry.version, texture->version()) == texture->version()) return;
+  // A picture that the screen shows larger than before is read again, and goes up once it is decoded.
+  if (std::exchange(entry.version, texture->version()) == texture->version() && !texture->decoded()) return;
 
   entry.texture = texture;
   entry.lastDraw = draws;

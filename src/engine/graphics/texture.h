@@ -49,14 +49,20 @@ class Texture {
     std::vector<Bitmap> bands;
     bool opaque = true;
   };
-  // Whether the pixels can be had without decoding a file on this thread.
+  bool fromFile() const { return file != nullptr; }
+  // Whether a decode is done and not yet taken.
   bool decoded() const;
-  // Decodes a picture from a file on a worker, once, unless it is decoded already.
-  void Decode() const;
+  // Whether a decode is under way on a worker.
+  bool decoding() const { return pending.valid() && !decoded(); }
+  // Decodes a picture from a file on a worker, to `pixels`, at most the art's own size. It does nothing while a
+  // decode is under way or done and not yet taken.
+  void Decode(glm::ivec2 pixels) const;
   // Blocks until that decode is done.
   void AwaitDecoding() const;
   // What Decode made, once it is done, which is then let go here; nothing for any other picture.
   std::optional<Decoded> TakeDecoded() const;
+  // The size of what the last decode for the GPU made, or was asked to make; empty before the first.
+  Vec2 gpuSize() const { return decodedSize; }
 
  private:
   Vec2 extent;
@@ -64,7 +70,8 @@ class Texture {
   std::function<Bitmap()> source = [] { return Bitmap(1, 1); };
   std::function<void(int rows, const RowSink& take)> rowSource;
   std::shared_ptr<const std::string> file;
-  mutable std::future<Decoded> decoding;
+  mutable std::future<Decoded> pending;
+  mutable Vec2 decodedSize;
   mutable std::vector<bool> solid;
   mutable std::shared_future<std::vector<bool>> shaping;
 };

@@ -397,8 +397,10 @@ class ShownFrames : public Display {
     screen->Render(list, take);
   }
   bool Holds(const Texture& texture) const override { return screen->Holds(texture); }
+  Vec2 Room() const override { return room; }
 
   int shown = 0;
+  Vec2 room;
 
  private:
   std::shared_ptr<Display> screen = OpenHeadlessDisplay();
@@ -437,6 +439,33 @@ TEST_F(Drawing, APictureIsDecodedOffTheFrameThatDrawsIt) {
   EXPECT_GE(display->shown, 2);
   EXPECT_LT(drawing, decoding / 3) << "the frames took " << drawing << " s, and a decode takes " << decoding << " s";
   EXPECT_EQ(Seen({{-50, 50}, {50, -50}}), "r?");
+}
+
+// Software OpenGL keeps every texture in the process: art larger than the window shows it costs memory for nothing.
+TEST_F(Drawing, APictureGoesUpNoLargerThanTheWindowShowsItAndIsReadAgainWhenItGrows) {
+  const auto display = std::make_shared<ShownFrames>();
+  display->room = {100, 100};
+  engine.Provide(std::make_shared<Renderer>(display));
+  Bitmap halves(800, 400, kRed);
+  for (int y = 0; y < halves.height; ++y) {
+    for (int x = halves.width / 2; x < halves.width; ++x) halves.At(x, y)[0] = 0, halves.At(x, y)[1] = 255;
+  }
+  const TextureRef art = *Texture::FromFileBytes(EncodePng(halves));
+  const auto image = canvas.Image("Art", {.size = {100, 50}}, {.sprite = art});
+  RunFrames(3);
+  // A window of half the screen shows it 50 pixels wide.
+  const auto isAbout = [](Vec2 size, float width) {
+    return size.x >= width && size.x <= width * 1.2f + 1 && std::abs(size.x / size.y - 2) < 0.05f;
+  };
+  EXPECT_PRED2(isAbout, art->gpuSize(), 50);
+  EXPECT_EQ(art->size(), Vec2(800, 400));
+
+  image.node().scale = {4, 4};
+  RunFrames(3);
+  EXPECT_PRED2(isAbout, art->gpuSize(), 200);
+  // A picture taken of the screen shows it at the screen's own size, 400 pixels wide.
+  EXPECT_EQ(Seen({{-90, 0}, {-10, 0}, {10, 0}, {90, 0}}), "rrgg");
+  EXPECT_PRED2(isAbout, art->gpuSize(), 400);
 }
 
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
