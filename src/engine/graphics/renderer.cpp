@@ -29,7 +29,9 @@ void Renderer::Tick(Phase phase) {
   const bool changed = std::exchange(stale, false) || !next.SamePicture(shown);
   bool sharper = false;
   // The last frame stays on the screen until the pictures of this one are decoded, and the frames go on meanwhile.
-  if ((changed || sharpening) && !PicturesReady(next, PixelsPerUnit(), sharper)) {
+  // Frames that are only measured go nowhere, so their pictures stay compressed.
+  const bool inAWindow = display->ShowsFrames();
+  if (inAWindow && (changed || sharpening) && !PicturesReady(next, PixelsPerUnit(), sharper)) {
     stale = true;
     return;
   }

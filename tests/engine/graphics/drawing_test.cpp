@@ -468,6 +468,17 @@ TEST_F(Drawing, APictureGoesUpNoLargerThanTheWindowShowsItAndIsReadAgainWhenItGr
   EXPECT_PRED2(isAbout, art->gpuSize(), 400);
 }
 
+// Frames that are only measured go nowhere, so their pictures stay compressed.
+TEST_F(Drawing, AFrameThatNoWindowShowsDecodesNoPicture) {
+  const TextureRef art = *Texture::FromFileBytes(EncodePng(Bitmap(40, 20, kRed)));
+  canvas.Image("Art", {.size = {40, 20}}, {.sprite = art});
+  Get<Renderer>().measuring = true;
+  RunFrames(3);
+  EXPECT_EQ(art->gpuSize(), Vec2());
+  EXPECT_FALSE(art->decoded());
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+}
+
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
   const TextureRef picture = Paint({"r"});
   canvas.Image("Flag", kFill, {.sprite = picture});
