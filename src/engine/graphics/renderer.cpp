@@ -100,6 +100,15 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
       }
     }
   }
+  // Each worker that decodes keeps memory of its own, so a screen of many new pictures waits for a few at a time.
+  constexpr int kDecodesAtOnce = 3;
+  int decoding =
+      static_cast<int>(std::ranges::count_if(stretches, [](const auto& each) { return each.first->decoding(); }));
+  const auto decode = [&](const Texture& texture, glm::ivec2 pixels) {
+    if (decoding == kDecodesAtOnce || texture.decoding()) return;
+    texture.Decode(pixels);
+    ++decoding;
+  };
   bool ready = true;
   sharpening = false;
   for (const auto& [texture, stretch] : stretches) {
@@ -111,20 +120,22 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
       continue;
     }
     if (!held) {
-      texture->Decode(wanted);
+      decode(*texture, wanted);
       ready = false;
       continue;
     }
-    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) texture->Decode(wanted);
+    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) decode(*texture, wanted);
     sharpening |= texture->decoding();
   }
   return ready;
 }
 
 void Renderer::AwaitPictures(const DrawList& list) {
-  bool sharper = false;
-  PicturesReady(list, 1, sharper);
-  for (const auto& [texture, stretch] : stretches) texture->AwaitDecoding();
+  for (bool sharper = false;;) {
+    const bool ready = PicturesReady(list, 1, sharper);
+    if (ready && !sharpening) return;
+    for (const auto& [texture, stretch] : stretches) texture->AwaitDecoding();
+  }
 }
 
 Bitmap Renderer::Render(const DrawList& list) {

@@ -479,6 +479,24 @@ TEST_F(Drawing, AFrameThatNoWindowShowsDecodesNoPicture) {
   EXPECT_EQ(Seen({{0, 0}}), "r");
 }
 
+// A screen of many new pictures does not start a thread for each: every worker that decodes keeps memory of its own.
+TEST_F(Drawing, AFewPicturesAreDecodedAtOnceAndTheFrameShowsThemAll) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  std::vector<TextureRef> pictures;
+  for (int i = 0; i < 12; ++i) {
+    pictures.push_back(*Texture::FromFileBytes(EncodePng(Bitmap(20, 20, i % 2 ? kRed : kGreen))));
+    canvas.Image("Dot", {.at = {i * 10 - 60, 0}, .size = {10, 10}}, {.sprite = pictures.back()});
+  }
+  RunFrames();
+  const auto started = std::ranges::count_if(pictures, [](const TextureRef& each) { return each->gpuSize().x > 0; });
+  EXPECT_EQ(started, 3);
+  EXPECT_EQ(display->shown, 0);
+  RunFrames(5);
+  EXPECT_EQ(display->shown, 1);
+  EXPECT_EQ(Seen({{-60, 0}, {-50, 0}, {40, 0}, {50, 0}}), "grgr");
+}
+
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
   const TextureRef picture = Paint({"r"});
   canvas.Image("Flag", kFill, {.sprite = picture});
