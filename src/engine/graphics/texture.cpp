@@ -18,7 +18,7 @@ struct ArtCache {
   std::map<std::string, TextureRef, std::less<>> textures;
 };
 
-// As the GPU takes them, so that a picture goes up in bands and is never held whole beside its copy there.
+// A decoded picture waits for the GPU in bands of rows, each let go as soon as it is sent up.
 constexpr int kRowsPerBand = 64;
 
 // Averages premultiplied rows, as they come, into a picture of fewer pixels: each pixel of the smaller picture is the
