@@ -21,6 +21,9 @@ from pathlib import Path
 BIN = Path(sys.argv[1]).resolve()
 ROUNDS = 5
 DEVICES = ("phone", "pad")
+# The window that start and memory are measured in, and the lessons whose memory is.
+WINDOW = "1600x900"
+MEMORY_LESSONS = ("logicfour-first", "letters-airship", "park-first-6", "choice-first")
 STATS = re.compile(r"([\d.]+) ms p99, ([\d.]+) ms worst, (\d+) draw calls, (\d+) MB")
 
 
@@ -45,10 +48,14 @@ def started(*command, **options):
 
 
 class Screen:
-    """A virtual X screen of 1920 × 1080, black until something is drawn on it, whose pixels can be read."""
+    """A virtual X screen, black until something is drawn on it, whose pixels can be read. Windows take up to four
+    fifths of it, so the one of 2000 × 1125 holds a window of 1600 × 900."""
+
+    def __init__(self, size="1920x1080"):
+        self.size = size
 
     def __enter__(self):
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24"], text=True,
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", f"{self.size}x24"], text=True,
                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.name = ":" + self.server.stdout.readline().strip()
         self.x11 = ctypes.CDLL("libX11.so.6")
@@ -101,25 +108,57 @@ def start():
         seconds = statistics.median(once(data) for _ in range(ROUNDS))
     yield "Process start to the first game scene, lesson cached", f"{seconds:.2f} s", "0.45 s", seconds <= 0.45
 
-    def shown(screen, data):
-        """Until the middle of the screen, black before, shows what the window draws."""
+    with scratch() as data, Screen("2000x1125") as screen:
         env = dict(os.environ, DISPLAY=screen.name, SDL_AUDIODRIVER="dummy")
-        begin = time.perf_counter()
-        with started(BIN / "tumbo", "choice-first", "--console", "--data", data, env=env):
-            while not screen.pixel(960, 540):
-                if time.perf_counter() - begin > 10:
-                    raise TimeoutError("the window showed nothing in 10 s")
-                time.sleep(0.002)
-            seconds = time.perf_counter() - begin
-        # The next start begins on a black screen again.
-        while screen.pixel(960, 540) and time.perf_counter() - begin < 20:
-            time.sleep(0.01)
-        return seconds
+        module = [BIN / "tumbo", "choice-first", "--console", "--data", data, "--device", WINDOW]
+        bare = [BIN / "bench-bare-window", *WINDOW.split("x")]
 
-    with scratch() as data, Screen() as screen:
-        shown(screen, data)
-        seconds = statistics.median(shown(screen, data) for _ in range(ROUNDS))
-    yield "Process start to the first pixels in a 1600 × 900 window, lesson cached", f"{seconds:.2f} s", "0.35 s", seconds <= 0.35
+        def shown(command):
+            """Until the middle of the screen, black before, shows what the window draws."""
+            begin = time.perf_counter()
+            with started(*command, env=env):
+                while not screen.pixel(1000, 562):
+                    if time.perf_counter() - begin > 10:
+                        raise TimeoutError("the window showed nothing in 10 s")
+                    time.sleep(0.002)
+                seconds = time.perf_counter() - begin
+            # The next start begins on a black screen again.
+            while screen.pixel(1000, 562) and time.perf_counter() - begin < 20:
+                time.sleep(0.01)
+            return seconds
+
+        shown(module), shown(bare)
+        rounds = [(shown(module), shown(bare)) for _ in range(ROUNDS)]
+    ours, floor = (statistics.median(each) for each in zip(*rounds))
+    what = f"Process start to the first pixels in a {WINDOW.replace('x', ' × ')} window, lesson cached"
+    measured = f"{ours / floor:.2f} × the bare window's ({ours:.3f} s against {floor:.3f} s)"
+    yield what, measured, "1.3 ×", ours / floor <= 1.3
+
+
+def memory():
+    """The private memory of the module 6 s into a lesson, in a window, beside a bare window's; rounds alternate."""
+
+    def private_mib(command, env):
+        with started(*command, env=env) as process:
+            time.sleep(6)
+            status = Path(f"/proc/{process.pid}/status").read_text()
+        return int(re.search(r"RssAnon:\s+(\d+) kB", status)[1]) / 1024
+
+    with Screen("2000x1125") as screen:
+        env = dict(os.environ, DISPLAY=screen.name, SDL_AUDIODRIVER="dummy")
+        bare = [BIN / "bench-bare-window", *WINDOW.split("x")]
+        with scratch() as data:
+            # The first run of each lesson fills the cache, which the measured ones read.
+            for lesson in MEMORY_LESSONS:
+                private_mib([BIN / "tumbo", lesson, "--console", "--data", data, "--device", WINDOW], env)
+            rounds = [[private_mib(bare, env)] +
+                      [private_mib([BIN / "tumbo", lesson, "--console", "--data", data, "--device", WINDOW], env)
+                       for lesson in MEMORY_LESSONS] for _ in range(ROUNDS)]
+    floor, *lessons_mib = (statistics.median(each) for each in zip(*rounds))
+    yield f"Private memory of a bare {WINDOW.replace('x', ' × ')} window", f"{floor:.0f} MiB", "", True
+    for lesson, mib in zip(MEMORY_LESSONS, lessons_mib):
+        measured = f"{mib:.0f} MiB (the bare window's {mib - floor:+.0f} MiB)"
+        yield f"Private memory 6 s into `{lesson}`", measured, "the bare window's + 35 MiB", mib - floor <= 35
 
 
 def write_downloads(folder, count):
@@ -196,7 +235,7 @@ def frames():
         longest, longest_at = max((stats[1], each) for each, stats in mine.items())
         measured = f"{p99:.2f} ms (`{slowest[0]}` {slowest[1]}), {longest:.1f} ms (`{longest_at[0]}` {longest_at[1]})"
         what = f"{family}: CPU time per frame at the 99th percentile, and the longest frame, worst of {len(mine)} runs"
-        yield what, measured, "2 ms, 16 ms", p99 <= 2 and longest <= 16
+        yield what, measured, "2 ms, 8 ms", p99 <= 2 and longest <= 8
     calls, most = max((stats[2], each) for each, stats in timed.items())
     yield f"Draw calls, worst of {len(runs)} runs", f"{calls} (`{most[0]}` {most[1]})", "40", calls <= 40
     what = f"Peak resident memory with software OpenGL, taking screenshots, worst of {len(runs)} runs"
@@ -238,7 +277,7 @@ def reopen():
 def main():
     print("| What | Measured | At most |\n|---|---|---|", flush=True)
     begin = time.perf_counter()
-    for measure in (start, download, frames, strokes, still, reopen):
+    for measure in (start, memory, download, frames, strokes, still, reopen):
         if measure.__name__ in sys.argv[2:] or not sys.argv[2:]:
             for what, measured, target, met in measure():
                 print(f"| {what} | {measured}{'' if met else ' **missed**'} | {target} |", flush=True)

@@ -58,22 +58,25 @@ const std::string* HostilePackage(Fault::Kind kind) {
 
 struct Server::Impl {
   explicit Impl(ServerOptions options) : services(std::move(options)) {
-    services.reshape = [this](Json& lesson) { Reshape(lesson); };
+    services.reshape = [this](const Json& lesson) { return Reshape(lesson); };
   }
 
-  // Called under the lock.
-  void Reshape(Json& lesson) const {
+  // Called under the lock. The lesson is copied only when a fault changes it.
+  std::optional<Json> Reshape(const Json& stored) const {
+    std::optional<Json> lesson;
+    const auto changed = [&]() -> Json& { return lesson ? *lesson : lesson.emplace(stored); };
     for (const Fault& fault : faults) {
       if (const std::string* package = HostilePackage(fault.kind)) {
-        ForEachRecordOf(lesson, fault.path, [&](Json& record) { record["size"] = package->size(); });
+        ForEachRecordOf(changed(), fault.path, [&](Json& record) { record["size"] = package->size(); });
       } else if (const auto spoiled = spoiledPackages.find(fault.path);
                  fault.kind == Fault::Spoiled && spoiled != spoiledPackages.end()) {
-        ForEachRecordOf(lesson, fault.path, [&](Json& record) { record["size"] = spoiled->second.size(); });
+        ForEachRecordOf(changed(), fault.path, [&](Json& record) { record["size"] = spoiled->second.size(); });
       } else if (fault.kind == Fault::BadName) {
-        ForEachRecordOf(lesson, fault.path,
+        ForEachRecordOf(changed(), fault.path,
                         [](Json& record) { record["name"] = "坏\r\n名\\" + record.value("name", std::string()); });
       }
     }
+    return lesson;
   }
 
   Delivery Receive(Request request) {

@@ -69,11 +69,12 @@ std::optional<std::string> Services::TokenLesson(const Request& request) const {
   return LessonOfToken(request.Header("Authorization"), BearerToken("", tokenGeneration));
 }
 
-Json Services::LessonOf(const Request& request) {
+const Json& Services::LessonOf(const Request& request) {
+  static const Json kNoLesson = Json::object();
   std::string name = TokenLesson(request).value_or("");
   if (name.empty() && !request.Field("courseId").empty()) name = catalogue.NameOfCourse(request.Field("courseId"));
   const Json* document = catalogue.Document(name);
-  return document ? *document : Json::object();
+  return document ? *document : kNoLesson;
 }
 
 Reply Services::RenewToken(const Request& request) const {
@@ -95,11 +96,13 @@ Reply Services::ServeFile(const Request& request) const {
 }
 
 Reply Services::CallApi(const Request& request) {
-  Json lesson = LessonOf(request);
-  if (reshape) reshape(lesson);
-  const Json ownReplies = At(lesson, "/routes", Json::object());
-  for (const auto& [path, reply] : ownReplies.items()) {
-    if (request.Matches(path)) return {.body = ToWire(reply).dump()};
+  const Json& stored = LessonOf(request);
+  const std::optional<Json> reshaped = reshape ? reshape(stored) : std::nullopt;
+  const Json& lesson = reshaped ? *reshaped : stored;
+  if (const auto ownReplies = lesson.find("routes"); ownReplies != lesson.end() && ownReplies->is_object()) {
+    for (const auto& [path, reply] : ownReplies->items()) {
+      if (request.Matches(path)) return {.body = ToWire(reply).dump()};
+    }
   }
   for (const Route& route : api.routes) {
     if (route.method == request.method && request.Matches(route.path)) return Run(route, request, lesson);

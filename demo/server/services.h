@@ -18,8 +18,8 @@ class Services {
   Reply WithHost(Reply reply) const;
   std::string StartMessage(const std::string& lesson, const Fields& changes);
 
-  // Changes the lesson that an API call reads, as a hostile service would.
-  std::function<void(Json& lesson)> reshape;
+  // The lesson that an API call reads as a hostile service would change it, or nothing when it stands as stored.
+  std::function<std::optional<Json>(const Json& lesson)> reshape;
   const ServerOptions options;
   std::string url;
   int tokenGeneration = 0;
@@ -31,7 +31,8 @@ class Services {
 
  private:
   std::optional<std::string> TokenLesson(const Request& request) const;
-  Json LessonOf(const Request& request);
+  // The stored document, read in place: copying a long lesson for every request is what a host would wait for.
+  const Json& LessonOf(const Request& request);
   Reply RenewToken(const Request& request) const;
   Reply ServeFile(const Request& request) const;
   Reply CallApi(const Request& request);

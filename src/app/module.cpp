@@ -96,12 +96,28 @@ void ConnectDevices(Engine& engine, const Settings& settings) {
 constexpr int kStartingWorkers = 4;
 
 // Libraries that build tables or look things up on first use would make the frame of that use long, so a thread of its
-// own makes these first uses while the host still shows its splash.
-struct FirstUses {
-  std::future<void> done = std::async(std::launch::async, [] {
-    PrepareDecoders();
-    PrepareDigests();
-  });
+// own makes these first uses while the host still shows its splash. Opening FFmpeg holds the loader's lock for a long
+// while, and the software graphics driver takes that lock as it compiles the shaders of the first frame, so in a
+// window the thread starts once that frame is shown.
+class FirstUses : public Service {
+ public:
+  void Start() {
+    if (done.valid()) return;
+    done = std::async(std::launch::async, [] {
+      PrepareDecoders();
+      PrepareDigests();
+    });
+  }
+
+  void Tick(Phase phase) override {
+    // A window that shows nothing for this long does not hold the libraries back any longer.
+    constexpr int kFramesAtMost = 30;
+    if (phase == Phase::Io && (Get<Renderer>().framesDrawn() > 0 || ++frames > kFramesAtMost)) Start();
+  }
+
+ private:
+  std::future<void> done;
+  int frames = 0;
 };
 
 }  // namespace
@@ -127,7 +143,8 @@ Module::Module(Settings settings, Callbacks callbacks)
   Get<Http>();
   // While the first uses open their libraries, a thread started elsewhere would wait for them to finish.
   StartWorkers(kStartingWorkers);
-  run->Provide(std::make_shared<FirstUses>());
+  FirstUses& firstUses = run->Provide(std::make_shared<FirstUses>());
+  if (!Get<Settings>().window) firstUses.Start();
   RegisterEverything();
   // Scenes open at the end of a frame, and the host may address Main in the very next one.
   LoadScene(kStartScene);

@@ -1,4 +1,5 @@
 #include "demo/server/server.h"
+#include "tests/support/allocations/allocations.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -72,6 +73,30 @@ TEST_F(StandIn, ALessonIsListedAndServedAsTheApiSendsIt) {
   EXPECT_EQ(Get("/own/route")["context"], R"({"size":3})");
   EXPECT_EQ(client.Get("/api/v2.0/games/queryTestGame?gameType=2")->status, 404);
   EXPECT_EQ(client.Get("/api/v2.0/unknown")->status, 404);
+}
+
+// A desktop host that plays against the stand-in pays for what it does on each request.
+TEST_F(StandIn, AnswersARequestWithoutCopyingTheLessonsQuestions) {
+  constexpr int kQuestions = 20'000;
+  json questions = {{{"id", 0}, {"quesContent", {{"image", {{"url", "{host}/files/apple.png"}, {"name", "apple"}}}}}}};
+  for (int id = 1; id < kQuestions; ++id) {
+    questions.push_back(
+        {{"id", id}, {"quesContent", {{"word", "a word long enough to be allocated " + std::to_string(id)}}}});
+  }
+  server.AddLesson("long", json{{"message", {{"courseId", "9"}}}, {"modules", {{"1", questions}}}}.dump());
+  client.set_default_headers({{"Authorization", server.Token("long")}});
+  ASSERT_EQ(Get("/gameUplode/queryConfigure")["isThemeGameDownloadFixed"], "1");
+
+  const size_t before = AllocationsSoFar();
+  ASSERT_EQ(Get("/gameUplode/queryConfigure")["isThemeGameDownloadFixed"], "1");
+  EXPECT_LT(AllocationsSoFar() - before, size_t{kQuestions / 10});
+
+  // A hostile service still changes what it sends.
+  server.Inject({.kind = Fault::BadName, .path = "/files/apple.png"});
+  const json list = Get("/games/queryTestGame?courseId=9&gameType=1");
+  ASSERT_EQ(list["gameDetailsVOList"].size(), size_t{kQuestions});
+  EXPECT_EQ(json::parse(list["gameDetailsVOList"][0]["quesContent"].get<std::string>())["image"]["name"],
+            "坏\r\n名\\apple");
 }
 
 // The list reads a file only as far as its first object or array: what lies beyond is not even looked at.

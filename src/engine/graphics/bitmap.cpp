@@ -144,6 +144,16 @@ Bitmap::Bitmap(int width, int height, Color fill)
   for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(channels[i % 4] * 255 + 0.5f);
 }
 
+bool Premultiply(Bitmap& bitmap) {
+  bool opaque = true;
+  for (uint8_t *pixel = bitmap.rgba.data(), *end = pixel + bitmap.rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    opaque = false;
+    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + 127) / 255);
+  }
+  return opaque;
+}
+
 Color Bitmap::Sample(Vec2 point) const {
   if (!(point.x >= 0 && point.y >= 0 && point.x < width && point.y < height)) return {0, 0, 0, 0};
   const uint8_t* pixel = At(static_cast<int>(point.x), height - 1 - static_cast<int>(point.y));

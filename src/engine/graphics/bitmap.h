@@ -30,6 +30,10 @@ struct Bitmap {
   static Rect CropArea(Rect area, Vec2 size);
 };
 
+// Multiplies the colours by alpha, which leaves no dark fringe around a shape when its pixels are filtered. True
+// when every pixel is wholly there.
+bool Premultiply(Bitmap& bitmap);
+
 // The size of a PNG or JPEG, after a quick check that the file is whole and not absurdly large.
 Result<Vec2> MeasurePicture(std::string_view bytes);
 Result<Bitmap> DecodePicture(std::string_view bytes);

@@ -19,6 +19,8 @@ class Display {
   virtual void WaitForEvents(int /*millis*/) {}
   virtual bool ShowsFrames() const { return false; }
   virtual void Show(const DrawList&) {}
+  // Whether the texture's pixels as they stand are held already, so that drawing it again needs no decoding.
+  virtual bool Holds(const Texture&) const { return false; }
   // The size in pixels of what frames are shown on, which the user may change; empty where nothing is shown.
   virtual Vec2 Room() const { return {}; }
   // Draws off screen, at the list's full size, handing the picture over a band of rows at a time, top first.

@@ -1,6 +1,7 @@
 // One frame as triangles, batched and ready for the GPU. Two equal lists give the same picture.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -32,14 +33,32 @@ class DrawList {
 
   struct Binding {
     TextureRef texture;
-    int version;
+    int version = 0;
     bool operator==(const Binding&) const = default;
+  };
+
+  // The textures of a batch, held in place: a frame makes dozens of batches, and none of them allocates.
+  class Bindings {
+   public:
+    const Binding* begin() const { return slots.data(); }
+    const Binding* end() const { return slots.data() + count; }
+    Binding* begin() { return slots.data(); }
+    Binding* end() { return slots.data() + count; }
+    size_t size() const { return count; }
+    const Binding& operator[](size_t slot) const { return slots[slot]; }
+    Binding& operator[](size_t slot) { return slots[slot]; }
+    void push_back(Binding binding) { slots[count++] = std::move(binding); }
+    bool operator==(const Bindings& other) const { return std::ranges::equal(*this, other); }
+
+   private:
+    std::array<Binding, kTexturesPerBatch> slots;
+    size_t count = 0;
   };
 
   struct Batch {
     Pass pass;
     int maskDepth;
-    std::vector<Binding> textures;
+    Bindings textures;
     int first, count;
     bool operator==(const Batch&) const = default;
   };

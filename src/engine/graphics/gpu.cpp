@@ -74,14 +74,6 @@ GLuint Link(const char* defines) {
   return program;
 }
 
-// Filtering premultiplied pixels leaves no dark fringe around a shape.
-void Premultiply(Bitmap& bitmap) {
-  for (uint8_t *pixel = bitmap.rgba.data(), *end = pixel + bitmap.rgba.size(); pixel != end; pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * pixel[3] + 127) / 255);
-  }
-}
-
 void Unpremultiply(Bitmap& bitmap) {
   for (uint8_t *pixel = bitmap.rgba.data(), *end = pixel + bitmap.rgba.size(); pixel != end; pixel += 4) {
     if (pixel[3] == 255 || pixel[3] == 0) continue;
@@ -217,21 +209,42 @@ void Gpu::Bind(const TextureRef& texture) {
   Uploaded& entry = uploaded[texture.get()];
   if (!entry.name) glGenTextures(1, &entry.name);
   glBindTexture(GL_TEXTURE_2D, entry.name);
-  if (std::exchange(entry.version, texture->version()) == texture->version()) return;
+  // A picture that the screen shows larger than before is read again, and goes up once it is decoded.
+  if (std::exchange(entry.version, texture->version()) == texture->version() && !texture->decoded()) return;
 
   entry.texture = texture;
   entry.lastDraw = draws;
   bool opaque = true;
-  texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
-    if (top == 0) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rows.width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      entry.bytes = static_cast<size_t>(rows.width) * height * 4;
-      opaque = true;
-    }
-    for (size_t alpha = 3; alpha < rows.rgba.size() && opaque; alpha += 4) opaque = rows.rgba[alpha] == 255;
-    if (!texture->premultiplied) Premultiply(rows);
+  const auto start = [&](int width, int height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    entry.bytes = static_cast<size_t>(width) * height * 4;
+  };
+  const auto send = [](const Bitmap& rows, int top) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
-  });
+  };
+  if (auto decoded = texture->TakeDecoded()) {
+    // Decoded and premultiplied on a worker: only the copy is left for this thread.
+    start(decoded->width, decoded->height);
+    for (int top = 0; Bitmap & band : decoded->bands) {
+      send(band, top);
+      top += band.height;
+      band = {};
+    }
+    opaque = decoded->opaque;
+  } else {
+    texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
+      if (top == 0) {
+        start(rows.width, height);
+        opaque = true;
+      }
+      if (texture->premultiplied) {
+        for (size_t alpha = 3; alpha < rows.rgba.size() && opaque; alpha += 4) opaque = rows.rgba[alpha] == 255;
+      } else {
+        opaque &= Premultiply(rows);
+      }
+      send(rows, top);
+    });
+  }
   seen[texture.get()] = {texture, texture->version(), opaque};
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, texture->pointFilter ? GL_NEAREST : GL_LINEAR);
@@ -239,6 +252,11 @@ void Gpu::Bind(const TextureRef& texture) {
   for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, wrap, texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
+}
+
+bool Gpu::HasUploaded(const Texture& texture) const {
+  const auto found = uploaded.find(&texture);
+  return found != uploaded.end() && found->second.version == texture.version() && !found->second.texture.expired();
 }
 
 bool Gpu::IsOpaque(const TextureRef& texture) {

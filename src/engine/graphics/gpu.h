@@ -21,6 +21,8 @@ class Gpu {
 
   // Into `viewport` of the bound frame buffer, in its pixels; the rest takes the background.
   void Draw(const DrawList& list, Rect viewport);
+  // Whether these pixels of the texture are uploaded.
+  bool HasUploaded(const Texture& texture) const;
   // Off screen, at the list's size, handing the picture over a band of rows at a time, top first.
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take);
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "engine/graphics/view.h"
@@ -18,10 +19,23 @@ void Renderer::Tick(Phase phase) {
   if (phase != Phase::Draw || !(measuring || display->ShowsFrames())) return;
   // The frame on time shows what this one did, so that what moves keeps an even pace.
   if (Engine::Current().early()) return;
-  const View view;
-  next.Clear(ScreenSize(), view.Background());
-  view.Draw(next);
-  if (!std::exchange(stale, false) && next.SamePicture(shown)) {
+  if (view) {
+    view->Retake();
+  } else {
+    view.emplace();
+  }
+  next.Clear(ScreenSize(), view->Background());
+  view->Draw(next);
+  const bool changed = std::exchange(stale, false) || !next.SamePicture(shown);
+  bool sharper = false;
+  // The last frame stays on the screen until the pictures of this one are decoded, and the frames go on meanwhile.
+  // Frames that are only measured go nowhere, so their pictures stay compressed.
+  const bool inAWindow = display->ShowsFrames();
+  if (inAWindow && (changed || sharpening) && !PicturesReady(next, PixelsPerUnit(), sharper)) {
+    stale = true;
+    return;
+  }
+  if (!changed && !sharper) {
     ++framesUnchanged;
     return;
   }
@@ -39,7 +53,93 @@ void Renderer::RestWhileStill() {
   if (framesUnchanged > kFramesBeforeResting) display->WaitForEvents(kRestMillis);
 }
 
+namespace {
+
+// How many units of the screen a texel of the triangle covers at most, along its most stretched direction.
+float Stretch(const DrawList::Vertex* corners, Vec2 texels) {
+  const auto texel = [&](int i) { return Vec2(corners[i].u, corners[i].v) * texels; };
+  const auto place = [&](int i) { return Vec2(corners[i].x, corners[i].y); };
+  const Vec2 e1 = texel(1) - texel(0), e2 = texel(2) - texel(0);
+  const Vec2 f1 = place(1) - place(0), f2 = place(2) - place(0);
+  const float area = e1.x * e2.y - e2.x * e1.y;
+  if (std::abs(area) < 1e-6f) return 0;
+  // The map from texels to the screen, which takes e1 to f1 and e2 to f2, and the larger of its singular values.
+  const float a = (f1.x * e2.y - f2.x * e1.y) / area, b = (f2.x * e1.x - f1.x * e2.x) / area;
+  const float c = (f1.y * e2.y - f2.y * e1.y) / area, d = (f2.y * e1.x - f1.y * e2.x) / area;
+  const float half = (a * a + b * b + c * c + d * d) / 2, det = a * d - b * c;
+  return std::sqrt(half + std::sqrt(std::max(0.f, half * half - det * det)));
+}
+
+// Sizes go up in steps of a quarter octave, so that a picture that grows is read again a few times, not every frame.
+float RoundedUp(float scale) {
+  constexpr float kStepsPerOctave = 4;
+  return std::min(1.f, std::exp2(std::ceil(std::log2(scale) * kStepsPerOctave) / kStepsPerOctave));
+}
+
+}  // namespace
+
+float Renderer::PixelsPerUnit() const {
+  const Vec2 room = display->Room(), screen = ScreenSize();
+  return room.x > 0 && room.y > 0 ? std::min(room.x / screen.x, room.y / screen.y) : 1;
+}
+
+bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sharper) {
+  stretches.clear();
+  const auto& points = list.vertices();
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (int at = batch.first; at + 3 <= batch.first + batch.count; at += 3) {
+      const auto slot = static_cast<int>(points[at].slot);
+      if (slot < 0 || !batch.textures[slot].texture->fromFile()) continue;
+      const Texture* texture = batch.textures[slot].texture.get();
+      const float stretch = Stretch(&points[at], texture->size());
+      const auto known = std::ranges::find(stretches, texture, &std::pair<const Texture*, float>::first);
+      if (known == stretches.end()) {
+        stretches.emplace_back(texture, stretch);
+      } else {
+        known->second = std::max(known->second, stretch);
+      }
+    }
+  }
+  // Each worker that decodes keeps memory of its own, so a screen of many new pictures waits for a few at a time.
+  constexpr int kDecodesAtOnce = 3;
+  int decoding =
+      static_cast<int>(std::ranges::count_if(stretches, [](const auto& each) { return each.first->decoding(); }));
+  const auto decode = [&](const Texture& texture, glm::ivec2 pixels) {
+    if (decoding == kDecodesAtOnce || texture.decoding()) return;
+    texture.Decode(pixels);
+    ++decoding;
+  };
+  bool ready = true;
+  sharpening = false;
+  for (const auto& [texture, stretch] : stretches) {
+    const float scale = stretch * pixelsPerUnit;
+    const glm::ivec2 wanted = glm::ceil(texture->size() * (scale > 0 ? RoundedUp(scale) : 1));
+    const bool held = display->Holds(*texture);
+    if (texture->decoded()) {
+      sharper |= held;
+      continue;
+    }
+    if (!held) {
+      decode(*texture, wanted);
+      ready = false;
+      continue;
+    }
+    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) decode(*texture, wanted);
+    sharpening |= texture->decoding();
+  }
+  return ready;
+}
+
+void Renderer::AwaitPictures(const DrawList& list) {
+  for (bool sharper = false;;) {
+    const bool ready = PicturesReady(list, 1, sharper);
+    if (ready && !sharpening) return;
+    for (const auto& [texture, stretch] : stretches) texture->AwaitDecoding();
+  }
+}
+
 Bitmap Renderer::Render(const DrawList& list) {
+  AwaitPictures(list);
   const double start = ThreadSeconds();
   Bitmap picture = display->Render(list);
   rasterising += ThreadSeconds() - start;
@@ -49,8 +149,10 @@ Bitmap Renderer::Render(const DrawList& list) {
 Bitmap Renderer::CaptureScreen() { return Render(ScreenList()); }
 
 void Renderer::CaptureScreen(const std::function<void(const Bitmap& rows)>& take) {
+  const DrawList list = ScreenList();
+  AwaitPictures(list);
   const double start = ThreadSeconds();
-  display->Render(ScreenList(), take);
+  display->Render(list, take);
   rasterising += ThreadSeconds() - start;
 }
 

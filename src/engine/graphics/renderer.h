@@ -5,6 +5,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/display.h"
+#include "engine/graphics/view.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -43,9 +44,23 @@ class Renderer : public Service {
 
  private:
   DrawList ScreenList() const;
+  // Whether the display can take every picture of the list without this thread decoding one. Those that it cannot
+  // take yet are decoded on workers meanwhile, each to what the list shows of it at `pixelsPerUnit`, and so are those
+  // that it holds smaller than that. `sharper` tells of a picture decoded again at a larger size.
+  bool PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sharper);
+  // The same, at the list's own size, waiting for the workers, for a picture that is wanted now.
+  void AwaitPictures(const DrawList& list);
+  // The display's pixels for a unit of the screen.
+  float PixelsPerUnit() const;
 
   std::shared_ptr<Display> display;
+  // Kept from frame to frame for the room its lists have.
+  std::optional<View> view;
   DrawList shown, next;
+  // The screen pixels that a texel of each picture of a frame covers at most.
+  std::vector<std::pair<const Texture*, float>> stretches;
+  // Some picture on show is being decoded again at a larger size.
+  bool sharpening = false;
   bool stale = true;
   int drawn = 0, framesUnchanged = 0;
   double rasterising = 0;

@@ -96,9 +96,14 @@ void Text::GetReady(float pixelsPerUnit) const {
   }
 }
 
-std::vector<Text::Letter> Text::Parse() const {
+const std::vector<Text::Letter>& Text::Parse() const {
+  if (parsed.generation > 0 && parsed.fontSize == fontSize && parsed.text == text) return parsed.letters;
+  parsed.text = text;
+  parsed.fontSize = fontSize;
+  ++parsed.generation;
   Font& font = Get<Font>();
-  std::vector<Letter> letters;
+  std::vector<Letter>& letters = parsed.letters;
+  letters.clear();
   std::vector<std::optional<Color>> colors(1);
   std::vector<float> sizes{static_cast<float>(fontSize)};
   for (std::string_view rest = text; !rest.empty();) {
@@ -119,8 +124,8 @@ std::vector<Text::Letter> Text::Parse() const {
   return letters;
 }
 
-std::vector<Text::Line> Text::Break(const std::vector<Letter>& letters, float width) {
-  std::vector<Line> lines;
+void Text::Break(const std::vector<Letter>& letters, float width, std::vector<Line>& lines) {
+  lines.clear();
   for (size_t begin = 0; begin < letters.size(); begin = lines.back().end) {
     Line line{begin, begin}, atLastWord = line, atLastLetter = line;
     while (line.end < letters.size()) {
@@ -146,7 +151,6 @@ std::vector<Text::Line> Text::Break(const std::vector<Letter>& letters, float wi
     }
     lines.push_back(line);
   }
-  return lines;
 }
 
 Vec2 Text::Extent(const std::vector<Line>& lines) {
@@ -156,8 +160,11 @@ Vec2 Text::Extent(const std::vector<Line>& lines) {
 }
 
 Vec2 Text::PreferredSize() const {
-  const auto letters = Parse();
-  return {Extent(Break(letters, kNoLimit)).x, Extent(Break(letters, wraps ? node().rect().size.x : kNoLimit)).y};
+  const auto& letters = Parse();
+  Break(letters, kNoLimit, measured);
+  const float width = Extent(measured).x;
+  Break(letters, wraps ? node().rect().size.x : kNoLimit, measured);
+  return {width, Extent(measured).y};
 }
 
 void Text::Draw(DrawList& list, const Rect& rect) const {
@@ -166,14 +173,22 @@ void Text::Draw(DrawList& list, const Rect& rect) const {
   if (shrinksToFit && IsOutOfSight(list, rect, Vec2(fontSize))) return GetReady(pixelsPerUnit);
 
   constexpr float kShrinkStep = 0.92f, kSmallest = 0.25f;
-  const auto letters = Parse();
-  float scale = 1;
-  std::vector<Line> lines;
-  for (;; scale *= kShrinkStep) {
-    lines = Break(letters, wraps && rect.size.x > 0 ? rect.size.x / scale : kNoLimit);
-    const Vec2 spare = rect.size - Extent(lines) * scale;
-    if (!shrinksToFit || glm::min(spare.x, spare.y) > -0.1f || scale < kSmallest) break;
+  const auto& letters = Parse();
+  std::vector<Line>& lines = laid.lines;
+  if (laid.generation != parsed.generation || laid.box != rect.size || laid.wraps != wraps ||
+      laid.shrinksToFit != shrinksToFit) {
+    laid.generation = parsed.generation;
+    laid.box = rect.size;
+    laid.wraps = wraps;
+    laid.shrinksToFit = shrinksToFit;
+    laid.scale = 1;
+    for (;; laid.scale *= kShrinkStep) {
+      Break(letters, wraps && rect.size.x > 0 ? rect.size.x / laid.scale : kNoLimit, lines);
+      const Vec2 spare = rect.size - Extent(lines) * laid.scale;
+      if (!shrinksToFit || glm::min(spare.x, spare.y) > -0.1f || laid.scale < kSmallest) break;
+    }
   }
+  const float scale = laid.scale;
 
   Font& font = Get<Font>();
   // A tag's colour replaces the label's own, which the tint holds.

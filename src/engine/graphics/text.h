@@ -38,9 +38,28 @@ class Text : public Graphic {
 
   // Renders a few of the glyphs that it will need.
   void GetReady(float pixelsPerUnit) const;
-  std::vector<Letter> Parse() const;
-  static std::vector<Line> Break(const std::vector<Letter>& letters, float width);
+  // The letters of the text as it stands, read again only when the text or its size has changed.
+  const std::vector<Letter>& Parse() const;
+  static void Break(const std::vector<Letter>& letters, float width, std::vector<Line>& lines);
   static Vec2 Extent(const std::vector<Line>& lines);
+
+  // A label that stands still is drawn from what its last frame worked out, so that its frames allocate nothing.
+  struct Parsed {
+    std::string text;
+    int fontSize = 0;
+    int generation = 0;
+    std::vector<Letter> letters;
+  };
+  struct Laid {
+    int generation = -1;
+    Vec2 box;
+    bool wraps = false, shrinksToFit = false;
+    float scale = 1;
+    std::vector<Line> lines;
+  };
+  mutable Parsed parsed;
+  mutable Laid laid;
+  mutable std::vector<Line> measured;
 };
 
 // Loads the dictionary that finds where Chinese words end. Its first use takes milliseconds, however short the text.

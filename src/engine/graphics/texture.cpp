@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/io/files.h"
+#include "engine/io/worker.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fault.h"
 
@@ -16,6 +17,93 @@ constexpr uint8_t kSolidAlpha = 26;
 struct ArtCache {
   std::map<std::string, TextureRef, std::less<>> textures;
 };
+
+// A decoded picture waits for the GPU in bands of rows, each let go as soon as it is sent up.
+constexpr int kRowsPerBand = 64;
+
+// Averages premultiplied rows, as they come, into a picture of fewer pixels: each pixel of the smaller picture is the
+// mean of the whole pixels that fall inside it, which keeps fine lines and text from flickering when they shrink.
+class Shrinker {
+ public:
+  Shrinker(glm::ivec2 from, glm::ivec2 to, Texture::Decoded& into) : from(from), to(to), into(into) {
+    columnOf.resize(from.x);
+    for (int x = 0, column = 0; x < from.x; ++x) {
+      while (column + 1 < to.x && Start(column + 1, from.x, to.x) <= x) ++column;
+      columnOf[x] = column;
+    }
+    widths.assign(to.x, 0);
+    for (const int column : columnOf) ++widths[column];
+    sums.assign(static_cast<size_t>(to.x) * 4, 0);
+  }
+
+  void Add(const Bitmap& rows) {
+    for (int y = 0; y < rows.height; ++y, ++sourceRow) {
+      while (row + 1 < to.y && Start(row + 1, from.y, to.y) <= sourceRow) Emit();
+      const uint8_t* pixel = rows.At(0, y);
+      for (int x = 0; x < from.x; ++x, pixel += 4) {
+        uint64_t* sum = &sums[static_cast<size_t>(columnOf[x]) * 4];
+        for (int i = 0; i < 4; ++i) sum[i] += pixel[i];
+      }
+      ++rowsSummed;
+    }
+    if (sourceRow == from.y) Emit();
+  }
+
+ private:
+  static int Start(int part, int whole, int parts) {
+    return static_cast<int>(static_cast<int64_t>(part) * whole / parts);
+  }
+
+  void Emit() {
+    if (into.bands.empty() || bandRow == into.bands.back().height) {
+      into.bands.emplace_back(to.x, std::min(kRowsPerBand, to.y - row));
+      bandRow = 0;
+    }
+    uint8_t* out = into.bands.back().At(0, bandRow++);
+    for (int x = 0; x < to.x; ++x) {
+      const uint64_t count = static_cast<uint64_t>(widths[x]) * rowsSummed;
+      for (int i = 0; i < 4; ++i, ++out) *out = static_cast<uint8_t>((sums[x * 4 + i] + count / 2) / count);
+    }
+    std::ranges::fill(sums, 0);
+    rowsSummed = 0;
+    ++row;
+  }
+
+  glm::ivec2 from, to;
+  Texture::Decoded& into;
+  std::vector<int> columnOf, widths;
+  std::vector<uint64_t> sums;
+  int sourceRow = 0, row = 0, rowsSummed = 0, bandRow = 0;
+};
+
+Texture::Decoded DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels) {
+  Texture::Decoded decoded;
+  std::optional<Shrinker> shrinker;
+  const Result<> read = DecodePictureRows(file, kRowsPerBand, [&](Bitmap& rows, int top, int height) {
+    if (top == 0) {
+      const glm::ivec2 art(rows.width, height), size = glm::clamp(pixels, glm::ivec2(1), art);
+      decoded = {.width = size.x, .height = size.y};
+      shrinker.reset();
+      if (size != art) shrinker.emplace(art, size, decoded);
+    }
+    if (premultiplied) {
+      for (size_t alpha = 3; alpha < rows.rgba.size() && decoded.opaque; alpha += 4) {
+        decoded.opaque = rows.rgba[alpha] == 255;
+      }
+    } else {
+      decoded.opaque &= Premultiply(rows);
+    }
+    if (shrinker) {
+      shrinker->Add(rows);
+    } else {
+      decoded.bands.push_back(std::move(rows));
+    }
+  });
+  if (read) return decoded;
+  // What a damaged picture shows, in place of whatever bands came before the damage.
+  LogError("cannot decode a picture: {}", read.failure().reason);
+  return {.width = 1, .height = 1, .bands = {Bitmap(1, 1)}, .opaque = false};
+}
 
 std::vector<bool> SolidPixels(const Bitmap& pixels) {
   std::vector<bool> solid(pixels.rgba.size() / 4);
@@ -46,7 +134,33 @@ Result<TextureRef> Texture::FromFileBytes(std::string bytes) {
     Bitmap nothing(1, 1);
     take(nothing, 0, 1);
   };
+  texture->file = file;
   return texture;
+}
+
+bool Texture::decoded() const {
+  return pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Texture::Decode(glm::ivec2 pixels) const {
+  if (!file || pending.valid()) return;
+  // Sharp pixels stay sharp only at their own size.
+  if (pointFilter) pixels = extent;
+  auto done = std::make_shared<std::promise<Decoded>>();
+  pending = done->get_future();
+  decodedSize = glm::clamp(Vec2(pixels), Vec2(1), extent);
+  detail::SubmitWork([done, file = file, premultiplied = premultiplied,
+                      pixels] { done->set_value(DecodeForGpu(*file, premultiplied, pixels)); },
+                     [] {});
+}
+
+void Texture::AwaitDecoding() const {
+  if (pending.valid()) pending.wait();
+}
+
+std::optional<Texture::Decoded> Texture::TakeDecoded() const {
+  if (!pending.valid()) return std::nullopt;
+  return pending.get();
 }
 
 void Texture::ReadRows(int rows, const RowSink& take) const {
@@ -93,6 +207,9 @@ void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   extent = size;
   source = std::move(pixels);
   rowSource = nullptr;
+  file = nullptr;
+  pending = {};
+  decodedSize = {};
   solid.clear();
   shaping = {};
   ++changes;

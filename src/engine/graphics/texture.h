@@ -1,11 +1,12 @@
 // Pictures that can be drawn. One that came from a file stays compressed in memory until it is first drawn, so
-// preloading hundreds of them costs next to nothing.
+// preloading hundreds of them costs next to nothing; it is decoded on a worker before the frame that draws it.
 #pragma once
 
 #include <future>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/graphics/bitmap.h"
 
@@ -42,11 +43,35 @@ class Texture {
   // Works that out for every pixel on a thread of its own, so that the first question need not wait for a decode.
   void PrepareShape() const;
 
+  // A picture from a file, decoded for the GPU: premultiplied, in bands of rows, top first.
+  struct Decoded {
+    int width = 0, height = 0;
+    std::vector<Bitmap> bands;
+    bool opaque = true;
+  };
+  bool fromFile() const { return file != nullptr; }
+  // Whether a decode is done and not yet taken.
+  bool decoded() const;
+  // Whether a decode is under way on a worker.
+  bool decoding() const { return pending.valid() && !decoded(); }
+  // Decodes a picture from a file on a worker, to `pixels`, at most the art's own size. It does nothing while a
+  // decode is under way or done and not yet taken.
+  void Decode(glm::ivec2 pixels) const;
+  // Blocks until that decode is done.
+  void AwaitDecoding() const;
+  // What Decode made, once it is done, which is then let go here; nothing for any other picture.
+  std::optional<Decoded> TakeDecoded() const;
+  // The size of what the last decode for the GPU made, or was asked to make; empty before the first.
+  Vec2 gpuSize() const { return decodedSize; }
+
  private:
   Vec2 extent;
   int changes = 0;
   std::function<Bitmap()> source = [] { return Bitmap(1, 1); };
   std::function<void(int rows, const RowSink& take)> rowSource;
+  std::shared_ptr<const std::string> file;
+  mutable std::future<Decoded> pending;
+  mutable Vec2 decodedSize;
   mutable std::vector<bool> solid;
   mutable std::shared_future<std::vector<bool>> shaping;
 };

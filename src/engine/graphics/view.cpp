@@ -19,10 +19,19 @@ const T* Exactly(const Component& component) {
 
 }  // namespace
 
-View::View() {
+View::View() { Retake(); }
+
+void View::Retake() {
+  items.clear();
+  masks.clear();
+  passes.clear();
   Walk(SceneRoot(), {});
-  std::ranges::stable_sort(items, {}, &Item::order);
-  std::ranges::stable_sort(passes, {}, &Camera::depth);
+  // Sorted in place: a stable sort would take a buffer every frame.
+  std::ranges::sort(items, {}, [](const Item& item) { return std::pair(item.order, item.sequence); });
+  // Scenes have a few cameras at most.
+  for (auto at = passes.begin(); at != passes.end(); ++at) {
+    std::rotate(std::ranges::upper_bound(passes.begin(), at, (*at)->depth, {}, &Camera::depth), at, at + 1);
+  }
   passes.push_back(nullptr);
 }
 
@@ -50,6 +59,7 @@ void View::Walk(const Node& node, Context context) {
   if (graphic) {
     Item& item = items.emplace_back(Item{context, graphic});
     item.order += graphic->sortingOrder;
+    item.sequence = static_cast<int>(items.size());
     if (mask && !mask->showGraphic) item.alpha = 0;
   }
   if (mask) {
@@ -72,7 +82,7 @@ void View::Draw(DrawList& list) const {
 void View::DrawPass(DrawList& list, const Camera* camera) const {
   const Affine view = camera ? camera->View(list.size()) : Affine{};
   int mask = kNoMask;
-  std::vector<StillLayers::Stamp> costly;
+  costly.clear();
   const auto drawCostly = [&] {
     if (!costly.empty()) Get<StillLayers>().Draw(list, costly);
     costly.clear();

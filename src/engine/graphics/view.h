@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/still_layers.h"
 
 namespace tumbo {
 
@@ -14,6 +15,8 @@ class View {
  public:
   // Takes in the tree as it stands. The view holds until a node or component is destroyed.
   View();
+  // Takes in the tree again, in the room that the lists already have, so that a frame that draws allocates nothing.
+  void Retake();
 
   void Draw(DrawList& list) const;
   // What one camera sees, whether it is enabled or not.
@@ -41,6 +44,7 @@ class View {
   struct Item : Context {
     const Graphic* graphic;  // Null for a mask that is a plain rectangle.
     float cornerRadius = 0;
+    int sequence = 0;  // In the order walked, which decides between equal orders.
   };
 
   void Walk(const Node& node, Context context);
@@ -52,6 +56,7 @@ class View {
 
   std::vector<Item> items, masks;
   std::vector<const Camera*> passes;
+  mutable std::vector<StillLayers::Stamp> costly;
 };
 
 }  // namespace tumbo

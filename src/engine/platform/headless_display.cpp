@@ -29,6 +29,8 @@ class HeadlessDisplay : public Display {
     gpu->Render(list, take);
   }
 
+  bool Holds(const Texture& texture) const override { return gpu && gpu->HasUploaded(texture); }
+
  private:
   void Open() {
     constexpr EGLint kAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};

@@ -107,6 +107,8 @@ class SdlWindow : public Window {
     gpu->Render(list, take);
   }
 
+  bool Holds(const Texture& texture) const override { return gpu->HasUploaded(texture); }
+
  private:
   Rect Letterbox(Vec2 room) const {
     const Vec2 size = screen * glm::min(room.x / screen.x, room.y / screen.y);

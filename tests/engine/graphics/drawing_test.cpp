@@ -1,4 +1,5 @@
 #include <atomic>
+#include <random>
 #include <thread>
 
 #include "engine/graphics/hit_test.h"
@@ -7,6 +8,7 @@
 #include "engine/skeleton/skeleton_reader.h"
 #include "engine/skeleton/skeleton_view.h"
 #include "tests/engine/graphics/pixel_test.h"
+#include "tests/support/allocations/allocations.h"
 
 namespace tumbo {
 namespace {
@@ -347,6 +349,152 @@ TEST_F(Drawing, ManyPicturesShareADrawCallAndAStillFrameIsNotDrawnAgain) {
   RunFrames(5);
   EXPECT_EQ(renderer.framesDrawn(), 2);
   EXPECT_EQ(Seen({{-100, 0}}), "b");
+}
+
+// A screen that waits for a child's answer may stand for minutes; a frame of it must cost only the drawing.
+TEST_F(Drawing, AStillFrameAllocatesNothingAndAMovingOneNextToNothing) {
+  std::vector<TextureRef> pictures;
+  for (const auto letter : {"r", "g", "b", "w", "rg", "gb"}) pictures.push_back(Paint({letter}));
+  for (int i = 0; i < 60; ++i) {
+    canvas.Image("Dot", {.at = {i * 3 - 90, -60}, .size = {3, 3}}, {.sprite = pictures[i % pictures.size()]});
+  }
+  const auto card = canvas.With<Mask>("Card", {.at = {0, 40}, .size = {160, 80}});
+  card->cornerRadius = 20;
+  card.Image("Picture", kFill, {.sprite = pictures[4]});
+  const auto moving =
+      card.Text("Words", kFill, {.text = "小猫在<color=#00ff00>哪</color>里呀", .size = 30, .color = kRed});
+  moving->outline = 2;
+  const auto fitted = canvas.Text("Fitted", {.at = {0, -20}, .size = {60, 30}}, {.text = "更新后继续", .size = 30});
+  fitted->shrinksToFit = true;
+  Renderer& renderer = Get<Renderer>();
+  renderer.measuring = true;
+  RunFrames(10);
+
+  constexpr int kFrames = 30;
+  const size_t still = AllocationsSoFar();
+  RunFrames(kFrames);
+  EXPECT_EQ(AllocationsSoFar() - still, 0u);
+
+  const int drawn = renderer.framesDrawn();
+  const size_t moved = AllocationsSoFar();
+  for (int i = 0; i < kFrames; ++i) {
+    moving.node().position.x = static_cast<float>(i % 7 + 1);
+    RunFrames();
+  }
+  EXPECT_EQ(renderer.framesDrawn(), drawn + kFrames);
+  EXPECT_LE(AllocationsSoFar() - moved, size_t{kFrames});
+}
+
+// Shows every frame as a window does, off screen.
+class ShownFrames : public Display {
+ public:
+  bool ShowsFrames() const override { return true; }
+  void Show(const DrawList& list) override {
+    ++shown;
+    screen->Render(list, [](const Bitmap&) {});
+  }
+  void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
+    screen->Render(list, take);
+  }
+  bool Holds(const Texture& texture) const override { return screen->Holds(texture); }
+  Vec2 Room() const override { return room; }
+
+  int shown = 0;
+  Vec2 room;
+
+ private:
+  std::shared_ptr<Display> screen = OpenHeadlessDisplay();
+};
+
+// A photo that costs a long decode: noise, whose top left quarter is red.
+std::string NoisyPhoto(int side) {
+  Bitmap photo(side, side);
+  std::mt19937 noise(1);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const bool red = x < side / 2 && y < side / 2;
+      const uint32_t bits = noise();
+      for (int i = 0; i < 3; ++i) photo.At(x, y)[i] = red ? (i == 0 ? 255 : 0) : static_cast<uint8_t>(bits >> i * 8);
+      photo.At(x, y)[3] = 255;
+    }
+  }
+  return EncodePng(photo);
+}
+
+// While a photo decodes, the frames go on: a reply that comes meanwhile is not kept waiting for it.
+TEST_F(Drawing, APictureIsDecodedOffTheFrameThatDrawsIt) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  const std::string png = NoisyPhoto(2048);
+  const double started = ThreadSeconds();
+  ASSERT_TRUE(DecodePicture(png));
+  const double decoding = ThreadSeconds() - started;
+
+  // The first frame starts OpenGL.
+  RunFrames();
+  canvas.Image("Photo", kFill, {.sprite = *Texture::FromFileBytes(png)});
+  const double before = ThreadSeconds();
+  RunFrames(3);
+  const double drawing = ThreadSeconds() - before;
+  EXPECT_GE(display->shown, 2);
+  EXPECT_LT(drawing, decoding / 3) << "the frames took " << drawing << " s, and a decode takes " << decoding << " s";
+  EXPECT_EQ(Seen({{-50, 50}, {50, -50}}), "r?");
+}
+
+// Software OpenGL keeps every texture in the process: art larger than the window shows it costs memory for nothing.
+TEST_F(Drawing, APictureGoesUpNoLargerThanTheWindowShowsItAndIsReadAgainWhenItGrows) {
+  const auto display = std::make_shared<ShownFrames>();
+  display->room = {100, 100};
+  engine.Provide(std::make_shared<Renderer>(display));
+  Bitmap halves(800, 400, kRed);
+  for (int y = 0; y < halves.height; ++y) {
+    for (int x = halves.width / 2; x < halves.width; ++x) halves.At(x, y)[0] = 0, halves.At(x, y)[1] = 255;
+  }
+  const TextureRef art = *Texture::FromFileBytes(EncodePng(halves));
+  const auto image = canvas.Image("Art", {.size = {100, 50}}, {.sprite = art});
+  RunFrames(3);
+  // A window of half the screen shows it 50 pixels wide.
+  const auto isAbout = [](Vec2 size, float width) {
+    return size.x >= width && size.x <= width * 1.2f + 1 && std::abs(size.x / size.y - 2) < 0.05f;
+  };
+  EXPECT_PRED2(isAbout, art->gpuSize(), 50);
+  EXPECT_EQ(art->size(), Vec2(800, 400));
+
+  image.node().scale = {4, 4};
+  RunFrames(3);
+  EXPECT_PRED2(isAbout, art->gpuSize(), 200);
+  // A picture taken of the screen shows it at the screen's own size, 400 pixels wide.
+  EXPECT_EQ(Seen({{-90, 0}, {-10, 0}, {10, 0}, {90, 0}}), "rrgg");
+  EXPECT_PRED2(isAbout, art->gpuSize(), 400);
+}
+
+// Frames that are only measured go nowhere, so their pictures stay compressed.
+TEST_F(Drawing, AFrameThatNoWindowShowsDecodesNoPicture) {
+  const TextureRef art = *Texture::FromFileBytes(EncodePng(Bitmap(40, 20, kRed)));
+  canvas.Image("Art", {.size = {40, 20}}, {.sprite = art});
+  Get<Renderer>().measuring = true;
+  RunFrames(3);
+  EXPECT_EQ(art->gpuSize(), Vec2());
+  EXPECT_FALSE(art->decoded());
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+}
+
+// A screen of many new pictures does not start a thread for each: every worker that decodes keeps memory of its own.
+TEST_F(Drawing, AFewPicturesAreDecodedAtOnceAndTheFrameShowsThemAll) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  std::vector<TextureRef> pictures;
+  for (int i = 0; i < 12; ++i) {
+    pictures.push_back(*Texture::FromFileBytes(EncodePng(Bitmap(20, 20, i % 2 ? kRed : kGreen))));
+    canvas.Image("Dot", {.at = {i * 10 - 60, 0}, .size = {10, 10}}, {.sprite = pictures.back()});
+  }
+  RunFrames();
+  const auto started = std::ranges::count_if(pictures, [](const TextureRef& each) { return each->gpuSize().x > 0; });
+  EXPECT_EQ(started, 3);
+  EXPECT_EQ(display->shown, 0);
+  RunFrames(5);
+  EXPECT_EQ(display->shown, 1);
+  EXPECT_EQ(Seen({{-60, 0}, {-50, 0}, {40, 0}, {50, 0}}), "grgr");
 }
 
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
