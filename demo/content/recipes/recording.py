@@ -105,6 +105,14 @@ def hopping(name):
     return video(draw, 4, speech(f"{WORDS[name]}，跳呀跳。"), rate=12)
 
 
+def ripples():
+    """The rings that a paddling goose leaves on the water behind it."""
+    picture = Picture(300, 120)
+    for radius in (60, 100, 140):
+        picture.ellipse(150, 100, radius, radius * 0.2, None, faded(WHITE, 0.3), 5)
+    return picture
+
+
 def goose():
     p = Picture(200, 170).ellipse(112, 150, 86, 14, faded(WHITE, 0.35))
     p.polygon([(150, 100), (192, 78), (176, 130)], WHITE, WHITE).ellipse(112, 120, 68, 36, WHITE)
@@ -174,7 +182,7 @@ def build(out):
     q.lesson("record-poem", "Read a poem page by page, and hear it whole", "book", OLDER, reading([
         page("geese", "鹅，鹅，鹅，曲项向天歌。", pond((thing("notes", 90), 300), (bird, 440), (bird, 780)), ask="咏鹅。"),
         page("water", "白毛浮绿水，", pond((bird, 380), (thing("blossom", 80), 790)), "2", usable=True),
-        page("waves", "红掌拨清波。", pond((thing("tropical_fish", 90), 380), (bird, 770)), "3"),
+        page("waves", "红掌拨清波。", pond((ripples(), 380), (bird, 380), (bird, 770)), "3"),
     ], {"backImg": out.served("finale.jpg", finale), "poetry": "咏鹅"}))
     q.lesson("record-rhyme", "Read one line of a rhyme aloud", "frog", OLDER, reading([
         page("frog", "一只青蛙一张嘴。", pond((thing("frog", 150), 390), (thing("blossom", 80), 790)), ask="小青蛙。"),
