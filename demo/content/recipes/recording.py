@@ -121,6 +121,15 @@ def goose():
     return p.arc(120, 100, 34, 20, 150, SAND, 5)
 
 
+def rainy():
+    """An open umbrella under a rain cloud: the drops fall onto its top and past its rim, never through it."""
+    picture = ground()
+    picture.emoji("cloud", 440, 70, 200)
+    for x, y in ((300, 150), (390, 120), (490, 130), (580, 160), (190, 300), (690, 290), (160, 420), (720, 440)):
+        picture.emoji("droplet", x, y, 46)
+    return picture.emoji("umbrella2", 440, 370, 400)
+
+
 def build(out):
     read_aloud_art(out)
     q = Questions(out, 9100)
@@ -133,7 +142,7 @@ def build(out):
                         **pictures)
 
     def scene(name):
-        return q.file(f"{name}.png", lambda: ground().emoji(name, 440, 330, 420))
+        return q.file(f"{name}.png", lambda: rainy() if name == "umbrella" else ground().emoji(name, 440, 330, 420))
 
     def about(text, *names):
         keyed = list(enumerate(names, 1))
