@@ -264,7 +264,7 @@ def adventure_fields(level, voice, sounds_field=None):
     """The adventure's members of a level's question; `sounds_field` names the pinyin list of its syllables' sounds."""
     # The first panel's palm stands in from the left edge that a pad shows early in the drive, and its small cactus
     # beyond the camel and beyond that view's right edge.
-    desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(340 if n == 0 else 300 + 500 * n, "palm_tree", 200),
+    desert = lambda n: panel(SAND, lighter(ORANGE, 0.3), [(380 if n == 0 else 300 + 500 * n, "palm_tree", 200),
                                                           (1300 if n == 0 else 1100, "cactus", 140)])
     forest = lambda n: panel(GREEN, lighter(GREEN, 0.3), [(250, "evergreen_tree", 260), (750 + 200 * n, "mushroom", 90)])
     # The ridge's third panel takes the place of the first 447 units (half as many pixels) lower, so it is drawn higher.
@@ -273,7 +273,9 @@ def adventure_fields(level, voice, sounds_field=None):
         "desertBackList": [level.file(f"adventure_desert{n}.png", desert(n)) for n in range(3)],
         "forestBackList": [level.file(f"adventure_forest{n}.png", forest(n)) for n in range(3)],
         "ridgeBackList": [level.file(f"adventure_ridge{n}.png", ridge(n)) for n in range(3)],
-        "desertFrontBackList": [level.file(f"adventure_cactus{n}.png", thing("cactus", 520)) for n in range(2)],
+        # Near the road but not a tower over the car: the cactus fills the lower part of its picture only.
+        "desertFrontBackList": [level.file(f"adventure_cactus{n}.png", Picture(520).paste(thing("cactus", 300), 260, 370))
+                                for n in range(2)],
         "forestFrontBackList": [level.file("adventure_grass.png", strip(1500, 80, GREEN, lighter(GREEN, 0.3))),
                                 level.file("adventure_flowers.png", Picture(900, 260).paste(thing("tulip", 200), 200, 140)
                                            .paste(thing("sunflower", 220), 650, 130))],

@@ -16,9 +16,16 @@ def ground(width=512, height=800):
     chance = random.Random(7)
     for level, color in ((0.35, darker(soil, 0.08)), (0.62, darker(soil, 0.16))):
         wave(p, level, 0.02, 2, color, level * 10)
-    for _ in range(16 * width // 512):
+    # The road cuts its last tile before the drive home a little short of the tile's middle and starts the next one
+    # afresh, so no pebble lies across the tile's edges or its middle, where it would show cut in half.
+    seams = (0, width * 0.495, width)
+    pebbles = 0
+    while pebbles < 16 * width // 512:
         x, y, r = chance.uniform(0, width), chance.uniform(130, height - 30), chance.uniform(8, 20)
+        if any(abs(x - seam) < r * 1.4 + 6 for seam in seams):
+            continue
         p.ellipse(x, y, r * 1.4, r, lighter(soil, chance.uniform(0.15, 0.35)), darker(soil, 0.3), 3)
+        pebbles += 1
     for x in (x + repeat for repeat in range(0, width, 512) for x in (110, 380)):
         p.line([(x, 90), (x - 18, 150), (x + 6, 200), (x - 10, 240)], darker(soil, 0.35), 5)
     # Life under the road, for the long drive home over it, once in a tile wide enough to hold it: a carrot growing
@@ -28,7 +35,8 @@ def ground(width=512, height=800):
         p.emoji("carrot", width * 0.25, 130, 150, angle=-45).emoji("potato", width * 0.06, 300, 100, angle=20)
         tunnel = [(width * 0.8 + dx, y) for dx, y in ((50, 200), (0, 240), (60, 285), (14, 330))]
         p.line(tunnel, darker(soil, 0.3), 24).emoji("ant", width * 0.8 + 16, 328, 70, angle=20)
-        p.emoji("snail", width * 0.52, 340, 110)
+        # Inside the part of the tile that the short last tile still shows, so it is never cut through.
+        p.emoji("snail", width * 0.38, 340, 110)
     edge = [(width * step / 32, 70 + 10 * (step % 2)) for step in range(33)]
     p.polygon([(0, 0), (width, 0), *reversed(edge)], (lighter(grass, 0.15), grass))
     p.box(0, 0, width, 8, 0, darker(grass, 0.15))
@@ -40,12 +48,19 @@ def ground(width=512, height=800):
     return p
 
 
+# The scene shows the banks' picture this much larger than the road's ground, whose tiles it must meet.
+BANKS_SHOWN = 1.2
+
+
 def banks():
-    """The river's two banks, cut from the road's own ground, with the grass rounded over their edges."""
+    """The river's two banks, cut from the road's own ground, with the grass rounded over their edges. The ground is
+    drawn smaller by the scale at which the scene shows the banks, so that its grass and layers meet the road's."""
     earth = ground()
+    strip = Picture(earth.width * 2, earth.height).paste(earth, earth.width / 2, earth.height / 2)
+    strip.paste(earth, earth.width * 1.5, earth.height / 2)
     p = Picture(1500, 320)
     for left, edge in ((-60, 420), (1080, 1080)):
-        p.paste(earth.cropped(0, 0, 480, 320), left + 240, 160)
+        p.paste(strip.cropped(0, 0, 480 * BANKS_SHOWN, 320 * BANKS_SHOWN), left + 240, 160, 1 / BANKS_SHOWN)
         p.circle(edge, 36, 36, "#7ccb5a")
     return p
 

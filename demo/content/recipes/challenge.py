@@ -153,6 +153,9 @@ def halo(radius, soft, color):
     return p.circle(*p.center, radius, color)
 
 
+CONFETTI = 36
+
+
 def closing():
     """The scene over the sky when the race is over: a cup, two cups or a hug."""
     rig = Skeleton()
@@ -164,8 +167,12 @@ def closing():
     # race left them, stay far behind it instead of perching on its rim.
     rig.part("halo", halo(560, 120, CREAM), hidden=True)
     rig.part("rays", rays(1300, faded(YELLOW, 0.7), 18), hidden=True)
+    # A won race throws confetti out from behind the card, which then flutters round it for as long as it stays.
+    bits = [Picture(44, 26).inset(1, 8, color) for color in (CORAL, ORANGE, YELLOW, GREEN, BLUE, PURPLE)]
+    for index in range(CONFETTI):
+        rig.part(f"confetti{index}", bits[index % len(bits)], hidden=True)
     for key, (emoji, label, color) in looks.items():
-        picture = panel(720, 540, radius=70).emoji(emoji, 360, 230, 280).text(label, 360, 450, 84, color, WHITE, 600)
+        picture = panel(840, 630, radius=76).emoji(emoji, 420, 260, 330).text(label, 420, 530, 112, color, WHITE, 740)
         rig.part(key, picture, hidden=True)
     for key in looks:
         appear = rig.animation(f"{key}appear", 1).fade(key, {0: 0, 0.3: 1, 1: 1})
@@ -173,6 +180,14 @@ def closing():
         appear.fade("halo", {0: 0, 0.4: 1, 1: 1}).fade("rays", {0: 0, 0.5: 0, 1: 1}).scale("rays", {0: 0.6, 1: 1})
         idle = rig.animation(f"{key}idle", 2).fade(key, 1, 1).scale(key, 1, 1.04, 1)
         idle.fade("halo", 1, 1).fade("rays", 1, 1).rotate("rays", 0, 10, linear=True)
+    for index in range(CONFETTI):
+        bit, angle = f"confetti{index}", math.tau * index / CONFETTI
+        reach = (620, 760, 540)[index % 3]
+        x, y = reach * math.cos(angle) * 1.3, reach * math.sin(angle) * 0.8
+        appear, idle = rig.animations["winappear"], rig.animations["winidle"]
+        appear.move(bit, {0: (0, 0), 0.6: (x * 1.05, y * 1.05), 1: (x, y)}).fade(bit, {0: 0, 0.15: 1, 1: 1})
+        appear.rotate(bit, 0, 200 + 40 * (index % 5))
+        idle.move(bit, {0: (x, y), 0.5: (x + 24, y - 36), 1: (x, y)}).fade(bit, 1, 1).rotate(bit, 0, 180, 360)
     return rig
 
 

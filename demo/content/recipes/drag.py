@@ -3,7 +3,7 @@
 from kit import scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, SAND, SKY, WHITE, faded, lighter
+from kit.palette import BLUE, CREAM, GRAY, GREEN, INK, ORANGE, SAND, SKY, WHITE, darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime
@@ -37,6 +37,19 @@ def nook(size):
     return Picture(width, height, (lighter(SAND, 0.6), CREAM)).box(0, height * 0.68, width, height * 0.32, 0, lighter(ORANGE, 0.55))
 
 
+def cooked_fish(picture, x, y, length):
+    """A fish served for dinner: lying flat and golden, its eye shut, with the marks of the grill across it."""
+    crust, dark = lighter(ORANGE, 0.25), darker(ORANGE, 0.3)
+    tail = x + length * 0.36
+    fin = [(tail, y), (tail + length * 0.2, y - length * 0.16), (tail + length * 0.2, y + length * 0.16)]
+    picture.polygon(fin, crust, dark, 5)
+    picture.ellipse(x - length * 0.05, y, length * 0.42, length * 0.17, crust, dark, 5)
+    for step in range(3):
+        across = x - length * 0.12 + step * length * 0.14
+        picture.line([(across - length * 0.04, y - length * 0.11), (across + length * 0.04, y + length * 0.11)], dark, 6)
+    return picture.arc(x - length * 0.31, y - length * 0.03, length * 0.035, 200, 340, INK, 5)
+
+
 def hungry(size, animal, food=None):
     """An animal beside its plate."""
     width, height = size
@@ -45,8 +58,12 @@ def hungry(size, animal, food=None):
     with picture.at(width * 0.5 - height * 0.27, height * 0.56, (-1 if animal in FACING_LEFT else 1, 1)):
         picture.emoji(WHOLE.get(animal, animal), 0, 0, height * 0.62)
     picture.ellipse(*plate, height * 0.26, height * 0.1, WHITE, BLUE, 6).ellipse(*plate, height * 0.17, height * 0.055, SKY)
+    if food == "fish":
+        cooked_fish(picture, plate[0], height * 0.7, height * 0.4)
+    elif food:
+        picture.emoji(food, plate[0], height * 0.61, height * 0.34)
     if food:
-        return picture.emoji(food, plate[0], height * 0.61, height * 0.34).emoji("two_hearts", width * 0.55, height * 0.22, height * 0.18)
+        return picture.emoji("two_hearts", width * 0.55, height * 0.22, height * 0.18)
     return picture.text("?", plate[0], height * 0.52, height * 0.28, ORANGE)
 
 

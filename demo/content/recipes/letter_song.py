@@ -13,6 +13,7 @@ from kit.skeleton import Skeleton
 from kit.sound import chime, note, silence, speech
 from kit.video import video
 from kit.widgets import card, panel
+from recipes.course_set import avatar as child_face
 from recipes.letter_airship import airship_level
 from recipes.letter_biscuits import LETTERS, SYLLABLES, Level, biscuit_level, theme_members
 
@@ -45,12 +46,13 @@ def song_video(words, voice):
 
 
 def child_camera():
-    """What a scripted child's front camera sees: a smiling face that sways a little."""
+    """What a scripted child's front camera sees: a smiling child who sways a little, drawn rather than an emoji
+    face, and large enough to stay sharp when the singing page shows it enlarged."""
     def frame(time):
-        p = Picture(240, 180, (lighter(YELLOW, 0.6), CREAM))
-        return p.paste(thing("smiley", 120), 120 + 10 * math.sin(time * 3), 95)
+        p = Picture(480, 360, (lighter(YELLOW, 0.6), CREAM))
+        return p.paste(child_face(280), 240 + 20 * math.sin(time * 3), 190)
 
-    # Small and slow, as a phone's preview is, so that reading it costs a frame little.
+    # Slow, as a phone's preview is, so that reading it costs a frame little.
     return video(frame, 3, rate=10)
 
 

@@ -220,12 +220,12 @@ def party():
 
 def shop_window():
     """Lies over the painting, which shows through its window."""
-    p = scenery.room(*POSTER, PINK).box(480, 130, 940, 900, 60, WHITE)
+    p = scenery.room(*POSTER, PINK, plant=False).box(480, 130, 940, 900, 60, WHITE)
     with p.erasing():
         p.box(510, 160, 880, 840, 40, WHITE)
     for stripe in range(8):
         p.box(430 + stripe * 130, 30, 130, 150, 46, (PINK, WHITE)[stripe % 2], darker(PINK), 5)
-    return p.emoji("lollipop", 260, 600, 280, -15).emoji("doughnut", 1650, 640, 260)
+    return p.emoji("lollipop", 260, 600, 280, -15).emoji("candy", 300, 880, 150, 20).emoji("doughnut", 1650, 640, 260)
 
 
 def dotted_scales():

@@ -105,12 +105,29 @@ def hopping(name):
     return video(draw, 4, speech(f"{WORDS[name]}，跳呀跳。"), rate=12)
 
 
+def ripples():
+    """The rings that a paddling goose leaves on the water behind it."""
+    picture = Picture(300, 120)
+    for radius in (60, 100, 140):
+        picture.ellipse(150, 100, radius, radius * 0.2, None, faded(WHITE, 0.3), 5)
+    return picture
+
+
 def goose():
     p = Picture(200, 170).ellipse(112, 150, 86, 14, faded(WHITE, 0.35))
     p.polygon([(150, 100), (192, 78), (176, 130)], WHITE, WHITE).ellipse(112, 120, 68, 36, WHITE)
     p.line([(66, 112), (74, 70), (58, 38)], WHITE, 26).circle(54, 32, 22, WHITE)
     p.polygon([(38, 24), (8, 20), (36, 42)], ORANGE, ORANGE, 4).circle(52, 26, 4, INK)
     return p.arc(120, 100, 34, 20, 150, SAND, 5)
+
+
+def rainy():
+    """An open umbrella under a rain cloud: the drops fall onto its top and past its rim, never through it."""
+    picture = ground()
+    picture.emoji("cloud", 440, 70, 200)
+    for x, y in ((300, 150), (390, 120), (490, 130), (580, 160), (190, 300), (690, 290), (160, 420), (720, 440)):
+        picture.emoji("droplet", x, y, 46)
+    return picture.emoji("umbrella2", 440, 370, 400)
 
 
 def build(out):
@@ -125,7 +142,7 @@ def build(out):
                         **pictures)
 
     def scene(name):
-        return q.file(f"{name}.png", lambda: ground().emoji(name, 440, 330, 420))
+        return q.file(f"{name}.png", lambda: rainy() if name == "umbrella" else ground().emoji(name, 440, 330, 420))
 
     def about(text, *names):
         keyed = list(enumerate(names, 1))
@@ -174,7 +191,7 @@ def build(out):
     q.lesson("record-poem", "Read a poem page by page, and hear it whole", "book", OLDER, reading([
         page("geese", "鹅，鹅，鹅，曲项向天歌。", pond((thing("notes", 90), 300), (bird, 440), (bird, 780)), ask="咏鹅。"),
         page("water", "白毛浮绿水，", pond((bird, 380), (thing("blossom", 80), 790)), "2", usable=True),
-        page("waves", "红掌拨清波。", pond((thing("tropical_fish", 90), 380), (bird, 770)), "3"),
+        page("waves", "红掌拨清波。", pond((ripples(), 380), (bird, 380), (bird, 770)), "3"),
     ], {"backImg": out.served("finale.jpg", finale), "poetry": "咏鹅"}))
     q.lesson("record-rhyme", "Read one line of a rhyme aloud", "frog", OLDER, reading([
         page("frog", "一只青蛙一张嘴。", pond((thing("frog", 150), 390), (thing("blossom", 80), 790)), ask="小青蛙。"),

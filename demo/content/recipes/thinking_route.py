@@ -101,8 +101,10 @@ def pond(stage, walks):
         for key, gap in walk:
             if not gap:
                 p.paste(stone(int(CELL * SCALE * 0.9)), *cell_center(key))
-    # The far bank, where the last route ends.
-    p.emoji("house", 1260, 185 if stage == 1 else 690, 110)
+    # The far bank, where the last route ends: the house stands on grass of its own, not in the water.
+    home = 185 if stage == 1 else 690
+    p.ellipse(1260, home + 48, 120, 34, lighter(GREEN, 0.25), darker(GREEN, 0.1), 6)
+    p.emoji("house", 1260, home, 110)
     return p
 
 

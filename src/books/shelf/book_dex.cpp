@@ -123,7 +123,7 @@ void MarkDexCardRead(int card) {
   Prefs().SetString(kReadKey, Json(std::move(stored)).Dump());
 }
 
-Handle<BookDexPanel> BookDexPanel::Build(Builder parent) {
+Handle<BookDexPanel> BookDexPanel::Build(Builder parent, const Place* home) {
   auto panel = parent.Blocker("BookDexPanel", kFillHidden, palette::kDim);
   auto& dex = panel.Add<BookDexPanel>();
   auto area = panel.Child("Area", {.size = kAreaSize});
@@ -133,8 +133,8 @@ Handle<BookDexPanel> BookDexPanel::Build(Builder parent) {
                             {.color = kClearWhite, .mode = ImageMode::Fit});
   dex.nameText = area.Text("Name", {.anchor = Anchor::TopLeft, .at = {560, -90}, .size = {600, 120}},
                            {.size = 64, .color = palette::kInk, .align = {0, 0.5f}});
-  dex.close = area.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {120, -80}, .size = {150, 150}},
-                          {.color = kClearWhite});
+  const Place corner{.anchor = Anchor::TopLeft, .at = {120, -80}, .size = {150, 150}};
+  dex.close = (home ? panel : area).Button("ReturnBtn", home ? *home : corner, {.color = kClearWhite});
   auto number = area.Child("PageNumber", {.anchor = Anchor::TopRight, .at = {-140, -80}, .size = {520, 160}});
   dex.pageFrame = number.Image("Frame", kFill, {.color = kClearWhite, .mode = ImageMode::Sliced});
   dex.logo = number.Image("Image", {.anchor = Anchor::Left, .at = {20, 0}, .size = {120, 120}}, {.color = kClearWhite});

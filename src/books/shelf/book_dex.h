@@ -44,11 +44,14 @@ std::string DexReadKey(const Main& main, int maxMonth, int card);
 
 class BookDexShowPanel;
 class Builder;
+struct Place;
 
 // The grid of the dex, hidden in the shelf's scene until a shelf shows it.
 class BookDexPanel : public SingletonBaseUI<BookDexPanel> {
  public:
-  static Handle<BookDexPanel> Build(Builder parent);
+  // With `home`, the place of the shelf's own home button on the screen, the dex's home button stands there over it,
+  // so that the open dex shows one home button and not a second one beside the shelf's.
+  static Handle<BookDexPanel> Build(Builder parent, const Place* home = nullptr);
 
   // Opens on the first page, with the list fetched anew.
   void Show();

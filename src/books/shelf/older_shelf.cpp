@@ -89,8 +89,8 @@ void BookShelfPanel::Build(Node& root) {
   // The room's sunflower stands apart from the background, which a pad crops at its sides, and in front of the shelf.
   screen.Image("Sunflower", {.anchor = Anchor::BottomLeft, .pivot = kMiddle}, {.art = "books/sunflower"});
 
-  shelf.close = screen.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {120, -80}, .size = {150, 150}},
-                              {.color = kClearWhite});
+  constexpr Place kHome{.anchor = Anchor::TopLeft, .at = {120, -80}, .size = {150, 150}};
+  shelf.close = screen.Button("ReturnBtn", kHome, {.color = kClearWhite});
   sprites.shelf_ReturnBtn = shelf.close->node().Get<Image>();
   shelf.nameText = screen.Text("Name", {.anchor = Anchor::Top, .at = {0, -90}, .size = {900, 130}},
                                {.size = 72, .color = palette::kInk, .outline = 6, .outlineColor = kWhite});
@@ -99,7 +99,7 @@ void BookShelfPanel::Build(Node& root) {
   sprites.shelf_BookDex = shelf.bookDex->node().Get<Image>();
   shelf.raycast = screen.Blocker("Raycast", kFillHidden);
   sprites.loading = canvas.Child("Loading", kFill);
-  shelf.bookDexPanel = BookDexPanel::Build(canvas);
+  shelf.bookDexPanel = BookDexPanel::Build(canvas, &kHome);
   Instantiate("ExitPanel", canvas);
   Instantiate("DownPanel", canvas);
 }

@@ -692,5 +692,31 @@ TEST_F(ShelfScreen, TheOlderShelfsSunflowerStandsWholeBesideTheRowOnAPhoneAndAPa
   }
 }
 
+TEST_F(ShelfScreen, TheOlderShelfsDexLaysItsHomeButtonOverTheShelfsOwnSoOnlyOneShows) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    Serve(Books(1, 4, 202305));
+    Begin({{"versionName", "4"}, {"themeId", "21"}});
+    Add("NetWorkLoad");
+    ASSERT_TRUE(RunUntilScene("BookShelf"));
+    const auto older = [] { return BookShelfPanel::Instance(); };
+    ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt() && older()->bookDex->node().active(); }, 10));
+    ASSERT_TRUE(Do(demo::Tap(older()->bookDex->node())));
+    const Handle<BookDexPanel> dex = older()->bookDexPanel;
+    ASSERT_TRUE(RunUntil([&] { return dex->node().activeInTree(); }, 3));
+    RunFor(0.5);
+    const Rect shelfHome = older()->close->node().worldBounds(), dexHome = dex->close->node().worldBounds();
+    EXPECT_NEAR(dexHome.min.x, shelfHome.min.x, 1) << screen.x;
+    EXPECT_NEAR(dexHome.min.y, shelfHome.min.y, 1) << screen.x;
+    EXPECT_NEAR(dexHome.size.x, shelfHome.size.x, 1) << screen.x;
+    EXPECT_NEAR(dexHome.size.y, shelfHome.size.y, 1) << screen.x;
+    // The dex's own home still closes it, and the shelf's is back under it.
+    ASSERT_TRUE(Do(demo::Tap(dex->close->node())));
+    ASSERT_TRUE(RunUntil([&] { return !dex->node().activeInTree(); }, 3));
+    EXPECT_TRUE(older()->close->node().activeInTree());
+  }
+}
+
 }  // namespace
 }  // namespace tumbo
