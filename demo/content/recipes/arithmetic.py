@@ -3,7 +3,7 @@
 import math
 
 from kit.icons import icon
-from kit.palette import CORAL, GREEN, INK, ORANGE, SKY, WHITE, lighter
+from kit.palette import CORAL, GREEN, INK, ORANGE, WHITE, WOOD, lighter
 from kit.picture import Picture
 from kit.widgets import slab
 from recipes.single_choice import COUNTING, OLDER, Questions
@@ -16,9 +16,18 @@ WIDTH, HEIGHT = 930, 604
 MARGIN = 36
 
 
+def table():
+    """The planks of a light wooden table, where the trays stand."""
+    picture = Picture(WIDTH, HEIGHT, (lighter(WOOD, 0.68), lighter(WOOD, 0.58)))
+    for index in range(1, 6):
+        y = HEIGHT * index / 6
+        picture.line([(0, y), (WIDTH, y)], lighter(WOOD, 0.5), 4)
+    return picture
+
+
 def trays(*groups, total=None):
     """A white tray for each group of things. A name that starts with "-" is crossed out; None is a hidden group."""
-    picture = Picture(WIDTH, HEIGHT, (SKY, lighter(SKY)))
+    picture = table()
     across, down = (WIDTH - MARGIN) / len(groups) - MARGIN, HEIGHT - 2 * MARGIN - (110 if total else 0)
     columns = {1: 3, 2: 2, 3: 1}[len(groups)]
     most_rows = max(math.ceil(len(things) / columns) for things in groups if things)
@@ -26,7 +35,7 @@ def trays(*groups, total=None):
     for index, things in enumerate(groups):
         left = MARGIN + index * (across + MARGIN)
         x, y = left + across / 2, MARGIN + down / 2
-        picture.box(left, MARGIN, across, down, 40, WHITE)
+        picture.box(left, MARGIN, across, down, 40, WHITE, lighter(WOOD, 0.3), 4)
         if things is None:
             picture.text("?", x, y, 220, ORANGE)
             continue

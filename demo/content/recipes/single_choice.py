@@ -6,7 +6,8 @@ import zlib
 
 from kit import scenery
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, SKY, WHITE, WOOD, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PINK, PURPLE, SAND, SKY, WHITE, WOOD, darker, faded, \
+    lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, silence, slide, speech
@@ -81,15 +82,140 @@ def ground():
     return picture.paste(scenery.cloud(170), 150, 90).paste(scenery.cloud(120), 720, 130)
 
 
-def wishing(animal, wish=None):
+# The main pictures' scenes. Each keeps its middle, where the question's things stand, plain and light, and puts
+# what tells the place (a window, a counter's awning, a stage's curtains) at the picture's rim.
+def window(picture, x, y, across, down):
+    """A window with a sky and a cloud in it, on a wall."""
+    frame = lighter(WOOD, 0.35)
+    picture.box(x - 10, y - 10, across + 20, down + 20, 14, frame, darker(frame, 0.12), 4)
+    picture.box(x, y, across, down, 8, (SKY, lighter(SKY, 0.6)))
+    picture.paste(scenery.cloud(across * 0.5), x + across * 0.34, y + down * 0.36, alpha=0.9)
+    picture.line([(x + across / 2, y), (x + across / 2, y + down)], frame, 8)
+    picture.line([(x, y + down / 2), (x + across, y + down / 2)], frame, 8)
+    return picture.box(x - 18, y + down + 4, across + 36, 14, 7, frame, darker(frame, 0.12), 3)
+
+
+def indoors(wall=SAND, floor=0.78):
+    """A softly striped wall over a wooden floor, `floor` of the way down."""
+    width, height = SCENE
+    picture = Picture(width, height, lighter(wall, 0.55))
+    for stripe in range(0, 16, 2):
+        picture.box(width * stripe / 16, 0, width / 16, height * floor, 0, lighter(wall, 0.4))
+    picture.box(0, height * floor, width, height * (1 - floor), 0, (lighter(WOOD, 0.5), lighter(WOOD, 0.3)))
+    return picture.box(0, height * floor - 8, width, 14, 0, WHITE)
+
+
+def kitchen():
+    """Where an animal waits for its dinner: a window over the floor and an empty bowl."""
+    picture = window(indoors(lighter(ORANGE, 0.35)), 60, 50, 150, 120)
+    bowl = lighter(CORAL, 0.3)
+    picture.polygon([(496, 524), (624, 524), (604, 566), (516, 566)], bowl, darker(bowl, 0.1), 4)
+    return picture.ellipse(560, 524, 64, 12, lighter(bowl, 0.3), darker(bowl, 0.1), 4)
+
+
+def garden():
+    """A garden behind a low fence, for an animal who wishes for something."""
+    width, height = SCENE
+    picture = scenery.wave(Picture(width, height, (SKY, CREAM)), 0.7, 0.02, 1, lighter(GREEN, 0.45), 2)
+    fence = lighter(WOOD, 0.5)
+    for x in range(10, width, 52):
+        picture.polygon([(x, height * 0.6), (x + 18, height * 0.56), (x + 36, height * 0.6), (x + 36, height * 0.78),
+                         (x, height * 0.78)], fence, darker(fence, 0.1), 3)
+    picture.box(0, height * 0.64, width, 12, 6, fence).box(0, height * 0.72, width, 12, 6, fence)
+    picture.box(0, height * 0.76, width, height * 0.24, 0, (lighter(GREEN, 0.3), lighter(GREEN, 0.15)))
+    picture.paste(scenery.cloud(150), 130, 80)
+    for x, kind in [(40, "tulip"), (860, "blossom"), (820, "tulip")]:
+        picture.emoji(kind, x, height * 0.9, 60)
+    return picture
+
+
+def stall(things="apple"):
+    """A market stall: a striped awning at the top and a wooden counter at the foot, for things to count."""
+    width, height = SCENE
+    picture = Picture(width, height, (lighter(SAND, 0.5), CREAM))
+    stripes = 11
+    for index in range(stripes):
+        color = lighter(CORAL, 0.35) if index % 2 == 0 else WHITE
+        left = width * index / stripes
+        picture.box(left, 0, width / stripes + 1, 56, 0, color)
+        picture.circle(left + width / stripes / 2, 56, width / stripes / 2, color)
+    picture.box(0, height * 0.86, width, height * 0.14, 0, (lighter(WOOD, 0.35), lighter(WOOD, 0.15)))
+    picture.box(0, height * 0.86 - 6, width, 12, 6, darker(lighter(WOOD, 0.35), 0.08))
+    # A crate at each end of the counter shows what the stall sells.
+    for x in (58, width - 58):
+        picture.box(x - 44, height * 0.86 - 46, 88, 46, 8, lighter(WOOD, 0.3), darker(WOOD, 0.05), 3)
+        picture.emoji(things, x - 16, height * 0.86 - 56, 40).emoji(things, x + 16, height * 0.86 - 56, 40)
+    return picture
+
+
+def party():
+    """A party room: bunting along the top over a light wall, for balloons to count."""
+    width, height = SCENE
+    picture = indoors(lighter(PINK, 0.25), 0.86)
+    picture.line([(0, 30), (width / 2, 62), (width, 30)], lighter(WOOD, 0.2), 4)
+    colors = [lighter(CORAL, 0.3), lighter(BLUE, 0.4), lighter(ORANGE, 0.3), lighter(GREEN, 0.3)]
+    for index in range(14):
+        x = 30 + index * 60
+        y = 30 + 32 * (1 - abs(x - width / 2) / (width / 2))
+        picture.polygon([(x - 20, y), (x + 20, y + 1), (x, y + 40)], colors[index % 4])
+    return picture
+
+
+def pitch():
+    """A mown playing field under a hedge, for balls to count."""
+    width, height = SCENE
+    picture = Picture(width, height, (SKY, CREAM)).paste(scenery.cloud(130), 440, 50, alpha=0.9)
+    picture.paste(scenery.bush(260, lighter(GREEN, 0.1)), 120, height * 0.3).paste(
+        scenery.bush(220, lighter(GREEN, 0.1)), width - 110, height * 0.31)
+    picture.box(0, height * 0.36, width, height * 0.64, 0, lighter(GREEN, 0.3))
+    for band in range(1, 8, 2):
+        picture.box(width * band / 8, height * 0.36, width / 8, height * 0.64, 0, lighter(GREEN, 0.38))
+    return picture.line([(0, height * 0.93), (width, height * 0.93)], faded(WHITE, 0.8), 6)
+
+
+COUNTED_IN = {"apple": lambda: stall("apple"), "strawberry": lambda: stall("strawberry"), "balloon": party,
+              "soccer": pitch}
+
+
+def stage():
+    """A little stage: curtains at the sides and a wooden floor, for a shadow in the spotlight."""
+    width, height = SCENE
+    picture = Picture(width, height, (lighter(PURPLE, 0.6), lighter(PURPLE, 0.75)))
+    picture.box(0, height * 0.82, width, height * 0.18, 0, (lighter(WOOD, 0.35), lighter(WOOD, 0.2)))
+    curtain = lighter(CORAL, 0.2)
+    for side in (1, -1):
+        edge = 0 if side == 1 else width
+        folds = [(edge, 0), (edge + side * 130, 0), (edge + side * 110, height * 0.4),
+                 (edge + side * 70, height * 0.82), (edge, height * 0.82)]
+        picture.polygon(folds, curtain, darker(curtain, 0.1), 4)
+        picture.line([(edge + side * 50, 20), (edge + side * 40, height * 0.8)], darker(curtain, 0.08), 5)
+    for index in range(12):
+        picture.circle(width * (index + 0.5) / 12, 8, width / 24 + 4, lighter(CORAL, 0.1))
+    return picture
+
+
+def wall():
+    """A classroom wall with a window, for a row that stands on a shelf."""
+    picture = window(indoors(lighter(BLUE, 0.45), 0.86), 360, 40, 160, 120)
+    return picture.emoji("star", 90, 110, 70).emoji("pencil2", 790, 110, 70, 30)
+
+
+def music_corner():
+    """A corner of a room with a rug, where a rabbit listens."""
+    width, height = SCENE
+    picture = window(indoors(lighter(GREEN, 0.5)), 50, 40, 140, 110)
+    return picture.ellipse(400, 540, 300, 44, lighter(PURPLE, 0.45), lighter(PURPLE, 0.3), 4)
+
+
+def wishing(animal, wish=None, scene=garden):
     """An animal with a thought bubble, which holds its wish or a question mark."""
-    picture = ground().emoji(animal, 300, 380, 340)
+    picture = scene().emoji(animal, 300, 380, 340)
     picture.circle(490, 320, 14, WHITE).circle(530, 285, 22, WHITE).ellipse(670, 180, 150, 125, WHITE)
     return picture.emoji(wish, 670, 180, 170) if wish else picture.text("?", 670, 180, 190, ORANGE)
 
 
 def heap(name, count):
-    picture, columns = ground(), count if count <= 3 else (count + 1) // 2
+    picture, columns = COUNTED_IN.get(name, ground)(), count if count <= 3 else (count + 1) // 2
     for index in range(count):
         row, column = divmod(index, columns)
         in_row = min(columns, count - row * columns)
@@ -98,8 +224,8 @@ def heap(name, count):
 
 
 def pattern(names, last=None):
-    """The row stands on a shelf in the meadow, the place of the next one kept by a question mark."""
-    picture = ground().box(40, 392, 800, 34, 17, WOOD, darker(WOOD, 0.2), 4)
+    """The row stands on a shelf on a classroom wall, the place of the next one kept by a question mark."""
+    picture = wall().box(40, 392, 800, 34, 17, WOOD, darker(WOOD, 0.2), 4)
     for index, name in enumerate([*names, last]):
         x = 440 + (index - len(names) / 2) * 160
         picture.box(x - 74, 236, 148, 148, 28, WHITE, lighter(ORANGE, 0.5), 5)
@@ -112,13 +238,13 @@ def pattern(names, last=None):
 
 def shadow(name, lit=False):
     figure = thing(name, 420)
-    # A pool of light in the meadow, where the thing (or its shadow) stands.
-    picture = ground().circle(440, 304, 270, faded(WHITE, 0.88)).ellipse(440, 486, 190, 30, faded(INK, 0.12))
+    # A spotlight on the stage, where the thing (or its shadow) stands.
+    picture = stage().circle(440, 304, 270, faded(WHITE, 0.88)).ellipse(440, 486, 190, 30, faded(INK, 0.12))
     return picture.paste(figure if lit else figure.tinted(INK), 440, 304)
 
 
 def listening(rabbit="rabbit"):
-    picture = ground().emoji(rabbit, 400, 360, 340)
+    picture = music_corner().emoji(rabbit, 400, 360, 340)
     return picture.emoji("notes", 660, 210, 150).emoji("musical_note", 170, 250, 100, -15)
 
 
@@ -221,7 +347,8 @@ class Questions:
         return self.find(right, *options, **pictures)
 
     def feed(self, animal, right, *options):
-        pictures = self.revealed(f"feed_{animal}", lambda found: wishing(self.figure(animal), right if found else None))
+        pictures = self.revealed(f"feed_{animal}",
+                                lambda found: wishing(self.figure(animal), right if found else None, kitchen))
         return self.ask(NATURE, f"{WORDS[animal]}最爱吃什么？", right, options, read_out=len(options) == 2, **pictures)
 
     def count(self, name, right, *options):
