@@ -56,15 +56,7 @@ void HoldTheScene() {
 // Lives as long as the scene whose error dialog is up: what a piece of the scene still starts behind the dialog, a
 // figure that its bundle brings late or a video that was waiting for its file, stands still as it starts.
 struct SceneHeldByError : Component {
-  void OnUpdate() override {
-    HoldTheScene();
-    // A voice that the scene asks the app's speaker for only now, an opening's "give it a try" that was still on its
-    // way, would be heard over the dialog: only the music goes on.
-    AudioManager& audio = AudioManager::Instance();
-    for (SoundSource* sound : audio.node().AllBelow<SoundSource>()) {
-      if (sound != audio.audioBGM.get() && sound->isPlaying()) sound->StopAndDestroy();
-    }
-  }
+  void OnUpdate() override { HoldTheScene(); }
 };
 
 }  // namespace
