@@ -151,6 +151,9 @@ void ScreenBase::GameEndOrNextScene() {
 
 void ScreenBase::CheckLoadNextScene() {
   DispatchUIEvent(CloseRemind);
+  // An error that a shared loader raised as the question ended, over an answer's picture that could not be read, has
+  // its dialog up: the next scene would sweep that dialog away and the child would play on past the failure.
+  if (SceneRoot().GetBelow<SceneHeldByError>()) return LogError("the next question waits behind the error dialog");
   levelProgress.CurrQuesIndex >= std::ssize(main.testDetails) ? EndLesson() : OpenNextQuestion();
 }
 
