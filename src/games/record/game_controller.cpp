@@ -4,6 +4,7 @@
 #include "assets/load_resources.h"
 #include "core/host.h"
 #include "core/paths.h"
+#include "engine/base/limits.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -71,7 +72,7 @@ bool GameController::initData() {
   const QuesContent& content = testDetail().quesContents;
   hechengye = content.isSynthesis;
   Log("hechengye = {0}", hechengye);
-  QuestionNumber = ParseInt(content.subNumber).value_or(0);
+  QuestionNumber = std::min(ParseInt(content.subNumber).value_or(0), limits::kMostItems);
   files = PageFiles::OfCourse();
   return files.has_value();
 }
@@ -221,7 +222,9 @@ Routine GameController::Leave(std::string scene) {
   AssemblyAvailable(false, {ClickrecordButton, NextButton, BoFangButton, Example1, Example, ButtonAngin});
   co_await recorder->Pending();
   if (joining.IsRunning()) co_await joining;
-  if (!hechengye) {
+  // With a page count below one no joining page follows even when the lesson asks for one, and the first page's
+  // recording would never be sent.
+  if (!hechengye || QuestionNumber < 1) {
     Log("没有录音合成页");
     files->UploadLast(numberPag + 1);
   }

@@ -19,7 +19,9 @@ class GameController : public ScreenBase {
   Handle<Node> awardanimation, RecordRequest;
 
   int page() const { return numberPag; }
-  bool isSynthesisPage() const { return numberPag == QuestionNumber; }
+  // The first page is always shown as a reading page: with a page count below one it is no joining page, whose play
+  // button would join no page and leave the first page's guide without its way on to next.
+  bool isSynthesisPage() const { return numberPag > 0 && numberPag == QuestionNumber; }
   bool isPlayingBack() const { return IsRoutineRunning(kPlayback) && !playbackPaused; }
 
   // Scrolls a long line past its place, again and again, until the page is turned.

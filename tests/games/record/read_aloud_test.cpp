@@ -215,6 +215,32 @@ TEST_F(ReadAloudTest, APageCountBelowOneStillReadsTheFirstPage) {
   }
 }
 
+// With a page count below one the first page is still a reading page all through: its play button plays the page's
+// recording, its guide leads on to next even when the joining page's guide was done in an earlier lesson, and its
+// recording is sent although no joining page follows.
+TEST_F(ReadAloudTest, APageCountBelowOneKeepsTheFirstPageAReadingPage) {
+  for (const char* lesson : {"record-poem", "record-rhyme"}) {
+    SCOPED_TRACE(lesson);
+    NewRun();
+    Open(lesson, [](TestDetails& question) { question.quesContents->subNumber = "0"; });
+    Prefs().Delete("LYGuideBool" + main().webID);
+    Prefs().SetInt("LYEndGuideBool" + main().webID, 1);
+    ASSERT_TRUE(RunUntil([&] { return game->guideHand->isLive(); }));
+    const size_t sentBefore = Uploads().size();
+    Read(1.3);
+    ASSERT_TRUE(RunUntil([&] { return game->BoFangButton->interactable; }));
+    Tap(*game->BoFangButton);
+    EXPECT_TRUE(RunUntil([&] { return IsPlaying("soundRec0"); }, 2)) << "play plays the page's own recording";
+    ASSERT_TRUE(RunUntil([&] { return game->NextButton->interactable; })) << "the guide leads on to next";
+    EXPECT_TRUE(game->guideHand->isLive());
+    Tap(*game->NextButton);
+    ASSERT_TRUE(RunUntilScene("EndScene"));
+    const auto uploads = Uploads();
+    ASSERT_THAT(uploads, SizeIs(sentBefore + 1));
+    EXPECT_TRUE(uploads.back().uploads.at(0).bytes == *ReadFile(File("soundRec0.wav")));
+  }
+}
+
 TEST_F(ReadAloudTest, AMissingPageOrIdsThatLeadOutOfTheFolderEndInTheErrorDialog) {
   const Edit edits[] = {[](TestDetails& question) { question.quesContents->pageList.clear(); },
                         [this](TestDetails&) { main().basicId = "/../../"; }};
