@@ -173,9 +173,13 @@ Routine PlayLogicFourMap(Turn) {
     Snapshot("no levels");
     co_return co_await Leave();
   }
-  // The fireworks over a finished page come before the page is drawn, while the icons still show the last visit.
-  co_await WaitFor("the map to be drawn",
-                   [&] { return map->listDrawn && map->storyEnd && map->levelList.back()->color.a > 0; });
+  // The fireworks over a finished page come before the page is drawn, while the icons still show the last visit. A
+  // block of levels whose story the list does not reach yet plays none, and the map, which waits for a story's end
+  // only to offer the next page, is drawn once its icons show.
+  co_await WaitFor("the map to be drawn", [&] {
+    const bool storyOver = map->storyEnd ? map->listDrawn : !map->storyPanel->active();
+    return storyOver && map->levelList.back()->color.a > 0;
+  });
   co_await RealSeconds(1.5);
   // Back on the map after an error, the level would fail again.
   if (Get<Script>().errorsAnswered > 0) co_return co_await Leave();

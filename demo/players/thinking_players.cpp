@@ -197,12 +197,16 @@ Routine PlayCards(Turn turn) {
 }
 
 // The first sub-level on the map that is open and not yet finished.
-Handle<Node> OpenSubLevel(const ThinkingGameListV2& map) {
+// The first open sub-level, and the page of its month.
+std::pair<Handle<Node>, int> OpenSubLevel(const ThinkingGameListV2& map) {
+  constexpr int kMonthsAPage = 2;
   for (const auto& month : map.nodes) {
     const auto open = std::ranges::find(month->lockstates, std::string(thinking::kOpen));
-    if (open != month->lockstates.end()) return month->buttons.at(open - month->lockstates.begin())->node();
+    if (open != month->lockstates.end()) {
+      return {month->buttons.at(open - month->lockstates.begin())->node(), month->levelindex / kMonthsAPage + 1};
+    }
   }
-  return nullptr;
+  return {nullptr, 0};
 }
 
 // Looks through the months a page at a time, down to the last page and up again, and plays the first open
@@ -224,8 +228,13 @@ Routine PlayMonthMap(Turn) {
     co_await WaitFor("the page before", [map] { return !map->raycastStatus; });
   }
   co_await RealSeconds(kLooking);
-  const Handle<Node> level = OpenSubLevel(*map);
+  const auto [level, itsPage] = OpenSubLevel(*map);
   if (!level) co_return co_await LeaveForHome(map->btn_return->node());
+  // A month that the service's list marks open further down is on a later page.
+  while (TinkingV2Control::Instance().curr_page < itsPage) {
+    co_await Tap(map->next->node());
+    co_await WaitFor("the next page", [map] { return !map->raycastStatus; });
+  }
   const int errors = Get<Script>().errorsAnswered;
   co_await Tap(level);
   // An open sub-level whose question the service's list lacks says the month is not out yet, and the map stays.
