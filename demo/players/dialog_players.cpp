@@ -101,11 +101,12 @@ Routine ConfirmErrors(Turn) {
     co_await RealSeconds(kLookingSeconds);
     const auto found = FindDeadEnd();
     if (!found) continue;
-    if (const auto going = GoingOnBehind(*found->board, before); !going.empty()) {
+    if (const auto going = GoingOnBehind(*found->board, before); !going.empty() && Get<Script>().errorRaised) {
       LogWarning("behind the error dialog go on {}", Join(going, ", "));
     }
     LogWarning("the error dialog says {}", found->board->quitTtext->text);
     ++Get<Script>().errorsAnswered;
+    Get<Script>().errorRaised = false;
     co_await Tap(found->button->node());
     co_await Until([] { return !IsAtDeadEnd(); });
   }

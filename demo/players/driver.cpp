@@ -38,6 +38,9 @@ Driver::Driver(Module& module, std::function<bool()> step, std::filesystem::path
   Get<Script>().onTouch.Connect(*this, [this] { Progressed(); });
   Get<Script>().onMovedOn.Connect(*this, [this] { Progressed(); });
   Get<Scenes>().onLoaded.Connect(*this, [this] { Progressed(); });
+  EventMgr::Instance().onDispatch.Connect(*this, [](UIEventCode code, const EventData&) {
+    if (code == UIEventCode::NetErrorQuit || code == UIEventCode::ErrorForceQuit) Get<Script>().errorRaised = true;
+  });
   if (!this->shots.empty()) WatchForPictures();
 }
 

@@ -73,6 +73,9 @@ struct Script {
   bool done = false;
   // How many error dialogs the parent has answered in this run.
   int errorsAnswered = 0;
+  // Whether an error was raised since the parent last answered a dialog. A notice over a scene that goes on, such as
+  // a month that is not open yet, is no error, and its scene may move behind it.
+  bool errorRaised = false;
   Signal<> onTouch;  // Just before each.
   Signal<> onMovedOn;
   Signal<std::string_view> onSnapshot;

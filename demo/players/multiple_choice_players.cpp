@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "demo/players/players.h"
 #include "engine/base/strings.h"
 #include "games/choice/multiple_choice.h"
@@ -43,11 +46,24 @@ Routine PlayClassification(Turn turn) {
   const auto judge = co_await See<SCOKButton>("the classification game");
   const auto game = judge->game;
   co_await NextFrame();
+  // A tile on the board that no area holds yet.
+  const auto isLoose = [game](size_t tile) {
+    return game->choices[tile]->node().activeInTree() &&
+           std::ranges::none_of(game->slotPlace(), [&](const auto& group) { return std::ranges::count(group, tile); });
+  };
   while (true) {
     const TileGroups answer = judge->answer();
     for (size_t area = 0; area < answer.size() && judge->MistakeNumber == 0; ++area) {
-      for (const int tile : answer[area]) {
-        co_await DropInto(game->choices.at(tile)->node(), game->areas[turn.right ? area : 1 - area].AnswerArea);
+      for (const int key : answer[area]) {
+        // An answer that names a tile that is not on the board, or one that an area already holds, leaves no right
+        // drop: the child drops another loose tile there, and the confirm judges it wrong.
+        size_t tile = static_cast<size_t>(key);
+        if (tile >= game->choices.size() || !isLoose(tile)) {
+          const auto loose = std::ranges::find_if(std::views::iota(size_t{0}, game->choices.size()), isLoose);
+          if (*loose == game->choices.size()) continue;
+          tile = *loose;
+        }
+        co_await DropInto(game->choices[tile]->node(), game->areas[turn.right ? area : 1 - area].AnswerArea);
       }
     }
     co_await Tap(judge->node());

@@ -44,12 +44,14 @@ Routine PlayPaintGame(Turn turn) {
   const auto selector = co_await See<SelectPaintModel>("the paint scene");
   if (!FindPaintTemplate(selector->testDetail().subType)) co_return co_await LeaveTheEmptyQuestion();
   const auto game = co_await See<PaintGame>("a paint template");
-  while (game->paintState == PaintState::InPainting_Second) {
+  while (game->paintState == PaintState::InPainting_Second && game->clickTimes < game->CountSteps()) {
     const int pencil = game->clickTimes * kPencilStride % std::ssize(kPencilColors);
     co_await Tap(SelectPencil::Instance()->node().child(0).child(pencil));
     co_await Stroke(Scribble(*co_await See<SpriteCollider>("a region to paint")));
     co_await PressNext(game);
   }
+  // A picture without a region has nothing to paint, and Next alone takes it on.
+  if (game->CountSteps() == 0) co_await PressNext(game);
   if (game->paintState == PaintState::InDraging) {
     while (turn.right && !Visible<DragFruitToItem>().empty()) {
       co_await Drag(Visible<DragFruitToItem>().back()->node(), game->mainImg->node());

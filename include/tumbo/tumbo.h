@@ -76,8 +76,8 @@ class DataFolderInUse : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Chooses folders, bundle prefixes, entry events and orientation. Linux runs as Android. The editors delete their
-// caches at start, so never give them folders that matter.
+// Chooses folders, bundle prefixes, entry events and orientation. Linux runs as Android. The editors keep their
+// downloads in and beside the packaged folder and delete them at start, so never give them folders that matter.
 enum class Platform { Android, IOS, WindowsEditor, MacEditor, Other };
 
 enum class Orientation { Landscape, LandscapeLeftOnly, Portrait };
@@ -136,8 +136,9 @@ struct Settings {
   UtilityDemo demo;
 
   Platform platform = Platform::Android;
-  // Writable, kept between runs, and an absolute path. Nothing outside it is written or removed. Any number of modules
-  // of one process may share it, but while one lives a module of another process is refused.
+  // Writable, kept between runs, and an absolute path. Nothing outside it is written or removed, but by the editors
+  // (see Platform). Any number of modules of one process may share it, but while one lives a module of another
+  // process is refused.
   std::filesystem::path dataFolder;
   // The art that ships with the module: the folder "packaged" that is installed with it.
   std::filesystem::path packagedFolder;

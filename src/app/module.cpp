@@ -41,6 +41,9 @@ void CheckFolders(const Settings& settings) {
   if (!data.is_absolute()) {
     throw SettingsError(fmt::format("Settings::dataFolder {} is a relative path; it must be absolute", data.string()));
   }
+  if (settings.packagedFolder.empty()) {
+    throw SettingsError("Settings::packagedFolder is empty; give the installed folder \"packaged\"");
+  }
   std::error_code error;
   if (!fs::is_regular_file(settings.packagedFolder / kArtMark, error)) {
     throw SettingsError(

@@ -54,9 +54,19 @@ void HoldTheScene() {
 }
 
 // Lives as long as the scene whose error dialog is up: what a piece of the scene still starts behind the dialog, a
-// figure that its bundle brings late or a video that was waiting for its file, stands still as it starts.
+// figure that its bundle brings late or a video that was waiting for its file, stands still as it starts. So does a
+// voice that the game starts through the app's sounds: an error that a shared loader raised, over a picture that
+// could not be read, leaves the game running, and it would go on talking behind the dialog. The music plays on, and
+// the board's own click is heard.
 struct SceneHeldByError : Component {
-  void OnUpdate() override { HoldTheScene(); }
+  void OnUpdate() override {
+    HoldTheScene();
+    AudioManager& audio = AudioManager::Instance();
+    const ClipRef click = audio.BuiltInClip(SoundEnum::ClickAudio);
+    for (SoundSource* sound : audio.node().AllBelow<SoundSource>()) {
+      if (sound != audio.audioBGM.get() && sound->isPlaying() && sound->clip != click) sound->StopAndDestroy();
+    }
+  }
 };
 
 }  // namespace
@@ -141,6 +151,9 @@ void ScreenBase::GameEndOrNextScene() {
 
 void ScreenBase::CheckLoadNextScene() {
   DispatchUIEvent(CloseRemind);
+  // An error that a shared loader raised as the question ended, over an answer's picture that could not be read, has
+  // its dialog up: the next scene would sweep that dialog away and the child would play on past the failure.
+  if (SceneRoot().GetBelow<SceneHeldByError>()) return LogError("the next question waits behind the error dialog");
   levelProgress.CurrQuesIndex >= std::ssize(main.testDetails) ? EndLesson() : OpenNextQuestion();
 }
 

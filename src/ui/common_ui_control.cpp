@@ -118,9 +118,9 @@ void CommonUIControl::ExecuteUIEvent(UIEventCode eventCode, const EventData& dat
 void CommonUIControl::PlaceVolumeButton() {
   constexpr float kPhoneScale = 0.8f, kPadScale = 0.6f;
   Node& button = volumeBtn->node();
-  if (isSmallAge) {
-    AnchorAt(button, {0.5f, kVolumeAnchor.y});
-  } else if (banner->node().active() && testDetail().quesType != kClassification) {
+  // A younger child's speaker keeps the top right corner, level with the return button: the middle of the top band
+  // is where the reward's stars grow, and a speaker there would show round the middle star.
+  if (!isSmallAge && banner->node().active() && testDetail().quesType != kClassification) {
     button.SetParent(banner->node());
     AnchorAt(button, {0, 0.5f});
   }

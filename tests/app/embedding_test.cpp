@@ -47,7 +47,7 @@ TEST(Embedding, SettingsThatCannotWorkAreRefusedByName) {
       {"data", demo::GeneratedContent() / "packaged", "dataFolder data"},
       {"./a/../data", demo::GeneratedContent() / "packaged", "dataFolder ./a/../data"},
       {folder / "data", noArt.path(), "packagedFolder " + noArt.path().string()},
-      {folder / "data", "", "packagedFolder"},
+      {folder / "data", "", "packagedFolder is empty"},
   };
   for (const auto& [data, packaged, named] : cases) {
     Settings settings = IdleSettings(data);

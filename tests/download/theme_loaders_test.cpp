@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "core/theme_state.h"
 #include "tests/download/loader_test.h"
 #include "ui/alert_panel.h"
@@ -291,7 +294,11 @@ TEST_F(ThemeLoaders, TheOlderLoadersSecondStageWaitsForTheFirstStagesPackagesToU
                    {"stovingList", Items{File("stove.png")}}}));
   Stall("stove.png");
   Add(kOlder);
-  ASSERT_TRUE(RunUntil([&] { return server.Count("*/stove.png") > 0; }, 10));
+  // The packages are unpacked by a worker, whose real time a busy machine can stretch past many frames.
+  ASSERT_TRUE(RunUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return server.Count("*/stove.png") > 0;
+  }));
   Release();
   ASSERT_TRUE(RunUntilScene(kLetterScene));
   EXPECT_TRUE(RunUntil([&] { return main().isdownloadSucceed; }, 1));

@@ -167,6 +167,19 @@ TEST_F(Dialogs, ADataErrorStopsTheScenesSoundsVideosAndLoopsButNotTheMusic) {
   late.Loop("wave");
   RunFor(0.25);
   EXPECT_EQ(late.Current().time(), 0) << "a figure that starts behind the dialog loops";
+
+  // A voice that the game starts now, after a picture's loader raised the error and left the game running, stops as
+  // it starts; the click of a press on the board is heard.
+  AudioManager::Instance().PlayAudio(SoundEnum::MultipleChoiceRemind);
+  AudioManager::Instance().PlayAudio(SoundEnum::ClickRemind, true);
+  RunFor(0.1);
+  EXPECT_EQ(Playing(SoundEnum::MultipleChoiceRemind), 0) << "a voice that starts behind the dialog is heard";
+  EXPECT_EQ(Playing(SoundEnum::ClickRemind), 0) << "a looping sound that starts behind the dialog is heard";
+  AudioManager::Instance().BGMPlay(SoundEnum::LetsPaint);
+  AudioManager::Instance().PlayAudio(SoundEnum::ClickAudio);
+  RunFor(0.1);
+  EXPECT_EQ(Playing(SoundEnum::ClickAudio), 1) << "the board's click is cut short";
+  EXPECT_TRUE(AudioManager::Instance().audioBGM->isPlaying()) << "the app's music is stopped";
 }
 
 TEST_F(Dialogs, AToastDoesNotStayOverADialogThatStopsTheTime) {

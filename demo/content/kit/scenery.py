@@ -180,8 +180,9 @@ COURSE_PLANTS = (("tree", 0.87, 0.125, 0.835), ("tree", 0.925, 0.11, 0.83), ("bu
                  ("tree", 0.035, 0.125, 0.905), ("bush", 0.07, 0.07, 0.91))
 
 
-# The share of the width that the course questions' cards and pictures span on a phone.
-CARDS_ACROSS = (0.2, 0.8)
+# The share of the width that the course questions' cards and pictures span on a phone: the sums' keypad reaches
+# furthest right.
+CARDS_ACROSS = (0.2, 0.9)
 
 
 def course_meadow(width=WIDTH, colors=(SKY, CREAM), grass=GREEN):

@@ -156,6 +156,20 @@ def halo(radius, soft, color):
 CONFETTI = 36
 
 
+def exclaimed(picture, label, x, y, size, color):
+    """A caption that ends in "！", centred on the point. The font draws that mark as a hairline at the left of its box,
+    which reads as a half-width one, so the mark is drawn apart, as stout as the letters."""
+    words, unit = label.rstrip("！"), size / 64
+    gap, mark = 22 * unit, 13 * unit
+    picture.text(words, x - (gap + mark) / 2, y, size, color, WHITE)
+    middle = x + len(words) * size * 0.98 / 2 - (gap + mark) / 2 + gap + mark / 2
+    bar = [(middle - mark / 2, y - 27 * unit), (middle + mark / 2, y - 27 * unit), (middle + 3 * unit, y + 12 * unit),
+           (middle - 3 * unit, y + 12 * unit)]
+    for fill, stroke in ((WHITE, WHITE), (color, None)):
+        picture.polygon(bar, fill, stroke, size / 5).circle(middle, y + 24 * unit, 6 * unit, fill, stroke, size / 5)
+    return picture
+
+
 def closing():
     """The scene over the sky when the race is over: a cup, two cups or a hug."""
     rig = Skeleton()
@@ -172,7 +186,7 @@ def closing():
     for index in range(CONFETTI):
         rig.part(f"confetti{index}", bits[index % len(bits)], hidden=True)
     for key, (emoji, label, color) in looks.items():
-        picture = panel(840, 630, radius=76).emoji(emoji, 420, 260, 330).text(label, 420, 530, 112, color, WHITE, 740)
+        picture = exclaimed(panel(840, 630, radius=76).emoji(emoji, 420, 260, 330), label, 420, 530, 112, color)
         rig.part(key, picture, hidden=True)
     for key in looks:
         appear = rig.animation(f"{key}appear", 1).fade(key, {0: 0, 0.3: 1, 1: 1})

@@ -9,8 +9,9 @@ FIRST_COURSE = 7050
 def build(out):
     q = Questions(out, figures=WHOLE)
     asked = [("8", q.find("cat2", "cat2", "dog2")), ("4", q.who_hops("frog", "pig", "frog", "cat"))]
+    # Drawn to their cards' proportions, as the choice lessons' options are, so that a wide card is no white field.
     first, second = [
-        record | {"id": FIRST_COURSE * 100 + number, "period": OLDER, "subType": sub_type}
+        q.shaped(record, OLDER, int(sub_type)) | {"id": FIRST_COURSE * 100 + number, "period": OLDER, "subType": sub_type}
         for number, (sub_type, record) in enumerate(asked, 1)
     ]
 

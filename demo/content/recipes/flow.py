@@ -17,10 +17,13 @@ def card_meadow(width, height):
 
 
 def cover(scene, *things):
-    """The card's play arrow stands in the cover's lower right corner, so the things stand a little to its left."""
+    """The card's play arrow stands in the cover's lower right corner, so the things stand a little to its left. A
+    thing given with a size of its own keeps its scale beside the others (a turtle is smaller than a boat), standing
+    on the same line."""
     picture = scene(720, 495)
-    for index, name in enumerate(things):
-        picture.emoji(name, 310 + (index - (len(things) - 1) / 2) * 230, 255, 210)
+    for index, thing in enumerate(things):
+        name, size = thing if isinstance(thing, tuple) else (thing, 210)
+        picture.emoji(name, 310 + (index - (len(things) - 1) / 2) * 230, 255 + (210 - size) / 2, size)
     return picture
 
 
@@ -65,7 +68,7 @@ def build(out):
 
     # No palm tree: the cover's edge would cut it.
     beach = lambda width, height: scenery.seaside(width, height, palm=None)
-    seaside = out.served("seaside.png", cover(beach, "sailboat", "turtle"))["url"]
+    seaside = out.served("seaside.png", cover(beach, ("sailboat", 240), ("turtle", 120)))["url"]
     lesson("flow-next-lesson", "Course flow: the practice, the task, then the card of the next lesson", "sailboat", OLDER,
            FLOW | {"courseVersion": "5", "versionName": "5"},
            {"1": [(10, q.find("fish", "cat2", "fish", "bird")),

@@ -187,7 +187,7 @@ def song_bundles():
 
 # Where Tumbo stands in the song room, in the room picture's pixels: the mascot's place is the screen's, so its feet
 # land a little higher on a phone (y 443) than on a pad (y 485), and the riser's top takes both.
-RISER = (572, 462, 160, 32)
+RISER = (572, 462, 160, 26)
 
 
 def curtain(p, side):
@@ -253,12 +253,14 @@ def stage():
     for nx, ny, size, color in ((420, 190, 80, BLUE), (1120, 196, 90, CORAL), (640, 150, 60, TEAL), (900, 210, 56, ORANGE)):
         p.paste(thing("musical_note" if size > 70 else "notes", size).tinted(color), nx, ny)
     wood = lighter(CORAL, 0.2)
-    p.ellipse(x, top + 80, across, deep, darker(wood, 0.2), darker(wood, 0.4), 6)
-    p.box(x - across, top, across * 2, 80, 0, (wood, darker(wood, 0.12)))
-    p.line([(x - across, top), (x - across, top + 80)], darker(wood, 0.4), 6)
-    p.line([(x + across, top), (x + across, top + 80)], darker(wood, 0.4), 6)
+    # A low riser: the end page's buttons stand just below Tumbo's feet, and on a pad a taller one ran under them.
+    front = 30
+    p.ellipse(x, top + front, across, deep, darker(wood, 0.2), darker(wood, 0.4), 6)
+    p.box(x - across, top, across * 2, front, 0, (wood, darker(wood, 0.12)))
+    p.line([(x - across, top), (x - across, top + front)], darker(wood, 0.4), 6)
+    p.line([(x + across, top), (x + across, top + front)], darker(wood, 0.4), 6)
     for index in range(5):
-        p.star(x - across * 0.7 + across * 0.35 * index, top + 50, 14, YELLOW, tips=5)
+        p.star(x - across * 0.7 + across * 0.35 * index, top + deep + front * 0.5, 10, YELLOW, tips=5)
     p.ellipse(x, top, across, deep, (lighter(wood, 0.45), lighter(wood, 0.25)), darker(wood, 0.4), 6)
     # Footlights along the front of the floor, below every button, on every screen.
     for index in range(15):

@@ -1,13 +1,24 @@
 """The multiple-choice lessons: every grid of both age bands."""
 
-from recipes.single_choice import NATURE, OBSERVING, OLDER, WHOLE, YOUNGER, Questions, ground, visitor
+from kit import scenery
+from kit.palette import CREAM, GREEN, SKY, lighter
+from kit.picture import Picture
+from recipes.single_choice import NATURE, OBSERVING, OLDER, SCENE, WHOLE, YOUNGER, Questions, visitor
 
 MULTIPLE_CHOICE = "3"
 
 
+def jungle():
+    """A clearing where a monkey lives, between palms at the sides."""
+    width, height = SCENE
+    picture = scenery.wave(Picture(width, height, (lighter(SKY, 0.2), CREAM)), 0.7, 0.03, 1, lighter(GREEN, 0.3), 2)
+    picture.paste(scenery.cloud(150), 440, 80, alpha=0.9)
+    return picture.emoji("palm_tree", 80, 310, 260).emoji("palm_tree", width - 50, 340, 200)
+
+
 def meeting(animal, *others):
-    """An animal, with whatever the answer adds beside it."""
-    picture = ground().emoji(animal, 300 if others else 440, 360, 340)
+    """An animal at home, with whatever the answer adds beside it."""
+    picture = jungle().emoji(animal, 300 if others else 440, 360, 340)
     for index, name in enumerate(others):
         picture.emoji(name, 640, 230 + index * 210, 190)
     return picture

@@ -20,6 +20,8 @@ class PaintGame : public SingletonBaseUI<PaintGame> {
   int clickTimes = 0;  // The presses of Next that counted.
 
   bool TakesNext() const { return awaitsNext && pacer->canNextStep; }
+  // The number of painting steps.
+  virtual int CountSteps() const { return static_cast<int>(question().regionList.size()); }
   void ExecuteUIEvent(UIEventCode eventCode, const EventData& data) override;
 
  protected:
@@ -27,8 +29,6 @@ class PaintGame : public SingletonBaseUI<PaintGame> {
   void OnStart() override;
   void OnUpdate() override;
 
-  // The number of painting steps.
-  virtual int CountSteps() const { return static_cast<int>(question().regionList.size()); }
   // False when the question lacks the pictures that the template cannot do without.
   virtual bool CanBeLaidOut() const;
   virtual float OpeningScale() const;

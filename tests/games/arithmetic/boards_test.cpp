@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "demo/players/arithmetic_players.h"
+#include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "games/arithmetic/equation_board.h"
 #include "games/arithmetic/fill_in_board.h"
@@ -232,6 +235,23 @@ TEST_F(ArithmeticTest, ABoardThatMayMoveSlidesInBeforeItAsksAndOutBeforeItLeaves
   Type("3+5=8\n");
   ASSERT_TRUE(RunUntil([] { return CourseShell::Instance().isOver(); }));
   EXPECT_THAT(board.left->scale, IsAt(0, 0));
+}
+
+// The answer's picture is read only once the child is right, as the question ends: its error must not be swept away
+// by the next question.
+TEST_F(ArithmeticTest, AnAnswerPictureThatCannotBeReadHoldsTheNextQuestionBehindItsDialog) {
+  Open<P0ArithmeticBoard>("sums-equation", [](QuesContent& content) {
+    const std::filesystem::path picture = std::string_view(content.answerTopic.localPath).substr(sizeof "file://" - 1);
+    EXPECT_TRUE(WriteFile(picture, std::string(std::filesystem::file_size(picture), 'x')));
+  });
+  const std::string asked = scene();
+  Type("3+5=8\n");
+  ASSERT_TRUE(RunUntil([] { return AlertPanel::Instance()->isShown(); }, 5));
+  EXPECT_THAT(Texts(NetErrorQuit), ElementsAre("网络不稳定，请更换网络再试试！"));
+  RunFor(10);
+  EXPECT_EQ(scene(), asked) << "the next question opened over the dialog";
+  EXPECT_TRUE(AlertPanel::Instance()->isShown());
+  EXPECT_EQ(demo::Visible<P0ArithmeticBoard>().size(), 1u);
 }
 
 TEST_F(ArithmeticTest, AQuestionThatCannotBeAnsweredEndsInTheErrorDialog) {

@@ -344,8 +344,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 // The reward's stars grow to three times their size before they fly into the box: grown, they must stand clear of the
-// answer the child chose and of the picture it answers, on every layout of the younger band and on both screens, and
-// the layer under them must leave the scene its colours.
+// answer the child chose, of the picture it answers and of the question's speaker, which would show round a star like a
+// stain, on every layout of the younger band and on both screens, and the layer under them must leave the scene its
+// colours.
 TEST_F(SingleChoiceTest, AYoungerChildsRewardStarsStandBesideTheAnswerNotOnIt) {
   const std::tuple<std::string_view, ScreenPixels> cases[] = {
       {"choice-small-animated", {2340, 1080}}, {"choice-small-options", {2340, 1080}},
@@ -362,6 +363,8 @@ TEST_F(SingleChoiceTest, AYoungerChildsRewardStarsStandBesideTheAnswerNotOnIt) {
       SCOPED_TRACE(fmt::format("{} on {}x{}, question {}", lesson, pixels.width, pixels.height, question));
       std::vector<Rect> covered{Option(true).node().worldBounds()};
       if (Board().mainPicture) covered.push_back(Board().mainPicture->node().worldBounds());
+      const Node& speaker = *CourseShell::Instance().volumeBtn;
+      if (speaker.activeInTree()) covered.push_back(speaker.worldBounds());
       ASSERT_TRUE(Pick(true));
       // The meadow beside the answers, which nothing moves over until the stars fly to the box.
       const Vec2 meadow(pixels.width * 0.9f, 40);

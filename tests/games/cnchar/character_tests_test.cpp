@@ -502,5 +502,19 @@ TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters
   EXPECT_THAT(Stages(), UnorderedElementsAre("第一阶段||模版1", "第二阶段||模版1", "|学会少于10字|模版1"));
 }
 
+// A figure that cannot be read once the older test's looping music has begun stops that music behind its dialog.
+TEST_F(CharacterTests, AnOlderTestsFigureThatCannotBeReadStopsItsMusicBehindTheDialog) {
+  Begin("cnchar-test-older", [](TestDetails&) {
+    const std::string folder = Tools::ABSpinePath();
+    std::filesystem::remove(folder.substr(folder.find("//") + 2) + "action_stage2rewards");
+  });
+  ASSERT_TRUE(RunUntil([&] { return IsPlaying("older_music") || !Sent(UIEventCode::NetErrorQuit).empty(); }));
+  ASSERT_TRUE(IsPlaying("older_music")) << "the music never started";
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("资源加载错误002"));
+  RunFor(2);
+  EXPECT_FALSE(IsPlaying("older_music")) << "the looping music plays on behind the dialog";
+}
+
 }  // namespace
 }  // namespace tumbo

@@ -11,6 +11,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/random.h"
 #include "engine/ui/button.h"
+#include "engine/video/video_player.h"
 #include "games/cnword/drive_road.h"
 #include "tests/support/module/lesson_test.h"
 
@@ -327,6 +328,26 @@ TEST_F(WordDrive, AMissingAnimationStopsTheGameBehindItsDialog) {
     EXPECT_FALSE(game->ismove);
     Reopen();
   }
+}
+
+// A bundle that fails once the intro has begun holds the intro behind its dialog: its video and the scenery that
+// loops behind it stand still.
+TEST_F(WordDrive, ABundleThatFailsDuringTheIntroHoldsItsVideoAndSceneryBehindTheDialog) {
+  const auto game = StartLevel([] {
+    std::filesystem::remove(Tools::ABSpinePathNoFile(LevelProgress::Instance().CurrQuesIndex, "wordgame/") +
+                            "action_wordjwdrive");
+  });
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("网络数据异常"));
+  RunFor(0.5);
+  ASSERT_GT(game->VideoplayRawImg->time(), 0) << "the intro video never started";
+  ASSERT_TRUE(game->Skeleton_bg1->loops()) << "the scenery never started";
+  const double videoAt = game->VideoplayRawImg->time();
+  const float sceneryAt = game->Skeleton_bg1->Current().time();
+  RunFor(1.5);
+  EXPECT_NEAR(game->VideoplayRawImg->time(), videoAt, 0.05) << "the intro video plays on";
+  EXPECT_EQ(game->Skeleton_bg1->Current().time(), sceneryAt) << "the scenery loops on";
 }
 
 }  // namespace
