@@ -139,6 +139,29 @@ std::optional<Rect> SolidRectangle(const DrawList::Vertex* corners) {
   return bounds;
 }
 
+// The corners of the panel that a screen lies on.
+constexpr int kFloorCorners = 6;
+
+// The colour of the panel that a screen lies on: a plain opaque rectangle of one colour that the list paints first,
+// outside any mask, and that covers the whole screen.
+std::optional<Color> Floor(const DrawList& list, std::span<const DrawList::Vertex> vertices,
+                           std::span<const DrawList::Batch> batches) {
+  if (batches.empty() || vertices.size() < kFloorCorners) return std::nullopt;
+  const DrawList::Batch& first = batches.front();
+  if (first.pass != DrawList::Pass::Paint || first.maskDepth != 0 || first.first != 0 || first.count < kFloorCorners ||
+      vertices[0].slot >= 0) {
+    return std::nullopt;
+  }
+  const auto panel = vertices.first(kFloorCorners);
+  const auto box = SolidRectangle(panel.data());
+  if (!box || !Holds(*box, {{0, 0}, list.size()})) return std::nullopt;
+  const auto color = panel[0].color;
+  if (!std::ranges::all_of(panel, [&](const DrawList::Vertex& corner) { return corner.color == color; })) {
+    return std::nullopt;
+  }
+  return Color::Bytes(color[0], color[1], color[2]);
+}
+
 void Describe(Attribute attribute, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex),
@@ -147,7 +170,7 @@ void Describe(Attribute attribute, int count, GLenum type, size_t offset) {
 
 }  // namespace
 
-Gpu::Gpu(size_t spareBytes) : spareBytes(spareBytes), paintProgram(Link("")), maskProgram(Link("#define MASK\n")) {
+Gpu::Gpu(size_t spareBytes) : spareBytes(spareBytes) {
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_ARRAY_BUFFER, buffer);
   Describe(kPosition, 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
@@ -190,7 +213,14 @@ void Gpu::MakeRoom(std::span<const DrawList::Batch> batches) {
   if (deleted) LetGoOfDeleted();
 }
 
+void Gpu::LinkPrograms() {
+  if (paintProgram) return;
+  paintProgram = Link("");
+  maskProgram = Link("#define MASK\n");
+}
+
 void Gpu::LetGoOfDeleted() {
+  LinkPrograms();
   for (int unit = 0; unit < DrawList::kTexturesPerBatch; ++unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -326,17 +356,33 @@ Gpu::Visible Gpu::Unhidden(const DrawList& list) {
   return visible;
 }
 
-void Gpu::Draw(const DrawList& list, Rect viewport) { Draw(list, list.vertices(), list.batches(), viewport); }
+void Gpu::Draw(const DrawList& list, Rect viewport, Vec2 buffer) {
+  const bool wholeBuffer = viewport.min.x <= 0 && viewport.min.y <= 0 && viewport.min.x + viewport.size.x >= buffer.x &&
+                           viewport.min.y + viewport.size.y >= buffer.y;
+  Draw(list, list.vertices(), list.batches(), viewport, wholeBuffer);
+}
 
 void Gpu::Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices,
-               std::span<const DrawList::Batch> batches, Rect viewport) {
+               std::span<const DrawList::Batch> batches, Rect viewport, bool wholeBuffer) {
   MakeRoom(batches);
   const glm::ivec2 corner = viewport.min, size = viewport.size;
   const Color background = list.background();
+  int skipped = 0;
   glViewport(corner.x, corner.y, size.x, size.y);
   glColorMask(true, true, true, true);
-  glClearColor(background.r, background.g, background.b, background.a);
+  // A screen that lies on a panel of one colour, in a viewport with no bars beside it, is cleared to that colour, as a
+  // bare window's first frame is, and draws only what lies on it: its first frame waits for no shader to be made, and
+  // no frame paints the panel pixel by pixel. A clear cut to part of the frame buffer would be drawn as triangles.
+  const auto floor = wholeBuffer ? Floor(list, vertices, batches) : std::nullopt;
+  if (floor) {
+    vertices = vertices.subspan(kFloorCorners);
+    skipped = kFloorCorners;
+  }
+  const Color clear = floor.value_or(background);
+  glClearColor(clear.r, clear.g, clear.b, clear.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (vertices.empty()) return;
+  LinkPrograms();
   glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(DrawList::Vertex), vertices.data(), GL_STREAM_DRAW);
   for (const GLuint program : {maskProgram, paintProgram}) {
     glUseProgram(program);
@@ -344,6 +390,9 @@ void Gpu::Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices,
   }
 
   for (const DrawList::Batch& batch : batches) {
+    // Counted from the first corner that is sent up.
+    const int first = std::max(0, batch.first - skipped), count = batch.first + batch.count - skipped - first;
+    if (count <= 0) continue;
     const bool paints = batch.pass == DrawList::Pass::Paint;
     glUseProgram(paints ? paintProgram : maskProgram);
     glColorMask(paints, paints, paints, paints);
@@ -358,7 +407,7 @@ void Gpu::Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices,
         glBindTexture(GL_TEXTURE_2D, 0);
       }
     }
-    glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+    glDrawArrays(GL_TRIANGLES, first, count);
   }
 }
 
@@ -387,7 +436,7 @@ void Gpu::Render(const DrawList& list, const std::function<void(const Bitmap& ro
     for (int bottom = (height - 1) / band * band; bottom >= 0; bottom -= band) {
       const int count = std::min(band, height - bottom);
       if (rows.height != count) rows = Bitmap(width, count);
-      Draw(list, visible.vertices, visible.batches, {{0, -bottom}, list.size()});
+      Draw(list, visible.vertices, visible.batches, {{0, -bottom}, list.size()}, true);
       glReadPixels(0, 0, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
       FlipRows(rows);
       Unpremultiply(rows);

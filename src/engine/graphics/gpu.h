@@ -19,8 +19,8 @@ class Gpu {
   Gpu(const Gpu&) = delete;
   Gpu& operator=(const Gpu&) = delete;
 
-  // Into `viewport` of the bound frame buffer, in its pixels; the rest takes the background.
-  void Draw(const DrawList& list, Rect viewport);
+  // Into `viewport` of the bound frame buffer, which is `buffer` pixels large; the rest takes the background.
+  void Draw(const DrawList& list, Rect viewport, Vec2 buffer);
   // Whether these pixels of the texture are uploaded.
   bool HasUploaded(const Texture& texture) const;
   // Off screen, at the list's size, handing the picture over a band of rows at a time, top first.
@@ -47,9 +47,12 @@ class Gpu {
     std::vector<DrawList::Batch> batches;
   };
 
+  // `wholeBuffer` tells of a viewport that leaves no part of the frame buffer beside it.
   void Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const DrawList::Batch> batches,
-            Rect viewport);
+            Rect viewport, bool wholeBuffer);
   void Bind(const TextureRef& texture);
+  // On the first draw that has triangles, so that a window shows a screen of one colour before any shader is made.
+  void LinkPrograms();
   // Frees the dead textures, and beyond a budget those that have not been drawn for longest.
   void MakeRoom(std::span<const DrawList::Batch> batches);
   // The driver keeps the textures of the last draw until a draw binds others, even once they are deleted, which would
@@ -61,7 +64,7 @@ class Gpu {
   Visible Unhidden(const DrawList& list);
 
   size_t spareBytes;
-  unsigned paintProgram, maskProgram, buffer = 0;
+  unsigned paintProgram = 0, maskProgram = 0, buffer = 0;
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;
   std::unordered_map<const Texture*, Seen> seen;

@@ -24,6 +24,9 @@ void Renderer::Tick(Phase phase) {
   } else {
     view.emplace();
   }
+  // Until the first scene has something in it, a window keeps showing nothing: a frame of black would only keep the
+  // first picture waiting while it is sent to the screen.
+  if (drawn == 0 && view->Empty()) return;
   next.Clear(ScreenSize(), view->Background());
   view->Draw(next);
   const bool changed = std::exchange(stale, false) || !next.SamePicture(shown);

@@ -25,6 +25,8 @@ class View {
   std::vector<Node*> HitTargetsAt(Vec2 screenPoint) const;
   // The background of the deepest enabled camera, or black.
   Color Background() const;
+  // Whether the tree has no graphic and no camera, as before the first scene opens.
+  bool Empty() const { return items.empty() && passes.size() == 1; }
   // The topmost enabled camera that sees the layer of the node, or null.
   const Camera* CameraOf(const Node& node) const;
 

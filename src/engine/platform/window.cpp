@@ -98,7 +98,7 @@ class SdlWindow : public Window {
     glm::ivec2 pixels;
     SDL_GL_MakeCurrent(window, context);
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    gpu->Draw(list, Letterbox(pixels));
+    gpu->Draw(list, Letterbox(pixels), pixels);
     SDL_GL_SwapWindow(window);
   }
 

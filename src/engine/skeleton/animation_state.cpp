@@ -212,11 +212,20 @@ void AnimationState::FireEvents(const TrackEntry& entry, double after, double up
 }
 
 Pose AnimationState::CurrentPose() const {
-  if (!skeleton) return {};
-  if (tracks.empty() && frozen) return *frozen;
-  Pose pose = Pose::Setup(*skeleton);
-  for (const auto& [number, track] : tracks) Apply(*track.current, pose);
+  Pose pose;
+  CurrentPose(pose);
   return pose;
+}
+
+void AnimationState::CurrentPose(Pose& pose) const {
+  if (!skeleton) {
+    pose.bones.clear(), pose.slots.clear(), pose.drawOrder.clear();
+  } else if (tracks.empty() && frozen) {
+    pose = *frozen;
+  } else {
+    pose.SetUp(*skeleton);
+    for (const auto& [number, track] : tracks) Apply(*track.current, pose);
+  }
 }
 
 void AnimationState::Apply(const TrackEntry& entry, Pose& pose) const {

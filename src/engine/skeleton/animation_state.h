@@ -99,6 +99,8 @@ class AnimationState {
   const SkeletonRef& data() const { return skeleton; }
   // Worked out only when asked for, so a skeleton that nobody draws costs next to nothing.
   Pose CurrentPose() const;
+  // The same in the room that `pose` already has, so that a frame that draws it allocates nothing.
+  void CurrentPose(Pose& pose) const;
   void Advance(float seconds);
 
  protected:

@@ -60,12 +60,19 @@ Affine InParent(const Affine& parent, BonePlacement bone, Inherit inherit) {
 
 Pose Pose::Setup(const SkeletonData& data) {
   Pose pose;
-  for (const auto& bone : data.bones) pose.bones.push_back(bone.setup);
-  for (const auto& slot : data.slots) {
-    pose.drawOrder.push_back(static_cast<int>(pose.slots.size()));
-    pose.slots.push_back({slot.color, slot.attachment});
-  }
+  pose.SetUp(data);
   return pose;
+}
+
+void Pose::SetUp(const SkeletonData& data) {
+  bones.clear();
+  slots.clear();
+  drawOrder.clear();
+  for (const auto& bone : data.bones) bones.push_back(bone.setup);
+  for (const auto& slot : data.slots) {
+    drawOrder.push_back(static_cast<int>(slots.size()));
+    slots.push_back({slot.color, slot.attachment});
+  }
 }
 
 void Pose::Apply(const SkeletonData& data, const SkeletonAnimation& animation, float time) {
@@ -109,13 +116,18 @@ void Pose::FadeInOver(const Pose& earlier, float kept) {
 
 std::vector<Affine> Pose::BoneTransforms(const SkeletonData& data) const {
   std::vector<Affine> transforms;
+  BoneTransforms(data, transforms);
+  return transforms;
+}
+
+void Pose::BoneTransforms(const SkeletonData& data, std::vector<Affine>& transforms) const {
+  transforms.clear();
   transforms.reserve(bones.size());
   for (size_t i = 0; i < bones.size(); ++i) {
     const int parent = data.bones[i].parent;
     transforms.push_back(parent < 0 ? bones[i].ToAffine()
                                     : InParent(transforms[parent], bones[i], data.bones[i].inherit));
   }
-  return transforms;
 }
 
 }  // namespace tumbo

@@ -18,6 +18,8 @@ struct Pose {
   std::vector<int> drawOrder;
 
   static Pose Setup(const SkeletonData& data);
+  // The same in place, in the room that the pose already has.
+  void SetUp(const SkeletonData& data);
 
   // Overwrites whatever `animation` has keyed by `time`.
   void Apply(const SkeletonData& data, const SkeletonAnimation& animation, float time);
@@ -27,6 +29,7 @@ struct Pose {
 
   // From each bone's space to the skeleton's.
   std::vector<Affine> BoneTransforms(const SkeletonData& data) const;
+  void BoneTransforms(const SkeletonData& data, std::vector<Affine>& transforms) const;
 };
 
 }  // namespace tumbo

@@ -41,7 +41,8 @@ void SkeletonView::VisitRegions(const Pose& pose, const RegionVisitor& visit) co
   const SkeletonData& skeleton = *data();
   const auto* chosen = NameOrIndex(skinName).In(skeleton.skins);
   const auto* fallback = NameOrIndex("default").In(skeleton.skins);
-  const std::vector<Affine> bones = pose.BoneTransforms(skeleton);
+  pose.BoneTransforms(skeleton, transforms);
+  const std::vector<Affine>& bones = transforms;
   for (const int slot : pose.drawOrder) {
     const Pose::Slot& shown = pose.slots[slot];
     const auto* skin = chosen;
@@ -60,7 +61,9 @@ void SkeletonView::VisitRegions(const Pose& pose, const RegionVisitor& visit) co
 }
 
 void SkeletonView::Draw(DrawList& list, const Rect&) const {
-  if (data()) VisitRegions(CurrentPose(), [&](const auto&... quad) { list.Quad(quad...); });
+  if (!data()) return;
+  CurrentPose(drawn);
+  VisitRegions(drawn, [&](const auto&... quad) { list.Quad(quad...); });
 }
 
 Rect SkeletonView::Bounds() const {

@@ -44,6 +44,9 @@ class SkeletonView : public Graphic, public AnimationState {
   void VisitRegions(const Pose& pose, const RegionVisitor& visit) const;
 
   std::string skinName;
+  // Kept from frame to frame for their room.
+  mutable Pose drawn;
+  mutable std::vector<Affine> transforms;
 };
 
 }  // namespace tumbo

@@ -19,23 +19,34 @@ class LayoutService : public Service {
     if (phase == Phase::Layout) Run(SceneRoot());
   }
 
-  // Sizes travel up the tree, then places travel down.
+  // Sizes travel up the tree, then places travel down. The lists of those due are kept for their room, unless a run
+  // comes inside another.
   void Run(const Node& top) {
-    for (SizeFitter* fitter : Due(fitters, top, -1)) fitter->Fit();
-    for (Layout* layout : Due(layouts, top, 1)) layout->ArrangeIfChanged();
+    std::vector<SizeFitter*> ownFitters;
+    std::vector<Layout*> ownLayouts;
+    const bool inner = std::exchange(running, true);
+    auto& dueFitters = inner ? ownFitters : fittersDue;
+    auto& dueLayouts = inner ? ownLayouts : layoutsDue;
+    for (SizeFitter* fitter : Due(fitters, top, -1, dueFitters)) fitter->Fit();
+    for (Layout* layout : Due(layouts, top, 1, dueLayouts)) layout->ArrangeIfChanged();
+    running = inner;
   }
 
  private:
   template <class T>
-  static std::vector<T*> Due(std::vector<Handle<T>>& all, const Node& top, int direction) {
+  static const std::vector<T*>& Due(std::vector<Handle<T>>& all, const Node& top, int direction, std::vector<T*>& due) {
     std::erase_if(all, [](const auto& handle) { return !handle; });
-    std::vector<T*> due;
+    due.clear();
     for (const auto& handle : all) {
       if (handle->isLive() && handle->node().IsWithin(top)) due.push_back(handle.get());
     }
     std::ranges::sort(due, {}, [&](const T* each) { return direction * Depth(each->node()); });
     return due;
   }
+
+  std::vector<SizeFitter*> fittersDue;
+  std::vector<Layout*> layoutsDue;
+  bool running = false;
 };
 
 Vec2 Extent(const std::vector<Rect>& boxes) {
@@ -56,30 +67,36 @@ Vec2 Largest(const std::vector<Node*>& nodes) {
 
 void Layout::OnCreate() { Get<LayoutService>().layouts.push_back(*this); }
 
-std::vector<Node*> Layout::ActiveChildren() const {
-  std::vector<Node*> children;
+void Layout::PackActiveChildren() const {
+  children.clear();
   for (const auto& child : node().children()) {
     if (child->active() && !child->isDoomed()) children.push_back(child.get());
   }
-  return children;
+  boxes.clear();
+  Pack(children, boxes);
 }
 
-Vec2 Layout::PreferredSize() const { return Extent(Pack(ActiveChildren())) + Total(padding); }
+Vec2 Layout::PreferredSize() const {
+  PackActiveChildren();
+  return Extent(boxes) + Total(padding);
+}
 
-Layout::Seats Layout::Plan() const {
-  const auto children = ActiveChildren();
-  const auto boxes = Pack(children);
+void Layout::Plan(Seats& seats) const {
+  PackActiveChildren();
   const Vec2 extent = Extent(boxes);
   const Vec2 spare = node().rect().size - Total(padding) - extent;
   const Vec2 topLeft = node().rect().min + Vec2{padding.left, padding.bottom + extent.y} + spare * align;
-  Seats seats;
+  seats.clear();
   for (size_t i = 0; i < boxes.size(); ++i)
     seats.emplace_back(children[i], Rect{topLeft + boxes[i].min, boxes[i].size});
-  return seats;
 }
 
 void Layout::Arrange() {
-  arranged = Plan();
+  Plan(arranged);
+  Place();
+}
+
+void Layout::Place() {
   for (const auto& [child, seat] : arranged) {
     child->anchorMin = child->anchorMax = {0.5f, 0.5f};
     child->size = seat.size;
@@ -88,43 +105,40 @@ void Layout::Arrange() {
 }
 
 void Layout::ArrangeIfChanged() {
-  if (Plan() != arranged) Arrange();
+  Plan(planned);
+  if (planned == arranged) return;
+  arranged = planned;
+  Place();
 }
 
-std::vector<Rect> Row::Pack(const std::vector<Node*>& children) const {
+void Row::Pack(const std::vector<Node*>& children, std::vector<Rect>& boxes) const {
   const float height = Largest(children).y;
-  std::vector<Rect> boxes;
   float x = 0;
   for (const Node* child : children) {
     const Vec2 size = child->rect().size;
     boxes.push_back({{x, (height - size.y) * align.y - height}, size});
     x += size.x + spacing.x;
   }
-  return boxes;
 }
 
-std::vector<Rect> Column::Pack(const std::vector<Node*>& children) const {
+void Column::Pack(const std::vector<Node*>& children, std::vector<Rect>& boxes) const {
   const float width = Largest(children).x;
-  std::vector<Rect> boxes;
   float y = 0;
   for (const Node* child : children) {
     const Vec2 size = child->rect().size;
     boxes.push_back({{(width - size.x) * align.x, y - size.y}, size});
     y -= size.y + spacing.y;
   }
-  return boxes;
 }
 
-std::vector<Rect> Grid::Pack(const std::vector<Node*>& children) const {
+void Grid::Pack(const std::vector<Node*>& children, std::vector<Rect>& boxes) const {
   constexpr float kRoundingSlack = 0.01f;
   const int count = static_cast<int>(children.size());
   const Vec2 pitch = cell + spacing;
   const float room = node().rect().size.x - Total(padding).x + spacing.x + kRoundingSlack;
   const int fitting = static_cast<int>(room / std::max(pitch.x, 1.f));
   const int across = std::max(1, columns > 0 ? columns : rows > 0 ? (count + rows - 1) / rows : fitting);
-  std::vector<Rect> boxes;
   for (int i = 0; i < count; ++i) boxes.push_back({Vec2(i % across, -(i / across)) * pitch - Vec2{0, cell.y}, cell});
-  return boxes;
 }
 
 void SizeFitter::OnCreate() { Get<LayoutService>().fitters.push_back(*this); }

@@ -25,28 +25,32 @@ class Layout : public Component {
   void OnCreate() override;
   void OnEnable() override { arranged.clear(); }
 
-  // Each child's box, with the top-left corner of them all at the origin.
-  virtual std::vector<Rect> Pack(const std::vector<Node*>& children) const = 0;
+  // Each child's box, with the top-left corner of them all at the origin, into `boxes`, which comes empty.
+  virtual void Pack(const std::vector<Node*>& children, std::vector<Rect>& boxes) const = 0;
 
  private:
   using Seats = std::vector<std::pair<Handle<Node>, Rect>>;
 
-  std::vector<Node*> ActiveChildren() const;
-  Seats Plan() const;
+  // Into `children` and `boxes`, kept for their room: a layout is planned every frame.
+  void PackActiveChildren() const;
+  void Plan(Seats& seats) const;
+  void Place();
 
-  Seats arranged;
+  Seats arranged, planned;
+  mutable std::vector<Node*> children;
+  mutable std::vector<Rect> boxes;
 };
 
 // Left to right, each child at its own size.
 class Row : public Layout {
  protected:
-  std::vector<Rect> Pack(const std::vector<Node*>& children) const override;
+  void Pack(const std::vector<Node*>& children, std::vector<Rect>& boxes) const override;
 };
 
 // Top to bottom, each child at its own size.
 class Column : public Layout {
  protected:
-  std::vector<Rect> Pack(const std::vector<Node*>& children) const override;
+  void Pack(const std::vector<Node*>& children, std::vector<Rect>& boxes) const override;
 };
 
 // Row by row from the top left, each child resized to the cell.
@@ -57,7 +61,7 @@ class Grid : public Layout {
   int rows = 0;
 
  protected:
-  std::vector<Rect> Pack(const std::vector<Node*>& children) const override;
+  void Pack(const std::vector<Node*>& children, std::vector<Rect>& boxes) const override;
 };
 
 // Keeps its node at the preferred size of the layout or graphic on it.

@@ -25,7 +25,10 @@ class VideoClocks : public Service {
     std::erase_if(players, [](const auto& player) { return !player; });
     if (held && Get<Clock>().timeScale != 0) held = false;
     const bool holding = held;
-    for (const auto& player : std::vector(players)) {
+    // By index and count, without a copy of the list: a player made meanwhile waits for the next frame.
+    for (size_t i = 0, count = players.size(); i < count; ++i) {
+      const Handle<VideoPlayer> player = players[i];
+      if (!player) continue;
       if (holding && player->playhead.state() == Playhead::State::Playing) {
         player->playhead.Pause();
         player->heldByHold = true;

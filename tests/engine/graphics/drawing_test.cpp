@@ -430,7 +430,8 @@ TEST_F(Drawing, APictureIsDecodedOffTheFrameThatDrawsIt) {
   ASSERT_TRUE(DecodePicture(png));
   const double decoding = ThreadSeconds() - started;
 
-  // The first frame starts OpenGL.
+  // The first frame starts OpenGL, which it does for something to show.
+  canvas.Image("Dot", {.size = {2, 2}}, {.color = kGreen});
   RunFrames();
   canvas.Image("Photo", kFill, {.sprite = *Texture::FromFileBytes(png)});
   const double before = ThreadSeconds();
@@ -466,6 +467,43 @@ TEST_F(Drawing, APictureGoesUpNoLargerThanTheWindowShowsItAndIsReadAgainWhenItGr
   // A picture taken of the screen shows it at the screen's own size, 400 pixels wide.
   EXPECT_EQ(Seen({{-90, 0}, {-10, 0}, {10, 0}, {90, 0}}), "rrgg");
   EXPECT_PRED2(isAbout, art->gpuSize(), 400);
+}
+
+// A window's first pixels wait for no shader when its screen is one colour under what it shows: the colour only
+// clears the screen, as a bare window's first frame does, and a fresh context has nothing to compile for it.
+TEST_F(Drawing, AScreenOfOneColourIsUpAsSoonAsAnEmptyOne) {
+  // The middle of the screen, from a renderer of its own.
+  const auto firstPicture = [&](Color seen) {
+    Renderer fresh;
+    const double started = ThreadSeconds();
+    EXPECT_EQ(fresh.CaptureScreen().Sample(ScreenSize() / 2.f), seen);
+    return ThreadSeconds() - started;
+  };
+  // The first opens OpenGL for the whole program; the next shows what a screen costs that draws nothing.
+  firstPicture(kBlack);
+  const double empty = firstPicture(kBlack);
+  const auto panel = canvas.Image("Panel", kFill, {.color = kBlue});
+  const double oneColour = firstPicture(kBlue);
+  EXPECT_LT(oneColour, empty * 1.5) << "an empty screen took " << empty << " s, one of one colour " << oneColour;
+
+  // What lies on it is drawn as ever, and so is a panel that leaves some of the screen to the background.
+  canvas.Image("Dot", {.size = {20, 20}}, {.color = kRed});
+  EXPECT_EQ(Seen({{-90, -90}, {0, 0}, {90, 90}}), "brb");
+  panel.node().scale = {0.5f, 0.5f};
+  EXPECT_EQ(Seen({{-90, -90}, {-40, -40}, {0, 0}, {90, 90}}), ".br.");
+}
+
+// Before the first scene has anything in it a window shows nothing, so that the first picture waits for no frame of
+// black to be sent to the screen.
+TEST_F(Drawing, AWindowShowsNoFrameBeforeTheSceneHasAnything) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  RunFrames(3);
+  EXPECT_EQ(display->shown, 0);
+  canvas.Image("Panel", kFill, {.color = kBlue});
+  RunFrames();
+  EXPECT_EQ(display->shown, 1);
+  EXPECT_EQ(Seen({{0, 0}}), "b");
 }
 
 // Frames that are only measured go nowhere, so their pictures stay compressed.
