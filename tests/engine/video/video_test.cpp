@@ -179,6 +179,40 @@ TEST_F(VideoTest, AGifGivesItsFramesAndTheirDelays) {
   EXPECT_FALSE(DecodeGif(gif.substr(0, 20)));
 }
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+Routine Keep(Task<Result<std::vector<GifFrame>>> loading, std::optional<Result<std::vector<GifFrame>>>& into) {
+  into = co_await std::move(loading);
+}
+
+TEST_F(VideoTest, AGifThatIsLoadedIsDecodedOffTheGamesThread) {
+  const std::string gif = Ffmpeg(
+      "-filter_complex 'testsrc=size=320x240:rate=20:duration=4, split[a][b]; "
+      "[a]palettegen[p]; [b][p]paletteuse'",
+      ".gif");
+  double begin = ThreadCpuSeconds();
+  ASSERT_EQ(DecodeGif(gif)->size(), 80u);
+  const double decoding = ThreadCpuSeconds() - begin;
+
+  std::optional<Result<std::vector<GifFrame>>> loaded, broken;
+  begin = ThreadCpuSeconds();
+  image.StartRoutine(Keep(LoadGif(gif), loaded));
+  image.StartRoutine(Keep(LoadGif(gif.substr(0, 20)), broken));
+  ASSERT_TRUE(RunUntil([&] { return loaded && broken; }, 5));
+  const double frames = ThreadCpuSeconds() - begin;
+  EXPECT_LT(frames, decoding / 3) << "the frames decoded it: " << frames << " s against " << decoding;
+  ASSERT_TRUE(*loaded);
+  ASSERT_EQ((*loaded)->size(), 80u);
+  EXPECT_THAT((*loaded)->back().texture->size(), IsAt(320, 240));
+  EXPECT_FLOAT_EQ((*loaded)->front().seconds, 0.05f);
+  EXPECT_FALSE(*broken);
+  EXPECT_TRUE(Logged("cannot read a GIF"));
+}
+
 TEST_F(VideoTest, AFileCameraRunsRoundAndRoundUntilItIsStopped) {
   ASSERT_TRUE(WriteFile(data / "view", ColoursVideo()));
   auto& camera = engine.Provide(std::make_shared<CameraFeed>(OpenFileCamera(data / "view")));
