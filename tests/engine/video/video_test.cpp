@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/clock.h"
 #include "engine/video/camera_feed.h"
+#include "engine/video/frame_reader.h"
 #include "engine/video/gif.h"
 #include "engine/video/video_player.h"
 #include "tests/support/engine/ear.h"
@@ -227,6 +228,33 @@ TEST_F(VideoTest, AFileCameraRunsRoundAndRoundUntilItIsStopped) {
   const int version = image.sprite().texture->version();
   RunFor(1);
   EXPECT_EQ(image.sprite().texture->version(), version);
+}
+
+TEST_F(VideoTest, AFileCameraDecodesOffTheGamesThread) {
+  const std::string video = Ffmpeg("-f lavfi -i testsrc=size=1280x720:rate=30:duration=2 -g 1", ".mp4");
+  ASSERT_TRUE(WriteFile(data / "view", video));
+  const auto reader = FrameReader::Open(*MediaFile::Open(data / "view"));
+  ASSERT_TRUE(reader);
+  ASSERT_TRUE((*reader)->Advance());
+  ASSERT_EQ((*reader)->Picture().width, 1280);
+  double begin = ThreadCpuSeconds();
+  ASSERT_TRUE((*reader)->Advance());
+  ASSERT_EQ((*reader)->Picture().width, 1280);
+  const double decoding = ThreadCpuSeconds() - begin;
+
+  auto& camera = engine.Provide(std::make_shared<CameraFeed>(OpenFileCamera(data / "view")));
+  ASSERT_TRUE(camera.Start(camera.Devices().at(0).name, image));
+  double longest = 0;
+  int versions = 0;
+  for (int frame = 0, last = -1; frame < 60; ++frame) {
+    begin = ThreadCpuSeconds();
+    engine.Step();
+    longest = std::max(longest, ThreadCpuSeconds() - begin);
+    if (const auto& shown = image.sprite().texture; shown && std::exchange(last, shown->version()) != last) ++versions;
+  }
+  EXPECT_GT(versions, 20) << "the camera stood still";
+  EXPECT_THAT(image.sprite().size(), IsAt(1280, 720));
+  EXPECT_LT(longest, decoding / 2) << "a frame decoded a picture: " << longest << " s against " << decoding;
 }
 
 }  // namespace
