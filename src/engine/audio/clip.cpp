@@ -67,6 +67,7 @@ struct AudioClip::Measuring {
   std::mutex mutex;
   MediaFileRef file;
   std::string name;
+  bool logged = true;
   std::optional<Result<ClipRef>> outcome;
 
   const Result<ClipRef>& Take() {
@@ -76,10 +77,11 @@ struct AudioClip::Measuring {
   }
 };
 
-ClipRef AudioClip::Measured(MediaFileRef file, std::string name) {
+ClipRef AudioClip::Measured(MediaFileRef file, std::string name, bool logged) {
   auto clip = std::make_shared<AudioClip>();
   clip->measuring = std::make_shared<Measuring>();
   clip->measuring->file = std::move(file);
+  clip->measuring->logged = logged;
   clip->measuring->name = clip->name = std::move(name);
 
   const auto queue = Get<PackagedSounds>().queue;
@@ -104,9 +106,10 @@ ClipRef AudioClip::Measured(MediaFileRef file, std::string name) {
 }
 
 void AudioClip::TakeMeasure() const {
-  const auto& outcome = std::exchange(measuring, nullptr)->Take();
+  const auto taken = std::exchange(measuring, nullptr);
+  const auto& outcome = taken->Take();
   if (!outcome) {
-    LogError("cannot read the sound {}: {}", name, outcome.failure().reason);
+    if (taken->logged) LogError("cannot read the sound {}: {}", name, outcome.failure().reason);
     decoded = std::make_shared<std::vector<float>>();
     return;
   }
