@@ -101,7 +101,24 @@ Task<Result<ClipRef>> FetchClip(std::string url) {
 }
 
 void HttpRequest::LoadClip(std::string url, Callback<const Result<ClipRef>&> callback) {
-  StartRoutine(Relay(FetchClip(std::move(url)), std::move(callback)));
+  // Measured as the reply comes in and handed over at the start of the next frame, which is as soon as a routine could.
+  const auto measure = [callback](HttpReply& reply) {
+    if (!reply.ok()) return callback(Failure{reply.error});
+    auto outcome = std::make_shared<std::optional<Result<ClipRef>>>();
+    const std::string name = fs::path(reply.url).stem();
+    detail::SubmitWork([outcome, bytes = std::make_shared<std::string>(std::move(reply.body)),
+                        name] { *outcome = AudioClip::FromMedia(MediaFile::FromBytes(std::move(*bytes)), name); },
+                       [outcome, callback, name, url = reply.url] {
+                         if (!*outcome) *outcome = Failure{"it could not be measured"};
+                         const Result<ClipRef>& clip = **outcome;
+                         if (!clip) {
+                           LogError("cannot read the sound {}: {}", name, clip.failure().reason);
+                           Tools::DeleteCached(url);
+                         }
+                         callback(clip);
+                       });
+  };
+  Send(WithHeaders(Headers::Referer, {.url = std::move(url)}), {*this, measure});
 }
 
 void HttpRequest::GetAudio(std::string url, ClipCallback callback) {
