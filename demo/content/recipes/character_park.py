@@ -277,22 +277,21 @@ def party_intro():
 
 
 # The party's picture stays up for every question of the level, so it holds something of each group that the
-# questions look for: fruit on the table, animals in hats and shoes, a pond, a toy car and train, trees and grass, and
-# the sun, a pale moon, a bird and an aeroplane in the sky.
+# questions look for: fruit on the table, an animal in a hat, a big one, a duck on its pond, a toy car, a tree, and the
+# sun and a bird in the sky. It is small on the screen, so it shows one of each, each as large as the party lets it
+# be. Each is (name, x, y, size) in a picture of 1000 x 800.
 PARTY = [
-    ("deciduous_tree", 60, 190, 130), ("evergreen_tree", 455, 180, 110), ("sunny", 70, 55, 70),
-    ("crescent_moon", 440, 50, 44), ("airplane", 300, 48, 54), ("bird", 190, 78, 40),
-    ("birthday", 250, 168, 84), ("apple", 196, 214, 38), ("banana", 300, 214, 40), ("watermelon", 250, 228, 40),
-    ("cat2", 110, 282, 78), ("tophat", 110, 232, 40), ("dog2", 200, 300, 72), ("panda_face", 300, 300, 72),
-    ("tiger2", 390, 262, 70), ("athletic_shoe", 150, 330, 34), ("duck", 380, 352, 46), ("tropical_fish", 448, 362, 40),
-    ("red_car", 40, 360, 50), ("train2", 245, 366, 50), ("herb", 150, 378, 30), ("seedling", 320, 380, 28),
+    ("sunny", 130, 120, 220), ("bird", 470, 115, 180), ("deciduous_tree", 860, 285, 370),
+    ("birthday", 500, 350, 250), ("apple", 325, 405, 150), ("banana", 680, 410, 150),
+    ("cat2", 170, 600, 300), ("tophat", 184, 440, 140), ("panda_face", 570, 640, 280),
+    ("duck", 865, 640, 210), ("red_car", 365, 725, 160),
 ]
 
 
 def party():
-    picture = Picture(500, 400, (lighter(TEAL, 0.7), CREAM))
-    picture.ellipse(250, 360, 300, 80, lighter(GREEN, 0.35)).ellipse(415, 362, 72, 26, lighter(TEAL, 0.25))
-    picture.box(170, 200, 160, 22, 10, WOOD)
+    picture = Picture(1000, 800, (lighter(TEAL, 0.7), CREAM))
+    picture.ellipse(500, 790, 700, 280, lighter(GREEN, 0.4)).ellipse(865, 705, 140, 48, lighter(TEAL, 0.55))
+    picture.box(240, 470, 520, 40, 20, WOOD, darker(WOOD, 0.2), 4)
     for name, x, y, size in PARTY:
         picture.emoji(name, x, y, size)
     return picture

@@ -5,6 +5,7 @@
 #include "assets/load_resources.h"
 #include "core/cn_data.h"
 #include "core/paths.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/net/http.h"
 #include "engine/scene/clock.h"
@@ -386,6 +387,27 @@ TEST_F(WordMulti, OnAPadTheStoryAndTheWordsReachAsNearTheEdgesAsOnAPhone) {
   EXPECT_NEAR(pad.below, phone.below, 0.04);
   EXPECT_GT(pad.picture, 0.8f * phone.picture) << "the picture keeps most of its share of the screen";
   EXPECT_GE(pad.tile, phone.tile) << "a pad shows its words at least as large as a phone, for its width";
+}
+
+// The story's picture is small beside the words, so its things must be large to read at a glance: their strong and
+// dark colours, which its pale sky and grass have not, cover a good share of it on a pad.
+TEST_F(WordMulti, TheStorysThingsCoverAGoodShareOfItsPicture) {
+  constexpr float kLeastShare = 0.3f;
+  settings.screen = {2048, 1536};
+  Reopen();
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  const Bitmap shown = Get<Renderer>().CaptureScreen(game->thumbnailimg->node().worldBounds());
+  ASSERT_GT(shown.width * shown.height, 0);
+  int things = 0;
+  for (size_t at = 0; at < shown.rgba.size(); at += 4) {
+    const auto [low, high] = std::minmax({shown.rgba[at], shown.rgba[at + 1], shown.rgba[at + 2]});
+    const float light = (0.299f * shown.rgba[at] + 0.587f * shown.rgba[at + 1] + 0.114f * shown.rgba[at + 2]) / 255;
+    things += (high - low) / 255.f > 0.3f || light < 0.5f;
+  }
+  EXPECT_GE(float(things) / float(shown.width * shown.height), kLeastShare)
+      << "the picture of " << shown.width << "x" << shown.height << " px is mostly bare ground";
 }
 
 TEST_F(WordMulti, FiveRightTurnsGiveThreeStars) {
