@@ -86,6 +86,17 @@ TEST(MultiRules, ContentWithoutRightWordsWrongWordsOrSoundsEnoughIsNotPlayed) {
   }
 }
 
+// The share of a picture's pixels in strong or dark colours, which a pale sky and lawn have not.
+float StrongShare(const Bitmap& shown) {
+  int strong = 0;
+  for (size_t at = 0; at < shown.rgba.size(); at += 4) {
+    const auto [low, high] = std::minmax({shown.rgba[at], shown.rgba[at + 1], shown.rgba[at + 2]});
+    const float light = (0.299f * shown.rgba[at] + 0.587f * shown.rgba[at + 1] + 0.114f * shown.rgba[at + 2]) / 255;
+    strong += (high - low) / 255.f > 0.3f || light < 0.5f;
+  }
+  return float(strong) / float(std::max(1, shown.width * shown.height));
+}
+
 class WordMulti : public LessonTest {
  protected:
   // `edit` may change the downloaded level just before its game opens.
@@ -400,14 +411,34 @@ TEST_F(WordMulti, TheStorysThingsCoverAGoodShareOfItsPicture) {
   AwaitTiles(*game);
   const Bitmap shown = Get<Renderer>().CaptureScreen(game->thumbnailimg->node().worldBounds());
   ASSERT_GT(shown.width * shown.height, 0);
-  int things = 0;
-  for (size_t at = 0; at < shown.rgba.size(); at += 4) {
-    const auto [low, high] = std::minmax({shown.rgba[at], shown.rgba[at + 1], shown.rgba[at + 2]});
-    const float light = (0.299f * shown.rgba[at] + 0.587f * shown.rgba[at + 1] + 0.114f * shown.rgba[at + 2]) / 255;
-    things += (high - low) / 255.f > 0.3f || light < 0.5f;
-  }
-  EXPECT_GE(float(things) / float(shown.width * shown.height), kLeastShare)
+  EXPECT_GE(StrongShare(shown), kLeastShare)
       << "the picture of " << shown.width << "x" << shown.height << " px is mostly bare ground";
+}
+
+// The words are learnt in a park, not on a bare lawn: below the row of words a pad shows the path, flowerbeds, a
+// bench and a pond, in colours that are not the grass's.
+TEST_F(WordMulti, BelowTheWordsAPadShowsThePark) {
+  constexpr float kLeastShare = 0.1f;
+  settings.screen = {2048, 1536};
+  Reopen();
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  const Rect row = game->optionParent->worldBounds();
+  const Bitmap lawn = Get<Renderer>().CaptureScreen(Rect{{0, 0}, {2048, row.min.y}});
+  ASSERT_GT(lawn.width * lawn.height, 0);
+  int other = 0;
+  for (size_t at = 0; at < lawn.rgba.size(); at += 4) {
+    const float r = lawn.rgba[at] / 255.f, g = lawn.rgba[at + 1] / 255.f, b = lawn.rgba[at + 2] / 255.f;
+    const float high = std::max({r, g, b}), spread = high - std::min({r, g, b});
+    if (spread < 0.25f) continue;
+    // The hue, in degrees: the grass's greens lie between yellow-green and cyan.
+    float hue = high == r   ? 60 * std::fmod((g - b) / spread + 6, 6.f)
+                : high == g ? 60 * ((b - r) / spread + 2)
+                            : 60 * ((r - g) / spread + 4);
+    other += hue < 75 || hue > 165;
+  }
+  EXPECT_GE(float(other) / float(lawn.width * lawn.height), kLeastShare) << "the lawn below the words is bare grass";
 }
 
 TEST_F(WordMulti, FiveRightTurnsGiveThreeStars) {
