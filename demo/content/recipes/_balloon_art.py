@@ -118,7 +118,8 @@ def tent(width=220, color=CORAL):
     p.polygon([(width * 0.4, foot), (width / 2, height * 0.78), (width * 0.6, foot)], darker(color, 0.45))
     for index in range(stripes):
         x = width * (index + 0.5) / stripes
-        p.ellipse(x, height * 0.7, width / stripes / 2, 10, darker(color, 0.1) if index % 2 == 0 else lighter(color, 0.4))
+        scallop = darker(color, 0.1) if index % 2 == 0 else lighter(color, 0.4)
+        p.ellipse(x, height * 0.7, width / stripes / 2, 10, scallop)
     return p
 
 

@@ -6,8 +6,8 @@ import math
 from kit import rigs, scenery
 from kit.mascot import portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, RAINBOW, SKY, TEAL, WHITE, WOOD, YELLOW, darker, \
-    faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, RAINBOW, SKY, TEAL, WHITE, WOOD, YELLOW, \
+    darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech

@@ -269,7 +269,8 @@ def stage():
         p.polygon([(x0 + 4, sag(x0 + 4)), (x0 + step - 4, sag(x0 + step - 4)), (x0 + step / 2, sag(x0 + step / 2) + 52)],
                   (CORAL, YELLOW, TEAL, BLUE)[index % 4])
     p.line([(width * step / 44, sag(width * step / 44)) for step in range(45)], WHITE, 4)
-    for nx, ny, size, color in ((500, 150, 80, BLUE), (1060, 180, 90, CORAL), (700, 140, 60, TEAL), (900, 210, 56, ORANGE)):
+    notes = ((500, 150, 80, BLUE), (1060, 180, 90, CORAL), (700, 140, 60, TEAL), (900, 210, 56, ORANGE))
+    for nx, ny, size, color in notes:
         p.paste(thing("musical_note" if size > 70 else "notes", size).tinted(color), nx, ny)
     wood = lighter(CORAL, 0.2)
     # A low riser: the end page's buttons stand just below Tumbo's feet, and on a pad a taller one ran under them.

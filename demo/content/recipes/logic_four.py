@@ -3,8 +3,8 @@
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, LEAF, ORANGE, PURPLE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, faded, \
-    lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, LEAF, ORANGE, PURPLE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, \
+    faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, slide, speech
@@ -164,7 +164,8 @@ def flower_row(picture, step, y, left, right, size=40, gaps=()):
         if any(low <= x <= high for low, high in gaps):
             continue
         kind = (first, "herb", second, "seedling")[(index + step) % 4]
-        picture.emoji(kind, x, y + (size * 0.12 if index % 2 else 0), size * (0.85 if kind in ("herb", "seedling") else 1))
+        small = kind in ("herb", "seedling")
+        picture.emoji(kind, x, y + (size * 0.12 if index % 2 else 0), size * (0.85 if small else 1))
 
 
 def board_company(picture, step, at):
