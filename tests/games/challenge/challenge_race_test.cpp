@@ -112,6 +112,30 @@ bool Shows(const Handle<Image>& image, const Record& record) {
   return picture && sprite && sprite.texture->ReadPixels().rgba == picture->rgba;
 }
 
+// The race starts at a start line, not on a bare meadow: a chequered flag stands in the grass at each side of the
+// list, below the racers, on a phone and on a pad.
+TEST_F(ChallengeRace, TheListStandsAtAStartWithAChequeredFlagAtEachSide) {
+  constexpr float kLeastShare = 0.005f;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = screen;
+    Reopen();
+    const auto list = OpenList();
+    ASSERT_TRUE(RunUntil([&] { return list->starbg->sprite().texture != nullptr; }));
+    RunFrames(10);
+    // The lower third beside the start button, where the grass is: the flags' black squares are the only near-black.
+    const float low = screen.height / 3.f, side = screen.width / 3.f;
+    for (const float left : {0.f, screen.width - side}) {
+      const Bitmap grass = Get<Renderer>().CaptureScreen(Rect{{left, 0}, {side, low}});
+      int black = 0;
+      for (size_t at = 0; at < grass.rgba.size(); at += 4) {
+        black += std::max({grass.rgba[at], grass.rgba[at + 1], grass.rgba[at + 2]}) < 80;
+      }
+      EXPECT_GE(float(black) / float(grass.width * grass.height), kLeastShare)
+          << screen.width << ": no flag in the grass from x " << left;
+    }
+  }
+}
+
 TEST_F(ChallengeRace, EachQuestionShowsItsOwnTitleAndChoices) {
   const auto race = OpenRace();
   for (int question = 0; question < 3; ++question) {
