@@ -34,7 +34,10 @@ void Renderer::Tick(Phase phase) {
   // The last frame stays on the screen until the pictures of this one are decoded, and the frames go on meanwhile.
   // Frames that are only measured go nowhere, so their pictures stay compressed.
   const bool inAWindow = display->ShowsFrames();
-  if (inAWindow && (changed || sharpening) && !PicturesReady(next, PixelsPerUnit(), sharper)) {
+  const bool ready = !(inAWindow && (changed || sharpening)) || PicturesReady(next, PixelsPerUnit(), sharper);
+  // A still frame is the one the last pictures were worked out for.
+  if (inAWindow) LetGoOfUnshown(false);
+  if (!ready) {
     stale = true;
     return;
   }
@@ -93,9 +96,9 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
     for (int at = batch.first; at + 3 <= batch.first + batch.count; at += 3) {
       const auto slot = static_cast<int>(points[at].slot);
       if (slot < 0 || !batch.textures[slot].texture->fromFile()) continue;
-      const Texture* texture = batch.textures[slot].texture.get();
+      const TextureRef& texture = batch.textures[slot].texture;
       const float stretch = Stretch(&points[at], texture->size());
-      const auto known = std::ranges::find(stretches, texture, &std::pair<const Texture*, float>::first);
+      const auto known = std::ranges::find(stretches, texture, &std::pair<TextureRef, float>::first);
       if (known == stretches.end()) {
         stretches.emplace_back(texture, stretch);
       } else {
@@ -107,9 +110,10 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
   constexpr int kDecodesAtOnce = 3;
   int decoding =
       static_cast<int>(std::ranges::count_if(stretches, [](const auto& each) { return each.first->decoding(); }));
-  const auto decode = [&](const Texture& texture, glm::ivec2 pixels) {
-    if (decoding == kDecodesAtOnce || texture.decoding()) return;
-    texture.Decode(pixels);
+  const auto decode = [&](const TextureRef& texture, glm::ivec2 pixels) {
+    if (decoding == kDecodesAtOnce || texture->decoding()) return;
+    texture->Decode(pixels);
+    if (texture->decoding() || texture->decoded()) asked.push_back({texture});
     ++decoding;
   };
   bool ready = true;
@@ -123,14 +127,28 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
       continue;
     }
     if (!held) {
-      decode(*texture, wanted);
+      decode(texture, wanted);
       ready = false;
       continue;
     }
-    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) decode(*texture, wanted);
+    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) decode(texture, wanted);
     sharpening |= texture->decoding();
   }
   return ready;
+}
+
+void Renderer::LetGoOfUnshown(bool all) {
+  // Long enough for a picture that blinks or slides out for a moment to keep its decode.
+  constexpr int kFramesLeftOut = 30;
+  std::erase_if(asked, [&](Asked& each) {
+    const TextureRef texture = each.texture.lock();
+    if (!texture || !(texture->decoding() || texture->decoded())) return true;
+    const bool inFrame = std::ranges::any_of(stretches, [&](const auto& shown) { return shown.first == texture; });
+    each.framesLeftOut = inFrame && !all ? 0 : each.framesLeftOut + 1;
+    if (!texture->decoded() || (!all && each.framesLeftOut <= kFramesLeftOut)) return false;
+    texture->TakeDecoded();
+    return true;
+  });
 }
 
 void Renderer::AwaitPictures(const DrawList& list) {
@@ -146,6 +164,8 @@ Bitmap Renderer::Render(const DrawList& list) {
   const double start = ThreadSeconds();
   Bitmap picture = display->Render(list);
   rasterising += ThreadSeconds() - start;
+  // What the picture left out, hidden under a panel, was decoded for nothing.
+  LetGoOfUnshown(true);
   return picture;
 }
 
@@ -157,6 +177,7 @@ void Renderer::CaptureScreen(const std::function<void(const Bitmap& rows)>& take
   const double start = ThreadSeconds();
   display->Render(list, take);
   rasterising += ThreadSeconds() - start;
+  LetGoOfUnshown(true);
 }
 
 Bitmap Renderer::CaptureScreen(Rect area) {

@@ -52,13 +52,22 @@ class Renderer : public Service {
   void AwaitPictures(const DrawList& list);
   // The display's pixels for a unit of the screen.
   float PixelsPerUnit() const;
+  // Lets go of what the workers decoded for pictures that the frames have left out for a while, or, with `all`, of
+  // every decode that is done and was not taken: a picture that the screen no longer shows would keep it for ever.
+  void LetGoOfUnshown(bool all);
 
   std::shared_ptr<Display> display;
   // Kept from frame to frame for the room its lists have.
   std::optional<View> view;
   DrawList shown, next;
   // The screen pixels that a texel of each picture of a frame covers at most.
-  std::vector<std::pair<const Texture*, float>> stretches;
+  std::vector<std::pair<TextureRef, float>> stretches;
+  // The pictures sent to the workers to decode, and for how many frames in a row each has been left out since.
+  struct Asked {
+    std::weak_ptr<Texture> texture;
+    int framesLeftOut = 0;
+  };
+  std::vector<Asked> asked;
   // Some picture on show is being decoded again at a larger size.
   bool sharpening = false;
   bool stale = true;

@@ -535,6 +535,40 @@ TEST_F(Drawing, AFewPicturesAreDecodedAtOnceAndTheFrameShowsThemAll) {
   EXPECT_EQ(Seen({{-60, 0}, {-50, 0}, {40, 0}, {50, 0}}), "grgr");
 }
 
+// A picture decoded for a frame that no longer shows it, as a scene that moved on does, does not keep its pixels for
+// ever: they are let go once it has been left out a while, and read again if it comes back.
+TEST_F(Drawing, ADecodeThatNoFrameTakesIsLetGo) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  canvas.Image("Dot", {.size = {2, 2}}, {.color = kGreen});
+  RunFrames();
+  const TextureRef art = *Texture::FromFileBytes(EncodePng(Bitmap(40, 20, kRed)));
+  const auto image = canvas.Image("Art", {.size = {40, 20}}, {.sprite = art});
+  RunFrames();
+  ASSERT_TRUE(art->decoding() || art->decoded());
+  image.node().SetActive(false);
+  art->AwaitDecoding();
+  RunFrames(5);
+  EXPECT_TRUE(art->decoded()) << "a picture left out for a moment keeps its decode";
+  RunFrames(40);
+  EXPECT_FALSE(art->decoded());
+  EXPECT_FALSE(display->Holds(*art));
+
+  image.node().SetActive(true);
+  RunFrames(5);
+  EXPECT_TRUE(display->Holds(*art));
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+}
+
+// A picture taken of the screen decodes what a panel hides too, and keeps none of it.
+TEST_F(Drawing, APictureOfTheScreenKeepsNoDecodeOfWhatAPanelHides) {
+  const TextureRef hidden = *Texture::FromFileBytes(EncodePng(Bitmap(40, 20, kRed)));
+  canvas.Image("Art", {.size = {40, 20}}, {.sprite = hidden});
+  canvas.Image("Panel", kFill, {.color = kBlue});
+  EXPECT_EQ(Seen({{0, 0}}), "b");
+  EXPECT_FALSE(hidden->decoded());
+}
+
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
   const TextureRef picture = Paint({"r"});
   canvas.Image("Flag", kFill, {.sprite = picture});
