@@ -1,5 +1,7 @@
 // The desktop stand-in for the host app.
 
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "demo/server/module_settings.h"
@@ -184,6 +186,11 @@ class Host {
 
 int main(int argc, char** argv) {
   using namespace tumbo::desktop;
+  // The allocator would give each thread that decodes or downloads a heap of its own, and would keep freed pictures'
+  // pages once it had learnt to serve them from the heap. Two heaps, and large blocks always mapped on their own, so
+  // that a picture that was let go gives its memory back.
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   const auto parsed = ParseOptions(argc, argv);
   if (const auto* status = std::get_if<ExitStatus>(&parsed)) return *status;
   try {
