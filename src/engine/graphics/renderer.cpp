@@ -89,7 +89,7 @@ float Renderer::PixelsPerUnit() const {
   return room.x > 0 && room.y > 0 ? std::min(room.x / screen.x, room.y / screen.y) : 1;
 }
 
-bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sharper) {
+void Renderer::CollectStretches(const DrawList& list) {
   stretches.clear();
   const auto& points = list.vertices();
   for (const DrawList::Batch& batch : list.batches()) {
@@ -106,6 +106,15 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
       }
     }
   }
+}
+
+glm::ivec2 Renderer::WantedPixels(const Texture& texture, float stretch, float pixelsPerUnit) {
+  const float scale = stretch * pixelsPerUnit;
+  return glm::ceil(texture.size() * (scale > 0 ? RoundedUp(scale) : 1));
+}
+
+bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sharper) {
+  CollectStretches(list);
   // Each worker that decodes keeps memory of its own, so a screen of many new pictures waits for a few at a time.
   constexpr int kDecodesAtOnce = 3;
   int decoding =
@@ -119,8 +128,7 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
   bool ready = true;
   sharpening = false;
   for (const auto& [texture, stretch] : stretches) {
-    const float scale = stretch * pixelsPerUnit;
-    const glm::ivec2 wanted = glm::ceil(texture->size() * (scale > 0 ? RoundedUp(scale) : 1));
+    const glm::ivec2 wanted = WantedPixels(*texture, stretch, pixelsPerUnit);
     const bool held = display->Holds(*texture);
     if (texture->decoded()) {
       sharper |= held;
@@ -140,6 +148,10 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
 void Renderer::LetGoOfUnshown(bool all) {
   // Long enough for a picture that blinks or slides out for a moment to keep its decode.
   constexpr int kFramesLeftOut = 30;
+  // What a picture of the screen did not send up, a window's frame must not decode.
+  if (all) {
+    for (const auto& [texture, stretch] : stretches) texture->DropPlan();
+  }
   std::erase_if(asked, [&](Asked& each) {
     const TextureRef texture = each.texture.lock();
     if (!texture || !(texture->decoding() || texture->decoded())) return true;
@@ -152,10 +164,18 @@ void Renderer::LetGoOfUnshown(bool all) {
 }
 
 void Renderer::AwaitPictures(const DrawList& list) {
-  for (bool sharper = false;;) {
-    const bool ready = PicturesReady(list, 1, sharper);
-    if (ready && !sharpening) return;
-    for (const auto& [texture, stretch] : stretches) texture->AwaitDecoding();
+  // What the workers are decoding already goes up once they are done; the rest is decoded as it goes up.
+  CollectStretches(list);
+  for (const auto& [texture, stretch] : stretches) {
+    texture->AwaitDecoding();
+    const glm::ivec2 wanted = WantedPixels(*texture, stretch);
+    if (texture->decoded() && (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y)) {
+      texture->TakeDecoded();
+    }
+    if (texture->decoded()) continue;
+    if (!display->Holds(*texture) || wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) {
+      texture->Plan(wanted);
+    }
   }
 }
 

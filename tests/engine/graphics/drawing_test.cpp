@@ -1,4 +1,7 @@
+#include <malloc.h>
+
 #include <atomic>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -567,6 +570,41 @@ TEST_F(Drawing, APictureOfTheScreenKeepsNoDecodeOfWhatAPanelHides) {
   canvas.Image("Panel", kFill, {.color = kBlue});
   EXPECT_EQ(Seen({{0, 0}}), "b");
   EXPECT_FALSE(hidden->decoded());
+}
+
+// A figure of the process's memory, in bytes: "VmRSS" now, or "VmHWM" at most since `ResetPeak`.
+size_t Memory(std::string_view figure) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(figure)) return std::stoul(line.substr(figure.size() + 1)) * 1024;
+  }
+  return 0;
+}
+void ResetPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Software OpenGL keeps the pictures in the process: one that is wanted at once for a picture of the screen goes up as
+// it is decoded, and is never held whole beside its copy there.
+TEST_F(Drawing, APictureOfTheScreenHoldsEachPictureOnce) {
+  constexpr int kSide = 2048;
+  Bitmap stripes(kSide, kSide, kRed);
+  for (int y = 0; y < kSide; y += 2) std::fill_n(stripes.At(0, y), kSide * 4, uint8_t{255});
+  const TextureRef art = *Texture::FromFileBytes(EncodePng(stripes));
+  stripes = {};
+  // OpenGL and its shaders are made for the first picture, of a small one drawn the same way.
+  const auto small = canvas.Image("Small", kFill, {.sprite = *Texture::FromFileBytes(EncodePng(Bitmap(8, 8, kRed)))});
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+  small.node().SetActive(false);
+  // A texel a pixel: the picture goes up whole, though the screen shows a part of it.
+  canvas.Image("Art", {.at = {kSide / 2 - 100, 0}, .size = {kSide, kSide}}, {.sprite = art});
+  ResetPeak();
+  const size_t before = Memory("VmRSS");
+  Get<Renderer>().CaptureScreen([](const Bitmap&) {});
+  const size_t picture = size_t{kSide} * kSide * 4;
+  EXPECT_EQ(art->gpuSize(), Vec2(kSide, kSide));
+  EXPECT_LT(Memory("VmHWM") - before, picture * 3 / 2) << "a picture of " << picture / 1024 / 1024 << " MiB";
 }
 
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
