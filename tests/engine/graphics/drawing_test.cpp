@@ -588,6 +588,9 @@ void ResetPeak() {
 // Software OpenGL keeps the pictures in the process: one that is wanted at once for a picture of the screen goes up as
 // it is decoded, and is never held whole beside its copy there.
 TEST_F(Drawing, APictureOfTheScreenHoldsEachPictureOnce) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed in quarantine, so the process's peak says nothing";
+#endif
   constexpr int kSide = 2048;
   Bitmap stripes(kSide, kSide, kRed);
   for (int y = 0; y < kSide; y += 2) std::fill_n(stripes.At(0, y), kSide * 4, uint8_t{255});
