@@ -3,10 +3,12 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cn_data.h"
 #include "core/model/game_json_model.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -46,6 +48,18 @@ struct LevelProgress : WordLevelProgress {
   std::vector<model::wordRecordList> wordRecordlist;
   int lockLevel = 0, finishWords = 0, curr_AllWrods = 0;
   bool ischoicemulti = false, isloadapp = false, chinesefinshgame = false, chinesefinshgameAnim = false;
+
+  // The posters painted in one play of a lesson, the play known by its start time, for its end screen to show. They are
+  // kept in memory only, and a new play forgets them.
+  int64_t paintedPlay = 0;
+  std::vector<TextureRef> painted;
+  void KeepPainted(int64_t play, TextureRef poster) {
+    if (std::exchange(paintedPlay, play) != play) painted.clear();
+    painted.push_back(std::move(poster));
+  }
+  std::vector<TextureRef> PaintedIn(int64_t play) const {
+    return play == paintedPlay ? painted : std::vector<TextureRef>{};
+  }
 
   // Starts a run of the word games again.
   void Resetgamedata() {

@@ -646,6 +646,25 @@ TEST_F(UtilityDemoTest, TheTextDemoShowsEachLineForThreeSecondsAndStopsOnTheLast
   EXPECT_EQ(text->textPrefab->scale, Vec2(1));
 }
 
+// The lines come and go over a panel of their own, not over the sky and hills of the scenery.
+TEST_F(UtilityDemoTest, TheTextDemosLinesStandOnAPanel) {
+  engine().SetScreenSize({2340, 1080});
+  Open("KivToolPortrait");
+  RunFor(1);
+  const Node& line = *demo::Visible<demos::KivToolPortraitController>().at(0)->textPrefab;
+  const Vec2 middle = LocalToScreen(line, line.rect().At({0.5f, 0.5f}));
+  const Vec2 screen = ScreenSize();
+  // Beside the words on either side, where nothing but what is behind them shows.
+  for (const float x : {0.08f, 0.88f}) {
+    SCOPED_TRACE(x);
+    const Bitmap beside = Get<Renderer>().CaptureScreen({{screen.x * x, middle.y - 3}, {screen.x * 0.04f, 6}});
+    ASSERT_GT(beside.rgba.size(), 0u);
+    for (size_t at = 0; at < beside.rgba.size(); at += 4) {
+      ASSERT_GT(std::min({beside.rgba[at], beside.rgba[at + 1], beside.rgba[at + 2]}), 235) << "at byte " << at;
+    }
+  }
+}
+
 // Before its button is pressed, the video page's panel shows a screen waiting to play, not a blank white sheet.
 TEST_F(DemoPageTest, TheVideoPanelShowsAScreenToPlayBeforeItsVideoRuns) {
   OpenPage(38);

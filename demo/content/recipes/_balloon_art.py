@@ -101,6 +101,41 @@ def gift(name, color):
     return Picture(240).circle(120, 120, 112, lighter(color, 0.5)).paste(thing(name, 200), 120, 120)
 
 
+def tent(width=220, color=CORAL):
+    """A striped fair tent with a pennant on its peak."""
+    height = width * 0.95
+    p = Picture(width, height * 1.25)
+    top, foot = height * 0.32, height * 1.2
+    p.line([(width / 2, top), (width / 2, height * 0.06)], darker(WOOD, 0.2), 5)
+    p.polygon([(width / 2, height * 0.06), (width / 2 + width * 0.2, height * 0.12), (width / 2, height * 0.18)],
+              YELLOW)
+    stripes = 6
+    for index in range(stripes):
+        left, right = width * index / stripes, width * (index + 1) / stripes
+        fill = color if index % 2 == 0 else WHITE
+        p.polygon([(width / 2, top), (left, height * 0.7), (right, height * 0.7)], fill, darker(color, 0.15), 3)
+        p.box(left, height * 0.7, right - left, foot - height * 0.7, 0, lighter(fill, 0.1) if fill == WHITE else fill)
+    p.polygon([(width * 0.4, foot), (width / 2, height * 0.78), (width * 0.6, foot)], darker(color, 0.45))
+    for index in range(stripes):
+        x = width * (index + 0.5) / stripes
+        scallop = darker(color, 0.1) if index % 2 == 0 else lighter(color, 0.4)
+        p.ellipse(x, height * 0.7, width / stripes / 2, 10, scallop)
+    return p
+
+
+def fair(colors):
+    """The balloons' fair: the meadow with a striped tent on the far hill at each side, where the balloons and the
+    cart leave the sky and the grass free. A pad shows the middle 960 of the picture's 1560, so the tents stand just
+    inside that."""
+    picture = meadow(colors=colors)
+    # Each stands on the crest of the far hill, which the meadow draws at these shares of its height.
+    hill = lambda x: picture.height * (0.68 + 0.05 * math.sin(1 + 1.6 * math.tau * x / picture.width))
+    for x, color, size in ((410, CORAL, 210), (1150, BLUE, 190)):
+        shape = tent(size, color)
+        picture.paste(shape, x, hill(x) + 24 - shape.height / 2)
+    return picture
+
+
 def balloon_fields(level, said, voice, sounds_field=None):
     """The balloons' members of a level's question; the skins are `said`, and `sounds_field` names the list of their
     sounds when the level has none that fits already."""
@@ -113,8 +148,8 @@ def balloon_fields(level, said, voice, sounds_field=None):
         "bolloonTigerRes": level.file("balloon_mascot.zip", package(
             spine("action_jwspeak", "tumbozz_SkeletonData", guide())
             | spine("action_jwgameend", "huahua_SkeletonData", show()))),
-        "bolloonBackList": [level.file("balloon_sky.png", meadow(colors=(SKY, lighter(SKY, 0.6)))),
-                            level.file("balloon_end.png", meadow(colors=(lighter(SKY, 0.3), CREAM)))],
+        "bolloonBackList": [level.file("balloon_sky.png", fair((SKY, lighter(SKY, 0.6)))),
+                            level.file("balloon_end.png", fair((lighter(SKY, 0.3), CREAM)))],
         "bolloonBackAudioList": [level.file("balloon_music.mp3", music(0.3) * 0.4)],
         "giftPicList1": [level.file(f"gift1_{n}.png", gift(e, CORAL)) for n, e in enumerate(("bear", "gift", "balloon"))],
         "giftPicList2": [level.file(f"gift2_{n}.png", gift(e, BLUE)) for n, e in enumerate(("basketball", "trophy", "gift"))],

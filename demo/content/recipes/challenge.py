@@ -6,7 +6,8 @@ import math
 from kit import rigs, scenery
 from kit.mascot import portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, YELLOW, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, PURPLE, RAINBOW, SKY, TEAL, WHITE, WOOD, YELLOW, \
+    darker, faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, speech
@@ -243,8 +244,18 @@ def list_stage():
 
 
 def start_ground():
-    """Wider and taller than the play area, whose middle 2284 x 1284 holds all that matters."""
+    """Wider and taller than the play area, whose middle 2284 x 1284 holds all that matters. The race starts here:
+    bunting runs along the far hill's crest behind the racers and the start button, and a chequered flag stands in
+    the near grass at each side, where a phone (y 214 to 1498) and a pad (x 258 to 2542) both show it whole."""
     p = scenery.meadow(2800, 1712)
+    hill = lambda x: p.height * (0.68 + 0.05 * math.sin(1 + 1.6 * math.tau * x / p.width))
+    crest = [(x, hill(x) - 40) for x in range(0, p.width + 1, 40)]
+    p.line(crest, lighter(WOOD, 0.2), 5)
+    for index, x in enumerate(range(20, p.width, 90)):
+        y = hill(x) - 40
+        p.polygon([(x - 26, y), (x + 26, y), (x, y + 56)], RAINBOW[index % len(RAINBOW)])
+    for x in (520, 2280):
+        p.emoji("checkered_flag", x, 1320, 220, -8 if x < 1400 else 8)
     p.paste(ribbon("Tumbo挑战赛", ORANGE, 1000, 240), 1400, 384)
     # The child stands as large as the mascot across the VS, on a white ring as on the race's portrait.
     p.paste(portrait(360), 778, 974).circle(2018, 974, 172, WHITE)

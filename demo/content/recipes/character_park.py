@@ -1,9 +1,12 @@
 """The character park's word games, and its demo lessons: pictures of things to name with the right words."""
 
+import math
+
 from kit import scenery
 from kit.mascot import MOVES, add_mascot, mascot
 from kit.output import bundle, package
-from kit.palette import CORAL, CREAM, GRAY, GREEN, ORANGE, TEAL, WHITE, WOOD, YELLOW, darker, lighter
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, LEAF, ORANGE, SAND, TEAL, WHITE, WOOD, YELLOW, darker, \
+    lighter
 from kit.picture import Picture
 from kit.served import Served
 from kit.skeleton import Skeleton
@@ -89,11 +92,63 @@ def topic(name):
 SHOWN = (2267, 1267)
 
 
-def backdrop():
-    picture = scenery.meadow(3400, 1900, behind=WORD_SCENE)
+def bench(width=300):
+    """A slatted park bench on two iron legs."""
+    slat, iron = lighter(WOOD, 0.1), darker(WOOD, 0.55)
+    picture = Picture(width, width * 0.5)
+    with picture.at(0, 0, width / 100):
+        for x in (14, 80):
+            picture.box(x, 24, 6, 26, 2, iron)
+        picture.box(4, 6, 92, 7, 3, slat, darker(slat, 0.2), 1).box(4, 15, 92, 7, 3, slat, darker(slat, 0.2), 1)
+        picture.box(0, 28, 100, 8, 3, slat, darker(slat, 0.2), 1)
+    return picture
+
+
+def lamp(height=460):
+    """A park lamp: a dark green post with a round lantern on top."""
+    post = darker(LEAF, 0.35)
+    picture = Picture(height * 0.3, height)
+    with picture.at(0, 0, height / 100):
+        picture.box(13, 18, 4, 78, 2, post).box(9, 94, 12, 6, 3, post)
+        picture.circle(15, 12, 9, lighter(YELLOW, 0.45), darker(YELLOW, 0.2), 1.2).box(9, 2, 12, 3, 1.5, post)
+    return picture
+
+
+def park():
+    """The park where the words are learnt: a picket fence along the far hill behind the words, a gravel path
+    winding over the lawn below them, a lamp beside them, and flowerbeds, a bench and a duck pond on the near lawn. A
+    phone shows x 309 to 3091 and y 308 to 1592 of it, a pad x 558 to 2842 and y 94 to 1806; Tumbo, the picture, the
+    speaker and the words stand over the middle, and a multi-select's row of words reaches further out and down, so
+    the bench, the beds and the pond keep to the lawn below them that only a pad shows."""
+    width, height = 3400, 1900
+    picture = scenery.meadow(width, height, trees=(), flowers=(0.87, 0.92), behind=WORD_SCENE)
+    fence = lighter(WOOD, 0.75)
+    # The fence stands along the crest of the far hill, which the meadow draws at these shares of its height.
+    hill = lambda x: height * (0.68 + 0.05 * math.sin(1 + 1.6 * math.tau * x / width)) + 24
+    for x in range(0, width, 70):
+        foot = hill(x + 22)
+        picture.polygon([(x, foot - 66), (x + 22, foot - 90), (x + 44, foot - 66), (x + 44, foot), (x, foot)], fence,
+                        darker(fence, 0.15), 4)
+    for rise in (52, 22):
+        picture.line([(x, hill(x) - rise) for x in range(0, width + 1, 40)], fence, 14)
+    gravel = lighter(SAND, 0.2)
+    edge = [(width * step / 60, 1450 + 40 * math.sin(math.tau * step / 60 * 1.3 + 0.6)) for step in range(61)]
+    picture.polygon([*edge, *[(x, y + 100) for x, y in reversed(edge)]], gravel, darker(gravel, 0.12), 6)
+    for x, y in edge[2::5]:
+        picture.ellipse(x, y + 52, 12, 7, darker(gravel, 0.1))
+    picture.paste(bench(300), 1450, 1700).paste(lamp(460), 2740, 1180)
+    for x, y in ((1000, 1700), (1900, 1715)):
+        picture.ellipse(x, y, 180, 52, darker(WOOD, 0.1), darker(WOOD, 0.3), 5)
+        for index, kind in enumerate(("tulip", "blossom", "tulip", "hibiscus", "tulip")):
+            picture.emoji(kind, x - 120 + index * 60, y - 30 - 14 * (index % 2), 70)
+    picture.ellipse(2500, 1705, 230, 66, lighter(BLUE, 0.35), lighter(BLUE, 0.1), 6)
+    picture.emoji("duck", 2450, 1675, 120)
     # A tree in front at each side, its foot on the near grass above what a phone cuts off at the bottom.
     trees = [(260, 1560, 420), (3050, 1560, 480)]
     return scenery.plant(picture, trees, behind=WORD_SCENE).resized(*SHOWN)
+
+
+backdrop = park
 
 
 def scenery_rig():
@@ -277,22 +332,21 @@ def party_intro():
 
 
 # The party's picture stays up for every question of the level, so it holds something of each group that the
-# questions look for: fruit on the table, animals in hats and shoes, a pond, a toy car and train, trees and grass, and
-# the sun, a pale moon, a bird and an aeroplane in the sky.
+# questions look for: fruit on the table, an animal in a hat, a big one, a duck on its pond, a toy car, a tree, and the
+# sun and a bird in the sky. It is small on the screen, so it shows one of each, each as large as the party lets it
+# be. Each is (name, x, y, size) in a picture of 1000 x 800.
 PARTY = [
-    ("deciduous_tree", 60, 190, 130), ("evergreen_tree", 455, 180, 110), ("sunny", 70, 55, 70),
-    ("crescent_moon", 440, 50, 44), ("airplane", 300, 48, 54), ("bird", 190, 78, 40),
-    ("birthday", 250, 168, 84), ("apple", 196, 214, 38), ("banana", 300, 214, 40), ("watermelon", 250, 228, 40),
-    ("cat2", 110, 282, 78), ("tophat", 110, 232, 40), ("dog2", 200, 300, 72), ("panda_face", 300, 300, 72),
-    ("tiger2", 390, 262, 70), ("athletic_shoe", 150, 330, 34), ("duck", 380, 352, 46), ("tropical_fish", 448, 362, 40),
-    ("red_car", 40, 360, 50), ("train2", 245, 366, 50), ("herb", 150, 378, 30), ("seedling", 320, 380, 28),
+    ("sunny", 130, 120, 220), ("bird", 470, 115, 180), ("deciduous_tree", 860, 285, 370),
+    ("birthday", 500, 350, 250), ("apple", 325, 405, 150), ("banana", 680, 410, 150),
+    ("cat2", 170, 600, 300), ("tophat", 184, 440, 140), ("panda_face", 570, 640, 280),
+    ("duck", 865, 640, 210), ("red_car", 365, 725, 160),
 ]
 
 
 def party():
-    picture = Picture(500, 400, (lighter(TEAL, 0.7), CREAM))
-    picture.ellipse(250, 360, 300, 80, lighter(GREEN, 0.35)).ellipse(415, 362, 72, 26, lighter(TEAL, 0.25))
-    picture.box(170, 200, 160, 22, 10, WOOD)
+    picture = Picture(1000, 800, (lighter(TEAL, 0.7), CREAM))
+    picture.ellipse(500, 790, 700, 280, lighter(GREEN, 0.4)).ellipse(865, 705, 140, 48, lighter(TEAL, 0.55))
+    picture.box(240, 470, 520, 40, 20, WOOD, darker(WOOD, 0.2), 4)
     for name, x, y, size in PARTY:
         picture.emoji(name, x, y, size)
     return picture

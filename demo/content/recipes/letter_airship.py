@@ -32,6 +32,31 @@ MOVES = {"idle": "float", "speak": "bounce", "dai": "shake", "walk": "sway", "sp
 
 
 
+def launch_field():
+    """Where the companions wait for the rocket: the meadow with a launch tower on the far hill at the right, its
+    red and white girders lit at the top, and a windsock at the left. A pad shows the middle 960 of the picture's
+    1560, so the tower stands just inside that, clear of the companions and of the stars' trails."""
+    picture = meadow(colors=(SKY, CREAM))
+    steel, paint = darker(WHITE, 0.25), CORAL
+    left, right, top, foot = 1150, 1230, 200, 520
+    for index, y in enumerate(range(top, foot, 40)):
+        picture.box(left, y, right - left, 40, 0, faded(paint if index % 2 == 0 else WHITE, 0.55))
+        picture.line([(left, y), (right, y + 40)], steel, 5).line([(right, y), (left, y + 40)], steel, 5)
+    for x in (left, right):
+        picture.line([(x, foot), (x, top)], darker(paint, 0.1), 10)
+    picture.box(left - 20, top - 14, right - left + 40, 16, 6, paint, darker(paint, 0.2), 3)
+    picture.line([((left + right) / 2, top - 14), ((left + right) / 2, top - 60)], steel, 5)
+    picture.circle((left + right) / 2, top - 66, 10, YELLOW, darker(YELLOW, 0.3), 3)
+    picture.box(left - 60, foot - 6, right - left + 120, 24, 8, darker(WHITE, 0.15), darker(WHITE, 0.35), 3)
+    # The windsock, on a pole at the left of what a pad shows.
+    picture.line([(330, 560), (330, 380)], darker(WHITE, 0.35), 6)
+    for index in range(4):
+        x = 334 + index * 26
+        picture.polygon([(x, 384 + index * 3), (x + 26, 387 + index * 3), (x + 26, 419 - index * 3),
+                         (x, 416 - index * 3)], ORANGE if index % 2 == 0 else WHITE, darker(ORANGE, 0.2), 2)
+    return picture
+
+
 def space(width=1560, height=3000):
     """The sky the rocket flies through. Its top and bottom rows are alike, so tile after tile scrolls by without a
     seam; no star sits on the edges."""
@@ -280,7 +305,7 @@ def airship_level(out, folder, letters, voice, bridge=None, penalty=None):
     persons, crafts = zip(*(person_bundles(f, e) for f, e in COMPANIONS.items()))
     letter_cards = [Picture(420).inset(10, 60, WHITE, BLUE, 10).text(l, 210, 215, 260, BLUE, fit=300) for l in letters]
     return {
-        "back": level.file("launch.png", meadow(colors=(SKY, CREAM))),
+        "back": level.file("launch.png", launch_field()),
         "selectAudioList": [level.file("choice_music.mp3", music(0.32) * 0.4),
                             level.file("choice_hello.mp3", speech("小朋友，选一位伙伴陪你坐火箭吧！"))],
         "recordBackList": [level.file("space.png", space())],

@@ -190,19 +190,38 @@ def song_bundles():
 RISER = (572, 462, 160, 26)
 
 
+# How far in from the stage picture's sides a pad and a phone begin to show it: the picture covers the song's
+# reference screen, which a pad shows the middle of and a phone nearly whole.
+PAD_EDGE = 334
+
+
 def curtain(p, side):
-    """A red stage curtain hung at one side and tied back, whose inner edge reaches in at the top far enough for a
-    pad to show it, and keeps to the side lower down, clear of the mascot and the avatars."""
-    width, height = p.width, p.height
-    edge = 0 if side < 0 else width
-    inner = lambda y: (100 + 360 * max(0.0, 1 - y / 340) ** 1.6 if y < 340 else 100 + 50 * (y - 340) / 236)
-    x = lambda y: edge - side * inner(y)
-    points = [(edge, 0)] + [(x(y), y) for y in range(0, 577, 16)] + [(edge, 576)]
+    """A red stage curtain at one side, swept up to a tie-back. The swag reaches in at the top and is gathered at the
+    tie a little inside a pad's edge, above the avatars, so that a pad shows it whole in its corner as a phone does;
+    below the tie a narrow tail falls to the floor along the side, where a phone shows it clear of the avatars."""
+    edge = 0 if side < 0 else p.width
+    tie, floor, tail = 270, 576, 110
     red = "#d9485a"
-    p.polygon(points, (lighter(red, 0.1), darker(red, 0.1)), darker(red, 0.35), 6)
-    for fold in (0.3, 0.55, 0.8):
-        p.line([(edge - side * inner(y) * fold, y) for y in range(20, 560, 30)], darker(red, 0.25), 5)
-    p.ellipse(x(340) + side * 18, 340, 30, 16, YELLOW, darker(YELLOW, 0.35), 5)
+    fill, rim, fold = (lighter(red, 0.1), darker(red, 0.1)), darker(red, 0.35), darker(red, 0.25)
+    at = lambda reach, y: (edge - side * reach, y)
+    hang = lambda y: tail + 30 * (y - tie) / (floor - tie)
+    p.polygon([at(0, tie - 40), *[at(hang(y), y) for y in range(tie - 40, floor + 1, 16)], at(0, floor)], fill, rim, 6)
+    for offset in (20, 55):
+        p.line([at(hang(y) - offset, y) for y in range(tie, floor - 10, 24)], fold, 5)
+
+    def swag(y):
+        return PAD_EDGE + 60 + 150 * (1 - y / tie) ** 1.5
+
+    # The swag's lower edge curls from the tie back to the side, over the tail's head.
+    lower = [at(PAD_EDGE + 60 - (PAD_EDGE + 60 - tail) * (1 - math.cos(math.pi * t / 12)) / 2, tie + 30 * math.sin(
+        math.pi * t / 12)) for t in range(13)]
+    p.polygon([at(0, 0), *[at(swag(y), y) for y in range(0, tie + 1, 10)], *lower, at(0, tie + 30)], fill, rim, 6)
+    for offset in (16, 60, 120, 200):
+        p.line([at(swag(y) - offset, y) for y in range(20, tie, 20)], fold, 5)
+    # The tie-back's knot, which a pad shows too.
+    x, _ = at(PAD_EDGE + 62, tie)
+    p.ellipse(x, tie, 30, 15, YELLOW, darker(YELLOW, 0.35), 5)
+    p.circle(x, tie + 20, 8, YELLOW, darker(YELLOW, 0.35), 4)
     return p
 
 
@@ -250,7 +269,8 @@ def stage():
         p.polygon([(x0 + 4, sag(x0 + 4)), (x0 + step - 4, sag(x0 + step - 4)), (x0 + step / 2, sag(x0 + step / 2) + 52)],
                   (CORAL, YELLOW, TEAL, BLUE)[index % 4])
     p.line([(width * step / 44, sag(width * step / 44)) for step in range(45)], WHITE, 4)
-    for nx, ny, size, color in ((420, 190, 80, BLUE), (1120, 196, 90, CORAL), (640, 150, 60, TEAL), (900, 210, 56, ORANGE)):
+    notes = ((500, 150, 80, BLUE), (1060, 180, 90, CORAL), (700, 140, 60, TEAL), (900, 210, 56, ORANGE))
+    for nx, ny, size, color in notes:
         p.paste(thing("musical_note" if size > 70 else "notes", size).tinted(color), nx, ny)
     wood = lighter(CORAL, 0.2)
     # A low riser: the end page's buttons stand just below Tumbo's feet, and on a pad a taller one ran under them.

@@ -3,7 +3,8 @@
 from kit import rigs, scenery
 from kit.mascot import add_mascot, perform
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, faded, lighter
+from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, LEAF, ORANGE, PURPLE, SKY, TEAL, WHITE, WOOD, YELLOW, darker, \
+    faded, lighter
 from kit.picture import Picture, thing
 from kit.skeleton import Skeleton
 from kit.sound import chime, music, rustle, slide, speech
@@ -139,12 +140,58 @@ def backdrop(index, board=False):
         # A pad shows less beside a board than of a map, so the trees stand at the very edges, where a phone sees them
         # clear of the counters and a pad not at all.
         picture.paste(scenery.tree(100), 1125, 380).paste(scenery.tree(100), 40, 415)
+        board_company(picture, step, at)
     else:
         # On the ground below the levels, inside what a pad shows and clear of the buttons, where a phone, which
         # spreads the levels wider, has none either.
         picture.paste(scenery.tree(100), at(0.1), 470).paste(scenery.tree(100), at(0.66), 480)
+        map_company(picture, step, at)
     del tint
     return picture
+
+
+# Flowers of the near ground, page by page or skin by skin.
+BLOOMS = (("tulip", "blossom"), ("hibiscus", "tulip"), ("blossom", "cherry_blossom"), ("rose", "blossom"),
+          ("tulip", "hibiscus"), ("cherry_blossom", "tulip"))
+
+
+def flower_row(picture, step, y, left, right, size=40, gaps=()):
+    """Flowers and sprigs along the near ground between `left` and `right`, each whole, none in the `gaps`."""
+    first, second = BLOOMS[step % len(BLOOMS)]
+    count = int((right - left) // (size * 1.1))
+    for index in range(count):
+        x = left + (right - left) * (index + 0.5) / count
+        if any(low <= x <= high for low, high in gaps):
+            continue
+        kind = (first, "herb", second, "seedling")[(index + step) % 4]
+        small = kind in ("herb", "seedling")
+        picture.emoji(kind, x, y + (size * 0.12 if index % 2 else 0), size * (0.85 if small else 1))
+
+
+def board_company(picture, step, at):
+    """Life round a board, where nothing of the game stands, for either size of board. A phone sees the whole of the
+    picture at the height of the screen; a pad sees it enlarged, from x 286 to 884 and y 45 to 494. So a low row of
+    flowers runs along the foot, below the largest board, which a pad does not reach; mushrooms and a snail stand in
+    the corners under the buttons and the counter, beyond a pad's sides; a tulip at each side stands just inside a
+    pad's edges and beside any board on a phone; and birds fly between the score and the opponent."""
+    flower_row(picture, step, 527, 12, 1158, size=24)
+    picture.emoji("mushroom", 190, 478, 54).emoji("mushroom", 222, 490, 36)
+    picture.emoji(("snail", "turtle", "baby_chick")[step % 3], 985, 480, 58)
+    first, second = BLOOMS[step % len(BLOOMS)]
+    picture.emoji(first, 305, 470, 34).emoji("seedling", 328, 482, 22)
+    picture.emoji(second, 858, 470, 34).emoji("herb", 836, 482, 22)
+    for dx, dy, size in ((0, 0, 14), (30, -12, 11), (54, 6, 12)):
+        x, y = 780 + dx, 92 + dy
+        picture.line([(x - size, y - size * 0.5), (x, y), (x + size, y - size * 0.5)], darker(SKY, 0.55), 4)
+
+
+def map_company(picture, step, at):
+    """Life on a map's ground below the levels: flowers along its front, clear of the buttons at the bottom right,
+    and a bush and a creature between the trees."""
+    flower_row(picture, step, 505, 18, 1152, gaps=((at(0.76), 1170),))
+    picture.paste(scenery.bush(90, darker(LEAF, 0.05)), at(0.33), 488)
+    picture.emoji(("rabbit2", "chipmunk", "snail", "baby_chick", "turtle", "frog")[step], at(0.46), 482, 60)
+    picture.emoji("butterfly", at(0.52), 442, 40, 12)
 
 
 def sky_company(picture, step, at):

@@ -1,3 +1,4 @@
+#include "assets/load_resources.h"
 #include "core/defines.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/group.h"
@@ -28,6 +29,7 @@ constexpr int kLastStretch = 9;
 constexpr size_t kFewestForLast = 3, kFewestForWrongStar = 5;
 constexpr float kStripPeriod = 2560;
 constexpr int kAllRight = 10;
+constexpr float kFinaleSwellSeconds = 0.3f, kFinaleStartScale = 0.6f;
 constexpr float kBucketSeconds = 60;
 constexpr int kBuckets = 5;
 constexpr char kFestival[] = "2";
@@ -382,6 +384,7 @@ Routine challengeGame::gameEndSpine(float times, std::string appearName, std::st
   // The outcome has been told; leaving now would only lose it.
   ReturnBtn->SetEnabled(false);
   returnButton->interactable = false;
+  StartRoutine(ShowFinaleStars());
   if (main.quesContents->gameEnd.localPath.empty() || !Skeleton_gameend->data()) {
     StartRoutine(submitStarNum());
     co_return;
@@ -392,6 +395,21 @@ Routine challengeGame::gameEndSpine(float times, std::string appearName, std::st
   co_await Skeleton_gameend->Play(appearName);
   Skeleton_gameend->Play(idleName);
   StartRoutine(submitStarNum());
+}
+
+Routine challengeGame::ShowFinaleStars() {
+  const int questions = std::min(main.challengegameDetailsCount, kFinaleStars);
+  if (questions <= 0) co_return;
+  const auto& art = LoadResources::ins();
+  if (!art.SolidStar || !art.StarFrame) co_await Loaded(art.SolidStar, art.StarFrame);
+  for (int i = 0; i < kFinaleStars; ++i) {
+    finaleStar[i]->SetSprite(i < Questrueindex ? art.SolidStar : art.StarFrame);
+    finaleStar[i]->node().SetActive(i < questions);
+  }
+  finaleStars->SetActive(true);
+  Node& plate = *finaleStars;
+  plate.scale = Vec2(kFinaleStartScale);
+  tween::Scale(plate, 1, kFinaleSwellSeconds).Ease(Ease::OutBack);
 }
 
 Routine challengeGame::submitStarNum() {

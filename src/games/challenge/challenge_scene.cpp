@@ -221,6 +221,15 @@ void BuildRace(Builder scene) {
   game.Skeleton_gameend = area.With<SkeletonView>("Skeleton_gameend", {.size = {1200, 900}, .hidden = true});
   game.Skeleton_fireworks = area.With<SkeletonView>("Skeleton_fireworks", {.size = {1400, 900}, .hidden = true});
   game.Skeleton_ribbon = area.With<SkeletonView>("Skeleton_ribbon", {.size = {700, 300}, .hidden = true});
+  // The day's answers, a star each, on a cream plate below the closing card and clear of the ships' places.
+  const auto finale =
+      area.Image("finaleStars", {.at = {0, -460}, .size = {1180, 150}, .hidden = true},
+                 {.art = "ui/rounded", .border = 40, .color = palette::kCream, .mode = ImageMode::Sliced});
+  game.finaleStars = finale;
+  const auto row = finale.Row("row", kFill, {.spacing = {14, 0}});
+  for (int i = 0; i < challengeGame::kFinaleStars; ++i) {
+    game.finaleStar[i] = row.Image(fmt::format("star{}", i + 1), {.size = {100, 100}}, {.mode = ImageMode::Fit});
+  }
   // It holds the race's taps while a reward plays and shades nothing: the banner stands out over the race's own
   // colours, and the answer that earned it stays bright beneath.
   game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true});

@@ -172,7 +172,17 @@ void VideoPlayController::PlayVideo() { KivTool::FirstPlayVideoResPath(videoPlay
 
 void RegisterPortraitDemos() {
   Scenes& scenes = Get<Scenes>();
-  scenes.Register("KivToolPortrait", [](Builder scene) { PortraitStage(scene).Add<KivToolPortraitController>(); });
+  scenes.Register("KivToolPortrait", [](Builder scene) {
+    const Builder position = PortraitStage(scene);
+    // The lines grow and fade in over a card of their own, so that they read clear of the sky and hills behind.
+    Builder(*position.node().Find(kContentArea))
+        .Image("Panel", {.size = {gamePortraitWidth * 0.9f, 560}},
+               {.art = "KivUtility/Images/kivfield",
+                .border = 24,
+                .color = Color{1, 1, 1, 0.92f},
+                .mode = ImageMode::Sliced});
+    position.Add<KivToolPortraitController>();
+  });
   scenes.Register("KivToolPortraitGrid", [](Builder scene) {
     const Builder position = PortraitStage(scene);
     position.Child(kScreenItems, kFill);

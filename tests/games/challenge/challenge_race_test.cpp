@@ -1,3 +1,4 @@
+#include "assets/load_resources.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/renderer.h"
@@ -109,6 +110,30 @@ bool Shows(const Handle<Image>& image, const Record& record) {
   const Result<Bitmap> picture = bytes ? DecodePicture(*bytes) : bytes.failure();
   const Sprite sprite = image ? image->sprite() : Sprite();
   return picture && sprite && sprite.texture->ReadPixels().rgba == picture->rgba;
+}
+
+// The race starts at a start line, not on a bare meadow: a chequered flag stands in the grass at each side of the
+// list, below the racers, on a phone and on a pad.
+TEST_F(ChallengeRace, TheListStandsAtAStartWithAChequeredFlagAtEachSide) {
+  constexpr float kLeastShare = 0.005f;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = screen;
+    Reopen();
+    const auto list = OpenList();
+    ASSERT_TRUE(RunUntil([&] { return list->starbg->sprite().texture != nullptr; }));
+    RunFrames(10);
+    // The lower third beside the start button, where the grass is: the flags' black squares are the only near-black.
+    const float low = screen.height / 3.f, side = screen.width / 3.f;
+    for (const float left : {0.f, screen.width - side}) {
+      const Bitmap grass = Get<Renderer>().CaptureScreen(Rect{{left, 0}, {side, low}});
+      int black = 0;
+      for (size_t at = 0; at < grass.rgba.size(); at += 4) {
+        black += std::max({grass.rgba[at], grass.rgba[at + 1], grass.rgba[at + 2]}) < 80;
+      }
+      EXPECT_GE(float(black) / float(grass.width * grass.height), kLeastShare)
+          << screen.width << ": no flag in the grass from x " << left;
+    }
+  }
 }
 
 TEST_F(ChallengeRace, EachQuestionShowsItsOwnTitleAndChoices) {
@@ -261,6 +286,43 @@ TEST_F(ChallengeRace, EachOutcomeShowsItsOwnShipsRibbonAndClosingAndIsReported) 
     ASSERT_TRUE(RunUntilScene("EndScene"));
     ASSERT_TRUE(RunUntil([&] { return server.Count(kResult) > resultsSeen; }, 5));
     EXPECT_EQ(server.Last(kResult).Field("obtainStar"), c.stars);
+    Reopen();
+  }
+}
+
+// What the closing card shows of the child's race: a star for each question of the day, filled for each right answer.
+TEST_F(ChallengeRace, TheClosingCardShowsAStarFilledForEachRightAnswerOfTheDay) {
+  struct Case {
+    std::string_view answers;
+    int filled;
+  };
+  for (const Case c : {Case{"rrrwrrwrwr", 7}, Case{"wwwwwwwwww", 0}, Case{"rrrrrrrrrr", 10}}) {
+    SCOPED_TRACE(c.answers);
+    const auto race = OpenRace();
+    EXPECT_FALSE(race->finaleStars->active());
+    ASSERT_TRUE(Play(race, c.answers));
+    ASSERT_TRUE(RunUntil([&] { return !race || race->Skeleton_gameend->node().active(); }));
+    RunFrames(30);
+    const Rect screen{{0, 0}, ScreenSize()};
+    // Whole on the screen, and below the closing card rather than over it.
+    const auto shown = [&](const Node& node) {
+      const Rect bounds = node.worldBounds();
+      return node.activeInTree() && screen.Contains(bounds.min) && screen.Contains(bounds.max());
+    };
+    ASSERT_TRUE(shown(*race->finaleStars));
+    EXPECT_LT(race->finaleStars->worldBounds().max().y, screen.center().y - ScreenSize().y * 0.25f);
+    const auto& art = LoadResources::ins();
+    int filled = 0, frames = 0;
+    for (const auto& star : race->finaleStar) {
+      ASSERT_TRUE(shown(star->node()));
+      filled += star->sprite() == art.SolidStar;
+      frames += star->sprite() == art.StarFrame;
+    }
+    EXPECT_EQ(filled, c.filled);
+    EXPECT_EQ(frames, 10 - c.filled);
+    // The right answers come first, as a row of what was won.
+    EXPECT_EQ(race->finaleStar[0]->sprite() == art.SolidStar, c.filled > 0);
+    ASSERT_TRUE(RunUntilScene("EndScene"));
     Reopen();
   }
 }

@@ -5,6 +5,7 @@
 #include "assets/load_resources.h"
 #include "core/cn_data.h"
 #include "core/paths.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/net/http.h"
 #include "engine/scene/clock.h"
@@ -83,6 +84,17 @@ TEST(MultiRules, ContentWithoutRightWordsWrongWordsOrSoundsEnoughIsNotPlayed) {
     edit(q, l);
     EXPECT_FALSE(cnword::MultiPlayable(q, l)) << fault;
   }
+}
+
+// The share of a picture's pixels in strong or dark colours, which a pale sky and lawn have not.
+float StrongShare(const Bitmap& shown) {
+  int strong = 0;
+  for (size_t at = 0; at < shown.rgba.size(); at += 4) {
+    const auto [low, high] = std::minmax({shown.rgba[at], shown.rgba[at + 1], shown.rgba[at + 2]});
+    const float light = (0.299f * shown.rgba[at] + 0.587f * shown.rgba[at + 1] + 0.114f * shown.rgba[at + 2]) / 255;
+    strong += (high - low) / 255.f > 0.3f || light < 0.5f;
+  }
+  return float(strong) / float(std::max(1, shown.width * shown.height));
 }
 
 class WordMulti : public LessonTest {
@@ -386,6 +398,47 @@ TEST_F(WordMulti, OnAPadTheStoryAndTheWordsReachAsNearTheEdgesAsOnAPhone) {
   EXPECT_NEAR(pad.below, phone.below, 0.04);
   EXPECT_GT(pad.picture, 0.8f * phone.picture) << "the picture keeps most of its share of the screen";
   EXPECT_GE(pad.tile, phone.tile) << "a pad shows its words at least as large as a phone, for its width";
+}
+
+// The story's picture is small beside the words, so its things must be large to read at a glance: their strong and
+// dark colours, which its pale sky and grass have not, cover a good share of it on a pad.
+TEST_F(WordMulti, TheStorysThingsCoverAGoodShareOfItsPicture) {
+  constexpr float kLeastShare = 0.3f;
+  settings.screen = {2048, 1536};
+  Reopen();
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  const Bitmap shown = Get<Renderer>().CaptureScreen(game->thumbnailimg->node().worldBounds());
+  ASSERT_GT(shown.width * shown.height, 0);
+  EXPECT_GE(StrongShare(shown), kLeastShare)
+      << "the picture of " << shown.width << "x" << shown.height << " px is mostly bare ground";
+}
+
+// The words are learnt in a park, not on a bare lawn: below the row of words a pad shows the path, flowerbeds, a
+// bench and a pond, in colours that are not the grass's.
+TEST_F(WordMulti, BelowTheWordsAPadShowsThePark) {
+  constexpr float kLeastShare = 0.1f;
+  settings.screen = {2048, 1536};
+  Reopen();
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  const Rect row = game->optionParent->worldBounds();
+  const Bitmap lawn = Get<Renderer>().CaptureScreen(Rect{{0, 0}, {2048, row.min.y}});
+  ASSERT_GT(lawn.width * lawn.height, 0);
+  int other = 0;
+  for (size_t at = 0; at < lawn.rgba.size(); at += 4) {
+    const float r = lawn.rgba[at] / 255.f, g = lawn.rgba[at + 1] / 255.f, b = lawn.rgba[at + 2] / 255.f;
+    const float high = std::max({r, g, b}), spread = high - std::min({r, g, b});
+    if (spread < 0.25f) continue;
+    // The hue, in degrees: the grass's greens lie between yellow-green and cyan.
+    float hue = high == r   ? 60 * std::fmod((g - b) / spread + 6, 6.f)
+                : high == g ? 60 * ((b - r) / spread + 2)
+                            : 60 * ((r - g) / spread + 4);
+    other += hue < 75 || hue > 165;
+  }
+  EXPECT_GE(float(other) / float(lawn.width * lawn.height), kLeastShare) << "the lawn below the words is bare grass";
 }
 
 TEST_F(WordMulti, FiveRightTurnsGiveThreeStars) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/audio/microphone.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "games/letter/airship_choice.h"
 #include "games/letter/airship_hub.h"
@@ -118,6 +119,27 @@ TEST_F(AirshipTest, TheCompanionsListenOnlyAfterTheQuestionAndTheFirstTapCounts)
   const double walk = Time([&] { return !choice || choice->persons[1]->node().position.x >= goal - 1; });
   EXPECT_NEAR(walk, 5 * ratio - 1, 0.05);
   ASSERT_TRUE(RunUntilScene("LetterAirshipMain"));
+}
+
+// The companions wait at a launch field: its red tower stands in the right third of a phone and of a pad, where the
+// companions are not.
+TEST_F(AirshipTest, TheCompanionsWaitBesideALaunchTower) {
+  constexpr float kLeastShare = 0.015f;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = screen;
+    Reopen();
+    const auto choice = OpenChoice();
+    ASSERT_TRUE(RunUntil([choice] { return choice->arrowparent->active(); }));
+    const Bitmap shown = Get<Renderer>().CaptureScreen();
+    int red = 0, all = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = shown.width * 2 / 3; x < shown.width; ++x, ++all) {
+        const uint8_t* p = shown.At(x, y);
+        red += p[0] > 200 && p[1] > 90 && p[1] < 150 && p[2] > 80 && p[2] < 135;
+      }
+    }
+    EXPECT_GE(float(red) / float(all), kLeastShare) << screen.width << ": no tower beside the companions";
+  }
 }
 
 // Each companion stands where it was placed in its own dress, answers with its own voice and walks off to the same

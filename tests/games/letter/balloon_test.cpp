@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "engine/audio/microphone.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/store.h"
 #include "engine/tween/tween.h"
 #include "games/letter/airship_choice.h"
@@ -244,4 +245,28 @@ TEST_F(BalloonTest, ThePinyinBalloonsShowFifteenSyllablesOverThreeTurns) {
 }
 
 }  // namespace
+// The balloons rise over a fair, not a bare meadow: beside them, on a phone and on a pad, a coral-striped tent stands
+// at the left and a blue-striped one at the right.
+TEST_F(BalloonTest, TheBalloonsRiseOverAFairWithATentAtEachSide) {
+  constexpr float kLeastShare = 0.01f;
+  const auto coral = [](const uint8_t* p) { return p[0] > 230 && p[1] > 100 && p[1] < 150 && p[2] > 85 && p[2] < 135; };
+  const auto blue = [](const uint8_t* p) { return p[0] < 120 && p[1] > 150 && p[1] < 200 && p[2] > 215; };
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = screen;
+    Reopen();
+    const auto game = OpenBalloons();
+    AwaitBalloons(game, 0);
+    const Bitmap shown = Get<Renderer>().CaptureScreen();
+    const auto share = [&](float from, float to, const auto& kind) {
+      int seen = 0, all = 0;
+      for (int y = 0; y < shown.height; ++y) {
+        for (int x = int(shown.width * from); x < int(shown.width * to); ++x, ++all) seen += kind(shown.At(x, y));
+      }
+      return float(seen) / float(all);
+    };
+    EXPECT_GE(share(0, 0.28f, coral), kLeastShare) << screen.width << ": no tent at the left";
+    EXPECT_GE(share(0.74f, 1, blue), kLeastShare) << screen.width << ": no tent at the right";
+  }
+}
+
 }  // namespace tumbo

@@ -1,5 +1,6 @@
 #include "assets/load_resources.h"
 #include "engine/audio/microphone.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/video/camera_feed.h"
 #include "games/letter/level_end.h"
@@ -193,6 +194,26 @@ TEST_F(SongTest, TheLayoutFollowsThePhoneOrThePad) {
     // Scaled, the screen still covers the whole screen.
     EXPECT_NEAR(song->node().size.x * device.ratio, device.screen.x, 0.5);
     EXPECT_NEAR(song->node().size.y * device.ratio, device.screen.y, 0.5);
+  }
+}
+
+// The room's curtains frame the stage on a pad as on a phone: a pad shows less of the room's sides, and the curtains'
+// swags still reach in from both of its edges, a quarter of the way down.
+TEST_F(SongTest, TheStagesCurtainsStandAtBothSidesOfEveryScreen) {
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = screen;
+    Reopen();
+    const auto song = OpenSong();
+    ASSERT_TRUE(RunUntil([song] { return song->bg->sprite().texture != nullptr; }));
+    RunFor(0.2);
+    const Bitmap shown = Get<Renderer>().CaptureScreen();
+    for (const float across : {0.04f, 0.96f}) {
+      const Vec2 point(screen.width * across, screen.height * 0.75f);
+      const Color seen = shown.Sample(point);
+      SCOPED_TRACE(fmt::format("{}x{} at {},{}", screen.width, screen.height, point.x, point.y));
+      EXPECT_GT(seen.r - seen.g, 0.3f) << "not the curtain's red: " << seen.r * 255 << "," << seen.g * 255 << ","
+                                       << seen.b * 255;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "demo/players/hands.h"
 #include "demo/server/lesson.h"
 #include "engine/audio/sound_source.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/skeleton/skeleton_view.h"
@@ -217,6 +218,33 @@ TEST_F(LogicFourGameTest, TheScoreStandsWellBelowTheScreensTopEdge) {
   }
 }
 
+// The ground beside the board is not bare: in the bottom corners, from the screen's sides to the board's, flowers and
+// small creatures show their strong colours on a phone and on a pad, the board's pieces and tiles untouched.
+TEST_F(LogicFourGameTest, TheGroundBesideTheBoardHasFlowersOnAPhoneAndAPad) {
+  constexpr float kLeastShare = 0.02f, kFoot = 0.12f;
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    ASSERT_TRUE(OpenMap());
+    ASSERT_TRUE(OpenLevel(3));
+    RunFor(0.5);
+    const Rect board = game().boardBG->node().worldBounds();
+    for (const Rect& corner : {Rect{{0, 0}, {board.min.x, screen.y * kFoot}},
+                               Rect{{board.max().x, 0}, {screen.x - board.max().x, screen.y * kFoot}}}) {
+      const Bitmap shown = Get<Renderer>().CaptureScreen(corner);
+      ASSERT_GT(shown.width * shown.height, 0);
+      int strong = 0;
+      for (size_t at = 0; at < shown.rgba.size(); at += 4) {
+        const auto [low, high] = std::minmax({shown.rgba[at], shown.rgba[at + 1], shown.rgba[at + 2]});
+        const float light = (0.299f * shown.rgba[at] + 0.587f * shown.rgba[at + 1] + 0.114f * shown.rgba[at + 2]) / 255;
+        strong += (high - low) / 255.f > 0.3f || light < 0.5f;
+      }
+      EXPECT_GE(float(strong) / float(shown.width * shown.height), kLeastShare)
+          << screen.x << "x" << screen.y << ": the corner from x " << corner.min.x << " is bare ground";
+    }
+  }
+}
+
 TEST_F(LogicFourGameTest, TheMapSoundsItsTouchesAndAPageTurnKeepsTheChosenSkin) {
   ASSERT_TRUE(OpenMap("12", "13"));
   const auto playing = [] {
@@ -320,6 +348,22 @@ TEST_F(LogicFourGameTest, AGuideWhoseResultIsLostPlaysOnAndIsOfferedAgain) {
   EXPECT_TRUE(map->guideArrow->node().activeInTree());
   EXPECT_TRUE(demo::CanTouch(map->guideLevel->node()));
   EXPECT_FALSE(demo::CanTouch(map->levelList[0]->node()));
+}
+
+// The levels' content makes the service's reply as large as it is: the open map keeps it once, where the list and the
+// level it opens read it, and neither the map's own request nor the list keeps a copy beside it.
+TEST_F(LogicFourGameTest, TheOpenMapKeepsItsLevelsContentOnce) {
+  ASSERT_TRUE(OpenMap());
+  Main& main = Main::Instance();
+  const auto& record = std::as_const(main.SpecialThemeTwodata).gameDetailsVOList;
+  ASSERT_EQ(main.testDetails.size(), record.size());
+  ASSERT_FALSE(record.empty());
+  for (size_t level = 0; level < record.size(); ++level) {
+    const TestDetails& listed = std::as_const(main.testDetails)[level];
+    EXPECT_EQ(listed.id, record[level].id);
+    EXPECT_EQ(&*listed.quesContents, &*record[level].quesContents) << level;
+  }
+  ASSERT_TRUE(OpenLevel(3));
 }
 
 TEST_F(LogicFourGameTest, AMapWithoutItsListShowsNoLevelsAndStillLetsTheChildLeave) {
