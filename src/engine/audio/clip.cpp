@@ -67,7 +67,6 @@ struct AudioClip::Measuring {
   std::mutex mutex;
   MediaFileRef file;
   std::string name;
-  bool logged = true;
   std::optional<Result<ClipRef>> outcome;
 
   const Result<ClipRef>& Take() {
@@ -77,11 +76,10 @@ struct AudioClip::Measuring {
   }
 };
 
-ClipRef AudioClip::Measured(MediaFileRef file, std::string name, bool logged) {
+ClipRef AudioClip::Measured(MediaFileRef file, std::string name) {
   auto clip = std::make_shared<AudioClip>();
   clip->measuring = std::make_shared<Measuring>();
   clip->measuring->file = std::move(file);
-  clip->measuring->logged = logged;
   clip->measuring->name = clip->name = std::move(name);
 
   const auto queue = Get<PackagedSounds>().queue;
@@ -106,10 +104,9 @@ ClipRef AudioClip::Measured(MediaFileRef file, std::string name, bool logged) {
 }
 
 void AudioClip::TakeMeasure() const {
-  const auto taken = std::exchange(measuring, nullptr);
-  const auto& outcome = taken->Take();
+  const auto& outcome = std::exchange(measuring, nullptr)->Take();
   if (!outcome) {
-    if (taken->logged) LogError("cannot read the sound {}: {}", name, outcome.failure().reason);
+    LogError("cannot read the sound {}: {}", name, outcome.failure().reason);
     decoded = std::make_shared<std::vector<float>>();
     return;
   }

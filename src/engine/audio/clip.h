@@ -36,9 +36,6 @@ class AudioClip {
   static Result<ClipRef> FromFileBytes(std::string bytes, std::string name = {});
   // The sound track of any media file. Logs nothing, and may be called on a worker.
   static Result<ClipRef> FromMedia(std::shared_ptr<const MediaFile> file, std::string name = {});
-  // A clip at once, measured on a worker meanwhile and waited for only if it is asked about first. One that cannot be
-  // read lasts none, and is logged when `logged`.
-  static ClipRef Measured(std::shared_ptr<const MediaFile> file, std::string name = {}, bool logged = true);
   // Values from -1 to 1, the channels taking turns.
   static ClipRef FromSamples(std::vector<float> samples, int channels, int rate, std::string name = {});
 
@@ -67,6 +64,10 @@ class AudioClip {
   }
 
  private:
+  friend ClipRef PackagedClip(std::string_view name);
+
+  // A clip whose file is measured on a worker meanwhile.
+  static ClipRef Measured(std::shared_ptr<const MediaFile> file, std::string name);
   // The clip once it is measured: an unreadable sound is logged and lasts none.
   const AudioClip& Settle() const {
     if (measuring) TakeMeasure();

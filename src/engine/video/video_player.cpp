@@ -74,9 +74,8 @@ Result<> VideoPlayer::Open(const Result<MediaFileRef>& file) {
   reader = *pictures;
   seconds = std::min(reader->seconds(), kLongestVideo);
   rate = std::min(reader->frameRate(), kHighestFrameRate);
-  // Its sound is measured on a worker: opening a second decoder and walking the track would take the frame. A film
-  // without one plays in silence.
-  playhead.Load(AudioClip::Measured(*file, {}, false), seconds);
+  const auto sound = AudioClip::FromMedia(*file);
+  playhead.Load(sound ? *sound : nullptr, seconds);
 
   screen->SetSource(reader->size(), [] { return Bitmap(1, 1, kBlack); });
   shownFrame = -1;

@@ -21,12 +21,6 @@ std::string ColourOf(const TextureRef& texture) {
   return is({1, 0, 0}) ? "red" : is({0, 1, 0}) ? "green" : is({0, 0, 1}) ? "blue" : "other";
 }
 
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 class VideoTest : public EngineTest {
  protected:
   VideoTest() {
@@ -186,6 +180,12 @@ TEST_F(VideoTest, AGifGivesItsFramesAndTheirDelays) {
   EXPECT_FALSE(DecodeGif(gif.substr(0, 20)));
 }
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 Routine Keep(Task<Result<std::vector<GifFrame>>> loading, std::optional<Result<std::vector<GifFrame>>>& into) {
   into = co_await std::move(loading);
 }
@@ -212,42 +212,6 @@ TEST_F(VideoTest, AGifThatIsLoadedIsDecodedOffTheGamesThread) {
   EXPECT_FLOAT_EQ((*loaded)->front().seconds, 0.05f);
   EXPECT_FALSE(*broken);
   EXPECT_TRUE(Logged("cannot read a GIF"));
-}
-
-TEST_F(VideoTest, OpeningAFilmLeavesItsSoundToAWorker) {
-  const std::string film =
-      Ffmpeg("-f lavfi -i color=red:64x32:d=20:r=5 -f lavfi -i sine=440:d=20 -c:a libmp3lame", ".mp4");
-  const std::string silent = Ffmpeg("-f lavfi -i color=blue:64x32:d=2:r=5", ".mp4");
-  // The least of a few tries, since the first film of a run also opens the decoders.
-  const auto least = [](const std::function<void()>& work) {
-    double fastest = 1;
-    for (int i = 0; i < 5; ++i) {
-      const double begin = ThreadCpuSeconds();
-      work();
-      fastest = std::min(fastest, ThreadCpuSeconds() - begin);
-    }
-    return fastest;
-  };
-  const double opening = least([&] { EXPECT_TRUE(player.PrepareBytes(film)); });
-  const double pictures = least([&] { EXPECT_TRUE(FrameReader::Open(MediaFile::FromBytes(film))); });
-  const double sound = least([&] { EXPECT_TRUE(AudioClip::FromMedia(MediaFile::FromBytes(film))); });
-  EXPECT_LT(opening, pictures + sound / 2)
-      << "its sound was opened too: " << opening << " s against " << pictures << " s and " << sound << " s";
-
-  ASSERT_TRUE(player.PrepareBytes(film));
-  player.Play();
-  RunFrames(30);
-  EXPECT_NEAR(ear.Peak(0.3), 1 / 8.f, 0.01);
-  EXPECT_EQ(Shown(), "red");
-
-  // Without a sound track a film plays in silence, and that is no fault.
-  log.clear();
-  ASSERT_TRUE(player.PrepareBytes(silent));
-  player.Play();
-  RunFrames(30);
-  EXPECT_TRUE(player.isPlaying());
-  EXPECT_EQ(Shown(), "blue");
-  EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(VideoTest, AFileCameraRunsRoundAndRoundUntilItIsStopped) {
