@@ -3,7 +3,9 @@
 #include "core/event_bus.h"
 #include "core/main.h"
 #include "core/paths.h"
+#include "engine/audio/media_file.h"
 #include "engine/base/strings.h"
+#include "engine/io/worker.h"
 #include "engine/scene/registry.h"
 
 namespace tumbo {
@@ -78,22 +80,45 @@ void HttpRequest::ReportFailedDownload(const HttpReply& reply) {
 
 namespace {
 
-Result<ClipRef> ClipOf(HttpReply reply) {
-  if (!reply.ok()) return Failure{reply.error};
-  auto clip = AudioClip::FromFileBytes(std::move(reply.body), fs::path(reply.url).stem());
-  if (!clip) Tools::DeleteCached(reply.url);
-  return clip;
+// Measuring a sound walks all of it, which a worker does: the frame that the reply arrives in has other work.
+Task<Result<ClipRef>> ClipOf(HttpReply reply) {
+  if (!reply.ok()) co_return Failure{reply.error};
+  const std::string name = fs::path(reply.url).stem();
+  auto clip = co_await OnWorker([bytes = std::make_shared<std::string>(std::move(reply.body)), name] {
+    return AudioClip::FromMedia(MediaFile::FromBytes(std::move(*bytes)), name);
+  });
+  if (!clip) {
+    LogError("cannot read the sound {}: {}", name, clip.failure().reason);
+    Tools::DeleteCached(reply.url);
+  }
+  co_return clip;
 }
 
 }  // namespace
 
 Task<Result<ClipRef>> FetchClip(std::string url) {
-  co_return ClipOf(co_await Send(WithHeaders(Headers::Referer, {.url = std::move(url)})));
+  co_return co_await ClipOf(co_await Send(WithHeaders(Headers::Referer, {.url = std::move(url)})));
 }
 
 void HttpRequest::LoadClip(std::string url, Callback<const Result<ClipRef>&> callback) {
-  const auto decode = [callback](HttpReply& reply) { callback(ClipOf(std::move(reply))); };
-  Send(WithHeaders(Headers::Referer, {.url = std::move(url)}), {*this, decode});
+  // Measured as the reply comes in and handed over at the start of the next frame, which is as soon as a routine could.
+  const auto measure = [callback](HttpReply& reply) {
+    if (!reply.ok()) return callback(Failure{reply.error});
+    auto outcome = std::make_shared<std::optional<Result<ClipRef>>>();
+    const std::string name = fs::path(reply.url).stem();
+    detail::SubmitWork([outcome, bytes = std::make_shared<std::string>(std::move(reply.body)),
+                        name] { *outcome = AudioClip::FromMedia(MediaFile::FromBytes(std::move(*bytes)), name); },
+                       [outcome, callback, name, url = reply.url] {
+                         if (!*outcome) *outcome = Failure{"it could not be measured"};
+                         const Result<ClipRef>& clip = **outcome;
+                         if (!clip) {
+                           LogError("cannot read the sound {}: {}", name, clip.failure().reason);
+                           Tools::DeleteCached(url);
+                         }
+                         callback(clip);
+                       });
+  };
+  Send(WithHeaders(Headers::Referer, {.url = std::move(url)}), {*this, measure});
 }
 
 void HttpRequest::GetAudio(std::string url, ClipCallback callback) {

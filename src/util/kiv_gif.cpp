@@ -20,10 +20,12 @@ void KivGif::OnCreate() {
 }
 
 void KivGif::loadRes(std::string gifResourcePath) {
-  const auto decode = [this](const std::string& bytes) {
-    if (auto frames = DecodeGif(bytes)) LodingGifPicture(*std::move(frames));
-  };
+  const auto decode = [this](const std::string& bytes) { StartRoutine(Show(bytes)); };
   KivTool::GetgifTexture(std::move(gifResourcePath), {*this, decode});
+}
+
+Routine KivGif::Show(std::string bytes) {
+  if (auto frames = co_await LoadGif(std::move(bytes))) LodingGifPicture(*std::move(frames));
 }
 
 void KivGif::LodingGifPicture(std::vector<GifFrame> frames) {

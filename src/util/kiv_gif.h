@@ -19,6 +19,8 @@ class KivGif : public Component {
   void OnUpdate() override;
 
  private:
+  Routine Show(std::string bytes);
+
   Handle<Image> rawImage;
   std::vector<GifFrame> gifTextures;
   size_t index = 0;  // The next frame to show.

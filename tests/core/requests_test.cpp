@@ -1,5 +1,6 @@
 #include "core/http_request.h"
 #include "core/paths.h"
+#include "tests/support/engine/media_fixtures.h"
 #include "tests/support/module/module_test.h"
 
 namespace tumbo {
@@ -121,6 +122,40 @@ TEST_F(Requests, OnlyPublicPicturesOutliveTheirScene) {
   }
   EXPECT_EQ(textures.at(0), textures.at(2));
   EXPECT_NE(textures.at(1), textures.at(3));
+}
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+TEST_F(Requests, ASoundThatArrivesIsMeasuredOffTheGamesThread) {
+  StartIdle();
+  const std::string mp3 = ToneFile(60, ".mp3");
+  // The first sound of a run also opens the decoders.
+  ASSERT_TRUE(AudioClip::FromFileBytes(mp3));
+  double begin = ThreadCpuSeconds();
+  ASSERT_TRUE(AudioClip::FromFileBytes(mp3));
+  const double measuring = ThreadCpuSeconds() - begin;
+
+  ASSERT_TRUE(WriteFile(Tools::path("long.mp3"), mp3));
+  ASSERT_TRUE(WriteFile(Tools::path("broken.mp3"), std::string(5000, 'x')));
+  std::vector<ClipRef> clips;
+  begin = ThreadCpuSeconds();
+  for (const char* name : {"long.mp3", "broken.mp3"}) {
+    HttpRequest::Instance().GetAudioClip("file://" + Tools::path(name),
+                                         {owner, [&](const ClipRef& clip) { clips.push_back(clip); }});
+  }
+  ASSERT_TRUE(RunUntil([&] { return clips.size() == 2; }, 5));
+  const double frames = ThreadCpuSeconds() - begin;
+  EXPECT_LT(frames, measuring / 2) << "the reply was measured in a frame: " << frames << " s against " << measuring;
+  ASSERT_TRUE(clips[0]);
+  EXPECT_NEAR(clips[0]->length(), 60, 0.05);
+  // One that cannot be read is gone from the cache, and said why, as before.
+  EXPECT_FALSE(clips[1]);
+  EXPECT_FALSE(fs::exists(Tools::path("broken.mp3")));
+  EXPECT_TRUE(Logged("cannot read the sound broken"));
 }
 
 TEST_F(Requests, AFailedLoadIsToldInEachOperationsOwnWay) {

@@ -122,8 +122,8 @@ TEST_F(ElementsTest, OnlyACameraOnTheSideAskedForIsOpened) {
   KivTool::OpenCamera(live, viewer, false);
   EXPECT_FALSE(live);
   KivTool::OpenCamera(live, viewer, true);
-  RunFrames();
-  EXPECT_THAT(viewer.sprite().size(), IsAt(64, 32));
+  // The first picture comes from the camera's own thread, a frame or so later.
+  EXPECT_TRUE(RunUntil([&] { return viewer.sprite().size() == Vec2(64, 32); }, 0.1));
   KivTool::CloseCamera(live);
   EXPECT_FALSE(Get<CameraFeed>().isRunning());
 }

@@ -4,12 +4,15 @@ extern "C" {
 #include <libavutil/intreadwrite.h>
 }
 
+#include <deque>
 #include <map>
+#include <mutex>
 
 #include "engine/audio/decoder.h"
 #include "engine/audio/sound_reader.h"
 #include "engine/io/bundle.h"
 #include "engine/io/files.h"
+#include "engine/io/worker.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -29,9 +32,18 @@ int EndPadding(const AVPacket& packet) {
   return size >= 8 ? static_cast<int>(AV_RL32(skips + 4) & 0xffff) : 0;
 }
 
+// The clips that wait for a worker to measure them, oldest first. One worker at a time takes them, so that a scene that
+// names thirty sounds starts no thirty threads.
+struct MeasureQueue {
+  std::mutex mutex;
+  std::deque<std::shared_ptr<AudioClip::Measuring>> waiting;
+  bool served = false;
+};
+
 // The sounds that ship with the program, measured once a run: scenes that are built again and again take the same ones.
 struct PackagedSounds {
   std::map<std::string, ClipRef, std::less<>> measured;
+  std::shared_ptr<MeasureQueue> queue = std::make_shared<MeasureQueue>();
 };
 
 // Walks the packets without decoding them, since headers lie or say nothing. A movie's index can be believed.
@@ -48,6 +60,60 @@ Result<double> MeasureSeconds(Decoder& decoder, const AVFrame& first) {
 }
 
 }  // namespace
+
+// Walking a sound's packets takes a fraction of a millisecond, and a scene may name dozens of sounds as it is built:
+// that is done by a worker, or by whoever asks about the clip first.
+struct AudioClip::Measuring {
+  std::mutex mutex;
+  MediaFileRef file;
+  std::string name;
+  std::optional<Result<ClipRef>> outcome;
+
+  const Result<ClipRef>& Take() {
+    const std::lock_guard lock(mutex);
+    if (!outcome) outcome = FromMedia(std::exchange(file, nullptr), name);
+    return *outcome;
+  }
+};
+
+ClipRef AudioClip::Measured(MediaFileRef file, std::string name) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->measuring = std::make_shared<Measuring>();
+  clip->measuring->file = std::move(file);
+  clip->measuring->name = clip->name = std::move(name);
+
+  const auto queue = Get<PackagedSounds>().queue;
+  const std::lock_guard lock(queue->mutex);
+  queue->waiting.push_back(clip->measuring);
+  if (!std::exchange(queue->served, true)) {
+    detail::SubmitWork(
+        [queue] {
+          std::unique_lock held(queue->mutex);
+          while (!queue->waiting.empty()) {
+            const auto next = std::move(queue->waiting.front());
+            queue->waiting.pop_front();
+            held.unlock();
+            next->Take();
+            held.lock();
+          }
+          queue->served = false;
+        },
+        [] {});
+  }
+  return clip;
+}
+
+void AudioClip::TakeMeasure() const {
+  const auto& outcome = std::exchange(measuring, nullptr)->Take();
+  if (!outcome) {
+    LogError("cannot read the sound {}: {}", name, outcome.failure().reason);
+    decoded = std::make_shared<std::vector<float>>();
+    return;
+  }
+  format = (*outcome)->format;
+  frameCount = (*outcome)->frameCount;
+  file = (*outcome)->file;
+}
 
 Result<ClipRef> AudioClip::FromFileBytes(std::string bytes, std::string name) {
   auto clip = FromMedia(MediaFile::FromBytes(std::move(bytes)), name);
@@ -87,6 +153,7 @@ ClipRef AudioClip::FromSamples(std::vector<float> samples, int channels, int rat
 }
 
 const std::vector<float>& AudioClip::samples() {
+  Settle();
   if (!decoded) {
     std::vector<float> values(static_cast<size_t>(frameCount) * format.channels);
     SoundReader(data(), format).Read(values);
@@ -120,10 +187,10 @@ ClipRef PackagedClip(std::string_view name) {
     const auto path = JoinInside(folder, std::string(name).append(extension));
     if (!path || !FileSize(*path)) continue;
     auto bytes = ReadFile(*path);
-    const auto clip = bytes ? AudioClip::FromFileBytes(*std::move(bytes), path->stem()) : bytes.failure();
-    if (!clip) continue;
-    measured.emplace(name, std::make_shared<AudioClip>(**clip));
-    return *clip;
+    if (!bytes) continue;
+    const ClipRef clip = AudioClip::Measured(MediaFile::FromBytes(*std::move(bytes)), path->stem());
+    measured.emplace(name, std::make_shared<AudioClip>(*clip));
+    return clip;
   }
   return nullptr;
 }

@@ -1,5 +1,6 @@
 // A sound that can be played. One that came from a file is only measured when it is loaded: it stays compressed, and
-// is decoded piece by piece while a speaker plays it, or whole when its samples are asked for.
+// is decoded piece by piece while a speaker plays it, or whole when its samples are asked for. A packaged sound is
+// measured on a worker, and waited for only if it is asked about before the worker is done.
 #pragma once
 
 #include <memory>
@@ -41,11 +42,11 @@ class AudioClip {
   std::string name;
 
   // Seconds.
-  float length() const { return static_cast<float>(static_cast<double>(frameCount) / format.rate); }
+  float length() const { return static_cast<float>(static_cast<double>(frames()) / rate()); }
   // Samples per channel.
-  int frames() const { return frameCount; }
-  int channels() const { return format.channels; }
-  int rate() const { return format.rate; }
+  int frames() const { return Settle().frameCount; }
+  int channels() const { return Settle().format.channels; }
+  int rate() const { return Settle().format.rate; }
 
   // All of it, the channels taking turns. Valid until the next Write.
   const std::vector<float>& samples();
@@ -54,13 +55,32 @@ class AudioClip {
   void Read(std::span<float> into, int firstFrame);
   void Write(std::span<const float> from, int firstFrame);
 
-  SoundData data() const { return {format, file, decoded}; }
+  // How a clip from a file is measured off the thread that asked for it.
+  struct Measuring;
+
+  SoundData data() const {
+    Settle();
+    return {format, file, decoded};
+  }
 
  private:
-  SoundFormat format;
-  int frameCount = 0;
-  std::shared_ptr<const MediaFile> file;
-  std::shared_ptr<std::vector<float>> decoded;
+  friend ClipRef PackagedClip(std::string_view name);
+
+  // A clip whose file is measured on a worker meanwhile.
+  static ClipRef Measured(std::shared_ptr<const MediaFile> file, std::string name);
+  // The clip once it is measured: an unreadable sound is logged and lasts none.
+  const AudioClip& Settle() const {
+    if (measuring) TakeMeasure();
+    return *this;
+  }
+  void TakeMeasure() const;
+
+  // Mutable for Settle, which finishes what the clip already is.
+  mutable std::shared_ptr<Measuring> measuring;
+  mutable SoundFormat format;
+  mutable int frameCount = 0;
+  mutable std::shared_ptr<const MediaFile> file;
+  mutable std::shared_ptr<std::vector<float>> decoded;
 };
 
 // FFmpeg is opened, and builds a decoder's tables when one is first opened, which would cost the frame that reads the

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/io/worker.h"
 #include "engine/scene/clock.h"
 #include "engine/video/frame_reader.h"
 
@@ -15,23 +16,39 @@ class FileCamera : public CameraInput {
   std::vector<CameraDevice> Devices() const override { return {{.name = video.filename(), .frontFacing = true}}; }
 
   bool Open(const std::string&) override {
+    Close();
     const auto file = MediaFile::Open(video);
     const auto opened = file ? FrameReader::Open(*file) : file.failure();
     if (opened) reader = *opened;
     return reader != nullptr;
   }
 
+  // A picture is decoded on a worker, as a real camera's arrive from a thread of its own: it is given at the first
+  // look after it is ready, and the next one is asked for then.
   std::optional<Bitmap> Look(double seconds) override {
-    const double before = reader->time();
-    reader->AdvanceTo(reader->seconds() > 0 ? std::fmod(seconds, reader->seconds()) : 0);
-    return reader->time() == before ? std::nullopt : std::optional(reader->Picture());
+    std::optional<Bitmap> ready;
+    if (next && next->IsDone()) ready = std::exchange(next, std::nullopt)->Outcome();
+    if (!next) {
+      const double time = reader->seconds() > 0 ? std::fmod(seconds, reader->seconds()) : 0;
+      next = OnWorker([reader = reader, time]() -> std::optional<Bitmap> {
+        const double before = reader->time();
+        reader->AdvanceTo(time);
+        return reader->time() == before ? std::nullopt : std::optional(reader->Picture());
+      });
+    }
+    return ready;
   }
 
-  void Close() override { reader.reset(); }
+  // A picture being decoded meanwhile keeps the reader it was decoded from.
+  void Close() override {
+    reader.reset();
+    next.reset();
+  }
 
  private:
   std::filesystem::path video;
   std::shared_ptr<FrameReader> reader;
+  std::optional<Work<std::optional<Bitmap>>> next;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/texture.h"
+#include "engine/scene/routine.h"
 
 namespace tumbo {
 
@@ -12,6 +13,9 @@ struct GifFrame {
   float seconds;  // How long it stays.
 };
 
+// A failure is logged.
 Result<std::vector<GifFrame>> DecodeGif(std::string bytes);
+// The same, read on a worker: decoding every frame of a GIF would take the whole frame that asks for it.
+Task<Result<std::vector<GifFrame>>> LoadGif(std::string bytes);
 
 }  // namespace tumbo

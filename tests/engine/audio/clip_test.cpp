@@ -65,6 +65,51 @@ TEST_F(ClipTest, APackagedSoundIsMeasuredOnceARunAndEachCallerHasAClipOfItsOwn) 
   EXPECT_FALSE(PackagedClip("sounds/missing"));
 }
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+TEST_F(ClipTest, PackagedSoundsAreMeasuredOffTheThreadThatBuildsTheScene) {
+  const std::string mp3 = ToneFile(20, ".mp3");
+  constexpr int kSounds = 16;
+  for (int i = 0; i < kSounds; ++i) {
+    ASSERT_TRUE(WriteFile(packaged / "Resources" / "voices" / fmt::format("line{}.mp3", i), mp3));
+  }
+  ASSERT_TRUE(WriteFile(packaged / "Resources" / "voices" / "broken.mp3", std::string(5000, 'x')));
+  // The first sound of a run also opens the decoders.
+  ASSERT_TRUE(AudioClip::FromFileBytes(mp3));
+  double begin = ThreadCpuSeconds();
+  ASSERT_TRUE(AudioClip::FromFileBytes(mp3));
+  const double measuringOne = ThreadCpuSeconds() - begin;
+
+  begin = ThreadCpuSeconds();
+  std::vector<ClipRef> clips;
+  for (int i = 0; i < kSounds; ++i) clips.push_back(PackagedClip(fmt::format("voices/line{}", i)));
+  const double askingForAll = ThreadCpuSeconds() - begin;
+  EXPECT_LT(askingForAll, measuringOne * kSounds / 4) << "the scene's thread walked the sounds itself: " << askingForAll
+                                                      << " s against " << measuringOne << " s for one";
+
+  RunFrames();
+  for (const ClipRef& clip : clips) {
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->frames(), 20 * 44100);
+    EXPECT_FALSE(clip->data().samples) << "measuring decoded it";
+  }
+  EXPECT_EQ(clips[3]->name, "line3");
+  // Asked about at once, before any frame has passed, a sound is measured there and then.
+  ASSERT_TRUE(WriteFile(packaged / "Resources" / "voices" / "late.mp3", ToneFile(1.5, ".mp3")));
+  EXPECT_EQ(PackagedClip("voices/late")->frames(), 66150);
+
+  // A shipped sound that cannot be read plays as silence, and says why.
+  const ClipRef broken = PackagedClip("voices/broken");
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(LengthOf(broken), 0);
+  EXPECT_TRUE(broken->samples().empty());
+  EXPECT_TRUE(Logged("cannot read the sound broken"));
+}
+
 TEST_F(ClipTest, ReadingAndWritingWrapRoundAndSpareWhoeverIsPlayingIt) {
   const ClipRef clip = AudioClip::FromSamples({1, 2, 3, 4, 5, 6}, 2, 8000);
   const SoundData playing = clip->data();

@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "engine/scene/clock.h"
 #include "engine/video/camera_feed.h"
+#include "engine/video/frame_reader.h"
 #include "engine/video/gif.h"
 #include "engine/video/video_player.h"
 #include "tests/support/engine/ear.h"
@@ -179,6 +180,40 @@ TEST_F(VideoTest, AGifGivesItsFramesAndTheirDelays) {
   EXPECT_FALSE(DecodeGif(gif.substr(0, 20)));
 }
 
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+Routine Keep(Task<Result<std::vector<GifFrame>>> loading, std::optional<Result<std::vector<GifFrame>>>& into) {
+  into = co_await std::move(loading);
+}
+
+TEST_F(VideoTest, AGifThatIsLoadedIsDecodedOffTheGamesThread) {
+  const std::string gif = Ffmpeg(
+      "-filter_complex 'testsrc=size=320x240:rate=20:duration=4, split[a][b]; "
+      "[a]palettegen[p]; [b][p]paletteuse'",
+      ".gif");
+  double begin = ThreadCpuSeconds();
+  ASSERT_EQ(DecodeGif(gif)->size(), 80u);
+  const double decoding = ThreadCpuSeconds() - begin;
+
+  std::optional<Result<std::vector<GifFrame>>> loaded, broken;
+  begin = ThreadCpuSeconds();
+  image.StartRoutine(Keep(LoadGif(gif), loaded));
+  image.StartRoutine(Keep(LoadGif(gif.substr(0, 20)), broken));
+  ASSERT_TRUE(RunUntil([&] { return loaded && broken; }, 5));
+  const double frames = ThreadCpuSeconds() - begin;
+  EXPECT_LT(frames, decoding / 3) << "the frames decoded it: " << frames << " s against " << decoding;
+  ASSERT_TRUE(*loaded);
+  ASSERT_EQ((*loaded)->size(), 80u);
+  EXPECT_THAT((*loaded)->back().texture->size(), IsAt(320, 240));
+  EXPECT_FLOAT_EQ((*loaded)->front().seconds, 0.05f);
+  EXPECT_FALSE(*broken);
+  EXPECT_TRUE(Logged("cannot read a GIF"));
+}
+
 TEST_F(VideoTest, AFileCameraRunsRoundAndRoundUntilItIsStopped) {
   ASSERT_TRUE(WriteFile(data / "view", ColoursVideo()));
   auto& camera = engine.Provide(std::make_shared<CameraFeed>(OpenFileCamera(data / "view")));
@@ -193,6 +228,33 @@ TEST_F(VideoTest, AFileCameraRunsRoundAndRoundUntilItIsStopped) {
   const int version = image.sprite().texture->version();
   RunFor(1);
   EXPECT_EQ(image.sprite().texture->version(), version);
+}
+
+TEST_F(VideoTest, AFileCameraDecodesOffTheGamesThread) {
+  const std::string video = Ffmpeg("-f lavfi -i testsrc=size=1280x720:rate=30:duration=2 -g 1", ".mp4");
+  ASSERT_TRUE(WriteFile(data / "view", video));
+  const auto reader = FrameReader::Open(*MediaFile::Open(data / "view"));
+  ASSERT_TRUE(reader);
+  ASSERT_TRUE((*reader)->Advance());
+  ASSERT_EQ((*reader)->Picture().width, 1280);
+  double begin = ThreadCpuSeconds();
+  ASSERT_TRUE((*reader)->Advance());
+  ASSERT_EQ((*reader)->Picture().width, 1280);
+  const double decoding = ThreadCpuSeconds() - begin;
+
+  auto& camera = engine.Provide(std::make_shared<CameraFeed>(OpenFileCamera(data / "view")));
+  ASSERT_TRUE(camera.Start(camera.Devices().at(0).name, image));
+  double longest = 0;
+  int versions = 0;
+  for (int frame = 0, last = -1; frame < 60; ++frame) {
+    begin = ThreadCpuSeconds();
+    engine.Step();
+    longest = std::max(longest, ThreadCpuSeconds() - begin);
+    if (const auto& shown = image.sprite().texture; shown && std::exchange(last, shown->version()) != last) ++versions;
+  }
+  EXPECT_GT(versions, 20) << "the camera stood still";
+  EXPECT_THAT(image.sprite().size(), IsAt(1280, 720));
+  EXPECT_LT(longest, decoding / 2) << "a frame decoded a picture: " << longest << " s against " << decoding;
 }
 
 }  // namespace
