@@ -1,6 +1,12 @@
 // The desktop stand-in for the host app.
 
+#include <malloc.h>
+
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "demo/server/module_settings.h"
 #include "demo/server/tokens.h"
@@ -182,11 +188,41 @@ class Host {
 }  // namespace
 }  // namespace tumbo::desktop
 
+namespace {
+
+// Freed memory between blocks still in use stays with the process until the allocator is asked to give it back: the
+// documents of a large reply, read and let go, would be held for as long as the window is open.
+class Trimmer {
+ public:
+  Trimmer()
+      : thread([this](std::stop_token stop) {
+          std::unique_lock lock(mutex);
+          while (!wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; })) {
+            if (stop.stop_requested()) return;
+            malloc_trim(0);
+          }
+        }) {}
+
+ private:
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::jthread thread;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace tumbo::desktop;
+  // The allocator would give each thread that decodes or downloads a heap of its own, and would keep freed pictures'
+  // pages once it had learnt to serve them from the heap. Two heaps, and large blocks always mapped on their own, so
+  // that a picture that was let go gives its memory back.
+  mallopt(M_ARENA_MAX, 2);
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   const auto parsed = ParseOptions(argc, argv);
   if (const auto* status = std::get_if<ExitStatus>(&parsed)) return *status;
   try {
+    std::optional<Trimmer> trimmer;
+    if (!std::get<Options>(parsed).headless) trimmer.emplace();
     return Host(std::get<Options>(parsed)).Run();
   } catch (const tumbo::DataFolderInUse& busy) {
     return Complain(kBadUsage, busy.what());

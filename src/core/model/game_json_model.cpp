@@ -34,4 +34,11 @@ TestDetails SharedCopy(TestDetails& question) {
   return copy;
 }
 
+std::vector<TestDetails> SharedCopies(std::vector<TestDetails>& questions) {
+  std::vector<TestDetails> copies;
+  copies.reserve(questions.size());
+  for (TestDetails& question : questions) copies.push_back(SharedCopy(question));
+  return copies;
+}
+
 }  // namespace tumbo::model

@@ -41,6 +41,8 @@ namespace tumbo::model {
 TUMBO_LARGE_RECORD(TestDetails, TUMBO_TEST_DETAILS_FIELDS);
 // A copy that reads the question's content where it lies, as Boxed::Share does.
 TestDetails SharedCopy(TestDetails& question);
+// The same for each of a list of questions.
+std::vector<TestDetails> SharedCopies(std::vector<TestDetails>& questions);
 
 // Each request fills its own few fields. `isUpdate` starts as "0".
 #define TUMBO_RES_DATA_FIELDS(F)                              \

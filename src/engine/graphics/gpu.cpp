@@ -240,7 +240,10 @@ void Gpu::Bind(const TextureRef& texture) {
   if (!entry.name) glGenTextures(1, &entry.name);
   glBindTexture(GL_TEXTURE_2D, entry.name);
   // A picture that the screen shows larger than before is read again, and goes up once it is decoded.
-  if (std::exchange(entry.version, texture->version()) == texture->version() && !texture->decoded()) return;
+  if (std::exchange(entry.version, texture->version()) == texture->version() && !texture->decoded() &&
+      !texture->planned()) {
+    return;
+  }
 
   entry.texture = texture;
   entry.lastDraw = draws;
@@ -261,6 +264,18 @@ void Gpu::Bind(const TextureRef& texture) {
       band = {};
     }
     opaque = decoded->opaque;
+  } else if (texture->planned()) {
+    // Decoded here as it goes up, a band at a time.
+    int top = 0;
+    opaque = texture->DecodePlanned(
+        [&](int width, int height) {
+          start(width, height);
+          top = 0;
+        },
+        [&](Bitmap& band) {
+          send(band, top);
+          top += band.height;
+        });
   } else {
     texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
       if (top == 0) {

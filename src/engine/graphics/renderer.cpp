@@ -34,7 +34,10 @@ void Renderer::Tick(Phase phase) {
   // The last frame stays on the screen until the pictures of this one are decoded, and the frames go on meanwhile.
   // Frames that are only measured go nowhere, so their pictures stay compressed.
   const bool inAWindow = display->ShowsFrames();
-  if (inAWindow && (changed || sharpening) && !PicturesReady(next, PixelsPerUnit(), sharper)) {
+  const bool ready = !(inAWindow && (changed || sharpening)) || PicturesReady(next, PixelsPerUnit(), sharper);
+  // A still frame is the one the last pictures were worked out for.
+  if (inAWindow) LetGoOfUnshown(false);
+  if (!ready) {
     stale = true;
     return;
   }
@@ -86,16 +89,16 @@ float Renderer::PixelsPerUnit() const {
   return room.x > 0 && room.y > 0 ? std::min(room.x / screen.x, room.y / screen.y) : 1;
 }
 
-bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sharper) {
+void Renderer::CollectStretches(const DrawList& list) {
   stretches.clear();
   const auto& points = list.vertices();
   for (const DrawList::Batch& batch : list.batches()) {
     for (int at = batch.first; at + 3 <= batch.first + batch.count; at += 3) {
       const auto slot = static_cast<int>(points[at].slot);
       if (slot < 0 || !batch.textures[slot].texture->fromFile()) continue;
-      const Texture* texture = batch.textures[slot].texture.get();
+      const TextureRef& texture = batch.textures[slot].texture;
       const float stretch = Stretch(&points[at], texture->size());
-      const auto known = std::ranges::find(stretches, texture, &std::pair<const Texture*, float>::first);
+      const auto known = std::ranges::find(stretches, texture, &std::pair<TextureRef, float>::first);
       if (known == stretches.end()) {
         stretches.emplace_back(texture, stretch);
       } else {
@@ -103,41 +106,76 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
       }
     }
   }
+}
+
+glm::ivec2 Renderer::WantedPixels(const Texture& texture, float stretch, float pixelsPerUnit) {
+  const float scale = stretch * pixelsPerUnit;
+  return glm::ceil(texture.size() * (scale > 0 ? RoundedUp(scale) : 1));
+}
+
+bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sharper) {
+  CollectStretches(list);
   // Each worker that decodes keeps memory of its own, so a screen of many new pictures waits for a few at a time.
   constexpr int kDecodesAtOnce = 3;
   int decoding =
       static_cast<int>(std::ranges::count_if(stretches, [](const auto& each) { return each.first->decoding(); }));
-  const auto decode = [&](const Texture& texture, glm::ivec2 pixels) {
-    if (decoding == kDecodesAtOnce || texture.decoding()) return;
-    texture.Decode(pixels);
+  const auto decode = [&](const TextureRef& texture, glm::ivec2 pixels) {
+    if (decoding == kDecodesAtOnce || texture->decoding()) return;
+    texture->Decode(pixels);
+    if (texture->decoding() || texture->decoded()) asked.push_back({texture});
     ++decoding;
   };
   bool ready = true;
   sharpening = false;
   for (const auto& [texture, stretch] : stretches) {
-    const float scale = stretch * pixelsPerUnit;
-    const glm::ivec2 wanted = glm::ceil(texture->size() * (scale > 0 ? RoundedUp(scale) : 1));
+    const glm::ivec2 wanted = WantedPixels(*texture, stretch, pixelsPerUnit);
     const bool held = display->Holds(*texture);
     if (texture->decoded()) {
       sharper |= held;
       continue;
     }
     if (!held) {
-      decode(*texture, wanted);
+      decode(texture, wanted);
       ready = false;
       continue;
     }
-    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) decode(*texture, wanted);
+    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) decode(texture, wanted);
     sharpening |= texture->decoding();
   }
   return ready;
 }
 
+void Renderer::LetGoOfUnshown(bool all) {
+  // Long enough for a picture that blinks or slides out for a moment to keep its decode.
+  constexpr int kFramesLeftOut = 30;
+  // What a picture of the screen did not send up, a window's frame must not decode.
+  if (all) {
+    for (const auto& [texture, stretch] : stretches) texture->DropPlan();
+  }
+  std::erase_if(asked, [&](Asked& each) {
+    const TextureRef texture = each.texture.lock();
+    if (!texture || !(texture->decoding() || texture->decoded())) return true;
+    const bool inFrame = std::ranges::any_of(stretches, [&](const auto& shown) { return shown.first == texture; });
+    each.framesLeftOut = inFrame && !all ? 0 : each.framesLeftOut + 1;
+    if (!texture->decoded() || (!all && each.framesLeftOut <= kFramesLeftOut)) return false;
+    texture->TakeDecoded();
+    return true;
+  });
+}
+
 void Renderer::AwaitPictures(const DrawList& list) {
-  for (bool sharper = false;;) {
-    const bool ready = PicturesReady(list, 1, sharper);
-    if (ready && !sharpening) return;
-    for (const auto& [texture, stretch] : stretches) texture->AwaitDecoding();
+  // What the workers are decoding already goes up once they are done; the rest is decoded as it goes up.
+  CollectStretches(list);
+  for (const auto& [texture, stretch] : stretches) {
+    texture->AwaitDecoding();
+    const glm::ivec2 wanted = WantedPixels(*texture, stretch);
+    if (texture->decoded() && (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y)) {
+      texture->TakeDecoded();
+    }
+    if (texture->decoded()) continue;
+    if (!display->Holds(*texture) || wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) {
+      texture->Plan(wanted);
+    }
   }
 }
 
@@ -146,6 +184,8 @@ Bitmap Renderer::Render(const DrawList& list) {
   const double start = ThreadSeconds();
   Bitmap picture = display->Render(list);
   rasterising += ThreadSeconds() - start;
+  // What the picture left out, hidden under a panel, was decoded for nothing.
+  LetGoOfUnshown(true);
   return picture;
 }
 
@@ -157,6 +197,7 @@ void Renderer::CaptureScreen(const std::function<void(const Bitmap& rows)>& take
   const double start = ThreadSeconds();
   display->Render(list, take);
   rasterising += ThreadSeconds() - start;
+  LetGoOfUnshown(true);
 }
 
 Bitmap Renderer::CaptureScreen(Rect area) {

@@ -48,17 +48,31 @@ class Renderer : public Service {
   // take yet are decoded on workers meanwhile, each to what the list shows of it at `pixelsPerUnit`, and so are those
   // that it holds smaller than that. `sharper` tells of a picture decoded again at a larger size.
   bool PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sharper);
-  // The same, at the list's own size, waiting for the workers, for a picture that is wanted now.
+  // The same, at the list's own size, for a picture that is wanted now: what the workers are decoding is waited for,
+  // and the rest is decoded as the display takes it.
   void AwaitPictures(const DrawList& list);
+  // The pictures from files of the list, each with the screen pixels that a texel of it covers at most.
+  void CollectStretches(const DrawList& list);
+  // What a picture is decoded to when a texel of it covers `stretch` units of the screen.
+  static glm::ivec2 WantedPixels(const Texture& texture, float stretch, float pixelsPerUnit = 1);
   // The display's pixels for a unit of the screen.
   float PixelsPerUnit() const;
+  // Lets go of what the workers decoded for pictures that the frames have left out for a while, or, with `all`, of
+  // every decode that is done and was not taken: a picture that the screen no longer shows would keep it for ever.
+  void LetGoOfUnshown(bool all);
 
   std::shared_ptr<Display> display;
   // Kept from frame to frame for the room its lists have.
   std::optional<View> view;
   DrawList shown, next;
   // The screen pixels that a texel of each picture of a frame covers at most.
-  std::vector<std::pair<const Texture*, float>> stretches;
+  std::vector<std::pair<TextureRef, float>> stretches;
+  // The pictures sent to the workers to decode, and for how many frames in a row each has been left out since.
+  struct Asked {
+    std::weak_ptr<Texture> texture;
+    int framesLeftOut = 0;
+  };
+  std::vector<Asked> asked;
   // Some picture on show is being decoded again at a larger size.
   bool sharpening = false;
   bool stale = true;

@@ -25,7 +25,8 @@ constexpr int kRowsPerBand = 64;
 // mean of the whole pixels that fall inside it, which keeps fine lines and text from flickering when they shrink.
 class Shrinker {
  public:
-  Shrinker(glm::ivec2 from, glm::ivec2 to, Texture::Decoded& into) : from(from), to(to), into(into) {
+  Shrinker(glm::ivec2 from, glm::ivec2 to, const std::function<void(Bitmap& band)>& emit)
+      : from(from), to(to), emit(emit) {
     columnOf.resize(from.x);
     for (int x = 0, column = 0; x < from.x; ++x) {
       while (column + 1 < to.x && Start(column + 1, from.x, to.x) <= x) ++column;
@@ -55,11 +56,11 @@ class Shrinker {
   }
 
   void Emit() {
-    if (into.bands.empty() || bandRow == into.bands.back().height) {
-      into.bands.emplace_back(to.x, std::min(kRowsPerBand, to.y - row));
+    if (band.rgba.empty()) {
+      band = Bitmap(to.x, std::min(kRowsPerBand, to.y - row));
       bandRow = 0;
     }
-    uint8_t* out = into.bands.back().At(0, bandRow++);
+    uint8_t* out = band.At(0, bandRow++);
     for (int x = 0; x < to.x; ++x) {
       const uint64_t count = static_cast<uint64_t>(widths[x]) * rowsSummed;
       for (int i = 0; i < 4; ++i, ++out) *out = static_cast<uint8_t>((sums[x * 4 + i] + count / 2) / count);
@@ -67,42 +68,61 @@ class Shrinker {
     std::ranges::fill(sums, 0);
     rowsSummed = 0;
     ++row;
+    if (bandRow == band.height) {
+      emit(band);
+      band = {};
+    }
   }
 
   glm::ivec2 from, to;
-  Texture::Decoded& into;
+  const std::function<void(Bitmap& band)>& emit;
+  Bitmap band;
   std::vector<int> columnOf, widths;
   std::vector<uint64_t> sums;
   int sourceRow = 0, row = 0, rowsSummed = 0, bandRow = 0;
 };
 
-Texture::Decoded DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels) {
-  Texture::Decoded decoded;
+// Decodes a picture for the GPU at `pixels`, at most its own size, premultiplied: `start` learns its size, and
+// `take` gets its bands of rows, top first, each its own to keep or to let go. Whether every pixel is wholly there.
+bool DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels,
+                  const std::function<void(int width, int height)>& start,
+                  const std::function<void(Bitmap& band)>& take) {
+  bool opaque = true;
   std::optional<Shrinker> shrinker;
   const Result<> read = DecodePictureRows(file, kRowsPerBand, [&](Bitmap& rows, int top, int height) {
     if (top == 0) {
       const glm::ivec2 art(rows.width, height), size = glm::clamp(pixels, glm::ivec2(1), art);
-      decoded = {.width = size.x, .height = size.y};
+      start(size.x, size.y);
+      opaque = true;
       shrinker.reset();
-      if (size != art) shrinker.emplace(art, size, decoded);
+      if (size != art) shrinker.emplace(art, size, take);
     }
     if (premultiplied) {
-      for (size_t alpha = 3; alpha < rows.rgba.size() && decoded.opaque; alpha += 4) {
-        decoded.opaque = rows.rgba[alpha] == 255;
-      }
+      for (size_t alpha = 3; alpha < rows.rgba.size() && opaque; alpha += 4) opaque = rows.rgba[alpha] == 255;
     } else {
-      decoded.opaque &= Premultiply(rows);
+      opaque &= Premultiply(rows);
     }
     if (shrinker) {
       shrinker->Add(rows);
     } else {
-      decoded.bands.push_back(std::move(rows));
+      take(rows);
     }
   });
-  if (read) return decoded;
+  if (read) return opaque;
   // What a damaged picture shows, in place of whatever bands came before the damage.
   LogError("cannot decode a picture: {}", read.failure().reason);
-  return {.width = 1, .height = 1, .bands = {Bitmap(1, 1)}, .opaque = false};
+  start(1, 1);
+  Bitmap nothing(1, 1);
+  take(nothing);
+  return false;
+}
+
+Texture::Decoded DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels) {
+  Texture::Decoded decoded;
+  decoded.opaque = DecodeForGpu(
+      file, premultiplied, pixels, [&](int width, int height) { decoded = {.width = width, .height = height}; },
+      [&](Bitmap& band) { decoded.bands.push_back(std::move(band)); });
+  return decoded;
 }
 
 std::vector<bool> SolidPixels(const Bitmap& pixels) {
@@ -142,10 +162,25 @@ bool Texture::decoded() const {
   return pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void Texture::Plan(glm::ivec2 pixels) const {
+  if (!file || pending.valid()) return;
+  if (pointFilter) pixels = extent;
+  plannedDecode = true;
+  plannedSize = glm::clamp(Vec2(pixels), Vec2(1), extent);
+}
+
+bool Texture::DecodePlanned(const std::function<void(int width, int height)>& start,
+                            const std::function<void(Bitmap& band)>& take) const {
+  plannedDecode = false;
+  decodedSize = plannedSize;
+  return DecodeForGpu(*file, premultiplied, decodedSize, start, take);
+}
+
 void Texture::Decode(glm::ivec2 pixels) const {
   if (!file || pending.valid()) return;
   // Sharp pixels stay sharp only at their own size.
   if (pointFilter) pixels = extent;
+  plannedDecode = false;
   auto done = std::make_shared<std::promise<Decoded>>();
   pending = done->get_future();
   decodedSize = glm::clamp(Vec2(pixels), Vec2(1), extent);
@@ -209,6 +244,7 @@ void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   rowSource = nullptr;
   file = nullptr;
   pending = {};
+  plannedDecode = false;
   decodedSize = {};
   solid.clear();
   shaping = {};

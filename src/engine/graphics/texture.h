@@ -59,6 +59,15 @@ class Texture {
   void Decode(glm::ivec2 pixels) const;
   // Blocks until that decode is done.
   void AwaitDecoding() const;
+  // Asks for the picture to be decoded to `pixels`, as Decode does, by whoever sends it up next, so that a picture
+  // that is wanted at once goes up band by band as it is decoded and is never held whole beside its copy there.
+  void Plan(glm::ivec2 pixels) const;
+  bool planned() const { return plannedDecode; }
+  void DropPlan() const { plannedDecode = false; }
+  // Decodes what was planned on this thread: `start` learns the size and `take` gets the bands of rows, top first.
+  // Whether every pixel is wholly there.
+  bool DecodePlanned(const std::function<void(int width, int height)>& start,
+                     const std::function<void(Bitmap& band)>& take) const;
   // What Decode made, once it is done, which is then let go here; nothing for any other picture.
   std::optional<Decoded> TakeDecoded() const;
   // The size of what the last decode for the GPU made, or was asked to make; empty before the first.
@@ -71,6 +80,8 @@ class Texture {
   std::function<void(int rows, const RowSink& take)> rowSource;
   std::shared_ptr<const std::string> file;
   mutable std::future<Decoded> pending;
+  mutable bool plannedDecode = false;
+  mutable Vec2 plannedSize;
   mutable Vec2 decodedSize;
   mutable std::vector<bool> solid;
   mutable std::shared_future<std::vector<bool>> shaping;

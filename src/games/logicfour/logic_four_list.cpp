@@ -293,7 +293,7 @@ Routine LogicFourListManager::GetGameList() {
 
 Routine LogicFourListManager::EnterGameInfo(std::string text) {
   // The level list is as long as the loader's, and is read off the frame as the loader's is.
-  const auto reply = co_await OnWorker([text] { return download::ReadReply(text); });
+  auto reply = co_await OnWorker([text] { return download::ReadReply(text); });
   if (!reply) co_return LogError("网络数据异常(Title)");
   const ResData& data = reply->data;
   if (data.gameDetailsVOList.empty()) co_return LogError("网络数据异常(Content)");
@@ -311,9 +311,13 @@ Routine LogicFourListManager::EnterGameInfo(std::string text) {
     co_return QuitWithError(*this, download::kBadData);
   }
   numbers = MapProgress::From(main.levelNumber > 0 ? main.levelNumber : entries, passed, located);
-  main.SpecialThemeTwodata = data;
-  main.version = ParseInt(data.version).value_or(main.version);
-  main.unlockSkin = data.unlockSkin;
+  // The reply is as large as the levels' content and this routine lasts as long as the map: it is kept once, in the
+  // record, and not beside it.
+  main.SpecialThemeTwodata = std::move(reply->data);
+  reply = Failure{""};
+  const ResData& kept = main.SpecialThemeTwodata;
+  main.version = ParseInt(kept.version).value_or(main.version);
+  main.unlockSkin = kept.unlockSkin;
   std::ranges::sort(main.unlockSkin);
   if (levelProgress.getSkinList.empty()) levelProgress.getSkinList = main.unlockSkin;
 
@@ -344,7 +348,7 @@ Routine LogicFourListManager::EnterGameInfo(std::string text) {
   Log("levelProgress.currSceneMaxLevel ={}", levelProgress.currSceneMaxLevel);
   co_await Until([this] { return allDone; });
   ShowCurrPageSkinPreview();
-  main.testDetails = data.gameDetailsVOList;
+  main.testDetails = model::SharedCopies(main.SpecialThemeTwodata.gameDetailsVOList);
   co_await NextFrame();
   StartRoutine(UpdateInfo());
   StartRoutine(CloseSkinPreview());

@@ -138,7 +138,8 @@ Task<bool> LogicFourLoad::Request() {
   main.locatedLevel = data.locatedLevel;
   main.version = *version;
   main.unlockSkin = data.unlockSkin;
-  main.testDetails = data.gameDetailsVOList;
+  // The levels' content is as large as the reply: the list reads it where the reply's record keeps it.
+  main.testDetails = model::SharedCopies(main.SpecialThemeTwodata.gameDetailsVOList);
   SetCurrentQuestion(main.testDetails.front());
 
   manifest = Manifest(Tools::path(kFolder));

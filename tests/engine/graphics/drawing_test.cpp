@@ -1,4 +1,7 @@
+#include <malloc.h>
+
 #include <atomic>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -533,6 +536,78 @@ TEST_F(Drawing, AFewPicturesAreDecodedAtOnceAndTheFrameShowsThemAll) {
   RunFrames(5);
   EXPECT_EQ(display->shown, 1);
   EXPECT_EQ(Seen({{-60, 0}, {-50, 0}, {40, 0}, {50, 0}}), "grgr");
+}
+
+// A picture decoded for a frame that no longer shows it, as a scene that moved on does, does not keep its pixels for
+// ever: they are let go once it has been left out a while, and read again if it comes back.
+TEST_F(Drawing, ADecodeThatNoFrameTakesIsLetGo) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  canvas.Image("Dot", {.size = {2, 2}}, {.color = kGreen});
+  RunFrames();
+  const TextureRef art = *Texture::FromFileBytes(EncodePng(Bitmap(40, 20, kRed)));
+  const auto image = canvas.Image("Art", {.size = {40, 20}}, {.sprite = art});
+  RunFrames();
+  ASSERT_TRUE(art->decoding() || art->decoded());
+  image.node().SetActive(false);
+  art->AwaitDecoding();
+  RunFrames(5);
+  EXPECT_TRUE(art->decoded()) << "a picture left out for a moment keeps its decode";
+  RunFrames(40);
+  EXPECT_FALSE(art->decoded());
+  EXPECT_FALSE(display->Holds(*art));
+
+  image.node().SetActive(true);
+  RunFrames(5);
+  EXPECT_TRUE(display->Holds(*art));
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+}
+
+// A picture taken of the screen decodes what a panel hides too, and keeps none of it.
+TEST_F(Drawing, APictureOfTheScreenKeepsNoDecodeOfWhatAPanelHides) {
+  const TextureRef hidden = *Texture::FromFileBytes(EncodePng(Bitmap(40, 20, kRed)));
+  canvas.Image("Art", {.size = {40, 20}}, {.sprite = hidden});
+  canvas.Image("Panel", kFill, {.color = kBlue});
+  EXPECT_EQ(Seen({{0, 0}}), "b");
+  EXPECT_FALSE(hidden->decoded());
+}
+
+// A figure of the process's memory, in bytes: "VmRSS" now, or "VmHWM" at most since `ResetPeak`.
+size_t Memory(std::string_view figure) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(figure)) return std::stoul(line.substr(figure.size() + 1)) * 1024;
+  }
+  return 0;
+}
+void ResetPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Software OpenGL keeps the pictures in the process: one that is wanted at once for a picture of the screen goes up as
+// it is decoded, and is never held whole beside its copy there.
+TEST_F(Drawing, APictureOfTheScreenHoldsEachPictureOnce) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed in quarantine, so the process's peak says nothing";
+#endif
+  constexpr int kSide = 2048;
+  Bitmap stripes(kSide, kSide, kRed);
+  for (int y = 0; y < kSide; y += 2) std::fill_n(stripes.At(0, y), kSide * 4, uint8_t{255});
+  const TextureRef art = *Texture::FromFileBytes(EncodePng(stripes));
+  stripes = {};
+  // OpenGL and its shaders are made for the first picture, of a small one drawn the same way.
+  const auto small = canvas.Image("Small", kFill, {.sprite = *Texture::FromFileBytes(EncodePng(Bitmap(8, 8, kRed)))});
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+  small.node().SetActive(false);
+  // A texel a pixel: the picture goes up whole, though the screen shows a part of it.
+  canvas.Image("Art", {.at = {kSide / 2 - 100, 0}, .size = {kSide, kSide}}, {.sprite = art});
+  ResetPeak();
+  const size_t before = Memory("VmRSS");
+  Get<Renderer>().CaptureScreen([](const Bitmap&) {});
+  const size_t picture = size_t{kSide} * kSide * 4;
+  EXPECT_EQ(art->gpuSize(), Vec2(kSide, kSide));
+  EXPECT_LT(Memory("VmHWM") - before, picture * 3 / 2) << "a picture of " << picture / 1024 / 1024 << " MiB";
 }
 
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {

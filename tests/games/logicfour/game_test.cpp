@@ -350,6 +350,22 @@ TEST_F(LogicFourGameTest, AGuideWhoseResultIsLostPlaysOnAndIsOfferedAgain) {
   EXPECT_FALSE(demo::CanTouch(map->levelList[0]->node()));
 }
 
+// The levels' content makes the service's reply as large as it is: the open map keeps it once, where the list and the
+// level it opens read it, and neither the map's own request nor the list keeps a copy beside it.
+TEST_F(LogicFourGameTest, TheOpenMapKeepsItsLevelsContentOnce) {
+  ASSERT_TRUE(OpenMap());
+  Main& main = Main::Instance();
+  const auto& record = std::as_const(main.SpecialThemeTwodata).gameDetailsVOList;
+  ASSERT_EQ(main.testDetails.size(), record.size());
+  ASSERT_FALSE(record.empty());
+  for (size_t level = 0; level < record.size(); ++level) {
+    const TestDetails& listed = std::as_const(main.testDetails)[level];
+    EXPECT_EQ(listed.id, record[level].id);
+    EXPECT_EQ(&*listed.quesContents, &*record[level].quesContents) << level;
+  }
+  ASSERT_TRUE(OpenLevel(3));
+}
+
 TEST_F(LogicFourGameTest, AMapWithoutItsListShowsNoLevelsAndStillLetsTheChildLeave) {
   // The loader's list comes, and the map's own does not.
   server.Inject({.kind = demo::Fault::Refuse, .path = "*/commonGame/queryCommonGame", .after = 1});
