@@ -50,10 +50,52 @@ def read_aloud_art(out):
     out.skeleton("PeiYinLaBa/spine.record_yellowplay", speaker, "audio_SkeletonData")
 
 
-def stage(story, scale=1.2, tulips=None, window=False):
+def doghouse(size=150):
+    """A red-roofed kennel with the dog's name board and a bone by its door, large enough to stand behind the dog."""
+    p = Picture(size, size)
+    with p.at(0, 0, size / 110):
+        p.box(14, 44, 82, 62, 4, lighter(WOOD, 0.2), darker(WOOD, 0.3), 4)
+        p.polygon([(4, 50), (55, 8), (106, 50)], CORAL, darker(CORAL, 0.25), 4)
+        p.ellipse(55, 84, 18, 22, darker(WOOD, 0.6)).box(37, 84, 36, 22, 0, darker(WOOD, 0.6))
+        p.box(40, 50, 30, 10, 3, CREAM, darker(WOOD, 0.3), 2)
+        for x in (80, 98):
+            p.circle(x, 100, 5, WHITE, GRAY, 2)
+        p.box(80, 97, 18, 6, 3, WHITE)
+    return p
+
+
+def burrow():
+    """A mound with a dark hole and the green tops of three carrots beside it."""
+    p = Picture(110, 80)
+    p.ellipse(55, 60, 52, 22, darker(GREEN, 0.15)).ellipse(40, 58, 18, 12, darker(WOOD, 0.6))
+    for x in (76, 90, 102):
+        p.polygon([(x - 5, 56), (x, 36), (x + 5, 56)], lighter(GREEN, 0.1), darker(GREEN, 0.3), 2)
+        p.polygon([(x - 6, 56), (x + 6, 56), (x, 70)], ORANGE)
+    return p
+
+
+def cat_bed():
+    """A round basket with a pink cushion, and a ball of yarn beside it."""
+    p = Picture(120, 80)
+    p.ellipse(48, 56, 44, 20, lighter(WOOD, 0.1), darker(WOOD, 0.3), 4)
+    p.ellipse(48, 48, 34, 10, PINK)
+    for x in range(14, 88, 12):
+        p.line([(x, 50), (x + 4, 70)], darker(WOOD, 0.2), 2)
+    p.circle(104, 64, 13, CORAL, darker(CORAL, 0.25), 3)
+    p.arc(104, 64, 8, 200, 340, WHITE, 2).line([(92, 70), (80, 76)], CORAL, 2)
+    return p
+
+
+# Each animal's own corner of the window, where the say-it-after-me page asks for its call, and how far right of the
+# middle it stands: the kennel partly behind the dog, the others beside their animals, all clear of a phone's rim.
+HOMES = {"dog": (doghouse, 318), "rabbit": (burrow, 345), "cat": (cat_bed, 338)}
+
+
+def stage(story, scale=1.2, tulips=None, window=False, home=None):
     """`scale` enlarges the scenery; the tulips, which need not reach the edges, may keep a scale of their own. A pad's
-    `window` stage is seen through the frame that leaves room for the microphone."""
-    layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside(window)}
+    `window` stage is seen through the frame that leaves room for the microphone, with the `home` of the animal it
+    shows at the right."""
+    layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside(window, home)}
     for layer, size in zip(layers.values(), (tulips or scale, scale)):
         for animation in layer.animations.values():
             animation.scale("root", size)
@@ -82,7 +124,7 @@ def greeting(name, call):
     story.step("guide", "speak", say="点一点，听一听。").fade("hand", 0, 1, 1)
     story.waiting("idle")
     story.step("act", "cheer", 1.5, call).scale("thing", 1, 1.15, 1, 1.15, 1)
-    return stage(story, window=True)
+    return stage(story, window=True, home=HOMES[name])
 
 
 def asking(name, words):
@@ -90,7 +132,7 @@ def asking(name, words):
     story, prompt = in_window(name), f"跟我说，{words}"
     story.rig.part("words", Picture(620, 170).inset(0, 85, WHITE).text(words, 310, 85, 104, INK), at=(120, 210))
     story.step("prompt", "speak", speech(prompt).seconds + 3, prompt).scale("thing", 1, 1.06, 1, 1.06, 1)
-    return stage(story, window=True)
+    return stage(story, window=True, home=HOMES[name])
 
 
 def hopping(name):
