@@ -665,6 +665,28 @@ TEST_F(UtilityDemoTest, TheTextDemosLinesStandOnAPanel) {
   }
 }
 
+// Upright, on a phone and a pad, no cloud of the sky peeks out beside the text card: right of it, from a little above
+// its top to its foot, only the sky shows.
+TEST_F(UtilityDemoTest, NoCloudPeeksOutBesideTheTextDemosCard) {
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Open("KivToolPortrait");
+    RunFor(1);
+    const Node& card = *FindNode("Panel");
+    const Vec2 corner = LocalToScreen(card, card.rect().At({1, 1})), foot = LocalToScreen(card, card.rect().At({1, 0}));
+    const float top = std::min(corner.y, foot.y), bottom = std::max(corner.y, foot.y);
+    const Rect beside{{corner.x + 4, top - 40}, {ScreenSize().x - corner.x - 4, bottom - top + 40}};
+    ASSERT_GT(beside.size.x, 10);
+    const Bitmap shown = Get<Renderer>().CaptureScreen(beside);
+    int cloud = 0;
+    for (size_t at = 0; at < shown.rgba.size(); at += 4) {
+      cloud += std::min({shown.rgba[at], shown.rgba[at + 1], shown.rgba[at + 2]}) > 245;
+    }
+    EXPECT_EQ(cloud, 0);
+  }
+}
+
 // Before its button is pressed, the video page's panel shows a screen waiting to play, not a blank white sheet.
 TEST_F(DemoPageTest, TheVideoPanelShowsAScreenToPlayBeforeItsVideoRuns) {
   OpenPage(38);

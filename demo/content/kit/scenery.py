@@ -80,10 +80,15 @@ def wave(picture, level, swell, crests, fill, phase=0):
     return picture.polygon([*edge, (picture.width, picture.height), (0, picture.height)], fill)
 
 
-def sky(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM)):
+# The sky's clouds: each one's middle, as shares of the width and the height, and its size, as a share of the shorter
+# side.
+CLOUDS = ((0.17, 0.2, 0.3), (0.48, 0.1, 0.2), (0.76, 0.24, 0.34), (0.95, 0.42, 0.18))
+
+
+def sky(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), clouds=CLOUDS):
     picture = Picture(width, height, colors)
     unit = min(width, height)
-    for x, y, size in [(0.17, 0.2, 0.3), (0.48, 0.1, 0.2), (0.76, 0.24, 0.34), (0.95, 0.42, 0.18)]:
+    for x, y, size in clouds:
         picture.paste(cloud(unit * size), width * x, height * y, alpha=0.9)
     return picture
 
@@ -130,12 +135,12 @@ def plant(picture, trees, color=LEAF, behind=None):
 
 
 def meadow(width=WIDTH, height=HEIGHT, colors=(SKY, CREAM), grass=GREEN, trees=MEADOW_TREES,
-           flowers=(0.87, 0.97), covers=True, behind=None):
+           flowers=(0.87, 0.97), covers=True, behind=None, clouds=CLOUDS):
     """`trees` gives each tree's place, as a share of the width, and its height, as a share of the shorter side;
     `flowers` is the band, as shares of the height, where the flowers stand in the grass. A meadow that `covers` the
     screen stands its trees as `grove()` does, `behind` as there; one that scrolls, as a map's ground, keeps them
     where they are given."""
-    picture = sky(width, height, colors)
+    picture = sky(width, height, colors, clouds)
     unit = min(width, height)
     wave(picture, 0.68, 0.05, 1.6, lighter(grass, 0.5), 1)
     standing = []

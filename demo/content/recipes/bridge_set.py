@@ -8,17 +8,35 @@ from kit.scenery import cloud, sky, wave
 from kit.widgets import frame, slab
 
 
+# Where the road's grounds end their last tile, as a length from the tile's left edge: the left ground under the
+# start, the right bank and the long drive home are these wide, so each ends on a tile cut short at its right.
+ROAD_GROUNDS = (4162, 1531, 5641)
+
+# Life under the road, for the long drive home over it, one stretch of 1024 to a tile of 3072, each different, so
+# that no creature comes twice on one screen: (emoji, x in the stretch, depth, size, angle). Shallow enough that a
+# phone, which shows the least of the ground, sees all of it.
+LIFE = (
+    (("carrot", 256, 130, 150, -45), ("potato", 61, 300, 100, 20), ("snail", 389, 340, 110, 0),
+     ("ant", 835, 328, 70, 20)),
+    (("sweet_potato", 230, 150, 130, -30), ("beetle", 380, 330, 80, -10), ("shell", 700, 310, 90, 15),
+     ("key", 900, 230, 80, 30)),
+    (("peanuts", 150, 220, 90, 30), ("bug", 330, 320, 90, 0), ("gem", 760, 350, 70, 0),
+     ("chestnut", 930, 170, 80, -15)),
+)
+
+
 def ground(width=512, height=800):
     """The road's ground, which repeats along the way: grass along the top with tufts and flowers, then warm earth in
-    layers, with pebbles and a root or two. The car drives on its top edge."""
+    layers, with pebbles and a root or two. The car drives on its top edge. A tile wide enough for it holds one
+    stretch of `LIFE` in each 1024 of its width."""
     soil, grass = "#c98d55", "#7ccb5a"
     p = Picture(width, height, (lighter(soil, 0.1), darker(soil, 0.2)))
     chance = random.Random(7)
     for level, color in ((0.35, darker(soil, 0.08)), (0.62, darker(soil, 0.16))):
         wave(p, level, 0.02, 2, color, level * 10)
-    # The road cuts its last tile before the drive home a little short of the tile's middle and starts the next one
-    # afresh, so no pebble lies across the tile's edges or its middle, where it would show cut in half.
-    seams = (0, width * 0.495, width)
+    # The road cuts the last tile of each of its grounds short and starts the next ground afresh, so nothing lies
+    # across a tile's edges or the places where a ground cuts it, where it would show cut in half.
+    seams = (0, width, *(length % width for length in ROAD_GROUNDS))
     pebbles = 0
     while pebbles < 16 * width // 512:
         x, y, r = chance.uniform(0, width), chance.uniform(130, height - 30), chance.uniform(8, 20)
@@ -28,15 +46,15 @@ def ground(width=512, height=800):
         pebbles += 1
     for x in (x + repeat for repeat in range(0, width, 512) for x in (110, 380)):
         p.line([(x, 90), (x - 18, 150), (x + 6, 200), (x - 10, 240)], darker(soil, 0.35), 5)
-    # Life under the road, for the long drive home over it, once in a tile wide enough to hold it: a carrot growing
-    # down from the grass, an ant's tunnel with its ant, and a snail and a potato deeper down.
-    if width >= 1024:
-        # Shallow enough that a phone, which shows the least of the ground, sees all of it.
-        p.emoji("carrot", width * 0.25, 130, 150, angle=-45).emoji("potato", width * 0.06, 300, 100, angle=20)
-        tunnel = [(width * 0.8 + dx, y) for dx, y in ((50, 200), (0, 240), (60, 285), (14, 330))]
-        p.line(tunnel, darker(soil, 0.3), 24).emoji("ant", width * 0.8 + 16, 328, 70, angle=20)
-        # Inside the part of the tile that the short last tile still shows, so it is never cut through.
-        p.emoji("snail", width * 0.38, 340, 110)
+    for stretch, life in zip(range(0, width - 1023, 1024), LIFE):
+        for name, x, y, size, angle in life:
+            at = stretch + x
+            if any(abs(at - seam) < size / 2 + 10 for seam in seams):
+                raise ValueError(f"the {name} of the road's ground lies across a seam at {at}")
+            if name == "ant":
+                tunnel = [(at + 34 + dx, deep) for dx, deep in ((0, 200), (-50, 240), (10, 285), (-36, 330))]
+                p.line(tunnel, darker(soil, 0.3), 24)
+            p.emoji(name, at, y, size, angle=angle)
     edge = [(width * step / 32, 70 + 10 * (step % 2)) for step in range(33)]
     p.polygon([(0, 0), (width, 0), *reversed(edge)], (lighter(grass, 0.15), grass))
     p.box(0, 0, width, 8, 0, darker(grass, 0.15))
@@ -66,7 +84,7 @@ def banks():
 
 
 def build(out):
-    out.art("bridge/ground", ground(1024))
+    out.art("bridge/ground", ground(3072))
     plank = slab(260, 200, lighter(WOOD, 0.35), 26).inset(20, 14, None, faded(darker(WOOD), 0.35), 5)
     crates = {"xiang": plank, "kuang": frame(260, 200, WHITE, 26).inset(10, 18, faded(WHITE, 0.3))}
     landscape = {

@@ -114,6 +114,33 @@ def lamp(height=460):
     return picture
 
 
+def picket_fence(picture):
+    """A picket fence along the crest of a meadow's far hill, which the meadow draws at these shares of its height;
+    its pickets are sized for a meadow 1900 high."""
+    width, height, unit = picture.width, picture.height, picture.height / 1900
+    fence = lighter(WOOD, 0.75)
+    hill = lambda x: height * (0.68 + 0.05 * math.sin(1 + 1.6 * math.tau * x / width)) + 24 * unit
+    for x in range(0, width, round(70 * unit)):
+        foot = hill(x + 22 * unit)
+        picket = [(0, -66), (22, -90), (44, -66), (44, 0), (0, 0)]
+        picture.polygon([(x + dx * unit, foot + dy * unit) for dx, dy in picket], fence, darker(fence, 0.15),
+                        4 * unit)
+    for rise in (52, 22):
+        picture.line([(x, hill(x) - rise * unit) for x in range(0, width + 1, 40)], fence, 14 * unit)
+    return picture
+
+
+def park_lawn():
+    """The park's lawn under today's levels: the picket fence of the word games' park along the far hill behind the
+    cards, and a lamp at each side of them. A phone shows x 475 to 2525 of it and a pad x 659 to 2341, with the cards
+    over the middle; the lamps stand whole inside both, between the cards and the meadow's trees."""
+    width, height = 3000, 1400
+    picture = picket_fence(scenery.meadow(width, height, behind=WORD_SCENE))
+    for x in (730, width - 730):
+        picture.paste(lamp(340), x, height * 0.8 - 170)
+    return picture
+
+
 def park():
     """The park where the words are learnt: a picket fence along the far hill behind the words, a gravel path
     winding over the lawn below them, a lamp beside them, and flowerbeds, a bench and a duck pond on the near lawn. A
@@ -121,16 +148,7 @@ def park():
     speaker and the words stand over the middle, and a multi-select's row of words reaches further out and down, so
     the bench, the beds and the pond keep to the lawn below them that only a pad shows."""
     width, height = 3400, 1900
-    picture = scenery.meadow(width, height, trees=(), flowers=(0.87, 0.92), behind=WORD_SCENE)
-    fence = lighter(WOOD, 0.75)
-    # The fence stands along the crest of the far hill, which the meadow draws at these shares of its height.
-    hill = lambda x: height * (0.68 + 0.05 * math.sin(1 + 1.6 * math.tau * x / width)) + 24
-    for x in range(0, width, 70):
-        foot = hill(x + 22)
-        picture.polygon([(x, foot - 66), (x + 22, foot - 90), (x + 44, foot - 66), (x + 44, foot), (x, foot)], fence,
-                        darker(fence, 0.15), 4)
-    for rise in (52, 22):
-        picture.line([(x, hill(x) - rise) for x in range(0, width + 1, 40)], fence, 14)
+    picture = picket_fence(scenery.meadow(width, height, trees=(), flowers=(0.87, 0.92), behind=WORD_SCENE))
     gravel = lighter(SAND, 0.2)
     edge = [(width * step / 60, 1450 + 40 * math.sin(math.tau * step / 60 * 1.3 + 0.6)) for step in range(61)]
     picture.polygon([*edge, *[(x, y + 100) for x, y in reversed(edge)]], gravel, darker(gravel, 0.12), 6)
@@ -275,7 +293,7 @@ def theme_reply(park, theme, index, cover, stage=1):
         "starsMonth": 0,
         "stage": stage,
         "copyright": "图画与声音：图莫游戏",
-        "background.json": [{**park.file("list_bg_202409.png", lambda: scenery.meadow(3000, 1400, behind=WORD_SCENE)),
+        "background.json": [{**park.file("list_bg_202409.png", park_lawn),
                              "month": "202409"}],
         "trophy.json": [park.file(f"trophy{cup}.png", lambda cup=cup: trophy(cup)) for cup in range(4)],
         "trophyAll": [{**each, "size": str(each["size"])} for each in history],

@@ -1,16 +1,107 @@
 """Preload phase 2: the letter and pinyin maps, and the pictures of their games."""
 
+import math
+import random
+
 from kit import rigs
 from kit.icons import icon
 from kit.mascot import mascot, portrait
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, RAINBOW, SAND, SKY, TEAL, WHITE, WOOD, YELLOW
 from kit.palette import darker, faded, lighter
 from kit.picture import Picture, thing
-from kit.scenery import meadow, tree
+from kit.scenery import bush, cloud, tree, wave
 from kit.widgets import button, disc, panel, round_button, rounded
 from recipes.common_set import chest
 
 GAMES = "Image/twolettergame"
+
+
+# The map's ground: 1560 by 720, drawn to cover a map of 2996 by 1284, so that a map unit is 0.52 of its pixels and it
+# loses 26 of them at its top and at its bottom.
+LAND = (1560, 720)
+MOUNTAIN = "#8f9fd6"
+
+
+def windmill(height=200):
+    """A white mill with a red cap and four sails."""
+    p = Picture(height, height)
+    with p.at(0, 0, height / 200):
+        p.polygon([(76, 196), (86, 86), (114, 86), (124, 196)], WHITE, darker(WHITE, 0.3), 4)
+        p.box(92, 156, 16, 40, 8, darker(WOOD, 0.2))
+        p.circle(100, 122, 8, lighter(SKY, 0.2), darker(WHITE, 0.3), 3)
+        p.polygon([(80, 90), (100, 62), (120, 90)], CORAL, darker(CORAL, 0.2), 4)
+        for angle in (20, 110, 200, 290):
+            p.paste(Picture(30, 140).box(4, 0, 22, 78, 3, lighter(SAND, 0.4), darker(WOOD, 0.1), 3)
+                    .line([(15, 0), (15, 140)], darker(WOOD, 0.3), 4), 100, 80, angle=angle)
+        p.circle(100, 80, 9, darker(WOOD, 0.2))
+    return p
+
+
+def cottage(width=90, roof=CORAL):
+    p = Picture(width, width)
+    with p.at(0, 0, width / 100):
+        p.box(14, 44, 72, 54, 4, CREAM, darker(SAND, 0.4), 4)
+        p.polygon([(4, 48), (50, 8), (96, 48)], roof, darker(roof, 0.2), 4)
+        p.box(42, 66, 16, 32, 3, WOOD).box(22, 56, 14, 14, 2, lighter(SKY, 0.1), darker(SAND, 0.4), 3)
+        p.box(64, 56, 14, 14, 2, lighter(SKY, 0.1), darker(SAND, 0.4), 3)
+    return p
+
+
+def sheep(width=80):
+    p = Picture(width, width * 0.8)
+    with p.at(0, 0, width / 100):
+        for x in (30, 44, 60, 72):
+            p.line([(x, 60), (x, 78)], INK, 5)
+        for x, y in ((30, 40), (50, 32), (70, 40), (42, 52), (62, 52)):
+            p.circle(x, y, 17, WHITE, darker(WHITE, 0.2), 3)
+        p.ellipse(86, 40, 11, 14, "#6b5a55").circle(90, 37, 2.5, WHITE)
+    return p
+
+
+def castle_land():
+    """The land the road of castles runs through: blue mountains with snow on the far horizon, a patchwork of fields
+    on the far hill, a windmill in the gap between the fourth and the fifth castle, a cottage under the fort, and
+    sheep on the near grass where the mascot never stands. The castles stand in front of the mountains, the rest
+    keeps to the gaps between them, the scenery's pieces and the mascot's stops."""
+    width, height = LAND
+    picture = Picture(width, height, (SKY, CREAM))
+    for x, y, size in ((0.1, 0.14, 0.26), (0.52, 0.1, 0.2), (0.66, 0.55, 0.2), (0.97, 0.24, 0.22)):
+        picture.paste(cloud(height * size), width * x, height * y, alpha=0.9)
+    # The mountains, each a peak with its snowcap, the far row paler.
+    for row, (base, color) in enumerate(((0.64, lighter(MOUNTAIN, 0.35)), (0.68, MOUNTAIN))):
+        for index in range(9):
+            middle = width * (index + 0.5 * row + 0.1) / 8
+            top = height * (0.44 + 0.06 * ((index * 5 + row * 3) % 4) / 3 + 0.04 * row)
+            half = width * 0.085
+            picture.polygon([(middle - half, height * base + 30), (middle, top), (middle + half, height * base + 30)],
+                            color)
+            cap = (height * base - top) * 0.3
+            picture.polygon([(middle - half * cap / (height * base + 30 - top), top + cap), (middle, top),
+                             (middle + half * cap / (height * base + 30 - top), top + cap),
+                             (middle + 8, top + cap * 0.75), (middle - 6, top + cap * 1.1)], WHITE)
+    wave(picture, 0.68, 0.05, 1.6, lighter(GREEN, 0.5), 1)
+    # The fields: rows of strips that follow the far hill down to the near grass.
+    strips = (lighter(YELLOW, 0.35), lighter(GREEN, 0.25), lighter(SAND, 0.1), lighter(GREEN, 0.4))
+    crest = lambda x: height * (0.68 + 0.05 * math.sin(1 + 1.6 * math.tau * x / width)) + 14
+    far = lambda x: width / 2 + (x - width / 2) * 0.85
+    for index in range(26):
+        left, right = width * index / 26, width * (index + 1) / 26
+        picture.polygon([(far(left), crest(far(left))), (far(right), crest(far(right))), (right, height * 0.8),
+                         (left, height * 0.8)], faded(strips[(index * 3) % 4], 0.7))
+    wave(picture, 0.78, 0.02, 1.1, (lighter(GREEN, 0.25), GREEN), 3)
+    # A bush in the gap under the fifth and the sixth castle, clear of the mascot's stop beside it.
+    picture.paste(bush(80, darker(GREEN, 0.1)), 1172, 590)
+    picture.paste(windmill(190), 775, 440)
+    # A phone scrolled to one end loses up to 110 pixels at the other, so the cottage stands inside, between the
+    # first and the fourth castle, under the fort and over the tree.
+    picture.paste(cottage(72, CORAL), 416, 506)
+    for x, y in ((860, 650), (1240, 652), (560, 655)):
+        picture.paste(sheep(70), x, y)
+    chance = random.Random(1)
+    for index in range(11):
+        x, y = width * (index + chance.random()) / 11, height * chance.uniform(0.88, 0.97)
+        picture.emoji(chance.choice(["blossom", "tulip", "seedling"]), x, y, height * 0.05)
+    return picture
 
 
 def castle(letter, color):
@@ -123,11 +214,7 @@ def build_maps(out):
     coin = Picture(96).circle(48, 48, 44, (lighter(YELLOW, 0.2), YELLOW), darker(ORANGE, 0.1), 6)
     out.art("lettermap/coin", coin.star(48, 50, 24, WHITE, None, 0))
     out.art("lettermap/shop", Picture(92).emoji("gift", 46, 46, 84))
-    # The map opens on its first level with its right end out of sight on a phone, so the right-hand tree stands in
-    # from that end, where the first view still shows it whole. The left end, which a pad and a phone scrolled along
-    # cut at different places, has the hills and the bush of the map's own scenery in place of trees.
-    trees = ((0.84, 0.33),)
-    out.pictures(f"{GAMES}/gamelist", {"dimian": meadow(trees=trees, covers=False), "luxian": trail()})
+    out.pictures(f"{GAMES}/gamelist", {"dimian": castle_land(), "luxian": trail()})
 
 
 def build_games(out):

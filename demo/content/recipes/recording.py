@@ -3,7 +3,8 @@
 from kit import rigs, scenery
 from kit.mascot import portrait
 from kit.output import bundle, package
-from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, ORANGE, SAND, TEAL, WHITE, YELLOW, faded
+from kit.palette import BLUE, CORAL, CREAM, GRAY, GREEN, INK, LEAF, ORANGE, PINK, SAND, TEAL, WHITE, WOOD, YELLOW
+from kit.palette import darker, faded, lighter, mix
 from kit.picture import Picture, thing
 from kit.sound import chime, speech
 from kit.video import video
@@ -49,10 +50,52 @@ def read_aloud_art(out):
     out.skeleton("PeiYinLaBa/spine.record_yellowplay", speaker, "audio_SkeletonData")
 
 
-def stage(story, scale=1.2, tulips=None, window=False):
+def doghouse(size=150):
+    """A red-roofed kennel with the dog's name board and a bone by its door, large enough to stand behind the dog."""
+    p = Picture(size, size)
+    with p.at(0, 0, size / 110):
+        p.box(14, 44, 82, 62, 4, lighter(WOOD, 0.2), darker(WOOD, 0.3), 4)
+        p.polygon([(4, 50), (55, 8), (106, 50)], CORAL, darker(CORAL, 0.25), 4)
+        p.ellipse(55, 84, 18, 22, darker(WOOD, 0.6)).box(37, 84, 36, 22, 0, darker(WOOD, 0.6))
+        p.box(40, 50, 30, 10, 3, CREAM, darker(WOOD, 0.3), 2)
+        for x in (80, 98):
+            p.circle(x, 100, 5, WHITE, GRAY, 2)
+        p.box(80, 97, 18, 6, 3, WHITE)
+    return p
+
+
+def burrow():
+    """A mound with a dark hole and the green tops of three carrots beside it."""
+    p = Picture(110, 80)
+    p.ellipse(55, 60, 52, 22, darker(GREEN, 0.15)).ellipse(40, 58, 18, 12, darker(WOOD, 0.6))
+    for x in (76, 90, 102):
+        p.polygon([(x - 5, 56), (x, 36), (x + 5, 56)], lighter(GREEN, 0.1), darker(GREEN, 0.3), 2)
+        p.polygon([(x - 6, 56), (x + 6, 56), (x, 70)], ORANGE)
+    return p
+
+
+def cat_bed():
+    """A round basket with a pink cushion, and a ball of yarn beside it."""
+    p = Picture(120, 80)
+    p.ellipse(48, 56, 44, 20, lighter(WOOD, 0.1), darker(WOOD, 0.3), 4)
+    p.ellipse(48, 48, 34, 10, PINK)
+    for x in range(14, 88, 12):
+        p.line([(x, 50), (x + 4, 70)], darker(WOOD, 0.2), 2)
+    p.circle(104, 64, 13, CORAL, darker(CORAL, 0.25), 3)
+    p.arc(104, 64, 8, 200, 340, WHITE, 2).line([(92, 70), (80, 76)], CORAL, 2)
+    return p
+
+
+# Each animal's own corner of the window, where the say-it-after-me page asks for its call, and how far right of the
+# middle it stands: the kennel partly behind the dog, the others beside their animals, all clear of a phone's rim.
+HOMES = {"dog": (doghouse, 318), "rabbit": (burrow, 345), "cat": (cat_bed, 338)}
+
+
+def stage(story, scale=1.2, tulips=None, window=False, home=None):
     """`scale` enlarges the scenery; the tulips, which need not reach the edges, may keep a scale of their own. A pad's
-    `window` stage is seen through the frame that leaves room for the microphone."""
-    layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside(window)}
+    `window` stage is seen through the frame that leaves room for the microphone, with the `home` of the animal it
+    shows at the right."""
+    layers = {"loop1_SkeletonData": flowers(), "loop2_SkeletonData": countryside(window, home)}
     for layer, size in zip(layers.values(), (tulips or scale, scale)):
         for animation in layer.animations.values():
             animation.scale("root", size)
@@ -81,7 +124,7 @@ def greeting(name, call):
     story.step("guide", "speak", say="点一点，听一听。").fade("hand", 0, 1, 1)
     story.waiting("idle")
     story.step("act", "cheer", 1.5, call).scale("thing", 1, 1.15, 1, 1.15, 1)
-    return stage(story, window=True)
+    return stage(story, window=True, home=HOMES[name])
 
 
 def asking(name, words):
@@ -89,7 +132,7 @@ def asking(name, words):
     story, prompt = in_window(name), f"跟我说，{words}"
     story.rig.part("words", Picture(620, 170).inset(0, 85, WHITE).text(words, 310, 85, 104, INK), at=(120, 210))
     story.step("prompt", "speak", speech(prompt).seconds + 3, prompt).scale("thing", 1, 1.06, 1, 1.06, 1)
-    return stage(story, window=True)
+    return stage(story, window=True, home=HOMES[name])
 
 
 def hopping(name):
@@ -128,6 +171,32 @@ def rainy():
     for x, y in ((300, 150), (390, 120), (490, 130), (580, 160), (190, 300), (690, 290), (160, 420), (720, 440)):
         picture.emoji("droplet", x, y, 46)
     return picture.emoji("umbrella2", 440, 370, 400)
+
+
+def lily_pad(width=120, flower=False):
+    """A round floating leaf with its notch, seen from the bank, and a pink water lily on it when `flower`."""
+    p = Picture(width, width * 0.6)
+    with p.at(0, 0, width / 100):
+        p.ellipse(50, 38, 48, 18, LEAF, darker(LEAF, 0.2), 3)
+        p.polygon([(50, 38), (40, 20), (60, 20)], mix(GREEN, TEAL, 0.6))
+        p.ellipse(50, 34, 36, 11, None, lighter(LEAF, 0.3), 2)
+        if flower:
+            for angle in (-50, -25, 0, 25, 50):
+                p.ellipse(50, 20, 7, 18, lighter(PINK, 0.2), darker(PINK, 0.15), 2, angle=angle)
+            p.circle(50, 26, 6, YELLOW)
+    return p
+
+
+def reeds(height=170):
+    """A clump of reeds with brown heads."""
+    p = Picture(height * 0.45, height)
+    with p.at(0, 0, height / 100):
+        for x, top, lean in ((10, 20, -6), (22, 4, 0), (34, 14, 5)):
+            p.line([(x + 2, 100), (x + lean, top)], darker(GREEN, 0.15), 3)
+            p.ellipse(x + lean, top + 10, 3.5, 10, darker(WOOD, 0.15))
+        for x, lean in ((4, -4), (16, 3), (28, -3), (40, 4)):
+            p.polygon([(x, 100), (x + lean + 2, 48), (x + 5, 100)], GREEN)
+    return p
 
 
 def build(out):
@@ -173,10 +242,29 @@ def build(out):
                 "soundTime": 3, "subAudioList": [q.spoken(ask)], "textAudioList": [q.spoken(line)]}
 
     def pond(*things):
-        """The middle is left free for the text above and the record button below."""
-        picture = scenery.wave(scenery.sky(*PAGE), 0.47, 0.012, 3, (BLUE, TEAL))
-        for figure, x in things:
-            picture.paste(figure, x, 372)
+        """A green pond: a grassy far bank with a willow and reeds, and lily pads, one in flower, at the sides of the
+        water. A phone sees the middle 540 of the height and a pad the middle 874 of the width, from 148 across;
+        the text's strip (257 to 912 across, from 193 down), the buttons' row (249 to 774, from 428 down) and the
+        speaker's seats in the sky keep what tells the pond to the sides. The left willow stands wholly in what only a
+        phone sees, the right one inside what both see. Each thing stands on the water at its x, or at its (x, y)."""
+        picture = scenery.wave(scenery.sky(*PAGE), 0.43, 0.01, 2, lighter(GREEN, 0.2), 1)
+        for x, size in ((90, 0.9), (958, 0.8)):
+            with picture.at(x, 300, size):
+                for side in (-1, 1):
+                    picture.line([(side * 10, -100), (side * 44, 0)], darker(LEAF, 0.1), 4)
+                picture.box(-7, -100, 14, 100, 6, WOOD)
+                for dx, dy, r in ((0, -124, 44), (-28, -100, 30), (28, -102, 30)):
+                    picture.circle(dx, dy, r, LEAF)
+                for dx in range(-42, 46, 14):
+                    picture.line([(dx, -110), (dx * 1.1, -20 - abs(dx))], lighter(LEAF, 0.15), 5)
+        scenery.wave(picture, 0.47, 0.012, 3, (mix(TEAL, GREEN, 0.35), mix(TEAL, BLUE, 0.3)))
+        picture.paste(reeds(84), 200, 282).paste(reeds(90), 985, 280)
+        for x, y, size, flower in ((196, 495, 90, False), (930, 470, 120, True), (860, 562, 80, False),
+                                   (182, 566, 60, False)):
+            picture.paste(lily_pad(size, flower), x, y)
+        for figure, *where in things:
+            x, y = where if len(where) == 2 else (*where, 372)
+            picture.paste(figure, x, y)
         return picture
 
     def reading(pages, last=None):
@@ -190,9 +278,10 @@ def build(out):
     finale = pond((bird, 350), (portrait(190, "cheer"), 820))
     q.lesson("record-poem", "Read a poem page by page, and hear it whole", "book", OLDER, reading([
         page("geese", "鹅，鹅，鹅，曲项向天歌。", pond((thing("notes", 90), 300), (bird, 440), (bird, 780)), ask="咏鹅。"),
-        page("water", "白毛浮绿水，", pond((bird, 380), (thing("blossom", 80), 790)), "2", usable=True),
+        page("water", "白毛浮绿水，", pond((bird, 380), (lily_pad(130, flower=True), 760, 400)), "2", usable=True),
         page("waves", "红掌拨清波。", pond((ripples(), 380), (bird, 380), (bird, 770)), "3"),
     ], {"backImg": out.served("finale.jpg", finale), "poetry": "咏鹅"}))
     q.lesson("record-rhyme", "Read one line of a rhyme aloud", "frog", OLDER, reading([
-        page("frog", "一只青蛙一张嘴。", pond((thing("frog", 150), 390), (thing("blossom", 80), 790)), ask="小青蛙。"),
+        page("frog", "一只青蛙一张嘴。", pond((lily_pad(170), 390, 410), (thing("frog", 140), 390, 360),
+                                           (lily_pad(130, flower=True), 760, 400)), ask="小青蛙。"),
     ]))

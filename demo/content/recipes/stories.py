@@ -17,21 +17,27 @@ CLICK, LONG_PRESS = "7", "8"
 STAGE = (2000, 1240)
 
 
-def countryside(window=False):
+def countryside(window=False, home=None):
     """Seen through a `window`, whose edges would leave only the tips of the sun's rays and a sliver of the far cloud,
-    the scene leaves those two out."""
+    the scene leaves those two out, keeps its cloud inside the window, and may show an animal's `home` on the grass: a
+    drawing made on demand and how far right of the middle it stands."""
     land = scenery.wave(Picture(STAGE[0] // 2, STAGE[1] // 2, (SKY, CREAM)), 0.6, 0.03, 1.4, lighter(GREEN, 0.5), 1)
     scenery.wave(land, 0.67, 0.012, 1, (lighter(GREEN, 0.25), GREEN), 3)
     rig = Skeleton().part("land", land, zoom=2)
     if not window:
         rig.part("sun", thing("sunny", 190), at=(500, 280))
-    rig.part("near", scenery.cloud(260), at=(-430, 280))
-    if not window:
+        rig.part("near", scenery.cloud(260), at=(-430, 280))
         rig.part("far", scenery.cloud(170), at=(230, 330))
+    else:
+        rig.part("near", scenery.cloud(180), at=(-300, 240))
+    if window and home:
+        draw, across = home
+        picture = draw()
+        rig.part("home", picture, at=(across, -192 + picture.height / 2))
     drift = rig.animation("drift", 24)
     if not window:
         drift.rotate("sun", 0, -360, linear=True)
-    drift.move("near", (0, 0), (120, 0), (0, 0))
+    drift.move("near", (0, 0), (120 if not window else 60, 0), (0, 0))
     if not window:
         drift.move("far", (0, 0), (-90, 0), (0, 0))
     return rig

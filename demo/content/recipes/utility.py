@@ -103,10 +103,13 @@ def build(out):
         out.art(f"KivUtility/Images/kivbutton{index}", pose(move))
     out.art("KivUtility/Images/kivbuttonbg", slab(96, 96, ORANGE, 30))
     # One meadow for each shape of screen, phone and pad, each way up. The pages' captions run along the grass a tenth
-    # of the way up, so the flowers keep to the strip below them.
-    for name, size in (("kivbg", (2340, 1080)), ("kivbg_pad", (2048, 1536)), ("kivbg_portrait", (1080, 2340)),
-                       ("kivbg_portrait_pad", (1536, 2048))):
-        out.art(f"KivUtility/Images/{name}", scenery.meadow(*size, flowers=(0.955, 0.975)))
+    # of the way up, so the flowers keep to the strip below them. Upright, the text demo's card lies across the middle
+    # of the sky, so the small cloud that would peek out beside its corner floats higher.
+    upright = (*scenery.CLOUDS[:3], (0.86, 0.3, 0.18))
+    screens = (("kivbg", (2340, 1080), scenery.CLOUDS), ("kivbg_pad", (2048, 1536), scenery.CLOUDS),
+               ("kivbg_portrait", (1080, 2340), upright), ("kivbg_portrait_pad", (1536, 2048), upright))
+    for name, size, clouds in screens:
+        out.art(f"KivUtility/Images/{name}", scenery.meadow(*size, flowers=(0.955, 0.975), clouds=clouds))
     out.art("KivUtility/Images/kivscreen", video_screen())
     out.art("KivUtility/Images/kivcheck", Picture(64).circle(32, 32, 26, GREEN))
     out.art("KivUtility/Images/kivfield", rounded(96, 96, WHITE, 24))

@@ -3,6 +3,7 @@
 
 #include "core/cn_data.h"
 #include "core/paths.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/text.h"
 #include "engine/io/store.h"
 #include "engine/ui/button.h"
@@ -101,6 +102,38 @@ TEST_F(LevelList, OnAPadAndAPhoneTheTrophyItsBadgeAndTheCalendarStandWhole) {
       EXPECT_LE(bounds.max().x, screen.width) << shown->name;
       EXPECT_LE(bounds.max().y, screen.height) << shown->name;
     }
+  }
+}
+
+// Today's levels lie in the park of their word games, on a phone and on a pad: its picket fence runs along the hill
+// behind them at both sides, and a park lamp stands beside the first card and beside the last.
+TEST_F(LevelList, TheLevelsStandInTheParkWithItsFenceAndALampAtEachSide) {
+  const auto near = [](const uint8_t* p, std::array<int, 3> colour) {
+    return std::abs(p[0] - colour[0]) < 7 && std::abs(p[1] - colour[1]) < 7 && std::abs(p[2] - colour[2]) < 7;
+  };
+  // The pickets' cream and the lanterns' yellow, as the list's warm tint over its background shows them.
+  constexpr std::array<int, 3> kPicket{242, 215, 178}, kLantern{255, 218, 125};
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto list = Open();
+    RunFor(1);
+    const Bitmap shown = Get<Renderer>().CaptureScreen();
+    const Rect first = list->LevelButton[0]->node().worldBounds(), last = list->LevelButton[2]->node().worldBounds();
+    const auto count = [&](float left, float right, std::array<int, 3> colour) {
+      int seen = 0;
+      for (int y = shown.height / 2; y < shown.height; ++y) {
+        for (int x = int(std::max(left, 0.f)); x < int(std::min(right, float(shown.width))); ++x) {
+          seen += near(shown.At(x, y), colour);
+        }
+      }
+      return seen;
+    };
+    EXPECT_GE(count(0, shown.width / 3.f, kPicket), 2000) << "no fence at the left";
+    EXPECT_GE(count(shown.width * 2 / 3.f, shown.width, kPicket), 2000) << "no fence at the right";
+    EXPECT_GE(count(0, first.min.x, kLantern), 300) << "no lamp left of the first level";
+    EXPECT_GE(count(last.max().x, shown.width, kLantern), 300) << "no lamp right of the last level";
   }
 }
 

@@ -550,6 +550,43 @@ TEST_F(CourseBridgeTest, EachRightPlankReportsItsQuestionAndTheThirdDrivesHomeTo
   EXPECT_EQ(server.Count(kRecord), 0u);
 }
 
+// Where the drive home ends, the earth under the road shows no stretch twice, on a phone or a pad: the ground's tile,
+// with its creatures, is wider than either screen, so no shift of the soil by less than half the screen matches it.
+TEST_F(CourseBridgeTest, TheEarthWhereTheDriveHomeEndsRepeatsNothingAcrossTheScreen) {
+  constexpr float kLeastDifference = 3.5f;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto game = OpenCourse();
+    for (int stage = 0; stage < bridge::kStages; ++stage) {
+      AwaitPlanks(game, stage);
+      Tap(RightPlank(game));
+      ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
+    }
+    ASSERT_TRUE(RunUntil([game] { return game->endjia->active(); }, 5));
+    ASSERT_TRUE(RunUntil([game] { return game->bgparent->position.x <= game->moveX; }, 10));
+    RunFrames(2);
+    const Bitmap shown = Get<Renderer>().CaptureScreen();
+    // The soil below the grass, down to the screen's foot.
+    const int top = int(shown.height * 0.7f), bottom = int(shown.height * 0.95f);
+    float least = INFINITY;
+    int at = 0;
+    for (int shift = shown.width * 15 / 100; shift < shown.width * 6 / 10; shift += 1) {
+      double sum = 0;
+      int count = 0;
+      for (int y = top; y < bottom; y += 6) {
+        for (int x = 0; x + shift < shown.width; x += 4, ++count) {
+          const uint8_t *a = shown.At(x, y), *b = shown.At(x + shift, y);
+          for (int c = 0; c < 3; ++c) sum += std::abs(a[c] - b[c]);
+        }
+      }
+      if (const float mean = float(sum / (3.0 * count)); mean < least) least = mean, at = shift;
+    }
+    EXPECT_GE(least, kLeastDifference) << "the soil repeats itself " << at << " pixels on";
+  }
+}
+
 // The scene stays while the questions change: each stage shows its own question's choices, says its own letter and
 // records its own question.
 TEST_F(CourseBridgeTest, EachStageShowsSaysAndRecordsItsOwnQuestion) {

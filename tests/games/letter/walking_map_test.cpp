@@ -1,6 +1,7 @@
 #include "assets/load_resources.h"
 #include "core/tools.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/renderer.h"
 #include "tests/games/letter/letter_test.h"
 #include "ui/theme_map_exits.h"
 
@@ -140,6 +141,36 @@ TEST_F(WalkingMap, TheBubblesKeepClearOfEachOther) {
       for (size_t j = i + 1; j < bubbles.size(); ++j) {
         const Rect a = drawn(*bubbles[i]), b = drawn(*bubbles[j]);
         EXPECT_GE(glm::distance(a.center(), b.center()), (a.size.x + b.size.x) / 2 + kRoom) << i << " and " << j;
+      }
+    }
+  }
+}
+
+// The road of castles runs through a land of its own, not the meadow of the other games: a range of blue mountains
+// stands on the horizon across the left and the right half of a phone and of a pad, on the letter map and on the
+// pinyin map alike.
+TEST_F(WalkingMap, TheRoadOfCastlesRunsThroughALandOfMountains) {
+  constexpr float kLeastShare = 0.02f;
+  const auto mountain = [](const uint8_t* p) {
+    return p[0] > 130 && p[0] < 195 && p[1] > 148 && p[1] < 200 && p[2] > 200 && p[2] < 235 && p[2] - p[0] > 35;
+  };
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    for (const char* lesson : {"letters-adventure", "pinyin-biscuits"}) {
+      SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
+      settings.screen = screen;
+      Reopen();
+      const auto map = OpenMap(lesson);
+      SettleMap(map);
+      RunFrames(2);
+      const Bitmap shown = Get<Renderer>().CaptureScreen();
+      for (const int half : {0, 1}) {
+        int seen = 0, all = 0;
+        for (int y = 0; y < shown.height; ++y) {
+          for (int x = half * shown.width / 2; x < (half + 1) * shown.width / 2; ++x, ++all) {
+            seen += mountain(shown.At(x, y));
+          }
+        }
+        EXPECT_GE(float(seen) / float(all), kLeastShare) << (half ? "right" : "left") << ": no mountains";
       }
     }
   }

@@ -1,3 +1,4 @@
+#include "engine/graphics/renderer.h"
 #include "games/record/game_controller.h"
 #include "tests/games/record/record_test.h"
 
@@ -152,6 +153,36 @@ TEST_F(ReadAloudTest, PassingEveryPageWithoutRecordingStillEnds) {
   Tap(*game->NextButton);
   EXPECT_TRUE(RunUntilScene("EndScene", 1));
   EXPECT_THAT(Uploads(), IsEmpty());
+}
+
+// The poem and the rhyme are read by a pond that shows their lines: green water ("白毛浮绿水"), with lily pads at
+// the left and the right of the buttons, on a phone and on a pad.
+TEST_F(ReadAloudTest, TheLinesAreReadByAGreenPondWithLilyPads) {
+  constexpr float kLeastWater = 0.3f, kLeastLeaf = 0.004f;
+  const auto water = [](const uint8_t* p) { return p[1] > 160 && p[1] > p[2] + 15 && p[0] < 130; };
+  const auto leaf = [](const uint8_t* p) {
+    return p[0] > 60 && p[0] < 100 && p[1] > 150 && p[1] < 185 && p[2] > 60 && p[2] < 100;
+  };
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    for (const char* lesson : {"record-poem", "record-rhyme"}) {
+      SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
+      settings.screen = screen;
+      NewRun();
+      Open(lesson);
+      RunFor(2);
+      const Bitmap shown = Get<Renderer>().CaptureScreen();
+      const auto share = [&](float left, float right, float top, const auto& kind) {
+        int seen = 0, all = 0;
+        for (int y = int(shown.height * top); y < shown.height; ++y) {
+          for (int x = int(shown.width * left); x < int(shown.width * right); ++x, ++all) seen += kind(shown.At(x, y));
+        }
+        return float(seen) / float(all);
+      };
+      EXPECT_GE(share(0, 1, 0.5f, water), kLeastWater) << "no green water";
+      EXPECT_GE(share(0, 0.25f, 0.4f, leaf), kLeastLeaf) << "no lily pad at the left";
+      EXPECT_GE(share(0.75f, 1, 0.4f, leaf), kLeastLeaf) << "no lily pad at the right";
+    }
+  }
 }
 
 // The joining page keeps the last page's line on screen, and both model-reading buttons but the one beside the text.

@@ -1,6 +1,7 @@
 #include "core/paths.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/renderer.h"
 #include "games/record/sound_rec_controller.h"
 #include "tests/games/record/record_test.h"
 #include "tests/support/module/package_faults.h"
@@ -88,6 +89,59 @@ TEST_F(SoundRecTest, TheSavedReminderLiesClearOfTheSheetsRim) {
       }
     }
     EXPECT_THAT(under, AnyOf(ElementsAre("window"), ElementsAre("margin")));
+  }
+}
+
+// Each animal is asked for its call beside its own home, at the right of the sheet's window and whole inside it, on a
+// phone and on a pad: the rabbit by its burrow's carrots, the dog before its red-roofed kennel, the cat by its pink
+// cushion and ball of yarn.
+TEST_F(SoundRecTest, EachAnimalSpeaksBesideItsHomeInsideTheWindow) {
+  struct Home {
+    const char* animal;
+    std::vector<std::array<int, 3>> colours;
+  };
+  const std::array<int, 3> carrot{255, 159, 67}, roof{255, 123, 107}, cushion{255, 168, 192};
+  const std::vector<Home> homes{{"rabbit", {carrot}}, {"dog", {roof}}, {"cat", {cushion, roof}}};
+  for (const ScreenPixels pixels : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    settings.screen = pixels;
+    NewRun();
+    StartLesson("record-echo");
+    StartChildren();
+    for (const Home& home : homes) {
+      SCOPED_TRACE(fmt::format("{} {}", home.animal, pixels.width));
+      ASSERT_TRUE(RunUntil(IsHeard, 120));
+      const Image& sheet = *demo::Visible<SoundRecController>().front()->soundRecBg;
+      const Bitmap shown = Get<Renderer>().CaptureScreen(), art = sheet.sprite().texture->ReadPixels();
+      // The window is where the sheet's art is clear.
+      const Rect drawn = sheet.node().worldBounds();
+      Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+      for (int y = 0; y < art.height; ++y) {
+        for (int x = 0; x < art.width; ++x) {
+          if (art.At(x, y)[3] >= 25) continue;
+          const Vec2 at = drawn.min + Vec2(x + 0.5f, y + 0.5f) / Vec2(art.width, art.height) * drawn.size;
+          low = glm::min(low, at);
+          high = glm::max(high, at);
+        }
+      }
+      ASSERT_LT(low.x, high.x) << "the sheet has no window";
+      const Rect window{low, high - low};
+      for (const auto& colour : home.colours) {
+        int seen = 0;
+        float right = -1;
+        for (int y = int(window.At({0, 0.4f}).y); y < int(window.max().y); ++y) {
+          for (int x = int(window.At({0.55f, 0}).x); x < int(window.max().x); ++x) {
+            const uint8_t* p = shown.At(x, y);
+            if (std::abs(p[0] - colour[0]) < 10 && std::abs(p[1] - colour[1]) < 10 && std::abs(p[2] - colour[2]) < 10) {
+              ++seen;
+              right = std::max(right, float(x));
+            }
+          }
+        }
+        EXPECT_GE(seen, 200) << "no home at the right of the window";
+        EXPECT_LE(right, window.At({0.985f, 0}).x) << "the home runs into the window's rim";
+      }
+      ASSERT_TRUE(RunUntil([] { return !IsHeard(); }, 30));
+    }
   }
 }
 
