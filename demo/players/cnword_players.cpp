@@ -129,6 +129,11 @@ Routine PlayWordDrive(Handle<MainGameWordDrive> game, Turn turn) {
   Snapshot("the word");
   co_await WaitFor("the road", [game] { return !game->RayCastMask->active(); });
   const auto words = WordCards(*game);
+  // A slow road is the game going on by itself, however long it takes; one that stops is a game that stopped.
+  const auto road = [game]() -> std::vector<int> {
+    if (!game || !game->bgparent) return {};
+    return {static_cast<int>(game->bgparent->position.x)};
+  };
   bool shown = false;
   for (size_t row = 0; row < words.size() && game->mainpage; ++row) {
     const Handle<TriggerCarDrive> word = words[row];
@@ -144,9 +149,9 @@ Routine PlayWordDrive(Handle<MainGameWordDrive> game, Turn turn) {
       Snapshot("driving");
     }
     // On to the next row once this one's cards are hit, or have gone by.
-    co_await WaitFor("the card", [game, word, aim] { return Behind(*game, word) && Behind(*game, aim); });
+    co_await FollowUntil("the card", [game, word, aim] { return Behind(*game, word) && Behind(*game, aim); }, road);
   }
-  co_await WaitFor("the finish", [game] { return !game->mainpage; });
+  co_await FollowUntil("the finish", [game] { return !game->mainpage; }, road);
   co_await RealSeconds(1);
   Snapshot("the finish");
 }

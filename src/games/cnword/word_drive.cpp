@@ -93,6 +93,11 @@ void MainGameWordDrive::AdaptationPhoneAndPad() {
 
 void MainGameWordDrive::OnStart() {
   if (!cnword::DrivePlayable(testDetail().quesContents, main.quesContents)) return QuitWithError("网络数据异常");
+  // The road scrolls at the content's speed until its whole length has gone by: a speed of a few pixels a second,
+  // which only a service gone wrong sends, would keep the child driving for hours. The same bound as the bridge's road.
+  if (RoadLength() / static_cast<float>(testDetail().quesContents->speed) > limits::kLongestContentWaitSeconds) {
+    return QuitWithError("网络数据异常");
+  }
   btn_Upward->node().SetActive(false);
   btn_down->node().SetActive(false);
   StartRoutine(Resgamefile());
@@ -103,10 +108,14 @@ void MainGameWordDrive::OnStart() {
   }
 }
 
+float MainGameWordDrive::RoadLength() const {
+  return bgparent->rect().size.x * kRoadPanels * ratio - Tools::ScreenWidth() - 10;
+}
+
 void MainGameWordDrive::Initdata() {
   const QuesContent& question = testDetail().quesContents;
   RayCastMask->SetActive(false);
-  movex = bgparent->rect().size.x * kRoadPanels * ratio - Tools::ScreenWidth() - 10;
+  movex = RoadLength();
   Log("移动距离===={}", movex);
   road = {.lanes = cnword::LanesOf(std::string(question.track)),
           .quantity = question.quantity,

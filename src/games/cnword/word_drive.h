@@ -82,6 +82,8 @@ class MainGameWordDrive : public ScreenBase {
 
   void AdaptationPhoneAndPad();
   void Initdata();
+  // How far the road scrolls before the car drives off, in the screen's pixels.
+  float RoadLength() const;
   Routine Resgamefile();
   void PlaytitltSound();
   Routine CountTime(float seconds);

@@ -277,6 +277,16 @@ TEST_F(WordDrive, ARoadOfAHundredRowsHasAHundredCardsOfTheWord) {
   EXPECT_EQ(game->option.size(), 200u) << "the road has two lanes";
 }
 
+// A slow road is still driven to its end, however long it takes within the hour.
+TEST_F(WordDrive, ASlowRoadIsDrivenToItsEnd) {
+  const auto game = StartLevel([this] { main().testDetails.at(0).quesContents->speed = 40; });
+  ASSERT_TRUE(RunUntil([&] { return game->ismove; }, 30));
+  const float seconds = game->movex / game->drivespeed;
+  EXPECT_GT(seconds, 60) << "not a slow road";
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow, seconds + 60));
+  EXPECT_TRUE(Sent(UIEventCode::NetErrorQuit).empty());
+}
+
 TEST_F(WordDrive, SoundsThatCannotBeLoadedCountAsOverAtOnce) {
   const auto game = StartLevel([this] {
     QuesContent& level = main().quesContents;
@@ -293,6 +303,8 @@ TEST_F(WordDrive, ContentTheGameCannotPlayEndsInTheErrorDialog) {
       [](Main& main) { main.quesContents->backgroundList.resize(5); },
       [](Main& main) { main.quesContents->trueAudioList.resize(1); },
       [](Main& main) { main.testDetails.at(0).quesContents->speed = -1; },
+      // A road that would take hours to scroll by.
+      [](Main& main) { main.testDetails.at(0).quesContents->speed = 1; },
       // Rows in the millions, whose cards would not fit in memory.
       [](Main& main) { main.testDetails.at(0).quesContents->quantity = 10'000'000; },
   };
