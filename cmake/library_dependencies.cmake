@@ -1,6 +1,6 @@
 # What the module's libraries link, by the names of their imported targets.
 
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
 pkg_check_modules(pictures REQUIRED IMPORTED_TARGET libpng libjpeg)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)

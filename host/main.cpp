@@ -28,6 +28,25 @@ fs::path UserDataFolder() {
   return (home ? fs::path(home) / ".local/share" : fs::temp_directory_path()) / "tumbo";
 }
 
+// Freed memory between blocks still in use stays with the process until the allocator is asked to give it back: the
+// documents of a large reply, read and let go, would be held for as long as the window is open.
+class Trimmer {
+ public:
+  Trimmer()
+      : thread([this](std::stop_token stop) {
+          std::unique_lock lock(mutex);
+          while (!wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; })) {
+            if (stop.stop_requested()) return;
+            malloc_trim(0);
+          }
+        }) {}
+
+ private:
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  std::jthread thread;
+};
+
 class Host {
  public:
   explicit Host(Options chosen) : options(std::move(chosen)) {}
@@ -59,6 +78,9 @@ class Host {
     if (const auto refused = HoldDataFolder()) return Complain(kBadUsage, *refused);
     if (const auto refused = CheckShotsFolder()) return Complain(kBadUsage, *refused);
     OpenWindowIfWanted();
+    // A thread started earlier would make every character that the window system reads from its files as it opens
+    // take a lock.
+    if (!options.headless) trimmer.emplace();
     if (!window && !options.headless && chosen)
       return Complain(kFailed, "there is no display; try --headless --autoplay");
     if (!window && !chosen) Showcase();
@@ -181,35 +203,13 @@ class Host {
   std::optional<FolderLock> dataLock;
   std::optional<std::string> message;
   std::shared_ptr<Display> window;
+  std::optional<Trimmer> trimmer;
   std::optional<demo::Server> server;
   Settings settings;
 };
 
 }  // namespace
 }  // namespace tumbo::desktop
-
-namespace {
-
-// Freed memory between blocks still in use stays with the process until the allocator is asked to give it back: the
-// documents of a large reply, read and let go, would be held for as long as the window is open.
-class Trimmer {
- public:
-  Trimmer()
-      : thread([this](std::stop_token stop) {
-          std::unique_lock lock(mutex);
-          while (!wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; })) {
-            if (stop.stop_requested()) return;
-            malloc_trim(0);
-          }
-        }) {}
-
- private:
-  std::mutex mutex;
-  std::condition_variable_any wake;
-  std::jthread thread;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace tumbo::desktop;
@@ -221,8 +221,6 @@ int main(int argc, char** argv) {
   const auto parsed = ParseOptions(argc, argv);
   if (const auto* status = std::get_if<ExitStatus>(&parsed)) return *status;
   try {
-    std::optional<Trimmer> trimmer;
-    if (!std::get<Options>(parsed).headless) trimmer.emplace();
     return Host(std::get<Options>(parsed)).Run();
   } catch (const tumbo::DataFolderInUse& busy) {
     return Complain(kBadUsage, busy.what());

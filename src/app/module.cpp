@@ -101,12 +101,14 @@ constexpr int kStartingWorkers = 4;
 // Libraries that build tables or look things up on first use would make the frame of that use long, so a thread of its
 // own makes these first uses while the host still shows its splash. Opening FFmpeg holds the loader's lock for a long
 // while, and the software graphics driver takes that lock as it compiles the shaders of the first frame, so in a
-// window the thread starts once that frame is shown.
+// window the thread starts once that frame is shown. The network library comes first, since the lesson's first calls
+// would wait behind FFmpeg for the lock.
 class FirstUses : public Service {
  public:
   void Start() {
     if (done.valid()) return;
     done = std::async(std::launch::async, [] {
+      PrepareNetwork();
       PrepareDecoders();
       PrepareDigests();
     });

@@ -167,6 +167,13 @@ TEST(Desktop, ADataFolderThatAnotherProcessPlaysInIsRefused) {
   EXPECT_THAT(played.out, HasSubstr(R"("info":"next")"));
 }
 
+// Once a process has a second thread, every character that it reads from a file takes a lock, and the window system
+// reads its keyboard tables a character at a time as it starts: that made the window's first pixels later by a tenth.
+TEST(Desktop, TheWindowOpensBeforeTheHostStartsAThread) {
+  const DesktopRun run = RunDesktop("choice-first", {}, fmt::format("env LD_PRELOAD='{}'", TUMBO_WINDOW_START));
+  EXPECT_THAT(run.err, HasSubstr("the window system starts with the process alone"));
+}
+
 TEST(Desktop, TheHelpNamesTheProgramAsItWasCalled) {
   const DesktopRun help = RunDesktop("--help");
   EXPECT_EQ(help.status, 0);

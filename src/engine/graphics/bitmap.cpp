@@ -2,7 +2,8 @@
 
 #include "engine/graphics/picture_file.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
+#include <dlfcn.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <limits>
 #include <memory>
 #include <thread>
+
+#include "engine/base/log.h"
 
 namespace tumbo {
 namespace {
@@ -133,6 +136,21 @@ std::string Encode(const Bitmap& bitmap, Save save) {
   };
   sink.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
   return surface && !bitmap.rgba.empty() && save(surface.get(), &sink) == 0 ? bytes : std::string();
+}
+
+// SDL_image is opened when the first JPEG is written, not with the program: for its one function that is called here
+// it would bring the libraries of every format it reads, all loaded and linked before the first frame.
+using SaveJpeg = int (*)(SDL_Surface* surface, SDL_RWops* sink, int closeSink, int quality);
+
+SaveJpeg JpegWriter() {
+  static const SaveJpeg save = []() -> SaveJpeg {
+    // Never closed, since a worker may be writing with it.
+    void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    void* found = library ? dlsym(library, "IMG_SaveJPG_RW") : nullptr;
+    if (!found) LogError("no JPEG can be written: {}", dlerror());
+    return reinterpret_cast<SaveJpeg>(found);
+  }();
+  return save;
 }
 
 }  // namespace
@@ -287,8 +305,9 @@ std::string EncodePng(const Bitmap& bitmap) {
 }
 
 std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
-  return Encode(bitmap,
-                [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+  const SaveJpeg save = JpegWriter();
+  if (!save) return {};
+  return Encode(bitmap, [&](SDL_Surface* surface, SDL_RWops* sink) { return save(surface, sink, 0, quality); });
 }
 
 }  // namespace tumbo

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/strings.h"
+#include "engine/net/curl_library.h"
 #include "engine/net/transport.h"
 #include "engine/scene/clock.h"
 
@@ -34,6 +35,8 @@ void Transfer::Cancel() const {
   exchange->abort = Exchange::Abort::Cancelled;
   if (const auto wake = exchange->wake.lock()) (*wake)();
 }
+
+void PrepareNetwork() { Curl(); }
 
 Http::Http() : transport(std::make_unique<Transport>(kIdleSeconds, Engine::Current().doorbell())) {}
 Http::~Http() = default;

@@ -43,6 +43,9 @@ class Transfer {
   std::shared_ptr<Exchange> exchange;
 };
 
+// Opens the network library on the calling thread, as the first call to the network would.
+void PrepareNetwork();
+
 class Http : public Service {
  public:
   // How long a call may make no progress, and how long closing waits for the calls that carry news.

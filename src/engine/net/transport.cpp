@@ -1,13 +1,12 @@
 #include "engine/net/transport.h"
 
-#include <curl/curl.h>
-
 #include <fstream>
 #include <set>
 
 #include "engine/base/limits.h"
 #include "engine/base/strings.h"
 #include "engine/io/files.h"
+#include "engine/net/curl_library.h"
 
 namespace tumbo {
 namespace {
@@ -27,25 +26,32 @@ std::string Escaped(std::string_view url) {
 
 class Transport::Job {
  public:
-  Job(std::shared_ptr<Exchange> exchange, CURLM* multi) : exchange(std::move(exchange)), multi(multi) {}
+  explicit Job(std::shared_ptr<Exchange> exchange) : exchange(std::move(exchange)) {}
   Job(const Job&) = delete;
 
   ~Job() {
-    if (easy) curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-    curl_mime_free(mime);
-    curl_slist_free_all(headers);
+    if (!easy) return;
+    curl->curl_multi_remove_handle(multi, easy);
+    curl->curl_easy_cleanup(easy);
+    curl->curl_mime_free(mime);
+    curl->curl_slist_free_all(headers);
   }
 
   const std::shared_ptr<Exchange> exchange;
   bool started = false, ended = false;
 
-  void Start(float idleSeconds) {
+  bool needsNetwork() const { return !exchange->localPath; }
+
+  // `library` and `calls` are null while libcurl is not open; only a local file can be read then.
+  void Start(float idleSeconds, const CurlLibrary* library, CURLM* calls) {
     started = true;
     if (exchange->localPath) return ReadLocal();
     // The library would take a bare name, such as a file's behind a refused folder, for a host's.
     if (!Contains(call.url, "://")) return Fail("not an address");
-    easy = curl_easy_init();
+    if (!library) return Fail("the network library cannot be opened");
+    curl = library;
+    multi = calls;
+    easy = curl->curl_easy_init();
     Set(CURLOPT_PRIVATE, this);
     Set(CURLOPT_URL, Escaped(call.url).c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -72,7 +78,7 @@ class Transport::Job {
         });
     SetBody();
     SetHeaders();
-    curl_multi_add_handle(multi, easy);
+    curl->curl_multi_add_handle(multi, easy);
   }
 
   // Each response of a redirect starts with its status line.
@@ -87,11 +93,11 @@ class Transport::Job {
   }
 
   void End(CURLcode code) {
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+    curl->curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.timedOut = code == CURLE_OPERATION_TIMEDOUT;
     if (cutOff) return Succeed();
     if (tooLarge) return Fail(fmt::format("the reply is larger than {} bytes", call.largestReply));
-    if (code != CURLE_OK) return Fail(curl_easy_strerror(code));
+    if (code != CURLE_OK) return Fail(curl->curl_easy_strerror(code));
     if (reply.isHttpError()) return Fail("HTTP " + std::to_string(reply.status));
     Succeed();
   }
@@ -105,18 +111,18 @@ class Transport::Job {
  private:
   template <class Value>
   void Set(CURLoption option, Value value) {
-    curl_easy_setopt(easy, option, value);
+    curl->curl_easy_setopt(easy, option, value);
   }
 
   void SetBody() {
     if (!call.parts.empty()) {
-      mime = curl_mime_init(easy);
+      mime = curl->curl_mime_init(easy);
       for (const FormPart& part : call.parts) {
-        curl_mimepart* field = curl_mime_addpart(mime);
-        curl_mime_name(field, part.name.c_str());
-        curl_mime_data(field, part.data.data(), part.data.size());
-        if (!part.fileName.empty()) curl_mime_filename(field, part.fileName.c_str());
-        if (!part.contentType.empty()) curl_mime_type(field, part.contentType.c_str());
+        curl_mimepart* field = curl->curl_mime_addpart(mime);
+        curl->curl_mime_name(field, part.name.c_str());
+        curl->curl_mime_data(field, part.data.data(), part.data.size());
+        if (!part.fileName.empty()) curl->curl_mime_filename(field, part.fileName.c_str());
+        if (!part.contentType.empty()) curl->curl_mime_type(field, part.contentType.c_str());
       }
       Set(CURLOPT_MIMEPOST, mime);
     } else if (call.method != "GET") {
@@ -127,20 +133,20 @@ class Transport::Job {
   }
 
   void SetHeaders() {
-    headers = curl_slist_append(headers, "Expect:");
+    headers = curl->curl_slist_append(headers, "Expect:");
     for (const auto& [name, value] : call.headers) {
       std::string line = value.empty() ? name + ";" : name + ": " + value;
       // A line break in a value would start a header of the sender's choosing.
       std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
-      headers = curl_slist_append(headers, line.c_str());
+      headers = curl->curl_slist_append(headers, line.c_str());
     }
     Set(CURLOPT_HTTPHEADER, headers);
   }
 
   bool Receive(std::string_view chunk) {
     curl_off_t length = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
-    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl->curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+    curl->curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     exchange->expected = std::max<curl_off_t>(length, 0);
     // Refused before a byte of it is kept.
     if (InMemory() && exchange->expected > call.largestReply) return !(tooLarge = true);
@@ -187,7 +193,8 @@ class Transport::Job {
 
   const HttpCall& call = exchange->call;
   HttpReply& reply = exchange->reply;
-  CURLM* multi;
+  const CurlLibrary* curl = nullptr;
+  CURLM* multi = nullptr;
   CURL* easy = nullptr;
   curl_mime* mime = nullptr;
   curl_slist* headers = nullptr;
@@ -198,10 +205,14 @@ class Transport::Job {
 
 Transport::Transport(float idleSeconds, std::shared_ptr<Doorbell> news)
     : idleSeconds(idleSeconds), news(std::move(news)) {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  multi = curl_multi_init();
-  curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
-  wake = std::make_shared<std::function<void()>>([this] { curl_multi_wakeup(multi); });
+  wake = std::make_shared<std::function<void()>>([this] {
+    {
+      const std::lock_guard lock(mutex);
+      woken = true;
+    }
+    napping.notify_one();
+    if (CURLM* calls = multi.load()) curl->curl_multi_wakeup(calls);
+  });
   thread = std::thread(&Transport::Run, this);
 }
 
@@ -209,14 +220,15 @@ Transport::~Transport() {
   closing = true;
   Wake();
   thread.join();
-  curl_multi_cleanup(multi);
-  curl_global_cleanup();
+  if (CURLM* calls = multi.load()) curl->curl_multi_cleanup(calls);
 }
 
 void Transport::Submit(std::shared_ptr<Exchange> exchange) {
   exchange->wake = wake;
-  const std::lock_guard lock(mutex);
-  inbox.push_back(std::move(exchange));
+  {
+    const std::lock_guard lock(mutex);
+    inbox.push_back(std::move(exchange));
+  }
   Wake();
 }
 
@@ -228,25 +240,51 @@ void Transport::WaitFor(const Exchange& exchange, std::optional<Deadline> deadli
   deadline ? void(someFinished.wait_until(lock, *deadline, finished)) : someFinished.wait(lock, finished);
 }
 
+void Transport::Open() {
+  curl = Curl();
+  if (!curl) return;
+  CURLM* calls = curl->curl_multi_init();
+  curl->curl_multi_setopt(calls, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+  multi = calls;
+}
+
 void Transport::Run() {
   std::list<Job> jobs;
+  bool opened = false;
   while (!closing) {
     {
       const std::lock_guard lock(mutex);
-      for (auto& exchange : std::exchange(inbox, {})) jobs.emplace_back(std::move(exchange), multi);
+      for (auto& exchange : std::exchange(inbox, {})) jobs.emplace_back(std::move(exchange));
     }
-    int count = 0;
-    curl_multi_perform(multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
-      Job* job = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
-      job->End(message->data.result);
+    // A wake that came before the calls could be polled is not lost: the calls are looked at once more first.
+    bool changed = false;
+    if (!opened && std::ranges::any_of(jobs, &Job::needsNetwork)) {
+      Open();
+      changed = opened = true;
     }
-    if (!Advance(jobs)) curl_multi_poll(multi, nullptr, 0, kLongestNapMillis, nullptr);
+    if (CURLM* calls = multi.load()) {
+      int count = 0;
+      curl->curl_multi_perform(calls, &count);
+      while (const CURLMsg* message = curl->curl_multi_info_read(calls, &count)) {
+        Job* job = nullptr;
+        curl->curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
+        job->End(message->data.result);
+      }
+    }
+    changed |= Advance(jobs, opened);
+    if (changed) continue;
+    if (CURLM* calls = multi.load()) {
+      curl->curl_multi_poll(calls, nullptr, 0, kLongestNapMillis, nullptr);
+    } else {
+      std::unique_lock lock(mutex);
+      napping.wait_for(lock, std::chrono::milliseconds(kLongestNapMillis), [this] { return woken; });
+    }
+    const std::lock_guard lock(mutex);
+    woken = false;
   }
 }
 
-bool Transport::Advance(std::list<Job>& jobs) {
+bool Transport::Advance(std::list<Job>& jobs, bool opened) {
   bool changed = false;
   std::set<std::string_view> busyLanes;
   for (auto job = jobs.begin(); job != jobs.end();) {
@@ -254,10 +292,11 @@ bool Transport::Advance(std::list<Job>& jobs) {
     const std::string& lane = exchange->call.lane;
     if (const auto abort = exchange->abort.load(); abort != Exchange::Abort::No && !job->ended) {
       exchange->reply.timedOut = abort == Exchange::Abort::TimedOut;
-      job->Fail(exchange->reply.timedOut ? curl_easy_strerror(CURLE_OPERATION_TIMEDOUT) : "cancelled");
+      const char* timedOut = curl ? curl->curl_easy_strerror(CURLE_OPERATION_TIMEDOUT) : "Timeout was reached";
+      job->Fail(exchange->reply.timedOut ? timedOut : "cancelled");
     }
-    if (!job->started && !job->ended && !busyLanes.contains(lane)) {
-      job->Start(idleSeconds);
+    if (!job->started && !job->ended && !busyLanes.contains(lane) && (opened || !job->needsNetwork())) {
+      job->Start(idleSeconds, curl, multi.load());
       changed = true;
     }
     if (!job->ended) {

@@ -1,4 +1,5 @@
-// The thread that runs calls on libcurl, so that they keep moving between frames. Only Http uses it.
+// The thread that runs calls on libcurl, so that they keep moving between frames, and opens the library when the first
+// call to the network comes. Only Http uses it.
 #pragma once
 
 #include <atomic>
@@ -14,6 +15,8 @@
 #include "engine/net/http_call.h"
 
 namespace tumbo {
+
+struct CurlLibrary;
 
 // One call and its reply. The reply belongs to the transport's thread until `finished` is set.
 struct Exchange {
@@ -50,15 +53,21 @@ class Transport {
   class Job;
 
   void Run();
-  // Starts and ends what is due, and says whether that may have made something else due.
-  bool Advance(std::list<Job>& jobs);
+  void Open();
+  // Starts and ends what is due, and says whether that may have made something else due. Calls to the network wait
+  // until the library has been `opened`, or has failed to open.
+  bool Advance(std::list<Job>& jobs, bool opened);
 
   const float idleSeconds;
   const std::shared_ptr<Doorbell> news;
-  void* multi;
+  const CurlLibrary* curl = nullptr;
+  std::atomic<void*> multi = nullptr;
   std::shared_ptr<std::function<void()>> wake;
   std::mutex mutex;
   std::condition_variable someFinished;
+  // Before the library is open, the thread naps on this in place of its calls.
+  std::condition_variable napping;
+  bool woken = false;
   std::vector<std::shared_ptr<Exchange>> inbox;
   std::atomic<bool> closing = false;
   std::thread thread;

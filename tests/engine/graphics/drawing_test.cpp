@@ -1,3 +1,4 @@
+#include <link.h>
 #include <malloc.h>
 
 #include <atomic>
@@ -636,6 +637,33 @@ TEST_F(Drawing, APartOfTheScreenSurvivesPngAndJpeg) {
   EXPECT_NEAR(jpeg.Sample({50, 100}).r, 0, 0.05);
   EXPECT_NEAR(jpeg.Sample({50, 100}).g, 1, 0.05);
   EXPECT_NEAR(jpeg.Sample({50, 20}).r, 1, 0.05);
+}
+
+bool ImageLibraryIsLoaded() {
+  bool found = false;
+  dl_iterate_phdr(
+      [](dl_phdr_info* loaded, size_t, void* seen) {
+        *static_cast<bool*>(seen) |=
+            std::string_view(loaded->dlpi_name).find("libSDL2_image") != std::string_view::npos;
+        return 0;
+      },
+      &found);
+  return found;
+}
+
+// The library that writes JPEG brings one for every format it reads, which would all be loaded and linked before the
+// first frame if the program were linked with it. A process of its own, since an earlier test may have opened it.
+TEST(Jpeg, TheLibraryThatWritesItIsOpenedOnlyForTheFirstPicture) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto write = [] {
+    const bool atStart = ImageLibraryIsLoaded();
+    const auto red = DecodePicture(EncodeJpeg(Bitmap(32, 32, Color{1, 0, 0, 1})));
+    const bool written = red && std::abs(red->Sample({16, 16}).r - 1) < 0.05f && red->Sample({16, 16}).g < 0.05f;
+    std::fprintf(stderr, "%s%s\n", atStart ? "the program was started with it; " : "",
+                 written ? "" : "the picture was not written");
+    std::exit(!atStart && written && ImageLibraryIsLoaded() ? 0 : 1);
+  };
+  EXPECT_EXIT(write(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Drawing, TheScreenWrittenBandByBandIsTheWholePicture) {
