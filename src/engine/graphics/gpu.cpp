@@ -217,6 +217,12 @@ void Gpu::LinkPrograms() {
   if (paintProgram) return;
   paintProgram = Link("");
   maskProgram = Link("#define MASK\n");
+  compilerHeld = true;
+}
+
+void Gpu::Shown() {
+  // Software OpenGL's compiler holds its whole library of built-in functions, more than a screen of pictures.
+  if (std::exchange(compilerHeld, false)) glReleaseShaderCompiler();
 }
 
 void Gpu::LetGoOfDeleted() {
@@ -466,6 +472,7 @@ void Gpu::Render(const DrawList& list, const std::function<void(const Bitmap& ro
   glDeleteFramebuffers(1, &frame);
   glDeleteRenderbuffers(1, &stencil);
   glDeleteTextures(1, &color);
+  Shown();
 }
 
 }  // namespace tumbo

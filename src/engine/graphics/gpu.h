@@ -25,6 +25,9 @@ class Gpu {
   bool HasUploaded(const Texture& texture) const;
   // Off screen, at the list's size, handing the picture over a band of rows at a time, top first.
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take);
+  // Once the frame that Draw drew is on the screen. The driver keeps what compiled the shaders for as long as the
+  // context lives unless it is told to let it go, and letting it go takes a moment, which no frame should wait for.
+  void Shown();
 
  private:
   struct Uploaded {
@@ -64,6 +67,7 @@ class Gpu {
   Visible Unhidden(const DrawList& list);
 
   size_t spareBytes;
+  bool compilerHeld = false;
   unsigned paintProgram = 0, maskProgram = 0, buffer = 0;
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;

@@ -100,6 +100,7 @@ class SdlWindow : public Window {
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
     gpu->Draw(list, Letterbox(pixels), pixels);
     SDL_GL_SwapWindow(window);
+    gpu->Shown();
   }
 
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {

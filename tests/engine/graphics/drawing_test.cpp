@@ -572,7 +572,8 @@ TEST_F(Drawing, APictureOfTheScreenKeepsNoDecodeOfWhatAPanelHides) {
   EXPECT_FALSE(hidden->decoded());
 }
 
-// A figure of the process's memory, in bytes: "VmRSS" now, or "VmHWM" at most since `ResetPeak`.
+// A figure of the process's memory, in bytes: "VmRSS" now, "RssAnon" its private part, or "VmHWM" at most since
+// `ResetPeak`.
 size_t Memory(std::string_view figure) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -608,6 +609,27 @@ TEST_F(Drawing, APictureOfTheScreenHoldsEachPictureOnce) {
   const size_t picture = size_t{kSide} * kSide * 4;
   EXPECT_EQ(art->gpuSize(), Vec2(kSide, kSide));
   EXPECT_LT(Memory("VmHWM") - before, picture * 3 / 2) << "a picture of " << picture / 1024 / 1024 << " MiB";
+}
+
+// The graphics driver keeps what compiled the shaders, software OpenGL's whole library of built-in functions, for as
+// long as its context lives unless it is told to let it go; a window then costs several MiB more than its pictures.
+TEST_F(Drawing, TheShaderCompilerIsLetGoOnceTheShadersAreMade) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed in quarantine, so the process's memory says nothing";
+#endif
+  const auto dot = canvas.Image("Dot", {.size = {20, 20}}, {.color = kRed});
+  // The first renderer opens OpenGL for the whole program, and what it compiles goes with its context.
+  Renderer().CaptureScreen();
+  Renderer fresh;
+  dot.node().SetActive(false);
+  // An empty screen makes no shader.
+  fresh.CaptureScreen();
+  dot.node().SetActive(true);
+  malloc_trim(0);
+  const size_t before = Memory("RssAnon");
+  EXPECT_EQ(fresh.CaptureScreen().Sample(ScreenSize() / 2.f), kRed);
+  malloc_trim(0);
+  EXPECT_LT(Memory("RssAnon"), before + (4u << 20)) << "making the shaders of a fresh context";
 }
 
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
