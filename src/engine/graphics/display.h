@@ -39,7 +39,8 @@ class Display {
   }
 };
 
-// Shows nothing, and starts OpenGL only when a picture is asked for.
-std::shared_ptr<Display> OpenHeadlessDisplay();
+// Shows nothing, and starts OpenGL only when a picture is asked for. Pictures out of sight stay uploaded up to
+// `spareBytes`, as a window's do.
+std::shared_ptr<Display> OpenHeadlessDisplay(size_t spareBytes = 0);
 
 }  // namespace tumbo

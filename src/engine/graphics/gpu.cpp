@@ -200,11 +200,15 @@ void Gpu::MakeRoom(std::span<const DrawList::Batch> batches) {
   for (const auto& [texture, entry] : uploaded) newestFirst.emplace_back(entry.lastDraw, texture);
   std::ranges::sort(newestFirst, std::greater());
 
+  // The pictures that come back are small, a pressed face or a hint; a large one, a backdrop or a title card, would
+  // take the room of dozens of them, and goes once it is out of sight.
+  const size_t largest = spareBytes / 4;
   size_t spare = 0;
   bool deleted = false;
   for (const auto& [lastDraw, texture] : newestFirst) {
     const Uploaded& entry = uploaded[texture];
-    if (!entry.texture.expired() && (lastDraw == draws || (spare += entry.bytes) <= spareBytes)) continue;
+    const bool keptSpare = entry.bytes <= largest && (spare += entry.bytes) <= spareBytes;
+    if (!entry.texture.expired() && (lastDraw == draws || keptSpare)) continue;
     glDeleteTextures(1, &entry.name);
     uploaded.erase(texture);
     deleted = true;

@@ -13,7 +13,8 @@ namespace tumbo {
 
 class Gpu {
  public:
-  // Pictures that are out of sight stay uploaded up to `spareBytes`, for the frames that bring them back.
+  // Pictures that are out of sight stay uploaded up to `spareBytes`, for the frames that bring them back, each no more
+  // than a quarter of that.
   explicit Gpu(size_t spareBytes);
   ~Gpu();
   Gpu(const Gpu&) = delete;

@@ -391,6 +391,7 @@ TEST_F(Drawing, AStillFrameAllocatesNothingAndAMovingOneNextToNothing) {
 // Shows every frame as a window does, off screen.
 class ShownFrames : public Display {
  public:
+  explicit ShownFrames(std::shared_ptr<Display> screen = OpenHeadlessDisplay()) : screen(std::move(screen)) {}
   bool ShowsFrames() const override { return true; }
   void Show(const DrawList& list) override {
     ++shown;
@@ -406,7 +407,7 @@ class ShownFrames : public Display {
   Vec2 room;
 
  private:
-  std::shared_ptr<Display> screen = OpenHeadlessDisplay();
+  std::shared_ptr<Display> screen;
 };
 
 // A photo that costs a long decode: noise, whose top left quarter is red.
@@ -561,6 +562,34 @@ TEST_F(Drawing, ADecodeThatNoFrameTakesIsLetGo) {
   RunFrames(5);
   EXPECT_TRUE(display->Holds(*art));
   EXPECT_EQ(Seen({{0, 0}}), "r");
+}
+
+// Out of sight, a small picture stays uploaded for the frames that bring it back, as a pressed face or a hint does, but
+// a large one goes at once: one the size of a backdrop would take the room of dozens of small ones, and seldom comes
+// back.
+TEST_F(Drawing, OnlySmallPicturesStayUploadedOutOfSight) {
+  const auto display = std::make_shared<ShownFrames>(OpenHeadlessDisplay(6 << 20));
+  engine.Provide(std::make_shared<Renderer>(display));
+  canvas.Image("Dot", {.size = {2, 2}}, {.color = kBlue});
+  const TextureRef small = *Texture::FromFileBytes(EncodePng(Bitmap(40, 40, kRed)));
+  const TextureRef large = *Texture::FromFileBytes(EncodePng(Bitmap(800, 800, kGreen)));
+  const auto face = canvas.Image("Face", {.at = {-50, 0}, .size = {40, 40}}, {.sprite = small});
+  const auto backdrop = canvas.Image("Backdrop", {.at = {400, 0}, .size = {800, 800}}, {.sprite = large});
+  RunFrames(5);
+  ASSERT_TRUE(display->Holds(*small));
+  ASSERT_TRUE(display->Holds(*large)) << "a texel a pixel: " << large->gpuSize().x;
+
+  face.node().SetActive(false);
+  backdrop.node().SetActive(false);
+  RunFrames(2);
+  EXPECT_TRUE(display->Holds(*small));
+  EXPECT_FALSE(display->Holds(*large));
+
+  // Each comes back as it was.
+  face.node().SetActive(true);
+  backdrop.node().SetActive(true);
+  RunFrames(5);
+  EXPECT_EQ(Seen({{-50, 0}, {50, 0}}), "rg");
 }
 
 // A picture taken of the screen decodes what a panel hides too, and keeps none of it.
