@@ -176,6 +176,8 @@ Gpu::Gpu(size_t spareBytes) : spareBytes(spareBytes) {
   Describe(kPosition, 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
   Describe(kUvSlot, 3, GL_FLOAT, offsetof(DrawList::Vertex, u));
   Describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+  // Rows of grey and alpha are two bytes a pixel, of any width.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_STENCIL_TEST);
@@ -287,9 +289,16 @@ void Gpu::Bind(const TextureRef& texture) {
           top += band.height;
         });
   } else {
+    const bool grey = texture->grey;
     texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
       if (top == 0) {
-        start(rows.width, height);
+        if (grey) {
+          glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, rows.width, height, 0, GL_LUMINANCE_ALPHA,
+                       GL_UNSIGNED_BYTE, nullptr);
+          entry.bytes = static_cast<size_t>(rows.width) * height * 2;
+        } else {
+          start(rows.width, height);
+        }
         opaque = true;
       }
       if (texture->premultiplied) {
@@ -297,7 +306,15 @@ void Gpu::Bind(const TextureRef& texture) {
       } else {
         opaque &= Premultiply(rows);
       }
-      send(rows, top);
+      if (!grey) return send(rows, top);
+      // Premultiplied, a grey's three colours are one brightness, which the GPU gives back for each of them.
+      greyRows.resize(rows.rgba.size() / 2);
+      for (size_t from = 0, to = 0; from < rows.rgba.size(); from += 4, to += 2) {
+        greyRows[to] = rows.rgba[from];
+        greyRows[to + 1] = rows.rgba[from + 3];
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                      greyRows.data());
     });
   }
   seen[texture.get()] = {texture, texture->version(), opaque};
@@ -312,6 +329,12 @@ void Gpu::Bind(const TextureRef& texture) {
 bool Gpu::HasUploaded(const Texture& texture) const {
   const auto found = uploaded.find(&texture);
   return found != uploaded.end() && found->second.version == texture.version() && !found->second.texture.expired();
+}
+
+size_t Gpu::HeldBytes() const {
+  size_t bytes = 0;
+  for (const auto& [texture, entry] : uploaded) bytes += entry.bytes;
+  return bytes;
 }
 
 bool Gpu::IsOpaque(const TextureRef& texture) {

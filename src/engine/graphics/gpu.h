@@ -24,6 +24,8 @@ class Gpu {
   void Draw(const DrawList& list, Rect viewport, Vec2 buffer);
   // Whether these pixels of the texture are uploaded.
   bool HasUploaded(const Texture& texture) const;
+  // What the uploaded textures take, in bytes.
+  size_t HeldBytes() const;
   // Off screen, at the list's size, handing the picture over a band of rows at a time, top first.
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take);
   // Once the frame that Draw drew is on the screen. The driver keeps what compiled the shaders for as long as the
@@ -73,6 +75,7 @@ class Gpu {
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;
   std::unordered_map<const Texture*, Seen> seen;
+  std::vector<uint8_t> greyRows;  // A band of grey and alpha on its way up, kept so that letters allocate nothing.
 };
 
 }  // namespace tumbo

@@ -31,6 +31,7 @@ class HeadlessDisplay : public Display {
   }
 
   bool Holds(const Texture& texture) const override { return gpu && gpu->HasUploaded(texture); }
+  size_t HeldBytes() const override { return gpu ? gpu->HeldBytes() : 0; }
 
  private:
   void Open() {

@@ -109,6 +109,7 @@ class SdlWindow : public Window {
   }
 
   bool Holds(const Texture& texture) const override { return gpu->HasUploaded(texture); }
+  size_t HeldBytes() const override { return gpu->HeldBytes(); }
 
  private:
   Rect Letterbox(Vec2 room) const {

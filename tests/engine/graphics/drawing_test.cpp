@@ -401,6 +401,7 @@ class ShownFrames : public Display {
     screen->Render(list, take);
   }
   bool Holds(const Texture& texture) const override { return screen->Holds(texture); }
+  size_t HeldBytes() const override { return screen->HeldBytes(); }
   Vec2 Room() const override { return room; }
 
   int shown = 0;
@@ -409,6 +410,21 @@ class ShownFrames : public Display {
  private:
   std::shared_ptr<Display> screen;
 };
+
+// Letters are white, so a page of them, 512 pixels square, goes up as grey and alpha: half the bytes of colours, and
+// the text looks the same in its colour and outline.
+TEST_F(Drawing, APageOfLettersTakesTwoBytesAPixel) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  const auto label = canvas.Text("Label", kFill, {.text = "<size=80>田</size>", .size = 40, .color = kRed});
+  label->outline = 5;
+  label->outlineColor = kBlue;
+  RunFrames();
+  EXPECT_EQ(display->HeldBytes(), size_t{512} * 512 * 2);
+  EXPECT_GT(Ink(kRed).size.x, 50);
+  EXPECT_LT(glm::distance(Ink(kBlue).center(), Ink(kRed).center()), 2);
+  EXPECT_NEAR(Ink(kBlue).size.x - Ink(kRed).size.x, 10, 2);
+}
 
 // A photo that costs a long decode: noise, whose top left quarter is red.
 std::string NoisyPhoto(int side) {
