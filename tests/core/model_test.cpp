@@ -94,6 +94,24 @@ TEST(Model, AQuestionsContentIsReadWrittenMovedCopiedAndSharedLikeARecordOfItsOw
   EXPECT_EQ(std::as_const(copy).quesContents->bookTitle, "Moon");
 }
 
+// A question's content takes some 77 kB however little of it is filled in, so the levels of a map that the service
+// lists without it, by either reader and in the list's shared copies, take none: each reads the one empty record.
+TEST(Model, AQuestionWithoutContentTakesNoRoomForIt) {
+  constexpr auto kLevels = R"({"data":{"gameDetailsVOList":[{"id":1,"quesContent":"{}"},{"id":2}]}})";
+  for (const JsonReader reader : {JsonReader::Typed, JsonReader::General}) {
+    auto list = ReadJson<GameJsonModel>(kLevels, reader);
+    ASSERT_TRUE(list);
+    std::vector<TestDetails>& levels = list->data.gameDetailsVOList;
+    const std::vector<TestDetails> shared = SharedCopies(levels);
+    const QuesContent* none = &*std::as_const(shared[0]).quesContents;
+    EXPECT_EQ(&*std::as_const(levels[0]).quesContents, none);
+    EXPECT_EQ(&*std::as_const(levels[1]).quesContents, none);
+    EXPECT_EQ(&*std::as_const(shared[1]).quesContents, none);
+    // It still writes as before: an empty record, or null where the general reader found none.
+    EXPECT_EQ(ToJson(levels[1])["quesContents"], reader == JsonReader::Typed ? ToJson(QuesContent()) : Json());
+  }
+}
+
 TEST(GameTypeCollection, OneUnknownTemplateFailsThePackage) {
   const auto passes = [](std::vector<std::string> codes) {
     return GameTypeCollection::AllRegistered(codes, GameTypeCollection::gameTypeList);

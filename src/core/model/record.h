@@ -74,18 +74,22 @@ class JsonList final : public std::vector<T>, public AnyList {
 
 // A nested record so large that moving it field by field would touch tens of kilobytes lives on the heap: a move
 // takes the pointer, and one that nothing has filled in takes no memory and reads as empty. Copies are whole, as the
-// record's own would be, and assigning to one that holds a record fills that record in.
+// record's own would be, and assigning to one that holds a record fills that record in. Readers, writers and walks see
+// it as the nested record, which it makes only when they visit its fields: a reader whose document lacks the record
+// leaves it unmade.
 //
 // Share() gives a copy that reads the record where it lies, and so sees the changes made to it there, until the copy
-// is changed itself, or reached other than through const: then it takes a whole copy of its own first.
+// is changed itself, or reached other than through const: then it takes a whole copy of its own first. A copy of one
+// that holds nothing holds nothing, and does not see what is filled in there later.
 template <class T>
-class Boxed {
+class Boxed final : public Record {
  public:
   Boxed() = default;
-  Boxed(const Boxed& other) : value(other.value ? std::make_shared<T>(*other.value) : nullptr) {}
+  Boxed(const Boxed& other) : Record(other), value(other.value ? std::make_shared<T>(*other.value) : nullptr) {}
   Boxed(Boxed&&) noexcept = default;
   Boxed& operator=(const Boxed& other) {
     if (this == &other) return *this;
+    Record::operator=(other);
     if (!other.value) {
       value.reset();
     } else if (value && !borrowed) {
@@ -100,12 +104,14 @@ class Boxed {
   ~Boxed() = default;
 
   Boxed Share() {
-    if (!value) value = std::make_shared<T>();
     Boxed shared;
+    shared.absent = absent;
     shared.value = value;
-    shared.borrowed = true;
+    shared.borrowed = value != nullptr;
     return shared;
   }
+
+  void Visit(const FieldVisitor& visit) override { (**this).Visit(visit); }
 
   const T& operator*() const { return value ? *value : Empty(); }
   T& operator*() {
@@ -138,8 +144,8 @@ T* FieldOf(T* field) {
   return field;
 }
 template <class T>
-T* FieldOf(Boxed<T>* field) {
-  return &**field;
+Record* FieldOf(Boxed<T>* field) {
+  return field;
 }
 
 // The typed reader yields every nested record, empty where the document lacks it; the general one marks it absent.

@@ -21,6 +21,8 @@ class Display {
   virtual void Show(const DrawList&) {}
   // Whether the texture's pixels as they stand are held already, so that drawing it again needs no decoding.
   virtual bool Holds(const Texture&) const { return false; }
+  // What the pictures held there take, in bytes.
+  virtual size_t HeldBytes() const { return 0; }
   // The size in pixels of what frames are shown on, which the user may change; empty where nothing is shown.
   virtual Vec2 Room() const { return {}; }
   // Draws off screen, at the list's full size, handing the picture over a band of rows at a time, top first.
@@ -39,7 +41,8 @@ class Display {
   }
 };
 
-// Shows nothing, and starts OpenGL only when a picture is asked for.
-std::shared_ptr<Display> OpenHeadlessDisplay();
+// Shows nothing, and starts OpenGL only when a picture is asked for. Pictures out of sight stay uploaded up to
+// `spareBytes`, as a window's do.
+std::shared_ptr<Display> OpenHeadlessDisplay(size_t spareBytes = 0);
 
 }  // namespace tumbo

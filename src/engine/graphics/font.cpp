@@ -111,6 +111,7 @@ Font::Glyph Font::Pack(const uint8_t* rows, int pitch, glm::ivec2 size) {
   if (pen.x + size.x + kGap > kPageSide) pen = {kGap, pen.y + std::exchange(shelfHeight, 0) + kGap};
   if (!page || pen.y + size.y + kGap > kPageSide) {
     page = std::make_shared<Texture>();
+    page->grey = true;
     // Glyphs are white: a page keeps only how much of each pixel they cover, a quarter of its colours.
     coverage = std::make_shared<std::vector<uint8_t>>(kPageSide * kPageSide);
     pen = {kGap, kGap};

@@ -176,6 +176,8 @@ Gpu::Gpu(size_t spareBytes) : spareBytes(spareBytes) {
   Describe(kPosition, 2, GL_FLOAT, offsetof(DrawList::Vertex, x));
   Describe(kUvSlot, 3, GL_FLOAT, offsetof(DrawList::Vertex, u));
   Describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, color));
+  // Rows of grey and alpha are two bytes a pixel, of any width.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_STENCIL_TEST);
@@ -200,11 +202,15 @@ void Gpu::MakeRoom(std::span<const DrawList::Batch> batches) {
   for (const auto& [texture, entry] : uploaded) newestFirst.emplace_back(entry.lastDraw, texture);
   std::ranges::sort(newestFirst, std::greater());
 
+  // The pictures that come back are small, a pressed face or a hint; a large one, a backdrop or a title card, would
+  // take the room of dozens of them, and goes once it is out of sight.
+  const size_t largest = spareBytes / 4;
   size_t spare = 0;
   bool deleted = false;
   for (const auto& [lastDraw, texture] : newestFirst) {
     const Uploaded& entry = uploaded[texture];
-    if (!entry.texture.expired() && (lastDraw == draws || (spare += entry.bytes) <= spareBytes)) continue;
+    const bool keptSpare = entry.bytes <= largest && (spare += entry.bytes) <= spareBytes;
+    if (!entry.texture.expired() && (lastDraw == draws || keptSpare)) continue;
     glDeleteTextures(1, &entry.name);
     uploaded.erase(texture);
     deleted = true;
@@ -217,6 +223,12 @@ void Gpu::LinkPrograms() {
   if (paintProgram) return;
   paintProgram = Link("");
   maskProgram = Link("#define MASK\n");
+  compilerHeld = true;
+}
+
+void Gpu::Shown() {
+  // Software OpenGL's compiler holds its whole library of built-in functions, more than a screen of pictures.
+  if (std::exchange(compilerHeld, false)) glReleaseShaderCompiler();
 }
 
 void Gpu::LetGoOfDeleted() {
@@ -277,9 +289,16 @@ void Gpu::Bind(const TextureRef& texture) {
           top += band.height;
         });
   } else {
+    const bool grey = texture->grey;
     texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
       if (top == 0) {
-        start(rows.width, height);
+        if (grey) {
+          glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, rows.width, height, 0, GL_LUMINANCE_ALPHA,
+                       GL_UNSIGNED_BYTE, nullptr);
+          entry.bytes = static_cast<size_t>(rows.width) * height * 2;
+        } else {
+          start(rows.width, height);
+        }
         opaque = true;
       }
       if (texture->premultiplied) {
@@ -287,7 +306,15 @@ void Gpu::Bind(const TextureRef& texture) {
       } else {
         opaque &= Premultiply(rows);
       }
-      send(rows, top);
+      if (!grey) return send(rows, top);
+      // Premultiplied, a grey's three colours are one brightness, which the GPU gives back for each of them.
+      greyRows.resize(rows.rgba.size() / 2);
+      for (size_t from = 0, to = 0; from < rows.rgba.size(); from += 4, to += 2) {
+        greyRows[to] = rows.rgba[from];
+        greyRows[to + 1] = rows.rgba[from + 3];
+      }
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                      greyRows.data());
     });
   }
   seen[texture.get()] = {texture, texture->version(), opaque};
@@ -302,6 +329,12 @@ void Gpu::Bind(const TextureRef& texture) {
 bool Gpu::HasUploaded(const Texture& texture) const {
   const auto found = uploaded.find(&texture);
   return found != uploaded.end() && found->second.version == texture.version() && !found->second.texture.expired();
+}
+
+size_t Gpu::HeldBytes() const {
+  size_t bytes = 0;
+  for (const auto& [texture, entry] : uploaded) bytes += entry.bytes;
+  return bytes;
 }
 
 bool Gpu::IsOpaque(const TextureRef& texture) {
@@ -466,6 +499,7 @@ void Gpu::Render(const DrawList& list, const std::function<void(const Bitmap& ro
   glDeleteFramebuffers(1, &frame);
   glDeleteRenderbuffers(1, &stencil);
   glDeleteTextures(1, &color);
+  Shown();
 }
 
 }  // namespace tumbo

@@ -13,7 +13,8 @@ namespace tumbo {
 
 class Gpu {
  public:
-  // Pictures that are out of sight stay uploaded up to `spareBytes`, for the frames that bring them back.
+  // Pictures that are out of sight stay uploaded up to `spareBytes`, for the frames that bring them back, each no more
+  // than a quarter of that.
   explicit Gpu(size_t spareBytes);
   ~Gpu();
   Gpu(const Gpu&) = delete;
@@ -23,8 +24,13 @@ class Gpu {
   void Draw(const DrawList& list, Rect viewport, Vec2 buffer);
   // Whether these pixels of the texture are uploaded.
   bool HasUploaded(const Texture& texture) const;
+  // What the uploaded textures take, in bytes.
+  size_t HeldBytes() const;
   // Off screen, at the list's size, handing the picture over a band of rows at a time, top first.
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take);
+  // Once the frame that Draw drew is on the screen. The driver keeps what compiled the shaders for as long as the
+  // context lives unless it is told to let it go, and letting it go takes a moment, which no frame should wait for.
+  void Shown();
 
  private:
   struct Uploaded {
@@ -64,10 +70,12 @@ class Gpu {
   Visible Unhidden(const DrawList& list);
 
   size_t spareBytes;
+  bool compilerHeld = false;
   unsigned paintProgram = 0, maskProgram = 0, buffer = 0;
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;
   std::unordered_map<const Texture*, Seen> seen;
+  std::vector<uint8_t> greyRows;  // A band of grey and alpha on its way up, kept so that letters allocate nothing.
 };
 
 }  // namespace tumbo

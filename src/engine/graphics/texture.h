@@ -24,6 +24,9 @@ class Texture {
   bool pointFilter = false;
   bool repeats = false;
   bool premultiplied = false;  // The colours were multiplied by alpha already.
+  // Every pixel is white or a grey, as letters are: the GPU keeps its brightness and alpha, half the bytes of colours.
+  // Only for pixels made in memory.
+  bool grey = false;
 
   Vec2 size() const { return extent; }
   // Changes whenever the pixels do.

@@ -13,6 +13,8 @@ namespace {
 
 class HeadlessDisplay : public Display {
  public:
+  explicit HeadlessDisplay(size_t spareBytes) : spareBytes(spareBytes) {}
+
   ~HeadlessDisplay() override {
     if (context == EGL_NO_CONTEXT) return;
     MakeCurrent();
@@ -24,12 +26,12 @@ class HeadlessDisplay : public Display {
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
     if (context == EGL_NO_CONTEXT) Open();
     MakeCurrent();
-    // Nothing is shown between pictures, which come seconds apart, so what one does not show is let go at once.
-    if (!gpu) gpu.emplace(0);
+    if (!gpu) gpu.emplace(spareBytes);
     gpu->Render(list, take);
   }
 
   bool Holds(const Texture& texture) const override { return gpu && gpu->HasUploaded(texture); }
+  size_t HeldBytes() const override { return gpu ? gpu->HeldBytes() : 0; }
 
  private:
   void Open() {
@@ -43,6 +45,7 @@ class HeadlessDisplay : public Display {
 
   void MakeCurrent() { eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context); }
 
+  size_t spareBytes;
   EGLDisplay display = EGL_NO_DISPLAY;
   EGLContext context = EGL_NO_CONTEXT;
   std::optional<Gpu> gpu;
@@ -50,6 +53,10 @@ class HeadlessDisplay : public Display {
 
 }  // namespace
 
-std::shared_ptr<Display> OpenHeadlessDisplay() { return std::make_shared<HeadlessDisplay>(); }
+std::shared_ptr<Display> OpenHeadlessDisplay(size_t spareBytes) {
+  // Nothing is shown between pictures, which come seconds apart, so by default what one does not show is let go at
+  // once.
+  return std::make_shared<HeadlessDisplay>(spareBytes);
+}
 
 }  // namespace tumbo

@@ -100,6 +100,7 @@ class SdlWindow : public Window {
     SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
     gpu->Draw(list, Letterbox(pixels), pixels);
     SDL_GL_SwapWindow(window);
+    gpu->Shown();
   }
 
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
@@ -108,6 +109,7 @@ class SdlWindow : public Window {
   }
 
   bool Holds(const Texture& texture) const override { return gpu->HasUploaded(texture); }
+  size_t HeldBytes() const override { return gpu->HeldBytes(); }
 
  private:
   Rect Letterbox(Vec2 room) const {

@@ -392,6 +392,7 @@ TEST_F(Drawing, AStillFrameAllocatesNothingAndAMovingOneNextToNothing) {
 // Shows every frame as a window does, off screen.
 class ShownFrames : public Display {
  public:
+  explicit ShownFrames(std::shared_ptr<Display> screen = OpenHeadlessDisplay()) : screen(std::move(screen)) {}
   bool ShowsFrames() const override { return true; }
   void Show(const DrawList& list) override {
     ++shown;
@@ -401,14 +402,30 @@ class ShownFrames : public Display {
     screen->Render(list, take);
   }
   bool Holds(const Texture& texture) const override { return screen->Holds(texture); }
+  size_t HeldBytes() const override { return screen->HeldBytes(); }
   Vec2 Room() const override { return room; }
 
   int shown = 0;
   Vec2 room;
 
  private:
-  std::shared_ptr<Display> screen = OpenHeadlessDisplay();
+  std::shared_ptr<Display> screen;
 };
+
+// Letters are white, so a page of them, 512 pixels square, goes up as grey and alpha: half the bytes of colours, and
+// the text looks the same in its colour and outline.
+TEST_F(Drawing, APageOfLettersTakesTwoBytesAPixel) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  const auto label = canvas.Text("Label", kFill, {.text = "<size=80>田</size>", .size = 40, .color = kRed});
+  label->outline = 5;
+  label->outlineColor = kBlue;
+  RunFrames();
+  EXPECT_EQ(display->HeldBytes(), size_t{512} * 512 * 2);
+  EXPECT_GT(Ink(kRed).size.x, 50);
+  EXPECT_LT(glm::distance(Ink(kBlue).center(), Ink(kRed).center()), 2);
+  EXPECT_NEAR(Ink(kBlue).size.x - Ink(kRed).size.x, 10, 2);
+}
 
 // A photo that costs a long decode: noise, whose top left quarter is red.
 std::string NoisyPhoto(int side) {
@@ -564,6 +581,34 @@ TEST_F(Drawing, ADecodeThatNoFrameTakesIsLetGo) {
   EXPECT_EQ(Seen({{0, 0}}), "r");
 }
 
+// Out of sight, a small picture stays uploaded for the frames that bring it back, as a pressed face or a hint does, but
+// a large one goes at once: one the size of a backdrop would take the room of dozens of small ones, and seldom comes
+// back.
+TEST_F(Drawing, OnlySmallPicturesStayUploadedOutOfSight) {
+  const auto display = std::make_shared<ShownFrames>(OpenHeadlessDisplay(6 << 20));
+  engine.Provide(std::make_shared<Renderer>(display));
+  canvas.Image("Dot", {.size = {2, 2}}, {.color = kBlue});
+  const TextureRef small = *Texture::FromFileBytes(EncodePng(Bitmap(40, 40, kRed)));
+  const TextureRef large = *Texture::FromFileBytes(EncodePng(Bitmap(800, 800, kGreen)));
+  const auto face = canvas.Image("Face", {.at = {-50, 0}, .size = {40, 40}}, {.sprite = small});
+  const auto backdrop = canvas.Image("Backdrop", {.at = {400, 0}, .size = {800, 800}}, {.sprite = large});
+  RunFrames(5);
+  ASSERT_TRUE(display->Holds(*small));
+  ASSERT_TRUE(display->Holds(*large)) << "a texel a pixel: " << large->gpuSize().x;
+
+  face.node().SetActive(false);
+  backdrop.node().SetActive(false);
+  RunFrames(2);
+  EXPECT_TRUE(display->Holds(*small));
+  EXPECT_FALSE(display->Holds(*large));
+
+  // Each comes back as it was.
+  face.node().SetActive(true);
+  backdrop.node().SetActive(true);
+  RunFrames(5);
+  EXPECT_EQ(Seen({{-50, 0}, {50, 0}}), "rg");
+}
+
 // A picture taken of the screen decodes what a panel hides too, and keeps none of it.
 TEST_F(Drawing, APictureOfTheScreenKeepsNoDecodeOfWhatAPanelHides) {
   const TextureRef hidden = *Texture::FromFileBytes(EncodePng(Bitmap(40, 20, kRed)));
@@ -573,7 +618,8 @@ TEST_F(Drawing, APictureOfTheScreenKeepsNoDecodeOfWhatAPanelHides) {
   EXPECT_FALSE(hidden->decoded());
 }
 
-// A figure of the process's memory, in bytes: "VmRSS" now, or "VmHWM" at most since `ResetPeak`.
+// A figure of the process's memory, in bytes: "VmRSS" now, "RssAnon" its private part, or "VmHWM" at most since
+// `ResetPeak`.
 size_t Memory(std::string_view figure) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -609,6 +655,27 @@ TEST_F(Drawing, APictureOfTheScreenHoldsEachPictureOnce) {
   const size_t picture = size_t{kSide} * kSide * 4;
   EXPECT_EQ(art->gpuSize(), Vec2(kSide, kSide));
   EXPECT_LT(Memory("VmHWM") - before, picture * 3 / 2) << "a picture of " << picture / 1024 / 1024 << " MiB";
+}
+
+// The graphics driver keeps what compiled the shaders, software OpenGL's whole library of built-in functions, for as
+// long as its context lives unless it is told to let it go; a window then costs several MiB more than its pictures.
+TEST_F(Drawing, TheShaderCompilerIsLetGoOnceTheShadersAreMade) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed in quarantine, so the process's memory says nothing";
+#endif
+  const auto dot = canvas.Image("Dot", {.size = {20, 20}}, {.color = kRed});
+  // The first renderer opens OpenGL for the whole program, and what it compiles goes with its context.
+  Renderer().CaptureScreen();
+  Renderer fresh;
+  dot.node().SetActive(false);
+  // An empty screen makes no shader.
+  fresh.CaptureScreen();
+  dot.node().SetActive(true);
+  malloc_trim(0);
+  const size_t before = Memory("RssAnon");
+  EXPECT_EQ(fresh.CaptureScreen().Sample(ScreenSize() / 2.f), kRed);
+  malloc_trim(0);
+  EXPECT_LT(Memory("RssAnon"), before + (4u << 20)) << "making the shaders of a fresh context";
 }
 
 TEST_F(Drawing, AFrameRunEarlyForNewsIsNotDrawnAndTheNextOnTimeShowsIt) {
