@@ -1,10 +1,8 @@
 #include "engine/audio/media_library.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 
-#include "engine/base/log.h"
+#include "engine/base/shared_libraries.h"
 
 namespace tumbo {
 namespace {
@@ -19,29 +17,13 @@ constexpr const char* kLibraries[] = {
 #undef TUMBO_SONAME
 
 std::unique_ptr<const MediaLibrary> Open() {
-  std::vector<void*> opened;
-  for (const char* name : kLibraries) {
-    // Never closed: FFmpeg keeps pointers into its libraries for the rest of the run.
-    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    if (!library) {
-      LogError("no sound or film: {}", dlerror());
-      return nullptr;
-    }
-    opened.push_back(library);
-  }
+  // FFmpeg keeps pointers into its libraries for the rest of the run.
+  SharedLibraries ffmpeg(kLibraries, "no sound or film", "FFmpeg");
   auto media = std::make_unique<MediaLibrary>();
-  bool whole = true;
-  const auto find = [&]<class Function>(Function& function, const char* name) {
-    for (void* library : opened) {
-      if (void* found = dlsym(library, name)) return void(function = reinterpret_cast<Function>(found));
-    }
-    LogError("no sound or film: FFmpeg lacks {}", name);
-    whole = false;
-  };
-#define TUMBO_MEDIA_FIND(name) find(media->name, #name);
+#define TUMBO_MEDIA_FIND(name) ffmpeg.Find(media->name, #name);
   TUMBO_MEDIA_FUNCTIONS(TUMBO_MEDIA_FIND)
 #undef TUMBO_MEDIA_FIND
-  if (!whole) return nullptr;
+  if (!ffmpeg.whole()) return nullptr;
   // Failures come back as values and reach our own log; FFmpeg's would go straight to standard error.
   media->av_log_set_level(AV_LOG_QUIET);
   return media;
