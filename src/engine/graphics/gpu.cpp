@@ -318,6 +318,7 @@ void Gpu::Bind(const TextureRef& texture) {
     });
   }
   seen[texture.get()] = {texture, texture->version(), opaque};
+  texture->Sent();
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, texture->pointFilter ? GL_NEAREST : GL_LINEAR);
   }

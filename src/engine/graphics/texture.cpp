@@ -212,21 +212,35 @@ TextureRef Texture::FromBitmap(Bitmap bitmap) {
 
 void Texture::SetPixels(Bitmap bitmap) {
   const Vec2 size(bitmap.width, bitmap.height);
-  const auto held = std::make_shared<const Bitmap>(std::move(bitmap));
-  SetSource(size, [held] { return *held; });
-  rowSource = [held](int rows, const RowSink& take) {
-    if (held->rgba.empty()) {
-      Bitmap nothing = *held;
+  const auto whole = std::make_shared<const Bitmap>(std::move(bitmap));
+  SetSource(size, [whole] { return *whole; });
+  rowSource = [whole](int rows, const RowSink& take) {
+    if (whole->rgba.empty()) {
+      Bitmap nothing = *whole;
       return take(nothing, 0, nothing.height);
     }
     Bitmap band;
-    for (int top = 0; top < held->height; top += band.height) {
-      const int count = std::min(rows, held->height - top);
-      if (band.height != count || band.rgba.empty()) band = Bitmap(held->width, count);
-      std::copy_n(held->At(0, top), band.rgba.size(), band.rgba.begin());
-      take(band, top, held->height);
+    for (int top = 0; top < whole->height; top += band.height) {
+      const int count = std::min(rows, whole->height - top);
+      if (band.height != count || band.rgba.empty()) band = Bitmap(whole->width, count);
+      std::copy_n(whole->At(0, top), band.rgba.size(), band.rgba.begin());
+      take(band, top, whole->height);
     }
   };
+  held = whole;
+}
+
+void Texture::SetPixels(Bitmap bitmap, std::function<Bitmap()> again) {
+  SetPixels(std::move(bitmap));
+  remake = std::move(again);
+}
+
+void Texture::Sent() {
+  if (!remake) return;
+  // What read the pixels meanwhile made its own copy, and whatever reads them next has them made again.
+  source = std::exchange(remake, nullptr);
+  rowSource = nullptr;
+  held = nullptr;
 }
 
 void Texture::SetRows(Vec2 size, std::function<void(int rows, const RowSink& take)> rows) {
@@ -242,6 +256,8 @@ void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   extent = size;
   source = std::move(pixels);
   rowSource = nullptr;
+  held = nullptr;
+  remake = nullptr;
   file = nullptr;
   pending = {};
   plannedDecode = false;

@@ -33,6 +33,13 @@ class Texture {
   int version() const { return changes; }
 
   void SetPixels(Bitmap bitmap);
+  // Pixels made in memory, such as a video's frame, that go once the GPU has them: wanted again, to be read or to go
+  // up after the GPU let go of its copy, they are made afresh by `again`.
+  void SetPixels(Bitmap bitmap, std::function<Bitmap()> again);
+  // Told by the GPU once it holds the pixels as they stand, which lets go of those that can be made again.
+  void Sent();
+  // What the pixels held here in memory take, in bytes.
+  size_t heldBytes() const { return held ? held->rgba.size() : 0; }
   // Pixels that are only made when somebody wants them, such as the frames of a video.
   void SetSource(Vec2 size, std::function<Bitmap()> source);
   // The same a band at a time, top first, so that they are never made whole to be sent up.
@@ -81,6 +88,8 @@ class Texture {
   int changes = 0;
   std::function<Bitmap()> source = [] { return Bitmap(1, 1); };
   std::function<void(int rows, const RowSink& take)> rowSource;
+  std::shared_ptr<const Bitmap> held;
+  std::function<Bitmap()> remake;
   std::shared_ptr<const std::string> file;
   mutable std::future<Decoded> pending;
   mutable bool plannedDecode = false;

@@ -13,6 +13,17 @@ namespace {
 constexpr double kLongestVideo = 3600;
 constexpr float kHighestFrameRate = 240;
 
+// The picture due at that time, from a reader of its own: a texture lets go of its pixels once the GPU has them, and
+// may want them again long after, when the video is closed.
+std::function<Bitmap()> PictureAt(MediaFileRef file, double time) {
+  return [file = std::move(file), time] {
+    const auto reader = FrameReader::Open(file);
+    if (!reader) return Bitmap(1, 1, kBlack);
+    (*reader)->AdvanceTo(time);
+    return (*reader)->Picture();
+  };
+}
+
 }  // namespace
 
 class VideoClocks : public Service {
@@ -57,24 +68,26 @@ void VideoPlayer::Close() {
 
 void VideoPlayer::Unload() {
   reader.reset();
+  file.reset();
   decoding.reset();
   heldInBackground = heldByHold = false;
   seconds = 0;
   playhead.Load(nullptr, 0);
 }
 
-Result<> VideoPlayer::Open(const Result<MediaFileRef>& file) {
+Result<> VideoPlayer::Open(const Result<MediaFileRef>& opened) {
   Unload();
-  auto pictures = file ? FrameReader::Open(*file) : file.failure();
+  auto pictures = opened ? FrameReader::Open(*opened) : opened.failure();
   if (pictures && (*pictures)->seconds() <= 0) pictures = Failure{"it has no length"};
   if (!pictures) {
     LogError("cannot play a video: {}", pictures.failure().reason);
     return pictures.failure();
   }
   reader = *pictures;
+  file = *opened;
   seconds = std::min(reader->seconds(), kLongestVideo);
   rate = std::min(reader->frameRate(), kHighestFrameRate);
-  const auto sound = AudioClip::FromMedia(*file);
+  const auto sound = AudioClip::FromMedia(file);
   playhead.Load(sound ? *sound : nullptr, seconds);
 
   screen->SetSource(reader->size(), [] { return Bitmap(1, 1, kBlack); });
@@ -118,10 +131,13 @@ void VideoPlayer::Advance() {
 }
 
 void VideoPlayer::ShowFrame() {
-  if (decoding && decoding->IsDone()) screen->SetPixels(std::exchange(decoding, std::nullopt)->Outcome());
+  if (decoding && decoding->IsDone()) {
+    screen->SetPixels(std::exchange(decoding, std::nullopt)->Outcome(), PictureAt(file, decodingTime));
+  }
   // While the worker is busy the pictures that fall due are skipped, so a slow device stays with the sound.
   if (!reader || decoding || std::exchange(shownFrame, frame()) == frame()) return;
-  const auto decode = [reader = reader, time = shownFrame / static_cast<double>(rate)] {
+  const double time = shownFrame / static_cast<double>(rate);
+  const auto decode = [reader = reader, time] {
     reader->AdvanceTo(time);
     return reader->Picture();
   };
@@ -129,6 +145,7 @@ void VideoPlayer::ShowFrame() {
     screen->SetSource(screen->size(), decode);
   } else {
     decoding = OnWorker(decode);
+    decodingTime = time;
   }
 }
 

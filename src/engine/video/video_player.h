@@ -57,14 +57,16 @@ class VideoPlayer : public Component {
  private:
   friend class VideoClocks;
 
-  Result<> Open(const Result<MediaFileRef>& file);
+  Result<> Open(const Result<MediaFileRef>& opened);
   void Unload();
   void Advance();
   void ShowFrame();
 
   std::shared_ptr<FrameReader> reader;
+  MediaFileRef file;
   TextureRef screen = std::make_shared<Texture>();
   std::optional<Work<Bitmap>> decoding;
+  double decodingTime = 0;
   Playhead playhead;
   double seconds = 0;
   float rate = 0, volume = 1;

@@ -609,6 +609,42 @@ TEST_F(Drawing, OnlySmallPicturesStayUploadedOutOfSight) {
   EXPECT_EQ(Seen({{-50, 0}, {50, 0}}), "rg");
 }
 
+// Software OpenGL keeps its own copy of every picture: one made in memory that can be made again, as a video's frame
+// can, is let go here once it is up, and made afresh only when it is wanted again, to be read or to go up after the
+// GPU let go of it out of sight.
+TEST_F(Drawing, PixelsThatCanBeMadeAgainAreLetGoOnceTheyAreUp) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  int made = 0;
+  const auto frame = std::make_shared<Texture>();
+  frame->SetPixels(Bitmap(40, 20, kRed), [&made] {
+    ++made;
+    return Bitmap(40, 20, kRed);
+  });
+  EXPECT_EQ(frame->heldBytes(), size_t{40} * 20 * 4);
+  const auto image = canvas.Image("Frame", {.size = {40, 20}}, {.sprite = frame});
+  RunFrames();
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+  EXPECT_EQ(frame->heldBytes(), 0u);
+  EXPECT_EQ(made, 0);
+
+  image.node().SetActive(false);
+  RunFrames(2);
+  ASSERT_FALSE(display->Holds(*frame));
+  image.node().SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(frame->ReadPixels().Sample({0, 0}), kRed);
+  EXPECT_EQ(frame->heldBytes(), 0u);
+
+  // Pixels that cannot be made again stay.
+  frame->SetPixels(Bitmap(40, 20, kBlue));
+  RunFrames();
+  EXPECT_EQ(Seen({{0, 0}}), "b");
+  EXPECT_EQ(frame->heldBytes(), size_t{40} * 20 * 4);
+}
+
 // A picture taken of the screen decodes what a panel hides too, and keeps none of it.
 TEST_F(Drawing, APictureOfTheScreenKeepsNoDecodeOfWhatAPanelHides) {
   const TextureRef hidden = *Texture::FromFileBytes(EncodePng(Bitmap(40, 20, kRed)));

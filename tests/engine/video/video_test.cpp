@@ -1,7 +1,10 @@
 #include <random>
+#include <thread>
 
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/builder.h"
 #include "engine/video/camera_feed.h"
 #include "engine/video/frame_reader.h"
 #include "engine/video/gif.h"
@@ -15,11 +18,12 @@ namespace {
 
 using namespace testing;
 
-std::string ColourOf(const TextureRef& texture) {
-  const Color color = texture->ReadPixels().Sample({0, 0});
+std::string NameOf(Color color) {
   const auto is = [&](Vec3 pure) { return glm::distance(Vec3(color.r, color.g, color.b), pure) < 0.04f; };
   return is({1, 0, 0}) ? "red" : is({0, 1, 0}) ? "green" : is({0, 0, 1}) ? "blue" : "other";
 }
+
+std::string ColourOf(const TextureRef& texture) { return NameOf(texture->ReadPixels().Sample({0, 0})); }
 
 class VideoTest : public EngineTest {
  protected:
@@ -162,6 +166,30 @@ TEST(VideoOnTheRealClock, PicturesArriveFromAWorkerAndThePlayerMayDieMeanwhile) 
   player.Seek(1);
   player.node().Destroy();
   engine.Step();
+  EXPECT_THAT(engine.faults(), IsEmpty());
+}
+
+// Software OpenGL keeps a copy of every picture, so a picture of the video is let go here once it is up: the screen
+// goes on showing it, and it is decoded afresh when it is wanted again, though the video is closed by then.
+TEST(VideoOnTheRealClock, APictureIsLetGoOnceItIsUpAndDecodedAgainWhenWanted) {
+  Engine engine({});
+  engine.SetScreenSize({200, 100});
+  Builder scene{SceneRoot()};
+  const auto canvas = scene.Canvas("Canvas");
+  canvas->FitScreen();
+  auto& player = canvas.Image("Screen", kFill, {}).Add<VideoPlayer>();
+  ASSERT_TRUE(player.PrepareBytes(ColoursVideo()));
+  player.Seek(2.5);
+  const TextureRef picture = player.texture();
+  for (int tries = 0; ColourOf(picture) != "blue" && tries < 30000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine.Step();
+  }
+  EXPECT_EQ(picture->heldBytes(), size_t{64} * 32 * 4);
+  EXPECT_EQ(NameOf(Get<Renderer>().CaptureScreen().Sample(ScreenSize() / 2.f)), "blue");
+  EXPECT_EQ(picture->heldBytes(), 0u);
+  player.Close();
+  EXPECT_EQ(ColourOf(picture), "blue");
   EXPECT_THAT(engine.faults(), IsEmpty());
 }
 
