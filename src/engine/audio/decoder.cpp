@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <climits>
 
 #include "engine/audio/clip.h"
 
@@ -66,7 +68,62 @@ bool IsCutShort(AVStream* track, int64_t fileSize) {
   return last && last->size > 0 && last->pos + last->size > fileSize;
 }
 
+std::atomic<size_t> pictureBytes = 0;
+
+void FreePicture(void* size, uint8_t* data) {
+  pictureBytes -= reinterpret_cast<uintptr_t>(size);
+  Media()->av_freep(&data);
+}
+
+// FFmpeg's own pictures come from a pool that keeps as many as were ever held at once, the most a stream's reordering
+// needed, until the decoder is closed. These go as soon as the decoder and the reader let go of them, and are laid out
+// as FFmpeg's would be: rows widened until each plane's are aligned as the decoder asks, and room to read past the end.
+int GetPicture(AVCodecContext* codec, AVFrame* frame, int flags) {
+  const MediaLibrary& av = *Media();
+  const auto format = static_cast<AVPixelFormat>(frame->format);
+  const AVPixFmtDescriptor* kind = av.av_pix_fmt_desc_get(format);
+  constexpr uint64_t kOwnLayout = AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_HWACCEL | AV_PIX_FMT_FLAG_BITSTREAM;
+  if (!kind || kind->flags & kOwnLayout || !(codec->codec->capabilities & AV_CODEC_CAP_DR1)) {
+    return av.avcodec_default_get_buffer2(codec, frame, flags);
+  }
+  int width = frame->width, height = frame->height, rowAlignment[AV_NUM_DATA_POINTERS] = {};
+  av.avcodec_align_dimensions2(codec, &width, &height, rowAlignment);
+  int rows[4] = {};
+  for (bool aligned = false; !aligned;) {
+    if (const int error = av.av_image_fill_linesizes(rows, format, width); error < 0) return error;
+    aligned = true;
+    for (int plane = 0; plane < 4; ++plane) aligned &= rows[plane] % std::max(rowAlignment[plane], 1) == 0;
+    // By its lowest bit that is set, which aligns the next try to twice as much.
+    width += width & -width;
+  }
+  size_t sizes[4] = {};
+  const ptrdiff_t strides[4] = {rows[0], rows[1], rows[2], rows[3]};
+  if (const int error = av.av_image_fill_plane_sizes(sizes, format, height, strides); error < 0) return error;
+  // What FFmpeg's own pool adds: its vector code may read a little past a plane.
+  constexpr size_t kSpare = 16 + 64 - 1;
+  for (int plane = 0; plane < 4 && sizes[plane]; ++plane) {
+    const size_t size = sizes[plane] + kSpare;
+    if (size > INT_MAX) return AVERROR(EINVAL);
+    auto* data = static_cast<uint8_t*>(av.av_mallocz(size));
+    frame->buf[plane] = data ? av.av_buffer_create(data, static_cast<int>(size), FreePicture,
+                                                   reinterpret_cast<void*>(static_cast<uintptr_t>(size)), 0)
+                             : nullptr;
+    if (!frame->buf[plane]) {
+      av.av_freep(&data);
+      for (int made = 0; made < plane; ++made) av.av_buffer_unref(&frame->buf[made]);
+      return AVERROR(ENOMEM);
+    }
+    pictureBytes += size;
+    frame->data[plane] = data;
+    frame->linesize[plane] = rows[plane];
+  }
+  frame->extended_data = frame->data;
+  return 0;
+}
+
 }  // namespace
+
+size_t Decoder::PictureBytes() { return pictureBytes; }
 
 void PrepareDecoders() {
   const MediaLibrary* av = Media();
@@ -135,6 +192,7 @@ Result<> Decoder::OpenTrack(AVMediaType type) {
   av.avcodec_parameters_to_context(codec.get(), track().codecpar);
   codec->pkt_timebase = track().time_base;
   codec->max_pixels = kMostPixels;
+  if (type == AVMEDIA_TYPE_VIDEO) codec->get_buffer2 = GetPicture;
   if (const int error = av.avcodec_open2(codec.get(), kind, nullptr); error < 0) return Explain(error);
   return {};
 }
@@ -163,6 +221,7 @@ void Decoder::Seek(double seconds) {
   const auto ticks = static_cast<int64_t>(seconds / av_q2d(track().time_base));
   av.av_seek_frame(format.get(), trackIndex, ticks, AVSEEK_FLAG_BACKWARD);
   av.avcodec_flush_buffers(codec.get());
+  av.av_frame_unref(frame.get());
 }
 
 void Decoder::FreeInput(AVIOContext** input) {

@@ -30,6 +30,9 @@ class Decoder {
   // The last packet that was read, by either call: where it ends, in seconds.
   double readUpTo() const { return ToSeconds(packetEnd); }
 
+  // What the pictures that every video decoder and its readers hold take, in bytes.
+  static size_t PictureBytes();
+
  private:
   static void FreeInput(AVIOContext** input);
   static int ReadBytes(void* self, uint8_t* into, int count);

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -21,11 +22,13 @@ namespace tumbo {
 
 // clang-format off
 #define TUMBO_MEDIA_FUNCTIONS(F) \
-  F(av_channel_layout_default) F(av_display_rotation_get) F(av_find_input_format) F(av_frame_alloc) \
-  F(av_frame_free) F(av_frame_ref) F(av_frame_unref) F(av_freep) F(av_log_set_level) F(av_malloc) \
+  F(av_buffer_create) F(av_buffer_unref) F(av_channel_layout_default) F(av_display_rotation_get) \
+  F(av_find_input_format) F(av_frame_alloc) F(av_frame_free) F(av_frame_ref) F(av_frame_unref) F(av_freep) \
+  F(av_image_fill_linesizes) F(av_image_fill_plane_sizes) F(av_log_set_level) F(av_malloc) F(av_mallocz) \
   F(av_opt_set_double) F(av_packet_alloc) F(av_packet_free) F(av_packet_get_side_data) \
-  F(av_packet_unref) F(av_read_frame) F(av_seek_frame) F(av_strdup) F(av_stream_get_side_data) \
-  F(av_strerror) F(avcodec_alloc_context3) F(avcodec_find_decoder) F(avcodec_flush_buffers) \
+  F(av_packet_unref) F(av_pix_fmt_desc_get) F(av_read_frame) F(av_seek_frame) F(av_strdup) \
+  F(av_stream_get_side_data) F(av_strerror) F(avcodec_align_dimensions2) F(avcodec_alloc_context3) \
+  F(avcodec_default_get_buffer2) F(avcodec_find_decoder) F(avcodec_flush_buffers) \
   F(avcodec_free_context) F(avcodec_open2) F(avcodec_parameters_to_context) F(avcodec_receive_frame) \
   F(avcodec_send_packet) F(avformat_alloc_context) F(avformat_close_input) \
   F(avformat_index_get_entries_count) F(avformat_index_get_entry) F(avformat_open_input) \

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <random>
 #include <thread>
 
@@ -104,6 +106,30 @@ TEST_F(VideoTest, HighDefinitionColoursAndOddWidthsComeOutRight) {
       ".mp4")));
   EXPECT_EQ(Shown(), "green");
   EXPECT_GT(player.texture()->ReadPixels().Sample({69, 17}).g, 0.9f);
+}
+
+// What the heap gives out, however it was had.
+size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// A decoder holds the pictures that the stream's reordering still needs, and no more: those go once they are used,
+// and all of them when it seeks, as a looping video does at its end, not only when the video is closed.
+TEST_F(VideoTest, ADecoderHoldsOnlyThePicturesThatTheStreamStillNeeds) {
+  // Each picture takes 1.4 MB, and the encoder reorders them three at a time.
+  const std::string movie = Ffmpeg("-f lavfi -i testsrc=size=1280x720:rate=10:duration=2 -c:v libx264 -bf 3", ".mp4");
+  constexpr size_t kPicture = size_t{1280} * 720 * 3 / 2;
+  const auto decoder = *Decoder::Open(MediaFile::FromBytes(movie), AVMEDIA_TYPE_VIDEO);
+  const size_t before = HeapInUse();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(decoder->NextFrame());
+  EXPECT_GE(Decoder::PictureBytes(), kPicture * 3);
+  decoder->Seek(0);
+  EXPECT_LT(HeapInUse() - before, kPicture);
+  EXPECT_LT(Decoder::PictureBytes(), kPicture);
+  const AVFrame* first = decoder->NextFrame();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->best_effort_timestamp, 0);
 }
 
 TEST_F(VideoTest, APhoneVideoShowsTheWayUpThatItsDisplayMatrixSays) {
