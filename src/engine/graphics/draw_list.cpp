@@ -87,7 +87,37 @@ void DrawList::PopClip() {
   clipStarts.pop_back();
 }
 
+bool DrawList::CoversScreen(const TextureRef& texture, const std::array<Corner, 4>& c, Blend blend) const {
+  if (texture || blend != Blend::Normal || pass != Pass::Paint || maskDepth != 0 || !edges.empty()) return false;
+  if (tint.a < 1 || std::ranges::any_of(c, [](const Corner& corner) { return corner.color.a < 1; })) return false;
+  std::array<Vec2, 4> at;
+  for (size_t i = 0; i < 4; ++i) at[i] = transform * c[i].position;
+  Vec2 low = at[0], high = at[0];
+  float twiceArea = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    low = glm::min(low, at[i]);
+    high = glm::max(high, at[i]);
+    const Vec2 a = at[i], b = at[(i + 1) % 4];
+    twiceArea += a.x * b.y - b.x * a.y;
+  }
+  // A quad as large as its bounds is the whole of that rectangle, turned by no more than right angles.
+  const Vec2 bounds = high - low;
+  constexpr float kSlack = 1.f / 64;
+  return low.x <= 0 && low.y <= 0 && high.x >= extent.x && high.y >= extent.y &&
+         std::abs(twiceArea) / 2 >= bounds.x * bounds.y - kSlack * (bounds.x + bounds.y);
+}
+
 void DrawList::Quad(const TextureRef& texture, const std::array<Corner, 4>& c, Blend blend) {
+  // What an opaque sheet over the whole screen hides is left out: nothing of it shows, and its pictures can go.
+  if (CoversScreen(texture, c, blend)) {
+    for (const Batch& batch : runs) {
+      for (const Binding& binding : batch.textures) {
+        if (std::ranges::find(hidden, binding.texture, &Binding::texture) == hidden.end()) hidden.push_back(binding);
+      }
+    }
+    points.clear();
+    runs.clear();
+  }
   Triangles(texture, std::array{c[0], c[1], c[2], c[0], c[2], c[3]}, blend);
 }
 
@@ -102,6 +132,7 @@ void DrawList::Clear(Vec2 size, Color background) {
   clearColor = background;
   points.clear();
   runs.clear();
+  hidden.clear();
   edges.clear();
   clipStarts.clear();
   maskDepth = 0;

@@ -87,6 +87,8 @@ class DrawList {
   Color background() const { return clearColor; }
   const std::vector<Vertex>& vertices() const { return points; }
   const std::vector<Batch>& batches() const { return runs; }
+  // The pictures that an opaque sheet over the whole screen hid, each once.
+  const std::vector<Binding>& covered() const { return hidden; }
 
  private:
   // Keeps the points whose Depth is not negative.
@@ -96,6 +98,7 @@ class DrawList {
     float Depth(Vec2 point) const { return inward.x * point.x + inward.y * point.y - offset; }
   };
 
+  bool CoversScreen(const TextureRef& texture, const std::array<Corner, 4>& corners, Blend blend) const;
   void Emit(const Corner& onScreen, float slot, Blend blend);
   // Cuts `polygon` down to what the clips keep.
   void Cut();
@@ -106,6 +109,7 @@ class DrawList {
   Color clearColor;
   std::vector<Vertex> points;
   std::vector<Batch> runs;
+  std::vector<Binding> hidden;
   std::vector<Edge> edges;
   std::vector<size_t> clipStarts;
   std::vector<Corner> polygon, kept;

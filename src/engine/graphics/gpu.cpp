@@ -190,13 +190,24 @@ Gpu::~Gpu() {
   glDeleteProgram(maskProgram);
 }
 
-void Gpu::MakeRoom(std::span<const DrawList::Batch> batches) {
+void Gpu::MakeRoom(std::span<const DrawList::Batch> batches, std::span<const DrawList::Binding> covered) {
+  // Long enough for what a curtain hides for a moment to be there again when it lifts, without a decode.
+  constexpr uint64_t kDrawsCovered = 30;
   ++draws;
   for (const DrawList::Batch& batch : batches) {
     for (const DrawList::Binding& binding : batch.textures) {
-      if (const auto found = uploaded.find(binding.texture.get()); found != uploaded.end())
+      if (const auto found = uploaded.find(binding.texture.get()); found != uploaded.end()) {
         found->second.lastDraw = draws;
+        found->second.coveredFrom = 0;
+      }
     }
+  }
+  for (const DrawList::Binding& binding : covered) {
+    const auto found = uploaded.find(binding.texture.get());
+    if (found == uploaded.end() || found->second.lastDraw == draws) continue;
+    Uploaded& entry = found->second;
+    if (entry.coveredFrom == 0 || entry.lastDraw + 1 < draws) entry.coveredFrom = draws;
+    if (draws - entry.coveredFrom < kDrawsCovered) entry.lastDraw = draws;
   }
   std::vector<std::pair<uint64_t, const Texture*>> newestFirst;
   for (const auto& [texture, entry] : uploaded) newestFirst.emplace_back(entry.lastDraw, texture);
@@ -374,7 +385,7 @@ Gpu::Visible Gpu::Unhidden(const DrawList& list) {
   // From the top down, so that a picture under a panel is not sent up only to learn that it is opaque. What the
   // list does not draw at all goes first, so that it is not held beside what is sent up here.
   std::vector<Cover> covers;
-  if (!candidates.empty()) MakeRoom(list.batches());
+  if (!candidates.empty()) MakeRoom(list.batches(), list.covered());
   for (const Candidate& candidate : std::views::reverse(candidates)) {
     if (heldBy(covers, candidate.box, candidate.first)) continue;
     if (candidate.texture && !IsOpaque(candidate.texture)) continue;
@@ -413,7 +424,7 @@ void Gpu::Draw(const DrawList& list, Rect viewport, Vec2 buffer) {
 
 void Gpu::Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices,
                std::span<const DrawList::Batch> batches, Rect viewport, bool wholeBuffer) {
-  MakeRoom(batches);
+  MakeRoom(batches, list.covered());
   const glm::ivec2 corner = viewport.min, size = viewport.size;
   const Color background = list.background();
   int skipped = 0;

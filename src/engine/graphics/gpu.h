@@ -39,6 +39,8 @@ class Gpu {
     int version = -1;
     size_t bytes = 0;
     uint64_t lastDraw = 0;
+    // The draw since which an opaque sheet over the whole screen has hidden it, or 0.
+    uint64_t coveredFrom = 0;
   };
 
   struct Seen {
@@ -59,8 +61,9 @@ class Gpu {
   void Bind(const TextureRef& texture);
   // On the first draw that has triangles, so that a window shows a screen of one colour before any shader is made.
   void LinkPrograms();
-  // Frees the dead textures, and beyond a budget those that have not been drawn for longest.
-  void MakeRoom(std::span<const DrawList::Batch> batches);
+  // Frees the dead textures, and beyond a budget those that have not been drawn for longest. What a sheet over the
+  // whole screen has hidden for a while counts as not drawn.
+  void MakeRoom(std::span<const DrawList::Batch> batches, std::span<const DrawList::Binding> covered);
   // The driver keeps the textures of the last draw until a draw binds others, even once they are deleted, which would
   // hold them beside the pictures sent up next. A draw that binds none and covers nothing lets them go.
   void LetGoOfDeleted();

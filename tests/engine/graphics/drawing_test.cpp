@@ -609,6 +609,53 @@ TEST_F(Drawing, OnlySmallPicturesStayUploadedOutOfSight) {
   EXPECT_EQ(Seen({{-50, 0}, {50, 0}}), "rg");
 }
 
+// An opaque sheet over the whole screen, as a story's page is over its map, hides all beneath it: that is left out of
+// the frame, and a large picture there leaves the GPU once it has been hidden a while, but not for a curtain's moment.
+TEST_F(Drawing, WhatASheetOverTheWholeScreenHidesLeavesTheGpuAfterAWhile) {
+  const auto display = std::make_shared<ShownFrames>(OpenHeadlessDisplay(6 << 20));
+  engine.Provide(std::make_shared<Renderer>(display));
+  const TextureRef large = *Texture::FromFileBytes(EncodePng(Bitmap(800, 800, kGreen)));
+  canvas.Image("Backdrop", {.size = {800, 800}}, {.sprite = large});
+  const auto sheet = canvas.Image("Sheet", kFill, {.color = kBlue});
+  // Something moves on the sheet, so that every frame is drawn.
+  const auto dot = canvas.Image("Dot", {.size = {2, 2}}, {.color = kRed});
+  const auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      dot.node().position.x = dot.node().position.x > 0 ? -10.f : 10.f;
+      RunFrames();
+    }
+  };
+  const auto drawn = [&] {
+    DrawList list;
+    list.Clear(ScreenSize(), kBlack);
+    View().Draw(list);
+    const auto binds = [&](const DrawList::Batch& batch) {
+      return std::ranges::any_of(batch.textures, [&](const auto& each) { return each.texture == large; });
+    };
+    return std::ranges::any_of(list.batches(), binds);
+  };
+
+  sheet.node().SetActive(false);
+  run(5);
+  ASSERT_TRUE(display->Holds(*large));
+  sheet.node().SetActive(true);
+  EXPECT_FALSE(drawn());
+  run(5);
+  EXPECT_TRUE(display->Holds(*large)) << "a moment's curtain";
+  run(40);
+  EXPECT_FALSE(display->Holds(*large));
+
+  // A sheet that lets some of it through, or leaves a strip of the screen, hides nothing.
+  for (const auto& [alpha, scale] : {std::pair{0.5f, 1.f}, {1.f, 0.99f}}) {
+    sheet->color = Color{0, 0, 1, alpha};
+    sheet.node().scale = Vec2(scale);
+    EXPECT_TRUE(drawn()) << alpha << " " << scale;
+  }
+  sheet.node().SetActive(false);
+  run(5);
+  EXPECT_EQ(Seen({{-100, 0}}), "g");
+}
+
 // Software OpenGL keeps its own copy of every picture: one made in memory that can be made again, as a video's frame
 // can, is let go here once it is up, and made afresh only when it is wanted again, to be read or to go up after the
 // GPU let go of it out of sight.
