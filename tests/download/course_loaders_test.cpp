@@ -174,6 +174,9 @@ TEST_F(CourseLoaders, ALoadThatIsLeftHalfwayGoesOnFromThere) {
   Serve(Lesson("7"));
   Begin({{"courseId", "1&x#"}});
   Stall("game1.zip", Fault::StallMidway);
+  // Closing cancels the loader's transfers one after another, so the picture queued behind the package may begin, and
+  // come in whole, before its own cancel arrives; the second start would then rightly keep it. Held, it cannot.
+  Stall("a1.png");
   Add(kEveryLevel);
   RunFor(1);
   EXPECT_EQ(server.Last("/games/queryTestGame").Field("courseId"), "1&x#");
