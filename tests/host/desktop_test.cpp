@@ -8,6 +8,7 @@
 namespace tumbo {
 namespace {
 
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -172,6 +173,16 @@ TEST(Desktop, ADataFolderThatAnotherProcessPlaysInIsRefused) {
 TEST(Desktop, TheWindowOpensBeforeTheHostStartsAThread) {
   const DesktopRun run = RunDesktop("choice-first", {}, fmt::format("env LD_PRELOAD='{}'", TUMBO_WINDOW_START));
   EXPECT_THAT(run.err, HasSubstr("the window system starts with the process alone"));
+}
+
+// Each library that a program is linked with is loaded, and every symbol of it linked, before the program's first line
+// runs, and it makes every later lookup longer: the stand-in services' HTTP library and the TLS and compression ones
+// that it brings took a few milliseconds of the window's first pixels, and nothing asks for them until the first
+// request.
+TEST(Desktop, TheWindowOpensBeforeTheStandInServicesLoadTheirHttpLibrary) {
+  const DesktopRun run = RunDesktop("choice-first", {}, fmt::format("env LD_PRELOAD='{}'", TUMBO_WINDOW_START));
+  EXPECT_THAT(run.err, HasSubstr("libSDL2"));
+  EXPECT_THAT(run.err, Not(AnyOf(HasSubstr("httplib"), HasSubstr("libssl"))));
 }
 
 TEST(Desktop, TheHelpNamesTheProgramAsItWasCalled) {
