@@ -8,7 +8,6 @@
 namespace tumbo {
 namespace {
 
-using testing::AnyOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -176,13 +175,13 @@ TEST(Desktop, TheWindowOpensBeforeTheHostStartsAThread) {
 }
 
 // Each library that a program is linked with is loaded, and every symbol of it linked, before the program's first line
-// runs, and it makes every later lookup longer: the stand-in services' HTTP library and the TLS and compression ones
-// that it brings took a few milliseconds of the window's first pixels, and nothing asks for them until the first
-// request.
-TEST(Desktop, TheWindowOpensBeforeTheStandInServicesLoadTheirHttpLibrary) {
+// runs, and it makes every later lookup longer. Nothing asks for these before the lesson's first request: the stand-in
+// services' HTTP library with the TLS and compression ones that it brings, and libzip and libcrypto, whose tables
+// alone took a tenth of the page faults of the start. Together they took several milliseconds of the first pixels.
+TEST(Desktop, TheWindowOpensBeforeTheLibrariesThatTheFirstRequestWantsAreLoaded) {
   const DesktopRun run = RunDesktop("choice-first", {}, fmt::format("env LD_PRELOAD='{}'", TUMBO_WINDOW_START));
   EXPECT_THAT(run.err, HasSubstr("libSDL2"));
-  EXPECT_THAT(run.err, Not(AnyOf(HasSubstr("httplib"), HasSubstr("libssl"))));
+  for (const char* later : {"httplib", "libssl", "libcrypto", "libzip"}) EXPECT_THAT(run.err, Not(HasSubstr(later)));
 }
 
 TEST(Desktop, TheHelpNamesTheProgramAsItWasCalled) {
