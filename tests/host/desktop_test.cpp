@@ -186,7 +186,7 @@ TEST(Desktop, TheWindowOpensBeforeTheLibrariesThatTheFirstRequestWantsAreLoaded)
 }
 
 // The first frame draws no text and reads no setting, so the font, with SDL_ttf, FreeType and HarfBuzz that it loads,
-// and the settings' database are opened once it is shown. A window shows it that much sooner.
+// and the settings, with SQLite, are opened once it is shown. A window shows it that much sooner.
 TEST(Desktop, TheFirstFrameIsShownBeforeTheFontAndItsLibrariesAreOpened) {
   const VirtualDesktop desktop;
   const DesktopRun run = RunDesktop("choice-first --console", "wait 1\nquit\n",
@@ -194,7 +194,8 @@ TEST(Desktop, TheFirstFrameIsShownBeforeTheFontAndItsLibrariesAreOpened) {
                                                 TUMBO_WINDOW_START, std::getenv("DISPLAY")));
   const std::string shown = run.err.substr(0, run.err.find('\n', run.err.find("the first frame is shown with:")));
   EXPECT_THAT(shown, HasSubstr("the first frame is shown with:"));
-  for (const char* later : {"libSDL2_ttf", "libfreetype", "libharfbuzz"}) EXPECT_THAT(shown, Not(HasSubstr(later)));
+  for (const char* later : {"libSDL2_ttf", "libfreetype", "libharfbuzz", "libsqlite3"})
+    EXPECT_THAT(shown, Not(HasSubstr(later)));
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
