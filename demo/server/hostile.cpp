@@ -89,9 +89,9 @@ std::string ManyEntries() {
   return ZipInMemory([](zip_t& archive) {
     for (int i = 0; i < kManyEntries; ++i) {
       const std::string name = std::to_string(i) + ".txt";
-      const zip_int64_t index =
-          zip_file_add(&archive, name.c_str(), zip_source_buffer(&archive, &kByte, 1, 0), ZIP_FL_ENC_UTF_8);
-      zip_set_file_compression(&archive, index, ZIP_CM_STORE, 0);
+      const zip_int64_t index = Packed().zip_file_add(
+          &archive, name.c_str(), Packed().zip_source_buffer(&archive, &kByte, 1, 0), ZIP_FL_ENC_UTF_8);
+      Packed().zip_set_file_compression(&archive, index, ZIP_CM_STORE, 0);
     }
   });
 }

@@ -1,20 +1,63 @@
 #include "demo/server/listener.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <dlfcn.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <thread>
+
+#include "demo/server/http_speaker.h"
 
 namespace tumbo::demo {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
+// Opened for the first connection of the process, and never closed: speakers made from it live on in servers.
+MakeHttpSpeaker SpeakerMaker() {
+  static const MakeHttpSpeaker make = []() -> MakeHttpSpeaker {
+    void* library = dlopen(TUMBO_HTTP_SPEAKER, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    void* found = library ? dlsym(library, kMakeHttpSpeaker) : nullptr;
+    if (!found) std::fprintf(stderr, "the stand-in server speaks no HTTP: %s\n", dlerror());
+    return reinterpret_cast<MakeHttpSpeaker>(found);
+  }();
+  return make;
+}
 
-// A blocking socket. Reads are buffered because the library asks for the head of a request byte by byte.
-class Connection final : public httplib::Stream {
- public:
+// On loopback; the port is the one asked for, or a free one for 0. Only this address may use it.
+int ListeningSocket(int wantedPort) {
+  const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int on = 1;
+  setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(wantedPort))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  // A backlog of a few would make a burst of downloads wait a second.
+  if (descriptor < 0 || bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(descriptor, SOMAXCONN) != 0) {
+    if (descriptor >= 0) close(descriptor);
+    throw std::runtime_error("Cannot listen on port " + std::to_string(wantedPort));
+  }
+  return descriptor;
+}
+
+int PortOf(int descriptor) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size);
+  return ntohs(address.sin_port);
+}
+
+// A blocking socket, served on a thread of its own.
+struct Connection {
   explicit Connection(int descriptor) : descriptor(descriptor) {
     const int on = 1;
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   }
-  ~Connection() override {
+  ~Connection() {
     HangUp();
     if (thread.joinable()) thread.join();
     close(descriptor);
@@ -22,176 +65,58 @@ class Connection final : public httplib::Stream {
 
   void HangUp() const { shutdown(descriptor, SHUT_RDWR); }
 
-  ssize_t read(char* bytes, size_t size) override {
-    if (unread.empty()) {
-      const ssize_t received = httplib::detail::read_socket(descriptor, buffer.data(), buffer.size(), 0);
-      if (received <= 0) return received;
-      unread = {buffer.data(), static_cast<size_t>(received)};
-    }
-    const size_t taken = unread.copy(bytes, size);
-    unread.remove_prefix(taken);
-    return static_cast<ssize_t>(taken);
-  }
-  ssize_t write(const char* bytes, size_t size) override {
-    return httplib::detail::send_socket(descriptor, bytes, size, MSG_NOSIGNAL);
-  }
-  bool is_readable() const override { return true; }
-  bool is_writable() const override { return true; }
-  // Handlers are given no stream, so the socket travels to them in place of the peer's port.
-  void get_remote_ip_and_port(std::string&, int& port) const override { port = descriptor; }
-  void get_local_ip_and_port(std::string&, int&) const override {}
-  socket_t socket() const override { return descriptor; }
-
+  int descriptor;
   std::thread thread;
   std::atomic<bool> finished = false;
-
- private:
-  int descriptor;
-  std::array<char, 16384> buffer;
-  std::string_view unread;
 };
-
-// The library's own parser sorts the fields, and their order is part of several forms.
-Fields ParseForm(const std::string& text) {
-  Fields fields;
-  std::istringstream pieces(text);
-  for (std::string piece; std::getline(pieces, piece, '&');) {
-    httplib::Params field;
-    httplib::detail::parse_query_text(piece, field);
-    fields.insert(fields.end(), field.begin(), field.end());
-  }
-  return fields;
-}
-
-Request HeadOf(const httplib::Request& raw) {
-  Request request{.method = raw.method, .path = raw.path, .headers = {raw.headers.begin(), raw.headers.end()}};
-  const size_t mark = raw.target.find('?');
-  if (mark != std::string::npos) request.query = ParseForm(raw.target.substr(mark + 1));
-  return request;
-}
-
-bool ReadMultipart(const httplib::ContentReader& read, Request& request) {
-  std::string* part = nullptr;
-  return read(
-      [&](const httplib::MultipartFormData& head) {
-        part = head.filename.empty() ? &request.form.emplace_back(head.name, "").second
-                                     : &request.uploads.emplace_back(head.name, head.filename, head.content_type).bytes;
-        return true;
-      },
-      [&](const char* bytes, size_t size) { return part->append(bytes, size), true; });
-}
-
-// Some screens send a URL-encoded form under the JSON content type, and the service reads it as the form it is.
-bool LooksLikeForm(std::string_view body) {
-  const size_t first = body.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && body[first] != '{' && body[first] != '[' &&
-         body.find('=') != std::string_view::npos;
-}
-
-bool ReadBody(const httplib::ContentReader& read, Request& request) {
-  if (!read([&](const char* bytes, size_t size) { return request.body.append(bytes, size), true; })) return false;
-  const std::string type = request.Header("Content-Type");
-  if (type.starts_with("application/x-www-form-urlencoded") ||
-      (type.starts_with("application/json") && LooksLikeForm(request.body))) {
-    request.form = ParseForm(request.body);
-  }
-  return true;
-}
-
-// Left alone, the library would compress replies, and wait for a body that was never announced.
-void Prepare(httplib::Request& raw) {
-  raw.headers.erase("Accept-Encoding");
-  if (!raw.has_header("Content-Length") && !raw.has_header("Transfer-Encoding")) raw.set_header("Content-Length", "0");
-}
-
-// A client quietly repeats a request whose reused connection closes without a byte, so this says something first.
-void Refuse(int descriptor) {
-  constexpr std::string_view kNotHttp = "refused\r\n";
-  send(descriptor, kNotHttp.data(), kNotHttp.size(), MSG_NOSIGNAL);
-  shutdown(descriptor, SHUT_RDWR);
-}
-
-void Deliver(Delivery delivery, const httplib::Request& raw, httplib::Response& response) {
-  if (delivery.refuse) return Refuse(raw.remote_port);
-  Reply& reply = delivery.reply;
-  // Left unset, the status becomes 200, or 206 for a range.
-  if (reply.status != 200) response.status = reply.status;
-  response.headers.insert(reply.headers.begin(), reply.headers.end());
-  if (delivery.piece) {
-    return response.set_content_provider(delivery.streamedLength, reply.contentType,
-                                         [delivery](size_t offset, size_t, httplib::DataSink& sink) {
-                                           const std::string piece = delivery.piece(offset);
-                                           return !piece.empty() && sink.write(piece.data(), piece.size());
-                                         });
-  }
-  if (!delivery.midway || reply.body.empty()) return response.set_content(reply.body, reply.contentType);
-
-  response.set_content_provider(reply.body.size(), reply.contentType,
-                                [delivery](size_t offset, size_t length, httplib::DataSink& sink) {
-                                  const std::string wanted = delivery.reply.body.substr(offset, length);
-                                  const size_t half = wanted.size() / 2;
-                                  return sink.write(wanted.data(), half) && delivery.midway() &&
-                                         sink.write(wanted.data() + half, wanted.size() - half);
-                                });
-}
 
 }  // namespace
 
-class Listener::Impl : httplib::Server {
+class Listener::Impl {
  public:
-  Impl(int wantedPort, std::function<Delivery(Request)> answer) {
-    Get(".*", [answer](const auto& raw, auto& response) { Deliver(answer(HeadOf(raw)), raw, response); });
-    const HandlerWithContentReader withBody = [answer](const auto& raw, auto& response, const auto& read) {
-      Request request = HeadOf(raw);
-      const bool whole = raw.is_multipart_form_data() ? ReadMultipart(read, request) : ReadBody(read, request);
-      Deliver(whole ? answer(std::move(request)) : Delivery{Reply::Error(400, "unreadable body")}, raw, response);
-    };
-    Post(".*", withBody);
-    Put(".*", withBody);
-    Bind(wantedPort);
+  Impl(int wantedPort, std::function<Delivery(Request)> answer)
+      : answer(std::move(answer)), descriptor(ListeningSocket(wantedPort)), port(PortOf(descriptor)) {
     acceptor = std::thread([this] { Accept(); });
   }
 
-  ~Impl() override {
-    shutdown(svr_sock_, SHUT_RDWR);
+  ~Impl() {
+    shutdown(descriptor, SHUT_RDWR);
     acceptor.join();
     connections.clear();
-    close(svr_sock_);
+    close(descriptor);
   }
 
-  int port = 0;
+  std::function<Delivery(Request)> answer;
+  int descriptor;
+  int port;
 
  private:
-  void Bind(int wantedPort) {
-    // The library's default would let two servers share one port.
-    set_socket_options([](socket_t descriptor) {
-      const int on = 1;
-      setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    port = wantedPort == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, wantedPort) ? wantedPort : -1;
-    if (port < 0) throw std::runtime_error("Cannot listen on port " + std::to_string(wantedPort));
-    // Its backlog of five would make a burst of downloads wait a second.
-    ::listen(svr_sock_, SOMAXCONN);
-  }
-
   void Accept() {
     while (true) {
-      const int descriptor = accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (descriptor < 0 && errno == EINVAL) return;
+      const int accepted = accept4(descriptor, nullptr, nullptr, SOCK_CLOEXEC);
+      if (accepted < 0 && errno == EINVAL) return;
       connections.remove_if([](const Connection& connection) { return connection.finished.load(); });
-      if (descriptor < 0) continue;
-      Connection& connection = connections.emplace_back(descriptor);
+      if (accepted < 0) continue;
+      Connection& connection = connections.emplace_back(accepted);
       connection.thread = std::thread([this, &connection] { Serve(connection); });
     }
   }
 
   void Serve(Connection& connection) {
-    bool closed = false;
-    while (!closed && process_request(connection, false, closed, Prepare)) continue;
+    if (HttpSpeaker* speaker = Speaker()) speaker->Serve(connection.descriptor);
     connection.HangUp();
     connection.finished = true;
   }
 
+  HttpSpeaker* Speaker() {
+    std::call_once(made, [this] {
+      if (const MakeHttpSpeaker make = SpeakerMaker()) speaker.reset(make(answer, descriptor));
+    });
+    return speaker.get();
+  }
+
+  std::once_flag made;
+  std::unique_ptr<HttpSpeaker> speaker;
   std::thread acceptor;
   std::list<Connection> connections;
 };

@@ -1,5 +1,5 @@
-// The server's sockets. cpp-httplib speaks HTTP; the connections are kept here, so that stopping takes no time and a
-// reply can break off where a test wants it to.
+// The server's sockets. The connections are kept here, so that stopping takes no time and a reply can break off where
+// a test wants it to; the HTTP on them is spoken by a library opened for the first (http_speaker.h).
 #pragma once
 
 #include <functional>

@@ -246,24 +246,24 @@ void SpoilValue(Json& value, const Spoil& spoil) {
 // A zip in memory, read and written with libzip.
 Entries Unzip(const std::string& bytes) {
   zip_error_t error;
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+  zip_source_t* source = Packed().zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+  zip_t* archive = source ? Packed().zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
   if (!archive) {
-    if (source) zip_source_free(source);
+    if (source) Packed().zip_source_free(source);
     return {};
   }
   Entries entries;
-  for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+  for (zip_int64_t index = 0; index < Packed().zip_get_num_entries(archive, 0); ++index) {
     zip_stat_t stat;
-    zip_stat_index(archive, index, 0, &stat);
+    Packed().zip_stat_index(archive, index, 0, &stat);
     std::string data(stat.size, '\0');
-    zip_file_t* file = zip_fopen_index(archive, index, 0);
+    zip_file_t* file = Packed().zip_fopen_index(archive, index, 0);
     if (!file) continue;
-    zip_fread(file, data.data(), data.size());
-    zip_fclose(file);
+    Packed().zip_fread(file, data.data(), data.size());
+    Packed().zip_fclose(file);
     entries.emplace_back(stat.name, std::move(data));
   }
-  zip_discard(archive);
+  Packed().zip_discard(archive);
   return entries;
 }
 
@@ -271,10 +271,11 @@ std::string Zip(const Entries& entries) {
   return ZipInMemory([&](zip_t& archive) {
     for (const auto& [name, data] : entries) {
       if (name.ends_with('/')) {
-        zip_dir_add(&archive, name.c_str(), ZIP_FL_ENC_UTF_8);
+        Packed().zip_dir_add(&archive, name.c_str(), ZIP_FL_ENC_UTF_8);
         continue;
       }
-      zip_file_add(&archive, name.c_str(), zip_source_buffer(&archive, data.data(), data.size(), 0), ZIP_FL_ENC_UTF_8);
+      Packed().zip_file_add(&archive, name.c_str(), Packed().zip_source_buffer(&archive, data.data(), data.size(), 0),
+                            ZIP_FL_ENC_UTF_8);
     }
   });
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/io/packing_library.h"
+
 namespace tumbo::demo {
 
 // The bytes of a zip whose entries `add` puts into `archive`; throws when the archive cannot be written.

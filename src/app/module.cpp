@@ -107,6 +107,10 @@ class FirstUses : public Service {
  public:
   void Start() {
     if (done.valid()) return;
+    // Opening these takes longer than a frame, so it is done while the host still shows its splash; in a window once
+    // the first frame is shown, which draws no text and reads no setting. Here, before that thread loads libraries.
+    Prefs();
+    Get<Font>();
     done = std::async(std::launch::async, [] {
       PrepareNetwork();
       PrepareDecoders();
@@ -142,9 +146,6 @@ Module::Module(Settings settings, Callbacks callbacks)
     : dataFolder(Admit(settings)), run(std::make_unique<Engine>(EngineConfigOf(settings))) {
   run->Provide(std::make_shared<Callbacks>(std::move(callbacks)));
   ConnectDevices(*run, run->Provide(std::make_shared<Settings>(std::move(settings))));
-  // Opening these takes longer than a frame, so it is done while the host still shows its splash.
-  Prefs();
-  Get<Font>();
   Get<Http>();
   // While the first uses open their libraries, a thread started elsewhere would wait for them to finish.
   StartWorkers(kStartingWorkers);

@@ -4,6 +4,7 @@
 #include "demo/server/server.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/io/files.h"
+#include "tests/support/engine/virtual_desktop.h"
 
 namespace tumbo {
 namespace {
@@ -172,6 +173,30 @@ TEST(Desktop, ADataFolderThatAnotherProcessPlaysInIsRefused) {
 TEST(Desktop, TheWindowOpensBeforeTheHostStartsAThread) {
   const DesktopRun run = RunDesktop("choice-first", {}, fmt::format("env LD_PRELOAD='{}'", TUMBO_WINDOW_START));
   EXPECT_THAT(run.err, HasSubstr("the window system starts with the process alone"));
+}
+
+// Each library that a program is linked with is loaded, and every symbol of it linked, before the program's first line
+// runs, and it makes every later lookup longer. Nothing asks for these before the lesson's first request: the stand-in
+// services' HTTP library with the TLS and compression ones that it brings, and libzip and libcrypto, whose tables
+// alone took a tenth of the page faults of the start. Together they took several milliseconds of the first pixels.
+TEST(Desktop, TheWindowOpensBeforeTheLibrariesThatTheFirstRequestWantsAreLoaded) {
+  const DesktopRun run = RunDesktop("choice-first", {}, fmt::format("env LD_PRELOAD='{}'", TUMBO_WINDOW_START));
+  EXPECT_THAT(run.err, HasSubstr("libSDL2"));
+  for (const char* later : {"httplib", "libssl", "libcrypto", "libzip"}) EXPECT_THAT(run.err, Not(HasSubstr(later)));
+}
+
+// The first frame draws no text and reads no setting, so the font, with SDL_ttf, FreeType and HarfBuzz that it loads,
+// and the settings, with SQLite, are opened once it is shown. A window shows it that much sooner.
+TEST(Desktop, TheFirstFrameIsShownBeforeTheFontAndItsLibrariesAreOpened) {
+  const VirtualDesktop desktop;
+  const DesktopRun run = RunDesktop("choice-first --console", "wait 1\nquit\n",
+                                    fmt::format("env LD_PRELOAD='{}' DISPLAY='{}' SDL_AUDIODRIVER=dummy",
+                                                TUMBO_WINDOW_START, std::getenv("DISPLAY")));
+  const std::string shown = run.err.substr(0, run.err.find('\n', run.err.find("the first frame is shown with:")));
+  EXPECT_THAT(shown, HasSubstr("the first frame is shown with:"));
+  for (const char* later : {"libSDL2_ttf", "libfreetype", "libharfbuzz", "libsqlite3"})
+    EXPECT_THAT(shown, Not(HasSubstr(later)));
+  EXPECT_EQ(run.status, 0) << run.err;
 }
 
 TEST(Desktop, TheHelpNamesTheProgramAsItWasCalled) {

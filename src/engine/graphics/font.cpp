@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/shared_libraries.h"
 #include "engine/graphics/text.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fault.h"
@@ -22,14 +23,48 @@ constexpr int kMeasuringSize = 256;
 // A growing label steps through a few sizes, instead of filling pages with every size on the way.
 constexpr int kSizes[] = {16, 24, 32, 48, 64, 96, 128, 192, 256};
 
+// SDL_ttf is opened with the first font rather than with the program: it brings FreeType, HarfBuzz and what they link,
+// all of which would be loaded and linked before the first frame, which draws no text.
+// clang-format off
+#define TUMBO_TTF_FUNCTIONS(F) \
+  F(TTF_CloseFont) F(TTF_FontHeight) F(TTF_GlyphMetrics32) F(TTF_Init) F(TTF_OpenFont) F(TTF_OpenFontRW) F(TTF_Quit) \
+  F(TTF_RenderGlyph32_Blended) F(TTF_SetFontHinting) F(TTF_SetFontOutline) F(TTF_SetFontSize)
+// clang-format on
+
+struct TtfLibrary {
+#define TUMBO_TTF_POINTER(name) decltype(&::name) name = nullptr;
+  TUMBO_TTF_FUNCTIONS(TUMBO_TTF_POINTER)
+#undef TUMBO_TTF_POINTER
+};
+
+// Null, once logged, when it cannot be opened.
+const TtfLibrary* Ttf() {
+  static const std::unique_ptr<const TtfLibrary> ttf = [] {
+    constexpr const char* kLibraries[] = {"libSDL2_ttf-2.0.so.0"};
+    SharedLibraries library(kLibraries, "no text", kLibraries[0]);
+    auto found = std::make_unique<TtfLibrary>();
+#define TUMBO_TTF_FIND(name) library.Find(found->name, #name);
+    TUMBO_TTF_FUNCTIONS(TUMBO_TTF_FIND)
+#undef TUMBO_TTF_FIND
+    return library.whole() ? std::move(found) : nullptr;
+  }();
+  return ttf.get();
+}
+
 }  // namespace
 
 struct Font::Face {
   TTF_Font* font = nullptr;
 
+  const TtfLibrary* ttf = Ttf();
+
   Face() {
+    if (!ttf) {
+      ReportFault("cannot open the font: SDL_ttf cannot be opened");
+      return;
+    }
     const auto path = Engine::Current().config().packagedFolder / "Resources/font.ttf";
-    TTF_Init();
+    ttf->TTF_Init();
     // Mapped, so that each new glyph reads its outline from memory and not with a seek and a read of the file.
     if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
       struct stat facts{};
@@ -40,24 +75,24 @@ struct Font::Face {
       }
       close(file);
     }
-    font = mapped ? TTF_OpenFontRW(SDL_RWFromConstMem(mapped, static_cast<int>(mappedSize)), 1, kMeasuringSize)
-                  : TTF_OpenFont(path.c_str(), kMeasuringSize);
+    font = mapped ? ttf->TTF_OpenFontRW(SDL_RWFromConstMem(mapped, static_cast<int>(mappedSize)), 1, kMeasuringSize)
+                  : ttf->TTF_OpenFont(path.c_str(), kMeasuringSize);
     // Labels are scaled freely, so fitting outlines to pixels would only cost time.
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    if (font) ttf->TTF_SetFontHinting(font, TTF_HINTING_NONE);
     if (!font) ReportFault(fmt::format("cannot open the font: {}", TTF_GetError()));
   }
 
   ~Face() {
-    if (font) TTF_CloseFont(font);
+    if (font) ttf->TTF_CloseFont(font);
     if (mapped) munmap(mapped, mappedSize);
-    TTF_Quit();
+    if (ttf) ttf->TTF_Quit();
   }
 
   // Either setting measures the font afresh and empties its caches, so it is made only when it changes.
   bool Use(int pixels, int outline) {
     if (!font) return false;
-    if (std::exchange(size, pixels) != pixels) TTF_SetFontSize(font, pixels);
-    if (std::exchange(outlined, outline) != outline) TTF_SetFontOutline(font, outline);
+    if (std::exchange(size, pixels) != pixels) ttf->TTF_SetFontSize(font, pixels);
+    if (std::exchange(outlined, outline) != outline) ttf->TTF_SetFontOutline(font, outline);
     return true;
   }
 
@@ -80,7 +115,7 @@ float Font::Advance(char32_t letter) {
   const auto [entry, isNew] = advances.try_emplace(letter);
   int advance = 0;
   if (isNew && face->Use(kMeasuringSize, 0)) {
-    TTF_GlyphMetrics32(face->font, letter, nullptr, nullptr, nullptr, nullptr, &advance);
+    face->ttf->TTF_GlyphMetrics32(face->font, letter, nullptr, nullptr, nullptr, nullptr, &advance);
     entry->second = static_cast<float>(advance) / kMeasuringSize;
   }
   return entry->second;
@@ -95,14 +130,14 @@ const Font::Glyph& Font::Find(char32_t letter, float pixels, float outline) {
 }
 
 Font::Glyph Font::Render(char32_t letter, int pixels, int outline) {
-  SDL_Surface* surface = TTF_RenderGlyph32_Blended(face->font, letter, {255, 255, 255, 255});
+  SDL_Surface* surface = face->ttf->TTF_RenderGlyph32_Blended(face->font, letter, {255, 255, 255, 255});
   if (!surface) return {};
   // White on clear reads the same in either byte order.
   const glm::ivec2 size(std::min(surface->w, kPageSide - 2 * kGap), std::min(surface->h, kPageSide - 2 * kGap));
   Glyph glyph = Pack(static_cast<const uint8_t*>(surface->pixels), surface->pitch, size);
   SDL_FreeSurface(surface);
 
-  const float top = TTF_FontHeight(face->font) / 2.f + outline;
+  const float top = face->ttf->TTF_FontHeight(face->font) / 2.f + outline;
   glyph.box = {Vec2(-outline, top - size.y) / static_cast<float>(pixels), glyph.area.size / static_cast<float>(pixels)};
   return glyph;
 }

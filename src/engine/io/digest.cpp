@@ -1,8 +1,8 @@
 #include "engine/io/digest.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+
+#include "engine/io/packing_library.h"
 
 namespace tumbo {
 namespace {
@@ -12,17 +12,19 @@ const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<cons
 }  // namespace
 
 std::string Md5(std::string_view bytes) {
+  if (!Packing()) return {};
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;
-  EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr);
+  Packed().EVP_Digest(bytes.data(), bytes.size(), digest, &size, Packed().EVP_md5(), nullptr);
   return {digest, digest + size};
 }
 
 std::string HmacSha1(std::string_view key, std::string_view bytes) {
+  if (!Packing()) return {};
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned size = 0;
-  HMAC(EVP_sha1(), key.empty() ? "" : key.data(), static_cast<int>(key.size()), Bytes(bytes), bytes.size(), digest,
-       &size);
+  Packed().HMAC(Packed().EVP_sha1(), key.empty() ? "" : key.data(), static_cast<int>(key.size()), Bytes(bytes),
+                bytes.size(), digest, &size);
   return {digest, digest + size};
 }
 
@@ -40,9 +42,10 @@ std::string UpperHex(std::string_view bytes) {
 }
 
 std::string Base64(std::string_view bytes) {
+  if (!Packing()) return {};
   std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(
-      EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), Bytes(bytes), static_cast<int>(bytes.size())));
+  text.resize(Packed().EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), Bytes(bytes),
+                                       static_cast<int>(bytes.size())));
   return text;
 }
 

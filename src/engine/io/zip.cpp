@@ -1,22 +1,21 @@
 #include "engine/io/zip.h"
 
-#include <zip.h>
-
 #include <iconv.h>
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
 
 #include <fstream>
 #include <optional>
 
 #include "engine/base/limits.h"
 #include "engine/base/strings.h"
+#include "engine/io/packing_library.h"
 
 namespace tumbo {
 namespace {
 
 // Far beyond any picture or clip, and short of what would take the device down.
 constexpr uint64_t kLargestInMemory = 256 << 20;
+
+constexpr char kNoLibrary[] = "the zip library cannot be opened";
 
 bool IsUtf8(std::string_view text) {
   while (!text.empty()) {
@@ -45,7 +44,7 @@ std::optional<std::string> FromGbk(std::string_view bytes) {
 // means the old DOS code page. A flagless name that is not UTF-8 is read as GBK, where it is that.
 std::string EntryName(zip_t* archive, zip_uint64_t index) {
   const auto name = [&](zip_flags_t flags) {
-    const char* found = zip_get_name(archive, index, flags);
+    const char* found = Packed().zip_get_name(archive, index, flags);
     return std::string(found ? found : "");
   };
   const std::string raw = name(ZIP_FL_ENC_RAW), guessed = name(ZIP_FL_ENC_GUESS), strict = name(ZIP_FL_ENC_STRICT);
@@ -84,8 +83,8 @@ class AesCode {
       : keyBytes(keyBytes), saltBytes(keyBytes / 2), password(std::move(password)) {}
   AesCode(const AesCode&) = delete;
   ~AesCode() {
-    EVP_MAC_CTX_free(context);
-    EVP_MAC_free(mac);
+    Packed().EVP_MAC_CTX_free(context);
+    Packed().EVP_MAC_free(mac);
   }
 
   bool Take(std::string_view bytes) {
@@ -93,7 +92,7 @@ class AesCode {
     if (!context && pending.size() >= saltBytes + kCheckBytes && !Start()) return false;
     if (!context || pending.size() <= kCodeBytes) return true;
     const size_t data = pending.size() - kCodeBytes;
-    if (!EVP_MAC_update(context, reinterpret_cast<const unsigned char*>(pending.data()), data)) return false;
+    if (!Packed().EVP_MAC_update(context, reinterpret_cast<const unsigned char*>(pending.data()), data)) return false;
     pending.erase(0, data);
     return true;
   }
@@ -101,7 +100,7 @@ class AesCode {
   bool Holds() {
     unsigned char code[EVP_MAX_MD_SIZE];
     size_t size = 0;
-    return context && pending.size() == kCodeBytes && EVP_MAC_final(context, code, &size, sizeof code) &&
+    return context && pending.size() == kCodeBytes && Packed().EVP_MAC_final(context, code, &size, sizeof code) &&
            size >= kCodeBytes && pending == std::string_view(reinterpret_cast<char*>(code), kCodeBytes);
   }
 
@@ -112,17 +111,18 @@ class AesCode {
   bool Start() {
     std::vector<unsigned char> keys(2 * keyBytes + kCheckBytes);
     const auto* salt = reinterpret_cast<const unsigned char*>(pending.data());
-    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltBytes),
-                                kRounds, static_cast<int>(keys.size()), keys.data()) ||
+    if (!Packed().PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt,
+                                         static_cast<int>(saltBytes), kRounds, static_cast<int>(keys.size()),
+                                         keys.data()) ||
         pending.compare(saltBytes, kCheckBytes, reinterpret_cast<char*>(keys.data() + 2 * keyBytes), kCheckBytes)) {
       return false;
     }
     char digest[] = "SHA1";
-    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
-                                     OSSL_PARAM_construct_end()};
-    mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
-    context = mac ? EVP_MAC_CTX_new(mac) : nullptr;
-    if (!context || !EVP_MAC_init(context, keys.data() + keyBytes, keyBytes, parameters)) return false;
+    const OSSL_PARAM parameters[] = {Packed().OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                     Packed().OSSL_PARAM_construct_end()};
+    mac = Packed().EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    context = mac ? Packed().EVP_MAC_CTX_new(mac) : nullptr;
+    if (!context || !Packed().EVP_MAC_init(context, keys.data() + keyBytes, keyBytes, parameters)) return false;
     pending.erase(0, saltBytes + kCheckBytes);
     return true;
   }
@@ -136,17 +136,20 @@ class AesCode {
 }  // namespace
 
 Result<ZipReader> ZipReader::Open(const fs::path& file, const std::string& password) {
+  if (!Packing()) return Failure{kNoLibrary};
   std::error_code ignored;
   const uintmax_t size = fs::file_size(file, ignored);
-  return Adopt(zip_open(file.c_str(), ZIP_RDONLY, nullptr), nullptr, password, size == uintmax_t(-1) ? 0 : size);
+  return Adopt(Packed().zip_open(file.c_str(), ZIP_RDONLY, nullptr), nullptr, password,
+               size == uintmax_t(-1) ? 0 : size);
 }
 
 Result<ZipReader> ZipReader::FromBytes(std::string bytes, const std::string& password) {
   if (bytes.empty()) return Failure{"not a zip archive"};
+  if (!Packing()) return Failure{kNoLibrary};
   auto memory = std::make_shared<std::string>(std::move(bytes));
-  zip_source_t* source = zip_source_buffer_create(memory->data(), memory->size(), 0, nullptr);
-  zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
-  if (!archive) zip_source_free(source);
+  zip_source_t* source = Packed().zip_source_buffer_create(memory->data(), memory->size(), 0, nullptr);
+  zip_t* archive = source ? Packed().zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+  if (!archive) Packed().zip_source_free(source);
   const uint64_t size = memory->size();
   return Adopt(archive, std::move(memory), password, size);
 }
@@ -155,16 +158,16 @@ Result<ZipReader> ZipReader::Adopt(zip* archive, std::shared_ptr<std::string> by
                                    uint64_t packedSize) {
   if (!archive) return Failure{"not a zip archive"};
   ZipReader reader;
-  reader.archive.reset(archive, zip_discard);
+  reader.archive.reset(archive, Packed().zip_discard);
   // Sizes come from the central directory, and Stream holds each entry to its own.
-  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  const zip_int64_t count = Packed().zip_get_num_entries(archive, 0);
   if (count < 0 || static_cast<uint64_t>(count) > limits::kMostEntries) {
     return Failure{fmt::format("the archive holds too many entries: {}", count)};
   }
   uint64_t unpacked = 0;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
-    if (zip_stat_index(archive, i, ZIP_FL_UNCHANGED, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+    if (Packed().zip_stat_index(archive, i, ZIP_FL_UNCHANGED, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
       unpacked += std::min<uint64_t>(stat.size, limits::kMostUnpacked + 1);
     }
   }
@@ -175,10 +178,11 @@ Result<ZipReader> ZipReader::Adopt(zip* archive, std::shared_ptr<std::string> by
   }
   reader.memory = std::move(bytes);
   reader.password = password;
-  if (!password.empty()) zip_set_default_password(archive, password.c_str());
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+  if (!password.empty()) Packed().zip_set_default_password(archive, password.c_str());
+  for (zip_int64_t i = 0; i < Packed().zip_get_num_entries(archive, 0); ++i) {
     zip_stat_t stat;
-    if (zip_stat_index(archive, i, 0, &stat) != 0 || !stat.name) return Failure{zip_strerror(archive)};
+    if (Packed().zip_stat_index(archive, i, 0, &stat) != 0 || !stat.name)
+      return Failure{Packed().zip_strerror(archive)};
     reader.listing.push_back({ReplaceAll(EntryName(archive, i), "\\", "/"), stat.size, StoresNoCrc(stat)});
   }
   return reader;
@@ -187,20 +191,23 @@ Result<ZipReader> ZipReader::Adopt(zip* archive, std::shared_ptr<std::string> by
 Result<> ZipReader::Stream(size_t index, const std::function<bool(std::string_view)>& take) const {
   const ZipEntry& entry = listing.at(index);
   using File = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
-  const auto open = [&](zip_flags_t flags) { return File(zip_fopen_index(archive.get(), index, flags), zip_fclose); };
+  const auto open = [&](zip_flags_t flags) {
+    return File(Packed().zip_fopen_index(archive.get(), index, flags), Packed().zip_fclose);
+  };
   std::vector<char> chunk(64 << 10);
   // Read as it is stored, encrypted, the entry's authentication code is checked, which leaves only the CRC that the
   // library fails at the end of the decrypted bytes.
   if (entry.authenticatedOnly) {
     zip_stat_t stat;
-    if (zip_stat_index(archive.get(), index, 0, &stat) != 0) return Failure{zip_strerror(archive.get())};
+    if (Packed().zip_stat_index(archive.get(), index, 0, &stat) != 0)
+      return Failure{Packed().zip_strerror(archive.get())};
     const File stored = open(ZIP_FL_ENCRYPTED);
-    if (!stored) return Failure{entry.name + ": " + zip_strerror(archive.get())};
+    if (!stored) return Failure{entry.name + ": " + Packed().zip_strerror(archive.get())};
     AesCode code(AesKeyBytes(stat), password);
     zip_int64_t count;
     uint64_t read = 0;
     bool taken = true;
-    while (taken && (count = zip_fread(stored.get(), chunk.data(), chunk.size())) > 0) {
+    while (taken && (count = Packed().zip_fread(stored.get(), chunk.data(), chunk.size())) > 0) {
       read += count;
       taken = code.Take({chunk.data(), static_cast<size_t>(count)});
     }
@@ -209,11 +216,11 @@ Result<> ZipReader::Stream(size_t index, const std::function<bool(std::string_vi
     if (!taken || !whole || !code.Holds()) return Failure{entry.name + " is damaged"};
   }
   const File file = open(0);
-  if (!file) return Failure{entry.name + ": " + zip_strerror(archive.get())};
+  if (!file) return Failure{entry.name + ": " + Packed().zip_strerror(archive.get())};
   uint64_t total = 0;
-  while (const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+  while (const zip_int64_t count = Packed().zip_fread(file.get(), chunk.data(), chunk.size())) {
     const bool onlyTheCrc = entry.authenticatedOnly && total == entry.size &&
-                            zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_CRC;
+                            Packed().zip_error_code_zip(Packed().zip_file_get_error(file.get())) == ZIP_ER_CRC;
     if (count < 0 && onlyTheCrc) break;
     if (count < 0 || (total += count) > entry.size) return Failure{entry.name + " is damaged"};
     if (!take({chunk.data(), static_cast<size_t>(count)})) return Failure{"cannot write " + entry.name};
@@ -256,19 +263,21 @@ Result<> ZipReader::Extract(size_t index, const fs::path& folder) const {
 Result<> WriteZip(const fs::path& file, const std::vector<ZipItem>& items, const std::string& password, int level) {
   // The library writes no file for an archive without entries.
   if (items.empty()) return WriteFile(file, std::string("PK\5\6") + std::string(18, '\0'));
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
-                                                         zip_discard);
+  if (!Packing()) return Failure{kNoLibrary};
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+      Packed().zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), Packed().zip_discard);
   if (!archive) return Failure{"cannot write " + file.string()};
   const auto add = [&](const ZipItem& item) {
-    if (item.name.ends_with('/')) return zip_dir_add(archive.get(), item.name.c_str(), ZIP_FL_ENC_UTF_8) >= 0;
-    zip_source_t* source = zip_source_buffer(archive.get(), item.bytes.data(), item.bytes.size(), 0);
-    const zip_int64_t index = zip_file_add(archive.get(), item.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-    if (index < 0) return zip_source_free(source), false;
-    return zip_set_file_compression(archive.get(), index, level ? ZIP_CM_DEFLATE : ZIP_CM_STORE, level) == 0 &&
+    if (item.name.ends_with('/')) return Packed().zip_dir_add(archive.get(), item.name.c_str(), ZIP_FL_ENC_UTF_8) >= 0;
+    zip_source_t* source = Packed().zip_source_buffer(archive.get(), item.bytes.data(), item.bytes.size(), 0);
+    const zip_int64_t index = Packed().zip_file_add(archive.get(), item.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) return Packed().zip_source_free(source), false;
+    return Packed().zip_set_file_compression(archive.get(), index, level ? ZIP_CM_DEFLATE : ZIP_CM_STORE, level) == 0 &&
            (password.empty() ||
-            zip_file_set_encryption(archive.get(), index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0);
+            Packed().zip_file_set_encryption(archive.get(), index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0);
   };
-  if (!std::ranges::all_of(items, add) || zip_close(archive.get()) != 0) return Failure{zip_strerror(archive.get())};
+  if (!std::ranges::all_of(items, add) || Packed().zip_close(archive.get()) != 0)
+    return Failure{Packed().zip_strerror(archive.get())};
   static_cast<void>(archive.release());
   return {};
 }
