@@ -2,11 +2,8 @@
 
 #include <malloc.h>
 
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 #include "demo/server/module_settings.h"
 #include "demo/server/tokens.h"
@@ -16,6 +13,7 @@
 #include "host/device_camera.h"
 #include "host/launcher.h"
 #include "host/session.h"
+#include "host/trimmer.h"
 
 namespace tumbo::desktop {
 namespace {
@@ -27,25 +25,6 @@ fs::path UserDataFolder() {
   const char* home = std::getenv("HOME");
   return (home ? fs::path(home) / ".local/share" : fs::temp_directory_path()) / "tumbo";
 }
-
-// Freed memory between blocks still in use stays with the process until the allocator is asked to give it back: the
-// documents of a large reply, read and let go, would be held for as long as the window is open.
-class Trimmer {
- public:
-  Trimmer()
-      : thread([this](std::stop_token stop) {
-          std::unique_lock lock(mutex);
-          while (!wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; })) {
-            if (stop.stop_requested()) return;
-            malloc_trim(0);
-          }
-        }) {}
-
- private:
-  std::mutex mutex;
-  std::condition_variable_any wake;
-  std::jthread thread;
-};
 
 class Host {
  public:
