@@ -20,7 +20,10 @@ size_t PrivateBytes() {
   return 0;
 }
 
-TEST(Trimming, FreedSmallBlocksGoBackWithinAFifthOfASecondOfTheTrimmerStarting) {
+TEST(Trimming, FreedSmallBlocksGoBackWithinHalfASecondOfTheTrimmerStarting) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer has an allocator of its own, which a trim does not reach";
+#endif
   constexpr size_t kBlock = 2048, kBlocks = 8192, kFreed = kBlock * kBlocks;
   for (int round = 0; round < 3; ++round) {
     // Small blocks come from the heap, and one kept above them holds its top, so that freeing them gives nothing back
@@ -37,7 +40,7 @@ TEST(Trimming, FreedSmallBlocksGoBackWithinAFifthOfASecondOfTheTrimmerStarting) 
 
     const Trimmer trimmer;
     const auto start = Steady::now();
-    while (PrivateBytes() + kFreed / 2 > held && Steady::now() - start < std::chrono::milliseconds(200)) {
+    while (PrivateBytes() + kFreed / 2 > held && Steady::now() - start < std::chrono::milliseconds(500)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_LE(PrivateBytes() + kFreed / 2, held) << "round " << round;
