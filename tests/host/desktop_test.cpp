@@ -189,8 +189,10 @@ TEST(Desktop, TheWindowOpensBeforeTheLibrariesThatTheFirstRequestWantsAreLoaded)
 // and the settings, with SQLite, are opened once it is shown. A window shows it that much sooner.
 TEST(Desktop, TheFirstFrameIsShownBeforeTheFontAndItsLibrariesAreOpened) {
   const VirtualDesktop desktop;
+  // D-Bus, which a window opens, never frees what it sets up for a process: the leak checker would fail the run.
   const DesktopRun run = RunDesktop("choice-first --console", "wait 1\nquit\n",
-                                    fmt::format("env LD_PRELOAD='{}' DISPLAY='{}' SDL_AUDIODRIVER=dummy",
+                                    fmt::format("env LD_PRELOAD='{}' DISPLAY='{}' SDL_AUDIODRIVER=dummy "
+                                                "ASAN_OPTIONS=detect_leaks=0",
                                                 TUMBO_WINDOW_START, std::getenv("DISPLAY")));
   const std::string shown = run.err.substr(0, run.err.find('\n', run.err.find("the first frame is shown with:")));
   EXPECT_THAT(shown, HasSubstr("the first frame is shown with:"));
