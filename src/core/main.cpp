@@ -49,7 +49,7 @@ constexpr std::pair<int, const char*> kQuestionScenes[] = {
 
 struct ServerChoice {
   std::string_view serverType;
-  ServerAddresses Settings::* addresses;
+  ServerAddresses Settings::*addresses;
   std::string_view label;
 };
 
@@ -226,6 +226,7 @@ Routine Main::loadSceneIE() {
   co_await Seconds(kLoadingSceneDelay);
   gameStartTime = Tools::GetTimeStamp(false);
   Log("游戏开始时间戳={}", gameStartTime);
+  LevelProgress::Instance().BeginPlay(gameStartTime);
   tumbo::LoadScene(kLoadingScene);
 }
 

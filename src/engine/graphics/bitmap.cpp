@@ -2,8 +2,6 @@
 
 #include "engine/graphics/picture_file.h"
 
-#include <SDL.h>
-#include <dlfcn.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -12,14 +10,10 @@
 #include <memory>
 #include <thread>
 
-#include "engine/base/log.h"
-
 namespace tumbo {
 namespace {
 
 constexpr float kLongestSide = 8192;
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 size_t BigEndian(std::string_view bytes, size_t at, size_t count) {
   size_t value = 0;
@@ -120,37 +114,6 @@ PngWriter::Deflated DeflateRows(const Bitmap& bitmap, int top, int bottom) {
   }
   deflateEnd(&stream);
   return part;
-}
-
-template <class Save>
-std::string Encode(const Bitmap& bitmap, Save save) {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width,
-                                                           bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-  std::string bytes;
-  SDL_RWops sink{};
-  sink.hidden.unknown.data1 = &bytes;
-  sink.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  sink.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
-  return surface && !bitmap.rgba.empty() && save(surface.get(), &sink) == 0 ? bytes : std::string();
-}
-
-// SDL_image is opened when the first JPEG is written, not with the program: for its one function that is called here
-// it would bring the libraries of every format it reads, all loaded and linked before the first frame.
-using SaveJpeg = int (*)(SDL_Surface* surface, SDL_RWops* sink, int closeSink, int quality);
-
-SaveJpeg JpegWriter() {
-  static const SaveJpeg save = []() -> SaveJpeg {
-    // Never closed, since a worker may be writing with it.
-    void* library = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-    void* found = library ? dlsym(library, "IMG_SaveJPG_RW") : nullptr;
-    if (!found) LogError("no JPEG can be written: {}", dlerror());
-    return reinterpret_cast<SaveJpeg>(found);
-  }();
-  return save;
 }
 
 }  // namespace
@@ -304,10 +267,6 @@ std::string EncodePng(const Bitmap& bitmap) {
   return png.Finish();
 }
 
-std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
-  const SaveJpeg save = JpegWriter();
-  if (!save) return {};
-  return Encode(bitmap, [&](SDL_Surface* surface, SDL_RWops* sink) { return save(surface, sink, 0, quality); });
-}
+std::string EncodeJpeg(const Bitmap& bitmap, int quality) { return EncodeJpegRows(bitmap, quality); }
 
 }  // namespace tumbo

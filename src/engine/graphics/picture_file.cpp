@@ -75,6 +75,34 @@ void CmykToRgba(const uint8_t* cmyk, uint8_t* rgba, int width, bool inverted) {
   }
 }
 
+// Where a JPEG being written goes: a string that grows a buffer at a time.
+struct JpegSink {
+  static constexpr size_t kBufferBytes = 64 << 10;
+  jpeg_destination_mgr manager{};
+  std::string bytes;
+  std::vector<JOCTET> buffer = std::vector<JOCTET>(kBufferBytes);
+
+  JpegSink() {
+    manager.init_destination = [](j_compress_ptr info) { Of(info).Restart(); };
+    manager.empty_output_buffer = [](j_compress_ptr info) -> boolean {
+      JpegSink& sink = Of(info);
+      sink.bytes.append(reinterpret_cast<const char*>(sink.buffer.data()), sink.buffer.size());
+      sink.Restart();
+      return TRUE;
+    };
+    manager.term_destination = [](j_compress_ptr info) {
+      JpegSink& sink = Of(info);
+      sink.bytes.append(reinterpret_cast<const char*>(sink.buffer.data()),
+                        sink.buffer.size() - sink.manager.free_in_buffer);
+    };
+  }
+  static JpegSink& Of(j_compress_ptr info) { return *static_cast<JpegSink*>(info->client_data); }
+  void Restart() {
+    manager.next_output_byte = buffer.data();
+    manager.free_in_buffer = buffer.size();
+  }
+};
+
 struct PngErrors {
   std::jmp_buf exit;
   std::string message;
@@ -233,6 +261,43 @@ Result<> DecodePngRows(std::string_view bytes, int rows, const RowSink& take) {
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return {};
+}
+
+std::string EncodeJpegRows(const Bitmap& bitmap, int quality) {
+  if (bitmap.rgba.empty()) return {};
+  jpeg_compress_struct info{};
+  JpegErrors errors;
+  info.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = LeaveJpeg;
+  // On the heap, so that what the encoder wrote before an error is still there to be freed.
+  const auto work = std::make_unique<std::pair<JpegSink, std::vector<uint8_t>>>();
+  auto& [sink, row] = *work;
+  // Nothing with a destructor may be made between here and the end.
+  if (setjmp(errors.exit)) {
+    jpeg_destroy_compress(&info);
+    return {};
+  }
+  jpeg_create_compress(&info);
+  info.client_data = &sink;
+  info.dest = &sink.manager;
+  info.image_width = static_cast<JDIMENSION>(bitmap.width);
+  info.image_height = static_cast<JDIMENSION>(bitmap.height);
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  // A row at a time in its three colours; the alpha is left out, as a JPEG has none.
+  row.resize(static_cast<size_t>(bitmap.width) * 3);
+  while (info.next_scanline < info.image_height) {
+    const uint8_t* pixels = bitmap.At(0, static_cast<int>(info.next_scanline));
+    for (size_t from = 0, to = 0; to < row.size(); from += 4, to += 3) std::copy_n(pixels + from, 3, &row[to]);
+    JSAMPROW rows[] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return std::move(sink.bytes);
 }
 
 }  // namespace tumbo

@@ -29,5 +29,7 @@ inline bool SwapsSides(Orientation orientation) { return orientation >= Orientat
 Result<> DecodePngRows(std::string_view png, int rows, const RowSink& take);
 // As it is stored, before it is oriented.
 Result<> DecodeJpegRows(std::string_view jpeg, int rows, const RowSink& take);
+// A row at a time, so that the picture is never copied whole in the file's colours. Empty for an empty picture.
+std::string EncodeJpegRows(const Bitmap& bitmap, int quality);
 
 }  // namespace tumbo

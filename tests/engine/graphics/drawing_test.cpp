@@ -740,6 +740,28 @@ TEST_F(Drawing, APictureOfTheScreenHoldsEachPictureOnce) {
   EXPECT_LT(Memory("VmHWM") - before, picture * 3 / 2) << "a picture of " << picture / 1024 / 1024 << " MiB";
 }
 
+// A poster is written as a JPEG on a worker while the screen may be taken: the encoder reads the picture a row at a
+// time and never makes a copy of it in its own colours.
+TEST(Jpeg, WritingOneHoldsNoCopyOfThePicture) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed in quarantine, so the process's peak says nothing";
+#endif
+  constexpr int kWidth = 2048, kHeight = 1536;
+  Bitmap picture(kWidth, kHeight, kRed);
+  for (int y = 0; y < kHeight; ++y) std::fill_n(picture.At(kWidth / 2, y), kWidth * 2, uint8_t{200});
+  EXPECT_FALSE(EncodeJpeg(Bitmap(16, 16, kRed)).empty());
+  ResetPeak();
+  const size_t before = Memory("VmRSS");
+  const std::string jpeg = EncodeJpeg(picture, 75);
+  const size_t held = Memory("VmHWM") - before, colours = size_t{kWidth} * kHeight * 3;
+  EXPECT_LT(held, colours / 4) << held / 1024 << " KiB beside a picture of " << colours / 1024 << " KiB of colours";
+  const Bitmap back = *DecodePicture(jpeg);
+  ASSERT_EQ(Vec2(back.width, back.height), Vec2(kWidth, kHeight));
+  EXPECT_NEAR(back.Sample({100, 100}).r, 1, 0.05);
+  EXPECT_NEAR(back.Sample({100, 100}).g, 0, 0.05);
+  EXPECT_NEAR(back.Sample({2000, 100}).g, 200 / 255.0f, 0.05);
+}
+
 // The graphics driver keeps what compiled the shaders, software OpenGL's whole library of built-in functions, for as
 // long as its context lives unless it is told to let it go; a window then costs several MiB more than its pictures.
 TEST_F(Drawing, TheShaderCompilerIsLetGoOnceTheShadersAreMade) {
@@ -801,17 +823,16 @@ bool ImageLibraryIsLoaded() {
   return found;
 }
 
-// The library that writes JPEG brings one for every format it reads, which would all be loaded and linked before the
-// first frame if the program were linked with it. A process of its own, since an earlier test may have opened it.
-TEST(Jpeg, TheLibraryThatWritesItIsOpenedOnlyForTheFirstPicture) {
+// A JPEG is written with the library that reads them: SDL_image, which brings one for every format it reads, is never
+// loaded for it. A process of its own, so that nothing an earlier test did is counted.
+TEST(Jpeg, WritingOneLoadsNoLibraryOfEveryFormat) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto write = [] {
-    const bool atStart = ImageLibraryIsLoaded();
     const auto red = DecodePicture(EncodeJpeg(Bitmap(32, 32, Color{1, 0, 0, 1})));
     const bool written = red && std::abs(red->Sample({16, 16}).r - 1) < 0.05f && red->Sample({16, 16}).g < 0.05f;
-    std::fprintf(stderr, "%s%s\n", atStart ? "the program was started with it; " : "",
+    std::fprintf(stderr, "%s%s\n", ImageLibraryIsLoaded() ? "SDL_image is loaded; " : "",
                  written ? "" : "the picture was not written");
-    std::exit(!atStart && written && ImageLibraryIsLoaded() ? 0 : 1);
+    std::exit(written && !ImageLibraryIsLoaded() ? 0 : 1);
   };
   EXPECT_EXIT(write(), testing::ExitedWithCode(0), "");
 }

@@ -338,6 +338,26 @@ TEST_F(PaintTest, TheEndPanelShowsThisPlaysPosterBesideTheMascot) {
   }
 }
 
+// A poster is kept only for its own play's end panel: the lesson's next game, which takes a poster of its own, holds
+// none of the last one's pixels.
+TEST_F(PaintTest, TheNextGameOfTheLessonHoldsNoPosterOfTheLast) {
+  ASSERT_TRUE(Open("paint-house"));
+  Next(3);
+  std::weak_ptr<Texture> poster;
+  ASSERT_TRUE(RunUntil([&] {
+    const Node* shown = Game().scene.imageParent->Find("Poster");
+    if (shown && shown->Get<Image>()) poster = shown->Get<Image>()->sprite().texture;
+    return !poster.expired();
+  }));
+  ASSERT_TRUE(RunUntil([&] { return EndPanel::Instance() && EndPanel::Instance()->stage->btns->activeInTree(); }));
+  ASSERT_TRUE(Do(demo::Tap(EndPanel::Instance()->stage->nextBtn->node())));
+  ASSERT_TRUE(RunUntil([&] {
+    return PaintGame::Instance() && SelectPencil::Instance() && demo::CanTouch(PencilButton(0)) &&
+           !Game().scene.imageParent->Find("Poster");
+  }));
+  EXPECT_TRUE(poster.expired()) << "the first game's poster is still held";
+}
+
 TEST_F(PaintTest, AnOlderChildsPaintingEndsWithoutTheStars) {
   Begin("paint-surprise", {}, {{"period", "2"}});
   ASSERT_TRUE(RunUntilEvent(PaintStartSpineEnd));
