@@ -49,7 +49,7 @@ constexpr std::pair<int, const char*> kQuestionScenes[] = {
 
 struct ServerChoice {
   std::string_view serverType;
-  ServerAddresses Settings::*addresses;
+  ServerAddresses Settings::* addresses;
   std::string_view label;
 };
 
