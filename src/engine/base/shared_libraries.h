@@ -6,6 +6,7 @@
 //   if (!ffmpeg.whole()) return nullptr;
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,5 +34,23 @@ class SharedLibraries {
   std::vector<void*> opened;
   bool whole_ = true;
 };
+
+// A table of a library's functions, from a list written as `#define FUNCTIONS(F) F(first) F(second)`:
+//
+//   struct Table { FUNCTIONS(TUMBO_LIBRARY_POINTER) };
+//   OpenTable<Table>(names, what, label, [](SharedLibraries& library, Table& table) { FUNCTIONS(TUMBO_LIBRARY_FIND) });
+#define TUMBO_LIBRARY_POINTER(name) decltype(&::name) name = nullptr;
+#define TUMBO_LIBRARY_FIND(name) library.Find(table.name, #name);
+
+// The table that `findAll` fills from the libraries, or null, once logged, when any of it is missing.
+template <class Table, class FindAll>
+std::unique_ptr<const Table> OpenTable(std::span<const char* const> names, std::string what, std::string label,
+                                       FindAll findAll) {
+  SharedLibraries library(names, std::move(what), std::move(label));
+  auto table = std::make_unique<Table>();
+  findAll(library, *table);
+  if (!library.whole()) return nullptr;
+  return table;
+}
 
 }  // namespace tumbo

@@ -32,22 +32,15 @@ constexpr int kSizes[] = {16, 24, 32, 48, 64, 96, 128, 192, 256};
 // clang-format on
 
 struct TtfLibrary {
-#define TUMBO_TTF_POINTER(name) decltype(&::name) name = nullptr;
-  TUMBO_TTF_FUNCTIONS(TUMBO_TTF_POINTER)
-#undef TUMBO_TTF_POINTER
+  TUMBO_TTF_FUNCTIONS(TUMBO_LIBRARY_POINTER)
 };
 
 // Null, once logged, when it cannot be opened.
 const TtfLibrary* Ttf() {
-  static const std::unique_ptr<const TtfLibrary> ttf = [] {
-    constexpr const char* kLibraries[] = {"libSDL2_ttf-2.0.so.0"};
-    SharedLibraries library(kLibraries, "no text", kLibraries[0]);
-    auto found = std::make_unique<TtfLibrary>();
-#define TUMBO_TTF_FIND(name) library.Find(found->name, #name);
-    TUMBO_TTF_FUNCTIONS(TUMBO_TTF_FIND)
-#undef TUMBO_TTF_FIND
-    return library.whole() ? std::move(found) : nullptr;
-  }();
+  static constexpr const char* kLibraries[] = {"libSDL2_ttf-2.0.so.0"};
+  static const std::unique_ptr<const TtfLibrary> ttf = OpenTable<TtfLibrary>(
+      kLibraries, "no text", kLibraries[0],
+      [](SharedLibraries& library, TtfLibrary& table) { TUMBO_TTF_FUNCTIONS(TUMBO_LIBRARY_FIND) });
   return ttf.get();
 }
 

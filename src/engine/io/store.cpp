@@ -20,22 +20,15 @@ namespace {
 // clang-format on
 
 struct SqliteLibrary {
-#define TUMBO_SQLITE_POINTER(name) decltype(&::name) name = nullptr;
-  TUMBO_SQLITE_FUNCTIONS(TUMBO_SQLITE_POINTER)
-#undef TUMBO_SQLITE_POINTER
+  TUMBO_SQLITE_FUNCTIONS(TUMBO_LIBRARY_POINTER)
 };
 
 // Null, once logged, when it cannot be opened: then no store opens, and progress is not kept.
 const SqliteLibrary* Sqlite() {
-  static const std::unique_ptr<const SqliteLibrary> sqlite = [] {
-    constexpr const char* kLibraries[] = {"libsqlite3.so.0"};
-    SharedLibraries library(kLibraries, "no key-value store", kLibraries[0]);
-    auto found = std::make_unique<SqliteLibrary>();
-#define TUMBO_SQLITE_FIND(name) library.Find(found->name, #name);
-    TUMBO_SQLITE_FUNCTIONS(TUMBO_SQLITE_FIND)
-#undef TUMBO_SQLITE_FIND
-    return library.whole() ? std::move(found) : nullptr;
-  }();
+  static constexpr const char* kLibraries[] = {"libsqlite3.so.0"};
+  static const std::unique_ptr<const SqliteLibrary> sqlite = OpenTable<SqliteLibrary>(
+      kLibraries, "no key-value store", kLibraries[0],
+      [](SharedLibraries& library, SqliteLibrary& table) { TUMBO_SQLITE_FUNCTIONS(TUMBO_LIBRARY_FIND) });
   return sqlite.get();
 }
 
