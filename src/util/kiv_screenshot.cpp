@@ -1,5 +1,7 @@
 #include "util/kiv_screenshot.h"
 
+#include <cstring>
+
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/worker.h"
@@ -10,13 +12,25 @@ namespace {
 
 Renderer& renderer() { return Engine::Current().Get<Renderer>(); }
 
-// Always of the rectangle's size; clear where that reaches beyond the picture.
+// Always of the rectangle's size; clear where that reaches beyond the picture. A rectangle within the picture is moved
+// to its start in place: a new screenful, zeroed and copied into, would cost the frame as long as the rest of it.
 Bitmap CutOut(Bitmap&& picture, Rect rect) {
   const glm::ivec2 corner = rect.min, size = glm::max(rect.size, 1.f);
   if (corner == glm::ivec2() && size == glm::ivec2(picture.width, picture.height)) return std::move(picture);
+  const int top = picture.height - corner.y - size.y;
+  if (corner.x >= 0 && top >= 0 && corner.x + size.x <= picture.width && top + size.y <= picture.height) {
+    const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+    // Each row lands no later than where it was read, so none is overwritten before it is moved.
+    for (int y = 0; y < size.y; ++y) {
+      std::memmove(picture.rgba.data() + y * rowBytes, picture.At(corner.x, top + y), rowBytes);
+    }
+    picture.rgba.resize(rowBytes * size.y);
+    picture.width = size.x;
+    picture.height = size.y;
+    return std::move(picture);
+  }
   Bitmap part(size.x, size.y);
   const int left = std::max(corner.x, 0), right = std::min(corner.x + size.x, picture.width);
-  const int top = picture.height - corner.y - size.y;
   for (int y = std::max(top, 0); left < right && y < std::min(top + size.y, picture.height); ++y) {
     std::copy_n(picture.At(left, y), (right - left) * 4, part.At(left - corner.x, y - top));
   }

@@ -1,3 +1,5 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/ui/builder.h"
@@ -112,6 +114,48 @@ TEST_F(ElementsTest, AScreenshotShowsALineWhereItsEndsLieInTheWorld) {
   EXPECT_EQ(shot.Sample({70, 10}), Color::Hex(0xff0000));
   for (const Vec2& beside : {Vec2(70, 18), Vec2(125, 10)}) EXPECT_NE(shot.Sample(beside), Color::Hex(0xff0000));
   EXPECT_EQ(shot.Sample({10, 10}).a, 0);
+}
+
+// A game that asks for a picture of the screen or of a camera gets it within the frame, or in the next; either costs
+// that frame little of the time a frame may take, beside drawing the picture.
+TEST_F(ElementsTest, APictureOfTheScreenOrOfACameraCostsItsFrameLittleBesideTheDrawing) {
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+  GTEST_SKIP() << "the sanitizers' checks, not the work, would be measured";
+#endif
+  engine().SetScreenSize({2048, 1536});
+  stage.Image("Panel", {.size = {1500, 900}}, {.color = Color::Hex(0x3080ff)});
+  stage.Text("Words", {.at = {0, 300}, .size = {1500, 200}}, {.text = "小猫在哪里呀", .size = 120});
+  Builder watched(SceneRoot());
+  Camera& camera = watched.Child("Watching", {.hidden = true}).Add<Camera>();
+  Renderer& renderer = engine().Get<Renderer>();
+  renderer.measuring = true;
+  RunFrames(3);
+  const auto frame = [&](const std::function<void()>& asking) {
+    const double before = ThreadSeconds() - renderer.secondsRasterising();
+    asking();
+    RunFrames();
+    return (ThreadSeconds() - renderer.secondsRasterising() - before) * 1000;
+  };
+  constexpr Rect kArea{{0, 0}, {1920, 1080}};
+  const auto ofPart = [&] {
+    stage.Add<Component>().StartRoutine(KivTool::ScreenShotTexRect(kArea, data / "part.png"));
+  };
+  const auto ofCamera = [&] { ASSERT_TRUE(KivTool::ScreenShotTexRectCamera(camera, kArea, data / "camera.png")); };
+  // The better of two, as a frame's time may be lengthened by what the machine does meanwhile.
+  double part = 1e9, watching = 1e9;
+  for (int round = 0; round < 2; ++round) {
+    std::filesystem::remove(data / "part.png");
+    part = std::min(part, frame(ofPart));
+    ASSERT_TRUE(RunUntil([&] { return std::filesystem::exists(data / "part.png"); }, 5));
+    watching = std::min(watching, frame(ofCamera));
+  }
+  EXPECT_TRUE(DecodePicture(*ReadFile(data / "camera.png")));
+  const Bitmap shot = *DecodePicture(*ReadFile(data / "part.png"));
+  EXPECT_THAT(Vec2(shot.width, shot.height), IsAt(1920, 1080));
+  EXPECT_EQ(shot.Sample({1000, 500}), Color::Hex(0x3080ff));
+  EXPECT_NE(shot.Sample({100, 100}), Color::Hex(0x3080ff));
+  EXPECT_LT(part, 2.5) << "ms, of a frame that took a picture of part of the screen";
+  EXPECT_LT(watching, 2.5) << "ms, of a frame that took a camera's picture";
 }
 
 TEST_F(ElementsTest, OnlyACameraOnTheSideAskedForIsOpened) {

@@ -56,6 +56,8 @@ class PngWriter {
     std::string bytes;
     unsigned long checksum = 0;
     size_t rawSize = 0;
+    // Of the deflated bytes.
+    unsigned long crc = 0;
   };
 
  private:

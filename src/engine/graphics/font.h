@@ -19,6 +19,8 @@ class Font {
     TextureRef page;
     Rect area;  // In the page's pixels.
     Rect box;   // From the pen, on the middle of the line.
+    // How much of each of the page's pixels the glyphs cover, its rows from the top: outlines are made from it.
+    std::shared_ptr<const std::vector<uint8_t>> coverage;
   };
 
   Font();
@@ -32,9 +34,12 @@ class Font {
 
  private:
   struct Face;
-  Glyph Render(char32_t letter, int pixels, int outline);
-  // Copies the pixels, `pitch` bytes a row, into the current page, or into a new one when that is full.
-  Glyph Pack(const uint8_t* rows, int pitch, glm::ivec2 size);
+  Glyph Render(char32_t letter, int pixels);
+  // The letter's glyph fattened by `outline` pixels all round.
+  Glyph Outline(const Glyph& letter, int pixels, int outline);
+  // Copies the coverage, `pitch` bytes a row and `step` bytes a pixel, into the current page, or into a new one when
+  // that is full.
+  Glyph Pack(const uint8_t* rows, int pitch, int step, glm::ivec2 size);
 
   std::unique_ptr<Face> face;
   std::map<char32_t, float> advances;

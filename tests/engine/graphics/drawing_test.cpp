@@ -389,6 +389,28 @@ TEST_F(Drawing, AStillFrameAllocatesNothingAndAMovingOneNextToNothing) {
   EXPECT_LE(AllocationsSoFar() - moved, size_t{kFrames});
 }
 
+// New letters are made in the frame that first shows them. An outline is made from the letter itself, so the frame that
+// first shows a line outlined costs less than the one that first showed its letters.
+TEST_F(Drawing, OutliningALineCostsItsFrameLittleBesideTheLettersThemselves) {
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+  GTEST_SKIP() << "the sanitizers' checks, not the work, would be measured";
+#endif
+  Renderer& renderer = Get<Renderer>();
+  renderer.measuring = true;
+  const auto label = canvas.Text("Label", kFill, {.text = "一", .size = 64});
+  const auto frame = [&] {
+    const double before = ThreadSeconds() - renderer.secondsRasterising();
+    RunFrames();
+    return ThreadSeconds() - renderer.secondsRasterising() - before;
+  };
+  RunFrames();
+  label->text = "继续更新播放暂停返回场景录音保存";
+  const double plain = frame();
+  label->outline = 4;
+  const double outlined = frame();
+  EXPECT_LT(outlined, plain / 2) << "the letters took " << plain << " s, their outlines " << outlined << " s";
+}
+
 // Shows every frame as a window does, off screen.
 class ShownFrames : public Display {
  public:

@@ -1,6 +1,7 @@
 // Pictures made by the tools that illustrators, cameras and print shops use, read as those tools read them.
 #include <random>
 
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/io/files.h"
 #include "tests/support/engine/engine_test.h"
@@ -164,10 +165,17 @@ TEST_F(PictureFiles, ACutOrGarbledCopyIsAnErrorAndALogLine) {
 // Screens are written in bands on several threads; whatever the size, the file reads back as the pixels it was made of.
 TEST_F(PictureFiles, AWrittenPngReadsBackExactlyInTheReferenceTool) {
   std::mt19937 noise(1);
-  for (const auto [width, height] : {std::pair{1, 1}, {3, 2}, {8192, 2}, {1000, 700}, {1921, 1081}}) {
-    Bitmap picture(width, height);
-    for (size_t i = 0; i < picture.rgba.size(); ++i) {
-      // Runs of one colour as well as noise, and every alpha.
+  for (const auto [width, height, plain] : {std::tuple{1, 1, false},
+                                            {3, 2, false},
+                                            {8192, 2, false},
+                                            {1000, 700, false},
+                                            {1921, 1081, false},
+                                            {1921, 301, true},
+                                            {67, 5, true}}) {
+    // Runs of one colour as well as noise, and every alpha; or one colour, whose rows are a run each, longer than
+    // the longest that deflate can say at once.
+    Bitmap picture(width, height, plain ? Color{0.2f, 0.4f, 0.6f, 0.8f} : Color{});
+    for (size_t i = 0; i < picture.rgba.size() && !plain; ++i) {
       picture.rgba[i] = i / 4 % 97 < 40 ? static_cast<uint8_t>(i % 4 * 60) : static_cast<uint8_t>(noise());
     }
     const std::string png = EncodePng(picture);
@@ -175,6 +183,39 @@ TEST_F(PictureFiles, AWrittenPngReadsBackExactlyInTheReferenceTool) {
     EXPECT_EQ(*Reference(data / "written.png"), std::string(picture.rgba.begin(), picture.rgba.end())) << width;
     EXPECT_EQ(DecodePicture(png)->rgba, picture.rgba) << width;
   }
+}
+
+// What a screen mostly is: a panel of one colour, a gradient, and small busy things, as letters are.
+Bitmap Screenful() {
+  Bitmap screen(1920, 1080, Color{0.4f, 0.7f, 1, 1});
+  std::mt19937 noise(2);
+  for (int y = 0; y < screen.height; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      uint8_t* pixel = screen.At(x, y);
+      if (y > 700) pixel[0] = pixel[1] = static_cast<uint8_t>(x * 255 / screen.width);
+      if (y % 120 < 30 && x % 200 < 40) pixel[2] = static_cast<uint8_t>(noise() % 2 * 255);
+    }
+  }
+  return screen;
+}
+
+// A picture of the screen that a game asks for in a frame is written before the frame ends, so what it costs the thread
+// that asks is the frame's. That is far less than reading the picture back.
+TEST_F(PictureFiles, WritingAScreenfulCostsTheThreadThatAsksAFractionOfReadingItBack) {
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+  GTEST_SKIP() << "the sanitizers' checks, not the work, would be measured";
+#endif
+  const Bitmap screen = Screenful();
+  double writing = 1e9, reading = 1e9;
+  for (int round = 0; round < 3; ++round) {
+    const double started = ThreadSeconds();
+    const std::string png = EncodePng(screen);
+    const double written = ThreadSeconds();
+    EXPECT_EQ(DecodePicture(png)->rgba, screen.rgba);
+    writing = std::min(writing, written - started);
+    reading = std::min(reading, ThreadSeconds() - written);
+  }
+  EXPECT_LT(writing, reading / 8) << "writing took " << writing << " s, reading " << reading << " s";
 }
 
 }  // namespace
