@@ -18,14 +18,11 @@ constexpr const char* kLibraries[] = {
 
 std::unique_ptr<const MediaLibrary> Open() {
   // FFmpeg keeps pointers into its libraries for the rest of the run.
-  SharedLibraries ffmpeg(kLibraries, "no sound or film", "FFmpeg");
-  auto media = std::make_unique<MediaLibrary>();
-#define TUMBO_MEDIA_FIND(name) ffmpeg.Find(media->name, #name);
-  TUMBO_MEDIA_FUNCTIONS(TUMBO_MEDIA_FIND)
-#undef TUMBO_MEDIA_FIND
-  if (!ffmpeg.whole()) return nullptr;
+  auto media = OpenTable<MediaLibrary>(
+      kLibraries, "no sound or film", "FFmpeg",
+      [](SharedLibraries& library, MediaLibrary& table) { TUMBO_MEDIA_FUNCTIONS(TUMBO_LIBRARY_FIND) });
   // Failures come back as values and reach our own log; FFmpeg's would go straight to standard error.
-  media->av_log_set_level(AV_LOG_QUIET);
+  if (media) media->av_log_set_level(AV_LOG_QUIET);
   return media;
 }
 

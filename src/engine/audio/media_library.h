@@ -18,6 +18,8 @@ extern "C" {
 #include <memory>
 #include <type_traits>
 
+#include "engine/base/shared_libraries.h"
+
 namespace tumbo {
 
 // clang-format off
@@ -39,9 +41,7 @@ namespace tumbo {
 
 // The functions that the module calls, under their own names.
 struct MediaLibrary {
-#define TUMBO_MEDIA_POINTER(name) decltype(&::name) name = nullptr;
-  TUMBO_MEDIA_FUNCTIONS(TUMBO_MEDIA_POINTER)
-#undef TUMBO_MEDIA_POINTER
+  TUMBO_MEDIA_FUNCTIONS(TUMBO_LIBRARY_POINTER)
 };
 
 // Opens the libraries the first time, on whichever thread asks first, while any other that asks waits. Null, once

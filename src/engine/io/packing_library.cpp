@@ -12,13 +12,9 @@ namespace {
 constexpr const char* kLibraries[] = {"libzip.so.4", "libcrypto.so.3"};
 
 std::unique_ptr<const PackingLibrary> Open() {
-  SharedLibraries library(kLibraries, "no packages or digests", "libzip or libcrypto");
-  auto packing = std::make_unique<PackingLibrary>();
-#define TUMBO_PACKING_FIND(name) library.Find(packing->name, #name);
-  TUMBO_PACKING_FUNCTIONS(TUMBO_PACKING_FIND)
-#undef TUMBO_PACKING_FIND
-  if (!library.whole()) return nullptr;
-  return packing;
+  return OpenTable<PackingLibrary>(
+      kLibraries, "no packages or digests", "libzip or libcrypto",
+      [](SharedLibraries& library, PackingLibrary& table) { TUMBO_PACKING_FUNCTIONS(TUMBO_LIBRARY_FIND) });
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <openssl/hmac.h>
 #include <zip.h>
 
+#include "engine/base/shared_libraries.h"
+
 namespace tumbo {
 
 // clang-format off
@@ -28,9 +30,7 @@ namespace tumbo {
 
 // The functions that packages and digests call, under their own names.
 struct PackingLibrary {
-#define TUMBO_PACKING_POINTER(name) decltype(&::name) name = nullptr;
-  TUMBO_PACKING_FUNCTIONS(TUMBO_PACKING_POINTER)
-#undef TUMBO_PACKING_POINTER
+  TUMBO_PACKING_FUNCTIONS(TUMBO_LIBRARY_POINTER)
 };
 
 // Opens both the first time, on whichever thread asks first, while any other that asks waits. Null, once logged, when

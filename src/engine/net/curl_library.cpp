@@ -12,13 +12,10 @@ constexpr const char* kLibrary = "libcurl.so.4";
 constexpr const char* kLibraries[] = {kLibrary};
 
 std::unique_ptr<const CurlLibrary> Open() {
-  SharedLibraries library(kLibraries, "no network", kLibrary);
-  auto curl = std::make_unique<CurlLibrary>();
-#define TUMBO_CURL_FIND(name) library.Find(curl->name, #name);
-  TUMBO_CURL_FUNCTIONS(TUMBO_CURL_FIND)
-#undef TUMBO_CURL_FIND
-  if (!library.whole()) return nullptr;
-  curl->curl_global_init(CURL_GLOBAL_DEFAULT);
+  auto curl = OpenTable<CurlLibrary>(
+      kLibraries, "no network", kLibrary,
+      [](SharedLibraries& library, CurlLibrary& table) { TUMBO_CURL_FUNCTIONS(TUMBO_LIBRARY_FIND) });
+  if (curl) curl->curl_global_init(CURL_GLOBAL_DEFAULT);
   return curl;
 }
 

@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/base/shared_libraries.h"
+
 namespace tumbo {
 
 // clang-format off
@@ -20,9 +22,7 @@ namespace tumbo {
 
 // The functions that the transport calls, under their own names.
 struct CurlLibrary {
-#define TUMBO_CURL_POINTER(name) decltype(&::name) name = nullptr;
-  TUMBO_CURL_FUNCTIONS(TUMBO_CURL_POINTER)
-#undef TUMBO_CURL_POINTER
+  TUMBO_CURL_FUNCTIONS(TUMBO_LIBRARY_POINTER)
 };
 
 // Opens the library the first time, on whichever thread asks first, while any other that asks waits. Null, once
