@@ -117,7 +117,7 @@ TEST_F(ElementsTest, AScreenshotShowsALineWhereItsEndsLieInTheWorld) {
 }
 
 // A game that asks for a picture of the screen or of a camera gets it within the frame, or in the next; either costs
-// that frame little of the time a frame may take, beside drawing the picture.
+// that frame a small part of what reading the picture back costs.
 TEST_F(ElementsTest, APictureOfTheScreenOrOfACameraCostsItsFrameLittleBesideTheDrawing) {
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
   GTEST_SKIP() << "the sanitizers' checks, not the work, would be measured";
@@ -150,12 +150,16 @@ TEST_F(ElementsTest, APictureOfTheScreenOrOfACameraCostsItsFrameLittleBesideTheD
     watching = std::min(watching, frame(ofCamera));
   }
   EXPECT_TRUE(DecodePicture(*ReadFile(data / "camera.png")));
-  const Bitmap shot = *DecodePicture(*ReadFile(data / "part.png"));
+  const std::string file = *ReadFile(data / "part.png");
+  const double started = ThreadSeconds();
+  const Bitmap shot = *DecodePicture(file);
+  const double reading = (ThreadSeconds() - started) * 1000;
   EXPECT_THAT(Vec2(shot.width, shot.height), IsAt(1920, 1080));
   EXPECT_EQ(shot.Sample({1000, 500}), Color::Hex(0x3080ff));
   EXPECT_NE(shot.Sample({100, 100}), Color::Hex(0x3080ff));
-  EXPECT_LT(part, 2.5) << "ms, of a frame that took a picture of part of the screen";
-  EXPECT_LT(watching, 2.5) << "ms, of a frame that took a camera's picture";
+  // Against reading a picture of that size back, on one thread, so that a slower machine asks no more of itself.
+  EXPECT_LT(part, reading / 10) << "ms, of a frame that took a picture of part of the screen, against " << reading;
+  EXPECT_LT(watching, reading / 10) << "ms, of a frame that took a camera's picture, against " << reading;
 }
 
 TEST_F(ElementsTest, OnlyACameraOnTheSideAskedForIsOpened) {
