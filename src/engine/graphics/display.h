@@ -23,6 +23,8 @@ class Display {
   virtual bool Holds(const Texture&) const { return false; }
   // What the pictures held there take, in bytes.
   virtual size_t HeldBytes() const { return 0; }
+  // How many times a picture was given new room there.
+  virtual size_t StoragesMade() const { return 0; }
   // The size in pixels of what frames are shown on, which the user may change; empty where nothing is shown.
   virtual Vec2 Room() const { return {}; }
   // Draws off screen, at the list's full size, handing the picture over a band of rows at a time, top first.

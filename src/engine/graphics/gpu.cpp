@@ -271,10 +271,19 @@ void Gpu::Bind(const TextureRef& texture) {
   entry.texture = texture;
   entry.lastDraw = draws;
   bool opaque = true;
-  const auto start = [&](int width, int height) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    entry.bytes = static_cast<size_t>(width) * height * 4;
+  // A picture that changes at the same size, a video's frame, is written into the storage it has: giving it new
+  // storage for every frame costs the driver an allocation of the whole picture each time.
+  const auto storage = [&](int width, int height, GLenum format, size_t bytesPerPixel) {
+    if (entry.width != width || entry.height != height || entry.format != format) {
+      glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+      entry.width = width;
+      entry.height = height;
+      entry.format = format;
+      ++storagesMade;
+    }
+    entry.bytes = static_cast<size_t>(width) * height * bytesPerPixel;
   };
+  const auto start = [&](int width, int height) { storage(width, height, GL_RGBA, 4); };
   const auto send = [](const Bitmap& rows, int top) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
   };
@@ -304,9 +313,7 @@ void Gpu::Bind(const TextureRef& texture) {
     texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
       if (top == 0) {
         if (grey) {
-          glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, rows.width, height, 0, GL_LUMINANCE_ALPHA,
-                       GL_UNSIGNED_BYTE, nullptr);
-          entry.bytes = static_cast<size_t>(rows.width) * height * 2;
+          storage(rows.width, height, GL_LUMINANCE_ALPHA, 2);
         } else {
           start(rows.width, height);
         }

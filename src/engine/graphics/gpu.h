@@ -26,6 +26,8 @@ class Gpu {
   bool HasUploaded(const Texture& texture) const;
   // What the uploaded textures take, in bytes.
   size_t HeldBytes() const;
+  // How many times a texture was given new storage on the GPU.
+  size_t storages() const { return storagesMade; }
   // Off screen, at the list's size, handing the picture over a band of rows at a time, top first.
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take);
   // Once the frame that Draw drew is on the screen. The driver keeps what compiled the shaders for as long as the
@@ -38,6 +40,9 @@ class Gpu {
     unsigned name = 0;
     int version = -1;
     size_t bytes = 0;
+    // The storage that the GPU was last given for it, which pixels of the same size and kind are written into.
+    int width = 0, height = 0;
+    unsigned format = 0;
     uint64_t lastDraw = 0;
     // The draw since which an opaque sheet over the whole screen has hidden it, or 0.
     uint64_t coveredFrom = 0;
@@ -74,6 +79,7 @@ class Gpu {
 
   size_t spareBytes;
   bool compilerHeld = false;
+  size_t storagesMade = 0;
   unsigned paintProgram = 0, maskProgram = 0, buffer = 0;
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;

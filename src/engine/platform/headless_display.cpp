@@ -32,6 +32,7 @@ class HeadlessDisplay : public Display {
 
   bool Holds(const Texture& texture) const override { return gpu && gpu->HasUploaded(texture); }
   size_t HeldBytes() const override { return gpu ? gpu->HeldBytes() : 0; }
+  size_t StoragesMade() const override { return gpu ? gpu->storages() : 0; }
 
  private:
   void Open() {

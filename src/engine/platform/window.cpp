@@ -110,6 +110,7 @@ class SdlWindow : public Window {
 
   bool Holds(const Texture& texture) const override { return gpu->HasUploaded(texture); }
   size_t HeldBytes() const override { return gpu->HeldBytes(); }
+  size_t StoragesMade() const override { return gpu->storages(); }
 
  private:
   Rect Letterbox(Vec2 room) const {

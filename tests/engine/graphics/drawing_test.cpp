@@ -425,6 +425,7 @@ class ShownFrames : public Display {
   }
   bool Holds(const Texture& texture) const override { return screen->Holds(texture); }
   size_t HeldBytes() const override { return screen->HeldBytes(); }
+  size_t StoragesMade() const override { return screen->StoragesMade(); }
   Vec2 Room() const override { return room; }
 
   int shown = 0;
@@ -712,6 +713,28 @@ TEST_F(Drawing, PixelsThatCanBeMadeAgainAreLetGoOnceTheyAreUp) {
   RunFrames();
   EXPECT_EQ(Seen({{0, 0}}), "b");
   EXPECT_EQ(frame->heldBytes(), size_t{40} * 20 * 4);
+}
+
+// A video's frame changes every frame at one size: each is written into the room its texture has on the GPU, and
+// only a frame of another size is given new room.
+TEST_F(Drawing, AFrameOfTheSameSizeIsWrittenIntoTheRoomThatThePictureHas) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  const auto frame = std::make_shared<Texture>();
+  frame->SetPixels(Bitmap(96, 54, kRed));
+  canvas.Image("Frame", {.size = {96, 54}}, {.sprite = frame});
+  RunFrames();
+  const size_t first = display->StoragesMade();
+  for (const Color color : {kBlue, kRed, kBlue, kRed}) {
+    frame->SetPixels(Bitmap(96, 54, color));
+    RunFrames();
+    EXPECT_EQ(Seen({{0, 0}}), color == kRed ? "r" : "b");
+  }
+  EXPECT_EQ(display->StoragesMade(), first);
+  frame->SetPixels(Bitmap(48, 54, kBlue));
+  RunFrames();
+  EXPECT_EQ(Seen({{0, 0}}), "b");
+  EXPECT_EQ(display->StoragesMade(), first + 1);
 }
 
 // A picture taken of the screen decodes what a panel hides too, and keeps none of it.
