@@ -132,13 +132,14 @@ def picket_fence(picture):
 
 def park_lawn():
     """The park's lawn under today's levels: the picket fence of the word games' park along the far hill behind the
-    cards, and a lamp at each side of them. A phone shows x 475 to 2525 of it and a pad x 659 to 2341, with the cards
-    over the middle; the lamps stand whole inside both, between the cards and the meadow's trees."""
+    cards, and a lamp at each side of them, the cards over the middle; the lamps stand whole between the cards and the
+    meadow's trees. The meadow is drawn 3000 wide and kept only where a screen looks: x 475 to 2525 and y 69 to 1331,
+    all of it wide on a phone and all of it high on a pad."""
     width, height = 3000, 1400
     picture = picket_fence(scenery.meadow(width, height, behind=WORD_SCENE))
     for x in (730, width - 730):
         picture.paste(lamp(340), x, height * 0.8 - 170)
-    return picture
+    return picture.cropped(475, 69, 2050, 1262)
 
 
 def park():

@@ -82,6 +82,9 @@ void CNWordListMain::OnCreate() {
   const float ratio = cnword::Ratio(Tools::ScreenWidth(), Tools::ScreenHeight());
   for (Handle<Node> part : {SafeArea, Calendar, Handle<Node>(ReturnButton->node()), BG, GuideHand, Window})
     part->scale = Vec2(ratio);
+  // The month's picture covers the screen and no more: what stood beyond its edges went up to the GPU all the same,
+  // most of a 3000 pixel wide picture's room.
+  BG->SetRectSize(glm::ceil(Vec2(Tools::ScreenWidth(), Tools::ScreenHeight()) / ratio));
   CartoonTrophy = SceneRoot().AddChild("CartoonTrophy");
   SetTimeScale(1);
   StartRoutine(LoadSource());
@@ -527,7 +530,7 @@ Routine CNWordListMain::DestroyFile() {
 
 namespace {
 
-constexpr Vec2 kDesign{2284, 1284}, kBackground{3400, 1900};
+constexpr Vec2 kDesign{2284, 1284};
 constexpr Vec2 kCard{540, 640}, kCartoon{420, 420}, kFace{420, 120}, kStar{96, 96};
 constexpr float kCardGap = 640, kCardY = 60, kStarsY = -355, kStarGap = 120;
 constexpr Vec2 kBar{1400, 44};
@@ -543,7 +546,7 @@ void BuildWordListScene(Builder scene) {
   Tools::CanvasAdapt(canvas.node());
   canvas.Add<CNWLocal>();
   auto& list = canvas.Add<CNWordListMain>();
-  const auto bg = canvas.Image("BG", {.size = kBackground}, {.color = Color::Hex(0xfff3d6), .mode = ImageMode::Cover});
+  const auto bg = canvas.Image("BG", {.size = kDesign}, {.color = Color::Hex(0xfff3d6), .mode = ImageMode::Cover});
   list.BG = bg;
   list.BGImage = *bg;
   const auto safe = canvas.Child("SafeArea", {.size = kDesign});

@@ -105,6 +105,27 @@ TEST_F(LevelList, OnAPadAndAPhoneTheTrophyItsBadgeAndTheCalendarStandWhole) {
   }
 }
 
+// The month's picture covers the screen edge to edge, and goes up to the GPU no larger than the screen shows it.
+TEST_F(LevelList, TheMonthsPictureCoversTheScreenAndNoMore) {
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}, ScreenPixels{1600, 900}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto list = Open();
+    ASSERT_TRUE(RunUntil([&] { return list->BGImage->sprite().texture != nullptr; }));
+    RunFor(0.2);
+    Get<Renderer>().CaptureScreen();
+    const Rect shown = list->BG->worldBounds();
+    EXPECT_NEAR(shown.min.x, 0, 1);
+    EXPECT_NEAR(shown.min.y, 0, 1);
+    EXPECT_NEAR(shown.max().x, screen.width, 2);
+    EXPECT_NEAR(shown.max().y, screen.height, 2);
+    // Covering the screen, the picture is shown no more than a little larger than the screen is wide or high.
+    const Vec2 art = list->BGImage->sprite().texture->gpuSize();
+    EXPECT_LE(std::min(art.x / screen.width, art.y / screen.height), 1.15f);
+  }
+}
+
 // Today's levels lie in the park of their word games, on a phone and on a pad: its picket fence runs along the hill
 // behind them at both sides, and a park lamp stands beside the first card and beside the last.
 TEST_F(LevelList, TheLevelsStandInTheParkWithItsFenceAndALampAtEachSide) {
