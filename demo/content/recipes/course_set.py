@@ -134,7 +134,8 @@ def build(out):
 
     # The child's own take plays back under a circling arrow, so that it never looks like a picture's play button, and
     # while it plays the button shows the child's face, so that it never looks like the question's speaker.
-    record, playback = busy_button("microphone", "stop", CORAL, 220), busy_button("replay", own_voice_button(GREEN, 330), GREEN, 220)
+    record = busy_button("microphone", "stop", CORAL, 220)
+    playback = busy_button("replay", own_voice_button(GREEN, 330), GREEN, 220)
     microphone = rigs.record_button()
     # The video player borrows it as its waiting sign.
     microphone.animations["animation"] = microphone.animations["loop"]
