@@ -164,10 +164,12 @@ def screen_art(out):
         "TreasureBox": chest(),
         # The page counts down to the card pages in the button's right end.
         "MyCardChange": widgets.button("我的卡牌", TEAL, width=380, height=150, kept=140),
-        "LeftColor": widgets.round_button("back", ORANGE, 190),
-        "LeftGrey": widgets.round_button("back", GRAY, 190),
-        "RightColor": widgets.round_button("forward", ORANGE, 190),
-        "RightGrey": widgets.round_button("forward", GRAY, 190),
+        # The months' arrows are teal chevrons, so that the one at the left never looks like the orange return
+        # button above it.
+        "LeftColor": widgets.round_button("left", TEAL, 190),
+        "LeftGrey": widgets.round_button("left", GRAY, 190),
+        "RightColor": widgets.round_button("right", TEAL, 190),
+        "RightGrey": widgets.round_button("right", GRAY, 190),
         "All": tab("全部", ORANGE),
     })
     out.skeleton("BlindBox/blindbox_box/spine.blindbox_box", box_rig())

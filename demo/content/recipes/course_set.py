@@ -36,7 +36,8 @@ def busy_button(sign, busy_sign, color, size):
     """Its one animation is played once, and has to outlast the longest recording."""
     beats = 120
     rig = Skeleton().part("body", round_button(sign, color, size * 1.5), zoom=1 / 1.5)
-    rig.part("busy", round_button(busy_sign, color, size * 1.5), parent="body", zoom=1 / 1.5, hidden=True)
+    busy = busy_sign if isinstance(busy_sign, Picture) else round_button(busy_sign, color, size * 1.5)
+    rig.part("busy", busy, parent="body", zoom=1 / 1.5, hidden=True)
     rig.animation("animation", beats).fade("busy", 1).scale("body", *[1, 1.08] * beats, 1)
     return rig
 
@@ -74,6 +75,16 @@ def avatar(size=200):
             picture.ellipse(x + (-10 if x < 100 else 10), 126, 10, 6, faded(CORAL, 0.45))
         mouth = [(100 + 15 * math.cos(t / 10 * math.pi), 125 + 11 * math.sin(t / 10 * math.pi)) for t in range(11)]
         picture.polygon(mouth, "#c8574f")
+    return picture
+
+
+def own_voice_button(color, size):
+    """The child's own take playing: its face with the sound coming out, never the speaker that reads the question."""
+    picture = Picture(size).circle(size / 2, size / 2, size / 2 - 1, WHITE)
+    picture.paste(slab(size * 0.9, size * 0.9, color), *picture.center)
+    picture.paste(avatar(size * 0.5), size * 0.42, size * 0.48)
+    for radius in (0.12, 0.2):
+        picture.arc(size * 0.62, size * 0.48, size * radius, -40, 40, WHITE, size * 0.035)
     return picture
 
 
@@ -121,8 +132,10 @@ def build(out):
     out.pictures("Texture/Videoimages", {"player_back": round_button("back")})
     out.pictures("Texture/LogicFourGame", {"my_icon": avatar()})
 
-    # The child's own take plays back under a circling arrow, so that it never looks like a picture's play button.
-    record, playback = busy_button("microphone", "stop", CORAL, 220), busy_button("replay", "speaker", GREEN, 220)
+    # The child's own take plays back under a circling arrow, so that it never looks like a picture's play button, and
+    # while it plays the button shows the child's face, so that it never looks like the question's speaker.
+    record = busy_button("microphone", "stop", CORAL, 220)
+    playback = busy_button("replay", own_voice_button(GREEN, 330), GREEN, 220)
     microphone = rigs.record_button()
     # The video player borrows it as its waiting sign.
     microphone.animations["animation"] = microphone.animations["loop"]

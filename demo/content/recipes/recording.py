@@ -130,7 +130,9 @@ def greeting(name, call):
 def asking(name, words):
     """Its first sound is the prompt, after which the microphone listens for three seconds."""
     story, prompt = in_window(name), f"跟我说，{words}"
-    story.rig.part("words", Picture(620, 170).inset(0, 85, WHITE).text(words, 310, 85, 104, INK), at=(120, 210))
+    # The words stand low enough in the window that the reward's stars, in the band along the top of the screen, land
+    # above them, and high enough to clear the mascot's sprout and the animal's ears.
+    story.rig.part("words", Picture(620, 140).inset(0, 70, WHITE).text(words, 310, 70, 92, INK), at=(150, 130))
     story.step("prompt", "speak", speech(prompt).seconds + 3, prompt).scale("thing", 1, 1.06, 1, 1.06, 1)
     return stage(story, window=True, home=HOMES[name])
 

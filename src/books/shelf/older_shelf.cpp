@@ -30,7 +30,7 @@ constexpr Vec2 kItemSize{400, 533};
 // The right side stands over the window's edge, clear of the next arrow, so that most of the half of the next page's
 // first book that the row leaves in sight shows, going on behind the side. The left side stands mostly inside, over
 // the "new" mark that sticks out of the last book of the page before.
-constexpr float kSideWidth = 100, kLeftOutside = 10, kRightOutside = 60, kSideLift = 20;
+constexpr float kSideWidth = 70, kLeftOutside = 10, kRightOutside = 30, kSideLift = 20;
 constexpr Vec2 kSideSize{kSideWidth, kWindowHeight + 80};
 constexpr int kPerPage = 3;
 constexpr char kBookShelfType[] = "19";
@@ -81,8 +81,8 @@ void BookShelfPanel::Build(Node& root) {
         {.mode = ImageMode::Sliced});
     ShowWhenLoaded(board, art.holder);
   }
-  shelf.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {-95, 0}, .size = {150, 150}});
-  shelf.next = area.Button("Next", {.anchor = Anchor::Right, .at = {95, 0}, .size = {150, 150}});
+  shelf.pre = area.Button("Pre", {.anchor = Anchor::Left, .at = {-90, 0}, .size = {150, 150}});
+  shelf.next = area.Button("Next", {.anchor = Anchor::Right, .at = {90, 0}, .size = {150, 150}});
   ShowWhenLoaded(shelf.pre->node().Get<Image>(), art.Left);
   ShowWhenLoaded(shelf.next->node().Get<Image>(), art.Right);
 

@@ -692,6 +692,26 @@ TEST_F(ShelfScreen, TheOlderShelfsSunflowerStandsWholeBesideTheRowOnAPhoneAndAPa
   }
 }
 
+// The page arrows stand beside the shelf's sides, never on them, on a phone and on a pad.
+TEST_F(ShelfScreen, TheOlderShelfsPageArrowsStandClearOfItsSides) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    Serve(Books(1, 4, 202305));
+    Begin({{"versionName", "4"}, {"themeId", "21"}});
+    Add("NetWorkLoad");
+    ASSERT_TRUE(RunUntilScene("BookShelf"));
+    const auto older = [] { return BookShelfPanel::Instance(); };
+    ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt(); }, 10));
+    RunFor(0.5);
+    const Node *left = FindNode("BookShelf/ShelfArea/LeftSide"), *right = FindNode("BookShelf/ShelfArea/RightSide");
+    ASSERT_TRUE(left && right);
+    EXPECT_LE(older()->pre->node().worldBounds().max().x, left->worldBounds().min.x) << screen.x;
+    EXPECT_GE(older()->next->node().worldBounds().min.x, right->worldBounds().max().x) << screen.x;
+    EXPECT_LE(older()->next->node().worldBounds().max().x, screen.x - 40) << screen.x;
+  }
+}
+
 TEST_F(ShelfScreen, TheOlderShelfsDexLaysItsHomeButtonOverTheShelfsOwnSoOnlyOneShows) {
   for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
     settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};

@@ -2,6 +2,7 @@
 #include "demo/players/hands.h"
 #include "download/blind_box/blind_box_loader.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "games/blindbox/bb_local.h"
@@ -596,6 +597,30 @@ TEST_F(BlindBox, AnotherEditionOpensOnItsEarliestMonthWithTheLeftArrowGreyed) {
   (void)Do(demo::Tap(cards().Left->node()));
   RunFrames(2);
   EXPECT_EQ(cards().NowMonth, 0);
+}
+
+// The month arrow at the left is drawn in another colour than the return button above it, so that the child tells
+// leaving from going back a month.
+TEST_F(BlindBox, TheMonthArrowsDoNotLookLikeTheReturnButton) {
+  const auto orange = [](const Image& button) {
+    const Bitmap shown = Get<Renderer>().CaptureScreen(button.node().worldBounds());
+    int count = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        const uint8_t* p = shown.At(x, y);
+        count += std::abs(p[0] - 0xff) < 10 && std::abs(p[1] - 0x9f) < 24 && std::abs(p[2] - 0x43) < 24;
+      }
+    }
+    return count;
+  };
+  Open(kCollection);
+  ASSERT_TRUE(RunUntilShown(box()._MyCard));
+  ASSERT_TRUE(RunUntil([&] { return cards().EditionDropdown->interactable && cards().Left->sprite(); }));
+  ASSERT_TRUE(cards().Left->node().Get<Button>()->interactable);
+  RunFrames(2);
+  EXPECT_GE(orange(*box().ReturnButton->node().Get<Image>()), 2000);
+  EXPECT_EQ(orange(*cards().Left), 0);
+  EXPECT_EQ(orange(*cards().Right), 0);
 }
 
 TEST_F(BlindBox, TheCardBookHasATabPerLabelAndTheNewestCardFirst) {

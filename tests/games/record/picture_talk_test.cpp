@@ -1,3 +1,4 @@
+#include "engine/graphics/renderer.h"
 #include "games/record/record_manager.h"
 #include "tests/games/record/record_test.h"
 #include "ui/alert_panel.h"
@@ -108,6 +109,28 @@ TEST_F(PictureTalkTest, TheOldCanvasPlaysBackByItselfAndASecondTakeInProgressLea
   ASSERT_TRUE(RunUntilQuestion(2));
   RunFrames(3);
   EXPECT_FALSE(IsHeard());
+}
+
+// While the child's take plays, its button shows the child's face, so that it never looks like the speaker that reads
+// the question; at rest it shows the circling arrow, with no face.
+TEST_F(PictureTalkTest, TheTakePlaysUnderTheChildsFace) {
+  const auto skin = [this] {
+    const Bitmap shown = Get<Renderer>().CaptureScreen(game->audioPlayBtn->node().worldBounds());
+    int count = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        const uint8_t* p = shown.At(x, y);
+        count += std::abs(p[0] - 0xff) < 8 && std::abs(p[1] - 0xd9) < 8 && std::abs(p[2] - 0xbc) < 8;
+      }
+    }
+    return count;
+  };
+  Open("record-talk-old");
+  EXPECT_EQ(skin(), 0);
+  Say(2.3);
+  ASSERT_TRUE(IsPlaying("RecordClip"));
+  RunFor(0.5);
+  EXPECT_GE(skin(), 400);
 }
 
 TEST_F(PictureTalkTest, AFailedSaveIsShownAndNoOlderFileIsSentInItsPlace) {

@@ -145,6 +145,37 @@ TEST_F(SoundRecTest, EachAnimalSpeaksBesideItsHomeInsideTheWindow) {
   }
 }
 
+// The words to say stand below the band where the reward's stars grow, phone or pad: no letter of them lies where a
+// grown star will stand.
+TEST_F(SoundRecTest, TheWordsToSayLieBelowTheRewardsStars) {
+  constexpr float kGrown = 3;
+  const auto inked = [](const Bitmap& shown) {
+    int count = 0;
+    for (int y = 0; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        const uint8_t* p = shown.At(x, y);
+        count += std::abs(p[0] - 0x5b) < 12 && std::abs(p[1] - 0x3a) < 12 && std::abs(p[2] - 0x29) < 12;
+      }
+    }
+    return count;
+  };
+  for (const ScreenPixels pixels : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(pixels.width);
+    settings.screen = pixels;
+    NewRun();
+    Begin("record-echo");
+    WaitFor<SoundRecController>();
+    ASSERT_TRUE(RunUntil(IsHeard, 120));
+    EXPECT_GE(inked(Get<Renderer>().CaptureScreen()), 2000) << "no words on the screen";
+    for (int i = 0; i < 3; ++i) {
+      const Rect box =
+          AlertPanel::Instance()->node().Find(fmt::format("Stars/StarMask/Star{}/Picture", i))->worldBounds();
+      EXPECT_EQ(inked(Get<Renderer>().CaptureScreen({box.center() - box.size * kGrown * 0.5f, box.size * kGrown})), 0)
+          << "star " << i;
+    }
+  }
+}
+
 // The say-after-me video fills the screen, phone or pad, with no bands of the backdrop beside it or above it.
 TEST_F(SoundRecTest, TheVideoFillsTheScreen) {
   for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
