@@ -127,7 +127,7 @@ TEST_F(PaintTest, OnAPadThePencilsAreThinner) {
   EXPECT_TRUE(IsPlaying("红色"));
 }
 
-TEST_F(PaintTest, NextWaitsForThreeSecondsWithoutAFingerSinceItLastLitUp) {
+TEST_F(PaintTest, NextWaitsForThreeSecondsWithoutAFingerAndKeepsItsLook) {
   ASSERT_TRUE(Open());
   Next(2);
   TapNext();
@@ -135,7 +135,12 @@ TEST_F(PaintTest, NextWaitsForThreeSecondsWithoutAFingerSinceItLastLitUp) {
   RunFor(5);
   Get<Input>().PointerUp(OnPicture(kBesideTheCake));
   EXPECT_EQ(Game().clickTimes, 2);
+  // Next has one look: a press in the cool-down is only not taken.
+  ASSERT_FALSE(Game().TakesNext());
+  const Image& next = *Game().scene.nextStep->node().Get<Image>();
+  EXPECT_EQ(next.color, kWhite);
   EXPECT_NEAR(Time([&] { return Game().TakesNext(); }), 3, 0.2);
+  EXPECT_EQ(next.color, kWhite);
 
   Next();
   EXPECT_EQ(Game().paintState, PaintState::InDraging);
