@@ -274,7 +274,6 @@ Routine PaintGame::ScreenShotAndUploadFile() {
   if (!question().resource.localPath.empty()) StartRoutine(PosterSpineAni());
 
   const TextureRef photo = Texture::FromBitmap(std::move(poster));
-  levelProgress.KeepPainted(main.gameStartTime, photo);
   ShowPoster(photo);
   if (Node* shown = scene.imageParent->Find("Poster")) ShowPosterMargins(scene, *shown);
   scene.whiteMask->node().SetActive(false);

@@ -3,7 +3,7 @@
 //
 //   Mask                 keeps taps from the game
 //   GameOver             the background
-//     SmallAge/Tumbo, Star1, Star2, Star3, Painted/Work1..4, Buttons/Restart, Buttons/Next
+//     SmallAge/Tumbo, Star1, Star2, Star3, Buttons/Restart, Buttons/Next
 //     ReturnBtn
 //   EndMask
 #pragma once
@@ -30,9 +30,6 @@ class EndStage : public ScreenBase {
   Handle<Image> gameOverPanel, endMask;
   Handle<Node> smallAgeTrans, tumboImg, btns;
   std::array<Handle<Image>, 3> stars;
-  // The posters the child painted in this play, small on either side of the mascot: the last four of them.
-  static constexpr size_t kShownWorks = 4;
-  std::array<Handle<Image>, kShownWorks> works;
   Handle<Button> returnBtn, restartBtn, nextBtn;
 
   // Silences the game and covers it.
@@ -68,7 +65,6 @@ class EndStage : public ScreenBase {
 
  private:
   void FitToScreen();
-  void ShowPainted();
   Routine SwitchCountDownImg(const std::array<Sprite, 4>* faces, Action whenOver);
 
   Handle<Node> mask;

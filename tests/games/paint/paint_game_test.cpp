@@ -302,49 +302,27 @@ TEST_F(PaintTest, AFailedUploadShowsAToastAndStillCountsAsRight) {
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
-// The end panel shows what the child made: this play's poster as a photo beside the mascot, clear of the stars and the
-// buttons; a replay shows its own poster alone.
-TEST_F(PaintTest, TheEndPanelShowsThisPlaysPosterBesideTheMascot) {
-  const auto shown = [](const EndStage& stage) {
-    std::vector<Handle<Image>> works;
-    for (const auto& work : stage.works) {
-      if (work->node().activeInTree()) works.push_back(work);
-    }
-    return works;
-  };
-  const auto overlap = [](const Rect& a, const Rect& b) {
-    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
-  };
-  for (int play = 1; play <= 2; ++play) {
-    SCOPED_TRACE(play);
-    if (play == 1) ASSERT_TRUE(Open("paint-house"));
-    Next(3);
-    TextureRef poster;
-    ASSERT_TRUE(RunUntil([&] {
-      const Node* shown = Game().scene.imageParent->Find("Poster");
-      if (shown && shown->Get<Image>()) poster = shown->Get<Image>()->sprite().texture;
-      return poster != nullptr;
-    }));
-    ASSERT_TRUE(RunUntil([&] { return EndPanel::Instance() && EndPanel::Instance()->stage->btns->activeInTree(); }));
-    const EndStage& stage = *EndPanel::Instance()->stage;
-    const std::vector<Handle<Image>> works = shown(stage);
-    ASSERT_EQ(works.size(), 1u);
-    EXPECT_EQ(works[0]->sprite().texture, poster);
-    const Rect photo = works[0]->node().parent()->worldBounds(), screen{{0, 0}, ScreenSize()};
-    EXPECT_TRUE(screen.Contains(photo.min) && screen.Contains(photo.max()));
-    for (const Node* other : {&*stage.tumboImg, &*stage.btns, &stage.stars[0]->node(), &stage.stars[2]->node()}) {
-      EXPECT_FALSE(overlap(photo, other->worldBounds())) << other->name;
-    }
-    if (play == 1) {
-      ASSERT_TRUE(Do(demo::Tap(stage.restartBtn->node())));
-      ASSERT_TRUE(RunUntil([] { return !EndPanel::Instance(); }));
-      ASSERT_TRUE(RunUntil([&] { return SelectPencil::Instance() && demo::CanTouch(PencilButton(0)); }));
-    }
+// The end panel is the lesson's, with its stars, its mascot and its buttons: the poster that was just made is on the
+// server, and nothing of it stands on the panel.
+TEST_F(PaintTest, TheEndPanelShowsNoPoster) {
+  ASSERT_TRUE(Open("paint-house"));
+  Next(3);
+  TextureRef poster;
+  ASSERT_TRUE(RunUntil([&] {
+    const Node* shown = Game().scene.imageParent->Find("Poster");
+    if (shown && shown->Get<Image>()) poster = shown->Get<Image>()->sprite().texture;
+    return poster != nullptr;
+  }));
+  ASSERT_TRUE(RunUntil([&] { return EndPanel::Instance() && EndPanel::Instance()->stage->btns->activeInTree(); }));
+  const Node& panel = EndPanel::Instance()->stage->gameOverPanel->node();
+  for (const auto& image : demo::Visible<Image>()) {
+    if (!image->node().IsWithin(panel)) continue;
+    EXPECT_NE(image->sprite().texture, poster) << image->node().name;
   }
 }
 
-// A poster is kept only for its own play's end panel: the lesson's next game, which takes a poster of its own, holds
-// none of the last one's pixels.
+// A poster is a screenful of pixels: the lesson's next game, which takes a poster of its own, holds none of the last
+// one's.
 TEST_F(PaintTest, TheNextGameOfTheLessonHoldsNoPosterOfTheLast) {
   ASSERT_TRUE(Open("paint-house"));
   Next(3);
