@@ -45,7 +45,7 @@ Handle<EndStage> EndStage::Build(Builder root) {
   stage.mask = root.Blocker("Mask", kFillHidden);
   const auto panel = root.Image("GameOver", kFillHidden, {.color = Color::Bytes(255, 250, 230)});
   stage.gameOverPanel = panel;
-  panel.Image("Party", kFill, {.art = "ending/party", .mode = ImageMode::Cover});
+  stage.party = panel.Image("Party", kFill, {.art = "ending/party", .mode = ImageMode::Cover});
 
   const auto group = panel.Child("SmallAge", kFill);
   stage.smallAgeTrans = group;
@@ -95,6 +95,12 @@ void AnnounceGameOver() {
   DispatchUIEvent(UIEventCode::CloseRemind);
   Log("停止所有音频");
   AudioManager::Instance().StopAllClips();
+}
+
+void EndStage::ShowCourseBackground() {
+  gameOverPanel->color = kWhite;
+  gameOverPanel->mode = ImageMode::Tiled;
+  ShowWhenLoaded(gameOverPanel, LoadResources::ins().challengetaskPracticeBG);
 }
 
 void EndStage::Show() {

@@ -28,10 +28,14 @@ class EndStage : public ScreenBase {
   static Handle<EndStage> Build(Builder root);
 
   Handle<Image> gameOverPanel, endMask;
+  // Scenery over the background: balloons, confetti and a hill.
+  Handle<Image> party;
   Handle<Node> smallAgeTrans, tumboImg, btns;
   std::array<Handle<Image>, 3> stars;
   Handle<Button> returnBtn, restartBtn, nextBtn;
 
+  // The background is the course's tiled picture, in place of the plain cream.
+  void ShowCourseBackground();
   // Silences the game and covers it.
   void Show();
   // Covers the game with the panel, and announces nothing: a book has no game whose end others wait for.
