@@ -84,18 +84,28 @@ TEST_F(PaintTest, ARegionKeepsItsPicturesShapeAndIsAsWideAsThePicture) {
   }
 }
 
-TEST_F(PaintTest, ABrushNeverReachesOverTheEdgeOfItsRegion) {
+// A point joins the stroke wherever the finger is on the region, however narrow the region is there: the tip of the
+// cake's star, narrower than the pencil, takes paint like its middle.
+TEST_F(PaintTest, TheNarrowTipOfARegionTakesPaint) {
   ASSERT_TRUE(Open());
-  Paint({kLowerTier + Vec2(200, 0), kBesideTheCake, kLowerTier + Vec2(200, -60), kLowerTier + Vec2(200, -200)});
-  ASSERT_THAT(Strokes(), Not(IsEmpty()));
-  for (const auto& stroke : Strokes()) {
-    const float radius = stroke->style().startWidth / 2;
-    for (const Vec2& point : stroke->points()) {
-      for (const Vec2& towards : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        EXPECT_THAT(CollidersAt(point + 0.5f * radius * towards), Not(IsEmpty())) << point.x << ", " << point.y;
-      }
+  Next(2);
+  const float pencil = Painter().currentThickness;
+  std::vector<Vec2> tip;
+  for (float y = 420; y > 260; y -= 4) {
+    const Vec2 world = Painter().drawCamera->ScreenToWorld(OnPicture({0, y}));
+    if (CollidersAt(world).empty()) continue;
+    // The region's width there, along the picture's rows.
+    float width = 0;
+    for (float x = -200; x < 200; x += 1) {
+      if (!CollidersAt(Painter().drawCamera->ScreenToWorld(OnPicture({x, y}))).empty()) ++width;
     }
+    const float widthInWorld = width * glm::length(Painter().drawCamera->ScreenToWorld(OnPicture({1, y})) - world);
+    if (widthInWorld < 0.6f * pencil) tip.push_back({0, y});
   }
+  ASSERT_GE(tip.size(), 2u) << "the star has no tip narrower than the pencil";
+  Paint(tip);
+  ASSERT_THAT(Strokes(), Not(IsEmpty()));
+  EXPECT_GE(Strokes().front()->points().size(), 2u);
 }
 
 TEST_F(PaintTest, AStrokeFollowsTheFingerInTheSameFrameAndMayDrip) {
