@@ -187,10 +187,14 @@ void PaintUIAdapt(const PaintScene& scene, bool topicInFront, bool tiltedPhoto) 
   Tools::RectAdapt(notice);
   // It hangs one width left of the bottom's middle and one height up. Its pivot, half a width beyond its left edge,
   // centres it there: below the photo on a pad, and on the foot of an upright poster, whose corners hold pictures and
-  // whose edges a toast in a corner would straddle. A phone has no room below a tilted photo: there the pivot lies on
-  // its left part and near its top, so that it lies low in the bottom left corner, where the photo's lower edge rises
-  // and leaves the room that the toast needs to cover nothing of the child's picture.
-  notice.pivot = Tools::IsPhone() && tiltedPhoto ? Vec2(0.3f, 0.8f) : Vec2(-0.5f, 0.5f);
+  // whose edges a toast in a corner would straddle. A phone has no room below a tilted photo: there the toast is a
+  // little smaller and its pivot lies on its left part and a little above its middle, so that it lies low in the
+  // bottom left corner, where the photo's lower edge rises and leaves the room that the toast needs to cover nothing
+  // of the child's picture, and still stands clear of the screen's edges.
+  constexpr float kBesideTiltedPhoto = 0.9f;
+  const bool besidePhoto = Tools::IsPhone() && tiltedPhoto;
+  notice.pivot = besidePhoto ? Vec2(0.33f, 0.6f) : Vec2(-0.5f, 0.5f);
+  if (besidePhoto) notice.scale = Vec2(kBesideTiltedPhoto);
   notice.position = {-notice.size.x, notice.size.y};
 
   Node& stickers = scene.stickerPanel->node();

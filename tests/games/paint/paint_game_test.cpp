@@ -276,7 +276,7 @@ TEST_F(PaintTest, TheSavedToastLiesBesideTheTiltedPhotoNotOnIt) {
       }
     }
     EXPECT_GE(shown.min.x, 40) << "the toast runs to the screen's left edge";
-    EXPECT_GE(shown.min.y, 20) << "the toast runs to the screen's bottom edge";
+    EXPECT_GE(shown.min.y, 40) << "the toast runs to the screen's bottom edge";
   }
 }
 
