@@ -21,7 +21,10 @@ constexpr int kOutlineOrder = 1'000'000;
 constexpr Vec2 kPosterSize{1900, 1080};
 // The pencils and the stickers stand at the right, clear of Next.
 constexpr Vec2 kToolsAnchor{1, 0.59f};
-constexpr Vec2 kPencilSize{300, 150};
+// Where the pencil box's art puts its pencils, from its node on the screen's right edge: each button lies on its
+// pencil.
+constexpr Vec2 kPencilSize{240, 150};
+constexpr float kPencilMiddle = -190;
 constexpr Color kChosenTool = Color::Hex(0x0097ee);
 
 Handle<Camera> AddCamera(Builder parent, std::string name, Layer layer) {
@@ -89,7 +92,7 @@ void BuildPencils(Builder panel, UIEvents& events) {
   const auto box = panel.With<SelectPencil>("Pencil");
   box.node().anchorMin = box.node().anchorMax = kToolsAnchor;
   box->spineAni = box.Add<SkeletonView>();
-  const auto buttons = box.Column("Buttons", {.at = {-kPencilSize.x / 2, 0}});
+  const auto buttons = box.Column("Buttons", {.at = {kPencilMiddle, 0}});
 
   const auto pencil = panel.With<Tool>("PencilTool");
   pencil->lineTextureMode = LineTextureMode::Tile;

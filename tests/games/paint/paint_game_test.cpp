@@ -122,6 +122,34 @@ TEST_F(PaintTest, AStrokeFollowsTheFingerInTheSameFrameAndMayDrip) {
   EXPECT_LT(Strokes()[1]->points().at(1).y, Strokes()[1]->points().at(0).y);
 }
 
+// The pencils and the buttons that choose them lie whole on the screen, 40 pixels or more inside its edges, in
+// every paint lesson on both screens, and each pencil lies on its own button.
+TEST_F(PaintTest, ThePencilsLieWholeOnTheScreen) {
+  constexpr float kMargin = 40;
+  for (const ScreenPixels pixels : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    for (const std::string_view lesson :
+         {"paint-boat", "paint-cake", "paint-fish", "paint-house", "paint-ice-cream", "paint-surprise"}) {
+      SCOPED_TRACE(fmt::format("{} on {}x{}", lesson, pixels.width, pixels.height));
+      settings.screen = pixels;
+      Reopen();
+      ASSERT_TRUE(Open(lesson));
+      const Rect inside{Vec2(kMargin),
+                        Vec2(static_cast<float>(pixels.width), static_cast<float>(pixels.height)) - 2.f * kMargin};
+      const auto onScreen = [&](const Node& node, const Rect& box) {
+        return inside.Contains(LocalToScreen(node, box.min)) && inside.Contains(LocalToScreen(node, box.max()));
+      };
+      const SkeletonView& box = *SelectPencil::Instance()->spineAni;
+      EXPECT_TRUE(onScreen(box.node(), box.Bounds())) << "the pencils run off the screen";
+      for (int pencil = 0; pencil < 7; ++pencil) {
+        const Node& button = PencilButton(pencil);
+        EXPECT_TRUE(onScreen(button, button.rect())) << "button " << pencil;
+        const Vec2 middle = box.node().ToLocal(demo::CenterOf(button));
+        EXPECT_NEAR(middle.y, (3 - pencil) * 150.f, 1) << "pencil " << pencil << " is not on its button";
+      }
+    }
+  }
+}
+
 TEST_F(PaintTest, OnAPadThePencilsAreThinner) {
   settings.screen = {2048, 1536};
   Reopen();
