@@ -49,22 +49,6 @@ struct LevelProgress : WordLevelProgress {
   int lockLevel = 0, finishWords = 0, curr_AllWrods = 0;
   bool ischoicemulti = false, isloadapp = false, chinesefinshgame = false, chinesefinshgameAnim = false;
 
-  // The posters painted in one play of a lesson, the play known by its start time, for its end screen to show. They are
-  // kept in memory only, and a new play forgets them as it starts: each is a screenful of pixels, which the next
-  // game would otherwise hold while it takes a poster of its own.
-  int64_t paintedPlay = 0;
-  std::vector<TextureRef> painted;
-  void KeepPainted(int64_t play, TextureRef poster) {
-    BeginPlay(play);
-    painted.push_back(std::move(poster));
-  }
-  void BeginPlay(int64_t play) {
-    if (std::exchange(paintedPlay, play) != play) painted.clear();
-  }
-  std::vector<TextureRef> PaintedIn(int64_t play) const {
-    return play == paintedPlay ? painted : std::vector<TextureRef>{};
-  }
-
   // Starts a run of the word games again.
   void Resetgamedata() {
     WordLevelProgress::Resetgamedata();

@@ -226,7 +226,6 @@ Routine Main::loadSceneIE() {
   co_await Seconds(kLoadingSceneDelay);
   gameStartTime = Tools::GetTimeStamp(false);
   Log("游戏开始时间戳={}", gameStartTime);
-  LevelProgress::Instance().BeginPlay(gameStartTime);
   tumbo::LoadScene(kLoadingScene);
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 using enum UIEventCode;
 
-// The return button, the banner and the volume button stand on one line.
+// The return button, the banner and the volume button stand on one line. A younger child's speaker stands in its
+// middle.
 constexpr Vec2 kReturnAnchor{0.0212f, 0.87f};
 constexpr Vec2 kVolumeAnchor{0.94f, kReturnAnchor.y};
 constexpr Vec2 kBannerWaitingAnchor{0.5f, 1.2f};
@@ -118,9 +119,10 @@ void CommonUIControl::ExecuteUIEvent(UIEventCode eventCode, const EventData& dat
 void CommonUIControl::PlaceVolumeButton() {
   constexpr float kPhoneScale = 0.8f, kPadScale = 0.6f;
   Node& button = volumeBtn->node();
-  // A younger child's speaker keeps the top right corner, level with the return button: the middle of the top band
-  // is where the reward's stars grow, and a speaker there would show round the middle star.
-  if (!isSmallAge && banner->node().active() && testDetail().quesType != kClassification) {
+  if (isSmallAge) {
+    button.anchorMin.x = button.anchorMax.x = 0.5f;
+    button.position = {};
+  } else if (banner->node().active() && testDetail().quesType != kClassification) {
     button.SetParent(banner->node());
     AnchorAt(button, {0, 0.5f});
   }

@@ -11,8 +11,11 @@ namespace {
 
 // The row stands in the band along the top of the screen, level with the return button, where games put no answers:
 // grown to three times its size, a star lower down would land on the very picture the child chose. It is measured in
-// screen pixels from the top, so that the row keeps clear of the answers on a pad's taller screen too.
+// screen pixels from the top, so that the row keeps clear of the answers on a pad's taller screen too. The middle of
+// the band is the younger child's speaker, which would show round a grown star: the row stands in the band's right
+// half.
 constexpr float kStarSide = 80, kStarSpacing = 420, kRowBelowTop = 140;
+constexpr Vec2 kRowAnchor{0.75f, 1};
 constexpr float kGrownScale = 3, kGrowSeconds = 0.5f;
 constexpr float kLostStarsGoAt = 2.4f, kTakeOffAt = 2.45f, kBoxOpensAt = 2.75f;
 constexpr float kFlightSeconds = 0.6f, kShrinkSeconds = 0.4f;
@@ -33,8 +36,8 @@ Handle<StarReward> StarReward::Build(Builder parent) {
                   {.mode = ImageMode::Fit});
   Tools::RectAndPositionAdapt(root->box->node());
   for (int i = 0; i < kStars; ++i) {
-    const auto slot =
-        layer.Child(fmt::format("Star{}", i), {.anchor = Anchor::Top, .at = {(i - 1) * kStarSpacing, -kRowBelowTop}});
+    const auto slot = layer.Child(fmt::format("Star{}", i), {.at = {(i - 1) * kStarSpacing, -kRowBelowTop}});
+    AnchorAt(slot, kRowAnchor);
     slot.node().scale = Vec2(Tools::ScaleRatioWidthW());
     Tools::RectXAdapt(slot);
     Star& star = root->stars[i];

@@ -45,8 +45,6 @@ TEST_F(EndPanelTest, ALessonIsSubmittedAndHandedBackWithoutATouch) {
   EXPECT_THAT(Infos(), ElementsAre("next"));
   EXPECT_EQ(stage().stars[1]->sprite(), LoadResources::ins().SolidStar);
   EXPECT_EQ(stage().stars[2]->sprite(), LoadResources::ins().StarFrame);
-  // Nothing was painted, so no photo stands beside the mascot.
-  for (const auto& work : stage().works) EXPECT_FALSE(work->node().activeInTree());
 }
 
 TEST_F(EndPanelTest, AnEndAnnouncedTwiceSendsOneRecord) {

@@ -20,6 +20,8 @@ PAGE, WIDE_PAGE = (1000, 800), (1200, 800)
 PENCILS = {"红色": "#ca1a1d", "橙色": "#ee7200", "黄色": "#ffe424", "绿色": "#0cb850", "蓝色": "#0097ee", "紫色": "#af69cc",
            "橡皮": WHITE}
 PENCIL_PITCH = 150
+# The scene puts the pencils' buttons where these put the pencils.
+PENCIL_LENGTH, PENCIL_MIDDLE = 240, -190
 
 # Wider than half of any stroke, so that it hides whatever spills out of a region.
 BORDER = 44
@@ -111,20 +113,22 @@ FIGURES = {
 
 
 def pencil(color):
-    p = Picture(420, 130)
+    """A short, fat pencil, whole on the screen beside the widest picture even when it is pulled out."""
+    p = Picture(PENCIL_LENGTH, 130)
     if color == WHITE:
-        return p.box(40, 14, 370, 102, 30, WHITE, darker(PINK), 6).box(170, 14, 240, 102, 10, PINK, darker(PINK), 6)
-    p.polygon([(14, 65), (124, 14), (124, 116)], lighter(WOOD, 0.6), darker(WOOD), 5)
-    p.polygon([(14, 65), (62, 43), (62, 87)], color, color, 8)
-    return p.box(120, 14, 296, 102, 8, color, darker(color), 5).box(130, 30, 280, 20, 10, faded(WHITE, 0.35))
+        return p.box(14, 14, 212, 102, 30, WHITE, darker(PINK), 6).box(104, 14, 122, 102, 10, PINK, darker(PINK), 6)
+    p.polygon([(14, 65), (94, 16), (94, 114)], lighter(WOOD, 0.6), darker(WOOD), 5)
+    p.polygon([(14, 65), (48, 44), (48, 86)], color, color, 8)
+    return p.box(90, 14, 136, 102, 8, color, darker(color), 5).box(100, 30, 120, 20, 10, faded(WHITE, 0.35))
 
 
 def pencil_box():
-    """Each animation pulls one pencil out from the screen's edge, and says its name."""
+    """Each animation pulls one pencil out to the left of the others, and says its name. The box's node stands on the
+    screen's right edge, and the pencils' right ends lie well inside it."""
     rig = Skeleton()
     for index, (name, color) in enumerate(PENCILS.items()):
-        rig.part(name, pencil(color), at=(-30, (len(PENCILS) // 2 - index) * PENCIL_PITCH))
-        rig.animation(str(index + 1), 0.4).move(name, (0, 0), (-115, 0), (-95, 0)).event(name)
+        rig.part(name, pencil(color), at=(PENCIL_MIDDLE, (len(PENCILS) // 2 - index) * PENCIL_PITCH))
+        rig.animation(str(index + 1), 0.4).move(name, (0, 0), (-70, 0), (-55, 0)).event(name)
     return bundle(rig.files(), {f"{name}.mp3": speech(name) for name in PENCILS})
 
 

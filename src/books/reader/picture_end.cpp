@@ -120,6 +120,9 @@ void NewPictureEnd::OnCreate() {
   const LoadResources& art = LoadResources::ins();
   ShowWhenLoaded(backBtn->node().Get<Image>(), art.home);
   ShowWhenLoaded(collectBtn->node().Get<Image>(), art.shouji);
+  // A book's end stands on the course's background alone.
+  stage->ShowCourseBackground();
+  stage->party->node().SetActive(false);
   stage->OnPress(backBtn, [this] {
     audioManager.PlayAudio(SoundEnum::ClickAudio);
     ReturnApp();

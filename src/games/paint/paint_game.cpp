@@ -22,7 +22,6 @@ using enum UIEventCode;
 constexpr float kCurtainSeconds = 2;
 constexpr float kOpeningHeight = 800, kPadLoadingScale = 0.8f;
 constexpr float kVeilSeconds = 2;
-constexpr float kWaitingAlpha = 0.45f;
 
 constexpr float kStickerPanelPadding = 100, kTallestStickerPanel = 0.75f;
 // When the stickers come out, the hand shows the way this soon, and the voice has a head start too.
@@ -58,8 +57,6 @@ void PaintGame::OnStart() {
   StartRoutine(CreatSpine());
   StartRoutine(Play());
 }
-
-void PaintGame::OnUpdate() { scene.nextStep->node().Get<Image>()->color.a = TakesNext() ? 1 : kWaitingAlpha; }
 
 void PaintGame::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
   eventCode == CakeDragOver ? AddFruitImg(data.As<int>()) : ShowCanvases(true);
@@ -277,7 +274,6 @@ Routine PaintGame::ScreenShotAndUploadFile() {
   if (!question().resource.localPath.empty()) StartRoutine(PosterSpineAni());
 
   const TextureRef photo = Texture::FromBitmap(std::move(poster));
-  levelProgress.KeepPainted(main.gameStartTime, photo);
   ShowPoster(photo);
   if (Node* shown = scene.imageParent->Find("Poster")) ShowPosterMargins(scene, *shown);
   scene.whiteMask->node().SetActive(false);

@@ -27,7 +27,6 @@ class PaintGame : public SingletonBaseUI<PaintGame> {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnUpdate() override;
 
   // False when the question lacks the pictures that the template cannot do without.
   virtual bool CanBeLaidOut() const;

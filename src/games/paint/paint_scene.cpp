@@ -21,7 +21,10 @@ constexpr int kOutlineOrder = 1'000'000;
 constexpr Vec2 kPosterSize{1900, 1080};
 // The pencils and the stickers stand at the right, clear of Next.
 constexpr Vec2 kToolsAnchor{1, 0.59f};
-constexpr Vec2 kPencilSize{300, 150};
+// Where the pencil box's art puts its pencils, from its node on the screen's right edge: each button lies on its
+// pencil.
+constexpr Vec2 kPencilSize{240, 150};
+constexpr float kPencilMiddle = -190;
 constexpr Color kChosenTool = Color::Hex(0x0097ee);
 
 Handle<Camera> AddCamera(Builder parent, std::string name, Layer layer) {
@@ -89,7 +92,7 @@ void BuildPencils(Builder panel, UIEvents& events) {
   const auto box = panel.With<SelectPencil>("Pencil");
   box.node().anchorMin = box.node().anchorMax = kToolsAnchor;
   box->spineAni = box.Add<SkeletonView>();
-  const auto buttons = box.Column("Buttons", {.at = {-kPencilSize.x / 2, 0}});
+  const auto buttons = box.Column("Buttons", {.at = {kPencilMiddle, 0}});
 
   const auto pencil = panel.With<Tool>("PencilTool");
   pencil->lineTextureMode = LineTextureMode::Tile;
@@ -187,10 +190,14 @@ void PaintUIAdapt(const PaintScene& scene, bool topicInFront, bool tiltedPhoto) 
   Tools::RectAdapt(notice);
   // It hangs one width left of the bottom's middle and one height up. Its pivot, half a width beyond its left edge,
   // centres it there: below the photo on a pad, and on the foot of an upright poster, whose corners hold pictures and
-  // whose edges a toast in a corner would straddle. A phone has no room below a tilted photo: there the pivot lies on
-  // its left part and near its top, so that it lies low in the bottom left corner, where the photo's lower edge rises
-  // and leaves the room that the toast needs to cover nothing of the child's picture.
-  notice.pivot = Tools::IsPhone() && tiltedPhoto ? Vec2(0.3f, 0.8f) : Vec2(-0.5f, 0.5f);
+  // whose edges a toast in a corner would straddle. A phone has no room below a tilted photo: there the toast is a
+  // little smaller and its pivot lies on its left part and a little above its middle, so that it lies low in the
+  // bottom left corner, where the photo's lower edge rises and leaves the room that the toast needs to cover nothing
+  // of the child's picture, and still stands clear of the screen's edges.
+  constexpr float kBesideTiltedPhoto = 0.9f;
+  const bool besidePhoto = Tools::IsPhone() && tiltedPhoto;
+  notice.pivot = besidePhoto ? Vec2(0.33f, 0.6f) : Vec2(-0.5f, 0.5f);
+  if (besidePhoto) notice.scale = Vec2(kBesideTiltedPhoto);
   notice.position = {-notice.size.x, notice.size.y};
 
   Node& stickers = scene.stickerPanel->node();

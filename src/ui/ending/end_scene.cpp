@@ -97,9 +97,7 @@ void EndScene::OnCreate() {
 }
 
 void EndScene::Arrange() {
-  stage->gameOverPanel->color = kWhite;
-  stage->gameOverPanel->mode = ImageMode::Tiled;
-  ShowWhenLoaded(stage->gameOverPanel, LoadResources::ins().challengetaskPracticeBG);
+  stage->ShowCourseBackground();
   stage->ShowFace(FacesOf(main.gameType == "2" ? NextFace::NextUnit : NextFace::NextModule).back());
   stage->returnBtn->node().SetActive(IsOneOf(main.gameType, "1", "2"));
   stage->tumboImg->position.y = kMascotHeight;

@@ -1,7 +1,5 @@
 #include "ui/ending/end_stage.h"
 
-#include <span>
-
 #include "assets/load_resources.h"
 #include "core/tools.h"
 #include "engine/tween/tween.h"
@@ -31,16 +29,6 @@ constexpr LayoutLook kButtonRow{.spacing = {90, 0}, .padding = {.right = 110}};
 constexpr float kButtonRowScale = 1.1f;
 constexpr Vec2 kReturnAnchor{0.06f, 0.88f};
 
-// The painted posters, as photos on either side of the mascot: one or two at the sides, three or four in pairs.
-constexpr Vec2 kWorkSize{520, 360};
-constexpr float kWorkFrame = 18;
-struct WorkPlace {
-  float x, y, angle, scale;
-};
-constexpr WorkPlace kWorksBySides[] = {{-900, -40, 6, 1}, {900, -40, -6, 1}};
-constexpr WorkPlace kWorksInPairs[] = {
-    {-1120, -10, 7, 0.7f}, {-750, -90, -4, 0.7f}, {750, -90, 4, 0.7f}, {1120, -10, -7, 0.7f}};
-
 // The last digit stays a moment longer.
 constexpr float kFaceSeconds[] = {0, 1.2f, 1, 1};
 
@@ -57,19 +45,13 @@ Handle<EndStage> EndStage::Build(Builder root) {
   stage.mask = root.Blocker("Mask", kFillHidden);
   const auto panel = root.Image("GameOver", kFillHidden, {.color = Color::Bytes(255, 250, 230)});
   stage.gameOverPanel = panel;
-  panel.Image("Party", kFill, {.art = "ending/party", .mode = ImageMode::Cover});
+  stage.party = panel.Image("Party", kFill, {.art = "ending/party", .mode = ImageMode::Cover});
 
   const auto group = panel.Child("SmallAge", kFill);
   stage.smallAgeTrans = group;
   stage.tumboImg = group.Image("Tumbo", {.size = kMascotSize}, kFitted);
   for (size_t i = 0; i < stage.stars.size(); ++i) {
     stage.stars[i] = group.Image(fmt::format("Star{}", i + 1), kStarPlaces[i]);
-  }
-  const auto painted = group.Child("Painted", kFill);
-  for (size_t i = 0; i < stage.works.size(); ++i) {
-    const auto frame = painted.Image(fmt::format("Work{}", i + 1), {.size = kWorkSize, .hidden = true},
-                                     {.art = "ui/rounded", .border = 40, .pixelScale = 0.5f, .color = kWhite});
-    stage.works[i] = frame.Image("Picture", {.anchor = Anchor::Fill, .size = Vec2(-2 * kWorkFrame)}, kFitted);
   }
   const auto buttons =
       group.Row("Buttons", {.size = {1200, 160}, .scale = kButtonRowScale, .hidden = true}, kButtonRow);
@@ -115,6 +97,12 @@ void AnnounceGameOver() {
   AudioManager::Instance().StopAllClips();
 }
 
+void EndStage::ShowCourseBackground() {
+  gameOverPanel->color = kWhite;
+  gameOverPanel->mode = ImageMode::Tiled;
+  ShowWhenLoaded(gameOverPanel, LoadResources::ins().challengetaskPracticeBG);
+}
+
 void EndStage::Show() {
   AnnounceGameOver();
   Reveal();
@@ -125,26 +113,7 @@ void EndStage::Reveal() {
   gameOverPanel->node().SetActive(true);
 }
 
-void EndStage::ShowPainted() {
-  std::vector<TextureRef> posters = levelProgress.PaintedIn(main.gameStartTime);
-  if (posters.size() > works.size()) posters.erase(posters.begin(), posters.end() - works.size());
-  const std::span<const WorkPlace> places = posters.size() <= std::size(kWorksBySides)
-                                                ? std::span<const WorkPlace>(kWorksBySides)
-                                                : std::span<const WorkPlace>(kWorksInPairs);
-  for (size_t i = 0; i < posters.size(); ++i) {
-    works[i]->SetSprite(Sprite(posters[i]));
-    Node& frame = *works[i]->node().parent();
-    frame.size = kWorkSize;
-    frame.position = {places[i].x, places[i].y};
-    Tools::RectAndPositionAdapt(frame);
-    frame.scale = Vec2(places[i].scale);
-    frame.rotation.z = places[i].angle;
-    frame.SetActive(true);
-  }
-}
-
 Routine EndStage::ShowStars(int lit) {
-  ShowPainted();
   const auto& art = LoadResources::ins();
   if (!art.SolidStar || !art.StarFrame) co_await Loaded(art.SolidStar, art.StarFrame);
   for (int i = 0; const auto& star : stars) {

@@ -3,7 +3,7 @@
 //
 //   Mask                 keeps taps from the game
 //   GameOver             the background
-//     SmallAge/Tumbo, Star1, Star2, Star3, Painted/Work1..4, Buttons/Restart, Buttons/Next
+//     SmallAge/Tumbo, Star1, Star2, Star3, Buttons/Restart, Buttons/Next
 //     ReturnBtn
 //   EndMask
 #pragma once
@@ -28,13 +28,14 @@ class EndStage : public ScreenBase {
   static Handle<EndStage> Build(Builder root);
 
   Handle<Image> gameOverPanel, endMask;
+  // Scenery over the background: balloons, confetti and a hill.
+  Handle<Image> party;
   Handle<Node> smallAgeTrans, tumboImg, btns;
   std::array<Handle<Image>, 3> stars;
-  // The posters the child painted in this play, small on either side of the mascot: the last four of them.
-  static constexpr size_t kShownWorks = 4;
-  std::array<Handle<Image>, kShownWorks> works;
   Handle<Button> returnBtn, restartBtn, nextBtn;
 
+  // The background is the course's tiled picture, in place of the plain cream.
+  void ShowCourseBackground();
   // Silences the game and covers it.
   void Show();
   // Covers the game with the panel, and announces nothing: a book has no game whose end others wait for.
@@ -68,7 +69,6 @@ class EndStage : public ScreenBase {
 
  private:
   void FitToScreen();
-  void ShowPainted();
   Routine SwitchCountDownImg(const std::array<Sprite, 4>* faces, Action whenOver);
 
   Handle<Node> mask;

@@ -75,6 +75,24 @@ TEST_F(PictureReader, AFlowBookLeftAloneReadsItselfRecordsTheStudyAndChainsTheNe
   EXPECT_EQ(main().paramApp.at("isSpecialTheme"), "4");
 }
 
+// The end panel stands on the course's own background, with nothing drawn over the whole of it.
+TEST_F(PictureReader, TheEndPanelStandsOnTheCoursesBackground) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 120));
+  const auto end = NewPictureEnd::Instance();
+  ASSERT_TRUE(RunUntil([&] { return end->stage->btns->active(); }, 10));
+  const Image& panel = *end->stage->gameOverPanel;
+  EXPECT_TRUE(panel.node().activeInTree());
+  EXPECT_EQ(panel.sprite(), LoadResources::ins().challengetaskPracticeBG);
+  EXPECT_EQ(panel.color, kWhite);
+  const Rect screen{{0, 0}, ScreenSize()};
+  for (const auto& image : demo::Visible<Image>()) {
+    if (&image->node() == &panel.node() || !image->node().IsWithin(panel.node())) continue;
+    const Rect drawn = image->node().worldBounds();
+    EXPECT_FALSE(drawn.Contains(screen.min) && drawn.Contains(screen.max())) << image->node().name << " covers it";
+  }
+}
+
 // The behaviour records of a flow book: entering the flow and browsing on its first page, finishing on its last.
 // A pause before turning that is no number, or of days, leaves the page where it is; the child swipes on to the end.
 TEST_F(PictureReader, APageThatDoesNotTurnByItselfIsSwipedOnToTheEnd) {

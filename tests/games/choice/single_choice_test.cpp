@@ -344,9 +344,9 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 // The reward's stars grow to three times their size before they fly into the box: grown, they must stand clear of the
-// answer the child chose, of the picture it answers and of the question's speaker, which would show round a star like a
-// stain, on every layout of the younger band and on both screens, and the layer under them must leave the scene its
-// colours.
+// answer the child chose, of the picture it answers and of the question's speaker in the middle of the top band, which
+// would show round a star like a stain, on every layout of the younger band and on both screens, and the layer under
+// them must leave the scene its colours.
 TEST_F(SingleChoiceTest, AYoungerChildsRewardStarsStandBesideTheAnswerNotOnIt) {
   const std::tuple<std::string_view, ScreenPixels> cases[] = {
       {"choice-small-animated", {2340, 1080}}, {"choice-small-options", {2340, 1080}},
@@ -364,7 +364,11 @@ TEST_F(SingleChoiceTest, AYoungerChildsRewardStarsStandBesideTheAnswerNotOnIt) {
       std::vector<Rect> covered{Option(true).node().worldBounds()};
       if (Board().mainPicture) covered.push_back(Board().mainPicture->node().worldBounds());
       const Node& speaker = *CourseShell::Instance().volumeBtn;
-      if (speaker.activeInTree()) covered.push_back(speaker.worldBounds());
+      if (speaker.activeInTree()) {
+        covered.push_back(speaker.worldBounds());
+        // The younger band's speaker stands in the middle of the top band.
+        EXPECT_NEAR(speaker.worldBounds().center().x, pixels.width / 2.f, 1);
+      }
       ASSERT_TRUE(Pick(true));
       // The meadow beside the answers, which nothing moves over until the stars fly to the box.
       const Vec2 meadow(pixels.width * 0.9f, 40);
@@ -380,6 +384,8 @@ TEST_F(SingleChoiceTest, AYoungerChildsRewardStarsStandBesideTheAnswerNotOnIt) {
           << " became " << during.r * 255 << "," << during.g * 255 << "," << during.b * 255;
       for (const char* star : {"Star0/Picture", "Star1/Picture", "Star2/Picture"}) {
         const Rect shown = FindNode(star)->worldBounds();
+        const Rect screen{{0, 0}, {static_cast<float>(pixels.width), static_cast<float>(pixels.height)}};
+        EXPECT_TRUE(screen.Contains(shown.min) && screen.Contains(shown.max())) << star << " runs off the screen";
         for (const Rect& answer : covered) {
           EXPECT_FALSE(Overlap(shown, answer))
               << star << " at " << shown.min.x << "," << shown.min.y << " size " << shown.size.x << "x" << shown.size.y

@@ -84,18 +84,28 @@ TEST_F(PaintTest, ARegionKeepsItsPicturesShapeAndIsAsWideAsThePicture) {
   }
 }
 
-TEST_F(PaintTest, ABrushNeverReachesOverTheEdgeOfItsRegion) {
+// A point joins the stroke wherever the finger is on the region, however narrow the region is there: the tip of the
+// cake's star, narrower than the pencil, takes paint like its middle.
+TEST_F(PaintTest, TheNarrowTipOfARegionTakesPaint) {
   ASSERT_TRUE(Open());
-  Paint({kLowerTier + Vec2(200, 0), kBesideTheCake, kLowerTier + Vec2(200, -60), kLowerTier + Vec2(200, -200)});
-  ASSERT_THAT(Strokes(), Not(IsEmpty()));
-  for (const auto& stroke : Strokes()) {
-    const float radius = stroke->style().startWidth / 2;
-    for (const Vec2& point : stroke->points()) {
-      for (const Vec2& towards : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        EXPECT_THAT(CollidersAt(point + 0.5f * radius * towards), Not(IsEmpty())) << point.x << ", " << point.y;
-      }
+  Next(2);
+  const float pencil = Painter().currentThickness;
+  std::vector<Vec2> tip;
+  for (float y = 420; y > 260; y -= 4) {
+    const Vec2 world = Painter().drawCamera->ScreenToWorld(OnPicture({0, y}));
+    if (CollidersAt(world).empty()) continue;
+    // The region's width there, along the picture's rows.
+    float width = 0;
+    for (float x = -200; x < 200; x += 1) {
+      if (!CollidersAt(Painter().drawCamera->ScreenToWorld(OnPicture({x, y}))).empty()) ++width;
     }
+    const float widthInWorld = width * glm::length(Painter().drawCamera->ScreenToWorld(OnPicture({1, y})) - world);
+    if (widthInWorld < 0.6f * pencil) tip.push_back({0, y});
   }
+  ASSERT_GE(tip.size(), 2u) << "the star has no tip narrower than the pencil";
+  Paint(tip);
+  ASSERT_THAT(Strokes(), Not(IsEmpty()));
+  EXPECT_GE(Strokes().front()->points().size(), 2u);
 }
 
 TEST_F(PaintTest, AStrokeFollowsTheFingerInTheSameFrameAndMayDrip) {
@@ -110,6 +120,34 @@ TEST_F(PaintTest, AStrokeFollowsTheFingerInTheSameFrameAndMayDrip) {
   EXPECT_THAT(Painter().drawCamera->WorldToScreen(Strokes()[0]->points().back()), IsAt(finger.x, finger.y));
   RunFor(1);
   EXPECT_LT(Strokes()[1]->points().at(1).y, Strokes()[1]->points().at(0).y);
+}
+
+// The pencils and the buttons that choose them lie whole on the screen, 40 pixels or more inside its edges, in
+// every paint lesson on both screens, and each pencil lies on its own button.
+TEST_F(PaintTest, ThePencilsLieWholeOnTheScreen) {
+  constexpr float kMargin = 40;
+  for (const ScreenPixels pixels : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    for (const std::string_view lesson :
+         {"paint-boat", "paint-cake", "paint-fish", "paint-house", "paint-ice-cream", "paint-surprise"}) {
+      SCOPED_TRACE(fmt::format("{} on {}x{}", lesson, pixels.width, pixels.height));
+      settings.screen = pixels;
+      Reopen();
+      ASSERT_TRUE(Open(lesson));
+      const Rect inside{Vec2(kMargin),
+                        Vec2(static_cast<float>(pixels.width), static_cast<float>(pixels.height)) - 2.f * kMargin};
+      const auto onScreen = [&](const Node& node, const Rect& box) {
+        return inside.Contains(LocalToScreen(node, box.min)) && inside.Contains(LocalToScreen(node, box.max()));
+      };
+      const SkeletonView& box = *SelectPencil::Instance()->spineAni;
+      EXPECT_TRUE(onScreen(box.node(), box.Bounds())) << "the pencils run off the screen";
+      for (int pencil = 0; pencil < 7; ++pencil) {
+        const Node& button = PencilButton(pencil);
+        EXPECT_TRUE(onScreen(button, button.rect())) << "button " << pencil;
+        const Vec2 middle = box.node().ToLocal(demo::CenterOf(button));
+        EXPECT_NEAR(middle.y, (3 - pencil) * 150.f, 1) << "pencil " << pencil << " is not on its button";
+      }
+    }
+  }
 }
 
 TEST_F(PaintTest, OnAPadThePencilsAreThinner) {
@@ -127,7 +165,7 @@ TEST_F(PaintTest, OnAPadThePencilsAreThinner) {
   EXPECT_TRUE(IsPlaying("红色"));
 }
 
-TEST_F(PaintTest, NextWaitsForThreeSecondsWithoutAFingerSinceItLastLitUp) {
+TEST_F(PaintTest, NextWaitsForThreeSecondsWithoutAFingerAndKeepsItsLook) {
   ASSERT_TRUE(Open());
   Next(2);
   TapNext();
@@ -135,7 +173,12 @@ TEST_F(PaintTest, NextWaitsForThreeSecondsWithoutAFingerSinceItLastLitUp) {
   RunFor(5);
   Get<Input>().PointerUp(OnPicture(kBesideTheCake));
   EXPECT_EQ(Game().clickTimes, 2);
+  // Next has one look: a press in the cool-down is only not taken.
+  ASSERT_FALSE(Game().TakesNext());
+  const Image& next = *Game().scene.nextStep->node().Get<Image>();
+  EXPECT_EQ(next.color, kWhite);
   EXPECT_NEAR(Time([&] { return Game().TakesNext(); }), 3, 0.2);
+  EXPECT_EQ(next.color, kWhite);
 
   Next();
   EXPECT_EQ(Game().paintState, PaintState::InDraging);
@@ -261,7 +304,7 @@ TEST_F(PaintTest, TheSavedToastLiesBesideTheTiltedPhotoNotOnIt) {
       }
     }
     EXPECT_GE(shown.min.x, 40) << "the toast runs to the screen's left edge";
-    EXPECT_GE(shown.min.y, 20) << "the toast runs to the screen's bottom edge";
+    EXPECT_GE(shown.min.y, 40) << "the toast runs to the screen's bottom edge";
   }
 }
 
@@ -297,49 +340,27 @@ TEST_F(PaintTest, AFailedUploadShowsAToastAndStillCountsAsRight) {
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
-// The end panel shows what the child made: this play's poster as a photo beside the mascot, clear of the stars and the
-// buttons; a replay shows its own poster alone.
-TEST_F(PaintTest, TheEndPanelShowsThisPlaysPosterBesideTheMascot) {
-  const auto shown = [](const EndStage& stage) {
-    std::vector<Handle<Image>> works;
-    for (const auto& work : stage.works) {
-      if (work->node().activeInTree()) works.push_back(work);
-    }
-    return works;
-  };
-  const auto overlap = [](const Rect& a, const Rect& b) {
-    return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
-  };
-  for (int play = 1; play <= 2; ++play) {
-    SCOPED_TRACE(play);
-    if (play == 1) ASSERT_TRUE(Open("paint-house"));
-    Next(3);
-    TextureRef poster;
-    ASSERT_TRUE(RunUntil([&] {
-      const Node* shown = Game().scene.imageParent->Find("Poster");
-      if (shown && shown->Get<Image>()) poster = shown->Get<Image>()->sprite().texture;
-      return poster != nullptr;
-    }));
-    ASSERT_TRUE(RunUntil([&] { return EndPanel::Instance() && EndPanel::Instance()->stage->btns->activeInTree(); }));
-    const EndStage& stage = *EndPanel::Instance()->stage;
-    const std::vector<Handle<Image>> works = shown(stage);
-    ASSERT_EQ(works.size(), 1u);
-    EXPECT_EQ(works[0]->sprite().texture, poster);
-    const Rect photo = works[0]->node().parent()->worldBounds(), screen{{0, 0}, ScreenSize()};
-    EXPECT_TRUE(screen.Contains(photo.min) && screen.Contains(photo.max()));
-    for (const Node* other : {&*stage.tumboImg, &*stage.btns, &stage.stars[0]->node(), &stage.stars[2]->node()}) {
-      EXPECT_FALSE(overlap(photo, other->worldBounds())) << other->name;
-    }
-    if (play == 1) {
-      ASSERT_TRUE(Do(demo::Tap(stage.restartBtn->node())));
-      ASSERT_TRUE(RunUntil([] { return !EndPanel::Instance(); }));
-      ASSERT_TRUE(RunUntil([&] { return SelectPencil::Instance() && demo::CanTouch(PencilButton(0)); }));
-    }
+// The end panel is the lesson's, with its stars, its mascot and its buttons: the poster that was just made is on the
+// server, and nothing of it stands on the panel.
+TEST_F(PaintTest, TheEndPanelShowsNoPoster) {
+  ASSERT_TRUE(Open("paint-house"));
+  Next(3);
+  TextureRef poster;
+  ASSERT_TRUE(RunUntil([&] {
+    const Node* shown = Game().scene.imageParent->Find("Poster");
+    if (shown && shown->Get<Image>()) poster = shown->Get<Image>()->sprite().texture;
+    return poster != nullptr;
+  }));
+  ASSERT_TRUE(RunUntil([&] { return EndPanel::Instance() && EndPanel::Instance()->stage->btns->activeInTree(); }));
+  const Node& panel = EndPanel::Instance()->stage->gameOverPanel->node();
+  for (const auto& image : demo::Visible<Image>()) {
+    if (!image->node().IsWithin(panel)) continue;
+    EXPECT_NE(image->sprite().texture, poster) << image->node().name;
   }
 }
 
-// A poster is kept only for its own play's end panel: the lesson's next game, which takes a poster of its own, holds
-// none of the last one's pixels.
+// A poster is a screenful of pixels: the lesson's next game, which takes a poster of its own, holds none of the last
+// one's.
 TEST_F(PaintTest, TheNextGameOfTheLessonHoldsNoPosterOfTheLast) {
   ASSERT_TRUE(Open("paint-house"));
   Next(3);

@@ -1,7 +1,5 @@
 #include "games/paint/engine/game_manager.h"
 
-#include <numbers>
-
 #include "engine/graphics/image.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -90,7 +88,6 @@ void GameManager::UseLineFeature() {
   const auto under = CollidersAt(point);
   if (std::ranges::any_of(under, [](const Collider* collider) { return collider->node().tag == "Tool"; })) return;
   if (!under.empty()) {
-    if (!BrushStaysInside(point, currentThickness / 2)) return;
     currentLine->SetWidth(currentThickness, currentThickness);
     currentLine->AddPoint(point);
   } else if (currentLine->GetPointsCount() > 0) {
@@ -98,19 +95,6 @@ void GameManager::UseLineFeature() {
     LineFeatureOnClickReleased();
     LineFeatureOnClickBegan();
   }
-}
-
-// A point is taken only where the brush's rim lies on paper that takes paint too, or the rim would colour the region
-// next door. The outline's ink covers the outer part of the rim.
-bool GameManager::BrushStaysInside(Vec2 point, float radius) {
-  constexpr int kRimPoints = 12;
-  constexpr float kUncoveredRim = 0.6f;
-  for (int step = 0; step < kRimPoints; ++step) {
-    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / kRimPoints;
-    const Vec2 rim = point + kUncoveredRim * radius * Vec2(std::cos(angle), std::sin(angle));
-    if (CollidersAt(rim).empty()) return false;
-  }
-  return true;
 }
 
 void GameManager::LineFeatureOnClickBegan() {

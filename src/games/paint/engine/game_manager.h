@@ -69,7 +69,6 @@ class GameManager : public SingletonBaseUI<GameManager> {
 
   void HandleInput();
   void UseLineFeature();
-  static bool BrushStaysInside(Vec2 point, float radius);
   void LineFeatureOnClickBegan();
   void LineFeatureOnClickReleased();
 
