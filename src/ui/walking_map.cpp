@@ -24,18 +24,13 @@ using A = PreloadedArt;
 
 namespace {
 
-// The sixth castle stands low enough that its bubble keeps clear of the box's, and its mascot a little right of it.
-constexpr MapStops kLetterStops{
-    .icons = {{{-420, 330}, {300, 330}, {-1000, -180}, {-400, -250}, {335, -220}, {1000, -120}, {840, 255}}},
-    .stands = {{{-204, 189}, {540, 180}, {-800, -330}, {-200, -400}, {535, -370}, {1290, -310}, {600, 165}}},
-};
-
-// A pad shows only the map's left or right part: the stops keep clear of the middle band where either part ends, so
-// that at every stop one of them shows the mascot with nothing cut. The fourth stop stands in that band, narrower
-// than it, and all stay inside what a phone shows.
-constexpr MapStops kThinkingStops{
-    .icons = {{{-440, 330}, {420, 330}, {-1000, -180}, {0, -250}, {520, -220}, {1060, -60}, {900, 290}}},
-    .stands = {{{-204, 189}, {640, 180}, {-800, -330}, {-240, -400}, {740, -370}, {1260, -300}, {680, 170}}},
+// Every stop, its bubble and the mascot beside it stand inside what a pad shows of the map, which is its middle
+// part, 40 pixels in from the edges of a pad and of a phone, and clear of the buttons along the top: the back button
+// at the left, the shop and the points at the right. The first stand is where the first walk ends. The third level
+// lies back to the left, below the first, for the turn; the others run on to the right.
+constexpr MapStops kStops{
+    .icons = {{{-560, 300}, {110, 300}, {-650, -400}, {-250, -70}, {110, -430}, {645, 110}, {650, -400}}},
+    .stands = {{{-204, 189}, {380, 190}, {-390, -470}, {20, -130}, {380, -470}, {380, -60}, {385, -330}}},
 };
 
 }  // namespace
@@ -46,9 +41,10 @@ const MapTheme kLetterMap{
     .levels = {&A::level0, &A::level1, &A::level2, &A::level3, &A::level4, &A::level5},
     .scenery = {&A::shubg, &A::shanbao, &A::xiaoren},
     .treasure = &A::baowu,
-    .stops = kLetterStops,
+    .stops = kStops,
     .downloadFolder = "/Download/lettergame/",
     .gameName = "字母游戏",
+    .scrolls = true,
 };
 
 const MapTheme kPinyinMap{
@@ -58,7 +54,7 @@ const MapTheme kPinyinMap{
                &A::phonetic_level5},
     .scenery = {&A::shubg, &A::shanbao, &A::xiaoren},
     .treasure = &A::baowu,
-    .stops = kLetterStops,
+    .stops = kStops,
     .downloadFolder = "/Download/phoneticgame/",
     .gameName = "拼音游戏",
     .airtogameBySubType = true,
@@ -73,7 +69,7 @@ const MapTheme kThinkingMap{
     .levels = {},
     .scenery = {&A::thinkbganim, &A::thinkmapanim, &A::thinkmotianlun, &A::thinkwater},
     .treasure = &A::thinkbaowu,
-    .stops = kThinkingStops,
+    .stops = kStops,
     .downloadFolder = "/Download/thinkgame/",
     .gameName = "思维游戏",
     .advertStrip = true,
@@ -135,9 +131,6 @@ namespace {
 constexpr Vec2 kDesign{2996, 1284};
 // A map wider than the screen scrolls; the list is a little wider than its art.
 constexpr float kListWidth = 2778, kListMargin = 20, kScrollSlack = 120;
-// Where the map opens, a castle whole at an edge keeps this much room, in pixels, from it; cutting a castle counts
-// this many times as much as cutting the rim of a bubble, and cutting the tree, the fort or the figure this many.
-constexpr float kCastleGap = 24, kCastleWeight = 8, kSceneryWeight = 2;
 constexpr Vec2 kFirstWalkFrom{-546, 236}, kFirstWalkTo{-204, 189};
 constexpr float kFirstWalkSeconds = 1.8f, kFirstBurstAfter = 2, kWalkSeconds = 3, kBurstSeconds = 0.8f,
                 kClickSeconds = 1.3f;
@@ -145,7 +138,11 @@ constexpr float kVanishSeconds = 1.5f, kWhirlSeconds = 2, kWhirlSpeed = 2, kClea
 constexpr int kTurningLevel = 2;
 constexpr char kNotOpenYet[] = "这个月的内容还没有开放哟";
 
-constexpr float kMascotScale = 0.7f;
+constexpr float kMascotScale = 0.5f;
+// The stops and their bubbles as their pictures are, drawn a little smaller, so that seven of them and the mascot
+// beside each fit into what a pad shows.
+constexpr Vec2 kStopSize{360, 360}, kBubbleSize{350, 350}, kWhirlSize{260, 260};
+constexpr float kStopScale = 0.8f;
 
 AirshiptoGame GameOfSubType(const std::string& subType) {
   Log("模版类型===={}", subType);
@@ -211,13 +208,16 @@ void gamelevelistMain::OnCreate() {
       ad->strip->scale = Vec2(ratiobg2);
     }
   }
-  // A map wider than the screen scrolls, and opens on its middle.
-  const float width = kDesign.x * ratio + kListMargin;
-  scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
-  // The backdrop runs on under the list's margin, so that the ends of the scroll show no plain ground.
-  listbg->node().SetRectSize({kDesign.x + kListMargin / ratio, kDesign.y});
-  scrollView->horizontal = width > Tools::ScreenWidth() + kScrollSlack;
-  scrollView->vertical = false;
+  if (scrollView) {
+    // A map wider than the screen scrolls, and opens on its middle.
+    const float width = kDesign.x * ratio + kListMargin;
+    scrollView->content->SetRectSize({width, Tools::ScreenHeight()});
+    // The backdrop runs on under the list's margin, so that the ends of the scroll show no plain ground.
+    listbg->node().SetRectSize({kDesign.x + kListMargin / ratio, kDesign.y});
+    scrollView->horizontal = width > Tools::ScreenWidth() + kScrollSlack;
+    scrollView->vertical = false;
+    scrollView->SetFraction({0.5f, 0});
+  }
   Tools::RectAdapt(btn_return->node());
   btn_return->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
   audiosounds->CheckAudioSources(bgsound, true);
@@ -225,6 +225,7 @@ void gamelevelistMain::OnCreate() {
 }
 
 void gamelevelistMain::AdaptationPhoneAndPad() {
+  if (!scrollView) return;
   Tools::CanvasAdapt(node());
   const float ratio = CoverRatio(ScreenSize(), bg->node().rect().size);
   scrollView->node().scale = Vec2(ratio);
@@ -321,87 +322,6 @@ Routine gamelevelistMain::LoadSource() {
   TumboWalkPos();
 }
 
-// A map wider than the screen opens where the mascot will stand: as near its middle as the castles let it, so that
-// nothing on the map is left cut at an edge while the mascot stays in view. Each shape would rather keep a little room
-// from an edge, and a castle cut weighs more than the rim of a bubble or a piece of scenery.
-void gamelevelistMain::ShowMascot(Vec2 stand) {
-  if (!scrollView->horizontal) return;
-  const float width = scrollView->content->rect().size.x, screen = Tools::ScreenWidth(), scale = mapRoot->scale.x;
-  const float x = stand.x * scale + width / 2;
-  struct Shape {
-    float from, to, weight;
-  };
-  std::vector<Shape> shapes;
-  // What a view draws, which may run past its rectangle, across the list.
-  const auto add = [&](const SkeletonView& view, float weight) {
-    const Node& node = view.node();
-    const Rect drawn = view.data() ? view.Bounds() : Rect{-node.size / 2.f, node.size};
-    const float from = (node.position.x + drawn.min.x * node.scale.x) * scale + width / 2;
-    const float to = (node.position.x + drawn.max().x * node.scale.x) * scale + width / 2;
-    // Scenery wider than the screen cannot stand whole on it.
-    if (to - from < screen) shapes.push_back({from, to, weight});
-  };
-  for (const auto& level : levelViews) add(*level, kCastleWeight);
-  add(*treabox, kCastleWeight);
-  for (const auto& piece : scenery) add(*piece, kSceneryWeight);
-  // Only the bubbles that show.
-  if (paopao0_Skeleton->node().active()) add(*paopao0_Skeleton, 1);
-  for (const auto& bubble : UnlockSkeletionList) {
-    if (bubble->node().active()) add(*bubble, 1);
-  }
-  const float mascotHalf = tumbo->node().size.x * tumbo->node().scale.x * scale / 2;
-  const float centred = std::clamp(x - screen / 2, 0.f, width - screen);
-  // How much is cut, and how much of the room beside the shapes: of each shape across an edge, the smaller of its
-  // parts on either side.
-  struct Loss {
-    float cut, crowded;
-  };
-  const auto loss = [&](float left) {
-    Loss sum{0, 0};
-    for (const Shape& shape : shapes) {
-      for (const float edge : {left, left + screen}) {
-        if (shape.from < edge && shape.to > edge)
-          sum.cut += shape.weight * std::min(edge - shape.from, shape.to - edge);
-        if (shape.from - kCastleGap < edge && shape.to + kCastleGap > edge) {
-          sum.crowded += shape.weight * std::min(edge - shape.from + kCastleGap, shape.to + kCastleGap - edge);
-        }
-      }
-    }
-    return sum;
-  };
-  // Where a shape stands at one edge or the other, whole or just gone, with a little room or none.
-  std::vector<float> candidates{centred, 0, width - screen};
-  for (const Shape& shape : shapes) {
-    for (const float gap : {kCastleGap, 0.f}) {
-      for (const float left : {shape.from - gap, shape.to + gap, shape.from - gap - screen, shape.to + gap - screen}) {
-        candidates.push_back(std::clamp(left, 0.f, width - screen));
-      }
-    }
-  }
-  // Less cut first, then more room, then nearer the middle.
-  constexpr float kSame = 0.5f;
-  float best = centred;
-  Loss bestLoss = loss(centred);
-  for (const float left : candidates) {
-    if (x - mascotHalf < left || x + mascotHalf > left + screen) continue;
-    const Loss here = loss(left);
-    const bool better =
-        here.cut < bestLoss.cut - kSame ||
-        (here.cut < bestLoss.cut + kSame &&
-         (here.crowded < bestLoss.crowded - kSame ||
-          (here.crowded < bestLoss.crowded + kSame && std::abs(left - centred) < std::abs(best - centred))));
-    if (better) {
-      best = left;
-      bestLoss = here;
-    }
-  }
-  scrollView->SetFraction({best / (width - screen), 0});
-}
-
-void gamelevelistMain::ShowPoint(int point) {
-  ShowMascot(pointposlist.at(std::clamp(point, 0, map_rules::kTreasureBox - 1)));
-}
-
 void gamelevelistMain::TumboWalkPos() {
   txt_integral->text = std::to_string(main.integrals);
   const bool firstEntry = RunLevel() == 0;
@@ -435,10 +355,6 @@ void gamelevelistMain::TumboWalkPos() {
     BaowuAnimPlay();
   }
   if (CurrentPosLevel == map_rules::kTreasureBox && Prefs().GetInt(Key("treaopen")) == 1) OpenBox();
-  const bool walks =
-      ismove && (ClearedLevel == map_rules::kMaxLevel || map_rules::NextLevelOpens(ClearedLevel, ProgressNow()));
-  ShowMascot(walks ? pointposlist.at(std::clamp(ClearedLevel, 0, map_rules::kTreasureBox - 1))
-                   : tumbo->node().position);
 }
 
 void gamelevelistMain::FirstEntry() {
@@ -494,7 +410,6 @@ void gamelevelistMain::UnlockSkeletionClose() {
 
 void gamelevelistMain::FirstLevelUnlock() {
   tumbo->node().position = kFirstWalkFrom;
-  ShowMascot(kFirstWalkTo);
   RayCastMask->SetActive(true);
   paopao0_Skeleton->node().SetActive(true);
   tumbo->Loop("walk");
@@ -693,51 +608,56 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
                           : theme.thinking ? static_cast<gamelevelistMain&>(canvas.Add<ThinkingGameList>(theme))
                                            : canvas.Add<gamelevelistMain>(theme);
   map.bg = canvas.Image("bg", kFill, {.color = palette::kCream});
-  const auto scroll = canvas.ScrollView("ScrollViewlist", kFill);
-  map.scrollView = scroll;
-  const auto root = Builder(*scroll->content).Child("listContent", {.size = kDesign});
+  Builder list = canvas;
+  if (theme.scrolls) {
+    const auto scroll = canvas.ScrollView("ScrollViewlist", kFill);
+    map.scrollView = scroll;
+    list = Builder(*scroll->content);
+  }
+  const auto root = list.Child("listContent", {.size = kDesign});
   map.mapRoot = root;
   map.listbg = root.Image("listbg", {.size = kDesign}, {.mode = ImageMode::Cover});
-  map.luxian = root.Image("luxian", {.at = {0, 20}, .size = {2700, 900}});
+  map.luxian = root.Image("luxian", {.at = {0, 20}, .size = {2700, 1200}});
   if (theme.thinking) {
-    // The backdrop and the way over it, the wheel beside it and the pond: the wheel in from the edge, where a pad sees
-    // it and the back button does not cover it, and the pond low under the sixth stop, clear of where the mascot
-    // stands and inside what a phone shows.
+    // The backdrop and the way over it, and out at the sides, where only a phone shows them, the wheel and the pond.
     constexpr Place kThinkingScenery[] = {{.size = kDesign},
                                           {.at = {0, 20}, .size = {2700, 900}},
-                                          {.at = {-850, 270}, .size = {420, 420}},
-                                          {.at = {1040, -520}, .size = {380, 160}}};
+                                          {.at = {-1120, 150}, .size = {380, 380}},
+                                          {.at = {1130, -420}, .size = {380, 160}}};
     const char* names[] = {"bg", "bgmap", "motianlun", "wateranim"};
     for (size_t i = 0; i < std::size(names); ++i)
       map.scenery.push_back(root.With<SkeletonView>(names[i], kThinkingScenery[i]));
   } else {
-    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-700, -470}, .size = {180, 220}}),
-                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1000, 130}, .size = {360, 360}}),
-                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1130, 200}, .size = {160, 160}})};
+    // Out at the sides, where only a phone shows them.
+    map.scenery = {root.With<SkeletonView>("Skeleton_shu", {.at = {-1150, -330}, .size = {180, 220}}),
+                   root.With<SkeletonView>("Skeleton_shanbao", {.at = {-1120, 150}, .size = {360, 360}}),
+                   root.With<SkeletonView>("Skeleton_xiaoren", {.at = {1150, 180}, .size = {160, 160}})};
   }
   for (int level = 0; level < map_rules::kMaxLevel; ++level) {
-    const auto icon =
-        root.With<SkeletonView>(fmt::format("level{}", level), {.at = theme.stops.icons[level], .size = {320, 320}});
+    const auto icon = root.With<SkeletonView>(fmt::format("level{}", level),
+                                              {.at = theme.stops.icons[level], .size = kStopSize, .scale = kStopScale});
     icon->hitTarget = true;
     // An animated level shows and takes taps only once its picture is on.
     icon->SetEnabled(!theme.levels[level]);
     icon.Add<Button>();
     map.levelViews[level] = icon;
   }
-  const auto box = root.With<SkeletonView>("treabox", {.at = theme.stops.icons[6], .size = {320, 320}});
+  const auto box =
+      root.With<SkeletonView>("treabox", {.at = theme.stops.icons[6], .size = kStopSize, .scale = kStopScale});
   box->hitTarget = true;
   box->SetEnabled(theme.thinking);
   box.Add<Button>();
   map.treabox = box;
   for (int i = 0; i < map_rules::kMaxLevel; ++i) {
     map.XuanwoSkeletionList.push_back(root.With<SkeletonView>(
-        fmt::format("xuanwo{}", i), {.at = theme.stops.stands[i], .size = {300, 300}, .hidden = true}));
+        fmt::format("xuanwo{}", i), {.at = theme.stops.stands[i], .size = kWhirlSize, .hidden = true}));
   }
-  map.paopao0_Skeleton =
-      root.With<SkeletonView>("paopao0_Skeleton", {.at = theme.stops.icons[0], .size = {360, 360}, .hidden = true});
+  map.paopao0_Skeleton = root.With<SkeletonView>(
+      "paopao0_Skeleton", {.at = theme.stops.icons[0], .size = kBubbleSize, .scale = kStopScale, .hidden = true});
   for (int i = 1; i <= map_rules::kMaxLevel; ++i) {
     map.UnlockSkeletionList.push_back(root.With<SkeletonView>(
-        fmt::format("paopao{}", i), {.at = theme.stops.icons[i], .size = {360, 360}, .hidden = true}));
+        fmt::format("paopao{}", i),
+        {.at = theme.stops.icons[i], .size = kBubbleSize, .scale = kStopScale, .hidden = true}));
   }
   std::ranges::copy(theme.stops.stands, map.pointposlist.begin());
   map.tumbo = root.With<SkeletonView>(
@@ -757,7 +677,8 @@ void BuildWalkingMap(Builder scene, const MapTheme& theme) {
                                    {.size = 64, .color = palette::kInk});
   map.btn_shop = canvas.Button("btn_shop", {.anchor = Anchor::TopRight, .at = {-440, -50}, .size = {140, 140}});
   Builder(map.btn_shop->node()).Image("sign", {.at = {0, 6}, .size = {92, 92}}, {.art = "lettermap/shop"});
-  map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {140, 140}});
+  // Adapted to the screen's width, which makes it within a tenth of the games' return button on a phone and a pad.
+  map.btn_return = canvas.Button("btn_return", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {192, 192}});
   if (theme.advertStrip) {
     // It waits above the screen for a slide-in that no step of the map asks for.
     map.ad = AdvertStrip::Build(canvas, {.showCode = theme.thinking ? "2" : "1",

@@ -15,7 +15,7 @@ namespace tumbo {
 class LetterAudio;
 class AdvertStrip;
 
-// Where the level icons stand along the path, the box last, and where the mascot stands at each: beside the box, not
+// Where the level icons stand along the path, the box last, and where the mascot stands at each: beside its stop, not
 // over it. In the design's units from the map's middle.
 struct MapStops {
   std::array<Vec2, 7> icons, stands;
@@ -36,6 +36,8 @@ struct MapTheme {
   bool airtogameBySubType = false;
   // A level of the unreleased month does not open as the next one.
   bool monthGatesNextLevel = false;
+  // The map lies in a list that the child can drag sideways; else it stands still, at the screen's middle.
+  bool scrolls = false;
   bool advertStrip = false;
   // The strip's own size follows the screen's width, and a guest's touch leads nowhere; else the strip is scaled, and
   // every child may follow it.
@@ -85,7 +87,7 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   int curr_Index = 0;
 
   Handle<Node> mapRoot, RayCastMask, baowuimg;
-  Handle<ScrollView> scrollView;
+  Handle<ScrollView> scrollView;  // Only on a map that scrolls.
   std::array<Handle<SkeletonView>, 6> levelViews;
   Handle<SkeletonView> treabox, tumbo, paopao0_Skeleton, baowu_Skeleton, caidai_Skeleton;
   std::vector<Handle<SkeletonView>> scenery;
@@ -105,8 +107,6 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   // Another layout: the scroll view takes the scale that makes the backdrop cover the screen, and the list scrolls
   // only when it is clearly wider than the screen.
   void AdaptationPhoneAndPad();
-  // Scrolls a map wider than the screen to where the mascot stands at a stand point (0 to 6).
-  void ShowPoint(int point);
 
  protected:
   void OnCreate() override;
@@ -134,8 +134,6 @@ class gamelevelistMain : public SingletonBaseUI<gamelevelistMain> {
   void BaowuAnimPlay();
   void OpenBox();
   void PlaceMascot(int point);
-  // Scrolls a map wider than the screen to where the mascot stands once its walk is over.
-  void ShowMascot(Vec2 stand);
   Routine levelAfter(int sub);
   void SetThinkThemeId(int level);
   void ReportLevelTap(int level);

@@ -20,6 +20,11 @@ GAMES = "Image/twolettergame"
 # loses 26 of them at its top and at its bottom.
 LAND = (1560, 720)
 MOUNTAIN = "#8f9fd6"
+# Where the mascot walks on the map, in the map's units from its middle, as the walking map has it: in from the left
+# to the first stand, and on from stand to stand up to the box's.
+WALK = [(-546, 236), (-204, 189), (380, 190), (-390, -470), (20, -130), (380, -470), (380, -60), (385, -330)]
+# The trail's picture, drawn over 2700 by 1200 of the map, 1.8 units to its pixel, its middle 20 units above the map's.
+TRAIL = (1500, 667)
 
 
 def windmill(height=200):
@@ -60,9 +65,9 @@ def sheep(width=80):
 
 def castle_land():
     """The land the road of castles runs through: blue mountains with snow on the far horizon, a patchwork of fields
-    on the far hill, a windmill in the gap between the fourth and the fifth castle, a cottage under the fort, and
-    sheep on the near grass where the mascot never stands. The castles stand in front of the mountains, the rest
-    keeps to the gaps between them, the scenery's pieces and the mascot's stops."""
+    on the far hill, a windmill in the gap left of the fourth castle, and on the near grass a sheep under it, where
+    the mascot never stands. The cottage, the bush and the other sheep stand out at the sides, where only a phone
+    shows them. The castles stand in front of the mountains, the rest keeps to the gaps between them."""
     width, height = LAND
     picture = Picture(width, height, (SKY, CREAM))
     for x, y, size in ((0.1, 0.14, 0.26), (0.52, 0.1, 0.2), (0.66, 0.55, 0.2), (0.97, 0.24, 0.22)):
@@ -89,13 +94,10 @@ def castle_land():
         picture.polygon([(far(left), crest(far(left))), (far(right), crest(far(right))), (right, height * 0.8),
                          (left, height * 0.8)], faded(strips[(index * 3) % 4], 0.7))
     wave(picture, 0.78, 0.02, 1.1, (lighter(GREEN, 0.25), GREEN), 3)
-    # A bush in the gap under the fifth and the sixth castle, clear of the mascot's stop beside it.
-    picture.paste(bush(80, darker(GREEN, 0.1)), 1172, 590)
-    picture.paste(windmill(190), 775, 440)
-    # A phone scrolled to one end loses up to 110 pixels at the other, so the cottage stands inside, between the
-    # first and the fourth castle, under the fort and over the tree.
-    picture.paste(cottage(72, CORAL), 416, 506)
-    for x, y in ((860, 650), (1240, 652), (560, 655)):
+    picture.paste(bush(80, darker(GREEN, 0.1)), 1301, 579)
+    picture.paste(windmill(190), 457, 381)
+    picture.paste(cottage(72, CORAL), 259, 490)
+    for x, y in ((697, 631), (1379, 631), (181, 641)):
         picture.paste(sheep(70), x, y)
     chance = random.Random(1)
     for index in range(11):
@@ -180,12 +182,15 @@ def bubble(lock=110):
     return rigs.prop(p.paste(round_button("lock", BLUE, lock), 175, 175), idle="float", broken="pop", click="shake")
 
 
-def trail(width=1500, height=640, color=SAND):
-    """A dotted way that winds from left to right."""
+def trail(color=SAND, gap=34):
+    """A dotted way along the mascot's walk, a dot every `gap` pixels."""
+    width, height = TRAIL
     p = Picture(width, height)
-    for step in range(48):
-        rise = abs(step % 16 - 8) / 8
-        p.circle(width * (step + 0.5) / 48, height * (0.3 + 0.4 * rise), 10, color)
+    at = [(width / 2 + x / 1.8, height / 2 - (y - 20) / 1.8) for x, y in WALK]
+    for (x0, y0), (x1, y1) in zip(at, at[1:]):
+        steps = max(1, round(math.dist((x0, y0), (x1, y1)) / gap))
+        for step in range(steps):
+            p.circle(x0 + (x1 - x0) * step / steps, y0 + (y1 - y0) * step / steps, 10, color)
     return p
 
 

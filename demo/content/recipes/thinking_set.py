@@ -11,12 +11,10 @@ from kit.mascot import portrait
 from recipes.common_set import OTHER, chest, treasure
 from recipes.letter_map_set import bubble
 
-# Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them: the
-# box where a tap opens it, beside the mascot's last stand.
-STOPS = [(-440, 330), (420, 330), (-1000, -180), (0, -250), (520, -220), (1060, -60), (900, 290)]
-# The meadow's trees, as shares of its width, and their heights: each stands where no end of what a pad or a phone
-# shows falls, under the first stop, beside the third's mascot and between the fifth and the sixth stops.
-TREES = ((0.268, 0.2), (0.354, 0.3), (0.762, 0.17))
+# Where the map's levels and its box stand, in the design's units from its middle, as the walking map has them.
+STOPS = [(-560, 300), (110, 300), (-650, -400), (-250, -70), (110, -430), (645, 110), (650, -400)]
+# The meadow's trees, as shares of its width, and their heights: out at the sides, where only a phone shows them.
+TREES = ((0.13, 0.2), (0.18, 0.3), (0.87, 0.17))
 REWARDS = {"car": "red_car", "lion": "lion_face", "teacher": "books", "bear": "bear", "zirra": "unicorn"}
 
 

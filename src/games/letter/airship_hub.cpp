@@ -672,6 +672,8 @@ void BuildAirshipHubScene(Builder scene) {
       hub.companionClips[who].push_back(CompanionClip(kCompanions[who].clips, clip));
     }
   }
+  // The return button of the letter games, though the hub has none of its own: a level whose game after the airship
+  // is none lands and then loads no scene, and without it the child would be left on the landing for good.
   AddLetterReturnButton(canvas);
   Instantiate("PauseWindow", canvas);
   Instantiate("AlertPanel", canvas);

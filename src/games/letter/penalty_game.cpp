@@ -437,7 +437,7 @@ void BuildPenaltyChoiceScene(Builder scene) {
   choice.skeleton_soccertitle = canvas.With<SkeletonView>("skeleton_soccertitle", {.hidden = true});
   choice.RayCastMask = canvas.Blocker("RayCastMask", kFill);
   choice.Skeleton_transition = canvas.With<SkeletonView>("Skeleton_transition", {.hidden = true});
-  AddLetterReturnButton(canvas);
+  // No return button: a card leads on to the kick.
   Instantiate("PauseWindow", canvas);
   Instantiate("AlertPanel", canvas);
 }

@@ -10,6 +10,7 @@
 #include "tests/support/engine/media_fixtures.h"
 #include "ui/alert_panel.h"
 #include "ui/letter_audio.h"
+#include "ui/pause_window.h"
 
 namespace tumbo {
 namespace {
@@ -136,6 +137,26 @@ class PenaltyTest : public HubGameTest {
     return shown;
   }
 };
+
+// The keeper choice goes on with a card: it shows no return button, and a tap where the games have it opens no quit
+// panel.
+class KeeperChoice : public PenaltyTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(KeeperChoice, ShowsNoReturnButton) {
+  const auto choice = OpenChoice(GetParam());
+  ASSERT_TRUE(RunUntil([choice] { return !choice->RayCastMask->active(); }, 30));
+  const Node* back = FindNode("ReturnBtn");
+  EXPECT_FALSE(back && back->activeInTree());
+  EXPECT_TRUE(Do(demo::TapAt({130, ScreenSize().y - 120})));
+  RunFrames(90);
+  const auto pauses = demo::Visible<PauseWindow>();
+  EXPECT_TRUE(pauses.empty() || !pauses.front()->isShown());
+  Tap(choice->cards[0]->node());
+  EXPECT_TRUE(RunUntilScene(
+      GetParam() == std::string_view("pinyin-penalty") ? "PhoneticPenaltykickGame" : "PenaltykickMain", 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, KeeperChoice, testing::Values("letters-penalty", "pinyin-penalty"));
 
 TEST_F(PenaltyTest, TheThirdKeeperIsChosenOnceAfterTheTitleAndKeepsOnlyItsGlow) {
   const auto choice = OpenChoice();

@@ -427,42 +427,110 @@ TEST_F(WalkingMap, TheOtherLayoutScalesTheListToCoverTheScreenAndScrollsOnlyAWid
   }
 }
 
-// A map wider than the screen opens with the mascot in view and every castle, the box and the bubbles over them either
-// whole on the screen or off it, never cut in half at an edge: wherever the mascot stands, on a pad as on a phone, on
-// the letter map and on the thinking map that shares it.
-TEST_F(WalkingMap, TheMapOpensOnTheMascotWithNoCastleCutByTheScreensEdge) {
-  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
-    for (const char* lesson : {"letters-biscuits", "letters-penalty", "letters-adventure", "letters-treasure",
-                               "thinking-first", "thinking-first-last"}) {
+// What a view draws on the screen, which may run past its rectangle; a view without a picture, by its rectangle.
+Rect Drawn(const SkeletonView& view) {
+  const Node& node = view.node();
+  if (!view.data()) return node.worldBounds();
+  const Rect bounds = view.Bounds();
+  const Vec2 a = node.ToWorld(bounds.min), b = node.ToWorld(bounds.max());
+  return {glm::min(a, b), glm::abs(b - a)};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
+}
+
+// On every map, on a phone and on a pad, every stop, the bubble over it and the mascot at each stand show whole, 40
+// pixels inside the screen's edges, and clear of the buttons along the top; the mascot stands beside the stops and
+// their bubbles, never over one, and the bubbles keep clear of each other.
+TEST_F(WalkingMap, EveryStopItsBubbleAndTheMascotStandInsideTheScreenAndClearOfTheButtons) {
+  constexpr float kEdge = 40;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    for (const char* lesson : {"letters-biscuits", "pinyin-biscuits", "thinking-first"}) {
       SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
       settings.screen = screen;
       Reopen();
       const auto map = OpenMap(lesson);
-      ASSERT_TRUE(RunUntil([map] { return map->tumbo->node().activeInTree(); }));
-      RunFrames(3);
-      const Rect mascot = map->tumbo->node().worldBounds();
-      EXPECT_GE(mascot.min.x, 0);
-      EXPECT_LE(mascot.max().x, screen.width);
-      // How much of a shape an edge of the screen cuts off, as a share of its width: none for a castle, only a
-      // bubble's rim.
-      const auto cutOff = [&screen](const Node& node) {
-        const Rect shape = node.worldBounds();
-        const float width = static_cast<float>(screen.width);
-        float cut = 0;
-        for (const float edge : {0.f, width}) {
-          if (shape.min.x < edge && shape.max().x > edge) {
-            cut += std::min(edge - shape.min.x, shape.max().x - edge) / shape.size.x;
+      SettleMap(map);
+      RunFrames(2);
+      const Rect inside{{kEdge, kEdge}, Vec2(screen.width, screen.height) - 2 * kEdge};
+      const auto within = [&inside](const Rect& shape) {
+        return shape.min.x >= inside.min.x - 0.5f && shape.min.y >= inside.min.y - 0.5f &&
+               shape.max().x <= inside.max().x + 0.5f && shape.max().y <= inside.max().y + 0.5f;
+      };
+      std::vector<std::pair<std::string, Rect>> buttons;
+      for (const Node* button : {&map->btn_return->node(), &map->btn_shop->node(), &*map->integralParent}) {
+        if (button->activeInTree()) buttons.emplace_back(button->name, button->worldBounds());
+      }
+      std::vector<std::pair<std::string, Rect>> stops, bubbles;
+      for (const auto& level : map->levelViews) stops.emplace_back(level->node().name, Drawn(*level));
+      stops.emplace_back("treabox", Drawn(*map->treabox));
+      bubbles.emplace_back("paopao0", Drawn(*map->paopao0_Skeleton));
+      for (const auto& bubble : map->UnlockSkeletionList) bubbles.emplace_back(bubble->node().name, Drawn(*bubble));
+      for (const auto* shapes : {&stops, &bubbles}) {
+        for (const auto& [name, shape] : *shapes) {
+          EXPECT_TRUE(within(shape)) << name << " " << shape.min.x << "," << shape.min.y << " " << shape.size.x;
+          for (const auto& [button, place] : buttons) EXPECT_FALSE(Overlap(shape, place)) << name << " " << button;
+        }
+      }
+      for (size_t i = 0; i < bubbles.size(); ++i) {
+        for (size_t j = i + 1; j < bubbles.size(); ++j) {
+          EXPECT_FALSE(Overlap(bubbles[i].second, bubbles[j].second)) << bubbles[i].first << " " << bubbles[j].first;
+        }
+      }
+      for (int stand = 0; stand < map_rules::kTreasureBox; ++stand) {
+        map->tumbo->node().position = map->pointposlist[stand];
+        RunFrames(1);
+        const Rect mascot = Drawn(*map->tumbo);
+        EXPECT_TRUE(within(mascot)) << "the mascot at " << stand;
+        for (const auto* shapes : {&stops, &bubbles, &buttons}) {
+          for (const auto& [name, shape] : *shapes) {
+            EXPECT_FALSE(Overlap(mascot, shape)) << "the mascot at " << stand << " over " << name;
           }
         }
-        return cut;
-      };
-      std::vector<Node*> castles{&map->treabox->node()};
-      for (const auto& level : map->levelViews) castles.push_back(&level->node());
-      for (const Node* castle : castles) EXPECT_EQ(cutOff(*castle), 0) << castle->name;
-      std::vector<Node*> bubbles{&map->paopao0_Skeleton->node()};
-      for (const auto& bubble : map->UnlockSkeletionList) bubbles.push_back(&bubble->node());
-      for (const Node* bubble : bubbles) EXPECT_LE(cutOff(*bubble), 0.1f) << bubble->name;
+      }
     }
+  }
+}
+
+// The letter map lies in a list that the child can drag sideways, and opens on its middle wherever the mascot
+// stands; the pinyin and the thinking maps stand still at the screen's middle.
+TEST_F(WalkingMap, OnlyTheLetterMapScrollsAndEachOpensOnItsMiddle) {
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    for (const char* lesson : {"letters-treasure", "letters-biscuits", "pinyin-treasure", "thinking-first-last"}) {
+      SCOPED_TRACE(fmt::format("{} {}", lesson, screen.width));
+      settings.screen = screen;
+      Reopen();
+      const auto map = OpenMap(lesson);
+      SettleMap(map);
+      RunFrames(2);
+      const float middle = screen.width / 2.f;
+      EXPECT_NEAR(map->mapRoot->worldBounds().center().x, middle, 1);
+      const bool letters = std::string_view(lesson).starts_with("letters");
+      EXPECT_EQ(bool(map->scrollView), letters);
+      ASSERT_TRUE(Do(demo::Stroke({{middle, 200}, {middle - 300, 200}, {middle - 600, 200}})));
+      RunFrames(30);
+      if (letters) {
+        EXPECT_LT(map->mapRoot->worldBounds().center().x, middle - 50);
+      } else {
+        EXPECT_NEAR(map->mapRoot->worldBounds().center().x, middle, 1);
+      }
+    }
+  }
+}
+
+// The map's back button is sized to the screen's width: on a phone and on a pad within a tenth of the games' return
+// button of 140 pixels.
+TEST_F(WalkingMap, TheBackButtonIsAsLargeAsTheGamesOnAPhoneAndAPad) {
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto map = OpenMap();
+    RunFrames(2);
+    const Rect back = map->btn_return->node().worldBounds();
+    EXPECT_NEAR(back.size.x, 140, 14);
+    EXPECT_NEAR(back.size.y, 140, 14);
   }
 }
 
@@ -489,47 +557,6 @@ TEST_F(WalkingMap, TheSceneryStandsWholeInsideTheMap) {
         const float left = piece->node().ToWorld(drawn.min).x, right = piece->node().ToWorld(drawn.max()).x;
         EXPECT_GE(left, whole.min.x - 0.5f) << piece->node().name;
         EXPECT_LE(right, whole.max().x + 0.5f) << piece->node().name;
-      }
-    }
-  }
-}
-
-// Wherever the mascot stands, the map scrolls to show it with no castle, as drawn, and no piece of scenery narrower
-// than the screen (the tree, the fort and the figure, the wheel and the pond) cut in half by an edge of the screen.
-TEST_F(WalkingMap, AtEveryStandPointTheMapCutsNoCastleAndNoSceneryAtTheScreensEdge) {
-  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
-    for (const char* lesson : {"letters-biscuits", "thinking-first"}) {
-      settings.screen = screen;
-      Reopen();
-      const auto map = OpenMap(lesson);
-      ASSERT_TRUE(RunUntil([map] {
-        return std::ranges::all_of(map->scenery, [](const auto& piece) { return piece->data() != nullptr; });
-      }));
-      const float width = static_cast<float>(screen.width);
-      // What the picture covers, which may run past its node's rectangle.
-      const auto drawn = [](const SkeletonView& view) {
-        const Rect bounds = view.Bounds();
-        return std::pair{view.node().ToWorld(bounds.min).x, view.node().ToWorld(bounds.max()).x};
-      };
-      for (int point = 0; point < 7; ++point) {
-        SCOPED_TRACE(fmt::format("{} {} at {}", lesson, screen.width, point));
-        map->ShowPoint(point);
-        RunFrames(2);
-        const float stand = map->mapRoot->ToWorld(map->pointposlist[point]).x;
-        EXPECT_GE(stand, 0);
-        EXPECT_LE(stand, width);
-        std::vector<const SkeletonView*> shapes{&*map->treabox};
-        for (const auto& level : map->levelViews) shapes.push_back(&*level);
-        for (const auto& piece : map->scenery) {
-          const auto [left, right] = drawn(*piece);
-          if (right - left < width) shapes.push_back(&*piece);
-        }
-        for (const SkeletonView* shape : shapes) {
-          const auto [left, right] = drawn(*shape);
-          for (const float edge : {0.f, width}) {
-            EXPECT_FALSE(left < edge - 1 && right > edge + 1) << shape->node().name << " " << left << ".." << right;
-          }
-        }
       }
     }
   }
