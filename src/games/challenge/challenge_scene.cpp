@@ -206,7 +206,6 @@ void BuildRace(Builder scene) {
   const auto plate = race.Image("starcountImg", {.at = {0, 0}, .size = {520, 180}}, {.mode = ImageMode::Sliced});
   game.starcountImg = plate;
   game.starcountImage = plate;
-  plate.Text("ready", kFill, {.text = "准备出发！", .size = 72, .color = palette::kInk});
 
   // The race's result and its streak rewards brighten the sky behind them rather than darken the child's moment.
   game.bgmask = area.Image("bgmask", {.size = kPlayArea, .hidden = true}, {.color = palette::kGlow});
@@ -221,15 +220,6 @@ void BuildRace(Builder scene) {
   game.Skeleton_gameend = area.With<SkeletonView>("Skeleton_gameend", {.size = {1200, 900}, .hidden = true});
   game.Skeleton_fireworks = area.With<SkeletonView>("Skeleton_fireworks", {.size = {1400, 900}, .hidden = true});
   game.Skeleton_ribbon = area.With<SkeletonView>("Skeleton_ribbon", {.size = {700, 300}, .hidden = true});
-  // The day's answers, a star each, on a cream plate below the closing card and clear of the ships' places.
-  const auto finale =
-      area.Image("finaleStars", {.at = {0, -460}, .size = {1180, 150}, .hidden = true},
-                 {.art = "ui/rounded", .border = 40, .color = palette::kCream, .mode = ImageMode::Sliced});
-  game.finaleStars = finale;
-  const auto row = finale.Row("row", kFill, {.spacing = {14, 0}});
-  for (int i = 0; i < challengeGame::kFinaleStars; ++i) {
-    game.finaleStar[i] = row.Image(fmt::format("star{}", i + 1), {.size = {100, 100}}, {.mode = ImageMode::Fit});
-  }
   // It holds the race's taps while a reward plays and shades nothing: the banner stands out over the race's own
   // colours, and the answer that earned it stays bright beneath.
   game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true});
@@ -247,7 +237,6 @@ void BuildRace(Builder scene) {
 
   const auto buttons = canvas.Child("btnparents", {});
   game.btnparents = buttons;
-  buttons.Add<Group>();
   game.returnButton = buttons.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {40, -30}, .size = kReturnSize},
                                      {.mode = ImageMode::Fit});
   game.ReturnBtn = game.returnButton->node().Get<Image>();
