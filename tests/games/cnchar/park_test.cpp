@@ -547,6 +547,25 @@ TEST_F(Park, WithASingleMonthNeitherPagingButtonMoves) {
   EXPECT_EQ(screen->content->position.x, at);
 }
 
+// The two headings are the badge bundle's one heading picture at its own size, with nothing written over it: the
+// words they stand for are the art's, so the code draws none.
+TEST_F(Park, TheAchievementHeadingsAreTheBundlesPictureAlone) {
+  StartLesson("cnchar-park");
+  Open();
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
+  for (const Handle<Image>& heading : {screen->myAchievement, screen->myBadge}) {
+    SCOPED_TRACE(heading->node().name);
+    ASSERT_TRUE(heading->sprite());
+    EXPECT_EQ(heading->node().size, heading->sprite().area.size);
+    for (const Text* text : heading->node().AllBelow<Text>()) {
+      EXPECT_FALSE(text->isLive() && text->node().activeInTree()) << text->text;
+    }
+  }
+}
+
 TEST_F(Park, AFirstVisitWithNothingLearnedPlaysTheNothingYetLine) {
   StartLesson("cnchar-park");
   Open();
