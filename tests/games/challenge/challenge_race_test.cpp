@@ -310,6 +310,9 @@ TEST_F(ChallengeRace, TheStartPlateIsTheYellowBaseWithNoWordsOnIt) {
   const auto race = OpenRace();
   ASSERT_TRUE(RunUntil([&] { return race->starcountImage->sprite() == LoadResources::ins().challengeYellowbase; }));
   ASSERT_TRUE(race->starcountImg->activeInTree());
+  // Over nothing of the question.
+  const Rect plate = race->starcountImg->worldBounds(), card = race->titleImg->node().worldBounds();
+  EXPECT_GE(plate.min.y, card.max().y);
   for (const Text* text : race->starcountImg->AllBelow<Text>()) {
     EXPECT_FALSE(text->isLive() && text->node().activeInTree()) << text->node().name << ": " << text->text;
   }
@@ -393,6 +396,63 @@ TEST_F(ChallengeRace, ARewardLeavesTheChosenAnswerInItsOwnColours) {
   race->transitionMask->SetActive(false);
   RunFrames(1);
   EXPECT_TRUE(Get<Renderer>().CaptureScreen(chosen).rgba == underTheReward.rgba);
+}
+
+// On a phone and a pad the race stands well inside the screen, and a streak reward, all the way through its
+// animation, draws nothing over the question's line or its speaker and keeps as far from the screen's edges.
+TEST_F(ChallengeRace, TheRaceAndItsRewardStandInsideTheScreenAndClearOfTheQuestionLine) {
+  constexpr float kMargin = 40;
+  for (const Vec2& size : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    SCOPED_TRACE(size.x);
+    Reopen();
+    engine().SetScreenSize(size);
+    const auto race = OpenRace();
+    ASSERT_TRUE(RunUntil([&] { return !race->streakRewards.empty() && race->isgameload; }));
+    const Rect inside{Vec2(kMargin), size - Vec2(2 * kMargin)};
+    const auto within = [&](const Rect& at) { return inside.Contains(at.min) && inside.Contains(at.max()); };
+    const auto apart = [](const Rect& a, const Rect& b) {
+      return a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
+    };
+    for (const Node* node :
+         {race->VSbg.get(), race->Subjectbg.get(), &race->JWprogressbg->node(), &race->Userprogressbg->node(),
+          &race->nickbgjw->node(), &race->nickbgUser->node(), &race->JWmask->node(), &race->UserHeadframe->node()}) {
+      EXPECT_TRUE(within(node->worldBounds()))
+          << node->name << " " << node->worldBounds().min.x << " " << node->worldBounds().max().x;
+    }
+    ASSERT_TRUE(Play(race, std::string(race->streakRewards[0].trigger, 'r')));
+    ASSERT_TRUE(RunUntil([&] { return race->transitionMask->active(); }));
+    const Handle<SkeletonView> reward = race->streakRewards[0].view;
+    const Rect speaker = race->Skeleton_sounds->node().worldBounds(), line = race->titleImg->node().worldBounds();
+    const double length = reward->Current().duration();
+    for (double at = 0.1; at < length; at += 0.25) {
+      SCOPED_TRACE(at);
+      SetTimeScale(1);
+      RunFor(0.25);
+      SetTimeScale(0);
+      RunFrames(1);
+      const Bitmap with = Get<Renderer>().CaptureScreen();
+      reward->node().SetActive(false);
+      RunFrames(1);
+      const Bitmap without = Get<Renderer>().CaptureScreen();
+      reward->node().SetActive(true);
+      // The box round every pixel that the reward changes, from the bottom left.
+      Vec2 low(size), high(0);
+      for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+          if (std::equal(with.At(x, y), with.At(x, y) + 4, without.At(x, y))) continue;
+          const Vec2 point(x, with.height - 1 - y);
+          low = glm::min(low, point);
+          high = glm::max(high, point + Vec2(1));
+        }
+      }
+      if (high.x <= low.x) continue;
+      const Rect drawn{low, high - low};
+      EXPECT_TRUE(within(drawn)) << drawn.min.x << "," << drawn.min.y << " " << drawn.size.x << "x" << drawn.size.y;
+      EXPECT_TRUE(apart(drawn, speaker)) << "over the speaker";
+      EXPECT_TRUE(apart(drawn, line)) << "over the question's line";
+    }
+    SetTimeScale(1);
+  }
 }
 
 TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMarkIsCleared) {
