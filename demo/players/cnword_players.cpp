@@ -196,6 +196,10 @@ Routine PickLevel(Turn) {
   co_await WaitFor("the level buttons",
                    [list] { return list->LevelButton[0]->interactable && CanTouch(list->LevelButton[0]->node()); });
   co_await RealSeconds(1);
+  // On a first visit the calendar shows a placeholder day, is cleared and then types today in; the picture waits for
+  // today.
+  const std::string today = fmt::format("{}月{}日", list->month, list->day);
+  co_await WaitFor("today on the calendar", [list, today] { return list->DateText->text == today; });
   Snapshot("the levels");
   auto& played = Get<PlayedLevels>().levels;
   for (int level = 0; level < CNWordListMain::EverydayLNum; ++level) {

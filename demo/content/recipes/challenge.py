@@ -30,7 +30,8 @@ def sky_strip(things, seed):
     for index, (x, y) in enumerate(((180, 150), (620, 420), (1050, 210), (1420, 470), (880, 560), (330, 520))):
         p.paste(scenery.cloud(150 + (index * 37 + seed) % 90), x, y)
     for index, name in enumerate(things):
-        x, y = 260 + index * 540, 320 + (index % 2) * 120 - seed % 60
+        # Each at its own height, so that the strip's scroll never takes two through an edge together.
+        x, y = 260 + index * 540, 230 + index * 110 - seed % 60
         if name == "rainbow":
             rainbow(p, x, y + 30, 70)
         else:
@@ -206,25 +207,26 @@ def closing():
     return rig
 
 
-# The middle of the question card's title bar, in the race's play area.
-REWARD_BAND = (40, 320)
+# The middle of the sky between the question card's top and the top of the race's play area.
+REWARD_BAND = (0, 497)
 
 
 def reward(label, color, animation):
-    """A banner over the question's words at the top of its card, which the child has already heard, so that the
-    picture and the answers below, the chosen one with its tick, stay in view. Its stars spring from the two tails and
-    stay in the banner's band, inside the card and clear of the names and the progress rows beside it."""
+    """A banner in the sky above the question's card, over the stopped countdown, so that the question's line, its
+    speaker, the picture and the answers below, the chosen one with its tick, all stay in view. Its stars spring from
+    the two tails and stay in the banner's band, clear of the names and the progress rows beside it and of a phone's
+    top edge."""
     rig = Skeleton().part("band", at=REWARD_BAND)
     for index in range(16):
         rig.part(f"piece{index}", star(64), parent="band", hidden=True)
     stars = rig.animation(animation, 1.6)
     for index in range(16):
         side, step = (-1, 1)[index % 2], index // 2
-        x, y = side * (480 + 24 * ((step * 3) % 8)), 95 * math.sin(math.tau * step / 8)
+        x, y = side * (390 + 20 * ((step * 3) % 8)), 50 * math.sin(math.tau * step / 8)
         piece = f"piece{index}"
-        stars.move(piece, {0: (side * 380, 0), 0.35: (x * 0.92, y * 0.92), 1: (x, y)}, linear=True)
+        stars.move(piece, {0: (side * 300, 0), 0.35: (x * 0.92, y * 0.92), 1: (x, y)}, linear=True)
         stars.rotate(piece, 0, 140).scale(piece, 0.4, 1.1, 0.8).fade(piece, {0: 0, 0.1: 1, 0.6: 1, 1: 0})
-    rig.part("banner", ribbon(label, color, 860, 220), parent="band", hidden=True)
+    rig.part("banner", ribbon(label, color, 700, 160), parent="band", hidden=True)
     rig.animations[animation].fade("banner", {0: 0, 0.15: 1, 0.85: 1, 1: 0}).scale("banner", {0: 0.3, 0.25: 1.1,
                                                                                                 0.4: 1, 1: 1})
     return rig

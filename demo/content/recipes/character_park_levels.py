@@ -10,7 +10,7 @@ from kit.picture import Picture, thing
 from kit.served import Served
 from kit.skeleton import Skeleton
 from kit.sound import chime, speech
-from kit.widgets import card, panel, round_button, rounded, slab, star
+from kit.widgets import card, frame, panel, round_button, rounded, slab, star
 from recipes._character_drive import drive_checkpoint, drive_questions
 from recipes.character_park import GROUPS, LEVEL_KEY, WORDS as WORD_QUESTIONS, Park as WordPark, multi_checkpoint, \
     multi_question
@@ -100,6 +100,16 @@ def badge(month, earned):
     return p.text(f"{month}月", 260, 272, 78, WHITE if earned else lighter(GRAY, 0.75), darker(color, 0.35))
 
 
+def achievement_background():
+    """The meadow of the achievements, with the words of its two headings where the screen lays its heading frames:
+    above the figure and above the badge strip, centred on the picture as the page is."""
+    picture = scenery.meadow(2996, 1712, (lighter(BLUE, 0.5), CREAM))
+    for words, x in (("我的成就", -720), ("我的徽章", 330)):
+        plate = slab(420, 120, ORANGE, 50).text(words, 210, 56, 64, WHITE, darker(ORANGE, 0.3))
+        picture.paste(plate, 1498 + x, 856 - 500)
+    return picture
+
+
 class Park(Served):
     def month_package(self, month):
         def make():
@@ -132,7 +142,7 @@ class Park(Served):
             pictures = {
                 "kuang.png": panel(620, 180, CREAM, ORANGE, 60), "back.png": round_button("back"),
                 "biao.png": round_button("left", TEAL, 150), "biao1.png": round_button("right", TEAL, 150),
-                "hui.png": slab(420, 120, ORANGE, 50),
+                "hui.png": frame(420, 120, darker(ORANGE, 0.15), 50, 12),
                 "xiangxi.png": slab(360, 130, BLUE, 60).text("详细", 180, 65, 64, WHITE),
                 "detailBG.png": panel(2000, 800, CREAM, ORANGE, 70),
                 "detailskuang.png": panel(300, 300, WHITE, YELLOW, 40),
@@ -173,7 +183,7 @@ def build(out):
         months.append(park.level_record("145", month, "认读"))
     years = [{"year": "2023", "wordNumber": "150", "annualCopyright": "汉字乐园规则：\n每个月学习新的汉字，完成关卡就能打开宝箱。学完一个月的汉字，就能获得这个月的徽章！",
               "backGround1": out.served("badge_strip.png", panel(1100, 860, faded(WHITE, 0.8), ORANGE, 80)),
-              "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2996, 1712, (lighter(BLUE, 0.5), CREAM))),
+              "backGround2": out.served("achievement_bg.jpg", achievement_background()),
               "yearResource": park.badges()}]
     learned = [{"monthInfo": month, "finishedWordCount": done, "wordCount": total} for month, (done, total) in WORDS.items()]
     # Each level is the park's single-choice word game, with the words of the first park.
@@ -205,7 +215,7 @@ def build_revamped(out):
     months = [record, park.level_record("148", month, "找词", 7), park.level_record("149", month, "开车", 7)]
     years = [{"year": "2024", "wordNumber": "30", "annualCopyright": "汉字乐园规则：\n完成一关，下一关就会打开。",
               "backGround1": out.served("badge_strip.png", panel(1100, 860, faded(WHITE, 0.8), ORANGE, 80)),
-              "backGround2": out.served("achievement_bg.jpg", scenery.meadow(2996, 1712, (lighter(BLUE, 0.5), CREAM))),
+              "backGround2": out.served("achievement_bg.jpg", achievement_background()),
               "yearResource": park.badges()}]
     words = WordPark(out)
     modules = {"147": [words.question(index, "147", name, choices, index % 3 + 1)

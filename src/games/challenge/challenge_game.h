@@ -71,10 +71,6 @@ class challengeGame : public SingletonBaseUI<challengeGame> {
   Handle<SkeletonView> Skeleton_JW, Skeleton_User, Skeleton_starJW, Skeleton_starUser, Skeleton_sounds,
       Skeleton_fireworks, Skeleton_ribbon, Skeleton_gameend;
   std::array<Panel, std::size(challenge::kTemplates)> panels;
-  // Under the closing card, a star for every question of the day, filled for each one the child got right.
-  static constexpr int kFinaleStars = 10;
-  Handle<Node> finaleStars;
-  std::array<Handle<Image>, kFinaleStars> finaleStar;
 
   // The race, question by question.
   int QuesNumindex = 0, Questrueindex = 0;
@@ -133,7 +129,6 @@ class challengeGame : public SingletonBaseUI<challengeGame> {
  private:
   // Set-up.
   Routine gameResDownload();
-  Routine ShowFinaleStars();
   Routine Resgamefile();
   void getnetworkAata();
   void answerIntervalJW();

@@ -1,7 +1,5 @@
-#include "assets/load_resources.h"
 #include "core/defines.h"
 #include "engine/base/strings.h"
-#include "engine/graphics/group.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
 #include "engine/scene/clock.h"
@@ -29,19 +27,10 @@ constexpr int kLastStretch = 9;
 constexpr size_t kFewestForLast = 3, kFewestForWrongStar = 5;
 constexpr float kStripPeriod = 2560;
 constexpr int kAllRight = 10;
-constexpr float kFinaleSwellSeconds = 0.3f, kFinaleStartScale = 0.6f;
 constexpr float kBucketSeconds = 60;
 constexpr int kBuckets = 5;
 constexpr char kFestival[] = "2";
 constexpr float kRibbonInset = 380, kRibbonHeight = 430;
-// Dimmed, so that the child sees it takes no tap while a reward plays.
-constexpr float kShadedBack = 0.7f;
-
-// The back button lies above the race, out of the reward's blocker, so it is dimmed and closed with it here.
-void CoverWayBack(challengeGame& game, bool covered) {
-  if (auto* group = game.btnparents->Get<Group>()) group->interactable = !covered;
-  game.ReturnBtn->shade = covered ? kShadedBack : 1;
-}
 
 size_t AnimationCount(const SkeletonView& view) { return view.data() ? view.data()->animations.size() : 0; }
 
@@ -244,7 +233,6 @@ void challengeGame::questionProgressAnim() {
 
 Routine challengeGame::PlayReward(RaceReward reward) {
   transitionMask->SetActive(true);
-  CoverWayBack(*this, true);
   Playback animation;
   float animationLength = 0;
   if (reward.view) {
@@ -268,7 +256,6 @@ Routine challengeGame::NextGame(Handle<SkeletonView> feekanim, float durationtim
   co_await Seconds(durationtime);
   if (feekanim) feekanim->node().SetActive(false);
   transitionMask->SetActive(false);
-  CoverWayBack(*this, false);
   NextOrFinish();
 }
 
@@ -384,7 +371,6 @@ Routine challengeGame::gameEndSpine(float times, std::string appearName, std::st
   // The outcome has been told; leaving now would only lose it.
   ReturnBtn->SetEnabled(false);
   returnButton->interactable = false;
-  StartRoutine(ShowFinaleStars());
   if (main.quesContents->gameEnd.localPath.empty() || !Skeleton_gameend->data()) {
     StartRoutine(submitStarNum());
     co_return;
@@ -395,21 +381,6 @@ Routine challengeGame::gameEndSpine(float times, std::string appearName, std::st
   co_await Skeleton_gameend->Play(appearName);
   Skeleton_gameend->Play(idleName);
   StartRoutine(submitStarNum());
-}
-
-Routine challengeGame::ShowFinaleStars() {
-  const int questions = std::min(main.challengegameDetailsCount, kFinaleStars);
-  if (questions <= 0) co_return;
-  const auto& art = LoadResources::ins();
-  if (!art.SolidStar || !art.StarFrame) co_await Loaded(art.SolidStar, art.StarFrame);
-  for (int i = 0; i < kFinaleStars; ++i) {
-    finaleStar[i]->SetSprite(i < Questrueindex ? art.SolidStar : art.StarFrame);
-    finaleStar[i]->node().SetActive(i < questions);
-  }
-  finaleStars->SetActive(true);
-  Node& plate = *finaleStars;
-  plate.scale = Vec2(kFinaleStartScale);
-  tween::Scale(plate, 1, kFinaleSwellSeconds).Ease(Ease::OutBack);
 }
 
 Routine challengeGame::submitStarNum() {

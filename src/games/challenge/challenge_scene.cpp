@@ -23,6 +23,8 @@ constexpr float kStripWidth = 3200, kStripImage = 1280;
 constexpr float kSideX = 850;
 constexpr Color kSky = Color::Hex(0xbfe9ff), kFrame = Color::Hex(0x7dbfe6);
 constexpr Vec2 kReturnSize{150, 150};
+// In the sky above the question card, as far below the top as a phone needs.
+constexpr Vec2 kCountdownAt{0, -60}, kCountdownSize{240, 150};
 
 // The sky and the meadow reach past the play area to the screen's edges, and the masks stand just outside those; the
 // adaptation gives them their sizes.
@@ -124,7 +126,8 @@ Side BuildSide(Builder area, float x, const char* head, const char* mask, const 
   side.plate = area.Image(plate, {.at = {x, 290}, .size = {280, 84}}, {.mode = ImageMode::Sliced});
   side.name = Builder(side.plate->node())
                   .Text(name, kFill, {.size = 44, .color = kWhite, .wraps = false, .shrinksToFit = true});
-  side.cells = area.Image(cells, {.at = {x, 200}, .size = {520, 72}}, {.mode = ImageMode::Sliced});
+  // Ten cells with a little room at each end, and so a pad's edge well clear of the row.
+  side.cells = area.Image(cells, {.at = {x, 200}, .size = {490, 72}}, {.mode = ImageMode::Sliced});
   side.cells->node().Add<Row>().spacing = {8, 0};
   return side;
 }
@@ -171,7 +174,7 @@ void BuildRace(Builder scene) {
 
   const auto race = area.Child("gameArea", kFill);
   game.gameArea = race;
-  const auto question = race.Image("Subjectbg", {.at = {0, -60}, .size = {1380, 1000}},
+  const auto question = race.Image("Subjectbg", {.at = {0, -80}, .size = {1380, 1000}},
                                    {.color = palette::kCream, .mode = ImageMode::Sliced});
   game.Subjectbg = question;
   game.subjectImage = question;
@@ -183,8 +186,8 @@ void BuildRace(Builder scene) {
   const auto body = question.Child("questions", {.anchor = Anchor::Fill, .at = {0, -40}});
   BuildPanels(body, game);
 
-  const auto vs =
-      race.Image("VSbg", {.anchor = Anchor::Top, .at = {0, -20}, .size = {240, 150}}, {.mode = ImageMode::Sliced});
+  const auto vs = race.Image("VSbg", {.anchor = Anchor::Top, .at = kCountdownAt, .size = kCountdownSize},
+                             {.mode = ImageMode::Sliced});
   game.VSbg = vs;
   game.VSimg = vs.Image("VSimg", {.size = {200, 140}}, {.mode = ImageMode::Fit});
   game.titlecountText = vs.Text("titlecountText", kFill, {.text = "10", .size = 96, .color = palette::kInk});
@@ -203,10 +206,11 @@ void BuildRace(Builder scene) {
   game.Usernicknametxt = child.name;
   game.Userprogressbg = child.cells;
 
-  const auto plate = race.Image("starcountImg", {.at = {0, 0}, .size = {520, 180}}, {.mode = ImageMode::Sliced});
+  // Until the race starts, the plate stands in the countdown's place, so that the question below is seen whole.
+  const auto plate = race.Image("starcountImg", {.anchor = Anchor::Top, .at = kCountdownAt, .size = kCountdownSize},
+                                {.mode = ImageMode::Sliced});
   game.starcountImg = plate;
   game.starcountImage = plate;
-  plate.Text("ready", kFill, {.text = "准备出发！", .size = 72, .color = palette::kInk});
 
   // The race's result and its streak rewards brighten the sky behind them rather than darken the child's moment.
   game.bgmask = area.Image("bgmask", {.size = kPlayArea, .hidden = true}, {.color = palette::kGlow});
@@ -221,15 +225,6 @@ void BuildRace(Builder scene) {
   game.Skeleton_gameend = area.With<SkeletonView>("Skeleton_gameend", {.size = {1200, 900}, .hidden = true});
   game.Skeleton_fireworks = area.With<SkeletonView>("Skeleton_fireworks", {.size = {1400, 900}, .hidden = true});
   game.Skeleton_ribbon = area.With<SkeletonView>("Skeleton_ribbon", {.size = {700, 300}, .hidden = true});
-  // The day's answers, a star each, on a cream plate below the closing card and clear of the ships' places.
-  const auto finale =
-      area.Image("finaleStars", {.at = {0, -460}, .size = {1180, 150}, .hidden = true},
-                 {.art = "ui/rounded", .border = 40, .color = palette::kCream, .mode = ImageMode::Sliced});
-  game.finaleStars = finale;
-  const auto row = finale.Row("row", kFill, {.spacing = {14, 0}});
-  for (int i = 0; i < challengeGame::kFinaleStars; ++i) {
-    game.finaleStar[i] = row.Image(fmt::format("star{}", i + 1), {.size = {100, 100}}, {.mode = ImageMode::Fit});
-  }
   // It holds the race's taps while a reward plays and shades nothing: the banner stands out over the race's own
   // colours, and the answer that earned it stays bright beneath.
   game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true});
@@ -247,7 +242,6 @@ void BuildRace(Builder scene) {
 
   const auto buttons = canvas.Child("btnparents", {});
   game.btnparents = buttons;
-  buttons.Add<Group>();
   game.returnButton = buttons.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {40, -30}, .size = kReturnSize},
                                      {.mode = ImageMode::Fit});
   game.ReturnBtn = game.returnButton->node().Get<Image>();

@@ -290,41 +290,34 @@ TEST_F(ChallengeRace, EachOutcomeShowsItsOwnShipsRibbonAndClosingAndIsReported) 
   }
 }
 
-// What the closing card shows of the child's race: a star for each question of the day, filled for each right answer.
-TEST_F(ChallengeRace, TheClosingCardShowsAStarFilledForEachRightAnswerOfTheDay) {
-  struct Case {
-    std::string_view answers;
-    int filled;
-  };
-  for (const Case c : {Case{"rrrwrrwrwr", 7}, Case{"wwwwwwwwww", 0}, Case{"rrrrrrrrrr", 10}}) {
-    SCOPED_TRACE(c.answers);
-    const auto race = OpenRace();
-    EXPECT_FALSE(race->finaleStars->active());
-    ASSERT_TRUE(Play(race, c.answers));
-    ASSERT_TRUE(RunUntil([&] { return !race || race->Skeleton_gameend->node().active(); }));
-    RunFrames(30);
-    const Rect screen{{0, 0}, ScreenSize()};
-    // Whole on the screen, and below the closing card rather than over it.
-    const auto shown = [&](const Node& node) {
-      const Rect bounds = node.worldBounds();
-      return node.activeInTree() && screen.Contains(bounds.min) && screen.Contains(bounds.max());
-    };
-    ASSERT_TRUE(shown(*race->finaleStars));
-    EXPECT_LT(race->finaleStars->worldBounds().max().y, screen.center().y - ScreenSize().y * 0.25f);
-    const auto& art = LoadResources::ins();
-    int filled = 0, frames = 0;
-    for (const auto& star : race->finaleStar) {
-      ASSERT_TRUE(shown(star->node()));
-      filled += star->sprite() == art.SolidStar;
-      frames += star->sprite() == art.StarFrame;
-    }
-    EXPECT_EQ(filled, c.filled);
-    EXPECT_EQ(frames, 10 - c.filled);
-    // The right answers come first, as a row of what was won.
-    EXPECT_EQ(race->finaleStar[0]->sprite() == art.SolidStar, c.filled > 0);
-    ASSERT_TRUE(RunUntilScene("EndScene"));
-    Reopen();
+// The closing is the outcome's ships, fireworks, ribbon and closing animation; the stars of the day are the end
+// scene's to give, so no star of the race's own stands over it.
+TEST_F(ChallengeRace, TheClosingShowsNoStarsOfItsOwn) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(Play(race, "rrrwrrwrwr"));
+  ASSERT_TRUE(RunUntil([&] { return !race || race->Skeleton_gameend->node().active(); }));
+  RunFrames(30);
+  const auto& art = LoadResources::ins();
+  for (const Image* image : SceneRoot().AllBelow<Image>()) {
+    if (!image->isLive() || !image->node().activeInTree()) continue;
+    EXPECT_FALSE(image->sprite() == art.SolidStar || image->sprite() == art.StarFrame) << image->node().name;
   }
+  ASSERT_TRUE(RunUntilScene("EndScene"));
+}
+
+// Until the race starts, its plate is the yellow base of the shared sprites and nothing else.
+TEST_F(ChallengeRace, TheStartPlateIsTheYellowBaseWithNoWordsOnIt) {
+  const auto race = OpenRace();
+  ASSERT_TRUE(RunUntil([&] { return race->starcountImage->sprite() == LoadResources::ins().challengeYellowbase; }));
+  ASSERT_TRUE(race->starcountImg->activeInTree());
+  // Over nothing of the question.
+  const Rect plate = race->starcountImg->worldBounds(), card = race->titleImg->node().worldBounds();
+  EXPECT_GE(plate.min.y, card.max().y);
+  for (const Text* text : race->starcountImg->AllBelow<Text>()) {
+    EXPECT_FALSE(text->isLive() && text->node().activeInTree()) << text->node().name << ": " << text->text;
+  }
+  ASSERT_TRUE(RunUntil([&] { return race->isgameload; }));
+  EXPECT_FALSE(race->starcountImg->activeInTree());
 }
 
 TEST_F(ChallengeRace, InAModeWhereNothingCountsAWrongTapKeepsItsMarkAndOnlyTheRightOneEndsTheQuestion) {
@@ -369,21 +362,24 @@ TEST_F(ChallengeRace, AStreakRewardIsPreferredHoldsTheRaceForItsVoiceAndKeepsIts
   EXPECT_EQ(race->QuesNumindex, 3);
 }
 
-// The reward holds the way back too: the back button is dimmed and takes no tap until the reward is over.
-TEST_F(ChallengeRace, ARewardDimsAndBlocksTheBackButtonUntilItIsOver) {
+// A reward holds the race's taps, not the way back: the back button stays as bright as ever and opens the pause
+// dialog, which holds the reward with the rest of the game until the child goes on.
+TEST_F(ChallengeRace, DuringARewardTheBackButtonStaysAsItIsAndPausesTheReward) {
   const auto race = OpenRace();
   ASSERT_TRUE(RunUntil([&] { return !race->streakRewards.empty(); }));
-  EXPECT_TRUE(demo::CanTouch(race->returnButton->node()));
   ASSERT_TRUE(Play(race, std::string(race->streakRewards[0].trigger, 'r')));
   ASSERT_TRUE(RunUntil([&] { return race->transitionMask->active(); }));
-  EXPECT_FALSE(demo::CanTouch(race->returnButton->node()));
-  EXPECT_LT(race->ReturnBtn->shade, 0.9f);
-  ASSERT_TRUE(Do(demo::TapAt(race->returnButton->node().worldBounds().center())));
-  RunFor(0.3);
-  EXPECT_TRUE(race->transitionMask->active());
-  ASSERT_TRUE(RunUntil([&] { return !race->transitionMask->active(); }));
   EXPECT_TRUE(demo::CanTouch(race->returnButton->node()));
   EXPECT_EQ(race->ReturnBtn->shade, 1);
+  ASSERT_TRUE(Do(demo::Tap(race->returnButton->node())));
+  const auto window = PauseWindow::Instance();
+  ASSERT_TRUE(RunUntil([&] { return window->isShown() && window->cancelBtn->interactable; }));
+  RunFor(5);
+  EXPECT_TRUE(race->transitionMask->active());
+  ASSERT_TRUE(Do(demo::Tap(window->cancelBtn->node())));
+  ASSERT_TRUE(RunUntil([&] { return !race->transitionMask->active(); }));
+  EXPECT_EQ(scene(), "BigChallengeFive");
+  ASSERT_TRUE(RunUntil([&] { return Open(*race); }));
 }
 
 // The reward stands over the race in its own colours: the answer that earned it, with its tick, is not dimmed.
@@ -400,6 +396,63 @@ TEST_F(ChallengeRace, ARewardLeavesTheChosenAnswerInItsOwnColours) {
   race->transitionMask->SetActive(false);
   RunFrames(1);
   EXPECT_TRUE(Get<Renderer>().CaptureScreen(chosen).rgba == underTheReward.rgba);
+}
+
+// On a phone and a pad the race stands well inside the screen, and a streak reward, all the way through its
+// animation, draws nothing over the question's line or its speaker and keeps as far from the screen's edges.
+TEST_F(ChallengeRace, TheRaceAndItsRewardStandInsideTheScreenAndClearOfTheQuestionLine) {
+  constexpr float kMargin = 40;
+  for (const Vec2& size : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    SCOPED_TRACE(size.x);
+    Reopen();
+    engine().SetScreenSize(size);
+    const auto race = OpenRace();
+    ASSERT_TRUE(RunUntil([&] { return !race->streakRewards.empty() && race->isgameload; }));
+    const Rect inside{Vec2(kMargin), size - Vec2(2 * kMargin)};
+    const auto within = [&](const Rect& at) { return inside.Contains(at.min) && inside.Contains(at.max()); };
+    const auto apart = [](const Rect& a, const Rect& b) {
+      return a.max().x <= b.min.x || b.max().x <= a.min.x || a.max().y <= b.min.y || b.max().y <= a.min.y;
+    };
+    for (const Node* node :
+         {race->VSbg.get(), race->Subjectbg.get(), &race->JWprogressbg->node(), &race->Userprogressbg->node(),
+          &race->nickbgjw->node(), &race->nickbgUser->node(), &race->JWmask->node(), &race->UserHeadframe->node()}) {
+      EXPECT_TRUE(within(node->worldBounds()))
+          << node->name << " " << node->worldBounds().min.x << " " << node->worldBounds().max().x;
+    }
+    ASSERT_TRUE(Play(race, std::string(race->streakRewards[0].trigger, 'r')));
+    ASSERT_TRUE(RunUntil([&] { return race->transitionMask->active(); }));
+    const Handle<SkeletonView> reward = race->streakRewards[0].view;
+    const Rect speaker = race->Skeleton_sounds->node().worldBounds(), line = race->titleImg->node().worldBounds();
+    const double length = reward->Current().duration();
+    for (double at = 0.1; at < length; at += 0.25) {
+      SCOPED_TRACE(at);
+      SetTimeScale(1);
+      RunFor(0.25);
+      SetTimeScale(0);
+      RunFrames(1);
+      const Bitmap with = Get<Renderer>().CaptureScreen();
+      reward->node().SetActive(false);
+      RunFrames(1);
+      const Bitmap without = Get<Renderer>().CaptureScreen();
+      reward->node().SetActive(true);
+      // The box round every pixel that the reward changes, from the bottom left.
+      Vec2 low(size), high(0);
+      for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+          if (std::equal(with.At(x, y), with.At(x, y) + 4, without.At(x, y))) continue;
+          const Vec2 point(x, with.height - 1 - y);
+          low = glm::min(low, point);
+          high = glm::max(high, point + Vec2(1));
+        }
+      }
+      if (high.x <= low.x) continue;
+      const Rect drawn{low, high - low};
+      EXPECT_TRUE(within(drawn)) << drawn.min.x << "," << drawn.min.y << " " << drawn.size.x << "x" << drawn.size.y;
+      EXPECT_TRUE(apart(drawn, speaker)) << "over the speaker";
+      EXPECT_TRUE(apart(drawn, line)) << "over the question's line";
+    }
+    SetTimeScale(1);
+  }
 }
 
 TEST_F(ChallengeRace, InModeTwoOnlyTheFirstWrongAnswerOfAQuestionCountsAndItsMarkIsCleared) {

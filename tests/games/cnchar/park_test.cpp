@@ -124,31 +124,47 @@ TEST_F(Park, TheChosenMonthIsMarkedInsideTheOpenListsFrame) {
 }
 
 // The open list hides no card by half: on a phone, which has room beside the first level card, it stands clear of
-// that card; on a pad, which has none, it opens over the card's middle down to its foot. It never covers a threshold
-// label or the return button.
+// that card; on a pad, which has none, a short list stands in the sky above the card, and a long one opens over the
+// card's middle down to its foot. It never covers a threshold label or the return button.
 TEST_F(Park, TheOpenMonthListStandsClearOfTheFirstCardOrOverItsMiddle) {
-  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
-    SCOPED_TRACE(screen.x);
+  enum class Where { Beside, Above, Over };
+  struct Case {
+    std::string_view lesson;
+    Vec2 screen;
+    Where where;
+  };
+  for (const Case& c :
+       {Case{"cnchar-park", {2340, 1080}, Where::Beside}, Case{"cnchar-park", {2048, 1536}, Where::Over},
+        Case{"park-revamped", {2048, 1536}, Where::Above}}) {
+    SCOPED_TRACE(testing::Message() << c.lesson << " " << c.screen.x);
     Reopen();
-    engine().SetScreenSize(screen);
-    StartLesson("cnchar-park");
+    engine().SetScreenSize(c.screen);
+    StartLesson(c.lesson);
     const auto list = Open();
     ASSERT_TRUE(Do(demo::Tap(list->dropdown->node())));
     const Node* open = list->dropdown->node().Find("Dropdown List");
     ASSERT_TRUE(open);
     const Rect shown = list->dropdoenbg->node().worldBounds(), card = list->btnlevel1->node().worldBounds();
+    const Rect face = list->dropdown->node().worldBounds();
     const auto apart = [&](const Rect& at) {
       return at.max().x < shown.min.x || at.min.x > shown.max().x || at.max().y < shown.min.y ||
              at.min.y > shown.max().y;
     };
     EXPECT_TRUE(apart(list->returnButton->node().worldBounds())) << "the list lies on the return button";
-    if (screen.x / screen.y > 2) {
-      EXPECT_LT(shown.max().x, card.min.x) << "the first card peeks out beside the list";
-      EXPECT_GE(shown.min.x, 40);
-    } else {
-      EXPECT_NEAR(shown.center().x, card.center().x, 1) << "the first card peeks out at one side";
-      EXPECT_LE(shown.min.y, card.min.y + 1) << "the card's foot shows under the list";
-      EXPECT_GT(list->dropdown->node().worldBounds().min.y, card.max().y) << "the face lies on the card";
+    EXPECT_LE(face.max().y, c.screen.y - 40) << "the face at the screen's top edge";
+    switch (c.where) {
+      case Where::Beside:
+        EXPECT_LT(shown.max().x, card.min.x) << "the first card peeks out beside the list";
+        EXPECT_GE(shown.min.x, 40);
+        break;
+      case Where::Above:
+        EXPECT_GT(shown.min.y, card.max().y) << "the list lies on the card";
+        break;
+      case Where::Over:
+        EXPECT_NEAR(shown.center().x, card.center().x, 1) << "the first card peeks out at one side";
+        EXPECT_LE(shown.min.y, card.min.y + 1) << "the card's foot shows under the list";
+        EXPECT_GT(face.min.y, card.max().y) << "the face lies on the card";
+        break;
     }
     for (const auto& label : list->stagenum) {
       EXPECT_TRUE(apart(label->node().worldBounds())) << label->text << " lies under the list";
@@ -545,6 +561,25 @@ TEST_F(Park, WithASingleMonthNeitherPagingButtonMoves) {
   }
   EXPECT_EQ(screen->currPage, 0);
   EXPECT_EQ(screen->content->position.x, at);
+}
+
+// The two headings are the badge bundle's one heading picture at its own size, with nothing written over it: the
+// words they stand for are the art's, so the code draws none.
+TEST_F(Park, TheAchievementHeadingsAreTheBundlesPictureAlone) {
+  StartLesson("cnchar-park");
+  Open();
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
+  for (const Handle<Image>& heading : {screen->myAchievement, screen->myBadge}) {
+    SCOPED_TRACE(heading->node().name);
+    ASSERT_TRUE(heading->sprite());
+    EXPECT_EQ(heading->node().size, heading->sprite().area.size);
+    for (const Text* text : heading->node().AllBelow<Text>()) {
+      EXPECT_FALSE(text->isLive() && text->node().activeInTree()) << text->text;
+    }
+  }
 }
 
 TEST_F(Park, AFirstVisitWithNothingLearnedPlaysTheNothingYetLine) {

@@ -166,7 +166,6 @@ void BuildAchievements(Builder scene) {
   const auto left = panel.Child("leftRect", {.at = {-720, -40}, .size = {700, 900}});
   screen.leftRect = left;
   const auto achieved = panel.Image("myAchievement", {.at = {-720, 500}, .size = {420, 120}});
-  achieved.Text("Label", kFill, {.text = "我的成就", .size = 64, .color = kWhite});
   screen.myAchievement = achieved;
   const auto total = panel.Image("allWordsImg", {.at = {-720, -520}, .size = {620, 180}});
   total.Add<Mask>().showGraphic = true;
@@ -179,7 +178,6 @@ void BuildAchievements(Builder scene) {
   screen.allText = total.Text("allText", {.at = {140, 0}, .size = {260, 160}}, number);
 
   const auto badges = panel.Image("myBadge", {.at = {330, 500}, .size = {420, 120}});
-  badges.Text("Label", kFill, {.text = "我的徽章", .size = 64, .color = kWhite});
   screen.myBadge = badges;
   const auto strip = panel.Image("rightScroll", {.at = {330, -20}, .size = {1100, 860}}, {.mode = ImageMode::Sliced});
   screen.rightScroll = strip.node();

@@ -75,8 +75,9 @@ void ChineseCharacterSelectLevelManager::AdaptationPhoneAndPad() {
 
 // The open month list is as wide as its face and narrower than a level card, so it must not lie on a card by half.
 // Where the screen leaves room beside the first card it stands there, under the return button if it would touch it.
-// Elsewhere it opens over that card's middle and down to its foot, with its face still above the card, and so above
-// the threshold labels.
+// Elsewhere a list short enough to open in the sky above that card, its face inside the screen's top margin and clear
+// of the return button, stands there; a longer one opens over the card's middle and down to its foot, with its face
+// still above the card, and so above the threshold labels.
 void ChineseCharacterSelectLevelManager::PlaceMonthList() {
   Node& face = dropdown->node();
   const Rect shown = face.worldBounds(), card = btnlevel1->node().worldBounds();
@@ -89,8 +90,17 @@ void ChineseCharacterSelectLevelManager::PlaceMonthList() {
     if (beside - shown.size.x / 2 < back.max().x + gap) to.y = std::min(to.y, back.min.y - gap - shown.size.y / 2);
   } else {
     to.x = card.center().x;
-    const float foot = std::max(card.max().y + gap, card.min.y + DropTemplate->size.y * scale);
-    to.y = std::min(to.y, foot + shown.size.y / 2);
+    const float listHeight = DropTemplate->size.y * scale;
+    const float aboveCard = card.max().y + gap + listHeight + shown.size.y / 2;
+    const Rect raised{Vec2(to.x, aboveCard) - shown.size / 2.f, shown.size};
+    const bool clearOfBack = raised.max().x < back.min.x || raised.min.x > back.max().x ||
+                             raised.min.y > back.max().y || raised.max().y < back.min.y;
+    if (raised.max().y <= ScreenSize().y - kMonthListMargin && clearOfBack) {
+      to.y = aboveCard;
+    } else {
+      const float foot = std::max(card.max().y + gap, card.min.y + listHeight);
+      to.y = std::min(to.y, foot + shown.size.y / 2);
+    }
   }
   face.SetWorldPosition(face.worldPosition() + to - shown.center());
 }
