@@ -23,7 +23,10 @@ class LogicThinkSlideLongPress : public Component {
   void OnUpdate() override;
 
  private:
+  static bool DialogHoldsMap();
+
   Vec2 mousePos;
+  bool pressCounts = false;
   GestureState gestureState = GestureState::Null;
 };
 

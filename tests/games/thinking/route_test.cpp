@@ -8,6 +8,7 @@
 #include "games/thinking/route_map.h"
 #include "games/thinking/think_game.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/alert_panel.h"
 
 namespace tumbo {
 namespace {
@@ -67,6 +68,27 @@ TEST_F(RoutePuzzles, TheMapAsksForItsLevelsSeedsTheKeysAndOpensWhereTheChildStan
   EXPECT_EQ(Question(), 4);
   EXPECT_EQ(server.Count("*/queryResourceV3"), 0u);
   EXPECT_FALSE(map->RayCastMask->active());
+}
+
+TEST_F(RoutePuzzles, ASwipeOnTheQuitQuestionTurnsNoPage) {
+  const auto map = OpenMap();
+  const auto swipe = [this](float pixels) {
+    const Vec2 middle = demo::CenterOf(*demo::Visible<LogicalThinkingList>().front()->gameparent);
+    return Do(demo::Stroke({middle, middle + Vec2{pixels / 2, 0}, middle + Vec2{pixels, 0}}));
+  };
+  ASSERT_FLOAT_EQ(map->levelMove->position.x, -2000);
+  Tap(map->ReturnBtn->node());
+  RunFor(1.5);
+  const auto dialog = AlertPanel::Instance();
+  ASSERT_TRUE(dialog->isShown() && dialog->cancelBtn->node().active());
+  ASSERT_TRUE(swipe(-400));
+  Tap(dialog->cancelBtn->node());
+  RunFor(2);
+  EXPECT_FALSE(dialog->isShown());
+  EXPECT_FLOAT_EQ(map->levelMove->position.x, -2000);
+  // Once the question is gone, a swipe turns the page again.
+  ASSERT_TRUE(swipe(-400));
+  EXPECT_TRUE(RunUntil([map] { return map->levelMove->position.x == -3000; }, 1));
 }
 
 TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) {
