@@ -40,15 +40,10 @@ Handle<SoundSource> NewSound(Node& owner, bool loop = false) {
 
 // Swipes are read from the raw pointer, which no dialog blocks: a swipe on the quit question would turn the page as
 // soon as the question was cancelled. A press that begins while a dialog holds the map turns no page.
-bool LogicThinkSlideLongPress::DialogHoldsMap() {
-  const Handle<AlertPanel> dialog = AlertPanel::Instance();
-  return (dialog && dialog->isShown()) || Get<Clock>().timeScale == 0;
-}
-
 void LogicThinkSlideLongPress::OnUpdate() {
   gestureState = GestureState::Null;
   const Input& input = Get<Input>();
-  const bool held = DialogHoldsMap();
+  const bool held = AlertPanel::HoldsGame();
   if (input.pointerWentDown()) {
     mousePos = input.pointer();
     pressCounts = !held;

@@ -23,8 +23,6 @@ class LogicThinkSlideLongPress : public Component {
   void OnUpdate() override;
 
  private:
-  static bool DialogHoldsMap();
-
   Vec2 mousePos;
   bool pressCounts = false;
   GestureState gestureState = GestureState::Null;
