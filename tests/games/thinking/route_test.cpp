@@ -2,8 +2,10 @@
 #include <set>
 
 #include "core/theme_state.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/io/store.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
 #include "games/thinking/think_game.h"
@@ -126,6 +128,37 @@ TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) 
   EXPECT_TRUE(std::filesystem::exists(data / "Download/themegame/33_logicThinkRes_level3.zip"));
   // The next list knows the level that was posted.
   EXPECT_THAT(server.Progress(), HasSubstr(R"("locatedLevel":"4")"));
+}
+
+// The bars take taps while the opening plays, so its sign only greets the child and soon leaves the puzzle clear.
+TEST_F(RoutePuzzles, TheOpeningsSignLeavesTheWaitingPuzzleWithinASecond) {
+  const auto map = OpenMap();
+  Tap(map->gamelevels[2]->node());
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+  const auto game = demo::Visible<LogicalThinkingGame>().front();
+  // What the opening draws that is as large as a sign, rather than one of its stars.
+  const auto signs = [game] {
+    DrawList list;
+    game->Skeleton_openshow->Draw(list, {});
+    const auto& drawn = list.vertices();
+    int large = 0;
+    for (size_t quad = 0; quad + 6 <= drawn.size(); quad += 6) {
+      if (drawn[quad].color[3] < 8) continue;
+      float low = INFINITY, high = -INFINITY;
+      for (size_t corner = quad; corner < quad + 6; ++corner) {
+        low = std::min(low, drawn[corner].x);
+        high = std::max(high, drawn[corner].x);
+      }
+      large += high - low > 250;
+    }
+    return large;
+  };
+  ASSERT_TRUE(RunUntil([game, &signs] { return game->Skeleton_openshow->node().active() && signs() > 0; }, 5));
+  const double shown =
+      Time([&] { return !game->RayCastMask->active() && !game->optionbg->node().Get<Row>()->enabled(); });
+  EXPECT_LT(shown, 0.5);
+  EXPECT_LT(Time([&] { return signs() == 0; }), 1);
+  EXPECT_TRUE(game->Skeleton_openshow->node().active());
 }
 
 TEST_F(RoutePuzzles, AWrongBarShakesAndRightOnesFillTheGapCellByCellBeforeTheLeaderHopsAcross) {
