@@ -161,6 +161,23 @@ TEST_F(RoutePuzzles, TheOpeningsSignLeavesTheWaitingPuzzleWithinASecond) {
   EXPECT_TRUE(game->Skeleton_openshow->node().active());
 }
 
+// The tray of bars stands 40 px or more inside the screen's bottom edge, on a phone and on a pad, below the board.
+TEST_F(RoutePuzzles, TheTrayOfBarsStandsClearOfTheBottomEdge) {
+  constexpr float kMargin = 40;
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    const auto map = OpenMap();
+    Tap(map->gamelevels[2]->node());
+    ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+    const auto game = demo::Visible<LogicalThinkingGame>().front();
+    ASSERT_TRUE(RunUntil([game] { return !game->optionbg->node().Get<Row>()->enabled(); }, 10));
+    const Rect tray = game->optionbg->node().worldBounds();
+    EXPECT_GE(tray.min.y, kMargin) << screen.x;
+    EXPECT_LE(tray.max().y, game->routeParent->worldBounds().min.y) << screen.x << ": the tray is on the board";
+  }
+}
+
 TEST_F(RoutePuzzles, AWrongBarShakesAndRightOnesFillTheGapCellByCellBeforeTheLeaderHopsAcross) {
   const auto map = OpenMap();
   Tap(map->gamelevels[2]->node());
