@@ -173,9 +173,7 @@ Routine Job::Fetch() {
     Log("总数量=={}", entry.manifest.files().size());
   }
   if (!missing.empty()) {
-    // The missing files carry no mark. After a kill their sizes then decide, where a "false" would cost the next start
-    // everything that this pass has brought in.
-    for (const File& file : missing) entry.done.erase(file.key);
+    // The missing files stay in the record, marked unfinished, until they have come in.
     if (resumed) co_await SaveEntry();
     for (const File& file : missing) Log("{}没有本地缓存=============", file.key);
     if (order.onProgress) order.onProgress(progress);

@@ -2,6 +2,8 @@
 
 #include "core/tools.h"
 #include "engine/input/pointable.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/registry.h"
 #include "engine/tween/tween.h"
 
 namespace tumbo {
@@ -30,10 +32,17 @@ void ButtonScale::AddListener(const Object& owner, std::function<void(ButtonScal
 void ButtonScale::OnCreate() {
   constexpr float kSwell = 1.2f;
   auto& pointer = node().GetOrAdd<Pointable>();
-  pointer.onDown.Connect(*this, [this] { ScaleTo(node().scale * kSwell); });
+  pointer.onDown.Connect(*this, [this] {
+    pressTime = Get<Clock>().time();
+    ScaleTo(node().scale * kSwell);
+  });
   pointer.onUp.Connect(*this, [this] { ScaleTo({1, 1}); });
   pointer.onExit.Connect(*this, [this] { ScaleTo({1, 1}); });
-  pointer.onClick.Connect(*this, [this] { onClick.Emit(*this); });
+  // The release comes before the click, so the press is measured here rather than flagged on the release: a press
+  // held longer than `clickTime` is a long press, and no click.
+  pointer.onClick.Connect(*this, [this] {
+    if (Get<Clock>().time() - pressTime <= clickTime) onClick.Emit(*this);
+  });
 }
 
 void ButtonScale::ScaleTo(Vec2 goal) {

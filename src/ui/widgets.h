@@ -33,6 +33,7 @@ enum class UIButtonEvent { CLICK, DOWN, UP, EXIT, PRESS };
 class ButtonScale : public Component {
  public:
   float scaleDuration = 0.1f;
+  float clickTime = 0.2f;  // Seconds of game time; a press held longer is a long press and no click.
 
   // Of all the kinds, only clicks are ever reported.
   void AddListener(const Object& owner, std::function<void(ButtonScale&)> listener,
@@ -46,6 +47,7 @@ class ButtonScale : public Component {
   void ScaleTo(Vec2 goal);
 
   Signal<ButtonScale&> onClick;
+  double pressTime = 0;
 };
 
 }  // namespace tumbo

@@ -62,6 +62,26 @@ TEST_F(RouteLoading, TheListsPackagesLandInTheListFolderAndAreUnpackedThere) {
   EXPECT_EQ(main().curr_subType, "1");
 }
 
+// A package that a resumed start still has to fetch stays in the record, marked unfinished, while it comes in.
+TEST_F(RouteLoading, AResumeMarksThePackagesStillToFetchAsUnfinished) {
+  ServeRoutes(Items{Package("map"), Package("more")});
+  ASSERT_TRUE(OpensList());
+  fs::remove(data / "Download/themelist/1_resource_more.zip");
+  Begin({{"isSpecialTheme", "2"}, {"versionName", "5"}, {"themeId", "136"}});
+  Stall("more.zip");
+  AddScene("LogicalThinkingList");
+  main().isintoGame = false;
+  Add("ThemeGameListLoad");
+  ASSERT_TRUE(RunUntil([this] { return std::ranges::count(Fetched(), "more.zip") > 0; }, 5));
+  RunFrames(5);
+  const Json flags = Record("themelist").at(0)["fileNameAndPath"];
+  EXPECT_EQ(flags["0_resource_map.zip"], Json(true));
+  EXPECT_EQ(flags["1_resource_more.zip"], Json(false));
+  Release();
+  EXPECT_TRUE(RunUntil(
+      [this] { return Record("themelist").at(0)["fileNameAndPath"]["1_resource_more.zip"] == Json(true); }, 5));
+}
+
 TEST_F(RouteLoading, ALevelsFolderRunsIntoItsKeyAndAReplayFetchesNothing) {
   ServeRoutes();
   ASSERT_TRUE(Fetches());

@@ -235,15 +235,18 @@ TEST_F(Shell, TheTutorialPlaysItsVideoAndEndsEvenWithoutOne) {
   EXPECT_THAT(Sent(NoviceVideoEnd), SizeIs(2));
 }
 
-TEST_F(Shell, ASwellingButtonComesBackAndDoesNotClickWhenDraggedOff) {
+TEST_F(Shell, ASwellingButtonComesBackAndClicksOnlyOnAShortPressThatStaysOnIt) {
   OpenShell();
   const auto card = Builder(*FindNode("GameController")).Blocker("Card", {.size = {200, 200}});
   int clicks = 0;
   card.Add<ButtonScale>().AddListener(owner, [&](ButtonScale&) { ++clicks; });
   ASSERT_TRUE(Do(demo::Tap(card)));
+  ASSERT_TRUE(Do(demo::Hold(card, 0.15f)));
   ASSERT_TRUE(Do(demo::DragBy(card, {400, 0})));
+  // Held past the click time, a press is a long press.
+  ASSERT_TRUE(Do(demo::Hold(card, 0.3f)));
   RunFor(0.2);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
   EXPECT_THAT(card.node().scale, IsAt(1, 1));
 }
 

@@ -12,11 +12,12 @@ CLICK = "1"
 
 # The reveal pictures are 938 × 1284 and lie 640 to the left of the middle of a 3000 × 1760 page background. A phone
 # shows their whole height and no more, with the return and speaker buttons over their top; so the board, drawn for
-# 938 × 940, is shown at SCALE and stands clear of both the buttons and the screen's bottom edge, its frame included.
+# 938 × 940, is shown at SCALE and stands clear of both the buttons and the screen's bottom edge: its frame, 20 wider
+# on each side, ends 50 above the bottom, which a phone shows as 42 px.
 REVEAL = (938, 1284)
 SCALE = 0.89
 BOARD = (round(938 * SCALE), round(940 * SCALE))
-BOARD_AT = ((REVEAL[0] - BOARD[0]) / 2, REVEAL[1] - BOARD[1] - 50)
+BOARD_AT = ((REVEAL[0] - BOARD[0]) / 2, REVEAL[1] - BOARD[1] - 70)
 BOARD_CENTRE = (1500 - 640, 880 - REVEAL[1] / 2 + BOARD_AT[1] + BOARD[1] / 2)
 
 

@@ -124,9 +124,10 @@ def opening():
     # rather than over the stones and the tray.
     rig = rigs.burst("appear", radius=320, seconds=3, at=(0, 360))
     rig.part("sign", card("frog", 380, "过河啦"), at=(0, 360), hidden=True)
-    # It is gone well before the puzzle waits for the child, which it does as the stars fade.
-    rig.animations["appear"].scale("sign", {0: 0.2, 0.2: 1.1, 0.3: 1, 0.6: 1, 0.72: 0.3})
-    rig.animations["appear"].fade("sign", {0: 0, 0.06: 1, 0.6: 1, 0.72: 0}).event("cheer", 0.3)
+    # The bars take taps from the first moment of the show, so the sign only greets: it is gone within a second and
+    # leaves the puzzle clear while the stars fade.
+    rig.animations["appear"].scale("sign", {0: 0.2, 0.05: 1.1, 0.08: 1, 0.2: 1, 0.27: 0.3})
+    rig.animations["appear"].fade("sign", {0: 0, 0.03: 1, 0.2: 1, 0.27: 0}).event("cheer", 0.06)
     return rig
 
 

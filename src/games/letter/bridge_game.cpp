@@ -252,6 +252,7 @@ bool MainGameBirdge::Inits() {
   }
   tip->delay = kRemindAfter;
   tip->speech = [this] { return Timu2Sound(); };
+  tip->speechRunsApart = kind->tipRunsApart;
   return LoadSkeletons();
 }
 

@@ -28,6 +28,9 @@ struct BridgeKind {
   // The pinyin bridge draws every letter from one pool over the level; the letter bridge asks the airship's letters
   // and draws its wrong planks from the whole question in each stage.
   bool levelPool = false;
+  // The pinyin bridge's reminder starts its question and ends, so that it comes every 20 s; the others say the
+  // question in full before the next 20 s begin.
+  bool tipRunsApart = false;
   // The name of the right plank.
   std::string_view rightName = "answ";
   // The course's bridge: each stage is a question of the play, with its own choices and letter, and the first
@@ -52,6 +55,7 @@ inline constexpr BridgeKind kPinyinBridge{
     .askAfter = SoundEnum::phoneticBridge_timu2_2,
     .sounds = &QuesContent::bridgeLetterAudioList,
     .levelPool = true,
+    .tipRunsApart = true,
 };
 
 inline constexpr BridgeKind kCourseBridge{

@@ -54,12 +54,19 @@ void GameTipSound::OnUpdate() {
 void GameTipSound::Disarm() {
   istipsound = istip = false;
   gametip.Stop();
+  spoken.Stop();
 }
 
 Routine GameTipSound::Remind() {
   istip = true;
   co_await Seconds(delay);
   Log("播放提示语音===============");
+  if (speech && speechRunsApart) {
+    spoken.Stop();
+    spoken = StartRoutine(speech());
+    istip = false;
+    co_return;
+  }
   if (speech) {
     co_await speech();
     istip = false;

@@ -36,6 +36,8 @@ class GameTipSound : public Component {
   std::function<void()> playTarget;
   // When set, the whole reminder in place of the tip and the target, so that the next delay starts when it has ended.
   std::function<Routine()> speech;
+  // The speech runs beside the reminder, which ends as it starts: the next delay counts from the speech's start.
+  bool speechRunsApart = false;
 
   bool istipsound = false;  // The game waits for the child.
   bool istip = false;       // A reminder runs.
@@ -48,7 +50,7 @@ class GameTipSound : public Component {
 
  private:
   Routine Remind();
-  RoutineHandle gametip;
+  RoutineHandle gametip, spoken;
 };
 
 }  // namespace tumbo

@@ -19,6 +19,7 @@
 #include "games/thinking/route_rules.h"
 #include "reporting/up_load_bi_log.h"
 #include "reporting/up_load_crm.h"
+#include "ui/alert_panel.h"
 #include "ui/palette.h"
 #include "util/kiv_numbers.h"
 
@@ -82,7 +83,9 @@ const model::resourceContent& MapMedia() {
 }  // namespace
 
 ThinkGameFingerDrag::ThinkGameFingerDrag() {
-  busy = [this] { return !thinkgame || thinkgame->raycastStatus; };
+  // The swipe is read from the raw pointer, which no dialog blocks: one on the quit question would turn the page as
+  // soon as the question was cancelled.
+  busy = [this] { return !thinkgame || thinkgame->raycastStatus || AlertPanel::HoldsGame(); };
   NextPage = [this] { thinkgame->NextPage(); };
   PreviousPage = [this] { thinkgame->PreviousPage(); };
 }

@@ -29,7 +29,8 @@ namespace {
 constexpr char kCellTemplate[] = "logicthinkingGame/routegrid";
 constexpr int kBoardCells = 40, kBoardColumns = 8;
 constexpr Vec2 kCell{170, 170}, kBoardAt{0, 150}, kBackdrop{3000, 1750};
-constexpr Vec2 kOptionBar{1800, 250}, kOptionBarAt{0, -485}, kLeader{210, 250};
+// The bar stands 52 units above the reference height's bottom, which a phone shows as 44 px.
+constexpr Vec2 kOptionBar{1800, 250}, kOptionBarAt{0, -465}, kLeader{210, 250};
 // The mascot's art is drawn a little larger than two cells.
 constexpr float kLeaderScale = 0.5f;
 constexpr float kFillSeconds = 0.2f, kStepSeconds = 1, kShakeSeconds = 1, kHandDelay = 1, kHandFadeSeconds = 0.5f;

@@ -15,6 +15,7 @@
 #include "engine/tween/tween.h"
 #include "games/thinking/route_rules.h"
 #include "reporting/up_load_bi_log.h"
+#include "ui/alert_panel.h"
 #include "ui/palette.h"
 
 namespace tumbo {
@@ -37,10 +38,17 @@ Handle<SoundSource> NewSound(Node& owner, bool loop = false) {
 
 }  // namespace
 
+// Swipes are read from the raw pointer, which no dialog blocks: a swipe on the quit question would turn the page as
+// soon as the question was cancelled. A press that begins while a dialog holds the map turns no page.
 void LogicThinkSlideLongPress::OnUpdate() {
   gestureState = GestureState::Null;
   const Input& input = Get<Input>();
-  if (input.pointerWentDown()) mousePos = input.pointer();
+  const bool held = AlertPanel::HoldsGame();
+  if (input.pointerWentDown()) {
+    mousePos = input.pointer();
+    pressCounts = !held;
+  }
+  if (held || !pressCounts) return;
   if (input.pointerIsDown() && !input.pointerWentDown()) {
     const Vec2 d = input.pointer() - mousePos;
     if (glm::length(d) > kSwipeDistance && std::abs(d.x) > std::abs(d.y)) {

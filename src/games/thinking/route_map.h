@@ -24,6 +24,7 @@ class LogicThinkSlideLongPress : public Component {
 
  private:
   Vec2 mousePos;
+  bool pressCounts = false;
   GestureState gestureState = GestureState::Null;
 };
 

@@ -1,7 +1,9 @@
 // The rules of the route puzzles and of the thinking levels' progress: plain values, apart for tests.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -83,7 +85,9 @@ namespace tumbo::thinking {
 std::optional<std::vector<size_t>> ShownChoices(const std::vector<int>& keys, int optionNumber, int answer,
                                                 const std::function<int(int, int)>& draw);
 
-// The first reminder comes this long after the question, and the next as long after each.
-inline float ReminderPeriod(int tipTime) { return static_cast<float>(tipTime) + 4; }
+// The first reminder comes this long after the question, and the next as long after each. The count starts at
+// `tipTime` + 3 and drops once a second before it is compared, so it runs out after `tipTime` + 4 seconds and never
+// in under one: a `tipTime` of -4 or less reminds every second.
+inline int64_t ReminderPeriod(int tipTime) { return std::max<int64_t>(int64_t{tipTime} + 3, 0) + 1; }
 
 }  // namespace tumbo::thinking

@@ -209,13 +209,11 @@ Routine ThinkingGame::Question() {
 }
 
 Routine ThinkingGame::TipSound() {
-  const float period = ReminderPeriod(topic.quesContents->tipTime);
+  const int64_t period = ReminderPeriod(topic.quesContents->tipTime);
   while (!cutRemind) {
-    float left = period - 1;
-    while (left >= 0) {
+    for (int64_t left = period; left > 0; --left) {
       co_await Seconds(1);
       if (cutRemind) co_return;
-      left -= 1;
     }
     AudioManager::Instance().StopClipsWithoutBGM();
     AudioManager::Instance().PlayAudio(std::string(topic.quesContents->tipAudio.localPath));

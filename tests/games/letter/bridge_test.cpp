@@ -326,6 +326,22 @@ TEST_F(BridgeTest, ThePinyinBridgeDrawsNineSyllablesFromOnePoolAndReturnsToItsMa
   EXPECT_EQ(server.Last("/api/v1.0/lms/behavior/record").Field("operaElement"), "拼音游戏");
 }
 
+// The pinyin bridge's reminder starts its question as a sequence of its own and counts the next 20 s from there.
+TEST_F(BridgeTest, ThePinyinBridgeRemindsEveryTwentySecondsFromTheStartOfEachReminder) {
+  const auto game = OpenBridge("pinyin-bridge", kPinyinBridge.scene);
+  AwaitPlanks(game, 0);
+  ASSERT_TRUE(RunUntil([this] { return IsPlaying("Bridge_timu1"); }, 3));
+  const auto asking = [this] { return IsPlaying("phoneticBridge_timu2_1"); };
+  ASSERT_TRUE(RunUntil(asking, 30));
+  ASSERT_TRUE(RunUntil([&] { return !asking(); }, 10));
+  const double rest = Time(asking);
+  EXPECT_NEAR(rest + LetterAudio::GetAudioPlayTime(SoundEnum::phoneticBridge_timu2_1), 20, 0.1);
+  // A tap still cuts the whole reminder.
+  Tap(RightPlank(game));
+  RunFor(1);
+  EXPECT_FALSE(IsPlaying("phoneticBridge_timu2_2"));
+}
+
 // Two records are refilled at every stage: the answer and one wrong plank show them, and the third plank stays blank.
 TEST_F(BridgeTest, APinyinBridgeOfTwoRecordsRefillsEachStageAndLeavesTheThirdPlankBlank) {
   Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {

@@ -1,6 +1,8 @@
 #include "assets/load_resources.h"
 #include "core/paths.h"
 #include "core/theme_state.h"
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/json.h"
 #include "engine/scene/clock.h"
 #include "games/thinking/click_thinking_game.h"
@@ -91,6 +93,27 @@ class ClickThinking : public LessonTest {
     return count;
   }
 };
+
+// The board's yellow frame on the page's picture stands 40 px or more above a phone's bottom edge.
+TEST_F(ClickThinking, TheBoardsFrameStandsClearOfAPhonesBottomEdge) {
+  constexpr float kMargin = 40;
+  const auto game = Open();
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(Playable(game));
+  RunFor(0.5);
+  const auto frame = [](const Rect& strip) {
+    const Bitmap shown = Get<Renderer>().CaptureScreen(strip);
+    int yellow = 0;
+    for (size_t at = 0; at < shown.rgba.size(); at += 4) {
+      yellow += std::abs(shown.rgba[at] - 0xff) < 30 && std::abs(shown.rgba[at + 1] - 0xcf) < 30 &&
+                std::abs(shown.rgba[at + 2] - 0x3f) < 40;
+    }
+    return yellow;
+  };
+  // The frame is seen above the strip, and not in it.
+  EXPECT_GT(frame({{100, kMargin}, {1100, 200}}), 1000);
+  EXPECT_EQ(frame({{100, 0}, {1100, kMargin}}), 0);
+}
 
 TEST_F(ClickThinking, ACleanLevelReportsThreeStarsAndReturnsToTheMapPage) {
   const auto game = Open();

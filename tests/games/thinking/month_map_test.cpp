@@ -204,6 +204,26 @@ TEST_F(MonthMap, AnUpwardSwipeTurnsOnePageAndASidewaysStartSpendsThePress) {
   EXPECT_EQ(TinkingV2Control::Instance().curr_page, 1);
 }
 
+TEST_F(MonthMap, ASwipeOnTheQuitQuestionTurnsNoPage) {
+  const auto map = Open();
+  const auto swipeUp = [this] {
+    const Vec2 from{Tools::ScreenWidth() / 2, Tools::ScreenHeight() / 2}, by{0, 0.3f * Tools::ScreenHeight()};
+    return Do(demo::Stroke({from, from + by / 2.f, from + by}));
+  };
+  Tap(map->btn_return->node());
+  RunFor(1.5);
+  const auto dialog = AlertPanel::Instance();
+  ASSERT_TRUE(dialog->isShown() && dialog->cancelBtn->node().active());
+  ASSERT_TRUE(swipeUp());
+  Tap(dialog->cancelBtn->node());
+  RunFor(2);
+  EXPECT_FALSE(dialog->isShown());
+  EXPECT_EQ(TinkingV2Control::Instance().curr_page, 1);
+  // Once the question is gone, a swipe turns the page again.
+  ASSERT_TRUE(swipeUp());
+  EXPECT_TRUE(RunUntil([] { return TinkingV2Control::Instance().curr_page == 2; }, 1));
+}
+
 TEST_F(MonthMap, BackFromAGameItKeepsThePageAndTellsOfAFinishedMonthOnce) {
   // A second opening on one day gives no intro tip.
   Prefs().SetString("74151ThinkV2", Tools::GetSystemDate());

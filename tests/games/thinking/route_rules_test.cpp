@@ -1,5 +1,6 @@
 #include "games/thinking/route_rules.h"
 
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -137,6 +138,9 @@ TEST(ThinkingRules, ATopicShowsItsRightPictureAndNoMoreThanItHas) {
   for (const auto& c : cases) EXPECT_EQ(ShownChoices(c.keys, c.optionNumber, c.answer, last), c.shown);
   EXPECT_EQ(ReminderPeriod(0), 4);
   EXPECT_EQ(ReminderPeriod(3), 7);
+  EXPECT_EQ(ReminderPeriod(-4), 1);
+  EXPECT_EQ(ReminderPeriod(std::numeric_limits<int>::min()), 1);
+  EXPECT_EQ(ReminderPeriod(std::numeric_limits<int>::max()), int64_t{std::numeric_limits<int>::max()} + 4);
 }
 
 }  // namespace

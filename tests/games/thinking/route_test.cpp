@@ -2,12 +2,15 @@
 #include <set>
 
 #include "core/theme_state.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/io/store.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
 #include "games/thinking/route_game.h"
 #include "games/thinking/route_map.h"
 #include "games/thinking/think_game.h"
 #include "tests/support/module/lesson_test.h"
+#include "ui/alert_panel.h"
 
 namespace tumbo {
 namespace {
@@ -69,6 +72,27 @@ TEST_F(RoutePuzzles, TheMapAsksForItsLevelsSeedsTheKeysAndOpensWhereTheChildStan
   EXPECT_FALSE(map->RayCastMask->active());
 }
 
+TEST_F(RoutePuzzles, ASwipeOnTheQuitQuestionTurnsNoPage) {
+  const auto map = OpenMap();
+  const auto swipe = [this](float pixels) {
+    const Vec2 middle = demo::CenterOf(*demo::Visible<LogicalThinkingList>().front()->gameparent);
+    return Do(demo::Stroke({middle, middle + Vec2{pixels / 2, 0}, middle + Vec2{pixels, 0}}));
+  };
+  ASSERT_FLOAT_EQ(map->levelMove->position.x, -2000);
+  Tap(map->ReturnBtn->node());
+  RunFor(1.5);
+  const auto dialog = AlertPanel::Instance();
+  ASSERT_TRUE(dialog->isShown() && dialog->cancelBtn->node().active());
+  ASSERT_TRUE(swipe(-400));
+  Tap(dialog->cancelBtn->node());
+  RunFor(2);
+  EXPECT_FALSE(dialog->isShown());
+  EXPECT_FLOAT_EQ(map->levelMove->position.x, -2000);
+  // Once the question is gone, a swipe turns the page again.
+  ASSERT_TRUE(swipe(-400));
+  EXPECT_TRUE(RunUntil([map] { return map->levelMove->position.x == -3000; }, 1));
+}
+
 TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) {
   const auto map = OpenMap();
   Tap(map->gamelevels[2]->node());
@@ -104,6 +128,54 @@ TEST_F(RoutePuzzles, ALevelIsFetchedPlayedStoredAndPostedOnceAndTheMapCleansUp) 
   EXPECT_TRUE(std::filesystem::exists(data / "Download/themegame/33_logicThinkRes_level3.zip"));
   // The next list knows the level that was posted.
   EXPECT_THAT(server.Progress(), HasSubstr(R"("locatedLevel":"4")"));
+}
+
+// The bars take taps while the opening plays, so its sign only greets the child and soon leaves the puzzle clear.
+TEST_F(RoutePuzzles, TheOpeningsSignLeavesTheWaitingPuzzleWithinASecond) {
+  const auto map = OpenMap();
+  Tap(map->gamelevels[2]->node());
+  ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+  const auto game = demo::Visible<LogicalThinkingGame>().front();
+  // What the opening draws that is as large as a sign, rather than one of its stars.
+  const auto signs = [game] {
+    DrawList list;
+    game->Skeleton_openshow->Draw(list, {});
+    const auto& drawn = list.vertices();
+    int large = 0;
+    for (size_t quad = 0; quad + 6 <= drawn.size(); quad += 6) {
+      if (drawn[quad].color[3] < 8) continue;
+      float low = INFINITY, high = -INFINITY;
+      for (size_t corner = quad; corner < quad + 6; ++corner) {
+        low = std::min(low, drawn[corner].x);
+        high = std::max(high, drawn[corner].x);
+      }
+      large += high - low > 250;
+    }
+    return large;
+  };
+  ASSERT_TRUE(RunUntil([game, &signs] { return game->Skeleton_openshow->node().active() && signs() > 0; }, 5));
+  const double shown =
+      Time([&] { return !game->RayCastMask->active() && !game->optionbg->node().Get<Row>()->enabled(); });
+  EXPECT_LT(shown, 0.5);
+  EXPECT_LT(Time([&] { return signs() == 0; }), 1);
+  EXPECT_TRUE(game->Skeleton_openshow->node().active());
+}
+
+// The tray of bars stands 40 px or more inside the screen's bottom edge, on a phone and on a pad, below the board.
+TEST_F(RoutePuzzles, TheTrayOfBarsStandsClearOfTheBottomEdge) {
+  constexpr float kMargin = 40;
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    const auto map = OpenMap();
+    Tap(map->gamelevels[2]->node());
+    ASSERT_TRUE(RunUntilScene("LogicalThinkingGame"));
+    const auto game = demo::Visible<LogicalThinkingGame>().front();
+    ASSERT_TRUE(RunUntil([game] { return !game->optionbg->node().Get<Row>()->enabled(); }, 10));
+    const Rect tray = game->optionbg->node().worldBounds();
+    EXPECT_GE(tray.min.y, kMargin) << screen.x;
+    EXPECT_LE(tray.max().y, game->routeParent->worldBounds().min.y) << screen.x << ": the tray is on the board";
+  }
 }
 
 TEST_F(RoutePuzzles, AWrongBarShakesAndRightOnesFillTheGapCellByCellBeforeTheLeaderHopsAcross) {

@@ -299,6 +299,28 @@ TEST_F(ThinkingMap, TheRemindersComeEveryFourSecondsAndAHeldBackTopicEndsTheRun)
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常050"));
 }
 
+// A reminder time far below zero still waits its second between reminders instead of stopping the frame.
+TEST_F(ThinkingMap, AReminderTimeBelowZeroRemindsEverySecond) {
+  Get<Scenes>().onUnloaded.Connect(owner, [this](const std::string& left) {
+    if (left == "LoadScene" && !main().testDetails.empty()) main().testDetails.front().quesContents->tipTime = -10;
+  });
+  const auto map = OpenMap();
+  ASSERT_TRUE(RunUntil([map] { return !map->RayCastMask->active(); }));
+  ASSERT_TRUE(Do(demo::Tap(map->levelViews[0]->node())));
+  ASSERT_TRUE(RunUntilScene("ThinkingGame"));
+  const auto game = demo::Visible<ThinkingGame>().front();
+  ASSERT_TRUE(RunUntil([game] { return game->isAsking() && !game->RayCastMask->active(); }));
+  // A reminder starts when its clip plays from its beginning.
+  const auto begins = [] {
+    return std::ranges::any_of(demo::Visible<SoundSource>(), [](const auto& source) {
+      return source->isPlaying() && Contains(source->clip->name, "q1_tip") && source->time() < 0.05f;
+    });
+  };
+  EXPECT_NEAR(Time(begins), 1, 0.1);
+  RunFrames(6);
+  EXPECT_NEAR(Time(begins) + 6 / 60.0, 1, 0.1);
+}
+
 // The game stops behind its dialog: neither the music, the question nor its reminder comes after it.
 TEST_F(ThinkingMap, AnAnswerThatIsNoNumberEndsInTheDataDialogWithTheGameStoppedBehindIt) {
   // Were it read as −1, the option of that key would pass for the answer.
