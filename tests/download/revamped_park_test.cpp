@@ -109,21 +109,24 @@ TEST_F(RevampedPark, TheFirstLoadFetchesTheYearTheCartoonsAndTheMonthsThenOpensT
   }
 }
 
-// Counts beyond a month's own characters, or below none, are taken as the nearest that can be, but only counts that
-// agree as they come finish a month.
-TEST_F(RevampedPark, WordCountsOutOfRangeAreBoundedAndFinishNoMonth) {
+// A learned count above the month's own is kept as it came, and finishes no month; only a count below none or far
+// beyond what a month teaches is bounded.
+TEST_F(RevampedPark, WordCountsAreKeptAsTheyCameWithinTheirBoundsAndOnlyAgreeingOnesFinishAMonth) {
   server.Override("*/queryWordGameDetails",
-                  demo::Reply::Data(R"({"wordMonList":[{"monthInfo":"202403","wordCount":30,"finishedWordCount":50},)"
-                                    R"({"monthInfo":"202309","wordCount":-5,"finishedWordCount":0}]})"));
+                  demo::Reply::Data(R"({"wordMonList":[{"monthInfo":"202403","wordCount":30,"finishedWordCount":35},)"
+                                    R"({"monthInfo":"202309","wordCount":-5,"finishedWordCount":1000000}]})"));
   Enter();
   ASSERT_TRUE(RunUntilScene(kMap, 5));
-  ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().finishWords == 30; }, 2));
+  ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().finishWords > 0; }, 2));
+  EXPECT_EQ(LevelProgress::Instance().finishWords, 35 + 500);
   const auto& march = main().monthCartoonList.at("202403");
-  EXPECT_EQ(march.finishWords, "30");
+  EXPECT_EQ(march.finishWords, "35");
   EXPECT_EQ(march.allWords, "30");
+  EXPECT_EQ(march.wordMon.finishedWordCount, 35);
   EXPECT_FALSE(march.allFinish);
   const auto& september = main().monthCartoonList.at("202309");
   EXPECT_EQ(september.allWords, "0");
+  EXPECT_EQ(september.finishWords, "500");
   EXPECT_FALSE(september.allFinish);
 }
 

@@ -38,6 +38,9 @@ std::optional<T> Parsed(const std::string& text) {
   return read ? std::optional<T>(*std::move(read)) : std::nullopt;
 }
 
+// A month teaches some thirty characters.
+constexpr int kMostWordsAMonth = 500;
+
 // The word counts of the months, which may come after the map has opened.
 Routine WordDetails(std::string body, std::vector<std::string> months) {
   co_await WaitForToken();
@@ -56,10 +59,11 @@ Routine WordDetails(std::string body, std::vector<std::string> months) {
     if (!counts || std::ranges::find(months, std::string(counts->monthInfo)) == months.end()) continue;
     // Only counts that agree as they come finish the month.
     const bool finished = counts->wordCount == counts->finishedWordCount;
-    // The counts time the rolling counters of the level list and the achievements, one step a character: a month
-    // holds no fewer than none and no more than its own characters, or a count of a million rolls for days.
-    counts->wordCount = std::max(counts->wordCount, 0);
-    counts->finishedWordCount = std::clamp(counts->finishedWordCount, 0, counts->wordCount);
+    // The counts time the rolling counters of the level list and the achievements, one step a character, so a count
+    // of a million would roll for days: each is held between none and far more than a month teaches. A learned count
+    // above the month's own stays as it came, and the month's card then shows it without a mark.
+    counts->wordCount = std::clamp(counts->wordCount, 0, kMostWordsAMonth);
+    counts->finishedWordCount = std::clamp(counts->finishedWordCount, 0, kMostWordsAMonth);
     if (!main.monthCartoonList.contains(counts->monthInfo)) continue;
     auto& record = main.monthCartoonList.at(counts->monthInfo);
     record.finishWords = std::to_string(counts->finishedWordCount);
