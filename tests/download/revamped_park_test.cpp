@@ -164,8 +164,9 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
     const bool fresh =
         !Exists(Park("ResumeFromBreakPoint.json")) || fs::file_size(data / Park("ResumeFromBreakPoint.json")) == 0;
     Enter();
-    // A pass without a record shows the bar from its start, even with every file already there; one that resumes
-    // shows it only when it has files to fetch. The loading scene's bar is hidden once the loader takes it.
+    // Every pass shows the bar from its start, even with every file already there, and moves it with each file it
+    // counts. The loading scene's bar is hidden once the loader takes it.
+    const size_t logged = log.size();
     bool barHidden = false, barShown = false;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -175,7 +176,13 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
           return Get<Scenes>().current() == kMap;
         },
         5));
-    EXPECT_EQ(barShown, fresh || !each.fetched.empty()) << "case " << &each - cases;
+    EXPECT_TRUE(barShown) << "case " << &each - cases;
+    std::vector<std::string> values;
+    for (size_t line = logged; line < log.size(); ++line) {
+      if (log[line].ends_with("%") && log[line].find(' ') == std::string::npos) values.push_back(log[line]);
+    }
+    EXPECT_GT(values.size(), 2u) << "case " << &each - cases;
+    EXPECT_EQ(values.empty() ? "" : values.back(), "100%") << "case " << &each - cases;
     EXPECT_EQ(Logged("检查文件完整性"), !fresh) << "the scan of a pass that resumes its record, case " << &each - cases;
     EXPECT_EQ(Fetched(), each.fetched);
     EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, each.month);

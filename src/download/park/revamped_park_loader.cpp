@@ -133,6 +133,9 @@ class PassLog {
     }
   }
 
+  // The bar follows the files as this pass counts them, found or fetched, by their listed sizes.
+  Progress progress() const { return {alreadyLoadSize, allSize}; }
+
   // After a group's files have arrived, in the fresh pass.
   void GroupEnded(size_t group) const {
     if (!fresh) return;
@@ -473,7 +476,10 @@ Routine NetWorkLoadChineseCharacter::Download() {
     order.groups.push_back(found == resumeFromPoint.dic_Cur.end() ? std::vector<std::string>{} : found->second.keys);
   }
   const auto log = std::make_shared<PassLog>(order.groups, levelProgress.CurrMonthList, manifest, !recorded);
-  order.onCounted = [log](const File& file, bool arrived) { log->Counted(file, arrived); };
+  order.onCounted = [this, log](const File& file, bool arrived) {
+    log->Counted(file, arrived);
+    bar.Show(log->progress());
+  };
   order.onLost = [log](const File& file, bool missing) { log->Lost(file, missing); };
   // The fresh pass stops after a month while the quit dialog has stopped the clock.
   order.holdAfter = [log, recorded, told = std::make_shared<std::optional<size_t>>()](size_t group) {
@@ -483,10 +489,11 @@ Routine NetWorkLoadChineseCharacter::Download() {
     }
     return !recorded && group >= 2 && Get<Clock>().timeScale == 0;
   };
+  // Both passes show the bar from their start, also when every file is there already.
+  bar.Show({});
   if (recorded) {
     Log("检查文件完整性");
   } else {
-    bar.Show({});
     Log("开始下载======");
     Log("alreadyLoadSize======0");
   }
@@ -511,7 +518,10 @@ Routine NetWorkLoadChineseCharacter::Download() {
     if (kind == FileFailure::Transport || failure) return;
     failure = kind == FileFailure::NoArchive ? "网络数据异常086" : "文件损坏070";
   };
-  order.onProgress = [this](Progress progress) { bar.Show(progress); };
+  // A failed transfer stops the bar where it stands.
+  order.onProgress = [this](Progress progress) {
+    if (progress.halted) bar.Show(progress);
+  };
   order.texts.verifying = "检查";
   order.texts.verified = order.texts.repaired = "所有资源加载成功";
 
