@@ -41,6 +41,9 @@ Routine GameController::CheckRecordRight() {
 }
 
 void GameController::OnStart() {
+  Log("RecordRequest1");
+  RecordRequest->SetActive(false);
+  Log("{}", PlatformName());
   backButton->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
   AssemblyAvailable(false, {ClickrecordButton, NextButton, BoFangButton, Example1, Example});
   // Recordings stay inside the app's own folder: ids that would lead out of it give no folder, and the reading does not

@@ -298,6 +298,7 @@ TEST_F(ReadAloudTest, TheFirstPageSpeaksOnlyAfterThePermissionCheck) {
     return std::ranges::find_if(log, [&](const std::string& line) { return line.find(text) != std::string::npos; }) -
            log.begin();
   };
+  EXPECT_LT(at("RecordRequest1"), at("准备申请权限1"));
   EXPECT_LT(at("准备申请权限1"), at("准备申请权限2"));
   EXPECT_LT(at("准备申请权限2"), at("Android================"));
   EXPECT_LT(at("Android================"), at("播放题目音频喇叭动画"));
