@@ -64,7 +64,8 @@ Routine QuestionBank::EnterGameInfo(HttpReply reply) {
   if (!picked) co_return QuitWithError("数据异常048");
   main.currentgamedown = main.testDetails[levelProgress.CurrQuesIndex];
 
-  // The older pair has no way to the revamped park's checkpoints.
+  // The revamped park takes the resuming pair whatever the configuration says: the older theme loader opens every
+  // word game in the older park's word scene, so its questions would play in the wrong game.
   const bool fixed = main.isThemeGameDownloadFixed || IsTheme(ThemeFamily::ChineseCharacterNew);
   const std::string variant = fixed ? "Fixed" : "";
   if (AddLoader("NetWorkLoadToy" + variant, node())) AddLoader("NetWorkLoadSceneRes" + variant, node());

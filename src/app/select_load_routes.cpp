@@ -106,7 +106,9 @@ void SelectLoad::RouteWordGames() {
 
 void SelectLoad::RouteLogicThinking() {
   CommonGameEntry_category_BI("逻辑思维游戏");
-  // Only the resuming loaders know the route puzzles, whatever the configuration says.
+  // The resuming loaders serve these levels whatever the configuration says: the older theme loader neither asks for
+  // the levels' questions, taking the question as it finds it (none on a first entry), nor has a scene for the route
+  // puzzles, so with the switch off every level would end in the data dialog.
   if (!TakeDownloadRequest()) {
     node().Add<getgameDetails>();
   } else {

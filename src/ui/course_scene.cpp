@@ -44,10 +44,10 @@ Routine CourseShell::Open(SceneIndex scene) {
   main.currentScene = scene;
   StartRoutine(NextLevelResLoad());
   DispatchUIEvent(UIEventCode::Game_startAni);
-  if (levelProgress.CurrQuesIndex == 1) {
-    DispatchUIEvent(UIEventCode::StartPlayAudio, scene);
-    co_await Until([this] { return alertPanel->introIsOver(); });
-  }
+  // Only the first question opens behind the curtain: a later one is asked as soon as its game stands.
+  if (levelProgress.CurrQuesIndex != 1) co_return;
+  DispatchUIEvent(UIEventCode::StartPlayAudio, scene);
+  co_await Until([this] { return alertPanel->introIsOver(); });
   co_await alertPanel->BoardMoveUp();
 }
 

@@ -12,6 +12,21 @@ namespace {
 
 constexpr float kSettleSeconds = 0.1f;
 
+}  // namespace
+
+std::string_view PlatformName() {
+  switch (host::platform()) {
+    case Platform::Android:
+      return "Android";
+    case Platform::IOS:
+      return "Iphone";
+    default:
+      return "Windows";
+  }
+}
+
+namespace {
+
 void ShowNoticeOnce(Handle<Node> notice, const PermissionPlan& plan) {
   if (KivTool::LoadInt(plan.noticeKey) != 0) return;
   Log("RecordRequest2");
@@ -41,10 +56,15 @@ Node& BuildRecordRequest(Builder parent) {
 
 Routine RecordIE(Handle<Node> RecordRequest, PermissionPlan plan) {
   co_await Seconds(kSettleSeconds);
+  if (plan.logsSteps) {
+    Log("准备申请权限1");
+    Log("platform = {}", PlatformName());
+  }
   if (host::platform() == Platform::Android || host::platform() == Platform::MacEditor) {
     ShowNoticeOnce(RecordRequest, plan);
     co_await Seconds(plan.probeDelay);
   }
+  if (plan.logsSteps) Log("准备申请权限2");
   KivTool::StartRecordAudio01s();
 }
 

@@ -163,7 +163,7 @@ TEST_F(ThemeRouterTest, TheParksBankGoesRoundDuringADayAndStartsAgainOnTheNext) 
 
   EXPECT_EQ(EnterPark("2", 4, "20240915", 5), Names{"数据异常048"});
 
-  // The older pair has no way to the revamped park's checkpoints.
+  // The older theme loader would open the revamped park's word game in the older park's scene.
   EXPECT_THAT(EnterPark("2", 4, "20240915", 10, false), ElementsAre("NetWorkLoadToyFixed", "NetWorkLoadSceneResFixed"));
 }
 

@@ -109,21 +109,24 @@ TEST_F(RevampedPark, TheFirstLoadFetchesTheYearTheCartoonsAndTheMonthsThenOpensT
   }
 }
 
-// Counts beyond a month's own characters, or below none, are taken as the nearest that can be, but only counts that
-// agree as they come finish a month.
-TEST_F(RevampedPark, WordCountsOutOfRangeAreBoundedAndFinishNoMonth) {
+// A learned count above the month's own is kept as it came, and finishes no month; only a count below none or far
+// beyond what a month teaches is bounded.
+TEST_F(RevampedPark, WordCountsAreKeptAsTheyCameWithinTheirBoundsAndOnlyAgreeingOnesFinishAMonth) {
   server.Override("*/queryWordGameDetails",
-                  demo::Reply::Data(R"({"wordMonList":[{"monthInfo":"202403","wordCount":30,"finishedWordCount":50},)"
-                                    R"({"monthInfo":"202309","wordCount":-5,"finishedWordCount":0}]})"));
+                  demo::Reply::Data(R"({"wordMonList":[{"monthInfo":"202403","wordCount":30,"finishedWordCount":35},)"
+                                    R"({"monthInfo":"202309","wordCount":-5,"finishedWordCount":1000000}]})"));
   Enter();
   ASSERT_TRUE(RunUntilScene(kMap, 5));
-  ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().finishWords == 30; }, 2));
+  ASSERT_TRUE(RunUntil([&] { return LevelProgress::Instance().finishWords > 0; }, 2));
+  EXPECT_EQ(LevelProgress::Instance().finishWords, 35 + 500);
   const auto& march = main().monthCartoonList.at("202403");
-  EXPECT_EQ(march.finishWords, "30");
+  EXPECT_EQ(march.finishWords, "35");
   EXPECT_EQ(march.allWords, "30");
+  EXPECT_EQ(march.wordMon.finishedWordCount, 35);
   EXPECT_FALSE(march.allFinish);
   const auto& september = main().monthCartoonList.at("202309");
   EXPECT_EQ(september.allWords, "0");
+  EXPECT_EQ(september.finishWords, "500");
   EXPECT_FALSE(september.allFinish);
 }
 
@@ -161,8 +164,9 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
     const bool fresh =
         !Exists(Park("ResumeFromBreakPoint.json")) || fs::file_size(data / Park("ResumeFromBreakPoint.json")) == 0;
     Enter();
-    // A pass without a record shows the bar from its start, even with every file already there; one that resumes
-    // shows it only when it has files to fetch. The loading scene's bar is hidden once the loader takes it.
+    // Every pass shows the bar from its start, even with every file already there, and moves it with each file it
+    // counts. The loading scene's bar is hidden once the loader takes it.
+    const size_t logged = log.size();
     bool barHidden = false, barShown = false;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -172,7 +176,13 @@ TEST_F(RevampedPark, LaterLoadsKeepTheDaysMonthAndFetchOnlyWhatIsDamaged) {
           return Get<Scenes>().current() == kMap;
         },
         5));
-    EXPECT_EQ(barShown, fresh || !each.fetched.empty()) << "case " << &each - cases;
+    EXPECT_TRUE(barShown) << "case " << &each - cases;
+    std::vector<std::string> values;
+    for (size_t line = logged; line < log.size(); ++line) {
+      if (log[line].ends_with("%") && log[line].find(' ') == std::string::npos) values.push_back(log[line]);
+    }
+    EXPECT_GT(values.size(), 2u) << "case " << &each - cases;
+    EXPECT_EQ(values.empty() ? "" : values.back(), "100%") << "case " << &each - cases;
     EXPECT_EQ(Logged("检查文件完整性"), !fresh) << "the scan of a pass that resumes its record, case " << &each - cases;
     EXPECT_EQ(Fetched(), each.fetched);
     EXPECT_EQ(LevelProgress::Instance().ChineseCharacter_CurrMonth, each.month);

@@ -1,4 +1,6 @@
+#include "core/defines.h"
 #include "engine/io/store.h"
+#include "engine/scene/scenes.h"
 #include "engine/video/video_player.h"
 #include "tests/ui/shell_test.h"
 #include "ui/common_ui_control.h"
@@ -28,7 +30,22 @@ TEST_F(Shell, OnlyTheFirstQuestionOpensWithTheIntroVoiceAndASlowCurtain) {
   shell().Advance();
   RunFrames(3);
   opening = shell().StartRoutine(shell().Open(SceneIndex::SingleChoice));
-  EXPECT_NEAR(Time([&] { return opening.IsDone(); }), 0.2, 0.05);
+  EXPECT_LE(Time([&] { return opening.IsDone(); }), 1 / 30.0);
+}
+
+// No curtain hangs before a later question, so the games that open in the shell ask it as soon as they stand.
+TEST_F(Shell, LaterQuestionsAreAskedAsSoonAsTheirGameOpens) {
+  const std::pair<const char*, const char*> cases[] = {{"choice-multiple", Defines::MultipleGame},
+                                                       {"jigsaw-animals", Defines::PuzzleGame},
+                                                       {"record-talk", "RecordGame"}};
+  for (const auto& [lesson, firstPlayKey] : cases) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    Prefs().SetInt(firstPlayKey, 1);
+    Begin(lesson, [](TestDetails&) { LevelProgress::Instance().CurrQuesIndex = 2; });
+    ASSERT_TRUE(RunUntil([&] { return Get<Scenes>().current() != "LoadScene" && InstanceSlot<CourseShell>(); }, 30));
+    EXPECT_LE(Time([&] { return !Sent(GameStartPlayAudio).empty(); }), 0.1);
+  }
 }
 
 TEST_F(Shell, TheCurtainNamesTheKindOfModule) {

@@ -127,31 +127,39 @@ TEST_F(UtilityDemoTest, TheRightButtonStoresEachPageAndReloadsTheSceneWithIt) {
   EXPECT_EQ(demo().PageViewIndex, 3);
 }
 
-// A number beyond the pages shows no page, and either button leads from it to the nearest one in a single press.
-TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndComesBackFromBeyondThem) {
+// A number beyond the pages shows no page. From above them ">" goes to the last page and "<" one down; from below
+// them "<" goes to the first and ">" one up; the step never overflows.
+TEST_F(DemoPageTest, ThePagingStopsAtBothEndsAndStepsFromBeyondThem) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
   const struct {
     int from;
     bool right;
     int to;
-    bool titled;
-  } cases[] = {{0, false, 0, true},
-               {46, true, 46, true},
-               {60, true, 46, false},
-               {60, false, 46, false},
-               {-1, true, 0, false},
-               {-1'000'000, true, 0, false},
-               {1'000'000, false, 46, false},
-               {std::numeric_limits<int>::max(), true, 46, false},
-               {std::numeric_limits<int>::min(), false, 0, false},
-               {std::numeric_limits<int>::min(), true, 0, false}};
-  for (const auto& [from, right, to, titled] : cases) {
+  } cases[] = {{0, false, 0},
+               {46, true, 46},
+               {60, true, 46},
+               {60, false, 59},
+               {47, false, 46},
+               {-1, true, 0},
+               {-1, false, 0},
+               {-1'000'000, true, -999'999},
+               {1'000'000, false, 999'999},
+               {kMost, true, 46},
+               {kMost, false, kMost - 1},
+               {kLeast, false, 0},
+               {kLeast, true, kLeast + 1}};
+  for (const auto& [from, right, to] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", from, right ? ">" : "<"));
     OpenPage(from);
-    EXPECT_EQ(Title().empty(), !titled);
+    EXPECT_EQ(Title().empty(), from < 0 || from > 46);
     Press(right ? demo().rightButton : demo().leftButton);
     EXPECT_EQ(Stored(), to);
     EXPECT_EQ(demo().PageViewIndex, to);
-    EXPECT_THAT(Title(), StartsWith(fmt::format("{}-", to)));
+    if (to >= 0 && to <= 46) {
+      EXPECT_THAT(Title(), StartsWith(fmt::format("{}-", to)));
+    } else {
+      EXPECT_TRUE(Title().empty());
+    }
   }
 }
 

@@ -400,7 +400,12 @@ Routine PageBanner::WaitAudioEnd(float seconds) {
   co_await Seconds(seconds);
   if (Automatic()) co_return;
   strokeOperation = false;
-  if (curr_AudioIndex < lines()) co_return;
+  if (curr_AudioIndex == lines()) ShowTapHints();
+  // Every line heard, the last or an earlier one the child stepped back to, starts the wait for the swipe hint anew.
+  if (pictureManager && !pictureManager->lastPage) RestartRoutine(HandMove(), "HandMove");
+}
+
+void PageBanner::ShowTapHints() {
   if (pageControl) pageControl->ChangeRaycast(false, false);
   fingerList.clear();
   Node& page = *node().parent();
@@ -411,7 +416,6 @@ Routine PageBanner::WaitAudioEnd(float seconds) {
     fingerList.push_back(*hint->Get<SkeletonView>());
     HandTwinkle(std::ssize(fingerList) - 1);
   }
-  if (pictureManager && !pictureManager->lastPage) RestartRoutine(HandMove(), "HandMove");
 }
 
 void PageBanner::HandTwinkle(int k) {

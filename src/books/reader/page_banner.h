@@ -91,6 +91,8 @@ class PageBanner : public SingletonBaseUI<PageBanner> {
   Routine WaitAudioEnd(float seconds);
   Routine HandMove();
   void StartNarration();
+  // Once the page is heard, the blocker lifts and each untapped hot spot shows its hint.
+  void ShowTapHints();
   void HandTwinkle(int k);
   void SetInit();
   void CloseTips();

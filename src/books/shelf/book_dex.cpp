@@ -55,8 +55,8 @@ DexList CollectionList(std::vector<model::GuideAndSkin> listed, std::string_view
       for (int number = 0; model::Sound & sound : sounds) {
         if (!sound.url.empty()) {
           list.files.Add(fmt::format("{}_{}_atlasSound_{}", card, number, std::string(sound.name)), sound);
-          // A card has room for one sound: the first.
-          if (!sound.localPath.empty()) list.audioPaths.emplace(card, sound.localPath);
+          // A card has room for one sound: each one listed takes the place of the one before.
+          if (!sound.localPath.empty()) list.audioPaths.insert_or_assign(card, sound.localPath);
         }
         ++number;
       }

@@ -38,6 +38,9 @@ std::optional<T> Parsed(const std::string& text) {
   return read ? std::optional<T>(*std::move(read)) : std::nullopt;
 }
 
+// A month teaches some thirty characters.
+constexpr int kMostWordsAMonth = 500;
+
 // The word counts of the months, which may come after the map has opened.
 Routine WordDetails(std::string body, std::vector<std::string> months) {
   co_await WaitForToken();
@@ -56,10 +59,11 @@ Routine WordDetails(std::string body, std::vector<std::string> months) {
     if (!counts || std::ranges::find(months, std::string(counts->monthInfo)) == months.end()) continue;
     // Only counts that agree as they come finish the month.
     const bool finished = counts->wordCount == counts->finishedWordCount;
-    // The counts time the rolling counters of the level list and the achievements, one step a character: a month
-    // holds no fewer than none and no more than its own characters, or a count of a million rolls for days.
-    counts->wordCount = std::max(counts->wordCount, 0);
-    counts->finishedWordCount = std::clamp(counts->finishedWordCount, 0, counts->wordCount);
+    // The counts time the rolling counters of the level list and the achievements, one step a character, so a count
+    // of a million would roll for days: each is held between none and far more than a month teaches. A learned count
+    // above the month's own stays as it came, and the month's card then shows it without a mark.
+    counts->wordCount = std::clamp(counts->wordCount, 0, kMostWordsAMonth);
+    counts->finishedWordCount = std::clamp(counts->finishedWordCount, 0, kMostWordsAMonth);
     if (!main.monthCartoonList.contains(counts->monthInfo)) continue;
     auto& record = main.monthCartoonList.at(counts->monthInfo);
     record.finishWords = std::to_string(counts->finishedWordCount);
@@ -128,6 +132,9 @@ class PassLog {
       year ? Log("年度资源下载完成=========================") : Log("定时器资源下载完成=========================");
     }
   }
+
+  // The bar follows the files as this pass counts them, found or fetched, by their listed sizes.
+  Progress progress() const { return {alreadyLoadSize, allSize}; }
 
   // After a group's files have arrived, in the fresh pass.
   void GroupEnded(size_t group) const {
@@ -469,7 +476,10 @@ Routine NetWorkLoadChineseCharacter::Download() {
     order.groups.push_back(found == resumeFromPoint.dic_Cur.end() ? std::vector<std::string>{} : found->second.keys);
   }
   const auto log = std::make_shared<PassLog>(order.groups, levelProgress.CurrMonthList, manifest, !recorded);
-  order.onCounted = [log](const File& file, bool arrived) { log->Counted(file, arrived); };
+  order.onCounted = [this, log](const File& file, bool arrived) {
+    log->Counted(file, arrived);
+    bar.Show(log->progress());
+  };
   order.onLost = [log](const File& file, bool missing) { log->Lost(file, missing); };
   // The fresh pass stops after a month while the quit dialog has stopped the clock.
   order.holdAfter = [log, recorded, told = std::make_shared<std::optional<size_t>>()](size_t group) {
@@ -479,10 +489,11 @@ Routine NetWorkLoadChineseCharacter::Download() {
     }
     return !recorded && group >= 2 && Get<Clock>().timeScale == 0;
   };
+  // Both passes show the bar from their start, also when every file is there already.
+  bar.Show({});
   if (recorded) {
     Log("检查文件完整性");
   } else {
-    bar.Show({});
     Log("开始下载======");
     Log("alreadyLoadSize======0");
   }
@@ -507,7 +518,10 @@ Routine NetWorkLoadChineseCharacter::Download() {
     if (kind == FileFailure::Transport || failure) return;
     failure = kind == FileFailure::NoArchive ? "网络数据异常086" : "文件损坏070";
   };
-  order.onProgress = [this](Progress progress) { bar.Show(progress); };
+  // A failed transfer stops the bar where it stands.
+  order.onProgress = [this](Progress progress) {
+    if (progress.halted) bar.Show(progress);
+  };
   order.texts.verifying = "检查";
   order.texts.verified = order.texts.repaired = "所有资源加载成功";
 

@@ -35,18 +35,15 @@ SkeletonView* PackagedSkeleton(std::string_view bundle, const std::string& asset
 // By then a parent has had time to answer the system's question.
 Routine GameController::CheckRecordRight() {
   constexpr float kAnswerSeconds = 4.5f;
+  if (host::platform() != Platform::Android && host::platform() != Platform::IOS) co_return;
+  Log("{}", host::platform() == Platform::Android ? "Android================" : "IOS============");
   co_await Seconds(kAnswerSeconds);
-  if (host::platform() != Platform::Android || MayRecord()) co_return;
-  // The page would read on behind the quit dialog, and its guide ask for a recording that cannot be made.
-  AssemblyAvailable(false, {ClickrecordButton, NextButton, BoFangButton, Example1, Example, ButtonAngin});
-  HideHand();
-  Hush();
-  StopPlayback();
-  CancelDelayed();
-  StopAllRoutines();
 }
 
 void GameController::OnStart() {
+  Log("RecordRequest1");
+  RecordRequest->SetActive(false);
+  Log("{}", PlatformName());
   backButton->onClick.Connect(*this, [] { DispatchUIEvent(UIEventCode::QuitShowAni); });
   AssemblyAvailable(false, {ClickrecordButton, NextButton, BoFangButton, Example1, Example});
   // Recordings stay inside the app's own folder: ids that would lead out of it give no folder, and the reading does not
@@ -101,10 +98,12 @@ void GameController::BindButtons() {
   });
 }
 
+// The page waits for the permission check: a parent answering the system's question would talk over its first words.
 Routine GameController::Begin() {
-  Log("准备申请权限1");
-  co_await RecordIE(RecordRequest, {"RecordRequestPYStore"});
-  StartRoutine(CheckRecordRight());
+  co_await RecordIE(RecordRequest, {.noticeKey = "RecordRequestPYStore", .logsSteps = true});
+  co_await CheckRecordRight();
+  // A refusal ends the reading in the quit dialog before its first page speaks.
+  if (host::platform() == Platform::Android && !MayRecord()) co_return;
   Speak(zujiankongzhi());
 }
 

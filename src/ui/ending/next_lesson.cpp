@@ -19,7 +19,7 @@ constexpr float kSlideSeconds = 0.3f;
 
 void AddMonthAge(Json& query, const Main& main) {
   if (main.courseVersion != "3" || main.monthage.empty()) return;
-  query.Set("monthAge", std::to_string(KivTool::GetNumberFromString(main.monthage)));
+  query.Set("monthAge", KivTool::GetNumberFromString(main.monthage));
 }
 
 }  // namespace

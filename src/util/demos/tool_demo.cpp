@@ -275,14 +275,13 @@ void Controller::PageViewController() {
   };
   leftButton = paging("<", {0.1f, 0.5f});
   rightButton = paging(">", {0.9f, 0.5f});
-  // The stored number may be any at all, so the step is taken where it cannot overflow, and it lands on a page:
-  // stepping one by one from a number far beyond the pages would show the same empty page at every press, for as
-  // many presses as the number is far. Within the pages this is the plain step, stopped at both ends.
-  const auto step = [this](int by) {
-    return static_cast<int>(std::clamp<int64_t>(int64_t{PageViewIndex} + by, 0, PageViewMax));
-  };
-  leftButton->onClick.Connect(*this, [this, step] { ChangePage(step(-1), "leftButton"); });
-  rightButton->onClick.Connect(*this, [this, step] { ChangePage(step(+1), "rightButton"); });
+  // Each button stops at its own end only. The stored number may be any at all, so the step is taken where it
+  // cannot overflow.
+  leftButton->onClick.Connect(
+      *this, [this] { ChangePage(static_cast<int>(std::max<int64_t>(0, int64_t{PageViewIndex} - 1)), "leftButton"); });
+  rightButton->onClick.Connect(*this, [this] {
+    ChangePage(static_cast<int>(std::min<int64_t>(PageViewMax, int64_t{PageViewIndex} + 1)), "rightButton");
+  });
 }
 
 void Controller::ChangePage(int page, const char* side) {

@@ -217,6 +217,30 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
 }
 
+// After each step to a line, the swipe hint waits anew: a child who steps back to a line that is not the page's last
+// and then waits is still shown how to go on.
+TEST_F(OlderReader, InTheManualModeTheSwipeHintReturnsAfterAStepBackToAnEarlierLine) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  PageBanner& strip = *Strip(0);
+  RunFor(1);
+  ASSERT_TRUE(Do(demo::Tap(strip.replay->node())));
+  RunFor(4);
+  const Vec2 middle = demo::CenterOf(strip.node());
+  ASSERT_TRUE(Do(demo::Stroke({middle, middle + Vec2{-300, 0}, middle + Vec2{-700, 0}})));
+  ASSERT_TRUE(RunUntil([&] { return strip.dialogue->text.starts_with("小兔"); }, 5));
+  RunFor(4);
+  ASSERT_TRUE(Do(demo::Stroke({middle, middle + Vec2{300, 0}, middle + Vec2{700, 0}})));
+  ASSERT_TRUE(RunUntil([&] { return strip.dialogue->text.starts_with("小熊"); }, 5));
+  ASSERT_EQ(strip.curr_AudioIndex, 1);
+  ASSERT_LT(strip.curr_AudioIndex, std::ssize(strip.audioClips));
+  const Node& hint = *strip.moveHand->node().parent();
+  EXPECT_FALSE(hint.active());
+  // The line's clip, then the reader's idle wait of 15 s.
+  EXPECT_TRUE(RunUntil([&] { return hint.active(); }, 25));
+  EXPECT_EQ(reader().index, 0);
+}
+
 // The manual mode only shows the replay button: the page goes on reading its lines, and stops only on a replay.
 TEST_F(OlderReader, SwitchingToTheManualModeLetsThePageReadOnToItsNextLine) {
   ASSERT_TRUE(Open());

@@ -331,6 +331,19 @@ TEST_F(PictureReader, TheThirdPartOfAMonthThatIsNoNumberAsksNothingAndGoesHome) 
   EXPECT_TRUE(Logged("获取环节星星参数错误"));
 }
 
+// The toddler edition tells both queries the child's age as a number, made of the digits alone.
+TEST_F(PictureReader, TheToddlerEditionsQueriesCarryTheAgeInMonthsAsANumber) {
+  StartLesson("book-flow3", {{"courseVersion", "3"}, {"monthage", "30个月"}});
+  ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));
+  ASSERT_TRUE(RunUntil([&] { return reader().gameOver; }, 200));
+  ASSERT_TRUE(RunUntilHandBack(8));
+  for (const char* path : {"/courseV3/queryNextCourseDetails", "/courseV3/queryCourseDetails"}) {
+    SCOPED_TRACE(path);
+    ASSERT_EQ(server.Count(std::string("*") + path), 1u);
+    EXPECT_THAT(server.Last(path).body, testing::HasSubstr(R"("monthAge":30)"));
+  }
+}
+
 TEST_F(PictureReader, TheThirdPartRecordsTheTaskShowsTheNextLessonsCardAndLeadsToIt) {
   StartLesson("book-flow3");
   ASSERT_TRUE(RunUntilScene("NewPictureBook", 30));

@@ -51,6 +51,17 @@ TEST(DexList, EachCardsFilesLieUnderItsNumberAndANameThatLeadsOutIsLeftOut) {
   EXPECT_EQ(list.owned, 2);
 }
 
+// Every sound of a card is fetched, and the card plays the one listed last.
+TEST(DexList, ACardWithSeveralSoundsPlaysTheLast) {
+  const std::string sounds = R"([{"name":"a.mp3","url":"http://s/a.mp3","size":3},)"
+                             R"({"name":"b.mp3","url":"http://s/b.mp3","size":3},{"name":"c.mp3","url":"","size":3}])";
+  const DexList list = CollectionList({Entry("202409", "1", "", sounds)}, "", {202409}, "/d/");
+  std::vector<std::string> keys;
+  for (const auto& file : list.files.files()) keys.push_back(file.key);
+  EXPECT_THAT(keys, ElementsAre("0_0_atlasSound_a.mp3", "0_1_atlasSound_b.mp3"));
+  EXPECT_EQ(list.audioPaths.at(0), "file:///d/0_1_atlasSound_b.mp3");
+}
+
 TEST(DexPages, SixCardsAPage) {
   for (const auto& [cards, pages] : {std::pair{0, 1}, {5, 1}, {6, 1}, {7, 2}, {12, 2}, {13, 3}}) {
     EXPECT_EQ(DexPages(cards), pages) << cards;

@@ -312,6 +312,28 @@ TEST_F(CharacterTests, TheSpeakerCutsTheReminderShort) {
   EXPECT_FALSE(game->reminded);
 }
 
+// A learned character comes back with the sound that the service kept: one at the service's address is heard as any
+// other, and a file outside the module's own cache is not opened, which the log tells.
+TEST_F(CharacterTests, TheSpeakerPlaysAVoiceAtAnAddressAndRefusesAFileOutsideTheCache) {
+  StartLesson("cnchar-test");
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
+  const auto game = ChineseCharacterGame2::Instance();
+  ASSERT_TRUE(RunUntil([&] { return game->built && !game->rayCastMask->active(); }));
+  auto& asked = const_cast<cnchar::Character&>(game->CurrentQuestion());
+  const std::string own(asked.charactAudio.localPath);
+  const auto bytes = ReadFile(std::string_view(own).substr(std::string_view("file://").size()));
+  ASSERT_TRUE(bytes);
+  asked.charactAudio.localPath = server.AddFile("kept_voice.mp3", *bytes);
+  ASSERT_TRUE(Do(demo::Tap(game->speaker->node())));
+  EXPECT_TRUE(RunUntil([&] { return IsPlaying("kept_voice"); }, 3));
+
+  asked.charactAudio.localPath = "file:///etc/hostname";
+  RunFor(3);
+  ASSERT_TRUE(Do(demo::Tap(game->speaker->node())));
+  RunFor(0.5);
+  EXPECT_TRUE(Logged("音频播放错误:   "));
+}
+
 TEST_F(CharacterTests, TheOlderTestsSecondStageOpensOnTheCharacterFirstMissed) {
   StartLesson("cnchar-test-older");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame"));

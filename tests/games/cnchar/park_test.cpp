@@ -410,16 +410,17 @@ TEST_F(Park, AStoredCountThatIsNoCountIsReadAsNone) {
   }
 }
 
-// A month's learned count from the service past the characters the month has is read as the month's whole: the
-// details show the month finished, and the year's total rolls up to what the months hold rather than for days.
-TEST_F(Park, ALearnedCountPastTheMonthsCharactersIsReadAsTheWholeMonth) {
+// A learned count from the service far past what a month teaches is held at a bound: the year's total rolls up within
+// a minute rather than for days.
+TEST_F(Park, ALearnedCountFarPastWhatAMonthTeachesRollsOnlyUpToABound) {
   server.Inject({.kind = demo::Fault::Spoiled,
                  .path = "/api/v2.0/commonGame/queryWordGameDetails",
                  .spoil = {.way = demo::Spoil::Huge, .place = "/data/wordMonList/0/finishedWordCount"}});
   StartLesson("cnchar-park");
   Open();
   int held = 0;
-  for (const auto& [month, record] : main().monthCartoonList) held += record.wordMon.wordCount;
+  for (const auto& [month, record] : main().monthCartoonList) held += record.wordMon.finishedWordCount;
+  EXPECT_LT(held, 1000);
   const std::string key =
       fmt::format("{}_{}_{}_2023_finishWords_Chinese", main().webID, main().version, main().themeId);
   Prefs().SetInt(key, 0);
@@ -429,7 +430,31 @@ TEST_F(Park, ALearnedCountPastTheMonthsCharactersIsReadAsTheWholeMonth) {
   ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
   ASSERT_TRUE(RunUntil([&] { return Prefs().GetInt(key) > 0 && !screen->finish2Text->node().active(); }, 60))
       << "the year's total shows " << screen->finishText->text;
-  EXPECT_LE(std::stoi(screen->finishText->text), held);
+  EXPECT_EQ(std::stoi(screen->finishText->text), held);
+}
+
+// A month reported with more characters learned than it has shows the counts as they came, with neither the star nor
+// the make-up mark.
+TEST_F(Park, AMonthWithMoreLearnedThanItHasShowsTheCountsWithoutAMark) {
+  server.Override("*/queryWordGameDetails",
+                  demo::Reply::Data(R"({"wordMonList":[{"monthInfo":"202312","wordCount":30,"finishedWordCount":35},)"
+                                    R"({"monthInfo":"202401","wordCount":30,"finishedWordCount":12}]})"));
+  StartLesson("cnchar-park");
+  Open();
+  ChineseCharacterSelectLevelManager::Instance()->sliderbtn->onClick.Emit();
+  ASSERT_TRUE(RunUntilScene("ChineseCharacterAchievement_2409"));
+  const auto screen = ChineseCharacterAchievementManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return screen->Loaded(); }));
+  screen->detailBtn->onClick.Emit();
+  const auto details = MonthDetailsManager::Instance();
+  ASSERT_TRUE(RunUntil([&] { return details && details->cards.size() == 12; }));
+  const auto& december = *details->cards[3];
+  EXPECT_EQ(december.monthText->text, "12月");
+  EXPECT_EQ(december.wordsText->text, "35/30");
+  EXPECT_FALSE(december.repairImg->node().active());
+  EXPECT_NE(december.wordsText->color, Color::Hex(0x49A437));
+  EXPECT_EQ(details->cards[4]->wordsText->text, "12/30");
+  EXPECT_TRUE(details->cards[4]->repairImg->node().active());
 }
 
 TEST_F(Park, TheAchievementsRollTheYearsTotalUpAndTheDetailsShowEachMonth) {

@@ -161,9 +161,15 @@ TEST_F(TestBank, BandsAndTheLearnedListAsTheServerKeepsIt) {
   EXPECT_EQ(Keys(*back), std::vector<int>{3});
 }
 
-TEST_F(TestBank, OnlySoundsOfTheModulesOwnCacheAreOpened) {
-  for (const char* path : {"file:///etc/passwd", "/tmp/a.mp3", "http://example.com/a.mp3", ""}) {
-    EXPECT_FALSE(IsOwnSound(Make(1, "", path))) << path;
+// Of the device's files only the module's own cache is opened; an address is fetched as any sound's.
+TEST_F(TestBank, AVoiceIsPlayedFromAnAddressOrTheModulesOwnCacheOnly) {
+  for (const char* path : {"file:///etc/passwd", "/tmp/a.mp3", "ftp://example.com/a.mp3", ""}) {
+    EXPECT_FALSE(VoiceOf(Make(1, "", path))) << path;
+  }
+  for (const char* path : {"http://example.com/a.mp3", "https://example.com/a.mp3"}) {
+    const auto voice = VoiceOf(Make(1, "", path));
+    ASSERT_TRUE(voice) << path;
+    EXPECT_EQ(*voice, path);
   }
 }
 

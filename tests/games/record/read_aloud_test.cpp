@@ -1,4 +1,5 @@
 #include "engine/graphics/renderer.h"
+#include "engine/scene/clock.h"
 #include "games/record/game_controller.h"
 #include "tests/games/record/record_test.h"
 
@@ -282,6 +283,26 @@ TEST_F(ReadAloudTest, AMissingPageOrIdsThatLeadOutOfTheFolderEndInTheErrorDialog
     RunFor(10);
     EXPECT_EQ(Usable(), "");
   }
+}
+
+// The first page speaks only once the system has asked for the microphone and the parent has had time to answer:
+// 0.1 s to settle, 0.5 s for the notice, 4.5 s for the answer.
+TEST_F(ReadAloudTest, TheFirstPageSpeaksOnlyAfterThePermissionCheck) {
+  Open("record-poem");
+  const double opened = Get<Clock>().time();
+  ASSERT_TRUE(RunUntil(
+      [] { return std::ranges::any_of(demo::Visible<SoundSource>(), [](const auto& s) { return s->isPlaying(); }); },
+      10));
+  EXPECT_NEAR(Get<Clock>().time() - opened, 5.1, 0.2);
+  const auto at = [&](std::string_view text) {
+    return std::ranges::find_if(log, [&](const std::string& line) { return line.find(text) != std::string::npos; }) -
+           log.begin();
+  };
+  EXPECT_LT(at("RecordRequest1"), at("准备申请权限1"));
+  EXPECT_LT(at("准备申请权限1"), at("准备申请权限2"));
+  EXPECT_LT(at("准备申请权限2"), at("Android================"));
+  EXPECT_LT(at("Android================"), at("播放题目音频喇叭动画"));
+  EXPECT_LT(at("播放题目音频喇叭动画"), std::ssize(log));
 }
 
 // A refused microphone ends the reading in the quit dialog, and the page does not read on behind it: no question,

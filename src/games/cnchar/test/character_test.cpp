@@ -208,13 +208,14 @@ Routine CharacterTest::QuestionVoice(float delay, Character character) {
   audioManager.StopClipsWithoutBGM();
   speaker->node().SetActive(true);
   speaker->Loop("animation");
-  // A learned character may come back with a path of the server's; only our own cache is opened.
-  const std::string path = IsOwnSound(character) ? std::string(character.charactAudio.localPath) : "";
+  const Result<std::string> voice = cnchar::VoiceOf(character);
   float length = -1;
-  if (path.empty()) {
+  if (!voice) {
+    // Told as a sound that cannot be played is.
+    Log("音频播放错误:   {}", voice.failure().reason);
     length = 0;
   } else {
-    audioManager.PlaySpeakerAudio(path, false, {*this, [&length](const ClipRef& clip) { length = LengthOf(clip); }});
+    audioManager.PlaySpeakerAudio(*voice, false, {*this, [&length](const ClipRef& clip) { length = LengthOf(clip); }});
   }
   co_await Until([&length] { return length >= 0; });
   co_await Seconds(length);

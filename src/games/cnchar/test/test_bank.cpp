@@ -118,10 +118,13 @@ std::string ResultBody(int gameId, const Characters& learned) {
   return body.Dump();
 }
 
-bool IsOwnSound(const Character& character) {
+Result<std::string> VoiceOf(const Character& character) {
   constexpr std::string_view kScheme = "file://";
-  const std::string_view path = character.charactAudio.localPath;
-  return path.starts_with(kScheme) && Tools::IsInCache(fs::path(path.substr(kScheme.size())));
+  const std::string path(character.charactAudio.localPath);
+  if (path.empty()) return Failure{"the character has no sound"};
+  if (path.starts_with("http://") || path.starts_with("https://")) return path;
+  if (path.starts_with(kScheme) && Tools::IsInCache(fs::path(path.substr(kScheme.size())))) return path;
+  return Failure{fmt::format("{} lies outside the module's own files", path)};
 }
 
 }  // namespace tumbo::cnchar

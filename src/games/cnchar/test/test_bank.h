@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/game_json_model.h"
+#include "engine/base/result.h"
 
 namespace tumbo::cnchar {
 
@@ -42,8 +43,9 @@ void TotalRandomSortStr(List& list);
 // {gameId, finishCount, finishCharact}, the list as text.
 std::string ResultBody(int gameId, const Characters& learned);
 
-// Whether a character's sound may be opened: only a file of the module's own cache.
-bool IsOwnSound(const Character& character);
+// Where a character's sound is played from: an address, or a file of the module's own cache. A learned character
+// comes back with the path that the service kept, and no other file of the device is opened for it.
+Result<std::string> VoiceOf(const Character& character);
 
 }  // namespace tumbo::cnchar
 
