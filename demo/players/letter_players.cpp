@@ -39,6 +39,13 @@ Routine PlayMap(Turn) {
   const auto& letters = GlobalControlLetter::Instance();
   const bool playedOne = letters.Globallevel != 0;
   const bool failed = Get<Script>().errorsAnswered > 0;
+  // The box opens as the walk to it ends, and the child watches it open.
+  if (map->CurrentPosLevel > map_rules::kMaxLevel) {
+    co_await WaitFor("the box to open", [map] {
+      return !map || map->treabox->Current().name() != "open" || map->treabox->Current().IsDone();
+    });
+    Snapshot("treasure");
+  }
   if ((playedOne && !letters.isglobalendgame) || map->CurrentPosLevel > map_rules::kMaxLevel || failed) {
     co_return co_await GoHome(map);
   }

@@ -2,9 +2,9 @@
 #include <ranges>
 
 #include "demo/players/players.h"
-#include "engine/base/strings.h"
 #include "games/choice/multiple_choice.h"
 #include "games/choice/sc_ok_button.h"
+#include "games/choice/sorting_rules.h"
 
 namespace tumbo::demo {
 namespace {
@@ -14,7 +14,7 @@ constexpr float kLookSeconds = 0.5f;
 // A child who is wrong starts with a wrong tile, and then finds the right ones as far as the game lets it.
 Routine PlayMultipleChoice(Turn turn) {
   const auto game = co_await See<MultipleChoiceManager>("the multiple-choice game");
-  if (MultipleChoiceGrid(ParseInt(game->testDetail().subType).value_or(0), game->isSmallAge).tiles == 0)
+  if (MultipleChoiceGrid(game->testDetail().subType, game->isSmallAge).tiles == 0)
     co_return co_await LeaveTheEmptyQuestion();  // it shows no tiles
   co_await See<MultipleOption>("the tiles");
   std::vector<Handle<MultipleOption>> tiles = Visible<MultipleOption>();
@@ -63,7 +63,12 @@ Routine PlayClassification(Turn turn) {
           if (*loose == game->choices.size()) continue;
           tile = *loose;
         }
-        co_await DropInto(game->choices[tile]->node(), game->areas[turn.right ? area : 1 - area].AnswerArea);
+        // An answer may hold more positions than an area has slots: what is left over goes into the other area,
+        // where the confirm can still judge it.
+        size_t into = turn.right ? area : 1 - area;
+        if (std::ssize(game->slotPlace()[into]) >= kSlotsPerArea) into = 1 - into;
+        if (std::ssize(game->slotPlace()[into]) >= kSlotsPerArea) continue;
+        co_await DropInto(game->choices[tile]->node(), game->areas[into].AnswerArea);
       }
     }
     co_await Tap(judge->node());

@@ -100,6 +100,8 @@ void getgameDetails::Opengamelevellist() {
 }
 
 Routine getgameDetails::ThinkRequest() {
+  // The levels outlive the visit: added to what the last visit fetched, a second visit would show twelve levels,
+  // each twice.
   main.ThinkTestDetails.clear();
   for (const std::string& level : ThinkingLevels(main)) {
     Log("开始请求接口=================6次");

@@ -136,6 +136,8 @@ Task<std::optional<std::string>> RefreshToken() {
 }
 
 Task<std::string> FirstLaunchAppRefreshToken() {
+  // An answer that holds no token goes on with the host's token, as a failed request does: the start is never
+  // called back otherwise, and the loading screen would wait for ever.
   co_await RenewToken("刷线Token上传的参数==");
   co_return Main::Instance().TestToken;
 }

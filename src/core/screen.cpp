@@ -231,6 +231,8 @@ Routine ScreenBase::GameEndHandle(std::function<void()> action) {
     audioManager.StopAllClips();
   }
 
+  // A download that fails while the child waits ends the wait too: watching only for the files, the loading view
+  // would stay up for ever over a question that is done.
   co_await Until([this] { return main.downloadNextSucceedAndRight || main.isNextDownloadError; });
   if (main.isNextDownloadError) {
     Log("关卡数据加载异常");

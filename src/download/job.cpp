@@ -289,6 +289,8 @@ Task<bool> Job::Verify() {
   if (halted && order.stopAfterFailedTransfer) co_await HoldBehindDialog();
   Log("{}", order.texts.verifying);
   const std::string& folder = order.manifest.folder();
+  // A file that is not there, such as one that a retry on arrival deleted, is lost like a damaged one and fetched
+  // again: a check that only passed it over would never count every file, and the held scene would never open.
   std::vector<Finding> lost = co_await Judge(folder, order.manifest.files());
   // A failed transfer that wrote nothing has its file missing, and is not counted: its quit dialog is the only way on.
   // One that left part of its file has it fetched again like any damaged file, so a cut that happens once recovers.

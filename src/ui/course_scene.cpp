@@ -85,6 +85,8 @@ void CourseShell::RecordEachAnswer(bool right) {
 }
 
 void CourseShell::Advance() {
+  // A question moves the lesson on once: a second star flight or a second confirm would go on again and skip the
+  // question after it.
   if (!std::exchange(advanced, true)) GameEndOrNextScene();
 }
 

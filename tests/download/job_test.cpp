@@ -283,6 +283,22 @@ TEST_F(JobTest, AFileLostAfterItsTransferIsMissing) {
   EXPECT_EQ(told, (Told{{Missing, "pages/a.png"}}));
 }
 
+// A file gone by the time the job verifies, as one that a retry on arrival deleted, is fetched again: a check that
+// passed it over would never count every file, and the scene that waits for them would never open.
+TEST_F(JobTest, AFileLostAfterItsTransferIsFetchedAgainByVerifying) {
+  Order order = OrderOf({"a.png"});
+  Job job(std::move(order));
+  const auto stages = [](Job* job) -> Routine {
+    co_await job->Fetch();
+    fs::remove(Tools::BookPath("12/pages/a.png"));
+    co_await job->Finish();
+  };
+  ASSERT_TRUE(Do(stages(&job)));
+  EXPECT_TRUE(job.Outcome());
+  EXPECT_EQ(server.Count("*/a.png"), 2u);
+  EXPECT_EQ(FileSize(Tools::BookPath("12/pages/a.png")), 10u);
+}
+
 TEST_F(JobTest, ThePolicyDecidesWhatOnDiskCounts) {
   struct Case {
     Policy policy;

@@ -127,6 +127,18 @@ TEST_F(ThemeLoaders, AnUnknownTemplateAsksForAnUpdate) {
   }
 }
 
+// The character test's page loader would fetch behind the update dialog: a test of a template that this app does not
+// know gets the dialog and nothing else.
+TEST_F(ThemeLoaders, ACharacterTestOfAnUnknownTemplateFetchesNothingBehindTheUpdateDialog) {
+  Choose(kCharacterTest, 1, Question(1, "27", {{"pageList", Items{Members{{"backImg", File("page.png")}}}}}, "99"));
+  Get<Registry>().AddComponent<Scenery>("NetWorkLoadSceneResFixed");
+  main().SpecialThemeTwodata.isUpdate = "1";
+  EXPECT_FALSE(Opens(kResuming, "ChineseCharacterTestGame"));
+  EXPECT_EQ(AlertPanel::Instance()->quitTtext->text, "APP版本过低,请更新后继续精彩内容");
+  EXPECT_FALSE(FindNode("LoadView")->Get<Scenery>());
+  EXPECT_THAT(Fetched(), IsEmpty());
+}
+
 TEST_F(ThemeLoaders, TheThemeChoosesTheFolderAndTheScene) {
   const Members content{{"explain", File("a.mp3")}};
   Choose(kPinyin, 1, Question(1, "29", content));

@@ -46,7 +46,7 @@ class Course(Served):
             **{f"fkAnimation{mark}": figure(f"action_wordfb{mark}", mark_rig(mark)) for mark in (1, 2, 3)},
         }
 
-    def question(self, number, character, right, others, titled=True):
+    def question(self, number, character, right, others):
         names = [right, *others]
         choices = [{"key": index + 1, **self.file(f"thing_{name}.png", lambda n=name: thing(n, 300))}
                    for index, name in enumerate(names)]
@@ -55,16 +55,15 @@ class Course(Served):
             "check": "1",
             "choiceList": choices,
             "AudioList": [self.spoken(f"哪个是{character}？")],
+            "answerTopic": self.file(f"character_{number}.png", lambda: character_card(character)),
         }
-        if titled:
-            content["answerTopic"] = self.file(f"character_{number}.png", lambda: character_card(character))
         return {"id": number, "quesType": "24", "subType": "1", "fieldValue": number,
                 "fieldName": f"汉字{character}", "quesContent": content}
 
 
 def build(out):
     course = Course(out)
-    questions = [course.question(number, character, right, others, titled=number != 5)
+    questions = [course.question(number, character, right, others)
                  for number, (character, right, others) in enumerate(QUESTIONS, 1)]
     # The practice and the task each draw three.
     modules = {game_type: [question | {"id": 9700 + int(game_type) * 10 + question["id"]} for question in questions]

@@ -9,7 +9,9 @@ from kit.mascot import mascot, portrait
 from kit.palette import BLUE, CORAL, CREAM, GREEN, INK, ORANGE, PURPLE, RAINBOW, SAND, SKY, TEAL, WHITE, WOOD, YELLOW
 from kit.palette import darker, faded, lighter
 from kit.picture import Picture, thing
+from kit.rigs import PROP_MOVES
 from kit.scenery import bush, cloud, tree, wave
+from kit.skeleton import Skeleton
 from kit.widgets import button, disc, panel, round_button, rounded
 from recipes.common_set import chest
 
@@ -194,6 +196,19 @@ def trail(color=SAND, gap=34):
     return p
 
 
+def treasure_box():
+    """The box at the end of the road: shut while there are levels to play, its lid thrown back on its treasure once
+    the last one is passed."""
+    rig = Skeleton().part("body").part("shut", chest(False), parent="body")
+    rig.part("opened", chest(True), parent="body", hidden=True)
+    for name, move in {"idle": "sway", "click": "shake", "open": "bounce", "idle2": "float"}.items():
+        seconds, keys = PROP_MOVES[move]
+        keys(rig.animation(name, seconds))
+    rig.animations["open"].fade("shut", {0: 1, 0.35: 1, 0.5: 0, 1: 0}).fade("opened", {0: 0, 0.35: 0, 0.5: 1, 1: 1})
+    rig.animations["idle2"].fade("shut", 0, 0).fade("opened", 1, 1)
+    return rig
+
+
 def companion(name):
     return disc(160).emoji(name, 80, 80, 116)
 
@@ -204,7 +219,7 @@ def build_maps(out):
             rig = castle(letter.replace("v", "ü"), color)
             out.skeleton(f"{folder}/level{level}/spine.action_level{level}", rig, f"castle {letter}_SkeletonData")
     for name, (asset, rig) in {
-        "treabox": ("box", rigs.prop(chest(False), idle="sway", click="shake", open="bounce", idle2="float")),
+        "treabox": ("box", treasure_box()),
         "tumbo": ("tumbo", mascot(idle="idle", walk="walk", happy="cheer", wave="wave")),
         "paopao": ("paopao1", bubble()),
         "xuanwo": ("xuanwo", rigs.prop(thing("cyclone", 200), animation="spin", idle="spin")),

@@ -341,5 +341,7 @@ def build(out):
            "15", ["1", "2", "3", "4", "5", "6"], letters, at_box, 9600)
     lesson(out, "pinyin-song", "Pinyin: sing the pinyin song in front of the camera", "microphone", pinyin_theme,
            "29", ["18", "19", "20", "21", "23", "23"], pinyin, at_song, 9700)
+    # The child plays the fifth level and then the last, so that this device has shown the fifth reward: only then
+    # does the last level's walk end at the box, which opens.
     lesson(out, "pinyin-treasure", "Pinyin: the last level opens the treasure box", "gift", pinyin_theme,
-           "29", ["18", "19", "20", "21", "22", "23"], pinyin, at_box, 9800)
+           "29", ["18", "19", "20", "21", "22", "23"], pinyin, at_song, 9800)

@@ -93,7 +93,10 @@ std::vector<std::pair<int, SkeletonView*>> NewPageControl::Animations(bool singl
     Node& child = node().child(i);
     if (!IsAnimation(child)) continue;
     SkeletonView* view = child.Get<SkeletonView>();
-    // Every operation keys a hot spot by its own number, however many animations the ones before it hold.
+    // Every walk keys an image by its place among all the animations, the number that its name, its hint and the
+    // page's flags go by, even a walk that skips the images of several animations. Counted among the others only,
+    // every image after such a one would take its neighbour's key: the wrong one would play by itself, and the wrong
+    // hint would go out.
     if (!singleOnly || AnimationCount(*view) <= 1) found.emplace_back(number, view);
     ++number;
   }

@@ -149,6 +149,8 @@ Routine NetWorkLoadDWK::Load() {
     Log("盲盒游戏数据{}:{}", i, reply.body);
     if (!DataHandle(reply.body, kInterfaces[i].path, history->versionMonths)) failed = true;
   }
+  // A card whose file name leads out of the box's folder is refused before anything is fetched: saved where it
+  // leads, a reply could write over any file of the app's.
   if (!manifest.isSafe()) co_return ErrorQuit(kBadReply);
 
   if (!failed) ClearExpireFile(kScene);

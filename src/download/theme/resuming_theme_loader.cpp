@@ -104,6 +104,8 @@ std::optional<Order> NetWorkLoadToyFixed::DataHandle(std::string folder) {
   Order order{.manifest = Manifest(folder), .resume = ThemeResumeKey()};
   ExpandTheme(question.quesContents, levelProgress.CurrQuesIndex, order.manifest);
   if (!PublishQuestion(order.manifest.isSafe())) return {};
+  // The loader of the test's pages comes only after the template check, here: added before it, it would go on
+  // fetching behind the update dialog for a test that this app cannot play.
   if (IsTheme(ThemeFamily::ChineseCharacterTest)) {
     bar.ceiling = kSliderValue;
     bar.Show({});

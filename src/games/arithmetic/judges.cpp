@@ -61,6 +61,8 @@ bool CheckResult(std::string_view typed, const ExpectedEquation& expected) {
     Log("后台的运算符{}", sign);
     if (!Contains(sum, sign)) return Wrong("输入字符有误");
   }
+  // The numbers are read from the line as it stands, not as they were typed: rebuilt from its last three digits after
+  // a deletion, a longer number would count as its tail, and a right equation would be judged wrong.
   const auto numsList = NumbersIn(sum);
   const auto& wanted = expected.answerNums;
   for (size_t i = 0; i < wanted.size(); ++i) {
@@ -75,6 +77,7 @@ bool CheckAnswer(std::string_view typed, const ExpectedStep& expected) {
   if (IsNumber(typed))
     return expected.takesBareResult && (ParseInt(typed) == expected.finalAnswer || Wrong("答案错误"));
 
+  // Read from the line as it stands, as for the equation: a longer number that a deletion reopened counts whole.
   for (const std::string& number : NumbersIn(typed)) {
     if (std::ranges::count(expected.numbers, number) == 0) return Wrong("不包含数字:   " + number);
   }

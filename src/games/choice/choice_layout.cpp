@@ -141,6 +141,9 @@ void ChoiceLayout::OnAnimationReady() {
   firstPlay ? OpenForPicks() : Ask();
 }
 
+// A question already judged stays closed and silent, however late its animation starts or its curtain lifts: the
+// options would take taps again after the right one, whose star flight would move the lesson on a second time and
+// skip a question, and the question would be asked again over its praise.
 void ChoiceLayout::OpenForPicks() {
   if (!gameEnd && !main.isSingleclickfeek) shell.BlockTouches(false);
 }

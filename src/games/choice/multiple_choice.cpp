@@ -35,8 +35,7 @@ void BuildMultipleChoice(Builder scene) {
 void MultipleChoiceManager::OnCreate() {
   GetMainInfo();
   firstPlay = !Prefs().Has(Defines::MultipleGame);
-  constexpr int kDefaultSubType = 1;
-  grid = MultipleChoiceGrid(ParseInt(testDetail().subType).value_or(kDefaultSubType), isSmallAge);
+  grid = MultipleChoiceGrid(testDetail().subType, isSmallAge);
 }
 
 void MultipleChoiceManager::OnStart() {

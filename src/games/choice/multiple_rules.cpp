@@ -29,6 +29,11 @@ TileGrid MultipleChoiceGrid(int subType, bool younger) {
   return younger ? row->younger : row->older;
 }
 
+TileGrid MultipleChoiceGrid(std::string_view subType, bool younger) {
+  constexpr int kDefaultSubType = 1;
+  return MultipleChoiceGrid(ParseInt(subType).value_or(kDefaultSubType), younger);
+}
+
 std::optional<std::vector<int>> ParseAnswerList(std::string_view text) {
   std::vector<int> numbers;
   if (text.empty()) return numbers;

@@ -22,6 +22,8 @@ struct TileGrid {
 
 // No tiles for a subType that it does not know.
 TileGrid MultipleChoiceGrid(int subType, bool younger);
+// As the question writes it: one that is no number is played as the first.
+TileGrid MultipleChoiceGrid(std::string_view subType, bool younger);
 
 // "2,5" gives 2 and 5, and "" gives none. Empty when a piece is no whole number.
 std::optional<std::vector<int>> ParseAnswerList(std::string_view text);

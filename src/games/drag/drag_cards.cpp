@@ -44,6 +44,8 @@ void SelectAreaItem::ExecuteUIEvent(UIEventCode eventCode, const EventData& data
 void SelectAreaItem::OnDragBegin() {
   StopPrompts();
   DispatchUIEvent(DragGame_dragBegin_cancelVerLimit, false);
+  // A choice taken up where it lay over a card keeps its place in the list: remembered where it lay, a drop outside
+  // would put it back among the list's choices at a spot of the drag area, out of line and perhaps out of sight.
   if (isHome()) SettleHere();
   isDrag = !gameOver_stopDrag;
   if (isDrag) Lift(*afterDragParent);

@@ -151,6 +151,8 @@ void SmallAgeDragGame::PlayAudio() {
 
 void SmallAgeDragGame::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
   CourseShell& shell = CourseShell::Instance();
+  // Each start of the first-hint wait replaces the one before: the question audio that a replay plays ends in
+  // another start, and two waits would each show the hand and set the reminder.
   if (eventCode == CutFirstRemind) {
     Log("计时切断==>{}秒后第一次提醒出现", data.seconds());
     RestartRoutine(WaitTime(data.seconds()), "WaitTime");

@@ -124,6 +124,8 @@ Routine MainVideo::CreatSpine() {
 }
 
 void MainVideo::SetPaused(bool paused) {
+  // A pause or a play undoes a pending resume: a pause made just after a jump would otherwise be lifted by the jump's
+  // own resume, and the video would play on under a button that shows it paused.
   resuming.Stop();
   isplay = isupdate = paused;
   const auto& art = LoadResources::ins();
@@ -153,6 +155,9 @@ void MainVideo::ToggleControls() {
   if (!VideoUIparent->active()) SetPaused(false);
 }
 
+// The video goes where the slider is moved, at once, and the release resumes it there: jumping on release to the
+// last value taken while a finger was down, a press that moved nothing would send the video back to where an
+// earlier press left it, or to its start.
 void SliderEventTwo::OnStart() {
   node().Get<Slider>()->onChange.Connect(*this, [this](float value) { toPlayVideo->SeekTo(value); });
   auto& pointer = node().GetOrAdd<Pointable>();

@@ -227,6 +227,8 @@ void PaintGame::GenFruit() {
 
   scene.dragContent->spacing.y = kStickerPanelPadding / static_cast<float>(content.childCount() + 1);
   const float height = content.child(0).size.y * static_cast<float>(content.childCount()) + kStickerPanelPadding;
+  // The panel stops short of the screen's height and scrolls: as tall as all its slots, a long list would run off the
+  // screen with nothing to scroll, and its last stickers could not be reached.
   panel.size.y = std::min(height, Tools::ScreenHeight() * kTallestStickerPanel);
   content.SetRectSize({panel.size.x, height});
   scene.dragContent->Arrange();

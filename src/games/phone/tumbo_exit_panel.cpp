@@ -193,6 +193,8 @@ void TumboExitPanel::ReturnApp() {
 void TumboExitPanel::ShowFailure(const std::string& text) {
   Log("错误{}", text);
   FinishClosing();
+  // The call stops behind the failure: playing on, it would ring and speak over the panel, and the end of its game
+  // would bring the question of another round over the only way out.
   StopSceneMedia();
   ShowGrayMask(false);
   leftBtn->node().SetActive(false);

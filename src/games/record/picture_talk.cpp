@@ -110,6 +110,8 @@ void PictureTalk::StopRecord(bool byTimeLimit) {
 
 Routine PictureTalk::BeginRecording() {
   co_await LeadIn();
+  // The last take may still be reading its tail. Started beside it, a second capture would share the microphone,
+  // and the first one's end would save its take and bring the confirm button back in the middle of the new one.
   if (capture.IsRunning()) co_await capture;
   // When the time ran out meanwhile, the shortest of takes still lets the child confirm.
   isMicRecordFinished = !recordTog->isOn();

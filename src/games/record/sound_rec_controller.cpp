@@ -161,6 +161,8 @@ void SoundRecController::HandleAnimationStateEventRecord2(const std::vector<Clip
     if (clip->name != eventName || !MayRecord()) continue;
     const bool isPrompt = clip == audioClips.front();
     audioManager.PlayAssetBundleAudio(clip, isPrompt ? 1 : kBackgroundVolume);
+    // The recording counts as started as soon as it is planned, not when the prompt has ended: a prompt that comes
+    // again meanwhile would plan a second take of the one microphone, saved and reported twice.
     if (isPrompt && !alreadyStartRecord) StartRoutine(StartRecordAudio(clip->length()));
   }
 }

@@ -75,6 +75,8 @@ Task<ClipRef> PageFiles::Load(int page) const {
 
 Task<ClipRef> PageFiles::JoinAndUpload(int pages) const {
   std::vector<ClipRef> audioClips;
+  // Every page's take is waited for, however long it loads: one left out for being slow would be missing from the
+  // joined reading that is played and sent.
   for (int page = 0; page < pages; ++page) {
     audioClips.push_back(co_await Load(page));
     if (audioClips.back()) Log("第{}个录音文件存在, 时间为{}", page, audioClips.back()->length());

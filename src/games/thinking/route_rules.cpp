@@ -139,6 +139,8 @@ std::optional<std::vector<size_t>> ShownChoices(const std::vector<int>& keys, in
   std::vector<size_t> shown(count);
   std::iota(shown.begin(), shown.end(), size_t{0});
   const size_t at = right - keys.begin();
+  // Shuffled, the right choice may fall past those shown: every tap would then be wrong and asked again, and the
+  // topic could never be done. It takes the place of one that is shown.
   if (at >= count) shown[draw(0, static_cast<int>(count) - 1)] = at;
   return shown;
 }

@@ -284,6 +284,13 @@ TEST_F(MultipleChoiceTest, AChildConfirmsWhatIsThereWhenTheAnswerNamesATileThatI
   }
 }
 
+// The game plays a subType that is no number as the first, and so does its scripted child.
+TEST_F(MultipleChoiceTest, AChildPlaysASubTypeThatIsNoNumberAsTheGameDoes) {
+  Begin("choice-multiple", [](TestDetails& question) { question.subType = "one"; });
+  ASSERT_TRUE(Autoplay());
+  EXPECT_THAT(Records(), testing::Not(IsEmpty()));
+}
+
 TEST_F(MultipleChoiceTest, AYoungerChildsWrongTileSwitchesItselfOffAndCostsAStar) {
   ASSERT_TRUE(Open("choice-small-multiple"));
   EXPECT_THAT(Seating(), ElementsAre(1, 2, 3, 4));

@@ -251,6 +251,21 @@ TEST_F(SortingTest, AFirstAreaOfSixIsShownRunningOnIntoTheSecond) {
   EXPECT_THAT(Records(), ElementsAre(false));
 }
 
+// The scripted child puts what an area of six cannot hold into the other one, is judged wrong and goes on, so that
+// a round that meets such an answer judges the game and not its player.
+TEST_F(SortingTest, AChildPlaysAnAreaOfSixToTheNextQuestion) {
+  Begin("choice-sorting", [](TestDetails& question) {
+    QuesContent& content = question.quesContents;
+    content.choiceList.resize(8);
+    content.answerFst1 = "1,2,3,4,5,6";
+    content.answerFst2 = "7";
+    content.answerSnd1 = content.answerSnd2 = "";
+  });
+  ASSERT_TRUE(Autoplay());
+  ASSERT_THAT(Records(), testing::Not(IsEmpty()));
+  EXPECT_FALSE(Records().front());
+}
+
 // A sorting answer that names no tile ends the question in the data dialog before it is asked: the board does not
 // open behind the dialog, and its question does not play.
 TEST_F(SortingTest, AnAnswerNamingNoTileEndsInTheDialogWithNothingAskedBehindIt) {

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "core/paths.h"
+#include "demo/server/lesson.h"
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "engine/net/http.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/module/lesson_test.h"
@@ -66,6 +68,21 @@ class CourseChoice : public LessonTest {
     ASSERT_TRUE(Do(demo::Tap((*tile)->node())));
   }
 };
+
+// Whichever three the lesson draws, each shows in its frame the character that it asks about: a question of ours
+// without its picture would show no frame, and the child would hear a character that it cannot see.
+TEST(DemoCourseChoice, EveryQuestionBringsThePictureOfItsCharacter) {
+  const auto file = Json::Parse(*ReadFile(demo::GeneratedContent() / "lessons" / "cnchar-course.json"));
+  ASSERT_TRUE(file);
+  std::vector<std::string> unseen;
+  for (const auto& [type, records] : (*file)["modules"].members()) {
+    if (!records.isArray()) continue;
+    for (const Json& record : records.items()) {
+      if (record["quesContent"]["answerTopic"].isNull()) unseen.push_back(record["fieldName"].text());
+    }
+  }
+  EXPECT_THAT(unseen, IsEmpty());
+}
 
 // An answer key that is none of the tiles' keys judges every tap wrong, and the course goes on to its end.
 TEST_F(CourseChoice, AnAnswerThatIsNoTileIsJudgedWrongAndTheCourseGoesOn) {

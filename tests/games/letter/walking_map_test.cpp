@@ -636,3 +636,18 @@ TEST_F(WalkingMap, ALevelOfAnUnknownTemplateLeadsBackToTheMap) {
 
 }  // namespace
 }  // namespace tumbo
+
+namespace tumbo {
+namespace {
+
+// The treasure lesson keeps its word on a device that has not played it before: its one play ends with the box open.
+TEST_F(WalkingMap, TheTreasureLessonOpensTheBoxInOnePlayOnANewDevice) {
+  StartLesson("pinyin-treasure");
+  EXPECT_TRUE(Autoplay({}, 60));
+  constexpr char kPinyinChild[] = "u17152";
+  EXPECT_EQ(Prefs().GetInt(kPinyinChild + std::string("Globallevel")), 6);
+  EXPECT_EQ(Prefs().GetInt(kPinyinChild + std::string("treaopen")), 1) << "the box was not opened";
+}
+
+}  // namespace
+}  // namespace tumbo

@@ -333,6 +333,8 @@ Task<std::shared_ptr<Bundle>> CharacterTest::LoadBundle(std::string name) {
   auto fetched = co_await HttpRequest::FetchAssetBundle(url);
   if (!fetched) {
     LogError("{}===AB包加载错误:  {}", url, fetched.failure().reason);
+    // Waited for, a bundle that cannot be read would keep the test behind its mask for ever: the error dialog ends
+    // the wait and leads back to the host.
     QuitWithError(*this, "资源加载错误002");
     co_return nullptr;
   }

@@ -97,6 +97,7 @@ Task<std::optional<ChineseCharacterGame2::Show>> ChineseCharacterGame2::LoadShow
   // Read off the frame: a show's skeleton takes a millisecond or two.
   SkeletonRef skeleton = co_await LoadSkeletonOnWorker(bundle, kAction);
   if (!skeleton) {
+    // A show whose skeleton cannot be read would be waited for as endlessly as a missing bundle, and ends the same way.
     QuitWithError(*this, "资源加载错误002");
     co_return std::nullopt;
   }

@@ -68,6 +68,8 @@ Task<SkeletonRef> ChineseCharacterGame::LoadSkeletonOf(std::string bundle, std::
   const auto loaded = co_await LoadBundle(std::move(bundle));
   if (!loaded) co_return nullptr;
   SkeletonRef skeleton = LoadSkeleton(*loaded, asset);
+  // Waited for, a figure that cannot be read would keep the test behind its mask for ever: the error dialog ends
+  // the wait and leads back to the host.
   if (!skeleton) QuitWithError(*this, "资源加载错误002");
   co_return skeleton;
 }
@@ -78,6 +80,8 @@ Routine ChineseCharacterGame::Resgamefile() {
   speaker->SetData(art.volume);
   co_await Loaded(art.returnBtn);
   returnBtn->SetSprite(art.returnBtn);
+  // The button leads out as soon as it shows: bound only once the figures below have loaded, it would do nothing for
+  // as long as they take, and the child could not leave.
   BindReturn();
   const JsonList<model::ImageFile>& backs = main.quesContents->backPic;
   if (!backs.empty()) {
