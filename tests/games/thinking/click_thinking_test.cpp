@@ -202,6 +202,40 @@ TEST_F(ClickThinking, TheEndRaysFadeOutWithNoEdge) {
   EXPECT_LE(tints[tints.size() / 2], 6);
 }
 
+// The page that brings a new persona brings Tumbo again, in its own orange: the mascot does not turn another colour.
+TEST_F(ClickThinking, EveryPersonaIsTumboInItsOwnOrange) {
+  const auto game = Open();
+  ASSERT_TRUE(game);
+  // Orange and blue pixels of the persona as it asks its question.
+  const auto colours = [game] {
+    DrawList list;
+    game->Skeleton_persona->Draw(list, {});
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const auto& corner : list.vertices()) {
+      const Vec2 at = game->Skeleton_persona->node().ToWorld({corner.x, corner.y});
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    const Bitmap shown = Get<Renderer>().CaptureScreen({low, high - low});
+    std::pair<int, int> counted;
+    for (size_t at = 0; at + 4 <= shown.rgba.size(); at += 4) {
+      const int red = shown.rgba[at], green = shown.rgba[at + 1], blue = shown.rgba[at + 2];
+      counted.first += red > 200 && green > 100 && green < 200 && blue < 120;
+      counted.second += blue > 180 && red < 150;
+    }
+    return counted;
+  };
+  for (int page = 1; page <= 4; ++page) {
+    ASSERT_TRUE(Playable(game));
+    ASSERT_TRUE(RunUntil([game] { return game->Skeleton_persona->node().activeInTree(); }, 5));
+    RunFor(0.5);
+    const auto [orange, blue] = colours();
+    EXPECT_GT(orange, 2000) << page;
+    EXPECT_LT(blue, orange / 10) << page;
+    if (page < 4) PlayPage(game);
+  }
+}
+
 TEST_F(ClickThinking, OneWrongPickOnTheLastPageCostsAStarOnACreamPanel) {
   const auto game = Open();
   ASSERT_TRUE(game);
