@@ -96,8 +96,8 @@ class ClickThinking : public LessonTest {
   }
 };
 
-// The board's yellow frame on the page's picture stands 40 px or more above a phone's bottom edge.
-TEST_F(ClickThinking, TheBoardsFrameStandsClearOfAPhonesBottomEdge) {
+// The board's yellow frame on the page's picture and the persona stand 40 px or more above a phone's bottom edge.
+TEST_F(ClickThinking, TheBoardsFrameAndThePersonaStandClearOfAPhonesBottomEdge) {
   constexpr float kMargin = 40;
   const auto game = Open();
   ASSERT_TRUE(game);
@@ -115,6 +115,16 @@ TEST_F(ClickThinking, TheBoardsFrameStandsClearOfAPhonesBottomEdge) {
   // The frame is seen above the strip, and not in it.
   EXPECT_GT(frame({{100, kMargin}, {1100, 200}}), 1000);
   EXPECT_EQ(frame({{100, 0}, {1100, kMargin}}), 0);
+  // Nor do the persona's feet come nearer the edge.
+  DrawList list;
+  game->Skeleton_persona->Draw(list, {});
+  float lowest = INFINITY;
+  for (const auto& corner : list.vertices()) {
+    if (corner.color[3] >= 8) {
+      lowest = std::min(lowest, game->Skeleton_persona->node().ToWorld({corner.x, corner.y}).y);
+    }
+  }
+  EXPECT_GE(lowest, kMargin);
 }
 
 TEST_F(ClickThinking, ACleanLevelReportsThreeStarsAndReturnsToTheMapPage) {
