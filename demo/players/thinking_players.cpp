@@ -76,6 +76,10 @@ Routine PlayThinkingMap(Turn) {
 // Each route: the two bars that fill its gap. A child who errs first picks the bar that does not fit, once.
 Routine PlayRoutes(Turn turn) {
   const auto game = co_await See<LogicalThinkingGame>("the route puzzle");
+  // The bars take taps during the opening show, but a child waits for the question that comes after it.
+  co_await WaitFor("the opening show", [game] {
+    return !game || (game->Skeleton_openshow->data() && !game->Skeleton_openshow->node().active());
+  });
   bool erred = turn.right;
   while (game) {
     const auto pick = [game](std::string_view name) -> Handle<Node> {

@@ -1,6 +1,8 @@
 """What every level of the second thinking map may carry: the opening show, the persona, the end animation and the end
 picture, each a package that the loader unpacks into the level's folder (a page's persona into its page folder)."""
 
+import cairo
+
 from kit import rigs
 from kit.mascot import MOVES, add_mascot, mascot
 from kit.output import bundle, package
@@ -52,10 +54,24 @@ def end_hill(width=1300, height=380):
     return p
 
 
+def soft_rays(size, color):
+    """Rays that die away well inside their picture, so that no straight end or picture edge shows as they turn."""
+    picture = rays(size, color)
+    middle = size / 2
+    fade = cairo.RadialGradient(middle, middle, size * 0.2, middle, middle, size * 0.47)
+    fade.add_color_stop_rgba(0, 0, 0, 0, 1)
+    fade.add_color_stop_rgba(1, 0, 0, 0, 0)
+    picture.pen.set_operator(cairo.OPERATOR_DEST_IN)
+    picture.pen.set_source(fade)
+    picture.pen.paint()
+    picture.pen.set_operator(cairo.OPERATOR_OVER)
+    return picture
+
+
 def end_animation():
     """Tumbo jumps for joy on a hill, under turning rays and a shower of confetti."""
     rig = rigs.confetti("animation", seconds=2.4)
-    rig.part("rays", rays(1100, lighter(YELLOW, 0.3)), at=(0, 40))
+    rig.part("rays", soft_rays(1100, lighter(YELLOW, 0.3)), at=(0, 40))
     rig.part("hill", end_hill(), at=(0, -260))
     add_mascot(rig)
     rig.animations["animation"].rotate("rays", 0, -30, linear=True).fade("rays", 0.7, 0.9, 0.7)

@@ -1,7 +1,7 @@
 """The click levels of the second thinking map: five spoken questions a level, six real pictures each. Every right
 pick flies into the board on the left, where its thing appears in the scene: birds in the sky, fish in the sea."""
 
-from kit.palette import BLUE, CREAM, SAND, SKY, WOOD, lighter
+from kit.palette import CREAM, SAND, SKY, WOOD, lighter
 from kit.picture import Picture
 from kit.scenery import meadow, room, seaside, sky
 from kit.sound import speech
@@ -55,8 +55,9 @@ LEVELS = {
     5: {"pages": ["colour", "fly", "ride", "water", "fruit"], "opening": True, "end_animation": True},
 }
 
-# A page that brings a new persona; the others keep the one before.
-PERSONAS = {0: ("#ff9f43", "我来考考你！"), 3: (BLUE, "换我来啦，我们继续！")}
+# A page that brings a new persona; the others keep the one before. The new one is Tumbo again, in its own colour, so
+# that the one mascot never changes its look without a word.
+PERSONAS = {0: ("#ff9f43", "我来考考你！"), 3: ("#ff9f43", "我们继续吧！")}
 
 
 def page_background(scene):

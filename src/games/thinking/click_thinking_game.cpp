@@ -22,7 +22,7 @@ constexpr int kSlots = 6, kColumns = 3;
 constexpr Vec2 kCell{280, 280}, kSpacing{50, 50};
 constexpr Vec2 kGridAt{470, 110};
 constexpr Vec2 kRevealAt{-640, 0}, kRevealSize{938, 1284};
-constexpr Vec2 kPersonaAt{880, -440};
+constexpr Vec2 kPersonaAt{880, -420};  // Its feet stand 46 px above a phone's bottom edge.
 constexpr float kPersonaScale = 0.95f;
 constexpr float kGridSettles = 0.1f, kFlightSeconds = 1.5f, kFlightShrink = 0.6f, kFlightDrop = 300;
 constexpr float kPunchSeconds = 1, kRevealFades = 2.8f;

@@ -1,7 +1,9 @@
 #include "assets/load_resources.h"
 #include "core/paths.h"
 #include "core/theme_state.h"
+#include "core/tools.h"
 #include "engine/graphics/bitmap.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/json.h"
 #include "engine/scene/clock.h"
@@ -94,8 +96,8 @@ class ClickThinking : public LessonTest {
   }
 };
 
-// The board's yellow frame on the page's picture stands 40 px or more above a phone's bottom edge.
-TEST_F(ClickThinking, TheBoardsFrameStandsClearOfAPhonesBottomEdge) {
+// The board's yellow frame on the page's picture and the persona stand 40 px or more above a phone's bottom edge.
+TEST_F(ClickThinking, TheBoardsFrameAndThePersonaStandClearOfAPhonesBottomEdge) {
   constexpr float kMargin = 40;
   const auto game = Open();
   ASSERT_TRUE(game);
@@ -113,6 +115,16 @@ TEST_F(ClickThinking, TheBoardsFrameStandsClearOfAPhonesBottomEdge) {
   // The frame is seen above the strip, and not in it.
   EXPECT_GT(frame({{100, kMargin}, {1100, 200}}), 1000);
   EXPECT_EQ(frame({{100, 0}, {1100, kMargin}}), 0);
+  // Nor do the persona's feet come nearer the edge.
+  DrawList list;
+  game->Skeleton_persona->Draw(list, {});
+  float lowest = INFINITY;
+  for (const auto& corner : list.vertices()) {
+    if (corner.color[3] >= 8) {
+      lowest = std::min(lowest, game->Skeleton_persona->node().ToWorld({corner.x, corner.y}).y);
+    }
+  }
+  EXPECT_GE(lowest, kMargin);
 }
 
 TEST_F(ClickThinking, ACleanLevelReportsThreeStarsAndReturnsToTheMapPage) {
@@ -142,6 +154,96 @@ TEST_F(ClickThinking, ACleanLevelReportsThreeStarsAndReturnsToTheMapPage) {
   EXPECT_EQ(finished, 1);
   ASSERT_TRUE(RunUntilScene("ThinkingGameListV2"));
   EXPECT_EQ(TinkingV2Control::Instance().curr_page, 1);
+}
+
+// The end animation's rays die away inside their picture, so that no straight end of a ray nor edge of the picture
+// shows as they turn.
+TEST_F(ClickThinking, TheEndRaysFadeOutWithNoEdge) {
+  const auto game = Open();
+  ASSERT_TRUE(game);
+  for (int page = 0; page < 5; ++page) PlayPage(game);
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::GameOverUIShow));
+  const auto end = ThinkGmaeEnd::Instance();
+  ASSERT_TRUE(RunUntil([end] { return end->Skeleton_jwend->node().activeInTree(); }, 5));
+  RunFor(0.6);
+  // The rays are the end's one square picture of its largest size.
+  DrawList list;
+  end->Skeleton_jwend->Draw(list, {});
+  const auto& drawn = list.vertices();
+  Vec2 centre{};
+  float side = 0;
+  for (size_t quad = 0; quad + 6 <= drawn.size(); quad += 6) {
+    std::array<Vec2, 3> corners;
+    for (size_t corner = 0; corner < 3; ++corner) {
+      corners[corner] = end->Skeleton_jwend->node().ToWorld({drawn[quad + corner].x, drawn[quad + corner].y});
+    }
+    const float a = glm::distance(corners[0], corners[1]), b = glm::distance(corners[1], corners[2]),
+                c = glm::distance(corners[0], corners[2]);
+    const float shorter = std::min({a, b, c}), longer = std::max({a, b, c});
+    const float other = a + b + c - shorter - longer;
+    // Two sides of one length and the diagonal: a square.
+    if (std::abs(shorter - other) < 0.05f * other && shorter > side) {
+      side = shorter;
+      centre = longer == a   ? (corners[0] + corners[1]) / 2.f
+               : longer == b ? (corners[1] + corners[2]) / 2.f
+                             : (corners[0] + corners[2]) / 2.f;
+    }
+  }
+  ASSERT_GT(side, 500);
+  // Just inside the square's edge, on the upper half of a circle clear of the mascot and the hill, the screen shows
+  // the backdrop's own colour.
+  const float radius = 0.47f * side;
+  const Bitmap shown = Get<Renderer>().CaptureScreen({{0, 0}, {Tools::ScreenWidth(), Tools::ScreenHeight()}});
+  const auto pixel = [&](Vec2 at) {
+    const int column = std::clamp(static_cast<int>(at.x), 0, shown.width - 1),
+              row = std::clamp(shown.height - 1 - static_cast<int>(at.y), 0, shown.height - 1);
+    const uint8_t* rgb = &shown.rgba[(static_cast<size_t>(row) * shown.width + column) * 4];
+    return glm::ivec3(rgb[0], rgb[1], rgb[2]);
+  };
+  const glm::ivec3 backdrop = pixel({20, Tools::ScreenHeight() - 20});
+  std::vector<int> tints;
+  for (int degree = 10; degree <= 170; ++degree) {
+    const float angle = glm::radians(static_cast<float>(degree));
+    const glm::ivec3 seen = pixel(centre + radius * Vec2(std::cos(angle), std::sin(angle)));
+    tints.push_back(std::abs(seen.x - backdrop.x) + std::abs(seen.y - backdrop.y) + std::abs(seen.z - backdrop.z));
+  }
+  // Confetti passes by, over a few of the points.
+  std::ranges::nth_element(tints, tints.begin() + tints.size() / 2);
+  EXPECT_LE(tints[tints.size() / 2], 6);
+}
+
+// The page that brings a new persona brings Tumbo again, in its own orange: the mascot does not turn another colour.
+TEST_F(ClickThinking, EveryPersonaIsTumboInItsOwnOrange) {
+  const auto game = Open();
+  ASSERT_TRUE(game);
+  // Orange and blue pixels of the persona as it asks its question.
+  const auto colours = [game] {
+    DrawList list;
+    game->Skeleton_persona->Draw(list, {});
+    Vec2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const auto& corner : list.vertices()) {
+      const Vec2 at = game->Skeleton_persona->node().ToWorld({corner.x, corner.y});
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    const Bitmap shown = Get<Renderer>().CaptureScreen({low, high - low});
+    std::pair<int, int> counted;
+    for (size_t at = 0; at + 4 <= shown.rgba.size(); at += 4) {
+      const int red = shown.rgba[at], green = shown.rgba[at + 1], blue = shown.rgba[at + 2];
+      counted.first += red > 200 && green > 100 && green < 200 && blue < 120;
+      counted.second += blue > 180 && red < 150;
+    }
+    return counted;
+  };
+  for (int page = 1; page <= 4; ++page) {
+    ASSERT_TRUE(Playable(game));
+    ASSERT_TRUE(RunUntil([game] { return game->Skeleton_persona->node().activeInTree(); }, 5));
+    RunFor(0.5);
+    const auto [orange, blue] = colours();
+    EXPECT_GT(orange, 2000) << page;
+    EXPECT_LT(blue, orange / 10) << page;
+    if (page < 4) PlayPage(game);
+  }
 }
 
 TEST_F(ClickThinking, OneWrongPickOnTheLastPageCostsAStarOnACreamPanel) {
