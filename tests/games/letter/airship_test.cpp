@@ -8,6 +8,7 @@
 #include "games/letter/letter_draw.h"
 #include "tests/games/letter/letter_test.h"
 #include "tests/support/engine/media_fixtures.h"
+#include "ui/pause_window.h"
 
 namespace tumbo {
 namespace {
@@ -245,6 +246,24 @@ TEST_F(AirshipTest, ASilentChildFliesThroughAllSixAttemptsAndTheLastTakeIsKept) 
   EXPECT_EQ(static_cast<uint8_t>((*wav)[22]), 1);
   EXPECT_TRUE(std::all_of(wav->begin() + 44, wav->begin() + 44 + 2 * 16000, [](char byte) { return byte == 0; }));
   EXPECT_TRUE(server.Requests("/games/upload").empty());
+}
+
+// A level whose game after the airship is none lands and loads no scene: the letter games' return button is the
+// child's way from the landing back to the map.
+TEST_F(AirshipTest, AfterALandingThatLeadsToNoGameTheReturnButtonLeadsBackToTheMap) {
+  Hear(Level(0.23f, 600));
+  const auto hub = OpenHub();
+  GlobalControlLetter::Instance().airtogame = AirshiptoGame::gamedefault;
+  ASSERT_TRUE(RunUntil([hub] { return hub->personland->active(); }, 300));
+  RunFrames(60 * 30);
+  ASSERT_TRUE(hub);
+  Node* back = FindNode("GameCanvas/UIControl/ReturnBtn");
+  ASSERT_TRUE(back && back->activeInTree());
+  Tap(*back);
+  ASSERT_TRUE(RunUntil([] { return PauseWindow::Instance() && PauseWindow::Instance()->isShown(); }, 5));
+  RunFrames(90);
+  Tap(PauseWindow::Instance()->confirmBtn->node());
+  EXPECT_TRUE(RunUntilScene("GameLevelListNew", 10));
 }
 
 // A silent child touches nothing from its companion to the landing, a minute and more, while the hub takes, answers

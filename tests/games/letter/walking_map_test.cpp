@@ -442,7 +442,7 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 // On every map, on a phone and on a pad, every stop, the bubble over it and the mascot at each stand show whole, 40
 // pixels inside the screen's edges, and clear of the buttons along the top; the mascot stands beside the stops and
-// their bubbles, never over one, and the bubbles keep clear of each other.
+// their bubbles, never over one, and the bubbles keep clear of each other. On a phone the scenery stands inside too.
 TEST_F(WalkingMap, EveryStopItsBubbleAndTheMascotStandInsideTheScreenAndClearOfTheButtons) {
   constexpr float kEdge = 40;
   for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
@@ -471,6 +471,14 @@ TEST_F(WalkingMap, EveryStopItsBubbleAndTheMascotStandInsideTheScreenAndClearOfT
         for (const auto& [name, shape] : *shapes) {
           EXPECT_TRUE(within(shape)) << name << " " << shape.min.x << "," << shape.min.y << " " << shape.size.x;
           for (const auto& [button, place] : buttons) EXPECT_FALSE(Overlap(shape, place)) << name << " " << button;
+        }
+      }
+      // The scenery narrower than the screen stands inside a phone's edges too; a pad shows it only when it is
+      // dragged there, or not at all.
+      if (screen.width > screen.height * 2) {
+        for (const auto& piece : map->scenery) {
+          const Rect shape = Drawn(*piece);
+          if (shape.size.x < screen.width) EXPECT_TRUE(within(shape)) << piece->node().name;
         }
       }
       for (size_t i = 0; i < bubbles.size(); ++i) {
