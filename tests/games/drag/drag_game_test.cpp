@@ -222,6 +222,17 @@ TEST_F(DragGameTest, AChildWhoDoesNothingIsShownWhatToDragWhere) {
               ElementsAre(MainArea().worldPosition(), WithKey(2).worldPosition()));
 }
 
+// The question heard again starts the wait for the first hint afresh: one hand comes, the wait's length after it.
+TEST_F(DragGameTest, TheQuestionHeardAgainRestartsTheWaitForTheFirstHint) {
+  Open("drag-small-right");
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::any_of(Sent(StartVolumeOver), &EventData::As<bool>); }));
+  RunFor(2);
+  DispatchUIEvent(StartVolumeOver, true);
+  EXPECT_NEAR(Time([&] { return !Sent(UseAudioRemind).empty(); }), Defines::FirstShowTime(), 0.1);
+  RunFor(1);
+  EXPECT_THAT(Sent(UseAudioRemind), SizeIs(1));
+}
+
 TEST_F(DragGameTest, NoHandPointsAtAnOptionThatHasBeenPlaced) {
   Open("drag-small-right");
   ASSERT_TRUE(RunUntilEvent(StartVolumeOver));
