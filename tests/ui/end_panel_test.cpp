@@ -190,6 +190,17 @@ TEST_F(EndPanelTest, AThemeGameGoesBackToItsListByItself) {
   EXPECT_TRUE(handBacks.empty());
 }
 
+// Theme five tells the host at the end of the stars that it takes over, with the lesson's record, and the panel then
+// goes on to its buttons.
+TEST_F(EndPanelTest, ThemeFiveHandsTheLessonBackAndGoesOnToItsButtons) {
+  PlayOlderLesson("rrr");
+  main().isSpecialTheme = "5";
+  EXPECT_NEAR(Time([&] { return !handBacks.empty(); }), 2.2, 0.2) << "not as the stars end";
+  EXPECT_THAT(handBacks, testing::SizeIs(1));
+  EXPECT_EQ(Results().at(0)["totalNum"].text(), "3");
+  EXPECT_TRUE(RunUntil([&] { return stage().btns->activeInTree(); }, 2));
+}
+
 TEST_F(EndPanelTest, AFestivalSubmitsNothingAndEndsByItself) {
   PlayOlderLesson("rrr", {{"isFestival", "1"}});
   EXPECT_NEAR(Time([&] { return !handBacks.empty(); }), 4.2, 0.15);

@@ -222,8 +222,6 @@ void MainGameLetterSong::completetitle() {
     });
     Tap(btn_playclose, [this] {
       letteraudio->PlayAudio(SoundEnum::song_dianji);
-      // Closed, the video stops: playing on unseen, it would sing over the record page, and its end would open that
-      // page again over whatever the child has gone on to.
       VideoplayRawImg->Stop();
       BackFromVideo();
     });

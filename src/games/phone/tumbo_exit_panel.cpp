@@ -193,8 +193,8 @@ void TumboExitPanel::ReturnApp() {
 void TumboExitPanel::ShowFailure(const std::string& text) {
   Log("错误{}", text);
   FinishClosing();
-  // The call stops behind the failure: playing on, it would ring and speak over the panel, and the end of its game
-  // would bring the question of another round over the only way out.
+  // The call falls silent behind the failure: playing on, it would ring, speak and remind the child over the panel
+  // that says it failed.
   StopSceneMedia();
   ShowGrayMask(false);
   leftBtn->node().SetActive(false);

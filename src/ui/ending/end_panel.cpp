@@ -132,8 +132,8 @@ Routine EndPanel::ReturnToTheme() {
 }
 
 Routine EndPanel::OfferButtons() {
-  // Here the host takes over. It is handed the lesson's results, which go nowhere else: let go of with nothing, it
-  // would have none. The panel then goes on as for any other lesson.
+  // Here the host takes over, and the hand-back, with what the lesson recorded, is how it hears so: let go of without
+  // one, it would never learn that the lesson ended. The panel then goes on as for any other lesson.
   if (main.isSpecialTheme == "5") {
     EventMgr::Instance().removeHandler(DownTipsConfirm, *this);
     HandBack(WriteResults(resultCacheList), {});

@@ -123,11 +123,15 @@ TEST_F(ArithmeticRules, AnEquationNeedsTheResultTheOperatorsAndTheNumbers) {
 }
 
 TEST_F(ArithmeticRules, ALongNumberSurvivesDeletingTheSignAfterIt) {
-  LineEditor line(LineEditor::Kind::Equation);
-  for (const std::string& key : Letters("1234+⌫+1=1235")) {
-    key == kDeleteKey ? line.Undo() : void(line.InputText(KeyModule::Of(key)));
-  }
-  EXPECT_TRUE(CheckResult(line.text(), SplitAnswer("1234,+,1,=,1235")));
+  const auto typed = [](LineEditor::Kind kind, std::string_view keys) {
+    LineEditor line(kind);
+    for (const std::string& key : Letters(keys)) {
+      key == kDeleteKey ? line.Undo() : void(line.InputText(KeyModule::Of(key)));
+    }
+    return std::string(line.text());
+  };
+  EXPECT_TRUE(CheckResult(typed(LineEditor::Kind::Equation, "1234+⌫+1=1235"), SplitAnswer("1234,+,1,=,1235")));
+  EXPECT_TRUE(CheckAnswer(typed(LineEditor::Kind::Step, "1234+⌫+1"), ExpectedStep{{"1234", "1"}, 1235, false}));
 }
 
 TEST_F(ArithmeticRules, AStepKeepsTheValueAndUsesItsOwnNumbers) {

@@ -524,6 +524,19 @@ TEST_F(CharacterTests, TheOlderTestAsksTwoStagesAndPostsItsFirstStagesCharacters
   EXPECT_THAT(Stages(), UnorderedElementsAre("第一阶段||模版1", "第二阶段||模版1", "|学会少于10字|模版1"));
 }
 
+// The older test's way out leads out as soon as it shows, while the figures are still loading.
+TEST_F(CharacterTests, TheOlderTestsReturnButtonLeadsOutBeforeItsFiguresHaveLoaded) {
+  StartLesson("cnchar-test-older");
+  ASSERT_TRUE(RunUntil([] {
+    const auto game = ChineseCharacterGame::Instance();
+    return game && game->returnBtn->sprite().texture;
+  }));
+  const auto game = ChineseCharacterGame::Instance();
+  ASSERT_FALSE(game->Skeleton_stage2reward->data()) << "the figures have loaded already";
+  game->returnBtnNode->Get<Button>()->onClick.Emit();
+  EXPECT_THAT(Sent(UIEventCode::QuitShowAni), SizeIs(1));
+}
+
 // A figure that cannot be read once the older test's looping music has begun stops that music behind its dialog.
 TEST_F(CharacterTests, AnOlderTestsFigureThatCannotBeReadStopsItsMusicBehindTheDialog) {
   Begin("cnchar-test-older", [](TestDetails&) {

@@ -86,6 +86,23 @@ TEST_F(DragGameTest, AChoiceCanBeTakenBackAndOneLeftOnAFullCardTakesItsPlace) {
   EXPECT_THAT(Records(), ElementsAre(true));
 }
 
+// A choice let go where it overlaps a card but lies beside it stays there; taken up again and let go elsewhere, it
+// goes back to its own place in the list.
+TEST_F(DragGameTest, AChoiceLeftLyingBesideACardGoesBackToItsPlaceInTheList) {
+  Prefs().SetInt("DragGame", 1);
+  Open("drag-cards");
+  const Vec2 home = WithKey(2).worldPosition();
+  const Rect card = Card(0).node().worldBounds();
+  const Vec2 beside{card.min.x - WithKey(2).worldBounds().size.x / 4, card.center().y};
+  ASSERT_TRUE(Do(demo::DragBy(WithKey(2), beside - demo::CenterOf(WithKey(2)))));
+  RunFor(0.1);
+  ASSERT_EQ(Card(0).haveNum, 0);
+  ASSERT_GT(glm::distance(WithKey(2).worldPosition(), home), 100) << "it did not stay where it was let go";
+  ASSERT_TRUE(Do(demo::DragBy(WithKey(2), {0, -500})));
+  RunFor(0.1);
+  EXPECT_THAT(WithKey(2).worldPosition(), IsAt(home.x, home.y));
+}
+
 TEST_F(DragGameTest, AfterAWrongAnswerTheCardsGiveTheirChoicesBack) {
   Open("drag-cards");
   // Only the last question stays long enough.
@@ -203,6 +220,17 @@ TEST_F(DragGameTest, AChildWhoDoesNothingIsShownWhatToDragWhere) {
   ASSERT_TRUE(RunUntilEvent(UseAudioRemind));
   EXPECT_THAT(Sent(UseAudioRemind).front().As<std::vector<Vec2>>(),
               ElementsAre(MainArea().worldPosition(), WithKey(2).worldPosition()));
+}
+
+// The question heard again starts the wait for the first hint afresh: one hand comes, the wait's length after it.
+TEST_F(DragGameTest, TheQuestionHeardAgainRestartsTheWaitForTheFirstHint) {
+  Open("drag-small-right");
+  ASSERT_TRUE(RunUntil([&] { return std::ranges::any_of(Sent(StartVolumeOver), &EventData::As<bool>); }));
+  RunFor(2);
+  DispatchUIEvent(StartVolumeOver, true);
+  EXPECT_NEAR(Time([&] { return !Sent(UseAudioRemind).empty(); }), Defines::FirstShowTime(), 0.1);
+  RunFor(1);
+  EXPECT_THAT(Sent(UseAudioRemind), SizeIs(1));
 }
 
 TEST_F(DragGameTest, NoHandPointsAtAnOptionThatHasBeenPlaced) {

@@ -88,6 +88,18 @@ TEST_F(VideoQuestion, JumpsStayInsideTheVideoAndResumeEvenFromAPause) {
   EXPECT_TRUE(RunUntil([&] { return screen().text_Count->text == "00:00:08"; }, 1));
 }
 
+// A pause just after a jump holds: the jump's resume does not start the video again under a paused button.
+TEST_F(VideoQuestion, APauseRightAfterAJumpStaysPaused) {
+  Open();
+  ASSERT_TRUE(Do(demo::TapAt({1800, 800})));
+  Tap(screen().btn_fornt->node());
+  Tap(screen().btn_play->node());
+  RunFor(2);
+  EXPECT_FALSE(player().isPlaying());
+  Tap(screen().btn_play->node());
+  EXPECT_NEAR(SecondsUntilPlaying(), 0, 0.1);
+}
+
 TEST_F(VideoQuestion, TheSliderSeeksAndAPressThatChangesNothingKeepsThePlace) {
   Open();
   ASSERT_TRUE(Do(demo::TapAt({1800, 800})));

@@ -1,6 +1,7 @@
 #include "games/paint/paint_game.h"
 
 #include "core/paths.h"
+#include "core/tools.h"
 #include "engine/graphics/hit_test.h"
 #include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
@@ -411,6 +412,29 @@ TEST_F(PaintTest, StickersWithoutSoundOrOutlineLandAndTheLastOneEndsTheHints) {
   }
   EXPECT_THAT(Sent(CloseRemind), SizeIs(1));
   EXPECT_THAT(Texts(NetErrorQuit), IsEmpty());
+}
+
+// Many slots make a list longer than the screen: the panel stays on the screen and scrolls, so that the last
+// stickers can still be reached.
+TEST_F(PaintTest, AListOfManyStickersScrollsInAPanelThatStaysOnTheScreen) {
+  constexpr int kSlots = 12;
+  ASSERT_TRUE(Open("paint-cake", [](TestDetails& question) {
+    QuesContent& content = question.quesContents;
+    const auto choice = content.choiceList.at(0);
+    const auto answer = content.answerList.at(0);
+    content.choiceList.assign(kSlots, choice);
+    content.answerList.assign(kSlots, answer);
+    for (int slot = 0; slot < kSlots; ++slot) content.choiceList[slot].key = content.choiceList[slot].answer = slot + 1;
+  }));
+  Next(3);
+  ASSERT_TRUE(RunUntil([&] { return Game().scene.stickerPanel->node().activeInTree(); }));
+  RunFrames(3);
+  const Node& panel = Game().scene.stickerPanel->node();
+  EXPECT_EQ(Game().scene.dragContent->node().childCount(), kSlots);
+  EXPECT_GT(Game().scene.dragContent->node().size.y, panel.size.y) << "the list does not scroll";
+  const Rect shown = panel.worldBounds();
+  EXPECT_GE(shown.min.y, 0);
+  EXPECT_LE(shown.max().y, Tools::ScreenHeight());
 }
 
 TEST_F(PaintTest, ThePaintingComesBackAfterTheQuitQuestion) {

@@ -309,6 +309,16 @@ TEST_F(PhoneCalls, FourReplaysRestartTheModuleAndTheFifthPlayAsksForARest) {
   EXPECT_EQ(handBacks.size(), 1u);
 }
 
+// Behind a failure the call is silent: the reminder that its count-down still brings is cut as it starts.
+TEST_F(PhoneCalls, AFailureSilencesTheCallBehindThePanel) {
+  const auto game = Open<FingerGuessingGameManager>("phone-call");
+  Asked(*game);
+  const std::string reminder = Clip(Content().tipAudio);
+  DispatchUIEvent(UIEventCode::NetErrorQuit, "文件不正确047");
+  int framesHeard = 0;
+  EXPECT_FALSE(RunUntil([&] { return (framesHeard += IsPlaying(reminder)) > 1; }, kCountdown + 5));
+}
+
 TEST_F(PhoneCalls, AFailureLeavesOnlyTheWayOutEvenAfterACancelledQuitQuestion) {
   const auto game = Open<FingerGuessingGameManager>("phone-call");
   Asked(*game);
