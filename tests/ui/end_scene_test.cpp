@@ -133,6 +133,36 @@ TEST_F(EndSceneTest, OnAPadTheCardLeavesTheBalloonsInSightAndNamesTheLessonOnALa
       << "the label's end is round, like a button's";
 }
 
+// The big challenge's card shows the rocket flying towards the cup with sky between them, not touching it.
+TEST_F(EndSceneTest, TheChallengesCardShowsTheRocketApartFromTheCup) {
+  server.MergeProgress(R"({"courses": {"9803": {"stars": {"1": 3, "2": 3}}}})");
+  Open("flow-race", {{"gameType", "2"}});
+  ASSERT_TRUE(Answer("r"));
+  RunFor(3);
+  ASSERT_TRUE(card().nextBgMask->active());
+  ASSERT_EQ(card().textType->text, "大挑战");
+  const Bitmap screen = Get<Renderer>().CaptureScreen();
+  const Rect cover = card().nextImageBtn->node().worldBounds();
+  // The sky fades from top to bottom, so a pixel of a thing differs from the sky at the cover's left edge on its row.
+  const auto hasThing = [&](float x) {
+    for (float y = cover.min.y + cover.size.y * 0.2f; y < cover.max().y - cover.size.y * 0.2f; y += 2) {
+      const Color sky = screen.Sample({cover.min.x + 4, y}), here = screen.Sample({x, y});
+      if (glm::distance(Vec3(sky.r, sky.g, sky.b), Vec3(here.r, here.g, here.b)) > 0.25f) return true;
+    }
+    return false;
+  };
+  std::vector<int> thingColumns;
+  for (int x = static_cast<int>(cover.min.x) + 4; x < static_cast<int>(cover.max().x) - 4; ++x) {
+    if (hasThing(static_cast<float>(x))) thingColumns.push_back(x);
+  }
+  ASSERT_FALSE(thingColumns.empty());
+  int widestGap = 0;
+  for (size_t i = 1; i < thingColumns.size(); ++i) {
+    widestGap = std::max(widestGap, thingColumns[i] - thingColumns[i - 1] - 1);
+  }
+  EXPECT_GE(widestGap, 15) << "the rocket touches the cup";
+}
+
 // The card is filled with the lesson's study and practice, but it only comes in once the task has its stars too.
 TEST_F(EndSceneTest, ATaskThatHasNoStarsYetShowsNoNextLessonCard) {
   server.Inject({demo::Fault::Status, "/studyV3/saveTaskRecord"});
