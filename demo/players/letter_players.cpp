@@ -200,7 +200,13 @@ Routine PlayBridge(Turn turn) {
     co_await WaitFor("the plank in its gap", [game, stage] { return !game || game->targetfin[stage]->active(); });
   }
   co_await WaitFor("the drive home", [game] { return !game || game->endjia->active(); });
-  co_await RealSeconds(3);
+  // The car drives on until its house comes into view: the picture of the drive home shows the two.
+  co_await WaitFor("the house", [game] {
+    if (!game || game->jizhangmask->active()) return true;
+    const Rect house = game->fangzi->node().worldBounds();
+    return house.min.x >= 0 && house.max().x <= ScreenSize().x;
+  });
+  co_await RealSeconds(0.2);
   Snapshot("drive home");
   co_await WaitFor("the high five", [game] { return !game || game->jizhangmask->active(); });
   co_await RealSeconds(kLooking);

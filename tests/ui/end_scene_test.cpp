@@ -2,6 +2,7 @@
 
 #include "assets/load_resources.h"
 #include "core/tools.h"
+#include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/store.h"
 #include "engine/skeleton/skeleton_view.h"
@@ -101,6 +102,65 @@ TEST_F(EndSceneTest, TheNextLessonsCardSlidesInAndLeadsOn) {
   EXPECT_EQ(card().imageText->text, "海边的朋友");
   ASSERT_TRUE(Press(card().nextImageBtn));
   EXPECT_THAT(Infos(), ElementsAre("nextLession"));
+}
+
+// The card comes in over the party without hiding it on a pad, and names the kind of lesson on a label, cut in at
+// its ends, which a child does not take for a button like the pill-shaped replay button beside it.
+TEST_F(EndSceneTest, OnAPadTheCardLeavesTheBalloonsInSightAndNamesTheLessonOnALabel) {
+  settings.screen = {2048, 1536};
+  Reopen();
+  FinishTask();
+  RunFor(3);
+  ASSERT_TRUE(card().nextBgMask->active());
+  const Bitmap screen = Get<Renderer>().CaptureScreen();
+  const Rect covered = card().nextBgMask->Find("NextBg")->worldBounds();
+  const auto isBalloon = [](Color c) { return c.r > 0.85f && c.g < 0.4f && c.b < 0.45f; };
+  int balloon = 0;
+  for (float x = screen.width * 0.6f; x < screen.width; x += 2) {
+    for (float y = 0; y < screen.height; y += 2) {
+      if (!covered.Contains({x, y}) && isBalloon(screen.Sample({x, y}))) {
+        ++balloon;
+      }
+    }
+  }
+  EXPECT_GT(balloon, 1500) << "no balloon shows on the right beside the card";
+
+  const Rect label = card().image1->node().worldBounds();
+  const Color end = screen.Sample({label.min.x + 6, label.center().y});
+  EXPECT_GT(glm::distance(Vec3(end.r, end.g, end.b),
+                          Vec3(Color::Hex(0x6ebaff).r, Color::Hex(0x6ebaff).g, Color::Hex(0x6ebaff).b)),
+            0.2f)
+      << "the label's end is round, like a button's";
+}
+
+// The big challenge's card shows the rocket flying towards the cup with sky between them, not touching it.
+TEST_F(EndSceneTest, TheChallengesCardShowsTheRocketApartFromTheCup) {
+  server.MergeProgress(R"({"courses": {"9803": {"stars": {"1": 3, "2": 3}}}})");
+  Open("flow-race", {{"gameType", "2"}});
+  ASSERT_TRUE(Answer("r"));
+  RunFor(3);
+  ASSERT_TRUE(card().nextBgMask->active());
+  ASSERT_EQ(card().textType->text, "大挑战");
+  const Bitmap screen = Get<Renderer>().CaptureScreen();
+  const Rect cover = card().nextImageBtn->node().worldBounds();
+  // The sky fades from top to bottom, so a pixel of a thing differs from the sky at the cover's left edge on its row.
+  const auto hasThing = [&](float x) {
+    for (float y = cover.min.y + cover.size.y * 0.2f; y < cover.max().y - cover.size.y * 0.2f; y += 2) {
+      const Color sky = screen.Sample({cover.min.x + 4, y}), here = screen.Sample({x, y});
+      if (glm::distance(Vec3(sky.r, sky.g, sky.b), Vec3(here.r, here.g, here.b)) > 0.25f) return true;
+    }
+    return false;
+  };
+  std::vector<int> thingColumns;
+  for (int x = static_cast<int>(cover.min.x) + 4; x < static_cast<int>(cover.max().x) - 4; ++x) {
+    if (hasThing(static_cast<float>(x))) thingColumns.push_back(x);
+  }
+  ASSERT_FALSE(thingColumns.empty());
+  int widestGap = 0;
+  for (size_t i = 1; i < thingColumns.size(); ++i) {
+    widestGap = std::max(widestGap, thingColumns[i] - thingColumns[i - 1] - 1);
+  }
+  EXPECT_GE(widestGap, 15) << "the rocket touches the cup";
 }
 
 // The card is filled with the lesson's study and practice, but it only comes in once the task has its stars too.

@@ -273,8 +273,9 @@ def adventure_fields(level, voice, sounds_field=None):
         "desertBackList": [level.file(f"adventure_desert{n}.png", desert(n)) for n in range(3)],
         "forestBackList": [level.file(f"adventure_forest{n}.png", forest(n)) for n in range(3)],
         "ridgeBackList": [level.file(f"adventure_ridge{n}.png", ridge(n)) for n in range(3)],
-        # Near the road but not a tower over the car: the cactus fills the lower part of its picture only.
-        "desertFrontBackList": [level.file(f"adventure_cactus{n}.png", Picture(520).paste(thing("cactus", 300), 260, 370))
+        # Near the road but not a tower over the car: the cactus fills the middle of its picture only, its foot on the
+        # sand above the picture's bottom edge, which lies at the screen's.
+        "desertFrontBackList": [level.file(f"adventure_cactus{n}.png", Picture(520).paste(thing("cactus", 300), 260, 280))
                                 for n in range(2)],
         "forestFrontBackList": [level.file("adventure_grass.png", strip(1500, 80, GREEN, lighter(GREEN, 0.3))),
                                 level.file("adventure_flowers.png", Picture(900, 260).paste(thing("tulip", 200), 200, 140)

@@ -139,7 +139,7 @@ def bridge_fields(level, said, voice, sounds_field=None):
         "bridgeBackRes": level.file("bushes.zip", rig_package("action_blongbg", "huacong_SkeletonData", bushes())),
         "mutualBackRes": level.file("trees.zip", rig_package("action_binterbg", "beijing_SkeletonData", trees())),
         "waveHandRes": level.file("mother.zip", rig_package("action_bmomwave", "mama_SkeletonData",
-                                                            grounded(mother(90, 132), idle="sway"))),
+                                                            grounded(mother(110, 160), idle="sway"))),
         "fishRes": level.file("fish.zip", rig_package("action_bfish", "yu_SkeletonData", fish())),
         "bubbleRes": level.file("bubbles.zip", rig_package("action_bbubble", "paopap_SkeletonData", bubbles())),
         "waterGrassRes": level.file("plants.zip", rig_package("action_bplants", "shuicao_SkeletonData", plants())),

@@ -9,8 +9,9 @@ from kit.widgets import frame, slab
 
 
 # Where the road's grounds end their last tile, as a length from the tile's left edge: the left ground under the
-# start, the right bank and the long drive home are these wide, so each ends on a tile cut short at its right.
-ROAD_GROUNDS = (4162, 1531, 5641)
+# start and the ground from the right bank to the end of the drive home are these wide, so each ends on a tile cut
+# short at its right. The right bank's own strip lies under the start of the drive home's, tile for tile.
+ROAD_GROUNDS = (4162, 7162)
 
 # Life under the road, for the long drive home over it, one stretch of 1024 to a tile of 3072, each different, so
 # that no creature comes twice on one screen: (emoji, x in the stretch, depth, size, angle). Shallow enough that a
@@ -52,8 +53,8 @@ def ground(width=512, height=800):
             if any(abs(at - seam) < size / 2 + 10 for seam in seams):
                 raise ValueError(f"the {name} of the road's ground lies across a seam at {at}")
             if name == "ant":
-                tunnel = [(at + 34 + dx, deep) for dx, deep in ((0, 200), (-50, 240), (10, 285), (-36, 330))]
-                p.line(tunnel, darker(soil, 0.3), 24)
+                # The ant sits in the round chamber of its nest, a hollow in the earth behind it.
+                p.ellipse(at, y + size * 0.1, size * 0.85, size * 0.5, darker(soil, 0.28), darker(soil, 0.4), 3)
             p.emoji(name, at, y, size, angle=angle)
     edge = [(width * step / 32, 70 + 10 * (step % 2)) for step in range(33)]
     p.polygon([(0, 0), (width, 0), *reversed(edge)], (lighter(grass, 0.15), grass))

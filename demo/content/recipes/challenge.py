@@ -58,12 +58,13 @@ def title(text):
         text, TITLE[0] / 2, TITLE[1] / 2, 84, INK)
 
 
-def scene_with(*names, fill=(SKY, CREAM)):
-    """A question's picture, as wide as the race's picture frame, with its things standing on a little hill."""
+def scene_with(*names, fill=(SKY, CREAM), apart=230):
+    """A question's picture, as wide as the race's picture frame, with its things standing on a little hill, `apart`
+    from one middle to the next."""
     p = Picture(800, 600, fill).ellipse(400, 640, 520, 170, lighter(GREEN, 0.45))
     size = 380 if len(names) == 1 else 240
     for index, name in enumerate(names):
-        p.emoji(name, 400 + (index - (len(names) - 1) / 2) * 230, 330, size)
+        p.emoji(name, 400 + (index - (len(names) - 1) / 2) * apart, 330, size)
     return p
 
 
@@ -396,7 +397,8 @@ def build(out):
         "3": day,
         "raceSettings": [race.settings()],
     }
-    trophy = out.served("race_cover.png", scene_with("rocket", "trophy"))["url"]
+    # The rocket flies towards the cup, with sky between them.
+    trophy = out.served("race_cover.png", scene_with("rocket", "trophy", apart=300))["url"]
     out.lesson("flow-race", "Course flow for ages 4 to 6: the practice, the task, then the race against Tumbo",
                tile("trophy", YELLOW), message=message(course, gameType="1", isHaveChallenage="1") | FLOW,
                modules=modules, data={"maxNum": 1, "reqNum": 0}, blindbox=draws,

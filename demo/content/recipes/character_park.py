@@ -352,10 +352,12 @@ def party_intro():
 
 # The party's picture stays up for every question of the level, so it holds something of each group that the
 # questions look for: fruit on the table, an animal in a hat, a big one, a duck on its pond, a toy car, a tree, and the
-# sun and a bird in the sky. It is small on the screen, so it shows one of each, each as large as the party lets it
-# be. Each is (name, x, y, size) in a picture of 1000 x 800.
+# sun, the moon and a bird in the sky, so that the two things in the sky that one question names are both seen.
+# It is small on the screen, so it shows one of each, each as large as the party lets it be. Each is (name, x, y, size)
+# in a picture of 1000 x 800.
 PARTY = [
-    ("sunny", 130, 120, 220), ("bird", 470, 115, 180), ("deciduous_tree", 860, 285, 370),
+    ("sunny", 130, 120, 220), ("bird", 470, 115, 180), ("crescent_moon", 650, 75, 110),
+    ("deciduous_tree", 860, 285, 370),
     ("birthday", 500, 350, 250), ("apple", 325, 405, 150), ("banana", 680, 410, 150),
     ("cat2", 170, 600, 300), ("tophat", 184, 440, 140), ("panda_face", 570, 640, 280),
     ("duck", 865, 640, 210), ("red_car", 365, 725, 160),

@@ -27,11 +27,13 @@ def party():
         x, y = scatter.uniform(0, width), scatter.uniform(0, height * 0.72)
         if abs(x - width / 2) > 370:
             picture.circle(x, y, scatter.uniform(5, 12), faded(RAINBOW[index % len(RAINBOW)], 0.75))
-    # Each balloon is either seen whole or hidden whole by what stands in front of the party, on every screen: the
-    # inner pairs stand inside what a pad shows, where the poster covers them, and on the right where a pad's card
-    # for the next lesson does; the outer pairs are for a phone's wider screen, beside the poster.
-    for side in (-1, 1):
-        for across, y, size in ((400, 400, 150), (340, 560, 100), (700, 380, 150), (830, 500, 110)):
+    # Each balloon is either seen whole or hidden whole by what stands in front of the party, on every screen. The
+    # inner ones stand inside what a pad shows: on the left beside the mascot, and on the right high up, between the
+    # stars and the screen's edge, above where the card for the next lesson comes in. The outer pairs are for a
+    # phone's wider screen, where on the right the card hides them whole.
+    outer = ((700, 380, 150), (830, 500, 110))
+    for side, inner in ((-1, ((400, 400, 150), (340, 560, 100))), (1, ((430, 150, 110), (530, 100, 80)))):
+        for across, y, size in inner + outer:
             picture.emoji("balloon", width / 2 + side * across, y, size)
     wave(picture, 0.80, 0.025, 2, lighter(GREEN, 0.75), 1)
     return wave(picture, 0.87, 0.02, 3, lighter(GREEN, 0.6))

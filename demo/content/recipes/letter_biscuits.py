@@ -28,11 +28,11 @@ GUIDE = [
 ]
 
 
-def biscuit(color, letter=None, letter_color=INK):
+def biscuit(color, letter=None, letter_color=INK, rim=None):
     p = Picture(230).circle(115, 115, 108, color, darker(color), 8)
     for x, y in ((70, 70), (160, 80), (80, 160), (150, 155)):
         p.circle(x, y, 7, darker(color, 0.25))
-    return p.text(letter, 115, 118, 120, letter_color, fit=120) if letter else p
+    return p.text(letter, 115, 118, 120, letter_color, rim, fit=120) if letter else p
 
 
 STEEL = "#8d939c"
@@ -260,7 +260,8 @@ def biscuit_level(out, folder, letters, said, voice):
         "pressList": level.pictures("dough", [biscuit(DOUGH) for _ in letters]),
         "stovingList": level.pictures("baked", [biscuit(BAKED) for _ in letters]),
         "letterList": level.pictures("pressed", [biscuit(DOUGH, l, BLUE) for l in letters]),
-        "sprayList": level.pictures("sprayed", [biscuit(BAKED, l, CORAL) for l in letters]),
+        # The spray pipes white icing with a red rim, which a baked brown biscuit sets off as it would a red letter.
+        "sprayList": level.pictures("sprayed", [biscuit(BAKED, l, WHITE, CORAL) for l in letters]),
         "audioList": level.sounds("say", said, voice),
         "secondAudioList": level.sounds("again", said, voice),
         "trackResource": level.file("belt.zip", group("action_lvdai", "chuansong_SkeletonData", belt())),

@@ -32,14 +32,15 @@ def tune(words, voice):
 
 
 def song_video(words, voice):
+    """The sing-along, drawn to the shape of the singing page's screens so that it fills them without bars."""
     def frame(time):
-        p = Picture(640, 360, (lighter(SKY, 0.3), CREAM))
+        p = Picture(680, 490, (lighter(SKY, 0.3), CREAM))
         beat = int(time / 0.9) % len(words)
-        step = 460 / len(words)
+        step = 500 / len(words)
         for index, word in enumerate(words):
             lift = 18 if index == beat else 0
-            p.text(word, 60 + step * (index + 0.5), 190 - lift, 96 if index == beat else 70, CORAL if index == beat else BLUE)
-        p.paste(portrait(150), 560, 290)
+            p.text(word, 60 + step * (index + 0.5), 230 - lift, 96 if index == beat else 70, CORAL if index == beat else BLUE)
+        p.paste(portrait(170), 585, 400)
         return p
 
     return video(frame, 7, tune(words, voice))
@@ -241,7 +242,8 @@ def toy_drum(p, x, bottom, width):
     height, rim = width * 0.56, darker(CORAL, 0.35)
     p.ellipse(x, bottom, width / 2, width * 0.12, darker(CORAL, 0.2), rim, 5)
     p.box(x - width / 2, bottom - height, width, height, 0, (CORAL, darker(CORAL, 0.15)))
-    for index in range(5):
+    # The cords zigzag across the body and stop at its right edge.
+    for index in range(4):
         left = x - width / 2 + width * index / 4
         p.line([(left, bottom - height + 6), (left + width / 8, bottom - 6)], YELLOW, 4)
     p.ellipse(x, bottom - height, width / 2, width * 0.12, lighter(CREAM, 0.3), rim, 5)
@@ -288,8 +290,8 @@ def stage():
         p.ellipse(lamp, 676, 40, 16, faded(YELLOW, 0.3))
         p.ellipse(lamp, 684, 24, 14, lighter(YELLOW, 0.35), darker(YELLOW, 0.35), 4)
     p.box(0, 684, width, 36, 0, darker(WOOD, 0.3))
-    # On the floor at the right, clear of the end page's buttons: a phone shows it, a pad does not reach it.
-    return toy_drum(p, 1310, 652, 104)
+    # On the floor in front of the riser, left of the end page's buttons, where a pad shows it as a phone does.
+    return toy_drum(p, 470, 640, 104)
 
 
 def screen_frame(color):

@@ -167,12 +167,13 @@ def goose():
 
 
 def rainy():
-    """An open umbrella under a rain cloud: the drops fall onto its top and past its rim, never through it."""
+    """An open umbrella under a rain cloud: the drops fall onto its top and past its rim, never through it. The card's
+    rim overlaps the picture's edges, so the cloud floats well below its top edge."""
     picture = ground()
-    picture.emoji("cloud", 440, 70, 200)
-    for x, y in ((300, 150), (390, 120), (490, 130), (580, 160), (190, 300), (690, 290), (160, 420), (720, 440)):
+    picture.emoji("cloud", 440, 120, 170)
+    for x, y in ((300, 180), (400, 210), (485, 215), (580, 190), (190, 320), (690, 310), (160, 430), (720, 450)):
         picture.emoji("droplet", x, y, 46)
-    return picture.emoji("umbrella2", 440, 370, 400)
+    return picture.emoji("umbrella2", 440, 395, 360)
 
 
 def lily_pad(width=120, flower=False):

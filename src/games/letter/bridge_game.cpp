@@ -36,9 +36,9 @@ constexpr Vec2 kPhoneGaps{0.501f, 0.2795483f}, kPadGaps{0.501f, 0.3288888f};
 constexpr int kPhonePlants = 575, kPadPlants = 450;
 constexpr float kCarScale = 1.2f, kCarHome = 1000;
 // Where the house and the waving mother stand in the scenery. It is mirrored for the drive home, so a larger x puts
-// them further left: these keep both clear of the parked car and inside a pad's width, the mother before the house.
-// Mirrored on the way home, so that the house and the mother stand right of where the car stops, on a pad too.
-constexpr float kHouseX = 770, kMotherX = 695;
+// them further left: these keep both inside a pad's width, right of where the car stops, the mother before the house.
+// The house stands taller than the car, which parks in front of its garden.
+constexpr float kHouseX = 800, kMotherX = 725, kHouseSize = 480;
 constexpr float kScrollDelay = 1.5f, kScrollSeconds = 7, kHomeSeconds = 4, kCarSeconds = 1.2f, kCarLead = 0.8f;
 constexpr float kFirstPlankWait = 0.5f, kPlankEvery = 0.1f, kGrowWait = 0.35f, kGrowSeconds = 1;
 constexpr float kFlySeconds = 1.2f, kShakeSeconds = 1, kShrinkSeconds = 1;
@@ -765,12 +765,15 @@ void BuildBridgeScene(Builder scene, const BridgeKind& kind) {
       View(back.Child("longbgSlot", {.at = Vec2{-3300, kRoadTop} - Vec2{15, 26}}), "Skeleton_longbg");
   game.Skeleton_interbg = View(back.Child("interbgSlot", {.at = {kBridgeX + 1050, kRoadTop}}), "Skeleton_interbg");
   game.xiashui = scenery.Image("xiashui", {.at = {kBridgeX, kRoadTop - 430}, .size = {2 * kBankGap, 640}});
-  // The banks hold the river, and the roads go on from under them.
+  // The banks hold the river, and the roads go on from under them. The drive home's ground starts under the right
+  // bank's, tile for tile, so the earth runs on past the bank's end instead of starting its creatures again there.
   Ground(scenery, "Left", -2 * kScrollFrom, kBridgeX - kBankGap);
   Ground(scenery, "Right", kBridgeX + kBankGap, kBridgeX + kBankGap + kRightWidth);
-  Ground(scenery, "Home", kBridgeX + kBankGap + kRightWidth - 10, 2 * kScrollFrom);
+  Ground(scenery, "Home", kBridgeX + kBankGap, 2 * kScrollFrom);
   game.dimianimg = scenery.Image("dimianimg", {.at = {kBridgeX, kRoadTop - 192}, .size = {1800, 384}});
-  game.fangzi = scenery.Image("fangzi", {.at = {kHouseX, kRoadTop + 110}, .size = {240, 240}});
+  // Its foot a little into the grass, as the road's things stand.
+  game.fangzi =
+      scenery.Image("fangzi", {.at = {kHouseX, kRoadTop + kHouseSize / 2 - 10}, .size = {kHouseSize, kHouseSize}});
   const auto home = scenery.Child("endjia", {.hidden = true});
   game.endjia = home;
   game.Skeleton_mama = View(home.Child("mamaSlot", {.at = {kMotherX, kRoadTop}}), "Skeleton_mama");

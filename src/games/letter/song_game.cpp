@@ -563,14 +563,16 @@ Node& BuildSongCanvas(Builder parent) {
   song.RecordPage = record;
   constexpr Vec2 kScreen{760, 570}, kPicture{680, 490};
   const auto faceScreen = record.Child("CameraScreen", {.at = {-430, -20}, .size = kScreen});
-  faceScreen.Image("screenGlass", {.size = kPicture}, {.color = palette::kInk});
+  // The screens' glass is pale, as the pictures' own grounds are, so that what a picture leaves of it reads as
+  // the screen's light and not as dark bars.
+  faceScreen.Image("screenGlass", {.size = kPicture}, {.color = palette::kCream});
   song.maskcamImg = faceScreen.Image("maskcamImg", {.size = kPicture});
   song.maskcamImg->node().Add<Mask>();
   auto& camera = *root.node().Get<LetterSongCamera>();
   camera.useCameraImg = Builder(song.maskcamImg->node()).Image("useCameraImg", kFill, {.mode = ImageMode::Cover});
   song.pingmu1 = faceScreen.Image("pingmu1", kFill);
   const auto songScreen = record.Child("VideoScreen", {.at = {430, -20}, .size = kScreen});
-  songScreen.Image("screenGlass", {.size = kPicture}, {.color = palette::kInk});
+  songScreen.Image("screenGlass", {.size = kPicture}, {.color = palette::kCream});
   const auto video = songScreen.Image("VideoRawImg", {.size = kPicture}, {.mode = ImageMode::Fit});
   song.VideoRawImg = video.Add<VideoPlayer>();
   song.pingmu2 = songScreen.Image("pingmu2", kFill);

@@ -35,7 +35,8 @@ Handle<NextLesson> NextLesson::Build(Builder parent) {
   // The cover itself is the card's way on: an arrow of its own would stand beside the next button as a second one.
   lesson->nextImageBtn = card.Button("NextImageBtn", {.at = {0, 45}, .size = {480, 330}}, {.mode = ImageMode::Cover});
 
-  const auto label = card.Image("Label", {.at = {0, -185}, .size = {300, 84}}, {.art = "ui/rounded", .border = 40});
+  // The lesson's kind is a label, cut in at its ends: a round-ended pill in a button's colour would look like one.
+  const auto label = card.Image("Label", {.at = {0, -185}, .size = {300, 84}}, {.art = "ui/tag", .border = 40});
   lesson->image1 = label;
   lesson->textType = label.Text("Text", kFill, {.size = 52, .color = kWhite, .shrinksToFit = true});
   lesson->imageText = card.Text("Name", {.at = {0, -278}, .size = {490, 84}},

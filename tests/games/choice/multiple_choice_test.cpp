@@ -110,6 +110,21 @@ TEST_F(MultipleChoiceTest, TheStarsOfTheRightTilesShowBesideThePicturesAndCoverN
   }
 }
 
+// The umbrella among the pictures opens dry: none of the set's rain drops, in their pale blue, lies over its canopy.
+TEST_F(MultipleChoiceTest, TheUmbrellaIsDrawnWithoutRainThroughItsCanopy) {
+  ASSERT_TRUE(Open("choice-multiple"));
+  const Handle<Image> picture = Handle(Tile(6).Find("mask/MainImg"))->Get<Image>();
+  ASSERT_TRUE(RunUntil([picture] { return picture->sprite().texture != nullptr; }));
+  ASSERT_TRUE(picture->sprite().texture->name.ends_with("umbrella.png")) << picture->sprite().texture->name;
+  const Bitmap pixels = picture->sprite().texture->ReadPixels();
+  int drops = 0;
+  for (size_t at = 0; at < pixels.rgba.size(); at += 4) {
+    const uint8_t* pixel = &pixels.rgba[at];
+    drops += pixel[3] > 200 && std::abs(pixel[0] - 117) < 8 && std::abs(pixel[1] - 214) < 8 && pixel[2] > 245;
+  }
+  EXPECT_EQ(drops, 0) << "rain drops on the umbrella";
+}
+
 TEST_F(MultipleChoiceTest, OlderChildrenConfirmTwoOrMoreShuffledTilesInAnyOrder) {
   ASSERT_TRUE(Open("choice-multiple"));
   ASSERT_THAT(Seating(), SizeIs(8));

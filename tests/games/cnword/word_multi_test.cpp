@@ -415,6 +415,27 @@ TEST_F(WordMulti, TheStorysThingsCoverAGoodShareOfItsPicture) {
       << "the picture of " << shown.width << "x" << shown.height << " px is mostly bare ground";
 }
 
+// The party's picture stays up while the child looks for the things in the sky, the sun and the moon: beside the sun,
+// top left, its sky holds the yellow of a moon, top right of the bird and clear of the tree.
+TEST_F(WordMulti, ThePartysSkyHoldsTheMoonBesideTheSun) {
+  const auto game = StartLevel();
+  Go(*game);
+  AwaitTiles(*game);
+  const Bitmap picture = game->thumbnailimg->sprite().texture->ReadPixels();
+  const auto yellow = [&](float left, float right) {
+    int count = 0;
+    for (int y = int(picture.height * 0.02f); y < int(picture.height * 0.17f); ++y) {
+      for (int x = int(picture.width * left); x < int(picture.width * right); ++x) {
+        const uint8_t* pixel = picture.At(x, y);
+        count += pixel[0] > 230 && pixel[1] > 170 && pixel[2] < 110;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(yellow(0.02f, 0.25f), 0) << "no sun";
+  EXPECT_GT(yellow(0.58f, 0.72f), 0) << "no moon";
+}
+
 // The words are learnt in a park, not on a bare lawn: below the row of words a pad shows the path, flowerbeds, a
 // bench and a pond, in colours that are not the grass's.
 TEST_F(WordMulti, BelowTheWordsAPadShowsThePark) {

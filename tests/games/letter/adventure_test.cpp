@@ -2,6 +2,7 @@
 
 #include "core/paths.h"
 #include "engine/audio/microphone.h"
+#include "engine/graphics/renderer.h"
 #include "engine/tween/tween.h"
 #include "games/letter/adventure_game.h"
 #include "games/letter/airship_choice.h"
@@ -254,6 +255,30 @@ TEST_F(AdventureTest, EachObstacleStandsOnTheScreenAheadOfTheCarOnAPhoneAndAPad)
       Tap(game->bags[0]->node());
       ASSERT_TRUE(RunUntil([game, stage] { return game->trueindex > stage; }, 2));
     }
+  }
+}
+
+// The desert's nearer cactus stands whole on the sand in front of the road, on a pad as on a phone: none of its green
+// reaches the screen's foot.
+TEST_F(AdventureTest, TheDesertsNearerCactusStandsWholeAboveTheScreensFoot) {
+  for (const ScreenPixels screen : {ScreenPixels{2048, 1536}, ScreenPixels{2340, 1080}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    engine().Provide(std::make_shared<Microphone>(OpenClipInput(Level(0.23f, 600))));
+    const auto game = OpenAdventure("letters-adventure", "LetterAdventureMain");
+    // As the title goes, before the drive begins.
+    ASSERT_TRUE(RunUntil([game] { return game->fronts.at(0)->sprite().texture && !game->titlemask->active(); }));
+    RunFrames(2);
+    const Bitmap shown = Get<Renderer>().CaptureScreen();
+    int green = 0;
+    for (int y = shown.height * 97 / 100; y < shown.height; ++y) {
+      for (int x = 0; x < shown.width; ++x) {
+        const uint8_t* pixel = shown.At(x, y);
+        green += pixel[1] > pixel[0] + 30 && pixel[1] > pixel[2] + 30;
+      }
+    }
+    EXPECT_EQ(green, 0) << "the cactus runs off the screen's foot";
   }
 }
 

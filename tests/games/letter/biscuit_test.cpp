@@ -107,6 +107,39 @@ TEST_F(BiscuitTest, EachPressedBiscuitSaysTheLetterItIsStampedWithInBothStages) 
   }
 }
 
+// The second stage's spray leaves a letter that reads on the baked brown biscuit: its icing is far lighter than the
+// biscuit round it.
+TEST_F(BiscuitTest, TheSprayedLetterStandsOutFromTheBakedBiscuit) {
+  constexpr float kLeastLift = 0.3f, kLeastShare = 0.04f;
+  Prefs().SetInt(Key("tipfinish"), 1);
+  OpenFactory();
+  ASSERT_TRUE(RunUntil([] { return GlobalControlLetter::Instance().Globalnum == 1; }, 120));
+  RunFrames(3);
+  const auto game = Factory();
+  const std::string stamp =
+      std::filesystem::path(std::string(game->testDetail().quesContents->sprayList.at(0).localPath)).stem().string();
+  PressWhenUnderTheStamp(game);
+  Bitmap pixels;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (Biscuit* biscuit : SceneRoot().AllBelow<Biscuit>()) {
+          const Sprite& sprite = biscuit->picture->sprite();
+          if (sprite && Contains(sprite.texture->name, stamp)) pixels = sprite.texture->ReadPixels();
+        }
+        return pixels.width > 0;
+      },
+      2));
+  const auto light = [](const uint8_t* pixel) { return (0.3f * pixel[0] + 0.59f * pixel[1] + 0.11f * pixel[2]) / 255; };
+  // The biscuit's own brown, a little inside its rim on the left.
+  const float biscuit = light(pixels.At(pixels.width / 8, pixels.height / 2));
+  int lifted = 0, all = 0;
+  for (int y = pixels.height / 4; y < pixels.height * 3 / 4; ++y) {
+    for (int x = pixels.width / 4; x < pixels.width * 3 / 4; ++x, ++all)
+      lifted += light(pixels.At(x, y)) > biscuit + kLeastLift;
+  }
+  EXPECT_GE(float(lifted) / float(all), kLeastShare) << "the letter is as dark as the biscuit";
+}
+
 // On a pad the ceiling and the floor stand on the game's frame and reach past the screen's edges, under the return
 // button and clear of the belt, the biscuits and the press button; a phone, which the frame fills, has neither, and
 // there the press button stands well inside the screen.

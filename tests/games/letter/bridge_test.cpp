@@ -415,6 +415,35 @@ TEST_F(BridgeTest, TheSceneIsLaidOutForThePhoneOrThePad) {
   }
 }
 
+// The drive home ends at the child's house, which stands whole on the screen beside the parked car, on a phone and on a
+// pad, and is drawn taller than the car, as a house is; the waving mother stands on the screen in front of it.
+TEST_F(BridgeTest, TheDriveHomeEndsAtAHouseTallerThanTheCarWholeOnTheScreen) {
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto game = OpenBridge();
+    for (int stage = 0; stage < bridge::kStages; ++stage) {
+      AwaitPlanks(game, stage);
+      Tap(RightPlank(game));
+    }
+    ASSERT_TRUE(RunUntil([game] { return game->endjia->active(); }, 8));
+    ASSERT_TRUE(RunUntil([game] { return game->bgparent->position.x <= game->moveX; }, 10));
+    RunFrames(2);
+    const Rect house = game->fangzi->node().worldBounds();
+    const Rect shown{{0, 0}, {float(screen.width), float(screen.height)}};
+    EXPECT_GE(house.min.x, shown.min.x);
+    EXPECT_LE(house.max().x, shown.max().x);
+    EXPECT_GE(house.min.y, shown.min.y);
+    const Node& car = game->Skeleton_qiche->node();
+    const float carHeight = game->Skeleton_qiche->Bounds().size.y * car.scale.y;
+    EXPECT_GT(house.size.y, carHeight) << "the house is smaller than the car";
+    const Rect mother = game->Skeleton_mama->node().worldBounds();
+    EXPECT_GE(mother.min.x, shown.min.x);
+    EXPECT_LE(mother.max().x, shown.max().x);
+  }
+}
+
 // A picture of the wrong size, a letter that cannot be heard and music that cannot be read all end in the dialog.
 TEST_F(BridgeTest, AnUnreadablePlankOrMusicEndsInTheErrorDialog) {
   const struct {
@@ -566,40 +595,67 @@ TEST_F(CourseBridgeTest, EachRightPlankReportsItsQuestionAndTheThirdDrivesHomeTo
   EXPECT_EQ(server.Count(kRecord), 0u);
 }
 
-// Where the drive home ends, the earth under the road shows no stretch twice, on a phone or a pad: the ground's tile,
-// with its creatures, is wider than either screen, so no shift of the soil by less than half the screen matches it.
-TEST_F(CourseBridgeTest, TheEarthWhereTheDriveHomeEndsRepeatsNothingAcrossTheScreen) {
+// The soil below the grass, down to the screen's foot, differs from itself shifted by any part of the screen between
+// three twentieths and three fifths of its width.
+void ExpectNoRepeat(const Bitmap& shown, float leastDifference) {
+  const int top = int(shown.height * 0.7f), bottom = int(shown.height * 0.95f);
+  float least = INFINITY;
+  int at = 0;
+  for (int shift = shown.width * 15 / 100; shift < shown.width * 6 / 10; shift += 1) {
+    double sum = 0;
+    int count = 0;
+    for (int y = top; y < bottom; y += 6) {
+      for (int x = 0; x + shift < shown.width; x += 4, ++count) {
+        const uint8_t *a = shown.At(x, y), *b = shown.At(x + shift, y);
+        for (int c = 0; c < 3; ++c) sum += std::abs(a[c] - b[c]);
+      }
+    }
+    if (const float mean = float(sum / (3.0 * count)); mean < least) least = mean, at = shift;
+  }
+  EXPECT_GE(least, leastDifference) << "the soil repeats itself " << at << " pixels on";
+}
+
+// How many ladybugs the soil shows: the runs of columns where its red shell is, apart by more than a ladybug.
+int LadybugsShown(const Bitmap& shown) {
+  const int top = int(shown.height * 0.7f), bottom = int(shown.height * 0.95f), apart = shown.width / 20;
+  int runs = 0, last = -apart - 1;
+  for (int x = 0; x < shown.width; ++x) {
+    bool red = false;
+    for (int y = top; y < bottom && !red; y += 2) {
+      const uint8_t* pixel = shown.At(x, y);
+      red = pixel[0] > 200 && pixel[1] < 100 && pixel[2] < 120;
+    }
+    if (!red) continue;
+    if (x - last > apart) ++runs;
+    last = x;
+  }
+  return runs;
+}
+
+// Where the drive home ends, the earth under the road shows no stretch twice, on a phone or a pad, and all along the
+// drive no creature comes twice on one screen: the ground's tile, with its creatures, is wider than either screen and
+// runs on unbroken from the right bank to the end of the drive, so no shift of the soil by less than half the screen
+// matches it and the one ladybug of a tile shows once at most.
+TEST_F(CourseBridgeTest, TheEarthOfTheDriveHomeRepeatsNothingAcrossTheScreen) {
   constexpr float kLeastDifference = 3.5f;
+  constexpr double kLookEvery = 0.25;
   for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
     SCOPED_TRACE(screen.width);
     settings.screen = screen;
     Reopen();
-    const auto game = OpenCourse();
+    const auto game = OpenCourse("course-bridge");
     for (int stage = 0; stage < bridge::kStages; ++stage) {
       AwaitPlanks(game, stage);
       Tap(RightPlank(game));
       ASSERT_TRUE(RunUntil([game, stage] { return game->targetfin[stage]->active(); }, 3));
     }
     ASSERT_TRUE(RunUntil([game] { return game->endjia->active(); }, 5));
-    ASSERT_TRUE(RunUntil([game] { return game->bgparent->position.x <= game->moveX; }, 10));
-    RunFrames(2);
-    const Bitmap shown = Get<Renderer>().CaptureScreen();
-    // The soil below the grass, down to the screen's foot.
-    const int top = int(shown.height * 0.7f), bottom = int(shown.height * 0.95f);
-    float least = INFINITY;
-    int at = 0;
-    for (int shift = shown.width * 15 / 100; shift < shown.width * 6 / 10; shift += 1) {
-      double sum = 0;
-      int count = 0;
-      for (int y = top; y < bottom; y += 6) {
-        for (int x = 0; x + shift < shown.width; x += 4, ++count) {
-          const uint8_t *a = shown.At(x, y), *b = shown.At(x + shift, y);
-          for (int c = 0; c < 3; ++c) sum += std::abs(a[c] - b[c]);
-        }
-      }
-      if (const float mean = float(sum / (3.0 * count)); mean < least) least = mean, at = shift;
+    while (game->bgparent->position.x > game->moveX) {
+      RunFor(kLookEvery);
+      EXPECT_LE(LadybugsShown(Get<Renderer>().CaptureScreen()), 1) << "at " << game->bgparent->position.x;
     }
-    EXPECT_GE(least, kLeastDifference) << "the soil repeats itself " << at << " pixels on";
+    RunFrames(2);
+    ExpectNoRepeat(Get<Renderer>().CaptureScreen(), kLeastDifference);
   }
 }
 

@@ -217,6 +217,58 @@ TEST_F(SongTest, TheStagesCurtainsStandAtBothSidesOfEveryScreen) {
   }
 }
 
+// The room's floor has its toy drum in front of the riser on a pad as on a phone, though a pad shows less of the
+// room's sides: the drum's red shows in the floor band, below the riser and the avatars.
+TEST_F(SongTest, TheStagesDrumStandsOnTheFloorOfEveryScreen) {
+  constexpr float kLeastShare = 0.002f;
+  for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
+    SCOPED_TRACE(screen.width);
+    settings.screen = screen;
+    Reopen();
+    const auto song = OpenSong();
+    ASSERT_TRUE(RunUntil([song] { return song->bg->sprite().texture != nullptr; }));
+    RunFor(0.2);
+    const Bitmap shown = Get<Renderer>().CaptureScreen();
+    int red = 0, all = 0;
+    // The floor band, from the skirting board down to the footlights.
+    for (int y = int(shown.height * 0.82f); y < int(shown.height * 0.9f); y += 2) {
+      for (int x = 0; x < shown.width; x += 2, ++all) {
+        const uint8_t* pixel = shown.At(x, y);
+        red += pixel[0] > 200 && pixel[1] < 140 && pixel[2] < 140;
+      }
+    }
+    EXPECT_GE(float(red) / float(all), kLeastShare) << "no drum on the floor";
+  }
+}
+
+// While the child sings, both screens of the record page are lit to their rims: the song fills its screen with no
+// bars above or below it, and round the face the glass is pale, not dark.
+TEST_F(SongTest, TheSingingPagesScreensShowNoDarkBars) {
+  const auto song = OpenSong();
+  ChooseAvatar(song);
+  Tap(song->recordButton->node());
+  ASSERT_TRUE(song->VideoRawImg->isPlaying());
+  RunFor(1);
+  const Bitmap shown = Get<Renderer>().CaptureScreen();
+  // Just inside the song's screen at its top, its foot and a corner; and in the corners that the face's oval leaves.
+  const Rect video = song->VideoRawImg->node().worldBounds(), face = song->maskcamImg->node().worldBounds();
+  constexpr float kIn = 12;
+  const struct {
+    const char* screen;
+    Vec2 at;
+  } looks[] = {{"song", {video.center().x, video.max().y - kIn}},
+               {"song", {video.center().x, video.min.y + kIn}},
+               {"song", {video.min.x + kIn, video.max().y - kIn}},
+               {"face", {face.min.x + kIn, face.max().y - kIn}},
+               {"face", {face.max().x - kIn, face.min.y + kIn}}};
+  for (const auto& [screen, inside] : looks) {
+    const Color seen = shown.Sample(inside);
+    SCOPED_TRACE(fmt::format("{} at {},{}", screen, inside.x, inside.y));
+    EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.6f)
+        << "dark: " << seen.r * 255 << "," << seen.g * 255 << "," << seen.b * 255;
+  }
+}
+
 // A refused microphone ends the song in the quit dialog, and nothing of the song goes on behind it: the record page's
 // guide neither speaks on nor counts as given, so the child still gets it next time.
 TEST_F(SongTest, ARefusedMicrophoneStopsTheSongBehindTheQuitDialog) {

@@ -78,6 +78,32 @@ TEST_F(PictureTalkTest, TheFirstQuestionOpensASecondIntoTheCurtainsLift) {
   }
 }
 
+// The umbrella's rain cloud floats below the picture's top edge, which the card's rim overlaps: the picture's top
+// rows, as drawn, are sky, with neither the white of a cloud nor its blue rim.
+TEST_F(PictureTalkTest, TheRainCloudFloatsWholeBelowThePicturesTopEdge) {
+  constexpr float kClearShare = 0.06f;
+  Open("record-talk-old");
+  const auto* talk = dynamic_cast<OldRecordManager*>(game.get());
+  ASSERT_NE(talk, nullptr);
+  ASSERT_TRUE(RunUntil([talk] { return talk->mainImgBG->sprite().texture != nullptr; }));
+  RunFor(0.5);
+  const Bitmap shown = Get<Renderer>().CaptureScreen();
+  // The picture is fitted into the card's face.
+  const Rect face = talk->mainImgBG->node().worldBounds();
+  const Vec2 pixels = talk->mainImgBG->sprite().texture->size();
+  const Vec2 drawn = pixels * std::min(face.size.x / pixels.x, face.size.y / pixels.y);
+  const float top = face.center().y + drawn.y / 2;
+  int cloud = 0;
+  for (float down = 2; down < drawn.y * kClearShare; down += 2) {
+    const int row = shown.height - int(top - down);
+    for (float x = face.center().x - drawn.x * 0.3f; x < face.center().x + drawn.x * 0.3f; ++x) {
+      const uint8_t* pixel = shown.At(int(x), row);
+      cloud += (pixel[0] > 245 && pixel[1] > 245 && pixel[2] > 245) || pixel[0] < 160;
+    }
+  }
+  EXPECT_EQ(cloud, 0) << "a cloud runs into the picture's top edge";
+}
+
 TEST_F(PictureTalkTest, StoppingDuringTheCountDownKeepsTheEarlierTake) {
   Open("record-talk");
   Say(1.3);
