@@ -9,7 +9,6 @@
 #include "demo/players/hands.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/group.h"
-#include "engine/graphics/renderer.h"
 #include "engine/input/pointable.h"
 #include "engine/io/json.h"
 #include "engine/io/store.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/clock.h"
 #include "tests/books/reader/reader_checks.h"
 #include "tests/support/module/module_test.h"
+#include "tests/support/module/scenery.h"
 #include "ui/book/book_pro.h"
 #include "ui/exit_panel.h"
 
@@ -198,22 +198,9 @@ TEST_F(PictureReader, TheErrorOfABookThatCannotLoadStandsOnTheDimmedMeadow) {
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
   RunFor(1.5);
   ASSERT_TRUE(reader().loading->active());
-  const Vec2 screen = ScreenSize();
-  // The mean colour of a band of the right edge, from the bottom at `from` to `to` shares of the height.
-  const auto band = [&](float from, float to) {
-    const Bitmap pixels = Get<Renderer>().CaptureScreen(
-        Rect{{screen.x * 0.95f, screen.y * from}, {screen.x * 0.05f, screen.y * (to - from)}});
-    std::array<double, 3> sum{};
-    for (size_t at = 0; at < pixels.rgba.size(); at += 4) {
-      for (int channel = 0; channel < 3; ++channel) sum[channel] += pixels.rgba[at + channel];
-    }
-    for (double& channel : sum) channel /= double(pixels.width * pixels.height);
-    return sum;
-  };
-  const auto grass = band(0, 0.2f), sky = band(0.8f, 1);
-  // Under the dim's blue the grass is still far greener than the sky: blue over green, one against the other.
-  EXPECT_GT((sky[2] - sky[1]) - (grass[2] - grass[1]), 20) << "one flat colour, no sky above grass";
+  EXPECT_GT(SkyOverGrass(), 20) << "one flat colour, no sky above grass";
   // Dimmed: nothing of it as bright as the meadow itself.
+  const auto sky = EdgeColour(0.8f, 1);
   EXPECT_LT(std::max({sky[0], sky[1], sky[2]}), 200);
 }
 
