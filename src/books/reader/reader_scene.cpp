@@ -170,6 +170,16 @@ Builder WireReader(ReaderCore& reader, Builder manager, BookPro& book, Node& fro
   return safe;
 }
 
+// The loading overlay, with its return button. It stands on the loading scene's meadow, so that a failure's dialog
+// over it shows a dimmed scene as it does everywhere else.
+Node& BuildLoading(Builder canvas) {
+  auto loading = canvas.Blocker("Loading", kFillHidden, kWhite);
+  loading->SetSprite(Art("loading/background"));
+  loading->mode = ImageMode::Cover;
+  loading.Button("Back", {.anchor = Anchor::TopLeft, .size = kReturn});
+  return loading.node();
+}
+
 }  // namespace
 
 void NewPictureManager::Build(Node& root) {
@@ -194,9 +204,7 @@ void NewPictureManager::Build(Node& root) {
   auto& frame = manager.Add<NewPictureLoadSprite>();
   frame.mainPanel_ReturnBtn = reader.returnBtn->node().Get<Image>();
 
-  auto loading = canvas.Blocker("Loading", kFillHidden, palette::kCream);
-  loading.Button("Back", {.anchor = Anchor::TopLeft, .size = kReturn});
-  reader.loading = loading.node();
+  reader.loading = BuildLoading(canvas);
 
   BuildHotEffectPanel(canvas, reader);
   reader.showHotEffect = *canvas.node().Find("HotEffectPanel")->Get<ShowHotEffectPanel>();
@@ -229,9 +237,7 @@ void PictureManager::Build(Node& root) {
   mode->SetOnSilently(true);
   reader.autoPlay = mode;
 
-  auto loading = canvas.Blocker("Loading", kFillHidden, palette::kCream);
-  loading.Button("Back", {.anchor = Anchor::TopLeft, .size = kReturn});
-  reader.loading = loading.node();
+  reader.loading = BuildLoading(canvas);
 
   auto end = NewPictureEnd::Build(canvas);
   end->row = PictureEndRow::Older();

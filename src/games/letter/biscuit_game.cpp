@@ -584,7 +584,8 @@ Node& BuildBiscuitCanvas(Builder parent) {
   game.Gameend = canvas.Blocker("Gameend", {.hidden = true}, palette::kInk.WithAlpha(0.5f));
   game.Skeleton_gameend = Builder(*game.Gameend).With<SkeletonView>("Skeleton_gameend");
   game.jieweiparent->SetParent(*game.Gameend);
-  game.loadPage = canvas.Image("loadPage", kFillHidden, {.color = palette::kCream});
+  // The loading scene's meadow, so that a damaged stage's error over it shows a dimmed scene as everywhere else.
+  game.loadPage = canvas.Image("loadPage", kFillHidden, {.art = "loading/background", .mode = ImageMode::Cover});
   game.Skeleton_load = Builder(*game.loadPage).With<SkeletonView>("Skeleton_load", {.size = {600, 600}});
   game.tipaudio = canvas.With<SoundSource>("tipaudio");
   return canvas;

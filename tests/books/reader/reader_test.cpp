@@ -16,6 +16,7 @@
 #include "engine/scene/clock.h"
 #include "tests/books/reader/reader_checks.h"
 #include "tests/support/module/module_test.h"
+#include "tests/support/module/scenery.h"
 #include "ui/book/book_pro.h"
 #include "ui/exit_panel.h"
 
@@ -206,6 +207,19 @@ TEST_F(PictureReader, ADamagedBundleOrClipShowsTheErrorWithOnlyTheWayOutAndTheBo
     EXPECT_EQ(server.Count("*book301/p0_n0.mp3"), spoiledFetches + 1);
     EXPECT_EQ(server.Count("*book301/p0.jpg"), wholeFetches);
   }
+}
+
+// The error stands on a dimmed scene, as the other dialogs do: the meadow behind the loading overlay shows through
+// the dim, sky above and grass below, beside the dialog.
+TEST_F(PictureReader, TheErrorOfABookThatCannotLoadStandsOnTheDimmedMeadow) {
+  StartLesson("error-book-bundle");
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 30));
+  RunFor(1.5);
+  ASSERT_TRUE(reader().loading->active());
+  EXPECT_GT(SkyOverGrass(), 20) << "one flat colour, no sky above grass";
+  // Dimmed: nothing of it as bright as the meadow itself.
+  const auto sky = EdgeColour(0.8f, 1);
+  EXPECT_LT(std::max({sky[0], sky[1], sky[2]}), 200);
 }
 
 // The fish's bundle lacks its animation: the page shows the duck and the butterfly, the fish's place stays empty and

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "tests/games/letter/letter_test.h"
+#include "tests/support/module/scenery.h"
 #include "ui/pause_window.h"
 
 namespace tumbo {
@@ -183,6 +184,21 @@ TEST_F(BiscuitTest, APadClosesTheHallAboveAndBelowTheGameAndAPhoneDoesNot) {
 
 // Every biscuit rides the belt forward only: the roller's nudge is a few of the hall's units, which the belt's next
 // step more than covers, so no biscuit is ever drawn back towards the roller, on a phone or a pad.
+// When the bake stage's files turn out damaged, the error stands on the loading page, and that page is the loading
+// scene's meadow under the dim, as behind the other dialogs, not a flat colour.
+TEST_F(BiscuitTest, TheErrorOfADamagedBakeStageStandsOnTheDimmedMeadow) {
+  Prefs().SetInt(Key("tipfinish"), 1);
+  const auto game = OpenFactory();
+  main().isThemeGameDownloadFixed = false;
+  main().isdownloadSucceed = false;
+  main().isFilecorruption = true;
+  ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit, 90));
+  EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("文件损坏046"));
+  RunFor(1.5);
+  ASSERT_TRUE(game->loadPage->active());
+  EXPECT_GT(SkyOverGrass(), 20) << "one flat colour, no sky above grass";
+}
+
 TEST_F(BiscuitTest, NoBiscuitEverMovesBackAlongTheBelt) {
   for (const bool pad : {false, true}) {
     SCOPED_TRACE(pad);

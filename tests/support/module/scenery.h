@@ -2,9 +2,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "engine/graphics/image.h"
+#include "engine/graphics/renderer.h"
 #include "engine/scene/engine.h"
 
 namespace tumbo {
@@ -30,6 +32,27 @@ inline int LeavesShown(const Image& background, int x) {
     }
   }
   return count;
+}
+
+// The mean red, green and blue of a band at the right edge of the screen, from `from` to `to` shares of its height
+// counted from the bottom.
+inline std::array<double, 3> EdgeColour(float from, float to) {
+  const Vec2 screen = ScreenSize();
+  const Bitmap pixels = Get<Renderer>().CaptureScreen(
+      Rect{{screen.x * 0.95f, screen.y * from}, {screen.x * 0.05f, screen.y * (to - from)}});
+  std::array<double, 3> sum{};
+  for (size_t at = 0; at < pixels.rgba.size(); at += 4) {
+    for (int channel = 0; channel < 3; ++channel) sum[channel] += pixels.rgba[at + channel];
+  }
+  for (double& channel : sum) channel /= double(pixels.width * pixels.height);
+  return sum;
+}
+
+// How much bluer than its lower part the screen's right edge is above: the loading scene's meadow shows sky above
+// grass, even dimmed, where a flat colour shows none.
+inline double SkyOverGrass() {
+  const auto grass = EdgeColour(0, 0.2f), sky = EdgeColour(0.8f, 1);
+  return (sky[2] - sky[1]) - (grass[2] - grass[1]);
 }
 
 }  // namespace tumbo
