@@ -345,9 +345,7 @@ void ThinkingGame::BuildScene(Builder scene) {
       parent.With<SkeletonView>("Skeleton_feedbackfalse", {.size = kBackdrop, .hidden = true});
   game.masks = BuildEdgeMasks(parent, kBackdrop, palette::kCream);
   game.ReturnBtn = canvas.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {60, -50}, .size = {180, 180}});
-  const auto page = canvas.Image("loadpage", kFillHidden, {.color = palette::kCream});
-  page.Text("Text", kFill, {.text = "加载中…", .size = 90, .color = palette::kInk});
-  game.loadpage = page;
+  game.loadpage = canvas.Image("loadpage", kFillHidden, {.color = palette::kCream});
   game.RayCastMask = canvas.Blocker("RayCastMask", kFill);
   Instantiate("PauseWindow", canvas);
 }

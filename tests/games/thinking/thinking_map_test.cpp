@@ -295,6 +295,8 @@ TEST_F(ThinkingMap, TheRemindersComeEveryFourSecondsAndAHeldBackTopicEndsTheRun)
   TinkingControl::Instance()->isdownloadThink = false;
   StartChildren("r");
   ASSERT_TRUE(RunUntil([game] { return game->loadpage->active(); }, 60));
+  // The page covers the game and says nothing: the dialog after it gives the word.
+  EXPECT_THAT(game->loadpage->AllBelow<Text>(), testing::IsEmpty());
   EXPECT_NEAR(Time([this] { return !Texts(UIEventCode::NetErrorQuit).empty(); }), 1, 0.1);
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), ElementsAre("数据异常050"));
 }
