@@ -49,12 +49,8 @@ Routine GameController::ReadModel(Handle<SkeletonView> sign) {
 }
 
 void GameController::AssemblyAvailable(bool enable, Buttons buttons) {
-  constexpr float kAsleepAlpha = 0.55f;
   Log("{}", enable ? "恢复功能" : "失去功能");
-  for (const auto& button : buttons) {
-    button->interactable = enable;
-    button->node().GetOrAdd<Group>().alpha = enable ? 1 : kAsleepAlpha;
-  }
+  for (const auto& button : buttons) button->interactable = enable;
 }
 
 void GameController::ShowPlayButton() {

@@ -1,3 +1,4 @@
+#include "engine/graphics/group.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/clock.h"
 #include "games/record/game_controller.h"
@@ -37,6 +38,15 @@ class ReadAloudTest : public RecordTest {
     return names;
   }
 
+  // Whether each of the page's buttons is drawn as it stands, switched off or not.
+  bool AllDrawnWhole() {
+    for (const Button* button :
+         {&*game->ClickrecordButton, &*game->BoFangButton, &*game->NextButton, &*game->Example, &*game->Example1}) {
+      if (const Group* group = button->node().Get<Group>(); group && group->alpha != 1) return false;
+    }
+    return true;
+  }
+
   Handle<GameController> game;
 };
 
@@ -49,6 +59,7 @@ TEST_F(ReadAloudTest, TheGuideLeadsThroughTheFirstPageAndTheRecordedPagesAreJoin
   EXPECT_EQ(Usable(), "play ");
   Tap(*game->BoFangButton);
   EXPECT_EQ(Usable(), "");
+  EXPECT_TRUE(AllDrawnWhole()) << "a switched-off button takes no taps but keeps its look";
   Tap(*game->NextButton);
   RunFrames();
   EXPECT_EQ(Usable(), "record next ") << "the second page keeps its buttons usable while it speaks";
