@@ -230,7 +230,6 @@ class DragQuestions(Questions):
 def build(out):
     out.art("drag/undo", round_button("undo", BLUE))
     out.art("drag/submit", round_button("check", GREEN, 220))
-    out.art("drag/slot", Picture(240).text("?", 120, 120, 150, lighter(GRAY, 0.2)))
     q = DragQuestions(out, 8100, figures=WHOLE)
 
     def eater(animal, food):

@@ -1,5 +1,6 @@
 #include "games/drag/drag_cards.h"
 
+#include "assets/load_resources.h"
 #include "core/texture_cache.h"
 #include "engine/base/strings.h"
 
@@ -106,6 +107,7 @@ void ShowCardNumItem::beSelected(const SelectAreaItem& choice) {
   haveNum = choice.key;
   DispatchUIEvent(StopShowHand);
   ShowSlot(true);
+  slot.mainImg->color = kWhite;
   ShowPicture(slot.mainImg, testDetail().quesContents->choiceList.at(choice.index), true);
   tween::PunchScale(slot.mainImg->node(), Vec2(kLandingPunch), 1, kLandingSwings);
 
@@ -122,7 +124,9 @@ void ShowCardNumItem::GiveBack() {
 
 void ShowCardNumItem::CardBackMove() {
   haveNum = 0;
-  slot.mainImg->SetSprite(Art("drag/slot"));
+  // An empty slot is the plain card face, tinted, with nothing drawn on it.
+  ShowWhenLoaded(slot.mainImg, LoadResources::ins().SelectItem_BG);
+  slot.mainImg->color = kEmptyFace;
   card_select_yesOrNo->node().SetActive(false);
   ShowSlot(false);
 }
@@ -133,7 +137,7 @@ void ShowCardNumItem::ShowSlot(bool filled) {
   returnImg->node().SetActive(filled);
   card_select_bg_Collider->SetEnabled(!filled);
   card_select_Btn->interactable = filled;
-  card_select_yesOrNo_bg->color = filled ? kFilledFace : kEmptyFace;
+  card_select_yesOrNo_bg->color = kFilledFace;
   slot.checkmarkImg->color = filled ? kFilledRim : kEmptyRim;
 }
 

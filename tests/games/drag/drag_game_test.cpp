@@ -1,5 +1,6 @@
 #include "games/drag/drag_game.h"
 
+#include "assets/load_resources.h"
 #include "engine/io/store.h"
 #include "games/drag/drag_small_game.h"
 #include "tests/support/module/lesson_test.h"
@@ -105,12 +106,20 @@ TEST_F(DragGameTest, AChoiceLeftLyingBesideACardGoesBackToItsPlaceInTheList) {
 
 TEST_F(DragGameTest, AfterAWrongAnswerTheCardsGiveTheirChoicesBack) {
   Open("drag-cards");
+  // An empty slot shows the plain card face in its brown-grey tint, and nothing on it.
+  const auto showsEmptyFace = [](const ShowCardNumItem& card) {
+    return card.slot.mainImg->sprite() == LoadResources::ins().SelectItem_BG &&
+           card.slot.mainImg->color == Color::Hex(0xab9783);
+  };
+  EXPECT_TRUE(showsEmptyFace(Card(0)));
   // Only the last question stays long enough.
   main().testDetails.resize(1);
   Drop(1, Card(0).node());
+  EXPECT_EQ(Card(0).slot.mainImg->color, kWhite) << "the choice's own picture is shown untinted";
   Drop(2, Card(1).node());
   EXPECT_NEAR(Time([&] { return Card(0).haveNum == 0 && Card(1).haveNum == 0; }), 3, 0.2);
   EXPECT_THAT(demo::Visible<SelectAreaItem>(), SizeIs(3));
+  EXPECT_TRUE(showsEmptyFace(Card(0)) && showsEmptyFace(Card(1)));
 }
 
 TEST_F(DragGameTest, WithItsAnimationsOnTheBoardStillComesInAndLeaves) {
