@@ -334,16 +334,15 @@ def build(out):
               **dict.fromkeys(["19", "20", "21", "22"],
                               airship_level(out, "pinyin-song-air", SYLLABLES, "cmn-latn-pinyin"))}
     at_song = {"passedLevel": "4", "locatedLevel": "5"}
-    at_box = {"passedLevel": "5", "locatedLevel": "6"}
     letter_theme = theme | {"versionName": "5", "themeId": "7"}
     pinyin_theme = theme | {"versionName": "7", "themeId": "152"}
     lesson(out, "letters-song", "Letters: sing the letter song in front of the camera", "microphone", letter_theme,
            "15", ["1", "2", "3", "4", "6", "6"], letters, at_song, 9500)
+    # The treasure lessons' child plays the fifth level and then the last, so that this device has shown the fifth
+    # reward: only then does the last level's walk end at the box, which opens.
     lesson(out, "letters-treasure", "Letters: the last level opens the treasure box", "gift", letter_theme,
-           "15", ["1", "2", "3", "4", "5", "6"], letters, at_box, 9600)
+           "15", ["1", "2", "3", "4", "5", "6"], letters, at_song, 9600)
     lesson(out, "pinyin-song", "Pinyin: sing the pinyin song in front of the camera", "microphone", pinyin_theme,
            "29", ["18", "19", "20", "21", "23", "23"], pinyin, at_song, 9700)
-    # The child plays the fifth level and then the last, so that this device has shown the fifth reward: only then
-    # does the last level's walk end at the box, which opens.
     lesson(out, "pinyin-treasure", "Pinyin: the last level opens the treasure box", "gift", pinyin_theme,
            "29", ["18", "19", "20", "21", "22", "23"], pinyin, at_song, 9800)

@@ -176,6 +176,29 @@ TEST_F(SingleChoiceTest, RapidTapsNeverSkipAQuestion) {
   }
 }
 
+// A main animation comes when its bundle has been read, which on a slow device may be after the child has picked the
+// right option: the answered question is neither opened nor asked again then, and taps on it skip no question.
+TEST_F(SingleChoiceTest, AnAnimationThatComesAfterTheRightPickLeavesTheQuestionAnswered) {
+  for (const char* subType : {"1", "7"}) {
+    SCOPED_TRACE(subType);
+    Reopen();
+    Begin("choice-small-animated", [subType](TestDetails& question) { question.subType = subType; });
+    ASSERT_TRUE(RunUntilOpen());
+    ASSERT_TRUE(RunUntil([&] { return Board().wasAsked(); }));
+    const size_t asked = Sent(GameStartPlayAudio).size();
+    const Vec2 right = demo::CenterOf(Option(true).node());
+    ASSERT_TRUE(Pick(true));
+    ASSERT_TRUE(RunUntil([&] { return !Sent(OptionSelected).empty(); }));
+    Board().mainPicture->onAnimationReady.Emit();
+    EXPECT_EQ(Sent(GameStartPlayAudio).size(), asked);
+    EXPECT_FALSE(demo::CanTouch(Option(true).node()));
+    for (int tap = 0; Question() == 1 && tap < 100; ++tap) ASSERT_TRUE(Do(demo::TapAt(right)));
+    RunFor(3);
+    EXPECT_EQ(Question(), 2);
+    EXPECT_THAT(Records(), ElementsAre(true));
+  }
+}
+
 TEST_F(SingleChoiceTest, TheTutorialComesBeforeTheFirstQuestionOfEachGameOnly) {
   for (const auto [lesson, tutorial, key] :
        {std::array{"choice-first", "Single", "SingleGame"}, std::array{"choice-sounds", "Audio", "AudioGame"}}) {

@@ -596,14 +596,17 @@ namespace tumbo {
 namespace {
 
 // A service that opens no level past the first, with a count of -1: the first level still plays, the others say that
-// they are not open yet, and the child can go home from there.
-class NoLevelOpened : public WalkingMap, public WithParamInterface<const char*> {};
+// they are not open yet, and the child can go home from there. A case is a lesson, and what the service knows of the
+// child when that is not the lesson's own.
+class NoLevelOpened : public WalkingMap, public WithParamInterface<std::pair<const char*, std::string>> {};
 
 TEST_P(NoLevelOpened, OnlyTheFirstPlaysTheOthersAreNotOpenYetAndTheChildCanLeave) {
+  const auto& [lesson, progress] = GetParam();
+  if (!progress.empty()) server.MergeProgress(progress);
   server.Inject({.kind = demo::Fault::Spoiled,
                  .path = "/api/v2.0/commonGame/queryCommonGame",
                  .spoil = {.way = demo::Spoil::MinusOne, .place = "/data/levelNumber"}});
-  StartLesson(GetParam());
+  StartLesson(lesson);
   EXPECT_TRUE(Autoplay({}, 30));
   EXPECT_THAT(Texts(UIEventCode::ShowErrorWindow), ElementsAre("这个月的内容还没有开放哟"));
   EXPECT_THAT(handBacks, SizeIs(1));
@@ -612,7 +615,9 @@ TEST_P(NoLevelOpened, OnlyTheFirstPlaysTheOthersAreNotOpenYetAndTheChildCanLeave
 }
 
 // One child starts on the first level, the other at the last.
-INSTANTIATE_TEST_SUITE_P(Lessons, NoLevelOpened, Values("pinyin-biscuits", "letters-treasure"));
+INSTANTIATE_TEST_SUITE_P(Lessons, NoLevelOpened,
+                         Values(std::pair{"pinyin-biscuits", std::string()},
+                                std::pair{"letters-treasure", Progress("5", "6")}));
 
 // A first question of a type that chooses no map art would leave the letter and the thinking maps blank for ever; the
 // thinking map's first level chooses for all six.
@@ -648,13 +653,16 @@ TEST_F(WalkingMap, ALevelOfAnUnknownTemplateLeadsBackToTheMap) {
 namespace tumbo {
 namespace {
 
-// The treasure lesson keeps its word on a device that has not played it before: its one play ends with the box open.
+// The treasure lessons keep their word on a device that has not played them before: one play ends with the box open.
 TEST_F(WalkingMap, TheTreasureLessonOpensTheBoxInOnePlayOnANewDevice) {
-  StartLesson("pinyin-treasure");
-  EXPECT_TRUE(Autoplay({}, 60));
-  constexpr char kPinyinChild[] = "u17152";
-  EXPECT_EQ(Prefs().GetInt(kPinyinChild + std::string("Globallevel")), 6);
-  EXPECT_EQ(Prefs().GetInt(kPinyinChild + std::string("treaopen")), 1) << "the box was not opened";
+  for (const auto [lesson, child] : {std::array{"letters-treasure", "u157"}, std::array{"pinyin-treasure", "u17152"}}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    StartLesson(lesson);
+    EXPECT_TRUE(Autoplay({}, 60));
+    EXPECT_EQ(Prefs().GetInt(child + std::string("Globallevel")), 6);
+    EXPECT_EQ(Prefs().GetInt(child + std::string("treaopen")), 1) << "the box was not opened";
+  }
 }
 
 }  // namespace

@@ -137,6 +137,48 @@ TEST_F(PictureTalkTest, TheOldCanvasPlaysBackByItselfAndASecondTakeInProgressLea
   EXPECT_FALSE(IsHeard());
 }
 
+// A device that falls behind: each frame of 1/60 s brings a tenth of that frame's samples, so that a take still reads
+// its tail long after its stop.
+class LaggingInput : public SoundInput {
+ public:
+  bool Open(int openedRate) override {
+    rate = openedRate;
+    return true;
+  }
+  size_t Read(std::span<float> samples, size_t due) override {
+    const size_t count = std::min<size_t>(due, rate / 60 / 10 + 1);
+    std::ranges::fill(samples.first(count), 0.25f);
+    return count;
+  }
+
+ private:
+  int rate = 1;
+};
+
+// A new take begins only once the last one has read its tail: begun beside it, the last one's end would bring the
+// confirm button back in the middle of the new take.
+TEST_F(PictureTalkTest, ANewTakeWaitsForTheLastOneToReadItsTail) {
+  Reopen();
+  engine().Provide(std::make_shared<Microphone>(std::make_unique<LaggingInput>()));
+  Open("record-talk");
+  Tap(*game->recordTog);
+  ASSERT_TRUE(RunUntil(IsHeard));
+  RunFor(2);
+  Tap(*game->recordTog);
+  ASSERT_TRUE(IsHeard());
+  RunFor(1);
+  Tap(*game->recordTog);
+  int confirmable = 0, recording = 0;
+  for (int frame = 0; frame < 12 * 60; ++frame) {
+    RunFrames();
+    if (!IsHeard() || !game->recordTog->isOn()) continue;
+    ++recording;
+    confirmable += game->confirmBtn->node().activeInTree();
+  }
+  EXPECT_GT(recording, 0);
+  EXPECT_EQ(confirmable, 0);
+}
+
 // While the child's take plays, its button shows the child's face, so that it never looks like the speaker that reads
 // the question; at rest it shows the circling arrow, with no face.
 TEST_F(PictureTalkTest, TheTakePlaysUnderTheChildsFace) {
