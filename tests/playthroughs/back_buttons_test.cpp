@@ -1,5 +1,7 @@
 #include <functional>
 
+#include "books/reader/new_picture_manager.h"
+#include "books/reader/picture_manager.h"
 #include "games/cnchar/park/achievement.h"
 #include "games/cnchar/park/select_level.h"
 #include "games/cnchar/test/newer_test.h"
@@ -32,6 +34,9 @@ TEST_F(BackButtons, EachScreensBackButtonIsAsLargeAsTheGamesOnAPhoneAndAPad) {
        []() -> Handle<Node> { return ChineseCharacterGame2::Instance()->returnBtnNode; }},
       {"cnchar-test-older", "ChineseCharacterTestGame",
        []() -> Handle<Node> { return ChineseCharacterGame::Instance()->returnBtnNode; }},
+      {"book-flow1", "NewPictureBook",
+       []() -> Handle<Node> { return NewPictureManager::Instance()->returnBtn->node(); }},
+      {"book-older", "PictureBook", []() -> Handle<Node> { return PictureManager::Instance()->returnBtn->node(); }},
   };
   for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
     for (const BackCase& c : cases) {
