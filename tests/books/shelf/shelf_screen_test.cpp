@@ -415,6 +415,19 @@ TEST_F(ShelfScreen, ASwipeOnTheMobileDataQuestionTurnsNoPage) {
   EXPECT_EQ(shelf()->curr_page, 2);
 }
 
+TEST_F(ShelfScreen, ASwipeOnTheCopyrightNoticeTurnsNoPage) {
+  Open({{"4_21", Books(1, 12, 202409)}});
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRight->node())));
+  ASSERT_TRUE(shelf()->copyRightPanel->active());
+  Swipe(300);
+  RunFor(1);
+  EXPECT_EQ(shelf()->curr_page, 1);
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRightPanel->Find("BG/Close"))));
+  Swipe(300);
+  RunFor(1);
+  EXPECT_EQ(shelf()->curr_page, 2);
+}
+
 TEST_F(ShelfScreen, ASwipeOnTheOlderShelfsQuitQuestionTurnsNoPage) {
   Items books;
   for (int id = 1; id <= 6; ++id) books.push_back(Json(Book(id, 202305)).Set("subType", "1"));
