@@ -58,11 +58,6 @@ void AlertPanel::OnStart() {
 
 void AlertPanel::OnDisable() { SetTimeScale(1); }
 
-bool AlertPanel::HoldsGame() {
-  const Handle<AlertPanel> panel = Instance();
-  return (panel && panel->isShown()) || Get<Clock>().timeScale == 0;
-}
-
 void AlertPanel::ScaleBoard() {
   constexpr float kPadScale = 0.8f;
   const float upright = Tools::IsPhone_Portrait() ? Tools::ScreenHeight() / Tools::PhoneScreenWidth_Reference

@@ -12,9 +12,6 @@ class AlertPanel : public DialogBoard {
   // The template "AlertPanel", which goes under a canvas.
   static void Build(Builder root);
   static Handle<AlertPanel> Instance() { return InstanceSlot<AlertPanel>(); }
-  // Whether a question or notice of this panel is up, or a pause has stopped the game's time. Raw pointer reads,
-  // which no dialog blocks, use it to leave alone what goes on behind the dialog.
-  static bool HoldsGame();
 
   Handle<Image> alertMask;  // The curtain, hidden at first.
   Handle<Image> levelBG;    // The title card on the curtain.

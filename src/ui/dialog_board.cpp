@@ -1,5 +1,8 @@
 #include "ui/dialog_board.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "assets/load_resources.h"
 #include "core/audio_manager.h"
 #include "core/host.h"
@@ -19,6 +22,11 @@ constexpr LayoutLook kButtonRow{.spacing = {80, 0}};
 const ImageLook kButtonLook{.mode = ImageMode::Fit};
 constexpr float kParkedHeight = 1500;
 constexpr char kNoBreakSpace[] = "\u00A0";
+
+// Every dialog of the run, so that one question answers whether any of them is up.
+struct Dialogs {
+  std::vector<Handle<DialogBoard>> boards;
+};
 
 }  // namespace
 
@@ -51,6 +59,9 @@ void DialogBoard::BuildBoard(Builder root, int order) {
 }
 
 void DialogBoard::OnCreate() {
+  auto& boards = Get<Dialogs>().boards;
+  std::erase_if(boards, [](const Handle<DialogBoard>& gone) { return !gone; });
+  boards.push_back(*this);
   GetMainInfo();
   board->position = slidesSideways ? Vec2(kSidewaysParked, 0) : Vec2(0, ParkedHeight());
   const auto& art = LoadResources::ins();
@@ -63,6 +74,11 @@ void DialogBoard::OnCreate() {
 
 float DialogBoard::ParkedHeight() const {
   return std::max(Tools::valueAdapt(kParkedHeight), (Tools::ScreenHeight() + kBoardSize.y * board->scale.y) / 2);
+}
+
+bool DialogBoard::HoldsGame() {
+  return Get<Clock>().timeScale == 0 ||
+         std::ranges::any_of(Get<Dialogs>().boards, [](const Handle<DialogBoard>& up) { return up && up->isShown(); });
 }
 
 void DialogBoard::FinishClosing() { closing.Complete(); }

@@ -22,6 +22,9 @@ class DialogBoard : public ScreenBase {
 
   // From the start of its slide in to the end of its slide out.
   bool isShown() const { return quitPanel->active(); }
+  // Whether any dialog is up, from the start of its slide in to the end of its slide out, or a pause has stopped the
+  // game's time. Raw pointer reads, which no dialog blocks, use it to leave alone what goes on behind the dialog.
+  static bool HoldsGame();
   // Up without its cancel button: an error or a notice.
   bool offersOnlyTheWayOut() const { return isShown() && !cancelBtn->node().active(); }
   // The download tip's confirm button while the tip is up; empty otherwise.

@@ -4,6 +4,7 @@
 
 #include "core/tools.h"
 #include "engine/input/input.h"
+#include "ui/dialog_board.h"
 
 namespace tumbo {
 namespace {
@@ -15,8 +16,14 @@ constexpr float kSwipeShare = 0.05f;
 // A press that goes down while the row slides is not seen going down, so it is measured from where the last press
 // began, and turns a page once the slide has ended if that press had not yet been spent.
 void FingerDrag::OnUpdate() {
-  if (busy && busy()) return;
   const Input& input = Get<Input>();
+  // The pointer is read under every dialog, which blocks only taps: a swipe on a question would turn the page behind
+  // it, at once or as soon as the question was cancelled. A press that begins while a dialog is up is spent.
+  if (DialogBoard::HoldsGame()) {
+    if (input.pointerWentDown()) _IsInvaild = false;
+    return;
+  }
+  if (busy && busy()) return;
   if (input.pointerWentDown()) {
     _MousePos = input.pointer();
     _IsInvaild = true;

@@ -1,10 +1,11 @@
 #include "ui/widgets.h"
 
+#include <algorithm>
+
 #include "core/tools.h"
 #include "engine/input/pointable.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/registry.h"
-#include "engine/tween/tween.h"
 
 namespace tumbo {
 
@@ -45,9 +46,19 @@ void ButtonScale::OnCreate() {
   });
 }
 
-void ButtonScale::ScaleTo(Vec2 goal) {
-  tween::Kill(*this);
-  tween::Sequence(*this).Append(tween::Scale(node(), goal, scaleDuration).Ease(Ease::Linear));
+void ButtonScale::ScaleTo(Vec2 goal) { StartRoutine(Scale(goal)); }
+
+// A new grow or shrink leaves the one that runs alone: for the rest of its time both set the scale every frame, and the
+// later one, which resumes after it, is the one seen.
+Routine ButtonScale::Scale(Vec2 goal) {
+  const Vec2 from = node().scale;
+  const double start = Get<Clock>().time();
+  for (;;) {
+    const double elapsed = Get<Clock>().time() - start;
+    node().scale = from + (goal - from) * std::clamp(static_cast<float>(elapsed / scaleDuration), 0.f, 1.f);
+    if (elapsed >= scaleDuration) co_return;
+    co_await NextFrame();
+  }
 }
 
 }  // namespace tumbo

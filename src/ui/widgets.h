@@ -45,6 +45,7 @@ class ButtonScale : public Component {
 
  private:
   void ScaleTo(Vec2 goal);
+  Routine Scale(Vec2 goal);
 
   Signal<ButtonScale&> onClick;
   double pressTime = 0;

@@ -1,4 +1,5 @@
 #include "core/defines.h"
+#include "engine/input/input.h"
 #include "engine/io/store.h"
 #include "engine/scene/scenes.h"
 #include "engine/video/video_player.h"
@@ -250,6 +251,34 @@ TEST_F(Shell, TheTutorialPlaysItsVideoAndEndsEvenWithoutOne) {
 
   ASSERT_TRUE(Do(shell().PlayTutorial("Unknown")));
   EXPECT_THAT(Sent(NoviceVideoEnd), SizeIs(2));
+}
+
+// A release does not stop the swell that runs: for the rest of its tenth of a second the swell sets the scale too, and
+// the shrink, started later, has the last word in every frame after the release's own.
+TEST_F(Shell, ASwellingButtonReleasedEarlyGoesOnSwellingForAFrameAndShrinksFromWhereItWas) {
+  OpenShell();
+  const auto card = Builder(*FindNode("GameController")).Blocker("Card", {.size = {200, 200}});
+  card.Add<ButtonScale>();
+  Input& input = Get<Input>();
+  const Vec2 middle = demo::CenterOf(card.node());
+  std::vector<float> scales;
+  input.PointerDown(middle);
+  for (int frame = 0; frame < 3; ++frame) {
+    RunFrames(1);
+    scales.push_back(card.node().scale.x);
+  }
+  input.PointerUp(middle);
+  for (int frame = 0; frame < 12; ++frame) {
+    RunFrames(1);
+    scales.push_back(card.node().scale.x);
+  }
+  // A swell takes six frames. The release's frame still swells; the shrink starts from the scale before it.
+  const float held = scales[2], step = 0.2f / 6;
+  EXPECT_NEAR(held - scales[1], step, 0.001f);
+  EXPECT_NEAR(scales[3], held + step, 0.001f);
+  EXPECT_NEAR(scales[4], held + (1 - held) / 6, 0.001f);
+  for (size_t frame = 4; frame + 1 < scales.size(); ++frame) EXPECT_LE(scales[frame + 1], scales[frame]) << frame;
+  EXPECT_THAT(card.node().scale, IsAt(1, 1));
 }
 
 TEST_F(Shell, ASwellingButtonComesBackAndClicksOnlyOnAShortPressThatStaysOnIt) {

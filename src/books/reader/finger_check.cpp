@@ -5,6 +5,7 @@
 #include "core/tools.h"
 #include "engine/input/input.h"
 #include "engine/scene/clock.h"
+#include "ui/dialog_board.h"
 
 namespace tumbo {
 
@@ -39,8 +40,14 @@ bool FingerCheck::Live() const {
 }
 
 void FingerCheck::OnUpdate() {
-  if (!Live()) return;
   const Input& input = Get<Input>();
+  // The pointer is read under every dialog, which blocks only taps: a swipe on the quit question, as it slides in,
+  // would step the line or turn the page behind it. A press that begins while a dialog is up is spent.
+  if (DialogBoard::HoldsGame()) {
+    if (input.pointerWentDown()) IsInvaild = false;
+    return;
+  }
+  if (!Live()) return;
   // A finger that rests is no swipe; one that has just come down is where a swipe begins.
   if (!input.touches().empty() && input.touches().front().phase == TouchPhase::Still) return;
   if (wait || Get<Clock>().timeScale != 1) return;

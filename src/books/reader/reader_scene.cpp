@@ -22,6 +22,8 @@ namespace {
 
 constexpr Vec2 kPage{Tools::PhoneScreenWidth_Reference, Tools::PhoneScreenHeight_Reference};
 constexpr Vec2 kArrow{170, 170}, kReturn{150, 150};
+// Scaled with the screen's width, as large as the games' return button on a pad and a little larger on a phone.
+constexpr Vec2 kBackButton{196, 196};
 constexpr Color kPaper = Color::Hex(0xfffaf0);
 constexpr Color kBars = Color::Hex(0x6b4a33);
 
@@ -164,7 +166,7 @@ Builder WireReader(ReaderCore& reader, Builder manager, BookPro& book, Node& fro
   reader.currPageAudioTurn = PackagedClip("books/currPageAudioTurn");
   reader.hand = Art("books/finger");
   auto safe = manager.Child("SafeArea", kFill);
-  reader.returnBtn = safe.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {110, -100}, .size = kReturn});
+  reader.returnBtn = safe.Button("ReturnBtn", {.anchor = Anchor::TopLeft, .at = {110, -100}, .size = kBackButton});
   reader.nextBtn = safe.Button("NextBtn", {.anchor = Anchor::Right, .at = {-130, 0}, .size = kArrow});
   reader.preBtn = safe.Button("PreBtn", {.anchor = Anchor::Left, .at = {130, 0}, .size = kArrow});
   return safe;

@@ -132,7 +132,8 @@ void NewBookShelfManager::Build(Node& root) {
   window.Add<Mask>();
   window.Image("Touch", kFill, {.color = kClear, .hitTarget = true});
   auto& swipe = window.Add<FingerDrag>();
-  swipe.busy = [&shelf] { return shelf.raycastStatus; };
+  // The swipe reads the pointer under the copyright notice too, which would turn the page behind it.
+  swipe.busy = [&shelf] { return shelf.raycastStatus || (shelf.copyRightPanel && shelf.copyRightPanel->active()); };
   swipe.NextPage = [&shelf] { shelf.NextPage(); };
   swipe.PreviousPage = [&shelf] { shelf.PreviousPage(); };
   shelf.shelfContent = window.Child("Content", {.anchor = Anchor::Top, .size = {kAreaSize.x, 0}});

@@ -67,6 +67,7 @@ struct AudioClip::Measuring {
   std::mutex mutex;
   MediaFileRef file;
   std::string name;
+  bool quiet = false;  // A failure to read it is not worth a line of the log.
   std::optional<Result<ClipRef>> outcome;
 
   const Result<ClipRef>& Take() {
@@ -76,9 +77,10 @@ struct AudioClip::Measuring {
   }
 };
 
-ClipRef AudioClip::Measured(MediaFileRef file, std::string name) {
+ClipRef AudioClip::Measured(MediaFileRef file, std::string name, bool quiet) {
   auto clip = std::make_shared<AudioClip>();
   clip->measuring = std::make_shared<Measuring>();
+  clip->measuring->quiet = quiet;
   clip->measuring->file = std::move(file);
   clip->measuring->name = clip->name = std::move(name);
 
@@ -104,9 +106,10 @@ ClipRef AudioClip::Measured(MediaFileRef file, std::string name) {
 }
 
 void AudioClip::TakeMeasure() const {
-  const auto& outcome = std::exchange(measuring, nullptr)->Take();
+  const auto taken = std::exchange(measuring, nullptr);
+  const auto& outcome = taken->Take();
   if (!outcome) {
-    LogError("cannot read the sound {}: {}", name, outcome.failure().reason);
+    if (!taken->quiet) LogError("cannot read the sound {}: {}", name, outcome.failure().reason);
     decoded = std::make_shared<std::vector<float>>();
     return;
   }
@@ -141,6 +144,8 @@ Result<ClipRef> AudioClip::FromMedia(MediaFileRef file, std::string name) {
   clip->file = std::move(file);
   return clip;
 }
+
+ClipRef AudioClip::SoundTrackOf(MediaFileRef file) { return Measured(std::move(file), {}, true); }
 
 ClipRef AudioClip::FromSamples(std::vector<float> samples, int channels, int rate, std::string name) {
   auto clip = std::make_shared<AudioClip>();

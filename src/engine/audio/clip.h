@@ -36,6 +36,9 @@ class AudioClip {
   static Result<ClipRef> FromFileBytes(std::string bytes, std::string name = {});
   // The sound track of any media file. Logs nothing, and may be called on a worker.
   static Result<ClipRef> FromMedia(std::shared_ptr<const MediaFile> file, std::string name = {});
+  // The same, measured on a worker as a packaged sound is, so that opening a film does not wait for its sound to be
+  // walked. A file with no sound that can be read gives a clip that lasts none, and logs nothing.
+  static ClipRef SoundTrackOf(std::shared_ptr<const MediaFile> file);
   // Values from -1 to 1, the channels taking turns.
   static ClipRef FromSamples(std::vector<float> samples, int channels, int rate, std::string name = {});
 
@@ -67,7 +70,7 @@ class AudioClip {
   friend ClipRef PackagedClip(std::string_view name);
 
   // A clip whose file is measured on a worker meanwhile.
-  static ClipRef Measured(std::shared_ptr<const MediaFile> file, std::string name);
+  static ClipRef Measured(std::shared_ptr<const MediaFile> file, std::string name, bool quiet = false);
   // The clip once it is measured: an unreadable sound is logged and lasts none.
   const AudioClip& Settle() const {
     if (measuring) TakeMeasure();

@@ -68,7 +68,8 @@ void Playhead::Hush() {
 
 // Voices start here rather than in Play, so that a volume or loop set later in the frame counts from the first sample.
 void Playhead::Steer(float volume, bool loop) {
-  Mixer* mixer = std::exchange(voiceDue, false) && sound ? Get<Audio>().mixer() : nullptr;
+  // A film without sound has a clip that lasts none, and plays no voice.
+  Mixer* mixer = std::exchange(voiceDue, false) && sound && sound->frames() > 0 ? Get<Audio>().mixer() : nullptr;
   if (mixer) voice = std::make_shared<Voice>(sound->data(), at);
   if (!voice) return;
   voice->gain = std::clamp(volume, 0.f, 1.f);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <future>
 
 #include "engine/graphics/view.h"
+#include "engine/io/worker.h"
 
 namespace tumbo {
 
@@ -203,18 +205,31 @@ void Renderer::CaptureScreen(const std::function<void(const Bitmap& rows)>& take
 Bitmap Renderer::CaptureScreen(Rect area) {
   const glm::ivec2 screen = ScreenSize();
   const Rect cut = Bitmap::CropArea(area, screen);
-  Bitmap part(static_cast<int>(cut.size.x), static_cast<int>(cut.size.y));
-  if (part.rgba.empty()) return part;
+  const int width = static_cast<int>(cut.size.x), height = static_cast<int>(cut.size.y);
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  if (rowBytes * height == 0) return Bitmap(width, height);
+  // A part of most of the screen is megabytes that are new to the process, and the first write to each of their pages
+  // costs more than the copy: a worker makes them while this thread draws the screen.
+  constexpr size_t kMadeElsewhere = size_t{1} << 20;
+  std::future<Bitmap> room;
+  if (rowBytes * height >= kMadeElsewhere) {
+    auto made = std::make_shared<std::promise<Bitmap>>();
+    room = made->get_future();
+    detail::SubmitWork([made, width, height] { made->set_value(Bitmap(width, height)); }, [] {});
+  }
+  Bitmap part;
+  const auto take = [&] { part = room.valid() ? room.get() : Bitmap(width, height); };
   // Rows counted from the top of the screen, as the bands come.
   const int first = screen.y - static_cast<int>(cut.min.y + cut.size.y);
   int top = 0;
   CaptureScreen([&](const Bitmap& rows) {
+    if (part.rgba.empty()) take();
     for (int y = std::max(first, top); y < std::min(first + part.height, top + rows.height); ++y) {
-      std::copy_n(rows.At(static_cast<int>(cut.min.x), y - top), static_cast<size_t>(part.width) * 4,
-                  part.At(0, y - first));
+      std::copy_n(rows.At(static_cast<int>(cut.min.x), y - top), rowBytes, part.At(0, y - first));
     }
     top += rows.height;
   });
+  if (part.rgba.empty()) take();
   return part;
 }
 

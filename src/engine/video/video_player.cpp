@@ -87,8 +87,7 @@ Result<> VideoPlayer::Open(const Result<MediaFileRef>& opened) {
   file = *opened;
   seconds = std::min(reader->seconds(), kLongestVideo);
   rate = std::min(reader->frameRate(), kHighestFrameRate);
-  const auto sound = AudioClip::FromMedia(file);
-  playhead.Load(sound ? *sound : nullptr, seconds);
+  playhead.Load(AudioClip::SoundTrackOf(file), seconds);
 
   screen->SetSource(reader->size(), [] { return Bitmap(1, 1, kBlack); });
   shownFrame = -1;

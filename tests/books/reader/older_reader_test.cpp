@@ -217,6 +217,32 @@ TEST_F(OlderReader, InTheManualModeASwipeStepsALineAndPastTheLastTurnsThePage) {
   ASSERT_TRUE(RunUntil([&] { return reader().index == 1; }, 5));
 }
 
+// The strip's swipe reads the pointer under every dialog: one on the quit question must step no line.
+TEST_F(OlderReader, ASwipeOnTheQuitQuestionStepsNoLine) {
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(Do(demo::Tap(reader().autoPlay->node())));
+  PageBanner& strip = *Strip(0);
+  RunFor(1);
+  ASSERT_TRUE(Do(demo::Tap(strip.replay->node())));
+  RunFor(4);
+  const int before = strip.curr_AudioIndex;
+  const Vec2 middle = demo::CenterOf(strip.node());
+  const auto swipe = [&] { return Do(demo::Stroke({middle, middle + Vec2{-300, 0}, middle + Vec2{-700, 0}})); };
+  ASSERT_TRUE(Do(demo::Tap(reader().returnBtn->node())));
+  ASSERT_TRUE(RunUntil([] { return ExitPanel::Instance()->isShown(); }, 1));
+  ASSERT_TRUE(swipe());
+  RunFor(1.5);
+  ASSERT_TRUE(swipe());
+  ASSERT_TRUE(Do(demo::Tap(ExitPanel::Instance()->cancelBtn->node())));
+  ASSERT_TRUE(RunUntil([] { return !ExitPanel::Instance()->isShown(); }, 3));
+  RunFor(1);
+  EXPECT_EQ(strip.curr_AudioIndex, before);
+  EXPECT_EQ(reader().index, 0);
+  ASSERT_TRUE(swipe());
+  RunFor(1);
+  EXPECT_EQ(strip.curr_AudioIndex, before + 1);
+}
+
 // After each step to a line, the swipe hint waits anew: a child who steps back to a line that is not the page's last
 // and then waits is still shown how to go on.
 TEST_F(OlderReader, InTheManualModeTheSwipeHintReturnsAfterAStepBackToAnEarlierLine) {

@@ -395,6 +395,77 @@ TEST_F(ShelfScreen, OffWifiTheShelfAsksInItsOwnPanelAndACancelDropsTheWaitingDow
   EXPECT_EQ(files(), 1u);
 }
 
+// The swipe reads the pointer under every dialog: a swipe made on one must not turn the page behind it once it is
+// cancelled.
+TEST_F(ShelfScreen, ASwipeOnTheMobileDataQuestionTurnsNoPage) {
+  callbacks.networkKind = [] { return NetworkKind::Cellular; };
+  Open({{"4_21", Books(1, 12, 202409)}});
+  ASSERT_TRUE(Do(demo::Tap(ItemAt(0)->node())));
+  ASSERT_TRUE(RunUntil([] { return bool(DownPanel::Instance()->shownDownloadConfirm()); }, 3));
+  Swipe(300);
+  RunFor(1.5);
+  Swipe(300);
+  ASSERT_TRUE(Do(demo::Tap(FindNode("DownPanel")->Find("QuitPanel/BG/DownTips/Buttons/DownCancel"))));
+  ASSERT_TRUE(RunUntil([] { return !DownPanel::Instance()->isShown(); }, 3));
+  RunFor(1);
+  EXPECT_EQ(shelf()->curr_page, 1);
+  // Once the question is gone, a swipe turns the page again.
+  Swipe(300);
+  RunFor(1);
+  EXPECT_EQ(shelf()->curr_page, 2);
+}
+
+TEST_F(ShelfScreen, ASwipeOnTheCopyrightNoticeTurnsNoPage) {
+  Open({{"4_21", Books(1, 12, 202409)}});
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRight->node())));
+  ASSERT_TRUE(shelf()->copyRightPanel->active());
+  Swipe(300);
+  RunFor(1);
+  EXPECT_EQ(shelf()->curr_page, 1);
+  ASSERT_TRUE(Do(demo::Tap(shelf()->copyRightPanel->Find("BG/Close"))));
+  Swipe(300);
+  RunFor(1);
+  EXPECT_EQ(shelf()->curr_page, 2);
+}
+
+TEST_F(ShelfScreen, ASwipeOnTheOlderShelfsQuitQuestionTurnsNoPage) {
+  Items books;
+  for (int id = 1; id <= 6; ++id) books.push_back(Json(Book(id, 202305)).Set("subType", "1"));
+  Serve(books);
+  Begin({{"versionName", "4"}, {"themeId", "21"}});
+  Add("NetWorkLoad");
+  ASSERT_TRUE(RunUntilScene("BookShelf"));
+  const auto older = [] { return BookShelfPanel::Instance(); };
+  ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt(); }, 10));
+  RunFor(0.5);
+  ASSERT_EQ(older()->pages(), 2);
+  const auto swipeLeft = [this] {
+    const Vec2 middle = ScreenSize() / 2.f;
+    Input& input = Get<Input>();
+    input.PointerDown(middle);
+    for (int step = 1; step <= 4; ++step) {
+      input.PointerMove(middle - Vec2{100.f * step, 0});
+      RunFrames(1);
+    }
+    input.PointerUp(middle - Vec2{400, 0});
+    RunFrames(1);
+  };
+  const float start = older()->content->position.x;
+  ASSERT_TRUE(Do(demo::Tap(older()->close->node())));
+  ASSERT_TRUE(RunUntil([] { return ExitPanel::Instance()->isShown(); }, 3));
+  swipeLeft();
+  RunFor(1.5);
+  swipeLeft();
+  ASSERT_TRUE(Do(demo::Tap(ExitPanel::Instance()->cancelBtn->node())));
+  ASSERT_TRUE(RunUntil([] { return !ExitPanel::Instance()->isShown(); }, 3));
+  RunFor(1);
+  EXPECT_EQ(older()->curr_page, 1);
+  EXPECT_FLOAT_EQ(older()->content->position.x, start);
+  swipeLeft();
+  RunFor(1);
+  EXPECT_EQ(older()->curr_page, 2);
+}
+
 TEST_F(ShelfScreen, ABookThatCannotComeStopsTheShelfBehindTheExitDialogsQuestion) {
   const Members empty{
       {"bookTitle", "空书"}, {"bookCover", File("c9.png", EncodePng(Bitmap(30, 40, kWhite)))}, {"pageList", Items{}}};

@@ -1,5 +1,6 @@
 #include <link.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <fstream>
@@ -854,6 +855,38 @@ TEST_F(Drawing, APartOfTheScreenSurvivesPngAndJpeg) {
   EXPECT_NEAR(jpeg.Sample({50, 100}).r, 0, 0.05);
   EXPECT_NEAR(jpeg.Sample({50, 100}).g, 1, 0.05);
   EXPECT_NEAR(jpeg.Sample({50, 20}).r, 1, 0.05);
+}
+
+// The first write to a page that is new to the process costs more than copying into it, and a poster of most of the
+// screen is megabytes: those are made off the thread that takes it, which only copies the screen into them.
+TEST_F(Drawing, APartOfTheScreenIsTakenIntoMemoryThatAWorkerMade) {
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator keeps what is freed, so no page is new";
+#endif
+  // As the module does: large pictures are memory of their own, given back when they go.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+  constexpr int kSide = 1600;
+  engine.SetScreenSize({kSide, kSide});
+  canvas->FitScreen();
+  canvas.Image("Flag", kFill, {.sprite = Paint({"rg", "bw"})});
+  Renderer& renderer = Get<Renderer>();
+  const Rect area{{100, 50}, {kSide - 200, kSide - 100}};
+  EXPECT_EQ(renderer.CaptureScreen(area).rgba, renderer.CaptureScreen().Crop(area).rgba);
+
+  const auto faults = [] {
+    rusage used{};
+    getrusage(RUSAGE_THREAD, &used);
+    return used.ru_minflt;
+  };
+  long drawing = faults();
+  renderer.CaptureScreen([](const Bitmap&) {});
+  drawing = faults() - drawing;
+  long taking = faults();
+  const Bitmap part = renderer.CaptureScreen(area);
+  taking = faults() - taking;
+  const long pages = static_cast<long>(part.rgba.size() / 4096);
+  EXPECT_LT(taking - drawing, pages / 4) << "this thread wrote to " << taking - drawing << " new pages for a part of "
+                                         << pages;
 }
 
 bool ImageLibraryIsLoaded() {

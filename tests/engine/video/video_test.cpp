@@ -3,6 +3,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/media_file.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/scene/clock.h"
@@ -266,6 +267,45 @@ TEST_F(VideoTest, AGifThatIsLoadedIsDecodedOffTheGamesThread) {
   EXPECT_FLOAT_EQ((*loaded)->front().seconds, 0.05f);
   EXPECT_FALSE(*broken);
   EXPECT_TRUE(Logged("cannot read a GIF"));
+}
+
+// Opening a film is answered at once, but its sound is measured by a worker: a container that keeps no length for it
+// has every packet of it walked. A film without sound still opens, stays silent and says nothing of it.
+TEST_F(VideoTest, AVideosSoundIsMeasuredOffTheThreadThatOpensIt) {
+  const std::string video =
+      Ffmpeg("-f lavfi -i color=red:64x32:1:d=240 -f lavfi -i sine=440:d=240 -c:v libx264 -c:a aac", ".mp4");
+  const std::string mute = Ffmpeg("-f lavfi -i color=red:64x32:10:d=2 -c:v libx264 -pix_fmt yuv420p", ".mp4");
+  // The first film of a run also opens the decoders. The bytes are copied before the clock starts.
+  const auto file = MediaFile::FromBytes(video);
+  ASSERT_TRUE(AudioClip::FromMedia(file));
+  ASSERT_TRUE(FrameReader::Open(file));
+  double begin = ThreadCpuSeconds();
+  ASSERT_TRUE(FrameReader::Open(file));
+  const double pictures = ThreadCpuSeconds() - begin;
+  begin = ThreadCpuSeconds();
+  const auto measured = AudioClip::FromMedia(file);
+  const double measuring = ThreadCpuSeconds() - begin;
+  ASSERT_TRUE(measured);
+  EXPECT_NEAR((*measured)->length(), 240, 0.1);
+
+  std::string bytes = video;
+  begin = ThreadCpuSeconds();
+  ASSERT_TRUE(player.PrepareBytes(std::move(bytes)));
+  const double opening = ThreadCpuSeconds() - begin;
+  EXPECT_LT(opening, pictures + measuring / 2)
+      << "opening it measured the sound: " << opening << " s, against " << pictures << " s for its pictures and "
+      << measuring << " s for its sound";
+  EXPECT_EQ(player.frameCount(), 240);
+  player.Play();
+  RunFrames(30);
+  EXPECT_NEAR(ear.Peak(0.3), 1 / 8.f, 0.01);
+
+  ASSERT_TRUE(player.PrepareBytes(mute));
+  player.Play();
+  RunFrames(30);
+  EXPECT_TRUE(player.isPlaying());
+  EXPECT_EQ(ear.Peak(0.3), 0);
+  EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(VideoTest, AFileCameraRunsRoundAndRoundUntilItIsStopped) {

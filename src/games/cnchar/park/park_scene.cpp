@@ -15,7 +15,9 @@ namespace tumbo {
 namespace {
 
 constexpr Vec2 kField{2284, 1284}, kLevel{400, 400}, kBar{1900, 56}, kBox{200, 200}, kLion{210, 210};
-constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {70, -60}, .size = {160, 160}};
+// Adapted to the screen's width, which makes it as large as the games' return button on a pad and a little larger on a
+// phone.
+constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {70, -60}, .size = {196, 196}};
 constexpr Color kLabelInk = Color::Hex(0x7a4b1c);
 constexpr float kBarY = -430, kLabelsAbove = 250, kBoxesAbove = 60;
 

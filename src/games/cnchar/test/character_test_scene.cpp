@@ -16,7 +16,9 @@ namespace tumbo {
 namespace {
 
 constexpr Vec2 kField{2284, 1284}, kCard{360, 460}, kSpeaker{220, 220};
-constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {70, -60}, .size = {160, 160}};
+// Adapted to the screen's width, which makes it as large as the games' return button on a pad and a little larger on a
+// phone.
+constexpr Place kReturnPlace{.anchor = Anchor::TopLeft, .at = {70, -60}, .size = {196, 196}};
 constexpr Color kCardInk = Color::Hex(0x3b2a1e);
 // Behind a found card: a light lift of the field, which keeps its trees and hills in their colours.
 constexpr Color kFoundVeil{palette::kGlow.r, palette::kGlow.g, palette::kGlow.b, 0.18f};
