@@ -105,7 +105,9 @@ class Toddler : public FaultTest {
               // touch beside it, on its backdrop.
               return name.starts_with("CloseButton") || name == "btn_close" || name == "close" || name == "sharemask" ||
                      name == "Backdrop";
-            });
+            }) ||
+            // The goalkeeper choice has no way out but on: a keeper leads to the kick, whose return button leads out.
+            pressAny([](const std::string& name) { return name.starts_with("goalkeeper"); });
       }
       Pass(60);
     }
