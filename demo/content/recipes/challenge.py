@@ -24,14 +24,14 @@ TITLE = (1080, 190)
 STRIP = (1600, 640)
 
 
-def sky_strip(things, seed):
+def sky_strip(things, seed, heights):
     """One picture of the strip. Its top and bottom rows are plain sky, so that the pictures join unseen."""
     p = Picture(*STRIP, SKY)
     for index, (x, y) in enumerate(((180, 150), (620, 420), (1050, 210), (1420, 470), (880, 560), (330, 520))):
         p.paste(scenery.cloud(150 + (index * 37 + seed) % 90), x, y)
-    for index, name in enumerate(things):
-        # Each at its own height, so that the strip's scroll never takes two through an edge together.
-        x, y = 260 + index * 540, 230 + index * 110 - seed % 60
+    for index, (name, y) in enumerate(zip(things, heights)):
+        # Inside the middle that a pad shows too, so that its side edges cut none of them.
+        x = 320 + index * 480
         if name == "rainbow":
             rainbow(p, x, y + 30, 70)
         else:
@@ -293,8 +293,14 @@ class Race(Questions):
         record = {
             "isRoll": "1", "rollDirection": "0", "backMove": 60, "ruler": 1, "isHave": "1", "countDown": 10,
             "isShow": "1", "trueMin": 4, "trueMax": 6, "NpcName": "Tumbo", "guessStart": 2,
-            "answerBackgroundList": [self.file("sky_a.jpg", lambda: sky_strip(["bird", "balloon", "bird"], 0)),
-                                     self.file("sky_b.jpg", lambda: sky_strip(["airplane", "rainbow", "bird"], 40))],
+            # The strip scrolls down all race long, so whatever is on it crosses the bottom edge on its way out. The
+            # first picture stands at the bottom while the race's screens settle (an answer, a reward, the end and
+            # its closing scene), where the bottom edge crosses its rows 250 to 620 on a phone, and 70 and 440 to 560
+            # on a pad; a pad's still strip crosses the second picture's row 100. The things fly clear of those
+            # rows, each at its own height.
+            "answerBackgroundList": [
+                self.file("sky_a.jpg", lambda: sky_strip(["bird", "balloon", "bird"], 0, (140, 190, 165))),
+                self.file("sky_b.jpg", lambda: sky_strip(["airplane", "rainbow", "bird"], 40, (190, 300, 410)))],
             "NPCHeader": self.file("tumbo_head.png", lambda: portrait(300)),
             "UserHead": self.file("head_frame.png", lambda: Picture(300).circle(150, 150, 140, None, YELLOW, 16)),
             "answerAreaBack": self.file("question_area.png", lambda: panel(1380, 1000, radius=70)),

@@ -195,6 +195,9 @@ RISER = (572, 462, 160, 26)
 # reference screen, which a pad shows the middle of and a phone nearly whole.
 PAD_EDGE = 334
 
+# Where the curtains' feet begin to flare in, in the room picture's pixels: just below the avatars' row on a phone.
+FOOT = 480
+
 
 def curtain(p, side):
     """A red stage curtain at one side, swept up to a tie-back. The swag reaches in at the top and is gathered at the
@@ -209,6 +212,16 @@ def curtain(p, side):
     p.polygon([at(0, tie - 40), *[at(hang(y), y) for y in range(tie - 40, floor + 1, 16)], at(0, floor)], fill, rim, 6)
     for offset in (20, 55):
         p.line([at(hang(y) - offset, y) for y in range(tie, floor - 10, 24)], fold, 5)
+    # Below the avatars the drape's foot flares back in over the floor, past a pad's edge, so that a pad shows the
+    # curtains from the swags down to the floor; a phone shows the foot under the avatars, clear of them.
+    feet, spread = PAD_EDGE + 60, 44
+
+    def foot(y, share=1):
+        t = min(1, (y - FOOT) / spread)
+        return hang(y) + share * ((feet - hang(y)) * (1 - (1 - t) ** 2) + 24 * (y - FOOT) / (floor - FOOT))
+    p.polygon([at(0, FOOT), *[at(foot(y), y) for y in range(FOOT, floor + 1, 6)], at(0, floor)], fill, rim, 6)
+    for share in (0.35, 0.6, 0.85):
+        p.line([at(foot(y, share) - 20, y) for y in range(FOOT + 14, floor - 4, 6)], fold, 5)
 
     def swag(y):
         return PAD_EDGE + 60 + 150 * (1 - y / tie) ** 1.5

@@ -1,4 +1,5 @@
 #include "assets/load_resources.h"
+#include "demo/players/hands.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/renderer.h"
@@ -742,6 +743,56 @@ TEST_F(ChallengeRace, ADayWithAQuestionThatCannotBeShownEndsInTheErrorDialog) {
   OpenRace("challenge-race", [](Main& main) { main.testDetails.at(4).subType = "7"; });
   ASSERT_TRUE(RunUntilEvent(UIEventCode::NetErrorQuit));
   EXPECT_THAT(Texts(UIEventCode::NetErrorQuit), testing::Contains("网络数据异常"));
+}
+
+// Where the race's screens settle, as the children's pictures catch them, nothing on the scrolling sky is cut by the
+// bottom edge: a bird, a balloon or a plane there stands whole, and only clouds may run off it. What the strip draws
+// is told from what lies over it by drawing the screen once more without it.
+TEST_F(ChallengeRace, NothingOnTheSkyIsCutByTheBottomEdgeWhereTheScreensSettle) {
+  struct Run {
+    const char* lesson;
+    ScreenPixels screen;
+    const char* answers;
+  };
+  for (const auto& [lesson, screen, answers] :
+       {Run{"challenge-race", {2340, 1080}, ""}, Run{"challenge-race", {2048, 1536}, "wrwrwrwrwrwrwr"},
+        Run{"flow-race", {2340, 1080}, ""}, Run{"flow-race", {2048, 1536}, "wrwrwrwrwrwrwr"},
+        Run{"challenge-retry", {2340, 1080}, ""}, Run{"challenge-retry", {2048, 1536}, "wrwrwrwrwrwrwr"}}) {
+    SCOPED_TRACE(fmt::format("{} on {}x{}", lesson, screen.width, screen.height));
+    settings.screen = screen;
+    Reopen();
+    StartLesson(lesson);
+    std::vector<std::string> cut;
+    int seen = 0;
+    StartChildren(answers);
+    Get<demo::Script>().onSnapshot.Connect(owner, [&](std::string_view label) {
+      const auto races = demo::Visible<challengeGame>();
+      if (races.empty() || !races.front()->bgMove->activeInTree()) return;
+      Node& strip = *races.front()->bgMove;
+      constexpr int kRows = 4;
+      const Rect edge{{0, 0}, {float(screen.width), float(kRows)}};
+      const Bitmap with = Get<Renderer>().CaptureScreen(edge);
+      strip.SetActive(false);
+      const Bitmap without = Get<Renderer>().CaptureScreen(edge);
+      strip.SetActive(true);
+      ++seen;
+      int things = 0;
+      for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+          const uint8_t *drawn = with.At(x, y), *under = without.At(x, y);
+          const int apart =
+              std::abs(drawn[0] - under[0]) + std::abs(drawn[1] - under[1]) + std::abs(drawn[2] - under[2]);
+          // The sky and its clouds are pale in every channel; what stands in the sky is not.
+          things += apart > 40 && std::min({drawn[0], drawn[1], drawn[2]}) < 205;
+        }
+      }
+      if (things > with.height * 4) cut.push_back(fmt::format("{} ({} pixels)", label, things));
+    });
+    const auto played = driver().RunToHandBack();
+    ASSERT_TRUE(played) << played.failure().reason;
+    EXPECT_GT(seen, 2);
+    EXPECT_THAT(cut, IsEmpty());
+  }
 }
 
 }  // namespace

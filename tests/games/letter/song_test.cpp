@@ -217,6 +217,46 @@ TEST_F(SongTest, TheStagesCurtainsStandAtBothSidesOfEveryScreen) {
   }
 }
 
+// The curtains' red: redder than the drum's coral and the cat's orange, with as much blue as green.
+bool IsCurtain(Color seen) { return seen.r - seen.g > 0.35f && seen.b >= seen.g - 0.02f; }
+
+// A pad shows the room's curtains from its top corners down to the floor: the swags reach in above the avatars and,
+// below the tie-backs, the drapes flare back in over the floor. On a phone, which shows the room nearly whole, the
+// drapes fall at the sides and no red lies on any avatar.
+TEST_F(SongTest, TheStagesCurtainsReachDownAPadAndStayOffAPhonesAvatars) {
+  {
+    settings.screen = {2048, 1536};
+    Reopen();
+    const auto song = OpenSong();
+    ASSERT_TRUE(RunUntil([song] { return song->bg->sprite().texture != nullptr; }));
+    RunFor(0.2);
+    const Bitmap shown = Get<Renderer>().CaptureScreen();
+    // Down from the top: the swags, then the drapes' feet on the floor.
+    for (const float down : {0.1f, 0.2f, 0.3f, 0.72f, 0.76f}) {
+      for (const float across : {0.02f, 0.98f}) {
+        const Vec2 point(shown.width * across, shown.height * (1 - down));
+        const Color seen = shown.Sample(point);
+        SCOPED_TRACE(fmt::format("pad, {} down at {}", down, point.x));
+        EXPECT_TRUE(IsCurtain(seen)) << "no curtain: " << seen.r * 255 << "," << seen.g * 255 << "," << seen.b * 255;
+      }
+    }
+  }
+  settings.screen = {2340, 1080};
+  Reopen();
+  const auto song = OpenSong();
+  ASSERT_TRUE(RunUntil([song] { return song->bg->sprite().texture != nullptr; }));
+  RunFor(0.2);
+  const Bitmap shown = Get<Renderer>().CaptureScreen();
+  for (int k = 0; k < MainGameLetterSong::kAvatars; ++k) {
+    const Rect box = song->icons[k]->node().worldBounds();
+    int red = 0;
+    for (float y = box.min.y; y < box.max().y; y += 4) {
+      for (float x = box.min.x; x < box.max().x; x += 4) red += IsCurtain(shown.Sample({x, y}));
+    }
+    EXPECT_EQ(red, 0) << "curtain over avatar " << k;
+  }
+}
+
 // The room's floor has its toy drum in front of the riser on a pad as on a phone, though a pad shows less of the
 // room's sides: the drum's red shows in the floor band, below the riser and the avatars.
 TEST_F(SongTest, TheStagesDrumStandsOnTheFloorOfEveryScreen) {
