@@ -14,7 +14,7 @@ def video(draw, seconds, sound=None, rate=15):
         track, result = Path(folder, "sound.wav"), Path(folder, "video.mp4")
         track.write_bytes((sound or silence(0)).lasting(seconds).wav())
         source = f"-f rawvideo -pix_fmt bgra -s {frames[0].width}x{frames[0].height} -r {rate} -i -"
-        codecs = "-c:v libx264 -preset veryfast -threads 1 -pix_fmt yuv420p -c:a aac -movflags +faststart"
+        codecs = "-c:v libx264 -preset veryfast -threads 1 -bf 0 -pix_fmt yuv420p -c:a aac -movflags +faststart"
         pixels = b"".join(frame.surface.get_data() for frame in frames)
         command = ["ffmpeg", "-v", "error", *source.split(), "-i", track, *codecs.split(), result]
         subprocess.run(command, input=pixels, check=True)

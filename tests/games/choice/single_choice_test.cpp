@@ -1,5 +1,6 @@
 #include "core/paths.h"
 #include "demo/server/lesson.h"
+#include "engine/audio/decoder.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
@@ -213,6 +214,23 @@ TEST_F(SingleChoiceTest, TheTutorialComesBeforeTheFirstQuestionOfEachGameOnly) {
     EXPECT_THAT(Texts(PlayNoviceTutorial), ElementsAre(tutorial));
     EXPECT_EQ(Prefs().GetInt(key), 1);
   }
+}
+
+// The guided demonstration's video is made without pictures that come out of order, so that its decoder holds the
+// picture it shows and the one it refers to, not the four that a stream reordering three at a time keeps.
+TEST_F(SingleChoiceTest, TheTutorialVideoKeepsNoPicturesForReordering) {
+  Prefs().Delete("SingleGame");
+  Begin("choice-first");
+  ASSERT_TRUE(RunUntilEvent(PlayNoviceTutorial));
+  size_t most = 0;
+  for (int step = 0; step < 40; ++step) {
+    RunFor(0.1);
+    Get<Renderer>().CaptureScreen();
+    most = std::max(most, Decoder::PictureBytes());
+  }
+  constexpr size_t kPicture = size_t{960} * 540 * 3 / 2;
+  EXPECT_GT(most, 0u);
+  EXPECT_LE(most, kPicture * 5 / 2);
 }
 
 TEST_F(SingleChoiceTest, OptionsAreReadOutInTurnAndThenAYoungerChildIsReminded) {
