@@ -36,6 +36,21 @@ class ShelfScreen : public LoaderTest {
     return books;
   }
 
+  // The older shelf of four books on a screen of this size, built and settled.
+  Handle<BookShelfPanel> OpenOlderShelfOn(Vec2 screen) {
+    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    Reopen();
+    Serve(Books(1, 4, 202305));
+    Begin({{"versionName", "4"}, {"themeId", "21"}});
+    Add("NetWorkLoad");
+    if (!RunUntilScene("BookShelf") ||
+        !RunUntil([] { return BookShelfPanel::Instance() && BookShelfPanel::Instance()->isBuilt(); }, 10)) {
+      return {};
+    }
+    RunFor(0.5);
+    return BookShelfPanel::Instance();
+  }
+
   void Open(Members shelves, demo::Fields message = {{"versionName", "4"}, {"themeId", "21"}}, Members covers = {},
             Items cards = {}) {
     const Members data{{"copyright", "版权所有"}};
@@ -737,15 +752,9 @@ TEST_F(ShelfScreen, TheOlderShelfListsTheOlderBooksLargestIdFirstThreeToAPage) {
 
 TEST_F(ShelfScreen, TheOlderShelfsSunflowerStandsWholeBesideTheRowOnAPhoneAndAPad) {
   for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
-    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
-    Reopen();
-    Serve(Books(1, 4, 202305));
-    Begin({{"versionName", "4"}, {"themeId", "21"}});
-    Add("NetWorkLoad");
-    ASSERT_TRUE(RunUntilScene("BookShelf"));
-    const auto older = [] { return BookShelfPanel::Instance(); };
-    ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt(); }, 10));
-    RunFor(0.5);
+    const Handle<BookShelfPanel> shelf = OpenOlderShelfOn(screen);
+    ASSERT_TRUE(shelf) << screen.x;
+    const auto older = [&] { return shelf; };
     const Node* sunflower = FindNode("BookShelf/Sunflower");
     ASSERT_TRUE(sunflower) << screen.x;
     EXPECT_TRUE(sunflower->activeInTree());
@@ -766,15 +775,9 @@ TEST_F(ShelfScreen, TheOlderShelfsSunflowerStandsWholeBesideTheRowOnAPhoneAndAPa
 // The page arrows stand beside the shelf's sides, never on them, on a phone and on a pad.
 TEST_F(ShelfScreen, TheOlderShelfsPageArrowsStandClearOfItsSides) {
   for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
-    settings.screen = {static_cast<int>(screen.x), static_cast<int>(screen.y)};
-    Reopen();
-    Serve(Books(1, 4, 202305));
-    Begin({{"versionName", "4"}, {"themeId", "21"}});
-    Add("NetWorkLoad");
-    ASSERT_TRUE(RunUntilScene("BookShelf"));
-    const auto older = [] { return BookShelfPanel::Instance(); };
-    ASSERT_TRUE(RunUntil([&] { return older() && older()->isBuilt(); }, 10));
-    RunFor(0.5);
+    const Handle<BookShelfPanel> shelf = OpenOlderShelfOn(screen);
+    ASSERT_TRUE(shelf) << screen.x;
+    const auto older = [&] { return shelf; };
     const Node *left = FindNode("BookShelf/ShelfArea/LeftSide"), *right = FindNode("BookShelf/ShelfArea/RightSide");
     ASSERT_TRUE(left && right);
     EXPECT_LE(older()->pre->node().worldBounds().max().x, left->worldBounds().min.x) << screen.x;
