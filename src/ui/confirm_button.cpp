@@ -6,7 +6,6 @@ namespace tumbo {
 namespace {
 
 constexpr Vec2 kSize{260, 130};
-constexpr float kDeadAlpha = 0.4f;
 
 }  // namespace
 
@@ -14,9 +13,8 @@ void ConfirmButton::SetReady(bool ready) {
   interactable = ready;
   const auto& art = LoadResources::ins();
   Image& image = *node().Get<Image>();
-  // The blue and grey faces are preloaded only for the older children.
+  // The blue and grey faces are preloaded only for the older children; the younger ones' button keeps its one face.
   if (Main::Instance().period == "1") {
-    image.color.a = ready ? 1 : kDeadAlpha;
     ShowWhenLoaded(image, art.LongOK);
   } else {
     ShowWhenLoaded(image, ready ? art.blue : art.gray);

@@ -1,3 +1,4 @@
+#include "assets/load_resources.h"
 #include "engine/io/store.h"
 #include "games/drag/flop_game.h"
 #include "games/drag/line_game.h"
@@ -38,9 +39,9 @@ TEST(LineRules, TapsSelectJoinAndUndo) {
 
 struct Matching : LessonTest {
   // Runs to the question's voice, for a child who has seen the tutorials.
-  void Open(std::string_view lesson) {
+  void Open(std::string_view lesson, const demo::Fields& changes = {}) {
     for (const char* key : {Defines::FlopGame, Defines::LineGame}) Prefs().SetInt(key, 1);
-    Begin(lesson);
+    Begin(lesson, {}, changes);
     ASSERT_TRUE(RunUntilEvent(GameStartPlayAudio));
   }
 
@@ -135,6 +136,21 @@ TEST_F(Matching, TheConfirmButtonLivesOnlyWhileEverythingIsJoined) {
   EXPECT_EQ(lineGame().items[kUp][1].dot->color, Color::Hex(0xff8c82));
   EXPECT_NEAR(Time([&] { return CourseShell::Instance().isOver(); }), 2, 0.1);
   EXPECT_THAT(Records(), ElementsAre(false));
+}
+
+// The younger children's button has one face, which it keeps whether or not it can be pressed.
+TEST_F(Matching, AYoungerChildsConfirmButtonLooksTheSameBeforeAndAfterEverythingIsJoined) {
+  Open("line-pairs", {{"period", "1"}});
+  const Image& face = *lineGame().confirmButton->node().Get<Image>();
+  const auto look = [&] { return std::pair(face.sprite(), face.color); };
+  const auto before = look();
+  EXPECT_EQ(before.first, LoadResources::ins().LongOK);
+  EXPECT_EQ(before.second, kWhite);
+  Join(0, 2);
+  Join(1, 1);
+  Join(2, 0);
+  EXPECT_TRUE(demo::CanTouch(lineGame().confirmButton->node()));
+  EXPECT_EQ(look(), before);
 }
 
 // Until the scene leaves, the lines may still change after the judgement, and a second press judges them again
