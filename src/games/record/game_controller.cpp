@@ -74,8 +74,12 @@ bool GameController::initData() {
   return files.has_value();
 }
 
+Handle<SkeletonView> GameController::MakeHorn() {
+  return PackagedSkeleton("PeiYinLaBa/spine.record_yellowplay", "audio_SkeletonData", Example1->node());
+}
+
 void GameController::AnimationLoading() {
-  SuonaAnim1 = PackagedSkeleton("PeiYinLaBa/spine.record_yellowplay", "audio_SkeletonData", Example1->node());
+  SuonaAnim1 = MakeHorn();
   SuonaAnim = PackagedSkeleton("Volume/volume.volume", "bofang_SkeletonData", Example->node());
   if (!main.isAwardAnimation) return;
   AwardAnimation = KivTool::GetSpineAniFromABPack("logicfour_win", "jiangli_SkeletonData", *awardanimation);
@@ -102,6 +106,8 @@ void GameController::BindButtons() {
 Routine GameController::Begin() {
   co_await RecordIE(RecordRequest, {.noticeKey = "RecordRequestPYStore", .logsSteps = true});
   co_await CheckRecordRight();
+  // The horn is made once more; the page plays the new one, and the one made at the start stands where it was.
+  SuonaAnim1 = host::platform() == Platform::Other ? nullptr : MakeHorn();
   // A refusal ends the reading in the quit dialog before its first page speaks.
   if (host::platform() == Platform::Android && !MayRecord()) co_return;
   Speak(zujiankongzhi());

@@ -42,6 +42,7 @@ class GameController : public ScreenBase {
   // Pages.
   bool initData();
   void BindButtons();
+  Handle<SkeletonView> MakeHorn();
   void AnimationLoading();
   Routine Begin();
   Routine CheckRecordRight();

@@ -1,6 +1,7 @@
 #include "engine/graphics/group.h"
 #include "engine/graphics/renderer.h"
 #include "engine/scene/clock.h"
+#include "engine/skeleton/skeleton_view.h"
 #include "games/record/game_controller.h"
 #include "tests/games/record/record_test.h"
 
@@ -314,6 +315,29 @@ TEST_F(ReadAloudTest, TheFirstPageSpeaksOnlyAfterThePermissionCheck) {
   EXPECT_LT(at("准备申请权限2"), at("Android================"));
   EXPECT_LT(at("Android================"), at("播放题目音频喇叭动画"));
   EXPECT_LT(at("播放题目音频喇叭动画"), std::ssize(log));
+}
+
+// The permission check makes the horn a second time; the page plays that one, and the first stays where it stood.
+TEST_F(ReadAloudTest, AfterThePermissionCheckThePageSpeaksWithASecondHornBesideTheFirst) {
+  Open("record-poem");
+  const auto horns = [&] {
+    std::vector<const SkeletonView*> found;
+    for (const SkeletonView* view : game->Example1->node().AllBelow<SkeletonView>()) found.push_back(view);
+    return found;
+  };
+  EXPECT_THAT(horns(), testing::SizeIs(1));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return std::ranges::any_of(log,
+                                   [](const auto& l) { return l.find("播放题目音频喇叭动画") != std::string::npos; });
+      },
+      10));
+  RunFor(0.5);
+  const auto both = horns();
+  ASSERT_THAT(both, testing::SizeIs(2));
+  EXPECT_EQ(both[0]->Bounds(), both[1]->Bounds());
+  EXPECT_TRUE(both[1]->Current());
+  EXPECT_FALSE(both[0]->Current());
 }
 
 // A refused microphone ends the reading in the quit dialog, and the page does not read on behind it: no question,
