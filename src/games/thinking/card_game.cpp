@@ -204,6 +204,9 @@ Routine ThinkCardGameV2::OptionDisplay() {
 
 void ThinkCardGameV2::PlayTopic(bool replay) {
   const int index = faceDown ? topicvoice : 0;
+  // The speaker stands above RayCastMask, so a replay of the second voice leaves the cards as they are. Opened while
+  // a pick is judged, they would take a card in the second after the page's last find: judged once the next page is
+  // set up, it would take that page's first try from a child who never slipped on it, and turn a card that is gone.
   if (!replay) {
     topicStarted = true;
     // Face up, the child may pick from the first word on; face down, once the cards have turned.

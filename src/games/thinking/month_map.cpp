@@ -61,11 +61,14 @@ void BuildMonth(Node& root) {
   }
 }
 
+// A picture of the map shows in its own colours; a sub-level's cream plate is only what stands until it has come.
 void ShowFile(const FileRecord& file, Handle<Image> into, const Object& owner) {
   if (file.localPath.empty()) return;
   HttpRequest::Instance().GetLocalTexture2D(file.localPath, file.size,
                                             {owner, [into](const TextureRef& texture) {
-                                               if (into) into->SetSprite(Tools::CreateSprite(texture, true));
+                                               if (!into || !texture) return;
+                                               into->SetSprite(Tools::CreateSprite(texture, true));
+                                               into->color = kWhite;
                                              }});
 }
 

@@ -134,6 +134,13 @@ TEST_F(MonthMap, TheMonthsShowTheChildsProgressStarsAndTips) {
   EXPECT_TRUE(IsPlaying("tip_today"));
   EXPECT_TRUE(IsPlaying("music"));
   EXPECT_EQ(first.buttons[2]->node().name, "0_3");
+  // Every month's title and sub-level pictures show as they came, in their own colours.
+  for (const auto& month : map->nodes) {
+    for (const Handle<Image>& picture : {month->leveltitle, month->levels[0], month->levels[1], month->levels[2]}) {
+      ASSERT_TRUE(RunUntil([picture] { return bool(picture->sprite()); })) << picture->node().name;
+      EXPECT_EQ(picture->color, kWhite) << month->node().name << " " << picture->node().name;
+    }
+  }
   EXPECT_EQ(server.Last("*/commonGameThinkV2/queryResource").Field("themeId"), "151");
   EXPECT_THAT(server.Events("thinkinggame_firstlist"), SizeIs(1));
 }
