@@ -200,7 +200,7 @@ void ThinkV2Game::LoadPicture(const model::ImageFile& picture, Handle<Image> ima
   HttpRequest::Instance().GetLocalTexture2D(std::string(picture.localPath), picture.size,
                                             {*this, [image, done = std::move(done)](const TextureRef& texture) {
                                                if (!texture || !image) return;
-                                               image->SetSprite(Tools::CreateSprite(texture));
+                                               image->SetSprite(Tools::CreateSprite(texture, true));
                                                if (done) done();
                                              }});
 }

@@ -103,7 +103,7 @@ class ThinkV2Game : public ScreenBase {
   // is subscribed once until it is prepared again, so its voices never double.
   void InitDragSpine(SkeletonView& view, std::vector<ClipRef> clips);
 
-  // Loads a downloaded picture into `image`; `done` runs when it is there.
+  // Loads a downloaded picture into `image` with its rounded frame; `done` runs when it is there.
   void LoadPicture(const model::ImageFile& picture, Handle<Image> image, std::function<void()> done = {});
 
   // The page is over: counts it, and whether it went without a wrong pick.
