@@ -76,8 +76,10 @@ Routine ThinkV2Game::LoadSource() {
   co_await Loaded(art.volume);
   Skeleton_sounds->SetData(art.volume);
   co_await LoadGameSource();
-  Inits();
+  const bool bindsFirst = BindsBeforeOpeningShow();
+  if (bindsFirst) Inits();
   co_await ResNetworkLoad();
+  if (!bindsFirst) Inits();
   ResetInits();
 }
 
