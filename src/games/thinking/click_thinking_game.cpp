@@ -118,7 +118,8 @@ void ClickThinkingGameV2::ReplayTopic() {
 }
 
 void ClickThinkingGameV2::OnTopicVoiceStarted(TopicVoice which) {
-  // A replay leaves input as it was: a pick may be flying.
+  // A replay leaves input as it was. Opened, it would let a tap during a flight count a right pick as wrong, and a
+  // tap during the page's exit be read against the next page's cards, or after the fifth against a page not there.
   if (!which.replay) RayCastMask->SetActive(false);
   Persona("speak", true);
 }
@@ -166,7 +167,8 @@ Routine ClickThinkingGameV2::CreateShowOprion() {
     }
   }
   RandomSort(page.optionPicList, static_cast<int>(page.optionPicList.size()));
-  // Every slot needs its picture, or the page would show an empty card that no group can use.
+  // Slot k shows option k: with fewer options than slots, laying out the cards or tapping one would read past the end
+  // of the list.
   if (page.optionPicList.size() < optionlist.size()) co_return QuitWithError(*this, kBadPage);
   // A group that names a picture no card shows could never be finished: a child whose first pick fell in it would
   // wait on the page for ever. The page says its data is bad instead.

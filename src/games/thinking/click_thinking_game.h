@@ -31,6 +31,7 @@ class ClickThinkingGameV2 : public ThinkV2Game {
 
   std::optional<std::string> CheckContent() const override;
   bool SizesOpeningMask() const override { return true; }
+  bool BindsBeforeOpeningShow() const override { return true; }
   Routine LoadGameSource() override;
   void BindGame() override;
   void ResetInits() override;

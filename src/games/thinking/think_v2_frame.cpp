@@ -76,8 +76,10 @@ Routine ThinkV2Game::LoadSource() {
   co_await Loaded(art.volume);
   Skeleton_sounds->SetData(art.volume);
   co_await LoadGameSource();
-  Inits();
+  const bool bindsFirst = BindsBeforeOpeningShow();
+  if (bindsFirst) Inits();
   co_await ResNetworkLoad();
+  if (!bindsFirst) Inits();
   ResetInits();
 }
 
@@ -200,7 +202,7 @@ void ThinkV2Game::LoadPicture(const model::ImageFile& picture, Handle<Image> ima
   HttpRequest::Instance().GetLocalTexture2D(std::string(picture.localPath), picture.size,
                                             {*this, [image, done = std::move(done)](const TextureRef& texture) {
                                                if (!texture || !image) return;
-                                               image->SetSprite(Tools::CreateSprite(texture));
+                                               image->SetSprite(Tools::CreateSprite(texture, true));
                                                if (done) done();
                                              }});
 }

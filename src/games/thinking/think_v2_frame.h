@@ -2,8 +2,10 @@
 // buttons, opening show, topic voice, event voices, idle prompt, shuffle and the count of pages and stars. A game
 // derives from ThinkV2Game, builds its canvas with BuildThinkV2Canvas and fills in the hooks; the frame runs
 //
-//   OnCreate: fit the screen          OnStart: LoadSource → LoadGameSource → Inits (buttons, BindGame)
-//   → ResNetworkLoad (opening show) → ResetInits, which sets up page `questotalnum` or calls EndLevel.
+//   OnCreate: fit the screen          OnStart: LoadSource → LoadGameSource → ResNetworkLoad (opening show)
+//   → Inits (buttons, BindGame) → ResetInits, which sets up page `questotalnum` or calls EndLevel.
+//
+// A game that binds before the opening show runs Inits ahead of ResNetworkLoad.
 //
 // On its first page a game awaits OpeningShow() once its page is ready, before the page goes on.
 #pragma once
@@ -74,6 +76,8 @@ class ThinkV2Game : public ScreenBase {
   // loads; the pages it lets through must end.
   virtual std::optional<std::string> CheckContent() const { return {}; }
   virtual bool SizesOpeningMask() const { return false; }
+  // Whether the return and speaker buttons are taken on before the opening show loads, or only once it has.
+  virtual bool BindsBeforeOpeningShow() const { return false; }
   virtual Routine LoadGameSource() { co_return; }
   virtual void BindGame() {}
   virtual void ResetInits() = 0;
@@ -103,7 +107,7 @@ class ThinkV2Game : public ScreenBase {
   // is subscribed once until it is prepared again, so its voices never double.
   void InitDragSpine(SkeletonView& view, std::vector<ClipRef> clips);
 
-  // Loads a downloaded picture into `image`; `done` runs when it is there.
+  // Loads a downloaded picture into `image` with its rounded frame; `done` runs when it is there.
   void LoadPicture(const model::ImageFile& picture, Handle<Image> image, std::function<void()> done = {});
 
   // The page is over: counts it, and whether it went without a wrong pick.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/sound_enum.h"
+#include "engine/input/input.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
 #include "engine/scene/scenes.h"
@@ -338,6 +339,38 @@ TEST_F(CardGames, FivePairPagesWithoutASlipGiveThreeStars) {
   for (int page = 0; page < 5; ++page) PlayPage(game);
   ASSERT_TRUE(RunUntil([this] { return main().starNums != 0; }, 10));
   EXPECT_EQ(main().starNums, 3);
+}
+
+// A card game takes its buttons on once its opening show has loaded, with its first page: a tap on the return
+// button while the show is still loading opens no dialog, one after it does.
+TEST_F(CardGames, TheReturnButtonAnswersOnceTheOpeningShowHasLoaded) {
+  StartLesson(kMemory.lesson);
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<ThinkingGameListV2>().empty(); }));
+  const auto map = demo::Visible<ThinkingGameListV2>().front();
+  ASSERT_TRUE(RunUntil([map] { return map->length > 0 && !map->raycastStatus; }));
+  RunFrames(2);
+  Tap(map->nodes[kMemory.month]->buttons[kMemory.sub]->node());
+  ASSERT_TRUE(RunUntil([] { return !demo::Visible<ThinkCardGameV2>().empty(); }, 30));
+  const auto game = demo::Visible<ThinkCardGameV2>().front();
+  // Its own pictures are there: the return button's and the speaker's.
+  ASSERT_TRUE(RunUntil([game] { return bool(game->Skeleton_sounds->data()); }));
+  ASSERT_TRUE(game->ReturnBtn->node().Get<Image>()->sprite());
+  ASSERT_FALSE(game->Skeleton_openshow->data());
+  // A quick tap, done before the show is there.
+  Input& input = Get<Input>();
+  const Vec2 button = demo::CenterOf(game->ReturnBtn->node());
+  input.PointerDown(button);
+  RunFrames(1);
+  input.PointerUp(button);
+  RunFrames(1);
+  ASSERT_FALSE(game->Skeleton_openshow->data());
+  const auto window = PauseWindow::Instance();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(RunUntil([game] { return bool(game->Skeleton_openshow->data()); }));
+  RunFor(1);
+  EXPECT_FALSE(window->isShown());
+  Tap(game->ReturnBtn->node());
+  EXPECT_TRUE(RunUntil([window] { return window->isShown(); }, 2));
 }
 
 // Each game is the component of its named object on its canvas, and each card knows it. The memory game logs the

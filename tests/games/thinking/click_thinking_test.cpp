@@ -367,6 +367,20 @@ TEST_F(ClickThinking, TheFirstRightPickChoosesTheGroupAndEachRightPickFliesIntoT
   EXPECT_TRUE(game->choiceanswerKey.empty());
 }
 
+// The page's background, the option cards and the pictures revealed on the board keep the downloaded pictures'
+// rounded frame, as every picture of these games does.
+TEST_F(ClickThinking, ThePagesPicturesKeepTheirRoundedFrame) {
+  constexpr Insets kFrame{40, 40, 40, 42};
+  const auto game = Open();
+  ASSERT_TRUE(game && Playable(game));
+  EXPECT_EQ(game->bg->sprite().border, kFrame);
+  for (const auto& slot : game->optionlist) EXPECT_EQ(slot->node().Get<Image>()->sprite().border, kFrame);
+  Tap(Slot(*game, kBanana));
+  ASSERT_TRUE(RunUntil([game] { return game->showanswerlist.size() == 1; }));
+  EXPECT_TRUE(game->showanswerlist.front()->sprite().texture);
+  EXPECT_EQ(game->showanswerlist.front()->sprite().border, kFrame);
+}
+
 TEST_F(ClickThinking, APictureOfNoGroupIsWrongAndLeavesEitherGroupOpen) {
   const auto game = Open();
   ASSERT_TRUE(game && Playable(game));
