@@ -244,6 +244,34 @@ TEST_F(CharacterTests, TheVeilBehindAFoundCardLeavesTheSceneInItsColours) {
   }
 }
 
+// A card shows the lesson's front picture as it is drawn: the paper between its border and its character keeps the
+// picture's cream, in both tests.
+TEST_F(CharacterTests, ACardShowsItsFrontPictureInThePicturesOwnColours) {
+  constexpr Color kPaper = Color::Hex(0xfff7da);
+  for (const char* lesson : {"cnchar-test", "cnchar-test-older"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    StartLesson(lesson);
+    ASSERT_TRUE(
+        RunUntilScene(std::string(lesson) == "cnchar-test" ? "ChineseCharacterTestGame2" : "ChineseCharacterTestGame"));
+    const Handle<CharacterTest> game = ChineseCharacterGame2::Instance()
+                                           ? Handle<CharacterTest>(ChineseCharacterGame2::Instance())
+                                           : Handle<CharacterTest>(ChineseCharacterGame::Instance());
+    ASSERT_TRUE(RunUntil([&] {
+      return game->built && !game->optionlist.empty() && game->optionlist[0]->front->sprite().texture &&
+             game->optionParent->scale.x == 1 && game->optionlist[0]->node().scale.x == 1 &&
+             !game->optionlist[0]->cardBackImg->node().active();
+    }));
+    RunFrames(2);
+    const Node& card = game->optionlist[0]->node();
+    const Vec2 paper = card.worldBounds().At({0.5f, 0.9f});
+    const Color seen = Get<Renderer>().CaptureScreen().Sample(paper);
+    EXPECT_NEAR(seen.r, kPaper.r, 0.03f);
+    EXPECT_NEAR(seen.g, kPaper.g, 0.03f);
+    EXPECT_NEAR(seen.b, kPaper.b, 0.03f) << "the front picture is tinted";
+  }
+}
+
 TEST_F(CharacterTests, AWrongTapShowsTheRightCardReshufflesAndAsksTheSameCharacterAgain) {
   StartLesson("cnchar-test");
   ASSERT_TRUE(RunUntilScene("ChineseCharacterTestGame2"));
