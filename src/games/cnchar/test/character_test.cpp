@@ -165,6 +165,11 @@ void CharacterTest::assignmentOptions() {
   }
 }
 
+void CharacterTest::ShowBackground(const Sprite& picture) {
+  gamebg->SetSprite(picture);
+  gamebg->color = kWhite;
+}
+
 void CharacterTest::AdaptationPhoneAndPad(std::vector<Handle<Node>> overlays) {
   const ThemeFit fit = AdaptThemeScreen(*gameCanvas, {gameparent.get()}, masks);
   const Vec2 cover = OverlaySize(ScreenSize(), fit);
