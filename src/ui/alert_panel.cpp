@@ -15,6 +15,7 @@ namespace {
 using enum UIEventCode;
 
 constexpr Vec2 kCurtainUp{0, 2600};
+constexpr float kCurtainReach = 1.5f;
 constexpr float kBoardScaleDelay = 0.1f;
 constexpr float kFestivalIntroSeconds = 2, kFlowIntroSeconds = 0.1f;
 
@@ -52,6 +53,9 @@ void AlertPanel::OnStart() {
   Node& card = levelBG->node();
   card.size.x *= Tools::ScreenHeight() / card.size.y;
   card.scale = Vec2(kCardScale * (Tools::IsPhone() ? 1 : kPadZoom));
+  // Half a screen to spare, so that the dip with which the first question's lift begins shows nothing behind it.
+  Node& curtain = alertMask->node();
+  curtain.SetRectSize(curtain.rect().size * kCurtainReach);
   // A screen that is turning upright has its new size by then.
   After(kBoardScaleDelay, [this] { ScaleBoard(); });
 }

@@ -192,6 +192,32 @@ TEST_F(Dialogs, AToastDoesNotStayOverADialogThatStopsTheTime) {
   EXPECT_FALSE(FindNode("AlertPanel/ShowError"));
 }
 
+// The curtain reaches half a screen beyond the screen, so the little drop with which it starts the first question's
+// lift shows nothing of the game at the top. Once lifted it stays up, out of sight.
+TEST_F(Dialogs, TheCurtainCoversTheTopOfTheScreenAsItDipsBeforeTheFirstLift) {
+  for (const Vec2& screen : {Vec2(2340, 1080), Vec2(2048, 1536)}) {
+    SCOPED_TRACE(screen.y);
+    Reopen();
+    engine().SetScreenSize(screen);
+    OpenDialog("AlertPanel", {{"isSpecialTheme", "0"}, {"period", "2"}, {"gameType", "1"}});
+    LevelProgress::Instance().CurrQuesIndex = 1;
+    AlertPanel& panel = *AlertPanel::Instance();
+    Node& curtain = panel.alertMask->node();
+    curtain.SetActive(true);
+    RunFrames(1);
+    EXPECT_NEAR(curtain.worldBounds().size.y, screen.y * 1.5f, 1);
+    panel.BoardMoveUp();
+    float lowestTop = screen.y * 2;
+    for (int frame = 0; frame < 150; ++frame) {
+      RunFrames(1);
+      lowestTop = std::min(lowestTop, curtain.worldBounds().max().y);
+    }
+    EXPECT_GE(lowestTop, screen.y) << "the game shows above the curtain";
+    EXPECT_GE(curtain.worldBounds().min.y, screen.y) << "the curtain is up";
+    EXPECT_TRUE(curtain.active());
+  }
+}
+
 TEST_F(Dialogs, CancellingInTheMiddleOfTheSlideLeavesTheGameRunning) {
   OpenShell();
   DispatchUIEvent(QuitShowAni);

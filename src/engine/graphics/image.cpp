@@ -20,7 +20,14 @@ bool Image::Hits(Vec2 local, const Rect& rect) const {
 }
 
 void Image::Draw(DrawList& list, const Rect& rect) const {
-  if (rect.size.x <= 0 || rect.size.y <= 0 || (!picture && hiddenWhileEmpty)) return;
+  if (rect.size.x <= 0 || rect.size.y <= 0 || (!picture && hiddenWhileEmpty && !blank)) return;
+  if (!picture && blank) {
+    const Color tint = list.tint;
+    list.tint = *blank * tint;
+    DrawShape(list, rect);
+    list.tint = tint;
+    return;
+  }
   // Once it is on screen a tap may come at any moment, and finding the picture's shape means decoding it.
   if (hitsByShape && picture) picture.texture->PrepareShape();
   if (outline) {

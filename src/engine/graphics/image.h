@@ -27,6 +27,8 @@ class Image : public Graphic {
   float pixelScale = 1;           // The size in units of one pixel of a border or a tile.
   bool hitsByShape = false;       // Pointers pass through the sprite's clear pixels.
   bool hiddenWhileEmpty = false;  // For a picture that is still loading, rather than a plain box.
+  // A plain box of this colour stands in for a picture that is still to come, which then shows in its own colours.
+  std::optional<Color> blank;
   // An outline: the picture drawn four times behind itself in one colour, moved by ±`distance` units.
   struct Outline {
     Color color;

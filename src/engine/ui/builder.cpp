@@ -54,7 +54,8 @@ Built<Image> Builder::Image(std::string name, const Place& place, const ImageLoo
   if (look.border > 0) sprite.border = Insets::All(look.border);
   image->SetSprite(sprite);
   image->color = look.color.value_or(kWhite);
-  image->hiddenWhileEmpty = !look.color;
+  image->blank = look.blank;
+  image->hiddenWhileEmpty = !look.color && !look.blank;
   image->pixelScale = look.pixelScale;
   image->mode = look.border > 0 && look.mode == ImageMode::Simple ? ImageMode::Sliced : look.mode;
   image->hitTarget = look.hitTarget;

@@ -61,6 +61,8 @@ struct ImageLook {
   float border = 0;  // Slices the picture, this many pixels in from every side.
   float pixelScale = 1;
   std::optional<Color> color;
+  // A plain box of this colour until a picture is given, which is not tinted by it.
+  std::optional<Color> blank;
   ImageMode mode = ImageMode::Simple;
   bool hitTarget = false;
 };

@@ -175,7 +175,7 @@ void BuildRace(Builder scene) {
   const auto race = area.Child("gameArea", kFill);
   game.gameArea = race;
   const auto question = race.Image("Subjectbg", {.at = {0, -80}, .size = {1380, 1000}},
-                                   {.color = palette::kCream, .mode = ImageMode::Sliced});
+                                   {.blank = palette::kCream, .mode = ImageMode::Sliced});
   game.Subjectbg = question;
   game.subjectImage = question;
   game.titleImg = question.Image("titleImg", {.at = {40, 380}, .size = {1080, 190}}, {.mode = ImageMode::Fit});
@@ -229,7 +229,7 @@ void BuildRace(Builder scene) {
   // colours, and the answer that earned it stays bright beneath.
   game.transitionMask = area.Blocker("transitionMask", {.size = kCover, .hidden = true});
 
-  const auto guide = area.Image("GuideVideoMask", {.size = kCover, .hidden = true}, {.color = palette::kCream});
+  const auto guide = area.Image("GuideVideoMask", {.size = kCover, .hidden = true}, {.blank = palette::kCream});
   guide->hitTarget = true;
   game.GuideVideoMask = guide;
   game.guideVideoImage = guide;

@@ -546,7 +546,7 @@ void BuildWordListScene(Builder scene) {
   Tools::CanvasAdapt(canvas.node());
   canvas.Add<CNWLocal>();
   auto& list = canvas.Add<CNWordListMain>();
-  const auto bg = canvas.Image("BG", {.size = kDesign}, {.color = Color::Hex(0xfff3d6), .mode = ImageMode::Cover});
+  const auto bg = canvas.Image("BG", {.size = kDesign}, {.blank = Color::Hex(0xfff3d6), .mode = ImageMode::Cover});
   list.BG = bg;
   list.BGImage = *bg;
   const auto safe = canvas.Child("SafeArea", {.size = kDesign});

@@ -259,7 +259,7 @@ void ThreeTileBoard::ShowTitle(bool titled) {
 }
 
 void BuildThreeTileBoard(Builder root, ThreeTileBoard& board) {
-  board.bg = root.Image("bg", {.size = kBackground}, {.color = palette::kCream, .mode = ImageMode::Cover});
+  board.bg = root.Image("bg", {.size = kBackground}, {.blank = palette::kCream, .mode = ImageMode::Cover});
   const auto game = root.Child("gameparent", {.size = kDesign});
   board.gameparent = game;
   board.Skeleton_bg = game.With<SkeletonView>("Skeleton_bg");

@@ -186,7 +186,7 @@ void BuildTrophyGalleryScene(Builder scene) {
   Tools::CanvasAdapt(canvas.node());
   auto& gallery = canvas.Add<CNWordCupMain>();
   gallery.trophyBG =
-      canvas.Image("trophyBG", {.size = kBackground}, {.color = Color::Hex(0xfff3d6), .mode = ImageMode::Cover});
+      canvas.Image("trophyBG", {.size = kBackground}, {.blank = Color::Hex(0xfff3d6), .mode = ImageMode::Cover});
   const auto safe = canvas.Child("SafeArea", {.size = kDesign});
   gallery.SafeArea = safe;
   gallery.trophyFrame = safe.Image("trophyFrame", {.size = {2000, 1180}}, {.mode = ImageMode::Sliced});

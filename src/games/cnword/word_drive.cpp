@@ -442,7 +442,7 @@ void BuildWordOptionDrive(Builder root) {
   root.Put({.size = kCard, .pivot = Vec2(0.5f, 0.5f - kPlateAboveLane / kCard.y)});
   root.Add<BoxCollider>();
   auto& card = root.Add<TriggerCarDrive>();
-  card.picture = root.Image("picture", kFill, {.color = palette::kCream, .mode = ImageMode::Sliced});
+  card.picture = root.Image("picture", kFill, {.blank = palette::kCream, .mode = ImageMode::Sliced});
   card.wordtxt = root.Text("wordtxt", kFill, {.size = 96, .color = kInk, .wraps = false, .shrinksToFit = true});
   card.Skeleton_coins = root.With<SkeletonView>("Skeleton_coins", {.size = {320, 320}});
   card.Skeleton_coins->hitTarget = false;
@@ -454,7 +454,7 @@ Handle<Node> BuildDriveCanvas(Builder scene, const cnword::WordPark& park) {
   const auto root = canvas.Child("WordGameDrive", kFill);
   MainGameWordDrive& game =
       park.revamped ? static_cast<MainGameWordDrive&>(root.Add<MainGameWordDriveV2>()) : root.Add<MainGameWordDrive1>();
-  game.initialbg = root.Image("initialbg", {.size = kBackground}, {.color = palette::kCream, .mode = ImageMode::Cover});
+  game.initialbg = root.Image("initialbg", {.size = kBackground}, {.blank = palette::kCream, .mode = ImageMode::Cover});
 
   const auto mainpage = root.Child("mainpage", kFill);
   game.mainpage = mainpage;
@@ -465,7 +465,7 @@ Handle<Node> BuildDriveCanvas(Builder scene, const cnword::WordPark& park) {
   for (int panel = 0; panel < kRoadPanels; ++panel) {
     const auto picture =
         road.Image(fmt::format("bg{}", panel + 1),
-                   {.anchor = Anchor::Left, .at = {panel * kPanel.x, 0}, .size = kPanel}, {.color = palette::kCream});
+                   {.anchor = Anchor::Left, .at = {panel * kPanel.x, 0}, .size = kPanel}, {.blank = palette::kCream});
     *panels[panel] = picture;
     *sceneries[panel] = picture.With<SkeletonView>(fmt::format("Skeleton_bg{}", panel + 1));
     (*sceneries[panel])->hitTarget = false;

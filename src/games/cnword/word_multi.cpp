@@ -701,7 +701,7 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
   const auto root = canvas.Child("WordGameMulti", kFill);
   MainGameWordMulti& game =
       park.revamped ? static_cast<MainGameWordMulti&>(root.Add<MainGameWordMultiV2>()) : root.Add<MainGameWordMulti1>();
-  game.bg = root.Image("bg", {.size = kBackground}, {.color = palette::kCream, .mode = ImageMode::Cover});
+  game.bg = root.Image("bg", {.size = kBackground}, {.blank = palette::kCream, .mode = ImageMode::Cover});
   // A pad shows the design whole across and a third more of it up and down. The page spreads over that height, as it
   // fills a phone's, and its picture and words grow into the room.
   const float spread = std::max(1.f, ScreenSize().y / FitTheme(ScreenSize()).ratio / kDesign.y);
@@ -756,7 +756,7 @@ Handle<Node> BuildMultiCanvas(Builder scene, const cnword::WordPark& park) {
   const auto intro = root.Child("initialpage", kFill);
   game.initialpage = intro;
   game.initialbg =
-      intro.Image("initialbg", {.size = kBackground}, {.color = palette::kCream, .mode = ImageMode::Cover});
+      intro.Image("initialbg", {.size = kBackground}, {.blank = palette::kCream, .mode = ImageMode::Cover});
   const auto go = intro.Button("btn_letgo", {.at = {0, -300}, .size = {420, 180}}, {.mode = ImageMode::Fit});
   game.btn_letgo = go;
   const auto frame =

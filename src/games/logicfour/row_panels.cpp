@@ -124,7 +124,7 @@ void SkinListPanel::Fill() {
     // A slot that the list left without a picture has no skin to show.
     if (skin.gameSkinImg.localPath.empty() || (skin.recordId == 0 && skin.unlockLevel != 0)) continue;
     const auto item = AddItem();
-    const auto face = item.Button("Skin", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
+    const auto face = item.Button("Skin", kFill, {.blank = palette::kCream, .mode = ImageMode::Cover});
     ShowPicture(face.node().Get<Image>(), skin.gameSkinImg);
     const auto frame =
         item.Image("Select", {.anchor = Anchor::TopRight, .at = {20, 20}, .size = {120, 120}, .hidden = true});

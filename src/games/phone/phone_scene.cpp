@@ -43,7 +43,7 @@ Node& BuildFingerGuess(Builder scene) {
   const auto canvas = scene.Canvas("FingerGuess");
   auto& game = canvas.Add<FingerGuessingGameManager>();
   canvas.node().SetActive(false);
-  game.bg = canvas.Image("bg", kFill, {.color = kWarm, .mode = ImageMode::Cover});
+  game.bg = canvas.Image("bg", kFill, {.blank = kWarm, .mode = ImageMode::Cover});
   const auto panel = canvas.Child("Panel", {.size = kPanelSize});
   game.tumbo_bg = panel.Image("tumbo_bg", {.at = {0, 300}, .size = {1000, 1000}}, {.mode = ImageMode::Fit});
   const auto stage = panel.Child("Volume", {.at = {0, 300}, .size = {1000, 1000}});
@@ -63,7 +63,7 @@ Node& BuildChoice(Builder scene) {
   const auto canvas = scene.Canvas("Choice");
   auto& game = canvas.Add<MutipleOptionsManager>();
   canvas.node().SetActive(false);
-  game.bg = canvas.Image("bg", kFill, {.color = kWarm, .mode = ImageMode::Cover});
+  game.bg = canvas.Image("bg", kFill, {.blank = kWarm, .mode = ImageMode::Cover});
   const auto panel = canvas.Child("Panel", {.size = kPanelSize});
   game.panel = panel;
   game.tumbo_bg = panel.Image("tumbo_bg", kFill, {.mode = ImageMode::Cover});

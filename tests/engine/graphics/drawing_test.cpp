@@ -83,6 +83,21 @@ TEST_F(Drawing, ASlicedImageKeepsItsCorners) {
   EXPECT_EQ(Seen({{-50, 50}}), "r");
 }
 
+// A box stands in plain colour for a picture still to come; the picture then shows in its own colours, and a tint
+// or a fade given later still applies to either.
+TEST_F(Drawing, ABlankBoxGivesWayToAPictureInItsOwnColours) {
+  const auto image = canvas.Image("Box", kFill, {.blank = kRed});
+  EXPECT_EQ(Seen({{0, 0}}), "r");
+  image->SetSprite(Paint({"gb"}));
+  EXPECT_EQ(Seen({{-50, 0}, {50, 0}}), "gb");
+  image->color = kGreen;
+  EXPECT_EQ(Seen({{-50, 0}, {50, 0}}), "g.");
+  image->SetSprite({});
+  EXPECT_EQ(Seen({{0, 0}}), ".") << "a red box in green light";
+  image->color = kWhite.WithAlpha(0);
+  EXPECT_EQ(Seen({{0, 0}}), ".");
+}
+
 TEST_F(Drawing, AnOutlineShowsAroundThePictureOnEverySideAndBehindIt) {
   const auto image = canvas.Image("Box", {.size = {100, 100}}, {.color = kRed});
   image->outline = Image::Outline{.color = kGreen, .distance = {6, -6}};

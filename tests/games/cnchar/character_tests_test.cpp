@@ -8,6 +8,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/net/http_call.h"
 #include "games/cnchar/test/newer_test.h"
 #include "games/cnchar/test/older_test.h"
 #include "tests/support/module/lesson_test.h"
@@ -241,6 +242,65 @@ TEST_F(CharacterTests, TheVeilBehindAFoundCardLeavesTheSceneInItsColours) {
     EXPECT_LE(std::abs(is - was), 0.12f) << "washed out from " << before.r * 255 << "," << before.g * 255 << ","
                                          << before.b * 255 << " to " << after.r * 255 << "," << after.g * 255 << ","
                                          << after.b * 255;
+  }
+}
+
+// A card shows the lesson's front picture as it is drawn: the paper between its border and its character keeps the
+// picture's cream, in both tests.
+TEST_F(CharacterTests, ACardShowsItsFrontPictureInThePicturesOwnColours) {
+  constexpr Color kPaper = Color::Hex(0xfff7da);
+  for (const char* lesson : {"cnchar-test", "cnchar-test-older"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    StartLesson(lesson);
+    ASSERT_TRUE(
+        RunUntilScene(std::string(lesson) == "cnchar-test" ? "ChineseCharacterTestGame2" : "ChineseCharacterTestGame"));
+    const Handle<CharacterTest> game = ChineseCharacterGame2::Instance()
+                                           ? Handle<CharacterTest>(ChineseCharacterGame2::Instance())
+                                           : Handle<CharacterTest>(ChineseCharacterGame::Instance());
+    ASSERT_TRUE(RunUntil([&] {
+      return game->built && !game->optionlist.empty() && game->optionlist[0]->front->sprite().texture &&
+             game->optionParent->scale.x == 1 && game->optionlist[0]->node().scale.x == 1 &&
+             !game->optionlist[0]->cardBackImg->node().active();
+    }));
+    RunFrames(2);
+    const Node& card = game->optionlist[0]->node();
+    const Vec2 paper = card.worldBounds().At({0.5f, 0.9f});
+    const Color seen = Get<Renderer>().CaptureScreen().Sample(paper);
+    EXPECT_NEAR(seen.r, kPaper.r, 0.03f);
+    EXPECT_NEAR(seen.g, kPaper.g, 0.03f);
+    EXPECT_NEAR(seen.b, kPaper.b, 0.03f) << "the front picture is tinted";
+  }
+}
+
+// The lesson's first background covers the screen in the picture's own colours: the top of the screen shows the
+// pixels of the picture's top middle, in both tests.
+TEST_F(CharacterTests, TheFirstBackgroundShowsInThePicturesOwnColours) {
+  for (const char* lesson : {"cnchar-test", "cnchar-test-older"}) {
+    SCOPED_TRACE(lesson);
+    Reopen();
+    StartLesson(lesson);
+    const bool newer = std::string(lesson) == "cnchar-test";
+    ASSERT_TRUE(RunUntilScene(newer ? "ChineseCharacterTestGame2" : "ChineseCharacterTestGame"));
+    const Handle<CharacterTest> game = newer ? Handle<CharacterTest>(ChineseCharacterGame2::Instance())
+                                             : Handle<CharacterTest>(ChineseCharacterGame::Instance());
+    ASSERT_TRUE(RunUntil([&] { return bool(game->gamebg->sprite().texture); }));
+    RunFrames(2);
+    const QuesContent& content = main().quesContents;
+    const auto path = LocalPathOf(std::string(newer ? content.backPicList[0].localPath : content.backPic[0].localPath));
+    ASSERT_TRUE(path);
+    const auto file = ReadFile(*path);
+    ASSERT_TRUE(file);
+    const auto picture = DecodePicture(*file);
+    ASSERT_TRUE(picture);
+    const Vec2 screen = engine().screenSize(), pictureSize(picture->width, picture->height);
+    const float cover = std::max(screen.x / pictureSize.x, screen.y / pictureSize.y);
+    const Vec2 seen{screen.x / 2, screen.y - 3};
+    const Color shown = Get<Renderer>().CaptureScreen().Sample(seen);
+    const Color drawn = picture->Sample(pictureSize / 2.f + (seen - screen / 2.f) / cover);
+    EXPECT_NEAR(shown.r, drawn.r, 0.03f);
+    EXPECT_NEAR(shown.g, drawn.g, 0.03f);
+    EXPECT_NEAR(shown.b, drawn.b, 0.03f) << "the background is tinted";
   }
 }
 

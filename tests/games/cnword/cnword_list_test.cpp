@@ -132,8 +132,8 @@ TEST_F(LevelList, TheLevelsStandInTheParkWithItsFenceAndALampAtEachSide) {
   const auto near = [](const uint8_t* p, std::array<int, 3> colour) {
     return std::abs(p[0] - colour[0]) < 7 && std::abs(p[1] - colour[1]) < 7 && std::abs(p[2] - colour[2]) < 7;
   };
-  // The pickets' cream and the lanterns' yellow, as the list's warm tint over its background shows them.
-  constexpr std::array<int, 3> kPicket{242, 215, 178}, kLantern{255, 218, 125};
+  // The pickets' cream and the lanterns' yellow, as the list's background picture draws them.
+  constexpr std::array<int, 3> kPicket{242, 226, 212}, kLantern{255, 229, 149};
   for (const ScreenPixels screen : {ScreenPixels{2340, 1080}, ScreenPixels{2048, 1536}}) {
     SCOPED_TRACE(screen.width);
     settings.screen = screen;

@@ -30,7 +30,7 @@ void BuildLevelList(Builder scene) {
   canvas.node().tag = "Canvas";
   auto& list = canvas.Add<ChineseCharacterSelectLevelManager>();
   list.gameCanvas = canvas.node();
-  list.gamebg = canvas.Image("gamebg", kFill, {.color = palette::kCream, .mode = ImageMode::Cover});
+  list.gamebg = canvas.Image("gamebg", kFill, {.blank = palette::kCream, .mode = ImageMode::Cover});
   const auto field = canvas.Child("gameparent", {.size = kField});
   list.gameparent = field;
 
@@ -160,7 +160,7 @@ void BuildAchievements(Builder scene) {
   canvas.node().tag = "Canvas";
   auto& screen = canvas.Add<ChineseCharacterAchievementManager>();
   screen.canvas = canvas.node();
-  screen.bg = canvas.Image("bg", {.size = kField}, {.color = palette::kCream});
+  screen.bg = canvas.Image("bg", {.size = kField}, {.blank = palette::kCream});
   const auto panel = canvas.Child("gamePanel", {.size = kField});
   screen.gamePanel = panel;
   screen.btnparents = canvas.Child("btnparents", {.size = kField}).node();
@@ -222,7 +222,7 @@ void BuildAchievements(Builder scene) {
   const auto mask = detailsPanel.Blocker("mask", {.size = kField}, kClear);
   mask.Image("shade", {.anchor = Anchor::Fill, .size = {0, kField.y}}, {.color = palette::kDim, .hitTarget = true});
   manager.mask = mask.node();
-  manager.bg = detailsPanel.Image("bg", {.size = {2000, 800}}, {.color = palette::kCream});
+  manager.bg = detailsPanel.Image("bg", {.size = {2000, 800}}, {.blank = palette::kCream});
   manager.content =
       detailsPanel.Grid("content", {.size = {1900, 700}}, {.spacing = {20, 40}, .cell = {300, 300}, .columns = 6})
           .node();

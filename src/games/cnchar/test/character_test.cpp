@@ -84,8 +84,10 @@ void ChineseCharacterOption::LoadFaces(const JsonList<model::ImageFile>& fronts,
   auto& http = HttpRequest::Instance();
   if (index < std::ssize(fronts)) {
     const model::ImageFile& face = fronts[index];
+    // The lesson's picture shows in its own colours, not in the tint of the template's plain card.
     http.GetLocalTexture2D(face.localPath, face.size, {*this, [this](const TextureRef& texture) {
                                                          front->SetSprite(Tools::CreateSprite(texture));
+                                                         front->color = kWhite;
                                                          const Vec2 size = texture->size();
                                                          node().SetRectSize(size);
                                                          Log("卡牌大小-====={}x{}", size.x, size.y);
@@ -161,6 +163,11 @@ void CharacterTest::assignmentOptions() {
       answerOption = choice;
     }
   }
+}
+
+void CharacterTest::ShowBackground(const Sprite& picture) {
+  gamebg->SetSprite(picture);
+  gamebg->color = kWhite;
 }
 
 void CharacterTest::AdaptationPhoneAndPad(std::vector<Handle<Node>> overlays) {

@@ -77,6 +77,9 @@ class CharacterTest : public ScreenBase {
   void InsOptions(int count);
   void assignmentOptions();
 
+  // The stage's picture over the scene's plain background, in the picture's own colours.
+  void ShowBackground(const Sprite& picture);
+
   // The screen's scale and its edge masks.
   void AdaptationPhoneAndPad(std::vector<Handle<Node>> overlays);
   void BindReturn();

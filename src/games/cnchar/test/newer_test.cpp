@@ -117,7 +117,7 @@ void ChineseCharacterGame2::ChangeNextquestion() {
   if (optionlist.empty()) InsOptions(kCards);
   assignmentOptions();
   for (const auto& card : optionlist) card->Resgamefile2(stageNum);
-  if (gamebgspr1) gamebg->SetSprite(gamebgspr1);
+  if (gamebgspr1) ShowBackground(gamebgspr1);
   optionParent->scale = Vec2(0);
   curr_Index = 0;
   StartRoutine(stageInit());
@@ -146,7 +146,7 @@ Routine ChineseCharacterGame2::stageInit() {
     }
   }
   co_await startClick();
-  if (gamebgspr2) gamebg->SetSprite(gamebgspr2);
+  if (gamebgspr2) ShowBackground(gamebgspr2);
 }
 
 Routine ChineseCharacterGame2::startClick() {
@@ -240,7 +240,7 @@ void ChineseCharacterGame2::Resgamefilebg(int index) {
   const model::ImageFile &first = pictures[index], &second = pictures[index + 1];
   http.GetLocalTexture2D(first.localPath, first.size, {*this, [this, index](const TextureRef& texture) {
                                                          gamebgspr1 = Tools::CreateSprite(texture, true);
-                                                         if (index == 0) gamebg->SetSprite(gamebgspr1);
+                                                         if (index == 0) ShowBackground(gamebgspr1);
                                                        }});
   http.GetLocalTexture2D(second.localPath, second.size, {*this, [this](const TextureRef& texture) {
                                                            gamebgspr2 = Tools::CreateSprite(texture, true);

@@ -87,7 +87,7 @@ Routine ChineseCharacterGame::Resgamefile() {
   if (!backs.empty()) {
     HttpRequest::Instance().GetLocalTexture2D(
         backs[0].localPath, backs[0].size,
-        {*this, [this](const TextureRef& texture) { gamebg->SetSprite(Tools::CreateSprite(texture, true)); }});
+        {*this, [this](const TextureRef& texture) { ShowBackground(Tools::CreateSprite(texture, true)); }});
   }
   const std::pair<Handle<SkeletonView>, std::pair<const char*, const char*>> figures[] = {
       {Skeleton_guidekk, {"action_guidekk", kAction}},
@@ -340,7 +340,7 @@ Routine ChineseCharacterGame::stage2Init() {
   co_await Seconds(kRewardIdle);
   optionMask->SetActive(false);
   ShowFigure(Skeleton_stage1reward, false);
-  if (gamebgspr) gamebg->SetSprite(gamebgspr);
+  if (gamebgspr) ShowBackground(gamebgspr);
   for (const auto& card : optionlist) card->node().Destroy();
   optionlist.clear();
   ChangeNextquestion();
