@@ -209,7 +209,7 @@ void Gpu::MakeRoom(std::span<const DrawList::Batch> batches, std::span<const Dra
     if (entry.coveredFrom == 0 || entry.lastDraw + 1 < draws) entry.coveredFrom = draws;
     if (draws - entry.coveredFrom < kDrawsCovered) entry.lastDraw = draws;
   }
-  std::vector<std::pair<uint64_t, const Texture*>> newestFirst;
+  newestFirst.clear();
   for (const auto& [texture, entry] : uploaded) newestFirst.emplace_back(entry.lastDraw, texture);
   std::ranges::sort(newestFirst, std::greater());
 
@@ -228,6 +228,13 @@ void Gpu::MakeRoom(std::span<const DrawList::Batch> batches, std::span<const Dra
   }
   std::erase_if(seen, [](const auto& entry) { return entry.second.texture.expired(); });
   if (deleted) LetGoOfDeleted();
+}
+
+void Gpu::ShownAgain(const DrawList& list) {
+  // A curtain's moment counts the frames that it stands still too: a sheet that nothing moves on would otherwise
+  // keep what it hides until something changes, however long that takes.
+  const auto held = [&](const DrawList::Binding& binding) { return uploaded.contains(binding.texture.get()); };
+  if (std::ranges::any_of(list.covered(), held)) MakeRoom(list.batches(), list.covered());
 }
 
 void Gpu::LinkPrograms() {

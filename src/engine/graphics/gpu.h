@@ -34,6 +34,8 @@ class Gpu {
   // Once the frame that Draw drew is on the screen. The driver keeps what compiled the shaders for as long as the
   // context lives unless it is told to let it go, and letting it go takes a moment, which no frame should wait for.
   void Shown();
+  // The list that Draw drew stays on the screen for one more frame, unchanged: what a sheet hides there counts it.
+  void ShownAgain(const DrawList& list);
 
  private:
   struct Uploaded {
@@ -95,6 +97,7 @@ class Gpu {
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;
   std::unordered_map<const Texture*, Seen> seen;
+  std::vector<std::pair<uint64_t, const Texture*>> newestFirst;  // Kept, so that making room allocates nothing.
   std::vector<uint8_t> greyRows;  // A band of grey and alpha on its way up, kept so that letters allocate nothing.
   std::vector<DrawList::Vertex> partCorners;  // The corners of a frame that shows a part of a picture, so kept too.
 };

@@ -45,6 +45,7 @@ void Renderer::Tick(Phase phase) {
   }
   if (!changed && !sharper) {
     ++framesUnchanged;
+    if (inAWindow) display->ShownAgain(shown);
     return;
   }
   framesUnchanged = 0;

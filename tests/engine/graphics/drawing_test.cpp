@@ -421,6 +421,7 @@ class ShownFrames : public Display {
     ++shown;
     screen->Render(list, [](const Bitmap&) {});
   }
+  void ShownAgain(const DrawList& list) override { screen->ShownAgain(list); }
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
     screen->Render(list, take);
   }
@@ -754,6 +755,15 @@ TEST_F(Drawing, WhatASheetOverTheWholeScreenHidesLeavesTheGpuAfterAWhile) {
   sheet.node().SetActive(false);
   run(5);
   EXPECT_EQ(Seen({{-100, 0}}), "g");
+
+  // On a sheet that nothing moves on the frames are not drawn again, and they count all the same.
+  sheet->color = kBlue;
+  sheet.node().scale = Vec2(1);
+  sheet.node().SetActive(true);
+  RunFrames(5);
+  EXPECT_TRUE(display->Holds(*large)) << "a moment's curtain";
+  RunFrames(40);
+  EXPECT_FALSE(display->Holds(*large));
 }
 
 // Software OpenGL keeps its own copy of every picture: one made in memory that can be made again, as a video's frame
