@@ -19,6 +19,8 @@ class Display {
   virtual void WaitForEvents(int /*millis*/) {}
   virtual bool ShowsFrames() const { return false; }
   virtual void Show(const DrawList&) {}
+  // The frame that Show showed last stays on the screen for one more, unchanged.
+  virtual void ShownAgain(const DrawList&) {}
   // Whether the texture's pixels as they stand are held already, so that drawing it again needs no decoding.
   virtual bool Holds(const Texture&) const { return false; }
   // What the pictures held there take, in bytes.

@@ -127,12 +127,20 @@ void DrawList::Box(const TextureRef& texture, Rect box, Rect area, Color color) 
   Quad(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 
+void DrawList::ShowsOnly(const TextureRef& texture, Rect area) {
+  if (!texture) return;
+  const Vec2 pixels = texture->size();
+  // The corners' v runs from the top.
+  shownParts.push_back({texture, {{area.min.x / pixels.x, 1 - area.max().y / pixels.y}, area.size / pixels}});
+}
+
 void DrawList::Clear(Vec2 size, Color background) {
   extent = size;
   clearColor = background;
   points.clear();
   runs.clear();
   hidden.clear();
+  shownParts.clear();
   edges.clear();
   clipStarts.clear();
   maskDepth = 0;

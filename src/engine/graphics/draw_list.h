@@ -76,6 +76,10 @@ class DrawList {
   // `area` is in the texture's pixels.
   void Box(const TextureRef& texture, Rect box, Rect area, Color color = kWhite);
 
+  // Tells that a graphic shows only `area` of the texture, in its pixels, for as long as its shape stays, wherever it
+  // moves: a picture cut to cover its rectangle does. The rest need not go up unless something else shows it.
+  void ShowsOnly(const TextureRef& texture, Rect area);
+
   // Until the matching PopClip, triangles are cut to this rounded rectangle, which goes through `transform`.
   void PushClip(Rect box, float cornerRadius);
   void PopClip();
@@ -89,6 +93,12 @@ class DrawList {
   const std::vector<Batch>& batches() const { return runs; }
   // The pictures that an opaque sheet over the whole screen hid, each once.
   const std::vector<Binding>& covered() const { return hidden; }
+  // What ShowsOnly was told, with `area` as the corners' u and v.
+  struct Part {
+    TextureRef texture;
+    Rect area;
+  };
+  const std::vector<Part>& parts() const { return shownParts; }
 
  private:
   // Keeps the points whose Depth is not negative.
@@ -110,6 +120,7 @@ class DrawList {
   std::vector<Vertex> points;
   std::vector<Batch> runs;
   std::vector<Binding> hidden;
+  std::vector<Part> shownParts;
   std::vector<Edge> edges;
   std::vector<size_t> clipStarts;
   std::vector<Corner> polygon, kept;

@@ -209,7 +209,7 @@ void Gpu::MakeRoom(std::span<const DrawList::Batch> batches, std::span<const Dra
     if (entry.coveredFrom == 0 || entry.lastDraw + 1 < draws) entry.coveredFrom = draws;
     if (draws - entry.coveredFrom < kDrawsCovered) entry.lastDraw = draws;
   }
-  std::vector<std::pair<uint64_t, const Texture*>> newestFirst;
+  newestFirst.clear();
   for (const auto& [texture, entry] : uploaded) newestFirst.emplace_back(entry.lastDraw, texture);
   std::ranges::sort(newestFirst, std::greater());
 
@@ -228,6 +228,13 @@ void Gpu::MakeRoom(std::span<const DrawList::Batch> batches, std::span<const Dra
   }
   std::erase_if(seen, [](const auto& entry) { return entry.second.texture.expired(); });
   if (deleted) LetGoOfDeleted();
+}
+
+void Gpu::ShownAgain(const DrawList& list) {
+  // A curtain's moment counts the frames that it stands still too: a sheet that nothing moves on would otherwise
+  // keep what it hides until something changes, however long that takes.
+  const auto held = [&](const DrawList::Binding& binding) { return uploaded.contains(binding.texture.get()); };
+  if (std::ranges::any_of(list.covered(), held)) MakeRoom(list.batches(), list.covered());
 }
 
 void Gpu::LinkPrograms() {
@@ -287,7 +294,14 @@ void Gpu::Bind(const TextureRef& texture) {
   const auto send = [](const Bitmap& rows, int top) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.rgba.data());
   };
+  // What goes up from a file may be the part of the picture that the screen shows.
+  const auto cut = [&] {
+    const Rect pixels = texture->gpuPixels();
+    entry.part.reset();
+    if (pixels.size != texture->gpuSize()) entry.part = Uploaded::Part{texture->gpuSize(), pixels};
+  };
   if (auto decoded = texture->TakeDecoded()) {
+    cut();
     // Decoded and premultiplied on a worker: only the copy is left for this thread.
     start(decoded->width, decoded->height);
     for (int top = 0; Bitmap & band : decoded->bands) {
@@ -301,6 +315,7 @@ void Gpu::Bind(const TextureRef& texture) {
     int top = 0;
     opaque = texture->DecodePlanned(
         [&](int width, int height) {
+          cut();
           start(width, height);
           top = 0;
         },
@@ -309,6 +324,7 @@ void Gpu::Bind(const TextureRef& texture) {
           top += band.height;
         });
   } else {
+    entry.part.reset();
     const bool grey = texture->grey;
     texture->ReadRows(kRowsPerUpload, [&](Bitmap& rows, int top, int height) {
       if (top == 0) {
@@ -429,9 +445,41 @@ void Gpu::Draw(const DrawList& list, Rect viewport, Vec2 buffer) {
   Draw(list, list.vertices(), list.batches(), viewport, wholeBuffer);
 }
 
+std::span<const DrawList::Vertex> Gpu::InParts(std::span<const DrawList::Vertex> vertices,
+                                               std::span<const DrawList::Batch> batches) {
+  // The pictures go up first, since one that goes up as a part of itself moves what its corners sample.
+  bool parts = false;
+  for (const DrawList::Batch& batch : batches) {
+    for (const DrawList::Binding& binding : batch.textures) {
+      if (!binding.texture) continue;
+      Bind(binding.texture);
+      parts |= uploaded[binding.texture.get()].part.has_value();
+    }
+  }
+  if (!parts) return vertices;
+  partCorners.assign(vertices.begin(), vertices.end());
+  for (const DrawList::Batch& batch : batches) {
+    std::array<const Uploaded::Part*, DrawList::kTexturesPerBatch> slots{};
+    for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
+      if (const TextureRef& texture = batch.textures[slot].texture; texture && uploaded[texture.get()].part) {
+        slots[slot] = &*uploaded[texture.get()].part;
+      }
+    }
+    for (int at = batch.first; at < batch.first + batch.count; ++at) {
+      DrawList::Vertex& corner = partCorners[at];
+      const Uploaded::Part* part = corner.slot >= 0 ? slots[static_cast<size_t>(corner.slot)] : nullptr;
+      if (!part) continue;
+      corner.u = (corner.u * part->whole.x - part->pixels.min.x) / part->pixels.size.x;
+      corner.v = (corner.v * part->whole.y - part->pixels.min.y) / part->pixels.size.y;
+    }
+  }
+  return partCorners;
+}
+
 void Gpu::Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices,
                std::span<const DrawList::Batch> batches, Rect viewport, bool wholeBuffer) {
   MakeRoom(batches, list.covered());
+  vertices = InParts(vertices, batches);
   const glm::ivec2 corner = viewport.min, size = viewport.size;
   const Color background = list.background();
   int skipped = 0;

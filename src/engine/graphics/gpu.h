@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,8 @@ class Gpu {
   // Once the frame that Draw drew is on the screen. The driver keeps what compiled the shaders for as long as the
   // context lives unless it is told to let it go, and letting it go takes a moment, which no frame should wait for.
   void Shown();
+  // The list that Draw drew stays on the screen for one more frame, unchanged: what a sheet hides there counts it.
+  void ShownAgain(const DrawList& list);
 
  private:
   struct Uploaded {
@@ -46,6 +49,13 @@ class Gpu {
     uint64_t lastDraw = 0;
     // The draw since which an opaque sheet over the whole screen has hidden it, or 0.
     uint64_t coveredFrom = 0;
+    // For a picture that went up as a part of itself: its whole size at the scale it went up at, and where in that
+    // the part lies, from the top left.
+    struct Part {
+      Vec2 whole;
+      Rect pixels;
+    };
+    std::optional<Part> part;
   };
 
   struct Seen {
@@ -64,6 +74,9 @@ class Gpu {
   void Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices, std::span<const DrawList::Batch> batches,
             Rect viewport, bool wholeBuffer);
   void Bind(const TextureRef& texture);
+  // The corners, less what they sample of pictures that went up as a part of themselves: that part's own.
+  std::span<const DrawList::Vertex> InParts(std::span<const DrawList::Vertex> vertices,
+                                            std::span<const DrawList::Batch> batches);
   // On the first draw that has triangles, so that a window shows a screen of one colour before any shader is made.
   void LinkPrograms();
   // Frees the dead textures, and beyond a budget those that have not been drawn for longest. What a sheet over the
@@ -84,7 +97,9 @@ class Gpu {
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;
   std::unordered_map<const Texture*, Seen> seen;
+  std::vector<std::pair<uint64_t, const Texture*>> newestFirst;  // Kept, so that making room allocates nothing.
   std::vector<uint8_t> greyRows;  // A band of grey and alpha on its way up, kept so that letters allocate nothing.
+  std::vector<DrawList::Vertex> partCorners;  // The corners of a frame that shows a part of a picture, so kept too.
 };
 
 }  // namespace tumbo

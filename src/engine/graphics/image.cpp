@@ -53,8 +53,12 @@ void Image::DrawShape(DrawList& list, const Rect& rect) const {
       return picture.border == Insets{} ? DrawPart(list, rect, {{0, 0}, {1, 1}}) : DrawSliced(list, rect);
     case ImageMode::Fit:
       return DrawPart(list, frame, {{0, 0}, {1, 1}});
-    case ImageMode::Cover:
-      return DrawPart(list, frame, {(rect.min - frame.min) / frame.size, rect.size / frame.size});
+    case ImageMode::Cover: {
+      // What is cut off stays cut off wherever the rectangle goes, until its proportions change.
+      const Rect fraction{(rect.min - frame.min) / frame.size, rect.size / frame.size};
+      if (picture) list.ShowsOnly(picture.texture, {picture.area.At(fraction.min), picture.area.size * fraction.size});
+      return DrawPart(list, frame, fraction);
+    }
     case ImageMode::Tiled:
       return DrawTiled(list, rect);
     case ImageMode::FillRight:

@@ -45,6 +45,7 @@ void Renderer::Tick(Phase phase) {
   }
   if (!changed && !sharper) {
     ++framesUnchanged;
+    if (inAWindow) display->ShownAgain(shown);
     return;
   }
   framesUnchanged = 0;
@@ -78,6 +79,33 @@ float Stretch(const DrawList::Vertex* corners, Vec2 texels) {
   return std::sqrt(half + std::sqrt(std::max(0.f, half * half - det * det)));
 }
 
+// The box of the corners' u and v.
+Rect Sampled(const DrawList::Vertex* corners) {
+  Vec2 low(corners[0].u, corners[0].v), high = low;
+  for (int i = 1; i < 3; ++i) {
+    low = glm::min(low, Vec2(corners[i].u, corners[i].v));
+    high = glm::max(high, Vec2(corners[i].u, corners[i].v));
+  }
+  return {low, high - low};
+}
+
+Rect Union(Rect a, Rect b) {
+  const Vec2 low = glm::min(a.min, b.min);
+  return {low, glm::max(a.max(), b.max()) - low};
+}
+
+Rect Intersection(Rect a, Rect b) {
+  const Vec2 low = glm::max(a.min, b.min);
+  return {low, glm::max(glm::min(a.max(), b.max()) - low, Vec2(0))};
+}
+
+// Whether `outer` holds `inner`, but for what a triangle cut by a mask may stray by.
+bool Within(Rect inner, Rect outer) {
+  constexpr float kSlack = 1e-4f;
+  return glm::all(glm::greaterThanEqual(inner.min, outer.min - kSlack)) &&
+         glm::all(glm::lessThanEqual(inner.max(), outer.max() + kSlack));
+}
+
 // Sizes go up in steps of a quarter octave, so that a picture that grows is read again a few times, not every frame.
 float RoundedUp(float scale) {
   constexpr float kStepsPerOctave = 4;
@@ -94,19 +122,32 @@ float Renderer::PixelsPerUnit() const {
 void Renderer::CollectStretches(const DrawList& list) {
   stretches.clear();
   const auto& points = list.vertices();
+  // Each picture's part is first the box of what its triangles sample.
   for (const DrawList::Batch& batch : list.batches()) {
     for (int at = batch.first; at + 3 <= batch.first + batch.count; at += 3) {
       const auto slot = static_cast<int>(points[at].slot);
       if (slot < 0 || !batch.textures[slot].texture->fromFile()) continue;
       const TextureRef& texture = batch.textures[slot].texture;
       const float stretch = Stretch(&points[at], texture->size());
-      const auto known = std::ranges::find(stretches, texture, &std::pair<TextureRef, float>::first);
+      const Rect sampled = Sampled(&points[at]);
+      const auto known = std::ranges::find(stretches, texture, &Shown::texture);
       if (known == stretches.end()) {
-        stretches.emplace_back(texture, stretch);
+        stretches.push_back({texture, stretch, sampled});
       } else {
-        known->second = std::max(known->second, stretch);
+        known->stretch = std::max(known->stretch, stretch);
+        known->part = Union(known->part, sampled);
       }
     }
+  }
+  for (Shown& shown : stretches) {
+    std::optional<Rect> told;
+    for (const DrawList::Part& part : list.parts()) {
+      if (part.texture == shown.texture) told = told ? Union(*told, part.area) : part.area;
+    }
+    // Sharp pixels and a pattern that repeats sample beyond any part's edge.
+    const Texture& texture = *shown.texture;
+    const bool cut = told && !texture.pointFilter && !texture.repeats && Within(shown.part, *told);
+    shown.part = cut ? Intersection(*told, Texture::kWhole) : Texture::kWhole;
   }
 }
 
@@ -120,31 +161,42 @@ bool Renderer::PicturesReady(const DrawList& list, float pixelsPerUnit, bool& sh
   // Each worker that decodes keeps memory of its own, so a screen of many new pictures waits for a few at a time.
   constexpr int kDecodesAtOnce = 3;
   int decoding =
-      static_cast<int>(std::ranges::count_if(stretches, [](const auto& each) { return each.first->decoding(); }));
-  const auto decode = [&](const TextureRef& texture, glm::ivec2 pixels) {
+      static_cast<int>(std::ranges::count_if(stretches, [](const Shown& each) { return each.texture->decoding(); }));
+  const auto decode = [&](const TextureRef& texture, glm::ivec2 pixels, Rect part) {
     if (decoding == kDecodesAtOnce || texture->decoding()) return;
-    texture->Decode(pixels);
+    texture->Decode(pixels, part);
     if (texture->decoding() || texture->decoded()) asked.push_back({texture});
     ++decoding;
   };
   bool ready = true;
   sharpening = false;
-  for (const auto& [texture, stretch] : stretches) {
+  for (auto& [texture, stretch, part] : stretches) {
     const glm::ivec2 wanted = WantedPixels(*texture, stretch, pixelsPerUnit);
-    const bool held = display->Holds(*texture);
+    const bool cutShort = CutShort(*texture, part);
+    if (cutShort && texture->decoded()) texture->TakeDecoded();
+    const bool held = display->Holds(*texture) && !cutShort;
     if (texture->decoded()) {
       sharper |= held;
       continue;
     }
     if (!held) {
-      decode(texture, wanted);
+      decode(texture, wanted, part);
       ready = false;
       continue;
     }
-    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) decode(texture, wanted);
+    if (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) decode(texture, wanted, part);
     sharpening |= texture->decoding();
   }
   return ready;
+}
+
+bool Renderer::CutShort(const Texture& texture, Rect& part) {
+  // The part never shrinks, and a picture shown beyond it goes up whole from then on: cut again to each new part, one
+  // whose part grows would be decoded anew for every frame.
+  if (texture.gpuSize() == Vec2()) return false;
+  const bool beyond = !Within(part, texture.gpuPart());
+  part = beyond ? Texture::kWhole : texture.gpuPart();
+  return beyond;
 }
 
 void Renderer::LetGoOfUnshown(bool all) {
@@ -152,12 +204,12 @@ void Renderer::LetGoOfUnshown(bool all) {
   constexpr int kFramesLeftOut = 30;
   // What a picture of the screen did not send up, a window's frame must not decode.
   if (all) {
-    for (const auto& [texture, stretch] : stretches) texture->DropPlan();
+    for (const Shown& shown : stretches) shown.texture->DropPlan();
   }
   std::erase_if(asked, [&](Asked& each) {
     const TextureRef texture = each.texture.lock();
     if (!texture || !(texture->decoding() || texture->decoded())) return true;
-    const bool inFrame = std::ranges::any_of(stretches, [&](const auto& shown) { return shown.first == texture; });
+    const bool inFrame = std::ranges::any_of(stretches, [&](const Shown& shown) { return shown.texture == texture; });
     each.framesLeftOut = inFrame && !all ? 0 : each.framesLeftOut + 1;
     if (!texture->decoded() || (!all && each.framesLeftOut <= kFramesLeftOut)) return false;
     texture->TakeDecoded();
@@ -168,16 +220,13 @@ void Renderer::LetGoOfUnshown(bool all) {
 void Renderer::AwaitPictures(const DrawList& list) {
   // What the workers are decoding already goes up once they are done; the rest is decoded as it goes up.
   CollectStretches(list);
-  for (const auto& [texture, stretch] : stretches) {
+  for (auto& [texture, stretch, part] : stretches) {
     texture->AwaitDecoding();
     const glm::ivec2 wanted = WantedPixels(*texture, stretch);
-    if (texture->decoded() && (wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y)) {
-      texture->TakeDecoded();
-    }
+    const bool again = CutShort(*texture, part) || wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y;
+    if (texture->decoded() && again) texture->TakeDecoded();
     if (texture->decoded()) continue;
-    if (!display->Holds(*texture) || wanted.x > texture->gpuSize().x || wanted.y > texture->gpuSize().y) {
-      texture->Plan(wanted);
-    }
+    if (!display->Holds(*texture) || again) texture->Plan(wanted, part);
   }
 }
 

@@ -51,8 +51,12 @@ class Renderer : public Service {
   // The same, at the list's own size, for a picture that is wanted now: what the workers are decoding is waited for,
   // and the rest is decoded as the display takes it.
   void AwaitPictures(const DrawList& list);
-  // The pictures from files of the list, each with the screen pixels that a texel of it covers at most.
+  // The pictures from files of the list, each with the screen pixels that a texel of it covers at most, and the part of
+  // it that goes up: what the graphics that show it said they show of it, if the list shows no more, else the whole.
   void CollectStretches(const DrawList& list);
+  // Makes `part` what a frame that shows it of the picture decodes: the part that was decoded last, or once a frame
+  // shows beyond that, the whole, and tells whether it does.
+  static bool CutShort(const Texture& texture, Rect& part);
   // What a picture is decoded to when a texel of it covers `stretch` units of the screen.
   static glm::ivec2 WantedPixels(const Texture& texture, float stretch, float pixelsPerUnit = 1);
   // The display's pixels for a unit of the screen.
@@ -65,8 +69,13 @@ class Renderer : public Service {
   // Kept from frame to frame for the room its lists have.
   std::optional<View> view;
   DrawList shown, next;
-  // The screen pixels that a texel of each picture of a frame covers at most.
-  std::vector<std::pair<TextureRef, float>> stretches;
+  // The screen pixels that a texel of each picture of a frame covers at most, and the part of it that goes up.
+  struct Shown {
+    TextureRef texture;
+    float stretch = 0;
+    Rect part;
+  };
+  std::vector<Shown> stretches;
   // The pictures sent to the workers to decode, and for how many frames in a row each has been left out since.
   struct Asked {
     std::weak_ptr<Texture> texture;

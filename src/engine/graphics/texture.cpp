@@ -82,20 +82,56 @@ class Shrinker {
   int sourceRow = 0, row = 0, rowsSummed = 0, bandRow = 0;
 };
 
-// Decodes a picture for the GPU at `pixels`, at most its own size, premultiplied: `start` learns its size, and
-// `take` gets its bands of rows, top first, each its own to keep or to let go. Whether every pixel is wholly there.
-bool DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels,
+// The pixels of a picture `size` large that `part` of it samples, from the top left, and one more on each side, so
+// that those at its edges blend with the same neighbours as in the whole.
+Rect PixelsOf(Vec2 size, Rect part) {
+  const Vec2 low = glm::max(glm::floor(part.min * size) - 1.f, Vec2(0));
+  const Vec2 high = glm::min(glm::ceil(part.max() * size) + 1.f, size);
+  return {low, glm::max(high - low, Vec2(1))};
+}
+
+// Passes on, of bands of whole rows that come top first, what lies in `kept`, in bands of their own.
+class Cropper {
+ public:
+  Cropper(Rect kept, const std::function<void(Bitmap& band)>& take) : kept(kept), take(take) {}
+
+  void Add(Bitmap& rows) {
+    const int top = row, width = static_cast<int>(kept.size.x), left = static_cast<int>(kept.min.x);
+    row += rows.height;
+    const int first = std::max(top, static_cast<int>(kept.min.y));
+    const int last = std::min(row, static_cast<int>(kept.max().y));
+    if (first >= last) return;
+    if (first == top && last == row && width == rows.width) return take(rows);
+    Bitmap band(width, last - first);
+    for (int y = first; y < last; ++y) std::copy_n(rows.At(left, y - top), width * 4, band.At(0, y - first));
+    take(band);
+  }
+
+ private:
+  Rect kept;
+  const std::function<void(Bitmap& band)>& take;
+  int row = 0;
+};
+
+// Decodes a picture for the GPU at `pixels`, at most its own size, premultiplied, keeping what `part` of it shows:
+// `start` learns the size of what is kept, and `take` gets its bands of rows, top first, each its own to keep or to
+// let go. Whether every pixel of the whole is wholly there.
+bool DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels, Rect part,
                   const std::function<void(int width, int height)>& start,
                   const std::function<void(Bitmap& band)>& take) {
   bool opaque = true;
+  std::optional<Cropper> cropper;
+  const std::function<void(Bitmap & band)> keep = [&](Bitmap& band) { cropper->Add(band); };
   std::optional<Shrinker> shrinker;
   const Result<> read = DecodePictureRows(file, kRowsPerBand, [&](Bitmap& rows, int top, int height) {
     if (top == 0) {
       const glm::ivec2 art(rows.width, height), size = glm::clamp(pixels, glm::ivec2(1), art);
-      start(size.x, size.y);
+      const Rect kept = PixelsOf(size, part);
+      start(static_cast<int>(kept.size.x), static_cast<int>(kept.size.y));
       opaque = true;
+      cropper.emplace(kept, take);
       shrinker.reset();
-      if (size != art) shrinker.emplace(art, size, take);
+      if (size != art) shrinker.emplace(art, size, keep);
     }
     if (premultiplied) {
       for (size_t alpha = 3; alpha < rows.rgba.size() && opaque; alpha += 4) opaque = rows.rgba[alpha] == 255;
@@ -105,7 +141,7 @@ bool DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels
     if (shrinker) {
       shrinker->Add(rows);
     } else {
-      take(rows);
+      cropper->Add(rows);
     }
   });
   if (read) return opaque;
@@ -117,10 +153,10 @@ bool DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels
   return false;
 }
 
-Texture::Decoded DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels) {
+Texture::Decoded DecodeForGpu(const std::string& file, bool premultiplied, glm::ivec2 pixels, Rect part) {
   Texture::Decoded decoded;
   decoded.opaque = DecodeForGpu(
-      file, premultiplied, pixels, [&](int width, int height) { decoded = {.width = width, .height = height}; },
+      file, premultiplied, pixels, part, [&](int width, int height) { decoded = {.width = width, .height = height}; },
       [&](Bitmap& band) { decoded.bands.push_back(std::move(band)); });
   return decoded;
 }
@@ -162,21 +198,25 @@ bool Texture::decoded() const {
   return pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void Texture::Plan(glm::ivec2 pixels) const {
+Rect Texture::gpuPixels() const { return PixelsOf(decodedSize, decodedPart); }
+
+void Texture::Plan(glm::ivec2 pixels, Rect part) const {
   if (!file || pending.valid()) return;
   if (pointFilter) pixels = extent;
   plannedDecode = true;
   plannedSize = glm::clamp(Vec2(pixels), Vec2(1), extent);
+  plannedPart = part;
 }
 
 bool Texture::DecodePlanned(const std::function<void(int width, int height)>& start,
                             const std::function<void(Bitmap& band)>& take) const {
   plannedDecode = false;
   decodedSize = plannedSize;
-  return DecodeForGpu(*file, premultiplied, decodedSize, start, take);
+  decodedPart = plannedPart;
+  return DecodeForGpu(*file, premultiplied, decodedSize, decodedPart, start, take);
 }
 
-void Texture::Decode(glm::ivec2 pixels) const {
+void Texture::Decode(glm::ivec2 pixels, Rect part) const {
   if (!file || pending.valid()) return;
   // Sharp pixels stay sharp only at their own size.
   if (pointFilter) pixels = extent;
@@ -184,8 +224,9 @@ void Texture::Decode(glm::ivec2 pixels) const {
   auto done = std::make_shared<std::promise<Decoded>>();
   pending = done->get_future();
   decodedSize = glm::clamp(Vec2(pixels), Vec2(1), extent);
-  detail::SubmitWork([done, file = file, premultiplied = premultiplied,
-                      pixels] { done->set_value(DecodeForGpu(*file, premultiplied, pixels)); },
+  decodedPart = part;
+  detail::SubmitWork([done, file = file, premultiplied = premultiplied, pixels,
+                      part] { done->set_value(DecodeForGpu(*file, premultiplied, pixels, part)); },
                      [] {});
 }
 
@@ -262,6 +303,7 @@ void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   pending = {};
   plannedDecode = false;
   decodedSize = {};
+  decodedPart = kWhole;
   solid.clear();
   shaping = {};
   ++changes;

@@ -64,14 +64,16 @@ class Texture {
   bool decoded() const;
   // Whether a decode is under way on a worker.
   bool decoding() const { return pending.valid() && !decoded(); }
-  // Decodes a picture from a file on a worker, to `pixels`, at most the art's own size. It does nothing while a
-  // decode is under way or done and not yet taken.
-  void Decode(glm::ivec2 pixels) const;
+  // The whole of a picture, as the corners' u and v run over it.
+  static constexpr Rect kWhole{{0, 0}, {1, 1}};
+  // Decodes a picture from a file on a worker, to `pixels`, at most the art's own size, keeping only what `part` of it
+  // shows, in the corners' u and v. It does nothing while a decode is under way or done and not yet taken.
+  void Decode(glm::ivec2 pixels, Rect part = kWhole) const;
   // Blocks until that decode is done.
   void AwaitDecoding() const;
   // Asks for the picture to be decoded to `pixels`, as Decode does, by whoever sends it up next, so that a picture
   // that is wanted at once goes up band by band as it is decoded and is never held whole beside its copy there.
-  void Plan(glm::ivec2 pixels) const;
+  void Plan(glm::ivec2 pixels, Rect part = kWhole) const;
   bool planned() const { return plannedDecode; }
   void DropPlan() const { plannedDecode = false; }
   // Decodes what was planned on this thread: `start` learns the size and `take` gets the bands of rows, top first.
@@ -82,6 +84,10 @@ class Texture {
   std::optional<Decoded> TakeDecoded() const;
   // The size of what the last decode for the GPU made, or was asked to make; empty before the first.
   Vec2 gpuSize() const { return decodedSize; }
+  // The part of the picture that it kept, in the corners' u and v, and the pixels of that size that hold it, from the
+  // top left: what goes up is those alone.
+  Rect gpuPart() const { return decodedPart; }
+  Rect gpuPixels() const;
 
  private:
   Vec2 extent;
@@ -94,7 +100,9 @@ class Texture {
   mutable std::future<Decoded> pending;
   mutable bool plannedDecode = false;
   mutable Vec2 plannedSize;
+  mutable Rect plannedPart = kWhole;
   mutable Vec2 decodedSize;
+  mutable Rect decodedPart = kWhole;
   mutable std::vector<bool> solid;
   mutable std::shared_future<std::vector<bool>> shaping;
 };

@@ -30,6 +30,12 @@ class HeadlessDisplay : public Display {
     gpu->Render(list, take);
   }
 
+  void ShownAgain(const DrawList& list) override {
+    if (!gpu) return;
+    MakeCurrent();
+    gpu->ShownAgain(list);
+  }
+
   bool Holds(const Texture& texture) const override { return gpu && gpu->HasUploaded(texture); }
   size_t HeldBytes() const override { return gpu ? gpu->HeldBytes() : 0; }
   size_t StoragesMade() const override { return gpu ? gpu->storages() : 0; }

@@ -103,6 +103,11 @@ class SdlWindow : public Window {
     gpu->Shown();
   }
 
+  void ShownAgain(const DrawList& list) override {
+    SDL_GL_MakeCurrent(window, context);
+    gpu->ShownAgain(list);
+  }
+
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
     SDL_GL_MakeCurrent(window, context);
     gpu->Render(list, take);

@@ -436,6 +436,7 @@ class ShownFrames : public Display {
     ++shown;
     screen->Render(list, [](const Bitmap&) {});
   }
+  void ShownAgain(const DrawList& list) override { screen->ShownAgain(list); }
   void Render(const DrawList& list, const std::function<void(const Bitmap& rows)>& take) override {
     screen->Render(list, take);
   }
@@ -527,6 +528,82 @@ TEST_F(Drawing, APictureGoesUpNoLargerThanTheWindowShowsItAndIsReadAgainWhenItGr
   // A picture taken of the screen shows it at the screen's own size, 400 pixels wide.
   EXPECT_EQ(Seen({{-90, 0}, {-10, 0}, {10, 0}, {90, 0}}), "rrgg");
   EXPECT_PRED2(isAbout, art->gpuSize(), 400);
+}
+
+// A backdrop cut to cover the screen goes up as the part of it that shows, wherever it moves, and looks just as the
+// same part drawn from the whole picture does; shown beyond that part, it goes up whole from then on.
+TEST_F(Drawing, APictureCutToCoverItsRectangleGoesUpAsThePartThatShows) {
+  const auto display = std::make_shared<ShownFrames>();
+  engine.Provide(std::make_shared<Renderer>(display));
+  // Something is shown without it.
+  canvas.Image("Dot", {.size = {2, 2}}, {.color = kBlue});
+  // Texel a pixel, and shrunk to half.
+  for (const int width : {200, 400}) {
+    SCOPED_TRACE(width);
+    // Noise between strips of green and then blue at the top and the bottom, a quarter of it each, which the screen
+    // cuts off.
+    Bitmap art(width, width * 2);
+    std::mt19937 noise(1);
+    for (int y = 0; y < art.height; ++y) {
+      const int strip = y < art.height / 8 || y >= art.height * 7 / 8   ? 2
+                        : y < art.height / 4 || y >= art.height * 3 / 4 ? 1
+                                                                        : -1;
+      for (int x = 0; x < art.width; ++x) {
+        const uint32_t bits = noise();
+        for (int i = 0; i < 3; ++i)
+          art.At(x, y)[i] = strip < 0 ? static_cast<uint8_t>(bits >> i * 8) : i == strip ? 255 : 0;
+        art.At(x, y)[3] = 255;
+      }
+    }
+    const TextureRef picture = *Texture::FromFileBytes(EncodePng(art));
+    const auto image = canvas.Image("Backdrop", kFill, {.sprite = picture, .mode = ImageMode::Cover});
+    // The part the screen shows, half the picture's rows, and a row more on each side.
+    const size_t whole = size_t{200} * 400 * 4, part = size_t{200} * 202 * 4;
+    // Taken of the screen, it goes up as it is decoded, and for a window a worker decodes it.
+    const Bitmap taken = Get<Renderer>().CaptureScreen();
+    EXPECT_EQ(display->HeldBytes(), part);
+    image.node().SetActive(false);
+    RunFrames();
+    ASSERT_EQ(display->HeldBytes(), 0);
+    image.node().SetActive(true);
+    RunFrames(5);
+    EXPECT_EQ(display->HeldBytes(), part);
+    const Bitmap cut = Get<Renderer>().CaptureScreen();
+    EXPECT_EQ(Seen({{0, 99}, {0, -99}}).find_first_of("gb"), std::string::npos);
+
+    // A frame that moves it, or shows less of it, decodes nothing.
+    const size_t storages = display->StoragesMade();
+    for (int i = 0; i < 5; ++i) {
+      image.node().position = {i * 10.f, i * 5.f};
+      image.node().size = {0, i * -10.f};
+      RunFrames();
+    }
+    EXPECT_EQ(display->StoragesMade(), storages);
+    EXPECT_EQ(display->HeldBytes(), part);
+
+    // The same part of the same picture drawn from the whole is the same to the pixel.
+    image.node().position = {};
+    image.node().size = {};
+    image->mode = ImageMode::Simple;
+    Sprite middle(picture);
+    middle.area = {{0, art.height / 4.f}, {art.width * 1.f, art.height / 2.f}};
+    image->SetSprite(middle);
+    RunFrames(5);
+    EXPECT_EQ(display->HeldBytes(), whole);
+    const Bitmap fromWhole = Get<Renderer>().CaptureScreen();
+    EXPECT_TRUE(fromWhole.rgba == cut.rgba);
+    EXPECT_TRUE(fromWhole.rgba == taken.rgba);
+
+    // Shown whole, it goes up whole.
+    image->mode = ImageMode::Cover;
+    image->SetSprite({picture});
+    image.node().size = {-100, 0};
+    RunFrames(5);
+    EXPECT_EQ(Seen({{0, 99}, {0, 60}, {0, -60}, {0, -99}}), "bggb");
+    EXPECT_EQ(display->HeldBytes(), whole);
+    image.node().Destroy();
+    RunFrames();
+  }
 }
 
 // A window's first pixels wait for no shader when its screen is one colour under what it shows: the colour only
@@ -693,6 +770,15 @@ TEST_F(Drawing, WhatASheetOverTheWholeScreenHidesLeavesTheGpuAfterAWhile) {
   sheet.node().SetActive(false);
   run(5);
   EXPECT_EQ(Seen({{-100, 0}}), "g");
+
+  // On a sheet that nothing moves on the frames are not drawn again, and they count all the same.
+  sheet->color = kBlue;
+  sheet.node().scale = Vec2(1);
+  sheet.node().SetActive(true);
+  RunFrames(5);
+  EXPECT_TRUE(display->Holds(*large)) << "a moment's curtain";
+  RunFrames(40);
+  EXPECT_FALSE(display->Holds(*large));
 }
 
 // Software OpenGL keeps its own copy of every picture: one made in memory that can be made again, as a video's frame
