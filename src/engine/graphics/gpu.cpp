@@ -32,9 +32,35 @@ constexpr const char* kFragmentShader = R"(
   uniform sampler2D textures[4];
   varying vec3 place;
   varying vec4 tint;
+  #ifndef MASK
+  // A video's planes, which the slot `planarSlot` holds, if any, and are bound here too. How they make colours:
+  // black, scale, red and blue, then green of blue and of red, and half a texel across and down, which keeps a sample
+  // inside its plane. Brightness fills the top two thirds, the blue difference the bottom left and the red the right.
+  uniform sampler2D planes;
+  uniform float planarSlot;
+  uniform vec4 brightness;
+  uniform vec4 differences;
+  vec4 Colours(vec2 at) {
+    const float kTop = 2.0 / 3.0, kNone = 128.0 / 255.0;
+    float y = texture2D(planes, vec2(at.x, min(at.y * kTop, kTop - differences.w))).r;
+    vec2 below = vec2(at.x * 0.5, max(kTop + at.y / 3.0, kTop + differences.w));
+    float u = texture2D(planes, vec2(min(below.x, 0.5 - differences.z), below.y)).r - kNone;
+    float v = texture2D(planes, vec2(max(below.x + 0.5, 0.5 + differences.z), below.y)).r - kNone;
+    float light = brightness.y * (y - brightness.x);
+    vec3 rgb = vec3(light + brightness.z * v, light - differences.x * u - differences.y * v, light + brightness.w * u);
+    return vec4(clamp(rgb, 0.0, 1.0), 1.0);
+  }
+  #endif
   void main() {
     vec4 texel = vec4(1.0);
-    if (place.z > 2.5) texel = texture2D(textures[3], place.xy);
+    bool planar = false;
+    #ifndef MASK
+    // Asked first of the batch, so that the others need not ask which slot each pixel has.
+    if (planarSlot > -0.5) planar = abs(place.z - planarSlot) < 0.5;
+    if (planar) texel = Colours(place.xy);
+    #endif
+    if (planar) {}
+    else if (place.z > 2.5) texel = texture2D(textures[3], place.xy);
     else if (place.z > 1.5) texel = texture2D(textures[2], place.xy);
     else if (place.z > 0.5) texel = texture2D(textures[1], place.xy);
     else if (place.z > -0.5) texel = texture2D(textures[0], place.xy);
@@ -50,6 +76,10 @@ constexpr int kRowsPerBand = 128;
 constexpr int kRowsPerUpload = 64;
 
 enum Attribute { kPosition, kUvSlot, kColor };
+
+// Where a video's planes are bound beside their slot, for the one copy of the shader that turns them into colours.
+constexpr int kPlanesUnit = DrawList::kTexturesPerBatch;
+constexpr float kNoSlot = -1;
 
 GLuint Link(const char* defines) {
   const GLuint program = glCreateProgram();
@@ -71,6 +101,8 @@ GLuint Link(const char* defines) {
   constexpr GLint kUnits[DrawList::kTexturesPerBatch] = {0, 1, 2, 3};
   glUseProgram(program);
   glUniform1iv(glGetUniformLocation(program, "textures"), DrawList::kTexturesPerBatch, kUnits);
+  glUniform1i(glGetUniformLocation(program, "planes"), kPlanesUnit);
+  glUniform1f(glGetUniformLocation(program, "planarSlot"), kNoSlot);
   return program;
 }
 
@@ -244,6 +276,21 @@ void Gpu::LinkPrograms() {
   compilerHeld = true;
 }
 
+void Gpu::ShowPlanes(const DrawList::Batch& batch, int slot) {
+  if (slot < 0 && planarSlot < 0) return;
+  glUseProgram(paintProgram);
+  glUniform1f(glGetUniformLocation(paintProgram, "planarSlot"), slot < 0 ? kNoSlot : static_cast<float>(slot));
+  planarSlot = slot;
+  if (slot < 0) return;
+  const Uploaded& entry = uploaded.at(batch.textures[slot].texture.get());
+  const Planes::Colours& make = entry.colours;
+  glUniform4f(glGetUniformLocation(paintProgram, "brightness"), make.black, make.scale, make.red, make.blue);
+  glUniform4f(glGetUniformLocation(paintProgram, "differences"), make.greenOfBlue, make.greenOfRed,
+              0.5f / static_cast<float>(entry.width), 0.5f / static_cast<float>(entry.height));
+  glActiveTexture(GL_TEXTURE0 + kPlanesUnit);
+  glBindTexture(GL_TEXTURE_2D, entry.name);
+}
+
 void Gpu::Shown() {
   // Software OpenGL's compiler holds its whole library of built-in functions, more than a screen of pictures.
   if (std::exchange(compilerHeld, false)) glReleaseShaderCompiler();
@@ -251,10 +298,11 @@ void Gpu::Shown() {
 
 void Gpu::LetGoOfDeleted() {
   LinkPrograms();
-  for (int unit = 0; unit < DrawList::kTexturesPerBatch; ++unit) {
+  for (int unit = 0; unit <= kPlanesUnit; ++unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, 0);
   }
+  ShowPlanes({}, -1);
   glUseProgram(paintProgram);
   glColorMask(false, false, false, false);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -300,7 +348,17 @@ void Gpu::Bind(const TextureRef& texture) {
     entry.part.reset();
     if (pixels.size != texture->gpuSize()) entry.part = Uploaded::Part{texture->gpuSize(), pixels};
   };
-  if (auto decoded = texture->TakeDecoded()) {
+  const auto planes = texture->planar() ? texture->ReadPlanes() : nullptr;
+  entry.planar = planes != nullptr;
+  if (planes) {
+    // Turned into colours as they are drawn.
+    entry.part.reset();
+    const int height = planes->height * 3 / 2;
+    storage(planes->width, height, GL_LUMINANCE, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, planes->width, height, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                    planes->bytes.data());
+    entry.colours = planes->colours;
+  } else if (auto decoded = texture->TakeDecoded()) {
     cut();
     // Decoded and premultiplied on a worker: only the copy is left for this thread.
     start(decoded->width, decoded->height);
@@ -509,10 +567,6 @@ void Gpu::Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices,
     const int first = std::max(0, batch.first - skipped), count = batch.first + batch.count - skipped - first;
     if (count <= 0) continue;
     const bool paints = batch.pass == DrawList::Pass::Paint;
-    glUseProgram(paints ? paintProgram : maskProgram);
-    glColorMask(paints, paints, paints, paints);
-    glStencilFunc(GL_EQUAL, batch.maskDepth, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.pass == DrawList::Pass::EnterMask ? GL_INCR : GL_DECR);
     for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
       glActiveTexture(GL_TEXTURE0 + slot);
       // A slot that none of the batch's triangles shows any more is never sampled for them.
@@ -522,7 +576,40 @@ void Gpu::Draw(const DrawList& list, std::span<const DrawList::Vertex> vertices,
         glBindTexture(GL_TEXTURE_2D, 0);
       }
     }
-    glDrawArrays(GL_TRIANGLES, first, count);
+    glColorMask(paints, paints, paints, paints);
+    glStencilFunc(GL_EQUAL, batch.maskDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : batch.pass == DrawList::Pass::EnterMask ? GL_INCR : GL_DECR);
+    // A mask takes a video's shape from its planes as from colours: the whole picture.
+    if (!paints) {
+      glUseProgram(maskProgram);
+      glDrawArrays(GL_TRIANGLES, first, count);
+      continue;
+    }
+    std::array<bool, DrawList::kTexturesPerBatch> planar{};
+    for (size_t slot = 0; slot < batch.textures.size(); ++slot) {
+      const auto found =
+          batch.textures[slot].texture ? uploaded.find(batch.textures[slot].texture.get()) : uploaded.end();
+      planar[slot] = found != uploaded.end() && found->second.planar;
+    }
+    // The shader turns one slot's planes into colours: triangles that show another's are drawn apart, in order.
+    const auto planarSlotOf = [&](int at) {
+      const auto slot = static_cast<int>(vertices[at].slot);
+      return slot >= 0 && planar[slot] ? slot : -1;
+    };
+    const auto planarSlots = std::ranges::count(planar, true);
+    for (int start = first, end = first + count; start < end;) {
+      int slot = planarSlots == 1 ? static_cast<int>(std::ranges::find(planar, true) - planar.begin()) : -1;
+      int next = planarSlots > 1 ? start : end;
+      for (; next < end; next += 3) {
+        const int shown = planarSlotOf(next);
+        if (shown >= 0 && slot >= 0 && shown != slot) break;
+        if (shown >= 0) slot = shown;
+      }
+      ShowPlanes(batch, slot);
+      glUseProgram(paintProgram);
+      glDrawArrays(GL_TRIANGLES, start, next - start);
+      start = next;
+    }
   }
 }
 

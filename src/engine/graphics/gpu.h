@@ -46,6 +46,9 @@ class Gpu {
     // The storage that the GPU was last given for it, which pixels of the same size and kind are written into.
     int width = 0, height = 0;
     unsigned format = 0;
+    // A video's planes, which the shader turns into colours thus.
+    bool planar = false;
+    Planes::Colours colours;
     uint64_t lastDraw = 0;
     // The draw since which an opaque sheet over the whole screen has hidden it, or 0.
     uint64_t coveredFrom = 0;
@@ -79,6 +82,8 @@ class Gpu {
                                             std::span<const DrawList::Batch> batches);
   // On the first draw that has triangles, so that a window shows a screen of one colour before any shader is made.
   void LinkPrograms();
+  // Has the shader turn the planes in that slot of the batch into colours, or no slot's for -1.
+  void ShowPlanes(const DrawList::Batch& batch, int slot);
   // Frees the dead textures, and beyond a budget those that have not been drawn for longest. What a sheet over the
   // whole screen has hidden for a while counts as not drawn.
   void MakeRoom(std::span<const DrawList::Batch> batches, std::span<const DrawList::Binding> covered);
@@ -94,6 +99,8 @@ class Gpu {
   bool compilerHeld = false;
   size_t storagesMade = 0;
   unsigned paintProgram = 0, maskProgram = 0, buffer = 0;
+  // The slot whose planes the shader was last told to turn into colours.
+  int planarSlot = -1;
   uint64_t draws = 0;
   std::unordered_map<const Texture*, Uploaded> uploaded;
   std::unordered_map<const Texture*, Seen> seen;

@@ -142,34 +142,37 @@ Orientation JpegOrientation(std::string_view jpeg) {
   return Orientation::Upright;
 }
 
+glm::ivec2 StoredPixel(Orientation orientation, glm::ivec2 upright, int w, int h) {
+  const int x = upright.x, y = upright.y;
+  switch (orientation) {
+    case Orientation::Upright:
+      return {x, y};
+    case Orientation::Mirrored:
+      return {w - 1 - x, y};
+    case Orientation::HalfTurn:
+      return {w - 1 - x, h - 1 - y};
+    case Orientation::MirroredHalfTurn:
+      return {x, h - 1 - y};
+    case Orientation::MirroredQuarterCounterClockwise:
+      return {y, x};
+    case Orientation::QuarterClockwise:
+      return {y, h - 1 - x};
+    case Orientation::MirroredQuarterClockwise:
+      return {w - 1 - y, h - 1 - x};
+    case Orientation::QuarterCounterClockwise:
+      return {w - 1 - y, x};
+  }
+  return {x, y};
+}
+
 Bitmap Orient(Bitmap stored, Orientation orientation) {
   if (orientation == Orientation::Upright) return stored;
   const int w = stored.width, h = stored.height;
   Bitmap upright = SwapsSides(orientation) ? Bitmap(h, w) : Bitmap(w, h);
   for (int y = 0; y < upright.height; ++y) {
     for (int x = 0; x < upright.width; ++x) {
-      const auto [fromX, fromY] = [&]() -> std::pair<int, int> {
-        switch (orientation) {
-          case Orientation::Upright:
-            return {x, y};
-          case Orientation::Mirrored:
-            return {w - 1 - x, y};
-          case Orientation::HalfTurn:
-            return {w - 1 - x, h - 1 - y};
-          case Orientation::MirroredHalfTurn:
-            return {x, h - 1 - y};
-          case Orientation::MirroredQuarterCounterClockwise:
-            return {y, x};
-          case Orientation::QuarterClockwise:
-            return {y, h - 1 - x};
-          case Orientation::MirroredQuarterClockwise:
-            return {w - 1 - y, h - 1 - x};
-          case Orientation::QuarterCounterClockwise:
-            return {w - 1 - y, x};
-        }
-        return {x, y};
-      }();
-      std::memcpy(upright.At(x, y), stored.At(fromX, fromY), 4);
+      const glm::ivec2 from = StoredPixel(orientation, {x, y}, w, h);
+      std::memcpy(upright.At(x, y), stored.At(from.x, from.y), 4);
     }
   }
   return upright;

@@ -23,6 +23,8 @@ enum class Orientation {
 Orientation JpegOrientation(std::string_view jpeg);
 // The picture stood upright: the same one when it stands so already.
 Bitmap Orient(Bitmap stored, Orientation orientation);
+// Where the pixel at `upright` of the picture stood upright lies in the stored one, `w` by `h`.
+glm::ivec2 StoredPixel(Orientation orientation, glm::ivec2 upright, int w, int h);
 inline bool SwapsSides(Orientation orientation) { return orientation >= Orientation::MirroredQuarterCounterClockwise; }
 
 // Band by band, `rows` at a time: an interlaced PNG is whole only after its last pass, so it comes as one band.

@@ -276,7 +276,25 @@ void Texture::SetPixels(Bitmap bitmap, std::function<Bitmap()> again) {
   remake = std::move(again);
 }
 
+void Texture::SetPlanes(Planes planes, PlaneSource again, std::function<Bitmap()> pixels) {
+  const Vec2 size(planes.width, planes.height);
+  SetPlanes(size, std::move(again), std::move(pixels));
+  heldPlanes = std::make_shared<const Planes>(std::move(planes));
+}
+
+void Texture::SetPlanes(Vec2 size, PlaneSource planes, std::function<Bitmap()> pixels) {
+  SetSource(size, std::move(pixels));
+  planeSource = std::move(planes);
+}
+
+std::shared_ptr<const Planes> Texture::ReadPlanes() const {
+  if (heldPlanes || !planeSource) return heldPlanes;
+  auto made = planeSource();
+  return made ? std::make_shared<const Planes>(*std::move(made)) : nullptr;
+}
+
 void Texture::Sent() {
+  heldPlanes = nullptr;
   if (!remake) return;
   // What read the pixels meanwhile made its own copy, and whatever reads them next has them made again.
   source = std::exchange(remake, nullptr);
@@ -299,6 +317,8 @@ void Texture::SetSource(Vec2 size, std::function<Bitmap()> pixels) {
   rowSource = nullptr;
   held = nullptr;
   remake = nullptr;
+  heldPlanes = nullptr;
+  planeSource = nullptr;
   file = nullptr;
   pending = {};
   plannedDecode = false;

@@ -15,6 +15,21 @@ namespace tumbo {
 class Texture;
 using TextureRef = std::shared_ptr<Texture>;
 
+// A video's picture as its decoder makes it, which the GPU turns into colours as it draws: a byte of brightness for
+// every pixel, then below them a byte of each colour difference for every square of four pixels, the blue one's to
+// the left of the red one's. Both sides are even. Three eighths of the bytes of the same picture in colours.
+struct Planes {
+  int width = 0, height = 0;
+  std::vector<uint8_t> bytes;  // width × height × 3 / 2, a row of brightness or of both differences at a time.
+
+  // How they make colours, with every byte as a fraction of 255: the brightness is `scale` × (its byte − `black`), and
+  // with the differences less 128, red is brightness + `red` × the red difference, blue brightness + `blue` × the
+  // blue one, and green brightness − `greenOfBlue` × the blue one − `greenOfRed` × the red one.
+  struct Colours {
+    float black = 0, scale = 1, red = 0, blue = 0, greenOfBlue = 0, greenOfRed = 0;
+  } colours;
+};
+
 class Texture {
  public:
   static Result<TextureRef> FromFileBytes(std::string bytes);
@@ -39,9 +54,20 @@ class Texture {
   // Told by the GPU once it holds the pixels as they stand, which lets go of those that can be made again.
   void Sent();
   // What the pixels held here in memory take, in bytes.
-  size_t heldBytes() const { return held ? held->rgba.size() : 0; }
+  size_t heldBytes() const { return (held ? held->rgba.size() : 0) + (heldPlanes ? heldPlanes->bytes.size() : 0); }
   // Pixels that are only made when somebody wants them, such as the frames of a video.
   void SetSource(Vec2 size, std::function<Bitmap()> source);
+  // A video's picture as planes, which go once the GPU has them, as pixels that can be made again do: it has them made
+  // afresh by `again` after it let go of its copy. Whoever reads the pixels has them made in colours by `pixels`, as
+  // does the GPU where `again` makes no planes.
+  using PlaneSource = std::function<std::optional<Planes>()>;
+  void SetPlanes(Planes planes, PlaneSource again, std::function<Bitmap()> pixels);
+  // The same, made only when the GPU wants them.
+  void SetPlanes(Vec2 size, PlaneSource planes, std::function<Bitmap()> pixels);
+  // Whether the GPU may be given planes rather than colours.
+  bool planar() const { return planeSource != nullptr; }
+  // The planes as they stand, for the GPU, or null where there are none and it takes the pixels.
+  std::shared_ptr<const Planes> ReadPlanes() const;
   // The same a band at a time, top first, so that they are never made whole to be sent up.
   void SetRows(Vec2 size, std::function<void(int rows, const RowSink& take)> rows);
   Bitmap ReadPixels() const { return source(); }
@@ -96,6 +122,8 @@ class Texture {
   std::function<void(int rows, const RowSink& take)> rowSource;
   std::shared_ptr<const Bitmap> held;
   std::function<Bitmap()> remake;
+  std::shared_ptr<const Planes> heldPlanes;
+  PlaneSource planeSource;
   std::shared_ptr<const std::string> file;
   mutable std::future<Decoded> pending;
   mutable bool plannedDecode = false;

@@ -19,6 +19,35 @@ void UseColoursOf(const MediaLibrary& av, const AVFrame& frame, SwsContext& conv
                               kUnchanged);
 }
 
+// What the converter makes of the same frame, by the same matrix and range: its coefficients count in 65536ths, for
+// differences that span 224 levels of 255, and brightness in the narrow range spans 219 levels from 16.
+Planes::Colours ColoursOf(const MediaLibrary& av, const AVFrame& frame) {
+  const int* matrix = av.sws_getCoefficients(frame.colorspace);
+  const bool full = frame.color_range == AVCOL_RANGE_JPEG;
+  const float difference = (full ? 224.f / 255 : 1.f) / 65536;
+  return {.black = full ? 0 : 16.f / 255,
+          .scale = full ? 1 : 255.f / 219,
+          .red = static_cast<float>(matrix[0]) * difference,
+          .blue = static_cast<float>(matrix[1]) * difference,
+          .greenOfBlue = static_cast<float>(matrix[2]) * difference,
+          .greenOfRed = static_cast<float>(matrix[3]) * difference};
+}
+
+// One plane, `w` by `h` as stored, into rows of `stride` bytes, stood upright.
+void CopyPlane(const uint8_t* from, int rowBytes, int w, int h, Orientation orientation, uint8_t* to, int stride) {
+  const int uprightWidth = SwapsSides(orientation) ? h : w, uprightHeight = SwapsSides(orientation) ? w : h;
+  for (int y = 0; y < uprightHeight; ++y, to += stride) {
+    if (orientation == Orientation::Upright) {
+      std::copy_n(from + static_cast<ptrdiff_t>(y) * rowBytes, w, to);
+      continue;
+    }
+    for (int x = 0; x < uprightWidth; ++x) {
+      const glm::ivec2 at = StoredPixel(orientation, {x, y}, w, h);
+      to[x] = from[static_cast<ptrdiff_t>(at.y) * rowBytes + at.x];
+    }
+  }
+}
+
 // How a phone says it was held: its display matrix turns the stored pictures by a multiple of a quarter. Mirroring
 // matrices come from editing tools, not cameras, and are shown as stored.
 Orientation DisplayOrientation(const MediaLibrary& av, const AVStream& track) {
@@ -75,6 +104,22 @@ void FrameReader::AdvanceTo(double time) {
     Advance();
   }
   while (currentTime < time - halfFrame && Advance()) continue;
+}
+
+std::optional<Planes> FrameReader::PlanarPicture() const {
+  const auto format = static_cast<AVPixelFormat>(current->format);
+  const int w = current->width, h = current->height;
+  if (!current->data[0] || (format != AV_PIX_FMT_YUV420P && format != AV_PIX_FMT_YUVJ420P) || w % 2 || h % 2) {
+    return std::nullopt;
+  }
+  Planes planes{.width = SwapsSides(orientation) ? h : w, .height = SwapsSides(orientation) ? w : h};
+  planes.bytes.resize(static_cast<size_t>(w) * h * 3 / 2);
+  uint8_t* const below = planes.bytes.data() + static_cast<size_t>(w) * h;
+  CopyPlane(current->data[0], current->linesize[0], w, h, orientation, planes.bytes.data(), planes.width);
+  CopyPlane(current->data[1], current->linesize[1], w / 2, h / 2, orientation, below, planes.width);
+  CopyPlane(current->data[2], current->linesize[2], w / 2, h / 2, orientation, below + planes.width / 2, planes.width);
+  planes.colours = ColoursOf(decoder->library(), *current);
+  return planes;
 }
 
 Bitmap FrameReader::Picture() {

@@ -4,6 +4,7 @@
 #include "engine/audio/decoder.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/picture_file.h"
+#include "engine/graphics/texture.h"
 
 namespace tumbo {
 
@@ -29,6 +30,9 @@ class FrameReader {
   double duration() const { return decoder->ToSeconds(current->pkt_duration); }
   // Upright, as the track's display matrix says: a phone writes how it was held.
   Bitmap Picture();
+  // The same picture as the decoder made it, which the GPU turns into the same colours: none for a picture that is
+  // not 4:2:0 with even sides, which is only had as a bitmap.
+  std::optional<Planes> PlanarPicture() const;
 
  private:
   std::unique_ptr<Decoder> decoder;

@@ -24,6 +24,15 @@ std::function<Bitmap()> PictureAt(MediaFileRef file, double time) {
   };
 }
 
+Texture::PlaneSource PlanesAt(MediaFileRef file, double time) {
+  return [file = std::move(file), time]() -> std::optional<Planes> {
+    const auto reader = FrameReader::Open(file);
+    if (!reader) return std::nullopt;
+    (*reader)->AdvanceTo(time);
+    return (*reader)->PlanarPicture();
+  };
+}
+
 }  // namespace
 
 class VideoClocks : public Service {
@@ -131,19 +140,35 @@ void VideoPlayer::Advance() {
 
 void VideoPlayer::ShowFrame() {
   if (decoding && decoding->IsDone()) {
-    screen->SetPixels(std::exchange(decoding, std::nullopt)->Outcome(), PictureAt(file, decodingTime));
+    Frame made = std::exchange(decoding, std::nullopt)->Outcome();
+    if (auto* planes = std::get_if<Planes>(&made)) {
+      screen->SetPlanes(std::move(*planes), PlanesAt(file, decodingTime), PictureAt(file, decodingTime));
+    } else {
+      screen->SetPixels(std::get<Bitmap>(std::move(made)), PictureAt(file, decodingTime));
+    }
   }
   // While the worker is busy the pictures that fall due are skipped, so a slow device stays with the sound.
   if (!reader || decoding || std::exchange(shownFrame, frame()) == frame()) return;
   const double time = shownFrame / static_cast<double>(rate);
-  const auto decode = [reader = reader, time] {
-    reader->AdvanceTo(time);
-    return reader->Picture();
-  };
+  // The GPU is given the decoder's planes, and turns them into colours as it draws, which are only made here for
+  // whoever reads the pixels: three eighths of the bytes to hold and to send up.
   if (Get<Clock>().isVirtual()) {
-    screen->SetSource(screen->size(), decode);
+    screen->SetPlanes(
+        screen->size(),
+        [reader = reader, time] {
+          reader->AdvanceTo(time);
+          return reader->PlanarPicture();
+        },
+        [reader = reader, time] {
+          reader->AdvanceTo(time);
+          return reader->Picture();
+        });
   } else {
-    decoding = OnWorker(decode);
+    decoding = OnWorker([reader = reader, time]() -> Frame {
+      reader->AdvanceTo(time);
+      if (auto planes = reader->PlanarPicture()) return *std::move(planes);
+      return reader->Picture();
+    });
     decodingTime = time;
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <variant>
 
 #include "engine/audio/media_file.h"
 #include "engine/audio/playhead.h"
@@ -65,7 +66,9 @@ class VideoPlayer : public Component {
   std::shared_ptr<FrameReader> reader;
   MediaFileRef file;
   TextureRef screen = std::make_shared<Texture>();
-  std::optional<Work<Bitmap>> decoding;
+  // A picture as the worker made it: planes where the video's frames have them.
+  using Frame = std::variant<Planes, Bitmap>;
+  std::optional<Work<Frame>> decoding;
   double decodingTime = 0;
   Playhead playhead;
   double seconds = 0;

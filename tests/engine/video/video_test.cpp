@@ -109,6 +109,87 @@ TEST_F(VideoTest, HighDefinitionColoursAndOddWidthsComeOutRight) {
   EXPECT_GT(player.texture()->ReadPixels().Sample({69, 17}).g, 0.9f);
 }
 
+// The GPU is given a video's planes and turns them into colours as it draws, by the same matrix and range as the
+// bitmap that the frame is converted into for reading: the picture on the screen is that bitmap drawn, to within a
+// few levels, at the video's own size and larger, to the last row and column, in standard and high definition, in
+// narrow and full range, and turned as a phone says it was held.
+TEST_F(VideoTest, AVideoDrawnFromItsPlanesLooksAsItsPictureInColoursDoes) {
+  Builder scene{SceneRoot()};
+  const auto canvas = scene.Canvas("Canvas");
+  canvas->FitScreen();
+  const auto shown = canvas.Image("Shown", kFill, {});
+  auto& video = shown->node().Add<VideoPlayer>();
+  // Smooth, so that the colour differences, which are shared by four pixels, are the same whichever pixels blend them.
+  const std::string gradients = "-f lavfi -i gradients=size=320x180:rate=10:duration=1:speed=0.1 -c:v libx264 ";
+  for (const auto& [options, screen] : {
+           std::pair{gradients + "-pix_fmt yuv420p", Vec2(320, 180)},
+           {gradients + "-pix_fmt yuv420p", Vec2(1000, 600)},
+           {gradients + "-pix_fmt yuv420p -vf scale=out_color_matrix=bt709 -colorspace bt709", Vec2(500, 300)},
+           {gradients + "-pix_fmt yuvj420p -color_range pc", Vec2(320, 180)},
+           {gradients + "-pix_fmt yuv420p", Vec2(180, 320)},
+       }) {
+    engine.SetScreenSize(screen);
+    std::string movie = Ffmpeg(options, ".mp4");
+    if (screen.y > screen.x) {
+      ASSERT_TRUE(WriteFile(data / "stored.mp4", movie));
+      RunTool("ffmpeg -nostdin -v error -i stored.mp4 -c copy -metadata:s:v rotate=90 turned.mp4", data.path());
+      movie = *ReadFile(data / "turned.mp4");
+    }
+    ASSERT_TRUE(video.PrepareBytes(movie));
+    video.Seek(0.5);
+    RunFrames();
+    ASSERT_TRUE(video.texture()->planar());
+    // Every screen has the picture's shape; a tall one, that of the video turned.
+    EXPECT_EQ(video.texture()->size().x > video.texture()->size().y, screen.x > screen.y);
+    const Bitmap fromPlanes = Get<Renderer>().CaptureScreen();
+    const auto reader = *FrameReader::Open(MediaFile::FromBytes(movie));
+    reader->AdvanceTo(0.5);
+    shown->SetSprite(Texture::FromBitmap(reader->Picture()));
+    const Bitmap fromColours = Get<Renderer>().CaptureScreen();
+
+    ASSERT_EQ(fromPlanes.rgba.size(), fromColours.rgba.size());
+    // A wrong matrix or range shows all over, and a sample from the wrong plane along the sides.
+    int near = 0, nearOnTheSides = 0, sides = 0;
+    for (int y = 0; y < fromPlanes.height; ++y) {
+      for (int x = 0; x < fromPlanes.width; ++x) {
+        const uint8_t *planes = fromPlanes.At(x, y), *colours = fromColours.At(x, y);
+        bool close = true;
+        for (int channel = 0; channel < 3; ++channel) close &= std::abs(planes[channel] - colours[channel]) <= 4;
+        near += close;
+        if (x == 0 || y == 0 || x + 1 == fromPlanes.width || y + 1 == fromPlanes.height) {
+          ++sides;
+          nearOnTheSides += close;
+        }
+      }
+    }
+    EXPECT_GT(near, fromPlanes.width * fromPlanes.height * 99 / 100) << options << " on " << screen.x;
+    EXPECT_GT(nearOnTheSides, sides * 99 / 100) << options << " on " << screen.x;
+  }
+}
+
+// The shader turns the planes of one picture at a time into colours, so that two videos drawn together, and a
+// picture between them, each show their own.
+TEST_F(VideoTest, TwoVideosDrawnTogetherShowTheirOwnPictures) {
+  engine.SetScreenSize({300, 100});
+  Builder scene{SceneRoot()};
+  const auto canvas = scene.Canvas("Canvas");
+  canvas->FitScreen();
+  const std::string colours = ColoursVideo();
+  std::vector<VideoPlayer*> players;
+  const auto third = [](float left) { return Place{.anchor = Anchor::Left, .at = {left, 0}, .size = {100, 100}}; };
+  for (const float left : {0, 200}) {
+    players.push_back(&canvas.Image("Video", third(left), {}).Add<VideoPlayer>());
+    ASSERT_TRUE(players.back()->PrepareBytes(colours));
+  }
+  canvas.Image("Between", third(100), {.sprite = Texture::FromBitmap(Bitmap(4, 4, Color{0, 1, 0, 1}))});
+  players[1]->Seek(2.5);
+  RunFrames();
+  ASSERT_TRUE(players[0]->texture()->planar());
+  const Bitmap screen = Get<Renderer>().CaptureScreen();
+  EXPECT_EQ(NameOf(screen.Sample({50, 50})) + NameOf(screen.Sample({150, 50})) + NameOf(screen.Sample({250, 50})),
+            "redgreenblue");
+}
+
 // What the heap gives out, however it was had.
 size_t HeapInUse() {
   const struct mallinfo2 heap = mallinfo2();
@@ -200,6 +281,8 @@ TEST(VideoOnTheRealClock, PicturesArriveFromAWorkerAndThePlayerMayDieMeanwhile) 
 // goes on showing it, and it is decoded afresh when it is wanted again, though the video is closed by then.
 TEST(VideoOnTheRealClock, APictureIsLetGoOnceItIsUpAndDecodedAgainWhenWanted) {
   Engine engine({});
+  const auto display = OpenHeadlessDisplay();
+  engine.Provide(std::make_shared<Renderer>(display));
   engine.SetScreenSize({200, 100});
   Builder scene{SceneRoot()};
   const auto canvas = scene.Canvas("Canvas");
@@ -212,9 +295,12 @@ TEST(VideoOnTheRealClock, APictureIsLetGoOnceItIsUpAndDecodedAgainWhenWanted) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     engine.Step();
   }
-  EXPECT_EQ(picture->heldBytes(), size_t{64} * 32 * 4);
+  // The decoder's planes: a byte and a half a pixel, where colours take four, and the same on the GPU.
+  constexpr size_t kPlanes = size_t{64} * 32 * 3 / 2;
+  EXPECT_EQ(picture->heldBytes(), kPlanes);
   EXPECT_EQ(NameOf(Get<Renderer>().CaptureScreen().Sample(ScreenSize() / 2.f)), "blue");
   EXPECT_EQ(picture->heldBytes(), 0u);
+  EXPECT_EQ(display->HeldBytes(), kPlanes);
   player.Close();
   EXPECT_EQ(ColourOf(picture), "blue");
   EXPECT_THAT(engine.faults(), IsEmpty());
