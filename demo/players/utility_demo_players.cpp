@@ -186,7 +186,8 @@ Routine WalkToolDemo(Turn) {
   Snapshot(fmt::format("page{:02}", page));
   if (page == kPageCount - 1) co_return Finish();
   if (page == 45 && !Get<DemoWalk>().heardAudioScenes) co_return co_await Tap("Position/PlayAudio");
-  co_await Tap(demo->rightButton->node());
+  // From a stored number below the pages "<" leads to the first one, where ">" would step up one at a time.
+  co_await Tap((page < 0 ? demo->leftButton : demo->rightButton)->node());
 }
 
 Routine PlayAudioScene(Turn) {
