@@ -94,6 +94,8 @@ void AlertPanel::ExecuteUIEvent(UIEventCode eventCode, const EventData& data) {
     case ErrorForceQuit:
       // An error over an information window leaves the module: the window's confirm only closes, and the child would
       // play on past the failure.
+      // Time and audio would run on behind a data error's dialog: the game's prompts, video and looping figures then
+      // go on asking for taps that the dialog takes, over its message. The scene's own media stop; the music plays on.
       StopSceneMedia();
       BindDefaults();
       ShowNotice(text);
